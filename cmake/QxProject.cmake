@@ -1,0 +1,36 @@
+# Shared helpers for the project's libraries, tests and benchmarks.
+
+# Warnings are errors for the project's own code only.
+function(qx_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# A static library built from every .cpp under <dir>/src. Headers are included
+# from the repository root, e.g. "qxmesh/src/base/Matrix4.h".
+function(qx_add_library name)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  qx_warnings(${name})
+endfunction()
+
+# One test executable per tests/*Test.cpp of the current library, so a unit's
+# tests build and fail on their own. Extra arguments are linked in.
+function(qx_add_tests lib)
+  if(NOT QX_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*Test.cpp)
+  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+  foreach(test ${tests})
+    get_filename_component(unit ${test} NAME_WE)
+    set(exe ${lib}_${unit})
+    add_executable(${exe} ${test} ${helpers})
+    target_link_libraries(${exe} PRIVATE ${lib} ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_compile_definitions(${exe} PRIVATE QX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    qx_warnings(${exe})
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endforeach()
+endfunction()

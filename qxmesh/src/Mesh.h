@@ -1,0 +1,75 @@
+#pragma once
+
+#include "qxmesh/src/base/AABB.h"
+#include "qxmesh/src/base/Matrix4.h"
+#include "qxmesh/src/base/Plane.h"
+#include "qxmesh/src/base/Triangle.h"
+#include "qxmesh/src/base/Vector2.h"
+#include "qxmesh/src/base/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qxmesh {
+
+// The one indexed triangle mesh of the system. Face f uses indices 3f..3f+2;
+// faces run counter-clockwise seen from outside.
+class Mesh {
+public:
+    typedef void (*DestroyCallback)(Mesh* mesh);
+
+    std::string name;
+    AABB box; // cache, refreshed by updateBoundingBox
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals; // one per face
+    std::vector<uint32_t> indices;
+    std::vector<uint32_t> displayLists;  // owned by the renderer
+    DestroyCallback destoryCB = nullptr; // run first by the destructor
+    Plane maxPlane;                      // lay-flat plane
+
+    Mesh() = default;
+    explicit Mesh(const std::string& name_) : name(name_) {}
+    // A copy would run the renderer's destroy callback twice on the same display lists.
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+    virtual ~Mesh();
+
+    size_t faceCount() const { return indices.size() / 3; }
+
+    void clear();
+    Triangle getTriangle(size_t face) const;
+    void getTriangle(size_t face, Vector3& a, Vector3& b, Vector3& c) const;
+    void generateNormal();
+    void updateBoundingBox();
+    void centerMesh();
+    void platformMesh();
+    bool isValid() const { return !vertices.empty() && !indices.empty() && !normals.empty(); }
+    void setMaxPlane(const Plane& plane) {
+        maxPlane.normal = plane.normal;
+        maxPlane.d = plane.d;
+    }
+    void setMaxPlane(const Vector3& normal, float d) {
+        maxPlane.normal = normal;
+        maxPlane.d = d;
+    }
+    void setDestoryCB(DestroyCallback cb) { destoryCB = cb; }
+};
+
+// A slice-contour model: layers of closed contours, bottom layer at minZ.
+struct slc_data_t {
+    typedef std::vector<Vector2> contour_t;
+    typedef std::vector<contour_t> layer_t;
+
+    float minZ = 0.0f;
+    float layerThickness = 0.0f;
+    std::string name;
+    std::vector<layer_t> layers;
+};
+
+// Meshes with the transforms that place them: the unit the writers take.
+typedef std::vector<std::pair<std::shared_ptr<Mesh>, Matrix4>> MeshList;
+
+} // namespace qxmesh
