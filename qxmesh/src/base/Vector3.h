@@ -22,9 +22,10 @@ struct Vector3 {
     static const Vector3 negativeUnitZ;
     static const Vector3 unitScale;
 
-    // i must be 0, 1 or 2.
-    float operator[](int i) const { return (&x)[i]; }
-    float& operator[](int i) { return (&x)[i]; }
+    // i must be 0, 1 or 2. Selected by name rather than by indexing past &x,
+    // which the language leaves undefined; constant indices fold away.
+    float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
+    float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
     const float* ptr() const { return &x; }
     float* ptr() { return &x; }
 
