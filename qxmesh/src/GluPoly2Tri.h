@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class GLUtesselator;
+
+namespace qxmesh {
+
+// A point that the tessellator created where contours cross or meet.
+struct p2t_vex_info_t {
+    double vex[3];     // x, y, z
+    int32_t srcIdx[4]; // the points it was combined from; 0 where unused
+    double weight[4];  // their weights; 0 where unused
+};
+
+// Triangulates closed planar contours through the GLU tessellator. Points are x, y, z
+// doubles; contourEnds holds, per contour, the index one past its last point. A
+// triangle index below the point count names an input point; count + k names the
+// k-th point of the new-point list (points already in it shift the numbering).
+// All working state is class-wide: one triangulation at a time in the process.
+class GluPoly2Tri {
+public:
+    // Throws std::runtime_error("gluNewTess") when no tessellator can be made.
+    explicit GluPoly2Tri(unsigned int windingRule);
+    ~GluPoly2Tri();
+    GluPoly2Tri(const GluPoly2Tri&) = delete;
+    GluPoly2Tri& operator=(const GluPoly2Tri&) = delete;
+
+    // Appends the new points' coordinates and all triangles; true when the
+    // tessellator reported an error (what it delivered stays in the lists).
+    bool getIndex(const double* points, unsigned long count, const std::vector<int>& contourEnds,
+                  std::vector<double>& newVex, std::vector<int>& triangles);
+    bool getIndex(const double* points, unsigned long count, const std::vector<int>& contourEnds,
+                  std::vector<p2t_vex_info_t>& newVex, std::vector<int>& triangles);
+    // As above, but fans and strips stay as runs (count, then the indices).
+    bool getIndex(const double* points, unsigned long count, const std::vector<int>& contourEnds,
+                  std::vector<double>& newVex, std::vector<int>& triangles, std::vector<int>& fans,
+                  std::vector<int>& strips);
+    // One tessellation into the lists that the overloads above set for the length
+    // of their call; outside such a call there are none: nothing runs, true.
+    bool getIndex(const double* points, unsigned long count, const std::vector<int>& contourEnds,
+                  bool combine);
+
+    // Appends the triangles of every fan run, then of every strip run.
+    static void convertIndex(std::vector<int>& triangles, const std::vector<int>& fans,
+                             const std::vector<int>& strips);
+
+    // Tessellator callbacks.
+    static void begin(unsigned int type);
+    static void vertex(void* data);
+    static void end();
+    static void error(unsigned int number);
+    static void combine(double coords[3], void* data[4], float weight[4], void** out);
+
+private:
+    bool triangulate(const double* points, unsigned long count, const std::vector<int>& contourEnds,
+                     std::vector<double>* newVex, std::vector<p2t_vex_info_t>* newVexInfo,
+                     std::vector<int>& triangles);
+    bool tessellate(const double* points, unsigned long count, const std::vector<int>& contourEnds,
+                    std::vector<double>* newVex, std::vector<p2t_vex_info_t>* newVexInfo,
+                    std::vector<int>& triangles, std::vector<int>& fans, std::vector<int>& strips);
+
+    GLUtesselator* m_tess = nullptr;
+
+    static int s_type;
+    static int s_vexCnt;
+    static std::vector<double>* s_newVex;
+    static std::vector<p2t_vex_info_t>* s_newVexInfo;
+    static int s_cntIdx;
+    static std::vector<int>* s_trisIdx;
+    static std::vector<int>* s_fanIdx;
+    static std::vector<int>* s_stripIdx;
+    static bool s_isError;
+};
+
+} // namespace qxmesh
