@@ -1,0 +1,173 @@
+#include "qxmesh/src/MeshFileHelpers.h"
+
+#include "qxmesh/src/base/Matrix4.h"
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <istream>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qxmesh {
+namespace meshfile {
+
+bool nextLine(std::istream& stream, char* buffer, bool& bad) {
+    for (;;) {
+        buffer[0] = '\0';
+        stream.getline(buffer, kLineBuffer);
+        if (stream.bad()) {
+            bad = true;
+            return false;
+        }
+        if (!stream.fail())
+            return true;
+        if (stream.eof())
+            return false; // nothing left
+        stream.clear();
+        stream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+}
+
+void faceNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
+                 const std::vector<uint32_t>& indices) {
+    const size_t faces = indices.size() / 3;
+    normals.clear();
+    normals.resize(faces);
+    const Vector3* v = vertices.data();
+    for (size_t f = 0; f < faces; ++f) {
+        const uint32_t* i = &indices[f * 3];
+        const Vector3& a = v[i[0]];
+        Vector3 n = (v[i[1]] - a).crossProduct(v[i[2]] - a);
+        n.normalise();
+        normals[f] = n;
+    }
+}
+
+bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount) {
+    for (uint32_t i : indices)
+        if (i >= vertexCount)
+            return false;
+    return true;
+}
+
+static bool isIdentity(const Matrix4& m) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (m.m[r][c] != (r == c ? 1.0f : 0.0f))
+                return false;
+    return true;
+}
+
+void transformVertices(std::vector<Vector3>& out, const std::vector<Vector3>& vertices,
+                       const Matrix4& matrix) {
+    if (isIdentity(matrix)) {
+        out = vertices;
+        return;
+    }
+    out.resize(vertices.size());
+    const float(*m)[4] = matrix.m;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3& p = vertices[i];
+        const float r = 1.0f / (m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3]);
+        out[i] = Vector3((m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3]) * r,
+                         (m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3]) * r,
+                         (m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]) * r);
+    }
+}
+
+void appendNumber(std::string& out, float value) {
+    char buf[32];
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::general, 6);
+    out.append(buf, r.ptr);
+}
+
+void appendPoint(std::string& out, const char* prefix, const Vector3& point) {
+    out += prefix;
+    appendNumber(out, point.x);
+    out += ' ';
+    appendNumber(out, point.y);
+    out += ' ';
+    appendNumber(out, point.z);
+    out += '\n';
+}
+
+} // namespace meshfile
+
+AtomicFile::AtomicFile(const std::string& path) : m_path(path), m_target(path) {}
+
+AtomicFile::~AtomicFile() {
+    if (m_pending)
+        ::unlink(m_writePath.c_str());
+}
+
+bool AtomicFile::open() {
+    struct stat st;
+    if (::stat(m_path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            m_inPlace = true;
+            m_writePath = m_path;
+            return true;
+        }
+        m_keepMode = true;
+        m_mode = st.st_mode & 07777;
+    }
+    // Replace the file a link points to, not the link itself.
+    struct stat lst;
+    if (::lstat(m_path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+        if (char* real = ::realpath(m_path.c_str(), nullptr)) {
+            m_target = real;
+            std::free(real);
+        }
+    }
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temp = m_target + ".tmp" + std::to_string(::getpid()) + "_" +
+                                 std::to_string(counter.fetch_add(1));
+        // 0666 lets the umask decide, as for any new file.
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            // A folder that takes no new file may still hold a file the user
+            // can write: replace its contents in place then.
+            if (m_keepMode && ::access(m_path.c_str(), W_OK) == 0) {
+                m_inPlace = true;
+                m_writePath = m_path;
+                return true;
+            }
+            return false;
+        }
+        if (m_keepMode)
+            (void)::fchmod(fd, m_mode);
+        ::close(fd);
+        m_writePath = temp;
+        m_pending = true;
+        return true;
+    }
+    return false;
+}
+
+bool AtomicFile::commit() {
+    if (m_inPlace)
+        return true;
+    if (!m_pending)
+        return false;
+    const int fd = ::open(m_writePath.c_str(), O_RDONLY | O_CLOEXEC);
+    bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = ::rename(m_writePath.c_str(), m_target.c_str()) == 0;
+    if (!ok)
+        return false; // the destructor removes the temporary
+    m_pending = false;
+    return true;
+}
+
+} // namespace qxmesh

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "qxmesh/src/base/Progress.h"
+#include "qxmesh/src/base/Vector3.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Helpers shared by the mesh file readers and writers; not part of the
+// library's public face.
+
+namespace qxmesh {
+
+class Matrix4;
+
+// Running percentage that reaches the callback only when its integer part
+// rises, so a callback never sees a value twice or a value going back.
+class ProgressTicker {
+public:
+    ProgressTicker(ProgressCallback callback, void* user, double step = 0.0)
+        : m_callback(callback), m_user(user), m_step(step) {}
+
+    void setStep(double step) { m_step = step; }
+    void advance() {
+        m_total += m_step;
+        report(static_cast<int>(m_total));
+    }
+    void report(int percent) {
+        if (percent > 100)
+            percent = 100;
+        if (m_callback && percent > m_last) {
+            m_last = percent;
+            m_callback(percent, m_user);
+        }
+    }
+    void finish() { report(100); }
+
+private:
+    ProgressCallback m_callback;
+    void* m_user;
+    double m_step;
+    double m_total = 0.0;
+    int m_last = 0;
+};
+
+namespace meshfile {
+
+// White space of the plain ASCII locale; a byte with the high bit set is none.
+inline bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Text lines are read into a buffer of this size; a longer line is skipped.
+const size_t kLineBuffer = 1024;
+
+// Reads the next line of at most kLineBuffer - 1 characters into `buffer`,
+// passing over longer ones whole. False at the end of the file or on a read
+// error, which sets `bad`.
+bool nextLine(std::istream& stream, char* buffer, bool& bad);
+
+// Unit face normals (b - a) x (c - a) for every complete index triple; a
+// degenerate face gets the zero vector. Every index must name a vertex.
+void faceNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
+                 const std::vector<uint32_t>& indices);
+
+// True when every index names one of `vertexCount` vertices.
+bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount);
+
+// Each vertex p becomes (M p) divided by its fourth component, one reciprocal
+// per vertex. The identity copies the vertices bit for bit, so -0 and the
+// exact values survive a read and write.
+void transformVertices(std::vector<Vector3>& out, const std::vector<Vector3>& vertices,
+                       const Matrix4& matrix);
+
+// Six significant digits, fixed or exponent form whichever is shorter, no
+// trailing zeros (as printf's %g in the C locale). Independent of the
+// process locale, which a desktop toolkit may have switched to a decimal
+// comma. Appends to `out`.
+void appendNumber(std::string& out, float value);
+// The prefix, x, y and z separated by single spaces, and a line feed.
+void appendPoint(std::string& out, const char* prefix, const Vector3& point);
+
+} // namespace meshfile
+
+// Replaces a file whole or not at all: the writer fills a temporary file
+// beside the target, and commit() renames it over the target only after
+// every byte reached the disk. A failed save therefore leaves the old file
+// as it was. A target that is not a regular file (a device, a pipe), or a
+// file in a folder where no new file can be made, is written in place.
+class AtomicFile {
+public:
+    explicit AtomicFile(const std::string& path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates the temporary file; false when the folder cannot take it.
+    bool open();
+    // The path the writer opens once open() succeeded.
+    const std::string& writePath() const { return m_writePath; }
+    // Call after the writer's stream is closed without error.
+    bool commit();
+
+private:
+    std::string m_path;
+    std::string m_target;
+    std::string m_writePath;
+    bool m_inPlace = false;
+    bool m_pending = false;
+    unsigned m_mode = 0;
+    bool m_keepMode = false;
+};
+
+} // namespace qxmesh

@@ -1,0 +1,174 @@
+#include "qxmesh/src/MeshLoader.h"
+
+#include "MeshFileFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace qxmesh;
+using namespace qxtest;
+
+namespace {
+
+std::shared_ptr<Mesh> load(const std::string& path) {
+    return MeshLoader::loadMesh(path, nullptr, nullptr);
+}
+
+int save(const std::string& path, const MeshList& meshes, bool binary = true) {
+    return MeshLoader::saveMesh(path, meshes, binary, nullptr, nullptr);
+}
+
+std::shared_ptr<slc_data_t> contours() {
+    auto model = std::make_shared<slc_data_t>();
+    model->minZ = 0.2f;
+    model->layerThickness = 0.1f;
+    model->layers = {{{{0, 0}, {1, 0}, {0, 1}}}, {{{0, 0}, {2, 0}, {0, 2}}}};
+    return model;
+}
+
+} // namespace
+
+TEST(MeshLoader, RoundTripsEveryMeshFormat) {
+    auto cube = makeCube(2.0f);
+    const Matrix4 move(1, 0, 0, 5, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1);
+    Mesh placed;
+    for (const Vector3& v : cube->vertices)
+        placed.vertices.push_back(move * v);
+    placed.indices = cube->indices;
+    struct Case {
+        const char* name;
+        bool binary;
+    };
+    const std::vector<Case> cases = {{"Bracket.STL", true}, {"bracket.Stl", false},
+                                     {"bracket.obj", true}, {"bracket.OBJ", false},
+                                     {"bracket.qxm", true}, {"a.b.qxm", false}};
+    TempDir dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.file(c.name);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(save(path, single(cube, move), c.binary), 0) << c.name;
+        auto mesh = load(path);
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(mesh) << c.name;
+        EXPECT_EQ(mesh->name, path);
+        EXPECT_EQ(mesh->vertices.size(), 8u) << c.name;
+        EXPECT_EQ(facePositions(*mesh), facePositions(placed)) << c.name;
+        EXPECT_EQ(mesh->box.min, Vector3(5, 0, 1)) << c.name;
+        EXPECT_EQ(mesh->box.max, Vector3(7, 2, 3)) << c.name;
+    }
+}
+
+TEST(MeshLoader, BinaryFlagMattersOnlyForStl) {
+    auto cube = makeCube();
+    TempDir dir;
+    for (const char* name : {"a.obj", "a.qxm", "a.stl"}) {
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(save(dir.file(name), single(cube), true), 0);
+        const std::string binary = readFile(dir.file(name));
+        ASSERT_EQ(save(dir.file(name), single(cube), false), 0);
+        testing::internal::GetCapturedStdout();
+        if (std::string(name) == "a.stl")
+            EXPECT_NE(readFile(dir.file(name)).size(), binary.size());
+        else
+            EXPECT_EQ(readFile(dir.file(name)), binary) << name;
+    }
+}
+
+TEST(MeshLoader, RefusesOtherExtensionsWithItsMessages) {
+    TempDir dir;
+    auto cube = makeCube();
+    const std::string slc = dir.file("bracket.slc");
+    ASSERT_EQ(MeshLoader::saveSlcModel(contours(), slc, Matrix4::identity, nullptr, nullptr), 0);
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(load(slc));
+    EXPECT_FALSE(load(dir.file("bracket")));
+    EXPECT_FALSE(load(dir.file("bracket.stl.bak")));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "loadMesh refuses silently";
+
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const std::string plain = dir.file("bracket");
+    const std::vector<Case> saves = {
+        {plain, "File(" + plain + ") Is Not STL/OBJ File!"},
+        {slc, "File(" + slc + ") Is Not STL/OBJ File!"},
+    };
+    for (const Case& c : saves) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(save(c.path, single(cube)), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+    }
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(MeshLoader::loadSlcModel(plain, nullptr, nullptr));
+    EXPECT_FALSE(MeshLoader::loadSlcModel(dir.file("bracket.stl"), nullptr, nullptr));
+    EXPECT_EQ(MeshLoader::saveSlcModel(contours(), dir.file("x.obj"), Matrix4::identity, nullptr,
+                                       nullptr),
+              -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Unsupport slc file ext ()\n"
+                                                      "Unsupport slc file ext (stl)\n"
+                                                      "Unsupport slc file ext (obj)\n");
+}
+
+TEST(MeshLoader, EmptySaveWritesNothing) {
+    TempDir dir;
+    const std::string path = dir.file("kept.stl");
+    writeFile(path, "old");
+    EXPECT_EQ(save(path, {}), 0);
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(save("", single(makeCube())), 0);
+    EXPECT_EQ(dir.entries().size(), 1u);
+}
+
+TEST(MeshLoader, ReleasesWhatFailedToLoad) {
+    TempDir dir;
+    writeFile(dir.file("bad.qxm"), std::string(30, '\0'));
+    writeFile(dir.file("bad.obj"), "v 1 2 3\nf 1 2 3\n");
+    writeFile(dir.file("bad.stl"), "solid x\n facet normal 0 0 1\nendsolid x\n");
+    writeFile(dir.file("bad.slc"), "-SLCVER 3.0 \r\n\x1a");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(load(dir.file("bad.qxm")));
+    EXPECT_FALSE(load(dir.file("bad.obj")));
+    EXPECT_FALSE(load(dir.file("bad.stl")));
+    EXPECT_FALSE(load(dir.file("missing.stl")));
+    testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(MeshLoader::loadSlcModel(dir.file("bad.slc"), nullptr, nullptr));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "load slc model fail!\n");
+}
+
+TEST(MeshLoader, RoundTripsContours) {
+    TempDir dir;
+    const std::string path = dir.file("part.SLC");
+    auto model = contours();
+    ProgressLog log;
+    ASSERT_EQ(MeshLoader::saveSlcModel(model, path, Matrix4::identity, &ProgressLog::record, &log),
+              0);
+    log.expectRisingTo100();
+    auto back = MeshLoader::loadSlcModel(path, nullptr, nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->layers, model->layers);
+    EXPECT_EQ(back->minZ, model->minZ);
+    EXPECT_EQ(back->layerThickness, model->layerThickness);
+    EXPECT_EQ(back->name, "");
+}
+
+TEST(MeshLoader, SaveReplacesTheFileKeepingItsModeAndLinks) {
+    TempDir dir;
+    const std::string target = dir.file("model.qxm");
+    const std::string link = dir.file("link.qxm");
+    writeFile(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(save(link, single(makeCube())), 0);
+    EXPECT_EQ(readFile(target).size(), 264u);
+    struct stat st;
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(dir.entries().size(), 2u);
+}

@@ -1,0 +1,184 @@
+#include "qxmesh/src/ObjParser.h"
+
+#include "MeshFileFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace qxmesh;
+using namespace qxtest;
+
+namespace {
+
+int load(const std::string& path, Mesh& mesh, ProgressLog* log = nullptr) {
+    return ObjParser(log).loadMesh(path, mesh, log ? &ProgressLog::record : nullptr);
+}
+
+int save(const std::string& path, const MeshList& meshes, ProgressLog* log = nullptr) {
+    return ObjParser(log).saveMesh(path, meshes, log ? &ProgressLog::record : nullptr);
+}
+
+const char* kEightVertices = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
+                             "v 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\n";
+
+} // namespace
+
+TEST(ObjParser, ReadsFacesAndCorners) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<uint32_t> indices;
+    };
+    const std::string v = kEightVertices;
+    const std::vector<Case> cases = {
+        {"triangle", v + "f 1 2 3\n", {0, 1, 2}},
+        {"quad", v + "f 1 2 3 4\n", {0, 1, 2, 0, 2, 3}},
+        {"pentagon is fanned", v + "f 1 2 3 4 5\n", {0, 1, 2, 0, 2, 3, 0, 3, 4}},
+        {"negative numbers", v + "f -1 -2 -3\n", {7, 6, 5}},
+        {"negative before the last vertices", "v 0 0 0\nf -1 -2 -3\n" + v.substr(8), {7, 6, 5}},
+        {"texture and normal references",
+         v + "vt 0.5 0.5\nvn 0 0 1\nf 1/1/1 2//1 3/2\n",
+         {0, 1, 2}},
+        {"upper case and tabs between corners", v + "F 1\t2 3\n", {0, 1, 2}},
+        {"CR LF line ends", "v 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\nf 1 2 3 \r\n", {0, 1, 2}},
+        {"too few corners add nothing", v + "f 1 2\nf 4 5 6\n", {3, 4, 5}},
+        {"indented lines", "  v 0 0 0\n\tv 1 0 0\nv 0 1 0\n   f -3 -2 -1\n", {0, 1, 2}},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.file("case.obj");
+        writeFile(path, c.text);
+        Mesh mesh;
+        ProgressLog log;
+        ASSERT_EQ(load(path, mesh, &log), 0) << c.name;
+        EXPECT_EQ(mesh.indices, c.indices) << c.name;
+        EXPECT_EQ(mesh.normals.size(), c.indices.size() / 3) << c.name;
+        log.expectRisingTo100();
+    }
+}
+
+TEST(ObjParser, ReadsVertexLinesAsWritten) {
+    TempDir dir;
+    const std::string path = dir.file("v.obj");
+    writeFile(path, "# comment\nV 1.5 -2 3e1\nv +4 5 6 0.5\nv\t7\t8\t9\nv 1 2\n"
+                    "vn 0 0 1\nv 1,5 2 3\nf 1 2 3\n");
+    Mesh mesh;
+    ASSERT_EQ(load(path, mesh), 0);
+    // Tab-separated numbers and a line of two numbers add nothing; "1,5" reads as 1.
+    const std::vector<Vector3> expected = {{1.5f, -2, 30}, {4, 5, 6}, {1, 2, 3}};
+    EXPECT_EQ(mesh.vertices, expected);
+}
+
+TEST(ObjParser, RefusesFacesThatNameNoVertex) {
+    struct Case {
+        const char* name;
+        const char* face;
+    };
+    const std::vector<Case> cases = {
+        {"zero", "f 0 1 2\n"},
+        {"beyond the last vertex", "f 1 2 9\n"},
+        {"negative beyond the first", "f -9 1 2\n"},
+        {"not a number", "f 1 x 2\n"},
+        {"only a slash", "f 1 / 2\n"},
+        {"huge", "f 1 2 99999999999999999999999\n"},
+        {"beyond in the fan", "f 1 2 3 4 5 6 7 8 9\n"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.file("bad.obj");
+        writeFile(path, std::string(kEightVertices) + "f 1 2 3\n" + c.face);
+        Mesh mesh;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(load(path, mesh), -1) << c.name;
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("ObjParser: "), std::string::npos)
+            << c.name;
+    }
+    const std::vector<std::string> empty = {"", "v 1 2 3\n", "f 1 2 3\n", "# nothing\n"};
+    for (const std::string& text : empty) {
+        const std::string path = dir.file("empty.obj");
+        writeFile(path, text);
+        Mesh mesh;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(load(path, mesh), -1) << text;
+        testing::internal::GetCapturedStdout();
+    }
+}
+
+TEST(ObjParser, ChecksTheExtension) {
+    ObjParser parser;
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(parser.checkFileType("a.b/Model.OBJ"));
+    EXPECT_FALSE(parser.checkFileType("model"));
+    EXPECT_FALSE(parser.checkFileType("model.Stl"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ObjParser: Unsupport File Type!\nObjParser: Unsupport File Type (Stl)!\n");
+}
+
+TEST(ObjParser, WritesTheText) {
+    TempDir dir;
+    const std::string path = dir.file("tri.obj");
+    auto a = makeTriangle({0, -1, 12.5f}, {1.0f / 3.0f, 1e-7f, 12345678.0f}, {0, 1, 0});
+    auto b = makeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    const Matrix4 move(1, 0, 0, 2, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+    ProgressLog log;
+    ASSERT_EQ(save(path, {{a, Matrix4::identity}, {nullptr, move}, {b, move}}, &log), 0);
+    EXPECT_EQ(readFile(path), "# solid Kestrovane export OBJ\n"
+                              "\n"
+                              "# begin vertex\n"
+                              "v 0 -1 12.5\n"
+                              "v 0.333333 1e-07 1.23457e+07\n"
+                              "v 0 1 0\n"
+                              "v 2 0 0\n"
+                              "v 3 0 0\n"
+                              "v 2 1 0\n"
+                              "# end vertex\n"
+                              "# begin facet\n"
+                              "f 1// 2// 3// \n"
+                              "f 4// 5// 6// \n"
+                              "# end facet\n");
+    log.expectRisingTo100();
+}
+
+TEST(ObjParser, MirrorSwapsCornersAndNumbersFollowEachMesh) {
+    auto four = makeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    four->vertices.push_back({9, 9, 9});
+    auto five = makeCube();
+    five->vertices.resize(5);
+    five->indices = {0, 1, 4};
+    TempDir dir;
+    const std::string path = dir.file("m.obj");
+    ASSERT_EQ(save(path, {{four, Matrix4::identity}, {five, scaling(1, -1, 1)}}), 0);
+    const std::string text = readFile(path);
+    EXPECT_NE(text.find("f 1// 2// 3// \nf 5// 9// 6// \n"), std::string::npos) << text;
+}
+
+TEST(ObjParser, RoundTripsTheCube) {
+    auto cube = makeCube(2.5f);
+    TempDir dir;
+    const std::string path = dir.file("cube.obj");
+    ASSERT_EQ(save(path, single(cube)), 0);
+    Mesh mesh;
+    ASSERT_EQ(load(path, mesh), 0);
+    EXPECT_EQ(mesh.vertices, cube->vertices);
+    EXPECT_EQ(mesh.indices, cube->indices);
+    EXPECT_EQ(mesh.normals, cube->normals);
+}
+
+TEST(ObjParser, FailedWritesAreReportedAndKeepTheOldFile) {
+    TempDir dir;
+    auto cube = makeCube();
+    const std::string full = dir.file("full.obj");
+    ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
+    const std::string kept = dir.file("kept.obj");
+    writeFile(kept, "old");
+    auto broken = makeCube();
+    broken->indices.back() = 8;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(save(full, single(cube)), -1) << "disk full";
+    EXPECT_EQ(save(dir.file("no/folder.obj"), single(cube)), -1);
+    EXPECT_EQ(save(kept, single(broken)), -1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(readFile(kept), "old");
+    EXPECT_EQ(dir.entries().size(), 2u);
+}
