@@ -1,0 +1,47 @@
+#pragma once
+
+#include "qxrepair/src/core/IdList.h"
+#include "qxrepair/src/core/RecordFlags.h"
+#include "qxrepair/src/core/Vector3.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qxrepair {
+
+// Face flag bits beyond visited (0x01) and deleted (0x02).
+enum FaceFlag : int {
+    FACE_HIDDEN = 0x08,
+    FACE_ISOLATED = 0x40, // removed with a small isolated group (always with deleted)
+    FACE_EXAMINED = 0x80, // already examined by the self-intersection pass
+};
+
+// One triangle. Edge slot 0 joins vertex slots 0 and 1, slot 1 joins 1 and 2,
+// slot 2 joins 2 and 0.
+struct Face {
+    int id = 0;
+    int v[3] = {0, 0, 0};
+    int e[3] = {0, 0, 0};
+    int flag = 0;
+    Vector3 normal; // unit normal of the winding order
+    float perimeter = 0.0f;
+    int group = 0;      // number of the connected face group
+    IdList<3> adjFaces; // other faces on its three edges, no repeats
+    std::vector<Vector3>* coords = nullptr;
+    IdList<2> intersectFaces; // faces that cut it
+
+    Face(std::vector<Vector3>* coordinates, int a, int b, int c)
+        : v{a, b, c}, coords(coordinates) {}
+
+    // normal = normalise((P1 - P0) x (P2 - P0)); throws std::out_of_range for a
+    // vertex id not below the coordinate count.
+    void calNormal();
+    // Sum of the three edge lengths, with the same bounds check.
+    void calPerimeter();
+    void addAdjFace(uint32_t faceId) { adjFaces.addUnique(faceId); }
+    // Position of vertex slot k (0 to 2), bounds-checked.
+    const Vector3& position(int k) const;
+    bool isDeleted() const { return (flag & FLAG_DELETED) != 0; }
+};
+
+} // namespace qxrepair

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "qxrepair/src/core/ModelData.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace qxrepair {
+
+struct _s_mesh_data;
+struct Vertex;
+struct Edge;
+struct Face;
+class BoundaryGraph;
+template <uint32_t N>
+class IdList;
+
+// The topology the repair works on: one record per vertex, edge and face, each
+// identified by its index in its array. Records are deleted by flag only, so
+// ids stay valid for a whole repair.
+class ModelRepairData : public ModelData {
+public:
+    ModelRepairData();
+    // Copies the record's arrays and builds the topology; throws (after
+    // clearing) when the record cannot be built.
+    explicit ModelRepairData(const _s_mesh_data& mesh);
+    explicit ModelRepairData(ModelData* other);
+    ~ModelRepairData() override;
+    ModelRepairData(const ModelRepairData&) = delete;
+    ModelRepairData& operator=(const ModelRepairData&) = delete;
+
+    // The repair steps call this after their changes; it does nothing here.
+    bool formNormalDisplayLists() override { return true; }
+
+    void init();
+    void createTopology();
+
+    // Records from the pools; the caller sets the id and appends the record.
+    Vertex* newVertex(std::vector<Vector3>* coords, uint32_t coordIndex);
+    Edge* newEdge(std::vector<Vector3>* coords, int a, int b);
+    Edge* newEdge(const Edge& modelEdge, int a, int b);
+    Face* newFace(std::vector<Vector3>* coords, int a, int b, int c);
+    void deleteVertex(Vertex* v);
+    void deleteEdge(Edge* e);
+    void deleteFace(Face* f);
+
+    // Bounds-checked access by id (std::out_of_range).
+    Vertex* vertexAt(uint32_t id) const;
+    Edge* edgeAt(uint32_t id) const;
+    Face* faceAt(uint32_t id) const;
+
+    int getFacesCount() const;
+    void clearFaceVisitFlag();
+    void clearEdgeVisitFlag();
+    void clearVertexVisitFlag();
+    // Bookkeeping after the listed faces were flagged deleted.
+    void updateAdjFaceForDelFace(const std::vector<uint32_t>& deletedFaces);
+    void clear();
+    // Flips faces whose live neighbours all face the other way.
+    void checkFaceNormal();
+
+    // Deletes connected face groups of fewer than `threshold` faces; returns
+    // the number of faces deleted.
+    int removeIsolateFace(int threshold);
+
+    // The topology steps of init, in order.
+    void createFaceVertexTopology();
+    void createFaceEdgeTopology();
+    void createFace2FaceTopology();
+    void createVertexToEdge();
+
+    // Error edges. Each detector refills its edge list in edge order; each
+    // removal step returns the number of faces it deleted.
+    void detectErrEdge4();
+    void detectErrEdge3();
+    void detectErrEdge2();
+    void detectBoundaryEdge();
+    // True when the apexes of f1 and f2 lie on the same side of the edge; `out`
+    // is then the one of the two with the sharper apex.
+    bool is2FaceOnSamePlaneAndEdgeIntersect(const Edge& edge, Face* f1, Face* f2, Face*& out) const;
+    // True when the face touches no other face across its other two edges.
+    bool isHangUpFace(const Face& face, uint32_t edgeId) const;
+    void removeHangUpFaceForErrEdge(std::vector<uint32_t>& edgeIds, std::vector<uint32_t>& deleted);
+    void removeNarrowFaceErrEdge(std::vector<uint32_t>& edgeIds, float threshold,
+                                 std::vector<uint32_t>& deleted);
+    int removeEdgeErr4Face();
+    int removeEdgeErr3Face();
+    int removeEdgeErr2Face();
+    int removeHangUpFace();
+
+    // Face insertion. A filler creates faces with addFilledFace (created,
+    // registered and oriented at once) and wires the batch in at the end.
+    int getExistEdge(const IdList<6>& edgeList, int a, int b) const;
+    int getExistFace(const IdList<6>& faceList, int a, int b, int c) const;
+    Face* addFilledFace(int a, int b, int c, std::vector<Face*>& added);
+    void orientNewFace(Face& face);
+    void updateTopologyForAddFace(const std::vector<Face*>& added);
+
+    // Holes: boundary loops and triangular gaps, then their filling.
+    std::unique_ptr<BoundaryGraph> createGraph();
+    int findHole();
+    void fillTriAnleHole();
+    int fillHole();
+    Vector3 calVertexNormalAngleAverage(int vertexId);
+
+    Face* pickedFace = nullptr;
+    std::vector<Vertex*> vertices;
+    std::vector<Face*> faces;
+    std::vector<Edge*> edges;
+
+    std::vector<uint32_t> boundaryEdges;
+    std::vector<uint32_t> foldedEdges;
+    std::vector<uint32_t> threeFaceEdges;
+    std::vector<uint32_t> overSharedEdges;
+    std::vector<std::vector<uint32_t>> holes;
+    std::vector<uint32_t> pickedPoints;
+
+private:
+    // Takes a deleted face out of its edges' face lists (flagging emptied
+    // edges deleted) and out of its vertices' lists.
+    void detachFace(uint32_t fid);
+
+    struct Pools;
+    std::unique_ptr<Pools> m_pools;
+};
+
+} // namespace qxrepair

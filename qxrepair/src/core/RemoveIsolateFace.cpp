@@ -1,0 +1,63 @@
+#include "qxrepair/src/core/Edge.h"
+#include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/Vertex.h"
+
+#include <string>
+
+namespace qxrepair {
+
+int ModelRepairData::removeIsolateFace(int threshold) {
+    clearFaceVisitFlag();
+
+    // An explicit stack: one connected surface of a million faces would
+    // exhaust the call stack with a recursive search.
+    std::vector<uint32_t> stack;
+    std::vector<uint32_t> group;
+    std::vector<uint32_t> deleted;
+    int groupNumber = 0;
+    int deletedCount = 0;
+
+    for (size_t start = 0; start < faces.size(); ++start) {
+        Face* first = faces[start];
+        if (first->flag & (FLAG_VISITED | FLAG_DELETED))
+            continue;
+
+        group.clear();
+        stack.push_back(static_cast<uint32_t>(start));
+        while (!stack.empty()) {
+            const uint32_t fid = stack.back();
+            stack.pop_back();
+            group.push_back(fid);
+            Face* f = faceAt(fid);
+            f->flag |= FLAG_VISITED;
+            f->group = groupNumber;
+            for (const uint32_t g : f->adjFaces) {
+                Face* other = faceAt(g);
+                if (other->flag & (FLAG_VISITED | FLAG_DELETED))
+                    continue;
+                // Marked on push, so no face enters the stack twice.
+                other->flag |= FLAG_VISITED;
+                stack.push_back(g);
+            }
+        }
+
+        if (static_cast<long long>(group.size()) < threshold) {
+            deletedCount += static_cast<int>(group.size());
+            for (const uint32_t fid : group) {
+                Face* f = faceAt(fid);
+                f->flag |= FACE_ISOLATED | FLAG_DELETED;
+                deleted.push_back(fid);
+                detachFace(fid);
+            }
+        }
+        ++groupNumber;
+    }
+
+    report = "del isolate face:" + std::to_string(deleted.size());
+    updateAdjFaceForDelFace(deleted);
+    formNormalDisplayLists();
+    return deletedCount;
+}
+
+} // namespace qxrepair

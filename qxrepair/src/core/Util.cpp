@@ -1,0 +1,164 @@
+#include "qxrepair/src/core/Util.h"
+
+#include "qxrepair/src/core/FaceModel.h"
+#include "qxrepair/src/core/ModelData.h"
+#include "qxrepair/src/core/ModelDataInfo.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cassert>
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace qxrepair {
+
+namespace {
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+} // namespace
+
+char* Util::leftTrim(char* s) {
+    if (!s)
+        return s;
+    size_t skip = 0;
+    while (isBlank(s[skip]))
+        ++skip;
+    if (skip > 0)
+        std::memmove(s, s + skip, std::strlen(s + skip) + 1);
+    return s;
+}
+
+char* Util::rightTrim(char* s) {
+    if (!s)
+        return s;
+    size_t len = std::strlen(s);
+    while (len > 0 && isBlank(s[len - 1]))
+        --len;
+    s[len] = '\0';
+    return s;
+}
+
+char* Util::trim(char* s) {
+    return leftTrim(rightTrim(s));
+}
+
+std::string Util::toUpper(const std::string& s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string Util::toLower(const std::string& s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string Util::getFileExt(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos)
+        return std::string();
+    return toLower(path.substr(dot + 1));
+}
+
+std::string Util::getFilePath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return toLower(path);
+    return toLower(path.substr(0, slash));
+}
+
+std::string Util::getTimeString() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    const size_t n = std::strftime(text, sizeof text, "%Y%m%d %I:%M:%S", &local);
+    return std::string(text, n);
+}
+
+void Util::toGLMatrix(const Matrix4& matrix, double* glmat) {
+    assert(glmat);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            glmat[c * 4 + r] = matrix.m[r][c];
+}
+
+void Util::printLog(const char* file, int line, const char* format, ...) {
+    std::printf("[%s, %d]: ", file, line);
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+}
+
+AABB Util::getTransformedAABB(const ModelDataInfo& dataInfo) {
+    assert(dataInfo.data);
+    AABB box = AABB::invalidAABB;
+    for (const Vector3& p : dataInfo.data->coordinates) {
+        const Vector3 q = dataInfo.matrix * p;
+        box.merge(AABB(q, q));
+    }
+    return box;
+}
+
+AABB Util::getModelAABB(const std::vector<FaceModel*>& models) {
+    AABB box = AABB::invalidAABB;
+    for (const FaceModel* model : models)
+        if (model)
+            box.merge(model->getAABB());
+    return box;
+}
+
+Ray Util::getRay(const Vector2& windowPoint, const Matrix4& modelView) {
+    GLint viewport[4];
+    GLdouble projection[16];
+    GLdouble view[16];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    toGLMatrix(modelView, view);
+    const double wx = static_cast<int>(windowPoint.x) - viewport[0];
+    const double wy = static_cast<int>(windowPoint.y) - viewport[1];
+    GLdouble nx = 0, ny = 0, nz = 0, fx = 0, fy = 0, fz = 0;
+    gluUnProject(wx, wy, 0.0, view, projection, viewport, &nx, &ny, &nz);
+    gluUnProject(wx, wy, 1.0, view, projection, viewport, &fx, &fy, &fz);
+    const Vector3 origin(static_cast<float>(nx), static_cast<float>(ny), static_cast<float>(nz));
+    Vector3 direction =
+        Vector3(static_cast<float>(fx), static_cast<float>(fy), static_cast<float>(fz)) - origin;
+    direction.normalise();
+    return Ray(origin, direction);
+}
+
+Ray Util::transformRay(const Ray& ray, const Matrix4& matrix) {
+    const Matrix4 inv = matrix.inverse();
+    const Vector3 origin = inv * ray.origin;
+    Vector3 direction = inv * (ray.origin + ray.direction * 100.0f) - origin;
+    direction.normalise();
+    return Ray(origin, direction);
+}
+
+AABB Util::transformBox(const Matrix4& matrix, const AABB& box) {
+    AABB out = AABB::invalidAABB;
+    const Vector3& lo = box.getMin();
+    const Vector3& hi = box.getMax();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
+                        (corner & 4) ? hi.z : lo.z);
+        const Vector3 q = matrix * p;
+        out.merge(AABB(q, q));
+    }
+    return out;
+}
+
+Matrix3 Util::getNormalMatrix(const Matrix4& matrix) {
+    return matrix.upper3x3().Inverse(1e-6f).Transpose();
+}
+
+} // namespace qxrepair

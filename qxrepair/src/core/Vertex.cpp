@@ -1,0 +1,13 @@
+#include "qxrepair/src/core/Vertex.h"
+
+#include <stdexcept>
+
+namespace qxrepair {
+
+const Vector3& Vertex::position() const {
+    if (!coords || coordIndex >= coords->size())
+        throw std::out_of_range("Vertex: coordinate index beyond the coordinates");
+    return (*coords)[coordIndex];
+}
+
+} // namespace qxrepair

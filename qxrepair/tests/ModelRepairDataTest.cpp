@@ -1,0 +1,368 @@
+#include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/Edge.h"
+#include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/MeshData.h"
+#include "qxrepair/src/core/Vertex.h"
+#include "support/RepairFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qxrepair {
+namespace {
+
+using test::makeMesh;
+using Tri = std::array<int, 3>;
+
+std::vector<Tri> faceTriples(const ModelRepairData& data) {
+    std::vector<Tri> out;
+    for (const Face* f : data.faces)
+        out.push_back({f->v[0], f->v[1], f->v[2]});
+    return out;
+}
+
+std::vector<uint32_t> ids(const IdList<2>& l) {
+    return l.toVector();
+}
+std::vector<uint32_t> ids(const IdList<3>& l) {
+    return l.toVector();
+}
+std::vector<uint32_t> ids(const IdList<6>& l) {
+    return l.toVector();
+}
+
+// Ten points in general position, so that any triple makes a proper triangle.
+std::vector<float> tenPoints() {
+    std::vector<float> xyz;
+    for (int i = 0; i < 10; ++i) {
+        xyz.push_back(float(i));
+        xyz.push_back(float(i * i % 7));
+        xyz.push_back(float(i * i * i % 5));
+    }
+    return xyz;
+}
+
+// Every face's edge slot k joins its vertex slots k and k+1, and every edge
+// lists exactly the faces that use it.
+void expectConsistentTopology(const ModelRepairData& data) {
+    std::map<int, std::vector<uint32_t>> facesOfEdge;
+    for (const Face* f : data.faces) {
+        for (int k = 0; k < 3; ++k) {
+            const Edge* e = data.edges.at(f->e[k]);
+            const int a = f->v[k];
+            const int b = f->v[(k + 1) % 3];
+            EXPECT_EQ(e->v[0], std::min(a, b)) << "face " << f->id << " slot " << k;
+            EXPECT_EQ(e->v[1], std::max(a, b)) << "face " << f->id << " slot " << k;
+            facesOfEdge[e->id].push_back(static_cast<uint32_t>(f->id));
+        }
+    }
+    for (const Edge* e : data.edges)
+        EXPECT_EQ(ids(e->adjFaces), facesOfEdge[e->id]) << "edge " << e->id;
+}
+
+TEST(ModelRepairDataConstruction, OrdersDropsAndReports) {
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> indices;
+        std::vector<Tri> faces;
+        std::string report;
+    };
+    const std::vector<Case> cases = {
+        {"sorted by largest index, windings kept",
+         {4, 1, 2, 0, 1, 2, 0, 3, 1},
+         {{0, 1, 2}, {0, 3, 1}, {4, 1, 2}},
+         "del depulate face:0, degenerate face:0, toatal:0"},
+        {"degenerate faces dropped wherever they sort",
+         {5, 5, 7, 3, 1, 2, 2, 9, 2, 0, 8, 6},
+         {{3, 1, 2}, {0, 8, 6}},
+         "del depulate face:0, degenerate face:2, toatal:2"},
+        {"trailing incomplete triple ignored",
+         {0, 1, 2, 3, 4},
+         {{0, 1, 2}},
+         "del depulate face:0, degenerate face:0, toatal:0"},
+        {"same vertices in the other winding are kept",
+         {0, 1, 2, 2, 1, 0},
+         {{0, 1, 2}, {2, 1, 0}},
+         "del depulate face:0, degenerate face:0, toatal:0"},
+        {"same vertices in the same winding are kept",
+         {1, 2, 0, 0, 1, 2},
+         {{1, 2, 0}, {0, 1, 2}},
+         "del depulate face:0, degenerate face:0, toatal:0"},
+        {"only degenerate faces",
+         {1, 1, 2, 3, 4, 3},
+         {},
+         "del depulate face:0, degenerate face:2, toatal:2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelRepairData data(makeMesh(tenPoints(), c.indices));
+        EXPECT_EQ(faceTriples(data), c.faces);
+        EXPECT_EQ(data.report, c.report);
+        // Every coordinate gets a vertex record, used or not.
+        ASSERT_EQ(data.vertices.size(), 10u);
+        for (size_t i = 0; i < data.vertices.size(); ++i) {
+            EXPECT_EQ(data.vertices[i]->id, int(i));
+            EXPECT_EQ(data.vertices[i]->coordIndex, i);
+        }
+        for (size_t i = 0; i < data.faces.size(); ++i)
+            EXPECT_EQ(data.faces[i]->id, int(i));
+        expectConsistentTopology(data);
+    }
+}
+
+TEST(ModelRepairDataConstruction, PrintsFaceCountAndTopologySteps) {
+    testing::internal::CaptureStdout();
+    ModelRepairData data(makeMesh(tenPoints(), {4, 1, 2, 0, 1, 2, 7, 7, 1}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ModelRepairData::init --- facesize=2\n"
+              "ModelRepairData::createTopology --- 1ModelRepairData::createTopology --- 2"
+              "ModelRepairData::createTopology --- 3ModelRepairData::createTopology --- 4"
+              "ModelRepairData::createTopology --- 5");
+}
+
+TEST(ModelRepairDataConstruction, CoordinatesAndNormalsCopiedByWholeTriples) {
+    _s_mesh_data mesh = makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 9}, {0, 1, 2});
+    mesh.normals = {0, 0, 1, 5};
+    ModelRepairData data(mesh);
+    ASSERT_EQ(data.coordinates.size(), 3u);
+    EXPECT_EQ(data.coordinates[1], Vector3(1, 0, 0));
+    EXPECT_EQ(data.faceNormals.size(), 1u);
+    EXPECT_EQ(data.vertices.size(), 3u);
+    // The normal comes from the vertices, not from the record.
+    EXPECT_EQ(data.faces[0]->normal, Vector3(0, 0, 1));
+    EXPECT_FLOAT_EQ(data.faces[0]->perimeter, 2.0f + std::sqrt(2.0f));
+}
+
+TEST(ModelRepairDataConstruction, BadRecordsFailCleanly) {
+    struct Case {
+        const char* name;
+        std::vector<float> xyz;
+        std::vector<uint32_t> indices;
+        bool outOfRange; // else length_error
+    };
+    const std::vector<float> three = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::vector<Case> cases = {
+        {"index equal to the vertex count", three, {0, 1, 3}, true},
+        {"index beyond int range", three, {0, 1, 0xFFFFFFFFu}, true},
+        {"bad index after good faces", three, {0, 1, 2, 2, 1, 3}, true},
+        {"seven floats give two vertices", {0, 0, 0, 1, 0, 0, 0}, {0, 1, 2}, true},
+        {"no indices", three, {}, false},
+        {"no complete triple", three, {0, 1}, false},
+        {"nothing at all", {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStdout();
+        if (c.outOfRange)
+            EXPECT_THROW(ModelRepairData data(makeMesh(c.xyz, c.indices)), std::out_of_range);
+        else
+            EXPECT_THROW(ModelRepairData data(makeMesh(c.xyz, c.indices)), std::length_error);
+        testing::internal::GetCapturedStdout();
+    }
+}
+
+TEST(ModelRepairDataTopology, ClosedTorusIsTwoManifold) {
+    _s_mesh_data mesh;
+    test::appendTorus(mesh, 12, 8);
+    ModelRepairData data(mesh);
+    ASSERT_EQ(data.faces.size(), 192u);
+    ASSERT_EQ(data.vertices.size(), 96u);
+    EXPECT_EQ(data.edges.size(), 288u); // V - E + F = 0 for a torus
+    for (const Edge* e : data.edges)
+        EXPECT_EQ(e->adjFaces.size(), 2u);
+    for (const Face* f : data.faces) {
+        EXPECT_EQ(f->adjFaces.size(), 3u);
+        EXPECT_EQ(f->flag, 0);
+    }
+    for (const Vertex* v : data.vertices) {
+        EXPECT_EQ(v->adjFaces.size(), 6u);
+        EXPECT_EQ(v->adjEdges.size(), 6u);
+        for (uint32_t e : v->adjEdges)
+            EXPECT_TRUE(data.edges[e]->hasVertex(v->id));
+    }
+    // Same winding as the input: no face was flipped.
+    std::vector<Tri> input;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        input.push_back({int(mesh.indices[i]), int(mesh.indices[i + 1]), int(mesh.indices[i + 2])});
+    std::vector<Tri> built = faceTriples(data);
+    std::sort(input.begin(), input.end());
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(built, input);
+    expectConsistentTopology(data);
+    EXPECT_EQ(data.getFacesCount(), 192);
+}
+
+TEST(ModelRepairDataTopology, ThreeFacesOnOneEdge) {
+    const std::vector<float> xyz = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 1};
+    ModelRepairData data(makeMesh(xyz, {0, 1, 2, 1, 0, 3, 0, 1, 4}));
+    ASSERT_EQ(faceTriples(data), (std::vector<Tri>{{0, 1, 2}, {1, 0, 3}, {0, 1, 4}}));
+    const Edge* shared = data.edges[data.faces[0]->e[0]];
+    EXPECT_EQ(shared->v[0], 0);
+    EXPECT_EQ(shared->v[1], 1);
+    EXPECT_EQ(ids(shared->adjFaces), (std::vector<uint32_t>{0, 1, 2}));
+    EXPECT_EQ(ids(data.faces[0]->adjFaces), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(ids(data.faces[1]->adjFaces), (std::vector<uint32_t>{0, 2}));
+    EXPECT_EQ(ids(data.faces[2]->adjFaces), (std::vector<uint32_t>{0, 1}));
+    EXPECT_EQ(data.edges.size(), 7u);
+    expectConsistentTopology(data);
+}
+
+TEST(ModelRepairDataTopology, FaceAgainstAllItsNeighboursIsFlipped) {
+    // Face (0,1,2) faces +z; (0,1,3) and (1,2,4) lie in the same plane facing -z.
+    const std::vector<float> xyz = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0.5f, -1, 0, 1, 1, 0};
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> indices;
+        Tri first;
+        Vector3 normal;
+    };
+    const std::vector<Case> cases = {
+        {"two opposed neighbours", {0, 1, 2, 0, 1, 3, 1, 2, 4}, {0, 2, 1}, {0, 0, -1}},
+        {"one neighbour is not enough", {0, 1, 2, 0, 1, 3}, {0, 1, 2}, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelRepairData data(makeMesh(xyz, c.indices));
+        const Face* f = data.faces[0];
+        EXPECT_EQ((Tri{f->v[0], f->v[1], f->v[2]}), c.first);
+        EXPECT_EQ(f->normal, c.normal);
+        // The neighbours have one entry in their lists each and are left alone.
+        EXPECT_EQ(data.faces[1]->normal, Vector3(0, 0, -1));
+        expectConsistentTopology(data);
+    }
+}
+
+TEST(ModelRepairDataTopology, HighValenceVertexListsEveryFaceAndEdgeOnce) {
+    // A closed fan of 40 triangles around vertex 0 spills the inline lists.
+    const int n = 40;
+    std::vector<float> xyz = {0, 0, 0};
+    std::vector<uint32_t> indices;
+    for (int i = 0; i < n; ++i) {
+        const float a = 6.2831853f * float(i) / float(n);
+        xyz.insert(xyz.end(), {std::cos(a), std::sin(a), 0.0f});
+        indices.insert(indices.end(), {0, uint32_t(1 + i), uint32_t(1 + (i + 1) % n)});
+    }
+    ModelRepairData data(makeMesh(xyz, indices));
+    const Vertex* hub = data.vertices[0];
+    EXPECT_EQ(hub->adjFaces.size(), uint32_t(n));
+    EXPECT_EQ(hub->adjEdges.size(), uint32_t(n));
+    std::vector<uint32_t> faceIds = ids(hub->adjFaces);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(faceIds[i], uint32_t(i));
+    EXPECT_EQ(data.edges.size(), size_t(2 * n));
+    expectConsistentTopology(data);
+}
+
+TEST(ModelRepairDataBookkeeping, DeletedFaceLeavesEdgesVerticesAndNeighbours) {
+    // Strip: faces (0,2,1), (1,2,3), (2,4,3); delete the middle one.
+    _s_mesh_data mesh;
+    test::appendStrip(mesh, 3);
+    ModelRepairData data(mesh);
+    ASSERT_EQ(faceTriples(data), (std::vector<Tri>{{0, 2, 1}, {1, 2, 3}, {2, 4, 3}}));
+    Face* mid = data.faces[1];
+    const int e0 = mid->e[0], e1 = mid->e[1], e2 = mid->e[2]; // 1-2 shared, 2-3 shared, 3-1 own
+    mid->flag |= FLAG_DELETED;
+    data.updateAdjFaceForDelFace({1});
+
+    EXPECT_EQ(data.edges[e0]->flag & FLAG_DELETED, 0);
+    EXPECT_EQ(ids(data.edges[e0]->adjFaces), (std::vector<uint32_t>{0}));
+    EXPECT_EQ(ids(data.edges[e1]->adjFaces), (std::vector<uint32_t>{2}));
+    // Its own edge 3-1 (slot 2) emptied: flagged, gone from vertex 3 (slot 2),
+    // still listed by vertex 1 at its other end.
+    EXPECT_EQ(data.edges[e2]->flag & FLAG_DELETED, FLAG_DELETED);
+    EXPECT_TRUE(data.edges[e2]->adjFaces.empty());
+    EXPECT_FALSE(data.vertices[3]->adjEdges.contains(uint32_t(e2)));
+    EXPECT_TRUE(data.vertices[1]->adjEdges.contains(uint32_t(e2)));
+    for (int v : {1, 2, 3})
+        EXPECT_FALSE(data.vertices[v]->adjFaces.contains(1u)) << v;
+    EXPECT_EQ(ids(data.faces[0]->adjFaces), (std::vector<uint32_t>{}));
+    EXPECT_EQ(ids(data.faces[2]->adjFaces), (std::vector<uint32_t>{}));
+    // The deleted face keeps its own lists.
+    EXPECT_EQ(ids(mid->adjFaces), (std::vector<uint32_t>{0, 2}));
+    EXPECT_EQ(data.getFacesCount(), 2);
+
+    EXPECT_THROW(data.updateAdjFaceForDelFace({3}), std::out_of_range);
+}
+
+TEST(ModelRepairDataBookkeeping, SlotZeroEdgeOfLoneFace) {
+    ModelRepairData data(makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2}));
+    Face* f = data.faces[0];
+    const uint32_t e0 = uint32_t(f->e[0]);
+    f->flag |= FLAG_DELETED;
+    data.updateAdjFaceForDelFace({0});
+    EXPECT_EQ(data.edges[e0]->flag, FLAG_DELETED);
+    EXPECT_FALSE(data.vertices[f->v[0]]->adjEdges.contains(e0));
+    EXPECT_TRUE(data.vertices[f->v[1]]->adjEdges.contains(e0));
+}
+
+TEST(ModelRepairDataBookkeeping, VisitFlagsClearedOnLiveRecordsOnly) {
+    _s_mesh_data mesh;
+    test::appendStrip(mesh, 2);
+    ModelRepairData data(mesh);
+    for (Face* f : data.faces)
+        f->flag |= FLAG_VISITED;
+    for (Edge* e : data.edges)
+        e->flag |= FLAG_VISITED;
+    for (Vertex* v : data.vertices)
+        v->flag |= FLAG_VISITED;
+    data.faces[1]->flag |= FLAG_DELETED;
+    data.edges[0]->flag |= FLAG_DELETED;
+    data.vertices[0]->flag |= FLAG_DELETED;
+    data.clearFaceVisitFlag();
+    data.clearEdgeVisitFlag();
+    data.clearVertexVisitFlag();
+    EXPECT_EQ(data.faces[0]->flag, 0);
+    EXPECT_EQ(data.faces[1]->flag, FLAG_DELETED | FLAG_VISITED);
+    EXPECT_EQ(data.edges[0]->flag, FLAG_DELETED | FLAG_VISITED);
+    EXPECT_EQ(data.edges[1]->flag, 0);
+    EXPECT_EQ(data.vertices[0]->flag, FLAG_DELETED | FLAG_VISITED);
+    EXPECT_EQ(data.vertices[1]->flag, 0);
+}
+
+TEST(ModelRepairDataRecords, NewRecordsAndClear) {
+    _s_mesh_data mesh;
+    test::appendTorus(mesh, 6, 4);
+    ModelRepairData data(mesh);
+
+    Edge* e = data.newEdge(&data.coordinates, 7, 3);
+    EXPECT_EQ(e->v[0], 3);
+    EXPECT_EQ(e->v[1], 7);
+    EXPECT_EQ(e->flag, 0);
+    Edge* copy = data.newEdge(*e, 2, 1);
+    EXPECT_EQ(copy->coords, &data.coordinates);
+    EXPECT_EQ(copy->v[0], 1);
+    Face* f = data.newFace(&data.coordinates, 5, 1, 3);
+    EXPECT_EQ((Tri{f->v[0], f->v[1], f->v[2]}), (Tri{5, 1, 3}));
+    EXPECT_EQ(f->group, 0);
+    Vertex* v = data.newVertex(&data.coordinates, 4);
+    EXPECT_EQ(v->coordIndex, 4u);
+    EXPECT_EQ(v->normal, Vector3());
+    data.deleteEdge(e);
+    data.deleteEdge(copy);
+    data.deleteFace(f);
+    data.deleteVertex(v);
+
+    Face* bad = data.newFace(&data.coordinates, 0, 1, 24);
+    EXPECT_THROW(bad->calNormal(), std::out_of_range);
+    EXPECT_THROW(bad->calPerimeter(), std::out_of_range);
+    data.deleteFace(bad);
+
+    data.clear();
+    EXPECT_TRUE(data.faces.empty());
+    EXPECT_TRUE(data.edges.empty());
+    EXPECT_TRUE(data.vertices.empty());
+    EXPECT_TRUE(data.coordinates.empty());
+    EXPECT_TRUE(data.faceIndices.empty());
+    EXPECT_EQ(data.getFacesCount(), 0);
+    EXPECT_THROW(data.faceAt(0), std::out_of_range);
+}
+
+} // namespace
+} // namespace qxrepair
