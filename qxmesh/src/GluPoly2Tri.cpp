@@ -131,10 +131,12 @@ bool GluPoly2Tri::getIndex(const double* points, unsigned long count,
                     combine ? callback(&GluPoly2Tri::combine) : _GLUfuncptr(nullptr));
     gluTessBeginPolygon(m_tess, nullptr);
     gluTessBeginContour(m_tess);
-    size_t next = 0; // the contour end to look for; never read past the list
+    // A contour closes where the point number equals the end the cursor is on;
+    // the cursor moves at most once per point and never past the list.
+    size_t next = 0;
     for (unsigned long j = 0; j < count; ++j) {
-        while (next < contourEnds.size() && contourEnds[next] >= 0 &&
-               static_cast<unsigned long>(contourEnds[next]) <= j) {
+        if (next < contourEnds.size() && contourEnds[next] >= 0 &&
+            static_cast<unsigned long>(contourEnds[next]) == j) {
             gluTessEndContour(m_tess);
             gluTessBeginContour(m_tess);
             ++next;

@@ -38,6 +38,14 @@ public:
     virtual ~Mesh();
 
     size_t faceCount() const { return indices.size() / 3; }
+    // Whether the face exists and names only existing vertices: the algorithms
+    // test it before they read a face of a mesh that came from outside.
+    bool faceInRange(size_t face) const {
+        if (face >= faceCount())
+            return false;
+        const uint32_t* f = &indices[3 * face];
+        return f[0] < vertices.size() && f[1] < vertices.size() && f[2] < vertices.size();
+    }
 
     void clear();
     Triangle getTriangle(size_t face) const;

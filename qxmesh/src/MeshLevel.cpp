@@ -119,6 +119,12 @@ void MeshLevel::getPlanes(const Mesh& mesh, const TriAdjacency& adjacency,
     for (size_t seed = 0; seed < faces; ++seed) {
         if (visited[seed])
             continue;
+        // A face that names a missing vertex has no area to weigh and no point to
+        // put a plane through: it neither seeds nor joins a region.
+        if (!mesh.faceInRange(seed)) {
+            visited[seed] = 1;
+            continue;
+        }
         const Vector3 seedNormal = mesh.normals[seed];
         float weight = 0.0f;
         float largest = 0.0f;
@@ -137,7 +143,7 @@ void MeshLevel::getPlanes(const Mesh& mesh, const TriAdjacency& adjacency,
             }
             weight += area;
             for (uint32_t g : adjacency[f]) {
-                if (g >= faces || visited[g])
+                if (g >= faces || visited[g] || !mesh.faceInRange(g))
                     continue;
                 // Against the seed, not f: a gently curved surface must not creep
                 // into one region face by face.

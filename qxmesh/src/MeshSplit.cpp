@@ -1,8 +1,9 @@
 #include "qxmesh/src/MeshSplit.h"
 
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/base/Maths.h"
 
-#include <cassert>
+#include <algorithm>
 
 namespace qxmesh {
 
@@ -33,7 +34,16 @@ std::vector<std::shared_ptr<Mesh>> MeshSplit::splitMeshByShell(const Mesh& mesh,
         callBack(1.0f);
         return {};
     }
-    return makeMeshPtrs(mesh, shells);
+    std::vector<std::shared_ptr<Mesh>> parts = makeMeshPtrs(mesh, shells);
+    // A shell made only of faces that name missing vertices leaves an empty mesh,
+    // which must not become a model of its own.
+    parts.erase(
+        std::remove_if(parts.begin(), parts.end(),
+                       [](const std::shared_ptr<Mesh>& part) { return part->indices.empty(); }),
+        parts.end());
+    if (parts.size() < 2)
+        parts.clear();
+    return parts;
 }
 
 MeshSplit::ShellList MeshSplit::splitTriIndices(const Mesh& /*mesh*/,
@@ -77,23 +87,30 @@ std::vector<std::shared_ptr<Mesh>> MeshSplit::makeMeshPtrs(const Mesh& mesh,
         const std::vector<uint32_t>& shell = shells[s];
         auto part = std::make_shared<Mesh>();
         result[s] = part;
-        part->normals.resize(shell.size());
-        part->indices.resize(shell.size() * 3);
+        part->normals.reserve(shell.size());
+        part->indices.reserve(shell.size() * 3);
         used.clear();
-        for (size_t k = 0; k < shell.size(); ++k) {
-            const uint32_t f = shell[k];
-            assert(f < mesh.faceCount() && f < mesh.normals.size());
+        for (const uint32_t f : shell) {
+            // A face that names a missing vertex cannot be drawn or copied: it is
+            // left out rather than read past the vertex list.
+            if (!mesh.faceInRange(f))
+                continue;
+            const uint32_t* idx = &mesh.indices[3 * size_t(f)];
             for (int c = 0; c < 3; ++c) {
-                const uint32_t v = mesh.indices[3 * size_t(f) + c];
-                assert(v < mesh.vertices.size());
+                const uint32_t v = idx[c];
                 if (map[v] == kUnmapped) {
                     map[v] = uint32_t(part->vertices.size());
                     part->vertices.push_back(mesh.vertices[v]);
                     used.push_back(v);
                 }
-                part->indices[3 * k + c] = map[v];
+                part->indices.push_back(map[v]);
             }
-            part->normals[k] = mesh.normals[f];
+            // A normal list that falls short is made up from the face itself.
+            part->normals.push_back(f < mesh.normals.size()
+                                        ? mesh.normals[f]
+                                        : Math::calculateFaceNormal(mesh.vertices[idx[0]],
+                                                                    mesh.vertices[idx[1]],
+                                                                    mesh.vertices[idx[2]]));
         }
         for (uint32_t v : used)
             map[v] = kUnmapped;

@@ -22,13 +22,16 @@ public:
 
     // One new mesh per shell, in the order of each shell's lowest face; empty when
     // the mesh has fewer than two shells. The adjacency must be the mesh's own.
+    // Faces that name missing vertices are left out, and a shell of nothing else
+    // gives no mesh.
     static std::vector<std::shared_ptr<Mesh>> splitMeshByShell(const Mesh& mesh,
                                                                const TriAdjacency& adjacency);
 
     // Face lists of the shells, each in flood-fill order from its lowest face.
     static ShellList splitTriIndices(const Mesh& mesh, const TriAdjacency& adjacency);
 
-    // One new mesh per shell, vertices numbered in the order of first use.
+    // One new mesh per shell, vertices numbered in the order of first use; faces
+    // that name missing vertices are left out.
     static std::vector<std::shared_ptr<Mesh>> makeMeshPtrs(const Mesh& mesh,
                                                            const ShellList& shells);
 

@@ -239,4 +239,11 @@ TEST_F(GluPoly2TriTest, ContourEndsAreNotReadPastTheirList) {
     tris.clear();
     EXPECT_FALSE(tess.getIndex(two.data(), 4, {4, 8, 12}, newVex, tris));
     EXPECT_EQ(tris.size(), 6u);
+    // A contour closes only where the point number equals the end under the cursor:
+    // after the end 4 the cursor waits on 2, which no later point equals, so the
+    // second square stays whole instead of falling apart at 6.
+    tris.clear();
+    EXPECT_FALSE(tess.getIndex(two.data(), 8, {4, 2, 6, 8}, newVex, tris));
+    EXPECT_EQ(tris.size(), 12u);
+    EXPECT_TRUE(newVex.empty());
 }

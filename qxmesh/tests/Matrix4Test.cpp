@@ -64,6 +64,32 @@ TEST(Matrix4Test, DeterminantAndInverse) {
     EXPECT_FLOAT_EQ(Matrix4::zero.determinant(), 0.0f);
 }
 
+TEST(Matrix4Test, DeterminantIsTheFirstRowCofactorExpansion) {
+    // The mesh writers flip faces by the sign of the determinant, so its rounding
+    // is fixed: m00 M00 - m01 M01 + m02 M02 - m03 M03 with each 3x3 minor expanded
+    // along its first row. Other expansions round differently for these matrices.
+    auto minor = [](const Matrix4& a, int c0, int c1, int c2) {
+        const auto& m = a.m;
+        return m[1][c0] * (m[2][c1] * m[3][c2] - m[3][c1] * m[2][c2]) -
+               m[1][c1] * (m[2][c0] * m[3][c2] - m[3][c0] * m[2][c2]) +
+               m[1][c2] * (m[2][c0] * m[3][c1] - m[3][c0] * m[2][c1]);
+    };
+    const Matrix4 cases[] = {
+        Matrix4(-0.2f, 0.9f, 0.4f, 0.8f, -0.9f, -0.7f, -0.4f, 0.9f, -0.7f, -0.5f, -0.8f, -0.2f,
+                -0.6f, -0.2f, -0.3f, 0.3f),
+        Matrix4(-0.2f, -0.1f, 0.1f, -0.1f, -0.7f, 0.8f, -0.6f, 0.5f, 0.6f, 0.4f, 0.9f, 0.6f, -0.4f,
+                -0.8f, 0.4f, 0.0f),
+    };
+    for (const Matrix4& m : cases) {
+        const float expected = m.m[0][0] * minor(m, 1, 2, 3) - m.m[0][1] * minor(m, 0, 2, 3) +
+                               m.m[0][2] * minor(m, 0, 1, 3) - m.m[0][3] * minor(m, 0, 1, 2);
+        EXPECT_EQ(m.determinant(), expected);
+        // The inverse divides by the same value: its first column is the first-row
+        // cofactors times 1/det.
+        EXPECT_EQ(m.inverse().m[0][0], minor(m, 1, 2, 3) * (1.0f / expected));
+    }
+}
+
 TEST(Matrix4Test, DecompositionOfMakeTransform) {
     const Matrix3 r = qxtest::someRotation();
     const Vector3 p(5, -6, 7);

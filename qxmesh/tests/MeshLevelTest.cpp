@@ -318,6 +318,23 @@ TEST(MeshLevelTest, NoPlaneLeavesTheOutputAlone) {
     }
 }
 
+TEST(MeshLevelTest, FacesNamingMissingVerticesAreLeftOut) {
+    // A downward face that names a vertex the mesh does not have, first in the list
+    // so that it would seed a region: it is neither weighed nor read.
+    const uint32_t missing[][3] = {{0, 1, 8}, {0xFFFFFFFFu, 1, 0}};
+    for (const auto& face : missing) {
+        Mesh cube;
+        addBox(cube, Vector3(0, 0, 0), Vector3(10, 10, 10));
+        cube.indices.insert(cube.indices.begin(), face, face + 3);
+        cube.normals.insert(cube.normals.begin(), Vector3(0, 0, -1));
+        cube.vertices.shrink_to_fit();
+        Plane plane;
+        ASSERT_TRUE(levelPlane(cube, plane));
+        EXPECT_EQ(plane.normal, Vector3(0, 0, -1));
+        EXPECT_EQ(plane.d, 0.0f);
+    }
+}
+
 TEST(MeshLevelTest, HugeFlatRegionNeedsNoRecursion) {
     Mesh grid;
     testmesh::addGrid(grid, 600, 500, 1.0f); // 600,000 faces, one region

@@ -64,7 +64,7 @@ TEST_F(MeshSplitTest, SplitsIntoClosedShellsInOrderOfTheirLowestFace) {
         std::vector<size_t> vertices; // per result mesh
         std::vector<bool> closed;
     };
-    std::vector<Case> cases(4);
+    std::vector<Case> cases(5);
 
     cases[0].name = "two disjoint cubes";
     addBox(cases[0].mesh, Vector3(5, 5, 5), Vector3(6, 6, 6));
@@ -109,6 +109,24 @@ TEST_F(MeshSplitTest, SplitsIntoClosedShellsInOrderOfTheirLowestFace) {
     cases[3].faces = {12, 1};
     cases[3].vertices = {8, 3};
     cases[3].closed = {true, false};
+
+    // Face 0 names vertex 16, which does not exist, and takes the first cube's edge
+    // 0-1 from the cube's own face; the last face names missing vertices only.
+    // Neither is read past the vertex list: both are left out of the parts.
+    cases[4].name = "faces naming missing vertices";
+    {
+        Mesh& m = cases[4].mesh;
+        addBox(m, Vector3(0, 0, 0), Vector3(1, 1, 1));
+        addBox(m, Vector3(5, 5, 5), Vector3(6, 6, 6));
+        m.indices.insert(m.indices.begin(), {0, 1, 16});
+        m.normals.insert(m.normals.begin(), Vector3::unitZ);
+        m.indices.insert(m.indices.end(), {16, 17, 0xFFFFFFFFu});
+        m.normals.push_back(Vector3::unitZ);
+        m.vertices.shrink_to_fit();
+    }
+    cases[4].faces = {12, 12};
+    cases[4].vertices = {8, 8};
+    cases[4].closed = {true, true};
 
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "qxmesh/src/base/Plane.h"
 #include "qxmesh/src/base/AABB.h"
+#include "qxmesh/src/base/Matrix3.h"
 
 #include "support/GeometryExpect.h"
 
@@ -65,6 +66,17 @@ TEST(PlaneTest, ConstructionNormaliseAndProjection) {
     EXPECT_EQ(plane.normal, Vector3::unitZ);
     EXPECT_FLOAT_EQ(plane.d, -3.0f);
     EXPECT_EQ(plane.projectVector(Vector3(1, 2, 3)), Vector3(1, 2, 0));
+    // The projection is the matrix I - n n^T applied to v, to the last bit: for
+    // these inputs v - n (n.v) rounds differently.
+    const Vector3 tilted[] = {Vector3(4, -7, -4).normalisedCopy(),
+                              Vector3(1, -2, 9).normalisedCopy()};
+    const Vector3 vectors[] = {Vector3(-2, 6, 5), Vector3(-4, 4, -6)};
+    for (int i = 0; i < 2; ++i) {
+        const Vector3 n = tilted[i];
+        const Matrix3 projection(1 - n.x * n.x, -n.x * n.y, -n.x * n.z, -n.y * n.x, 1 - n.y * n.y,
+                                 -n.y * n.z, -n.z * n.x, -n.z * n.y, 1 - n.z * n.z);
+        EXPECT_EQ(Plane(n, 0.0f).projectVector(vectors[i]), projection * vectors[i]);
+    }
 
     Plane zero;
     EXPECT_FLOAT_EQ(zero.normalise(), 0.0f);

@@ -48,33 +48,44 @@ struct Minors {
         s0 = m[2][0] * m[3][1] - m[3][0] * m[2][1];
     }
 
-    float determinant() const { return t0 * s5 - t1 * s4 + t2 * s3 + t3 * s2 - t4 * s1 + t5 * s0; }
+    // Cofactors of the first row; each is its 3x3 minor expanded along its own
+    // first row with the s* minors, signs folded in.
+    float c00(const float (&m)[4][4]) const { return m[1][1] * s5 - m[1][2] * s4 + m[1][3] * s3; }
+    float c01(const float (&m)[4][4]) const { return -m[1][0] * s5 + m[1][2] * s2 - m[1][3] * s1; }
+    float c02(const float (&m)[4][4]) const { return m[1][0] * s4 - m[1][1] * s2 + m[1][3] * s0; }
+    float c03(const float (&m)[4][4]) const { return -m[1][0] * s3 + m[1][1] * s1 - m[1][2] * s0; }
+
+    // Cofactor expansion along the first row, shared by determinant and inverse so
+    // that both round alike.
+    float determinant(const float (&m)[4][4]) const {
+        return m[0][0] * c00(m) + m[0][1] * c01(m) + m[0][2] * c02(m) + m[0][3] * c03(m);
+    }
 };
 
 } // namespace
 
 float Matrix4::determinant() const {
-    return Minors(m).determinant();
+    return Minors(m).determinant(m);
 }
 
 Matrix4 Matrix4::inverse() const {
     const Minors k(m);
     // No singularity test: callers pass invertible model, view and frame matrices.
-    const float inv = 1.0f / k.determinant();
+    const float inv = 1.0f / k.determinant(m);
     Matrix4 r;
-    r.m[0][0] = (m[1][1] * k.s5 - m[1][2] * k.s4 + m[1][3] * k.s3) * inv;
+    r.m[0][0] = k.c00(m) * inv;
     r.m[0][1] = (-m[0][1] * k.s5 + m[0][2] * k.s4 - m[0][3] * k.s3) * inv;
     r.m[0][2] = (m[3][1] * k.t5 - m[3][2] * k.t4 + m[3][3] * k.t3) * inv;
     r.m[0][3] = (-m[2][1] * k.t5 + m[2][2] * k.t4 - m[2][3] * k.t3) * inv;
-    r.m[1][0] = (-m[1][0] * k.s5 + m[1][2] * k.s2 - m[1][3] * k.s1) * inv;
+    r.m[1][0] = k.c01(m) * inv;
     r.m[1][1] = (m[0][0] * k.s5 - m[0][2] * k.s2 + m[0][3] * k.s1) * inv;
     r.m[1][2] = (-m[3][0] * k.t5 + m[3][2] * k.t2 - m[3][3] * k.t1) * inv;
     r.m[1][3] = (m[2][0] * k.t5 - m[2][2] * k.t2 + m[2][3] * k.t1) * inv;
-    r.m[2][0] = (m[1][0] * k.s4 - m[1][1] * k.s2 + m[1][3] * k.s0) * inv;
+    r.m[2][0] = k.c02(m) * inv;
     r.m[2][1] = (-m[0][0] * k.s4 + m[0][1] * k.s2 - m[0][3] * k.s0) * inv;
     r.m[2][2] = (m[3][0] * k.t4 - m[3][1] * k.t2 + m[3][3] * k.t0) * inv;
     r.m[2][3] = (-m[2][0] * k.t4 + m[2][1] * k.t2 - m[2][3] * k.t0) * inv;
-    r.m[3][0] = (-m[1][0] * k.s3 + m[1][1] * k.s1 - m[1][2] * k.s0) * inv;
+    r.m[3][0] = k.c03(m) * inv;
     r.m[3][1] = (m[0][0] * k.s3 - m[0][1] * k.s1 + m[0][2] * k.s0) * inv;
     r.m[3][2] = (-m[3][0] * k.t3 + m[3][1] * k.t1 - m[3][2] * k.t0) * inv;
     r.m[3][3] = (m[2][0] * k.t3 - m[2][1] * k.t1 + m[2][2] * k.t0) * inv;

@@ -1,6 +1,7 @@
 #include "qxmesh/src/base/Plane.h"
 
 #include "qxmesh/src/base/AABB.h"
+#include "qxmesh/src/base/Matrix3.h"
 
 #include <cmath>
 
@@ -31,7 +32,12 @@ int Plane::getSide(const Vector3& centre, const Vector3& halfSize) const {
 }
 
 Vector3 Plane::projectVector(const Vector3& v) const {
-    return v - normal * normal.dotProduct(v);
+    // Formed through the projection matrix I - n n^T, so that results agree to the
+    // last bit wherever projections are compared; v - n (n.v) rounds differently.
+    const Vector3& n = normal;
+    const Matrix3 projection(1.0f - n.x * n.x, -n.x * n.y, -n.x * n.z, -n.y * n.x, 1.0f - n.y * n.y,
+                             -n.y * n.z, -n.z * n.x, -n.z * n.y, 1.0f - n.z * n.z);
+    return projection * v;
 }
 
 Vector3 Plane::getPointOnPlane() const {
