@@ -16,7 +16,7 @@
 namespace qxmesh {
 namespace meshfile {
 
-bool nextLine(std::istream& stream, char* buffer, bool& bad) {
+bool nextLine(std::istream& stream, char* buffer, bool& bad, bool keepHead) {
     for (;;) {
         buffer[0] = '\0';
         stream.getline(buffer, kLineBuffer);
@@ -28,8 +28,11 @@ bool nextLine(std::istream& stream, char* buffer, bool& bad) {
             return true;
         if (stream.eof())
             return false; // nothing left
+        // Too long for the buffer, which holds its head.
         stream.clear();
         stream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        if (keepHead)
+            return true;
     }
 }
 
@@ -55,20 +58,8 @@ bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount) {
     return true;
 }
 
-static bool isIdentity(const Matrix4& m) {
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            if (m.m[r][c] != (r == c ? 1.0f : 0.0f))
-                return false;
-    return true;
-}
-
 void transformVertices(std::vector<Vector3>& out, const std::vector<Vector3>& vertices,
                        const Matrix4& matrix) {
-    if (isIdentity(matrix)) {
-        out = vertices;
-        return;
-    }
     out.resize(vertices.size());
     const float(*m)[4] = matrix.m;
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -107,6 +98,10 @@ AtomicFile::~AtomicFile() {
 }
 
 bool AtomicFile::open() {
+    // An empty path names no file; without this the temporary would be made
+    // in the working folder and then fail to be renamed.
+    if (m_path.empty())
+        return false;
     struct stat st;
     if (::stat(m_path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) {
@@ -125,10 +120,13 @@ bool AtomicFile::open() {
             std::free(real);
         }
     }
+    // In the target's folder, so that the rename stays on one file system.
+    const size_t slash = m_target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : m_target.substr(0, slash + 1);
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temp = m_target + ".tmp" + std::to_string(::getpid()) + "_" +
-                                 std::to_string(counter.fetch_add(1));
+        const std::string temp = folder + ".qxsave" + std::to_string(::getpid()) + "_" +
+                                 std::to_string(counter.fetch_add(1)) + ".tmp";
         // 0666 lets the umask decide, as for any new file.
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {

@@ -52,13 +52,14 @@ inline bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Text lines are read into a buffer of this size; a longer line is skipped.
+// Text lines are read into a buffer of this size.
 const size_t kLineBuffer = 1024;
 
-// Reads the next line of at most kLineBuffer - 1 characters into `buffer`,
-// passing over longer ones whole. False at the end of the file or on a read
+// Reads the next line of at most kLineBuffer - 1 characters into `buffer`.
+// A longer line is passed over whole, or, with `keepHead`, cut to its first
+// kLineBuffer - 1 characters. False at the end of the file or on a read
 // error, which sets `bad`.
-bool nextLine(std::istream& stream, char* buffer, bool& bad);
+bool nextLine(std::istream& stream, char* buffer, bool& bad, bool keepHead = false);
 
 // Unit face normals (b - a) x (c - a) for every complete index triple; a
 // degenerate face gets the zero vector. Every index must name a vertex.
@@ -69,8 +70,8 @@ void faceNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vert
 bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount);
 
 // Each vertex p becomes (M p) divided by its fourth component, one reciprocal
-// per vertex. The identity copies the vertices bit for bit, so -0 and the
-// exact values survive a read and write.
+// per vertex. The identity gives every finite value back exactly, except -0,
+// which comes out as 0 like any sum with the matrix's zero terms.
 void transformVertices(std::vector<Vector3>& out, const std::vector<Vector3>& vertices,
                        const Matrix4& matrix);
 
@@ -88,7 +89,9 @@ void appendPoint(std::string& out, const char* prefix, const Vector3& point);
 // beside the target, and commit() renames it over the target only after
 // every byte reached the disk. A failed save therefore leaves the old file
 // as it was. A target that is not a regular file (a device, a pipe), or a
-// file in a folder where no new file can be made, is written in place.
+// file in a folder where no new file can be made, is written in place. The
+// temporary's name is short whatever the target's, so that a target whose
+// name is as long as the folder allows can be saved too.
 class AtomicFile {
 public:
     explicit AtomicFile(const std::string& path);

@@ -6,7 +6,6 @@
 #include "qxmesh/src/base/Matrix4.h"
 
 #include <cassert>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,14 +25,18 @@ const size_t kTextBlock = 1 << 20;
 // Beyond this a coordinate's key (c * 1e8) no longer fits a signed 64-bit integer.
 const float kMaxCoordinate = 9.0e10f;
 
-// Case-insensitive test that `word` (of `length` bytes) equals `upper`.
+// Case-insensitive test that `word` (of `length` bytes) equals `upper`, in
+// plain ASCII: the C library's case mapping follows the user's locale, and
+// in a Turkish one the upper case of the i in "solid" is not I.
 bool wordIs(const char* word, size_t length, const char* upper) {
     const size_t n = std::strlen(upper);
     if (length != n)
         return false;
-    for (size_t i = 0; i < n; ++i)
-        if (std::toupper(static_cast<unsigned char>(word[i])) != upper[i])
+    for (size_t i = 0; i < n; ++i) {
+        const char c = word[i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper[i])
             return false;
+    }
     return true;
 }
 
@@ -159,7 +162,9 @@ int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback pr
 std::string STLParser::readLine() {
     char buffer[meshfile::kLineBuffer];
     bool bad = false;
-    while (meshfile::nextLine(m_fileStream, buffer, bad)) {
+    // A line too long for the buffer is cut, not skipped: a long solid name
+    // must not hide the "solid" it begins with.
+    while (meshfile::nextLine(m_fileStream, buffer, bad, true)) {
         std::string line(buffer);
         // Empty and blank lines are passed over, so that an ASCII file with
         // an empty line before or after "solid" is still told apart.
@@ -351,10 +356,8 @@ int STLParser::saveMesh(const std::string& path, const MeshList& meshes, bool bi
         return -1;
     }
     AtomicFile file(path);
-    if (!file.open() || !openStream(file.writePath(), binary, true)) {
-        std::printf("Fail to open STL file(%s) for writing\n", path.c_str());
+    if (!file.open() || !openStream(file.writePath(), binary, true))
         return -1;
-    }
     int result = binary ? writeBinaryMesh(meshes, progress) : writeAsciiMesh(meshes, progress);
     m_fileStream.close();
     if (result == 0 && (m_fileStream.fail() || !file.commit()))

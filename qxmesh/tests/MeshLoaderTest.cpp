@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,4 +172,39 @@ TEST(MeshLoader, SaveReplacesTheFileKeepingItsModeAndLinks) {
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(dir.entries().size(), 2u);
+}
+
+TEST(MeshLoader, PathsThatAreNoOrdinaryNewFile) {
+    // Per format: the longest name a folder takes saves and loads like any
+    // other, and a folder given as the path is refused without leaving a file.
+    TempDir dir;
+    auto cube = makeCube();
+    for (const char* ext : {"stl", "obj", "qxm", "slc"}) {
+        const std::string longest = dir.file(std::string(255 - 4, 'n') + "." + ext);
+        const std::string folder = dir.file(std::string("folder.") + ext);
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        const bool slc = std::string(ext) == "slc";
+        testing::internal::CaptureStdout();
+        const int savedLong =
+            slc ? MeshLoader::saveSlcModel(contours(), longest, Matrix4::identity, nullptr, nullptr)
+                : save(longest, single(cube));
+        const bool loadedLong =
+            slc ? MeshLoader::loadSlcModel(longest, nullptr, nullptr) != nullptr : !!load(longest);
+        const int savedFolder =
+            slc ? MeshLoader::saveSlcModel(contours(), folder, Matrix4::identity, nullptr, nullptr)
+                : save(folder, single(cube));
+        bool loadedFolder = false;
+        try {
+            loadedFolder = slc ? MeshLoader::loadSlcModel(folder, nullptr, nullptr) != nullptr
+                               : !!load(folder);
+        } catch (const std::ios_base::failure&) {
+            // the contour reader's documented failure for a file it cannot read
+        }
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(savedLong, 0) << ext;
+        EXPECT_TRUE(loadedLong) << ext;
+        EXPECT_EQ(savedFolder, -1) << ext;
+        EXPECT_FALSE(loadedFolder) << ext;
+    }
+    EXPECT_EQ(dir.entries().size(), 8u) << "no temporary left behind";
 }

@@ -118,7 +118,8 @@ TEST(ObjParser, ChecksTheExtension) {
 TEST(ObjParser, WritesTheText) {
     TempDir dir;
     const std::string path = dir.file("tri.obj");
-    auto a = makeTriangle({0, -1, 12.5f}, {1.0f / 3.0f, 1e-7f, 12345678.0f}, {0, 1, 0});
+    // Vertices pass through the matrix even when it is the identity: -0 + 0 is 0.
+    auto a = makeTriangle({-0.0f, -1, 12.5f}, {1.0f / 3.0f, 1e-7f, 12345678.0f}, {0, 1, 0});
     auto b = makeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     const Matrix4 move(1, 0, 0, 2, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
     ProgressLog log;

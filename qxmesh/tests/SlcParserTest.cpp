@@ -222,10 +222,11 @@ TEST(SlcParser, FailedWritesAreReportedAndKeepTheOldFile) {
     const std::string full = dir.file("full.slc");
     ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
     EXPECT_THROW(save(full, m), std::ios_base::failure) << "disk full";
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(save(dir.file("no/folder.slc"), m), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Fail To Open slc File(" + dir.file("no/folder.slc") + ")!\n");
+    for (const std::string& path : {dir.file("no/folder.slc"), std::string()}) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(save(path, m), -1) << path;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Fail To Open slc File(" + path + ")!\n");
+    }
 
     // A save that fails half-way through leaves the old file and no temporary.
     const std::string kept = dir.file("kept.slc");

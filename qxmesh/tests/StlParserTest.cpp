@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cctype>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <unistd.h>
 
@@ -60,6 +62,7 @@ TEST(StlParser, TellsAsciiFromBinary) {
         {"colour line after solid", "solid x\ncolor 1 0 0\n" + facet, true},
         {"binary header starting with solid",
          "solid exported" + std::string(66, ' ') + std::string(4, '\0') + "\x01\x02", true},
+        {"solid name longer than a line", "solid " + std::string(2000, 'n') + "\n" + facet, false},
         {"no solid line", facet, true},
         {"empty file", "", true},
     };
@@ -83,6 +86,39 @@ TEST(StlParser, ReadsAsciiWithEmptyLinesAsAscii) {
     ASSERT_EQ(mesh.vertices.size(), 3u);
     EXPECT_EQ(mesh.vertices[1], Vector3(1, 0, 0));
     EXPECT_EQ(mesh.normals[0], Vector3(0, 0, 1));
+}
+
+TEST(StlParser, ReadsAsciiWordsWhateverTheLocale) {
+    // The desktop toolkit switches the C library to the user's locale; in a
+    // Turkish one the upper case of i is not I, yet "solid" and "endsolid"
+    // must still be recognised.
+    TempDir dir;
+    const char* name = "tr_TR.UTF-8";
+    if (!std::setlocale(LC_CTYPE, name)) {
+        const std::string make = "localedef -i tr_TR -f UTF-8 " + dir.file(name) + " 2>/dev/null";
+        if (std::system(make.c_str()) == 0) {
+            ::setenv("LOCPATH", dir.path().c_str(), 1);
+            std::setlocale(LC_CTYPE, name);
+        }
+    }
+    if (std::toupper('i') == 'I') {
+        std::setlocale(LC_CTYPE, "C");
+        ::unsetenv("LOCPATH");
+        GTEST_SKIP() << "no locale whose upper case of i differs";
+    }
+    const std::string path = dir.file("tr.stl");
+    writeFile(path, "solid x\n" + std::string(kAsciiFacet) + "endsolid x y z\nvertex 7 7 7\n");
+    STLParser parser;
+    const bool binary = parser.isBinary(path);
+    Mesh mesh;
+    testing::internal::CaptureStdout();
+    const int result = load(path, mesh);
+    testing::internal::GetCapturedStdout();
+    std::setlocale(LC_CTYPE, "C");
+    ::unsetenv("LOCPATH");
+    EXPECT_FALSE(binary);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(mesh.vertices.size(), 3u) << "reading stops at endsolid";
 }
 
 TEST(StlParser, WeldsVerticesInOrderOfFirstAppearance) {
@@ -331,8 +367,10 @@ TEST(StlParser, FailedWritesAreReportedAndKeepTheOldFile) {
     for (bool binary : {true, false}) {
         testing::internal::CaptureStdout();
         EXPECT_EQ(save(full, single(cube), binary), -1) << "disk full";
-        EXPECT_EQ(save(dir.file("no/such/folder.stl"), single(cube), binary), -1);
         testing::internal::GetCapturedStdout();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(save(dir.file("no/such/folder.stl"), single(cube), binary), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a file that cannot be opened";
     }
 
     // A write that fails half-way leaves the file as it was, and no temporary.
