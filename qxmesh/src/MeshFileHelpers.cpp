@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
 #include <istream>
@@ -54,6 +55,13 @@ void faceNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vert
 bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount) {
     for (uint32_t i : indices)
         if (i >= vertexCount)
+            return false;
+    return true;
+}
+
+bool verticesFinite(const std::vector<Vector3>& vertices) {
+    for (const Vector3& v : vertices)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
             return false;
     return true;
 }

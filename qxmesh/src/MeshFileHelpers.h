@@ -69,6 +69,10 @@ void faceNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vert
 // True when every index names one of `vertexCount` vertices.
 bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount);
 
+// True when every coordinate is a finite number: a NaN or infinite vertex
+// would poison boxes, placement and slicing of the whole model.
+bool verticesFinite(const std::vector<Vector3>& vertices);
+
 // Each vertex p becomes (M p) divided by its fourth component, one reciprocal
 // per vertex. The identity gives every finite value back exactly, except -0,
 // which comes out as 0 like any sum with the matrix's zero terms.

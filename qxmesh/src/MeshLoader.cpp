@@ -68,6 +68,8 @@ std::shared_ptr<slc_data_t> MeshLoader::loadSlcModel(const std::string& path,
 int MeshLoader::saveSlcModel(const std::shared_ptr<slc_data_t>& slcData, const std::string& path,
                              const Matrix4& matrix, ProgressCallback progress, void* userData) {
     assert(slcData);
+    if (!slcData)
+        return -1;
     const std::string ext = MeshUtils::getFileExt(path);
     if (ext != "slc") {
         std::printf("Unsupport slc file ext (%s)\n", ext.c_str());

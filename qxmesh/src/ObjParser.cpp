@@ -4,8 +4,10 @@
 #include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/base/Matrix4.h"
 
-#include <charconv>
+#include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -32,16 +34,12 @@ char lineKind(const char* p) {
     return 0;
 }
 
-// The number at p as the C library's strtod reads it, without its locale
-// (a desktop toolkit may switch the process to a decimal comma); 0 when there
-// is none.
+// The number at p as the C library's strtod reads it in the "C" locale (a
+// desktop toolkit may switch the process to a decimal comma); 0 when there is
+// none, infinity beyond the range of a double.
 double parseNumber(const char* p) {
-    p = skipSpace(p);
-    if (*p == '+' && p[1] != '-')
-        ++p;
-    double value = 0.0;
-    std::from_chars(p, p + std::strlen(p), value, std::chars_format::general);
-    return value;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return strtod_l(p, nullptr, cLocale);
 }
 
 // One face corner: an optional sign and digits; anything after the digits
@@ -111,7 +109,7 @@ void ObjParser::getStatCount(std::fstream& stream, uint32_t& lines, uint32_t& ve
     stream.seekg(0, std::ios::beg);
 }
 
-void ObjParser::insertVertex(std::vector<Vector3>& vertices, const char* text) {
+bool ObjParser::insertVertex(std::vector<Vector3>& vertices, const char* text) {
     // Numbers are separated by spaces only; a line that ends before its third
     // number adds nothing.
     float xyz[3];
@@ -125,11 +123,14 @@ void ObjParser::insertVertex(std::vector<Vector3>& vertices, const char* text) {
             while (*p == ' ')
                 ++p;
             if (*p == '\0')
-                return;
+                return true;
         }
         xyz[i] = static_cast<float>(parseNumber(p));
+        if (!std::isfinite(xyz[i]))
+            return false;
     }
     vertices.emplace_back(xyz[0], xyz[1], xyz[2]);
+    return true;
 }
 
 bool ObjParser::insertIndex(std::vector<uint32_t>& indices, const char* text,
@@ -198,8 +199,9 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
         // that negative face numbers count from the same last vertex.
         const char* p = skipSpace(buffer);
         const char kind = lineKind(p);
-        if (kind == 'v') {
-            insertVertex(mesh.vertices, p + 1);
+        if (kind == 'v' && !insertVertex(mesh.vertices, p + 1)) {
+            std::printf("ObjParser: Bad vertex in line %u (%s)!\n", lineNumber, buffer);
+            return -1;
         } else if (kind == 'f' && !insertIndex(mesh.indices, p + 1, vertexTotal)) {
             std::printf("ObjParser: Bad face in line %u (%s)!\n", lineNumber, buffer);
             return -1;

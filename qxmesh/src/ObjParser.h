@@ -25,7 +25,8 @@ public:
     // First pass: lines, vertex lines and the triangles the face lines make.
     void getStatCount(std::fstream& stream, uint32_t& lines, uint32_t& vertices, uint32_t& faces);
     // Parses the numbers of a vertex line (the text after its "v").
-    static void insertVertex(std::vector<Vector3>& vertices, const char* text);
+    // False for a coordinate that is not a finite float.
+    static bool insertVertex(std::vector<Vector3>& vertices, const char* text);
     // Parses the corners of a face line (the text after its "f") and fans them
     // into triangles. False when a corner is not a vertex number, is 0 or lies
     // before the first vertex; `vertexTotal` is the base of negative numbers.

@@ -228,6 +228,10 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
                     header.vertexCount);
         return -1;
     }
+    if (!meshfile::verticesFinite(mesh.vertices)) {
+        std::printf("qxm file(%s) has a vertex that is not a finite number\n", path.c_str());
+        return -1;
+    }
     generateNormal(mesh);
     return 0;
 }

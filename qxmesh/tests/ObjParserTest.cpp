@@ -83,6 +83,10 @@ TEST(ObjParser, RefusesFacesThatNameNoVertex) {
         {"only a slash", "f 1 / 2\n"},
         {"huge", "f 1 2 99999999999999999999999\n"},
         {"beyond in the fan", "f 1 2 3 4 5 6 7 8 9\n"},
+        {"coordinate beyond a float", "v 1e39 0 0\n"},
+        {"coordinate beyond a double", "v 0 1e400 0\n"},
+        {"coordinate not a number", "v 0 0 nan\n"},
+        {"infinite coordinate", "v -inf 0 0\n"},
     };
     TempDir dir;
     for (const Case& c : cases) {

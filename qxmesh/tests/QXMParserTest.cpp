@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <unistd.h>
 
 using namespace qxmesh;
@@ -139,6 +141,10 @@ TEST(QXMParser, RefusesFilesThatDoNotHoldWhatTheyDeclare) {
     strangeMagic.replace(0, 16, "something else!!");
     std::vector<uint32_t> beyond = cube->indices;
     beyond[17] = 8;
+    std::vector<Vector3> notANumber = cube->vertices;
+    notANumber[5].y = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Vector3> infinite = cube->vertices;
+    infinite[7].z = -std::numeric_limits<float>::infinity();
     struct Case {
         const char* name;
         std::string bytes;
@@ -157,6 +163,8 @@ TEST(QXMParser, RefusesFilesThatDoNotHoldWhatTheyDeclare) {
         {"index beyond the vertices", qxmBytes(cube->vertices, beyond, 8, 36), -1},
         {"no vertices", qxmBytes({}, {}, 0, 0), -1},
         {"no indices", qxmBytes(cube->vertices, {}, 8, 0), -1},
+        {"vertex not a number", qxmBytes(notANumber, cube->indices, 8, 36), -1},
+        {"infinite vertex", qxmBytes(infinite, cube->indices, 8, 36), -1},
     };
     TempDir dir;
     for (const Case& c : cases) {
