@@ -1,0 +1,56 @@
+#pragma once
+
+#include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/Vector3.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace qxrepair {
+
+// Small face measurements shared by the error-edge steps, face insertion and
+// hole filling. The apex of a face at one of its edges is the face vertex off
+// that edge: edge slot k joins vertex slots k and k+1, so its apex is slot k+2.
+
+// The edge slot holding `edgeId`, or -1 when the face does not use that edge.
+inline int edgeSlotOf(const Face& face, uint32_t edgeId) {
+    for (int k = 0; k < 3; ++k)
+        if (static_cast<uint32_t>(face.e[k]) == edgeId)
+            return k;
+    return -1;
+}
+
+// The vertex slot of the apex at `edgeId`, or -1.
+inline int apexSlotOf(const Face& face, uint32_t edgeId) {
+    const int k = edgeSlotOf(face, edgeId);
+    return k < 0 ? -1 : (k + 2) % 3;
+}
+
+// Position of the apex at `edgeId`; the origin when the face lacks the edge.
+inline Vector3 getOppositeVertexPos(const Face& face, uint32_t edgeId) {
+    const int apex = apexSlotOf(face, edgeId);
+    return apex < 0 ? Vector3() : face.position(apex);
+}
+
+// Cosine of the face's angle at the apex of `edgeId`; 0 when the face lacks
+// the edge. Near 1 is a needle, near -1 a sliver whose apex lies on the edge.
+inline float getOppositeAngleCos(const Face& face, uint32_t edgeId) {
+    const int k = edgeSlotOf(face, edgeId);
+    if (k < 0)
+        return 0.0f;
+    const Vector3& apex = face.position((k + 2) % 3);
+    Vector3 toFirst = face.position(k) - apex;
+    Vector3 toSecond = face.position((k + 1) % 3) - apex;
+    toFirst.normalise();
+    toSecond.normalise();
+    return toFirst.dotProduct(toSecond);
+}
+
+// Reverses the winding; edge slots follow their vertex pairs.
+inline void flipFace(Face& face) {
+    std::swap(face.v[1], face.v[2]);
+    face.calNormal();
+    std::swap(face.e[0], face.e[2]);
+}
+
+} // namespace qxrepair

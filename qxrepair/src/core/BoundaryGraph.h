@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace qxrepair {
+
+// One adjacency entry of the boundary graph: the boundary edge `edgeId` seen
+// from node `source` towards node `target`. Entries of a node form a singly
+// linked list (`next` is an entry index, -1 at the tail); new entries go to
+// the tail.
+struct EdgeNode {
+    EdgeNode(int source, int target, int weight, uint32_t edgeId)
+        : target(target), edgeId(edgeId), source(source), weight(weight) {}
+
+    int target;
+    uint32_t edgeId;
+    int source;
+    uint8_t visited = 0;
+    int weight;
+    int next = -1;
+};
+
+// Does nothing; the loop search takes it as its visit callback.
+void graphVisitCallback(const unsigned& node);
+
+// Undirected graph over the end vertices of the boundary edges, used to find
+// triangular gaps and boundary loops. Nodes keep the order in which their
+// vertices first appear; a key-to-node hash finds a node without scanning.
+// Every edge is stored twice, as an entry of each end pointing to the other.
+class BoundaryGraph {
+public:
+    using Hole = std::vector<uint32_t>;
+    using VisitCallback = void (*)(const unsigned&);
+
+    // Room for `capacity` nodes; more are refused.
+    explicit BoundaryGraph(int capacity);
+
+    // Appends a node keyed by the vertex id unless the key has one already or
+    // the graph is full. Returns its index, or -1 when it was refused.
+    int addNode(int key);
+    // Index of the node keyed by the vertex id, or -1.
+    int findNode(int key) const;
+    int nodeCount() const { return static_cast<int>(m_keys.size()); }
+    int capacity() const { return m_capacity; }
+    int key(int node) const { return m_keys.at(static_cast<std::size_t>(node)); }
+    // Number of entries of a node.
+    int degree(int node) const { return m_lists.at(static_cast<std::size_t>(node)).count; }
+    // Targets of a node's entries, in list order.
+    std::vector<int> targets(int node) const;
+    // Insertions minus removals, whether or not they added or found entries.
+    int edgeCount() const { return m_edgeCount; }
+
+    // Adds the entries between the nodes keyed a and b (each only when that
+    // direction has none yet); false when the graph has no node for a or b.
+    bool insertEdge(int keyA, int keyB, uint32_t edgeId, int weight);
+    // Removes the first entry i -> j and the first entry j -> i, when present.
+    bool removeEdge(int i, int j);
+
+    // Appends every triangular gap (three nodes closed by boundary edges, or
+    // an open corner) to `holes` as three vertex ids and removes its edges.
+    bool findTriangleHoles(std::vector<Hole>& holes);
+    // Appends every closed boundary loop as its vertex ids in loop order; no
+    // boundary edge is used by two loops.
+    void findLoops(VisitCallback visit, std::vector<Hole>& holes);
+
+private:
+    struct List {
+        int head = -1;
+        int tail = -1;
+        int count = 0;
+    };
+
+    int firstEntryTo(int from, int to) const;
+    int reverseOf(int entry) const;
+    void append(int from, int to, uint32_t edgeId, int weight);
+    void unlinkFirstTo(int from, int to);
+    bool findLoopPath(VisitCallback visit, int start, int next, std::vector<int>& path);
+    void markPair(int entry, uint8_t mark);
+
+    int m_capacity = 0;
+    int m_edgeCount = 0;
+    std::vector<int> m_keys;   // vertex id per node, in node order
+    std::vector<List> m_lists; // adjacency list per node
+    std::vector<EdgeNode> m_entries;
+    std::vector<uint8_t> m_nodeVisited;
+    // Open-addressing table from vertex id to node index; -1 marks a free slot.
+    std::vector<int> m_slotKeys;
+    std::vector<int> m_slotNodes;
+    std::size_t m_mask = 0;
+};
+
+} // namespace qxrepair

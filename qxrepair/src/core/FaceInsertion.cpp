@@ -1,0 +1,182 @@
+#include "qxrepair/src/core/ApexGeometry.h"
+#include "qxrepair/src/core/Edge.h"
+#include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/IdList.h"
+#include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/Vertex.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qxrepair {
+
+int ModelRepairData::getExistEdge(const IdList<6>& edgeList, int a, int b) const {
+    const int lo = std::min(a, b);
+    const int hi = std::max(a, b);
+    for (const uint32_t eid : edgeList) {
+        const Edge* e = edgeAt(eid);
+        if (e->faceCount() == 1 && e->v[0] == lo && e->v[1] == hi)
+            return static_cast<int>(eid);
+    }
+    return -1;
+}
+
+int ModelRepairData::getExistFace(const IdList<6>& faceList, int a, int b, int c) const {
+    const int orders[4][3] = {{a, b, c}, {a, c, b}, {c, b, a}, {b, a, c}};
+    for (const uint32_t fid : faceList) {
+        const Face* f = faceAt(fid);
+        for (const auto& o : orders)
+            if (f->v[0] == o[0] && f->v[1] == o[1] && f->v[2] == o[2])
+                return static_cast<int>(fid);
+    }
+    return -1;
+}
+
+Face* ModelRepairData::addFilledFace(int a, int b, int c, std::vector<Face*>& added) {
+    Face* face = newFace(&coordinates, a, b, c);
+    face->id = static_cast<int>(faces.size());
+    try {
+        faces.push_back(face);
+    } catch (...) {
+        deleteFace(face);
+        throw;
+    }
+    face->calNormal();
+    face->calPerimeter();
+    added.push_back(face);
+    orientNewFace(*face);
+    return face;
+}
+
+void ModelRepairData::orientNewFace(Face& face) {
+    for (int k = 0; k < 3; ++k) {
+        const int a = face.v[k];
+        const int b = face.v[(k + 1) % 3];
+        const int c = face.v[(k + 2) % 3];
+        const int eid = getExistEdge(vertexAt(static_cast<uint32_t>(a))->adjEdges, a, b);
+        if (eid < 0)
+            continue;
+        const Edge* edge = edgeAt(static_cast<uint32_t>(eid));
+        const Face* neighbour = faceAt(edge->adjFaces[0]);
+        if (neighbour->isDeleted())
+            continue;
+        const int apex = apexSlotOf(*neighbour, static_cast<uint32_t>(eid));
+        const float w = neighbour->normal.dotProduct(face.normal);
+        // A face laid over one with the same corners must face the other way.
+        if (apex >= 0 && neighbour->v[apex] == c) {
+            if (w > 0.0f) {
+                flipFace(face);
+                return;
+            }
+            continue;
+        }
+        if (edge->flag & EDGE_SPLIT)
+            continue;
+        const Vector3 p = getOppositeVertexPos(*neighbour, static_cast<uint32_t>(eid));
+        const Vector3& q = vertexAt(static_cast<uint32_t>(c))->position();
+        const Vector3& ea = coordinates.at(static_cast<uint32_t>(edge->v[0]));
+        const Vector3& eb = coordinates.at(static_cast<uint32_t>(edge->v[1]));
+        const float d = (p - ea).crossProduct(p - eb).dotProduct((q - ea).crossProduct(q - eb));
+        // Across the edge the normals should agree; folded back over the
+        // neighbour they should oppose.
+        const bool flip = d < 0.0f ? w < -0.5f : w > 0.5f;
+        if (flip) {
+            flipFace(face);
+            return;
+        }
+    }
+}
+
+void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) {
+    // A new face is in no list yet, so only a corner repeated within the face
+    // itself could add it twice.
+    for (Face* f : added)
+        for (int k = 0; k < 3; ++k)
+            if ((k < 1 || f->v[k] != f->v[0]) && (k < 2 || f->v[k] != f->v[1]))
+                vertexAt(static_cast<uint32_t>(f->v[k]))
+                    ->adjFaces.push_back(static_cast<uint32_t>(f->id));
+
+    for (Face* f : added) {
+        const uint32_t fid = static_cast<uint32_t>(f->id);
+        for (int k = 0; k < 3; ++k) {
+            const int a = f->v[k];
+            const int b = f->v[(k + 1) % 3];
+            Vertex* va = vertexAt(static_cast<uint32_t>(a));
+            // An edge that already has two faces is never given a third: a
+            // parallel edge is made instead.
+            const int found = getExistEdge(va->adjEdges, a, b);
+            if (found >= 0) {
+                Edge* e = edgeAt(static_cast<uint32_t>(found));
+                e->addAdjFace(fid);
+                f->e[k] = found;
+                if (e->faceCount() >= 2)
+                    e->flag &= ~EDGE_BOUNDARY;
+                continue;
+            }
+            Edge* e = newEdge(&coordinates, a, b);
+            const uint32_t eid = static_cast<uint32_t>(edges.size());
+            e->id = static_cast<int>(eid);
+            try {
+                e->addAdjFace(fid);
+                edges.push_back(e);
+            } catch (...) {
+                deleteEdge(e);
+                throw;
+            }
+            f->e[k] = static_cast<int>(eid);
+            // A fresh id cannot be in the lists yet.
+            va->adjEdges.push_back(eid);
+            if (b != a)
+                vertexAt(static_cast<uint32_t>(b))->adjEdges.push_back(eid);
+        }
+    }
+
+    for (Face* f : added) {
+        const uint32_t fid = static_cast<uint32_t>(f->id);
+        for (int k = 0; k < 3; ++k) {
+            for (const uint32_t g : edgeAt(static_cast<uint32_t>(f->e[k]))->adjFaces) {
+                if (g == fid)
+                    continue;
+                f->addAdjFace(g);
+                faceAt(g)->addAdjFace(fid);
+            }
+        }
+    }
+
+    // Every vertex of the batch lists the edges of all its faces that end at
+    // it. The edges are all in place by now, so each vertex is settled once; a
+    // second visit would add nothing. Stamps keep the lists free of repeats
+    // without searching them, even around a wide fan.
+    std::vector<uint8_t> settled(vertices.size(), 0);
+    std::vector<uint8_t> listed(edges.size(), 0);
+    std::vector<uint32_t> touched;
+    for (Face* f : added) {
+        const uint32_t vid = static_cast<uint32_t>(f->v[0]);
+        Vertex* v = vertexAt(vid);
+        if (settled[vid])
+            continue;
+        settled[vid] = 1;
+        touched.clear();
+        for (const uint32_t eid : v->adjEdges) {
+            if (eid < listed.size() && !listed[eid]) {
+                listed[eid] = 1;
+                touched.push_back(eid);
+            }
+        }
+        for (const uint32_t g : v->adjFaces) {
+            const Face* gf = faceAt(g);
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t eid = static_cast<uint32_t>(gf->e[k]);
+                if (!edgeAt(eid)->hasVertex(v->id) || listed[eid])
+                    continue;
+                listed[eid] = 1;
+                touched.push_back(eid);
+                v->adjEdges.push_back(eid);
+            }
+        }
+        for (const uint32_t eid : touched)
+            listed[eid] = 0;
+    }
+}
+
+} // namespace qxrepair

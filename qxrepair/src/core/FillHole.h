@@ -1,0 +1,74 @@
+#pragma once
+
+#include "qxrepair/src/core/Vector3.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qxrepair {
+
+class DList;
+class ModelRepairData;
+struct Face;
+struct Node;
+struct Vertex;
+
+// One hole vertex, carried by a node of a hole list in loop order: the
+// boundary edge from this vertex to the next one and the face that borders
+// the hole along it, with the cached ear measure of this vertex.
+struct HoleEdge {
+    int vertex = 0;
+    int edge = 0;
+    int face = 0;
+    float measure = 0.0f;
+    uint8_t measureValid = 0;
+    // Position in the loop when the hole was listed; cutting ears never
+    // reorders the loop, so it ranks equal ears by list position.
+    int order = 0;
+    // Set when the faces around the hole run the loop's way: its ears are then
+    // made against the loop order.
+    uint8_t againstLoop = 0;
+    // Bumped whenever the measure is recomputed; older queue entries are stale.
+    uint32_t version = 0;
+};
+
+// Closes holes by cutting ears: the ear at a hole vertex is the triangle with
+// its two hole neighbours, rated by its inner angle plus penalties for ears
+// that would overlap or fold over the surface. The best-rated ear becomes a
+// face and its tip leaves the hole, until the last face closes it. One object
+// serves one filling pass; the faces it adds belong to the repair data.
+class FillHole {
+public:
+    FillHole(ModelRepairData* data, std::vector<std::vector<uint32_t>> holes);
+    ~FillHole();
+    FillHole(const FillHole&) = delete;
+    FillHole& operator=(const FillHole&) = delete;
+
+    // One list per hole whose consecutive vertices are all joined by one-face
+    // edges; other holes are left for a later pass.
+    void createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes);
+    int fillAllHole(bool unused);
+    // Cuts the ears of every list; returns the number of holes closed.
+    int triangulateHole(bool unused);
+    // Mean position of the vertex's edge neighbours minus its own; stored.
+    Vector3 getLapacianCoord(Vertex* vertex);
+    // The ear measure at n with predecessor p and successor q.
+    float getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q);
+    // Adds the ear face (p, n, q), oriented; returns its id.
+    int addNewFace(Node* n, Node* p, Node* q);
+
+    const std::vector<DList*>& holeLists() const { return m_lists; }
+    const std::vector<Face*>& addedFaces() const { return m_added; }
+
+private:
+    void markWinding(DList* list) const;
+    void triangulateOne(DList* list);
+    // Whether the ear at n holds the vertex just before or after it.
+    bool earHoldsNeighbour(const DList* list, Node* n) const;
+
+    std::vector<DList*> m_lists;
+    ModelRepairData* m_data;
+    std::vector<Face*> m_added;
+};
+
+} // namespace qxrepair

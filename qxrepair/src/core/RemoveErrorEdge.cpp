@@ -1,0 +1,389 @@
+#include "qxrepair/src/core/ApexGeometry.h"
+#include "qxrepair/src/core/Edge.h"
+#include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/Math.h"
+#include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/Vertex.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace qxrepair {
+
+namespace {
+
+// Clears `bits` on every live edge, empties `list`, then lists (and flags with
+// `mark`) every edge that passes `test`, in edge order.
+template <typename Test>
+void detectEdges(const std::vector<Edge*>& edges, int bits, int mark, std::vector<uint32_t>& list,
+                 Test test) {
+    for (Edge* e : edges)
+        if (!(e->flag & FLAG_DELETED))
+            e->flag &= ~bits;
+    list.clear();
+    for (Edge* e : edges) {
+        if (test(*e)) {
+            e->flag |= mark;
+            list.push_back(static_cast<uint32_t>(e->id));
+        }
+    }
+}
+
+// Both apexes on the same side of the edge line: (P1-A)x(P1-B) . (P2-A)x(P2-B) > 0.
+bool apexesOnSameSide(const Edge& edge, const Face& f1, const Face& f2) {
+    const uint32_t eid = static_cast<uint32_t>(edge.id);
+    const std::vector<Vector3>& coords = *edge.coords;
+    const Vector3& a = coords.at(static_cast<uint32_t>(edge.v[0]));
+    const Vector3& b = coords.at(static_cast<uint32_t>(edge.v[1]));
+    const Vector3 p1 = getOppositeVertexPos(f1, eid);
+    const Vector3 p2 = getOppositeVertexPos(f2, eid);
+    const Vector3 n1 = (p1 - a).crossProduct(p1 - b);
+    const Vector3 n2 = (p2 - a).crossProduct(p2 - b);
+    return n1.dotProduct(n2) > 0.0f;
+}
+
+// Number of faces around the face's apex at the edge; never 0, so a measure
+// divided by it stays finite even on a broken record.
+float apexFaceCount(const ModelRepairData& data, const Face& face, uint32_t edgeId) {
+    const int apex = apexSlotOf(face, edgeId);
+    if (apex < 0)
+        return 1.0f;
+    const uint32_t count = data.vertexAt(static_cast<uint32_t>(face.v[apex]))->adjFaces.size();
+    return count == 0 ? 1.0f : static_cast<float>(count);
+}
+
+double absNormalDot(const Face& f1, const Face& f2) {
+    return std::fabs(static_cast<double>(f1.normal.dotProduct(f2.normal)));
+}
+
+} // namespace
+
+void ModelRepairData::detectErrEdge4() {
+    detectEdges(edges, EDGE_OVERSHARE | FLAG_VISITED, EDGE_OVERSHARE, overSharedEdges,
+                [](const Edge& e) { return e.faceCount() >= 4; });
+}
+
+void ModelRepairData::detectErrEdge3() {
+    detectEdges(edges, EDGE_THREE | FLAG_VISITED, EDGE_THREE, threeFaceEdges,
+                [](const Edge& e) { return e.faceCount() == 3; });
+}
+
+void ModelRepairData::detectErrEdge2() {
+    detectEdges(edges, EDGE_FOLDED | FLAG_VISITED, EDGE_FOLDED, foldedEdges, [this](const Edge& e) {
+        if (e.faceCount() != 2)
+            return false;
+        const Face* f1 = faceAt(e.adjFaces[0]);
+        const Face* f2 = faceAt(e.adjFaces[1]);
+        // Only exactly parallel or antiparallel unit normals count as one plane.
+        if (std::fabs(f1->normal.dotProduct(f2->normal)) != 1.0f)
+            return false;
+        return apexesOnSameSide(e, *f1, *f2);
+    });
+}
+
+void ModelRepairData::detectBoundaryEdge() {
+    detectEdges(edges, FLAG_VISITED, EDGE_BOUNDARY, boundaryEdges,
+                [](const Edge& e) { return e.faceCount() == 1; });
+}
+
+bool ModelRepairData::is2FaceOnSamePlaneAndEdgeIntersect(const Edge& edge, Face* f1, Face* f2,
+                                                         Face*& out) const {
+    if (!apexesOnSameSide(edge, *f1, *f2))
+        return false;
+    const uint32_t eid = static_cast<uint32_t>(edge.id);
+    // Of two overlapping faces the one with the sharper apex goes.
+    out = getOppositeAngleCos(*f1, eid) > getOppositeAngleCos(*f2, eid) ? f1 : f2;
+    return true;
+}
+
+bool ModelRepairData::isHangUpFace(const Face& face, uint32_t edgeId) const {
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t eid = static_cast<uint32_t>(face.e[k]);
+        if (eid == edgeId)
+            continue;
+        for (const uint32_t g : edgeAt(eid)->adjFaces)
+            if (g != static_cast<uint32_t>(face.id))
+                return false;
+    }
+    return true;
+}
+
+void ModelRepairData::removeHangUpFaceForErrEdge(std::vector<uint32_t>& edgeIds,
+                                                 std::vector<uint32_t>& deleted) {
+    // An edge that loses a hanging face leaves the list; the list is
+    // compacted as it is walked, so it costs one pass however many go.
+    size_t kept = 0;
+    for (size_t pos = 0; pos < edgeIds.size(); ++pos) {
+        const uint32_t eid = edgeIds[pos];
+        const Edge* edge = edgeAt(eid);
+        Face* hanging = nullptr;
+        if (edge->faceCount() > 2) {
+            for (uint32_t i = 0; i < 3 && !hanging; ++i) {
+                Face* f = faceAt(edge->adjFaces.at(i));
+                if (isHangUpFace(*f, eid))
+                    hanging = f;
+            }
+        }
+        if (!hanging) {
+            edgeIds[kept++] = eid;
+            continue;
+        }
+        // One hanging face per edge and call, detached at once so the next
+        // edges see it gone.
+        hanging->flag |= FLAG_DELETED;
+        const uint32_t fid = static_cast<uint32_t>(hanging->id);
+        deleted.push_back(fid);
+        updateAdjFaceForDelFace({fid});
+    }
+    edgeIds.resize(kept);
+    updateAdjFaceForDelFace(deleted);
+}
+
+void ModelRepairData::removeNarrowFaceErrEdge(std::vector<uint32_t>& edgeIds, float threshold,
+                                              std::vector<uint32_t>& deleted) {
+    std::vector<float> cosines;
+    for (const uint32_t eid : edgeIds) {
+        const Edge* edge = edgeAt(eid);
+        const int n = edge->faceCount();
+        if (n < 2)
+            continue;
+        cosines.clear();
+        float sum = 0.0f;
+        for (const uint32_t fid : edge->adjFaces) {
+            const float c = getOppositeAngleCos(*faceAt(fid), eid);
+            cosines.push_back(c);
+            sum += c;
+        }
+        // When every face is a needle none of them is singled out.
+        if (static_cast<double>(sum / static_cast<float>(n)) > 0.99)
+            continue;
+        for (int i = 0; i < n; ++i) {
+            if (std::fabs(cosines[size_t(i)]) > threshold) {
+                Face* f = faceAt(edge->adjFaces[uint32_t(i)]);
+                f->flag |= FLAG_DELETED;
+                deleted.push_back(static_cast<uint32_t>(f->id));
+            }
+        }
+    }
+    updateAdjFaceForDelFace(deleted);
+}
+
+int ModelRepairData::removeEdgeErr4Face() {
+    detectErrEdge4();
+    std::vector<uint32_t> hanging;
+    removeHangUpFaceForErrEdge(overSharedEdges, hanging);
+    std::vector<uint32_t> narrow;
+    removeNarrowFaceErrEdge(overSharedEdges, 0.999f, narrow);
+    int result = static_cast<int>(hanging.size() + narrow.size());
+
+    std::vector<uint32_t> removed;
+    // Coplanar pairs that overlap: the sharper face of each pair goes.
+    for (const uint32_t eid : overSharedEdges) {
+        const Edge* edge = edgeAt(eid);
+        const uint32_t n = edge->adjFaces.size();
+        if (n < 3)
+            continue;
+        removed.clear();
+        for (uint32_t i = 0; i < n; ++i) {
+            Face* fi = faceAt(edge->adjFaces[i]);
+            if (fi->isDeleted())
+                continue;
+            for (uint32_t j = i + 1; j < n; ++j) {
+                Face* fj = faceAt(edge->adjFaces[j]);
+                if (fj->isDeleted())
+                    continue;
+                Face* out = nullptr;
+                if (absNormalDot(*fi, *fj) > 0.995 &&
+                    is2FaceOnSamePlaneAndEdgeIntersect(*edge, fi, fj, out)) {
+                    out->flag |= FLAG_DELETED;
+                    removed.push_back(static_cast<uint32_t>(out->id));
+                    if (out == fi)
+                        break;
+                }
+            }
+        }
+        updateAdjFaceForDelFace(removed);
+        result += static_cast<int>(removed.size());
+    }
+
+    // Thinning: drop the face with the smallest apex angle per neighbour count
+    // until three faces are left on the edge.
+    for (const uint32_t eid : overSharedEdges) {
+        Edge* edge = edgeAt(eid);
+        if (edge->faceCount() < 4)
+            continue;
+        removed.clear();
+        while (edge->faceCount() > 3) {
+            Face* best = faceAt(edge->adjFaces[0]);
+            float bestMeasure =
+                Math::ACos(getOppositeAngleCos(*best, eid)) / apexFaceCount(*this, *best, eid);
+            for (uint32_t i = 1; i < edge->adjFaces.size(); ++i) {
+                Face* f = faceAt(edge->adjFaces[i]);
+                if (f->isDeleted())
+                    continue;
+                const float measure = Math::ACos(std::fabs(getOppositeAngleCos(*f, eid))) /
+                                      apexFaceCount(*this, *f, eid);
+                if (measure < bestMeasure) {
+                    bestMeasure = measure;
+                    best = f;
+                }
+            }
+            best->flag |= FLAG_DELETED;
+            removed.push_back(static_cast<uint32_t>(best->id));
+            edge->adjFaces.removeAll(static_cast<uint32_t>(best->id));
+            if (edge->adjFaces.empty())
+                edge->flag |= FLAG_DELETED;
+        }
+        updateAdjFaceForDelFace(removed);
+        result += static_cast<int>(removed.size());
+    }
+
+    formNormalDisplayLists();
+    return result;
+}
+
+int ModelRepairData::removeEdgeErr3Face() {
+    detectErrEdge3();
+    std::vector<uint32_t> removed;
+    removeHangUpFaceForErrEdge(threeFaceEdges, removed);
+    int result = static_cast<int>(removed.size());
+    removed.clear();
+    removeNarrowFaceErrEdge(threeFaceEdges, 0.9995f, removed);
+    result += static_cast<int>(removed.size());
+
+    static const int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (const uint32_t eid : threeFaceEdges) {
+        Edge* edge = edgeAt(eid);
+        if (edge->faceCount() < 3)
+            continue;
+        Face* three[3];
+        for (uint32_t k = 0; k < 3; ++k)
+            three[k] = faceAt(edge->adjFaces[k]);
+
+        // An overlapping coplanar pair loses its sharper face.
+        bool resolved = false;
+        for (const auto& pair : kPairs) {
+            Face* first = three[pair[0]];
+            Face* second = three[pair[1]];
+            Face* out = nullptr;
+            if (!first->isDeleted() && absNormalDot(*first, *second) > 0.995 &&
+                is2FaceOnSamePlaneAndEdgeIntersect(*edge, first, second, out)) {
+                out->flag |= FLAG_DELETED;
+                updateAdjFaceForDelFace({static_cast<uint32_t>(out->id)});
+                resolved = true;
+                break;
+            }
+        }
+        if (resolved)
+            continue;
+
+        // Otherwise the two faces whose apexes point most nearly apart stay;
+        // the third is moved onto an edge of its own.
+        const Vector3& a = edge->coords->at(static_cast<uint32_t>(edge->v[0]));
+        const Vector3& b = edge->coords->at(static_cast<uint32_t>(edge->v[1]));
+        const Vector3 mid = (a + b) * 0.5f;
+        Vector3 dir[3];
+        for (int k = 0; k < 3; ++k) {
+            dir[k] = getOppositeVertexPos(*three[k], eid) - mid;
+            dir[k].normalise();
+        }
+        const float s01 = dir[0].dotProduct(dir[1]);
+        const float s02 = dir[0].dotProduct(dir[2]);
+        const float s12 = dir[1].dotProduct(dir[2]);
+        int t = 1;
+        if (s01 < s02 && s01 < s12)
+            t = 2;
+        else if (s12 < s02 && s12 < s01)
+            t = 0;
+        Face* detached = three[t];
+        const uint32_t tid = static_cast<uint32_t>(detached->id);
+
+        Edge* split = newEdge(*edge, edge->v[0], edge->v[1]);
+        const uint32_t splitId = static_cast<uint32_t>(edges.size());
+        split->id = static_cast<int>(splitId);
+        split->flag |= EDGE_SPLIT;
+        try {
+            split->addAdjFace(tid);
+            edges.push_back(split);
+        } catch (...) {
+            deleteEdge(split);
+            throw;
+        }
+        const int slot = edgeSlotOf(*detached, eid);
+        if (slot >= 0)
+            detached->e[slot] = static_cast<int>(splitId);
+        for (int k = 0; k < 3; ++k)
+            if (k != t)
+                detached->adjFaces.removeAll(static_cast<uint32_t>(three[k]->id));
+        edge->adjFaces.removeAll(tid);
+        if (edge->adjFaces.empty())
+            edge->flag |= FLAG_DELETED;
+        for (const uint32_t g : edge->adjFaces)
+            faceAt(g)->adjFaces.removeAll(tid);
+        vertexAt(static_cast<uint32_t>(edge->v[0]))->addAdjEdge(splitId);
+        vertexAt(static_cast<uint32_t>(edge->v[1]))->addAdjEdge(splitId);
+    }
+
+    formNormalDisplayLists();
+    return result;
+}
+
+int ModelRepairData::removeEdgeErr2Face() {
+    detectErrEdge2();
+    std::vector<uint32_t> removed;
+    for (const uint32_t eid : foldedEdges) {
+        Edge* edge = edgeAt(eid);
+        if (edge->faceCount() != 2)
+            continue;
+        Face* f0 = faceAt(edge->adjFaces[0]);
+        Face* f1 = faceAt(edge->adjFaces[1]);
+        Face* gone = getOppositeAngleCos(*f0, eid) > getOppositeAngleCos(*f1, eid) ? f0 : f1;
+        gone->flag |= FLAG_DELETED;
+        removed.push_back(static_cast<uint32_t>(gone->id));
+        edge->flag &= ~EDGE_FOLDED;
+    }
+    updateAdjFaceForDelFace(removed);
+    formNormalDisplayLists();
+    return static_cast<int>(removed.size());
+}
+
+int ModelRepairData::removeHangUpFace() {
+    clearEdgeVisitFlag();
+    int result = 0;
+    std::vector<uint32_t> removed;
+    // A spike: a face joined to the rest along one edge only, with an apex
+    // angle below about 18 degrees.
+    auto isSpike = [](const Face& f, uint32_t eid) {
+        return static_cast<double>(getOppositeAngleCos(f, eid)) > 0.95;
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        removed.clear();
+        for (const Edge* edge : edges) {
+            if (edge->faceCount() != 2)
+                continue;
+            const uint32_t eid = static_cast<uint32_t>(edge->id);
+            Face* f0 = faceAt(edge->adjFaces[0]);
+            Face* f1 = faceAt(edge->adjFaces[1]);
+            Face* gone = nullptr;
+            if (f0->adjFaces.size() == 1) {
+                if (isSpike(*f0, eid))
+                    gone = f0;
+            } else if (f1->adjFaces.size() == 1 && isSpike(*f1, eid)) {
+                gone = f1;
+            }
+            if (gone) {
+                gone->flag |= FLAG_DELETED;
+                removed.push_back(static_cast<uint32_t>(gone->id));
+            }
+        }
+        updateAdjFaceForDelFace(removed);
+        result += static_cast<int>(removed.size());
+        if (removed.empty())
+            break;
+    }
+    formNormalDisplayLists();
+    return result;
+}
+
+} // namespace qxrepair

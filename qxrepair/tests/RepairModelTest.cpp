@@ -1,0 +1,244 @@
+#include "qxrepair/src/core/RepairModel.h"
+
+#include "qxrepair/src/core/Edge.h"
+#include "qxrepair/src/core/MeshData.h"
+#include "qxrepair/src/core/ModelRepairData.h"
+#include "support/HoleFixtures.h"
+#include "support/RepairFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace qxrepair {
+namespace {
+
+using test::edgeStats;
+using test::makeGridCube;
+using test::makeMesh;
+using test::withoutFaces;
+
+void recordProgress(int percent, void* user) {
+    static_cast<std::vector<int>*>(user)->push_back(percent);
+}
+
+const std::vector<int> kFullProgress = {10, 20, 30, 40, 50, 60, 100};
+
+struct Result {
+    int code = 0;
+    std::vector<int> progress;
+    _s_mesh_data out;
+};
+
+Result repair(const _s_mesh_data& mesh, bool withCallback = true) {
+    Result r;
+    RepairModel model(mesh);
+    r.code = model.repairAuto(r.out, withCallback ? &recordProgress : nullptr, &r.progress);
+    return r;
+}
+
+TEST(RepairModelFixtures, RepairsSmallMeshes) {
+    const _s_mesh_data cube = makeGridCube(2); // 26 vertices, 48 faces
+    // Faces 0 and 1 make one quad of the first side: a square hole.
+    struct Case {
+        const char* name;
+        _s_mesh_data mesh;
+        size_t faces; // faces in the result
+    };
+    const std::vector<Case> cases = {
+        {"lone triangle is removed", makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2}), 0},
+        {"tetrahedron is removed",
+         makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3}), 0},
+        {"only face degenerate", makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 1}), 0},
+        {"closed cube is kept", cube, 48},
+        {"missing triangle is closed", withoutFaces(cube, {5}), 48},
+        {"square hole gets two faces", withoutFaces(cube, {0, 1}), 48},
+        {"two square holes at one corner", withoutFaces(cube, {0, 1, 6, 7}), 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = repair(c.mesh);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.progress, kFullProgress);
+        EXPECT_EQ(r.out.vertices, c.mesh.vertices);
+        EXPECT_EQ(r.out.indices.size(), 3 * c.faces);
+        EXPECT_EQ(r.out.normals.size(), 3 * c.faces);
+        if (c.faces > 0) {
+            const test::EdgeStats stats = edgeStats(r.out);
+            EXPECT_EQ(stats.notTwoFaces, 0u);
+            EXPECT_EQ(stats.sameDirection, 0u);
+        }
+    }
+}
+
+TEST(RepairModelFixtures, ClosedMeshComesBackUnchangedButForOrder) {
+    const _s_mesh_data cube = makeGridCube(3);
+    const Result r = repair(cube);
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(r.out.vertices, cube.vertices);
+    // Same faces with the same windings; the order is the construction order.
+    auto sortedFaces = [](const std::vector<uint32_t>& idx) {
+        std::vector<std::vector<uint32_t>> faces;
+        for (size_t i = 0; i + 2 < idx.size(); i += 3)
+            faces.push_back({idx[i], idx[i + 1], idx[i + 2]});
+        std::sort(faces.begin(), faces.end());
+        return faces;
+    };
+    EXPECT_EQ(sortedFaces(r.out.indices), sortedFaces(cube.indices));
+    // Normals are computed from the vertices: the first side faces +x.
+    for (size_t i = 0; i + 2 < r.out.normals.size(); i += 3) {
+        const float len = r.out.normals[i] * r.out.normals[i] +
+                          r.out.normals[i + 1] * r.out.normals[i + 1] +
+                          r.out.normals[i + 2] * r.out.normals[i + 2];
+        EXPECT_NEAR(len, 1.0f, 1e-5f);
+    }
+}
+
+TEST(RepairModelHostile, BadRecordsGiveMinusOneOrNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        _s_mesh_data mesh;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"empty record", _s_mesh_data(), -1},
+        {"vertices only", makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {}), -1},
+        {"index equal to the vertex count", makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 3}), -1},
+        {"huge index", makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 0xffffffffu}), -1},
+        {"indices without vertices", makeMesh({}, {0, 1, 2}), -1},
+        {"all faces degenerate", makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0, 1, 2, 2, 2, 1, 0, 1}),
+         0},
+        {"all faces on one point", makeMesh({1, 1, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 2, 2, 1, 0}), 0},
+        {"not-a-number coordinates", makeMesh({nan, 0, 0, 1, nan, 0, 0, 1, inf}, {0, 1, 2}), 0},
+        {"incomplete trailing triple", makeMesh({0, 0, 0, 1, 0, 0, 0, 1}, {0, 1}), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r;
+        r.out.vertices = {7.0f};
+        r.out.indices = {9u};
+        RepairModel model(c.mesh);
+        r.code = model.repairAuto(r.out, &recordProgress, &r.progress);
+        EXPECT_EQ(r.code, c.code);
+        if (c.code == -1) {
+            EXPECT_EQ(model.data(), nullptr);
+            EXPECT_TRUE(r.progress.empty());
+            EXPECT_EQ(r.out.vertices, std::vector<float>{7.0f}); // untouched
+            EXPECT_EQ(r.out.indices, std::vector<uint32_t>{9u});
+        } else {
+            EXPECT_EQ(r.progress, kFullProgress);
+            EXPECT_EQ(r.out.vertices.size(), c.mesh.vertices.size() / 3 * 3);
+            EXPECT_TRUE(r.out.indices.empty());
+        }
+    }
+}
+
+TEST(RepairModelHostile, DegenerateGeometryInsideAClosedMeshDoesNotBreakTheRepair) {
+    // Collapse a few vertices of a cube sphere onto their neighbours and into
+    // not-a-number, then punch holes: the repair must still run to the end.
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        _s_mesh_data mesh = makeGridCube(8, true);
+        test::punchHoles(mesh, seed, 4, 3, 30);
+        for (size_t v = seed; v < 40; v += 7)
+            for (int k = 0; k < 3; ++k)
+                mesh.vertices[3 * v + size_t(k)] = mesh.vertices[3 * (v + 1) + size_t(k)];
+        mesh.vertices[3 * 50] = std::numeric_limits<float>::quiet_NaN();
+        const Result r = repair(mesh);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.progress, kFullProgress);
+        EXPECT_EQ(r.out.vertices.size(), mesh.vertices.size());
+        for (const uint32_t i : r.out.indices)
+            EXPECT_LT(i, mesh.vertices.size() / 3);
+    }
+}
+
+// Random holes in closed meshes: afterwards the surface is closed again and
+// consistently oriented, the vertices are untouched and the callback changes
+// nothing.
+TEST(RepairModelProperty, PunchedHolesAreClosedConsistently) {
+    struct Shape {
+        const char* name;
+        _s_mesh_data mesh;
+        bool discs; // round holes; otherwise ragged patches grown face by face
+    };
+    _s_mesh_data torus;
+    test::appendTorus(torus, 40, 20);
+    const _s_mesh_data sphere = makeGridCube(16, true);
+    const std::vector<Shape> shapes = {{"cube sphere, patches", sphere, false},
+                                       {"cube sphere, discs", sphere, true},
+                                       {"torus, patches", torus, false}};
+    for (const Shape& shape : shapes) {
+        for (uint32_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(std::string(shape.name) + " seed " + std::to_string(seed));
+            _s_mesh_data mesh = shape.mesh;
+            const size_t removed = shape.discs ? test::punchDiscs(mesh, seed, 4, 0.5f, 2.0f)
+                                               : test::punchHoles(mesh, seed, 4, 2, 25);
+            ASSERT_GT(removed, 0u);
+            ASSERT_GT(edgeStats(mesh).notTwoFaces, 0u);
+
+            const Result with = repair(mesh, true);
+            const Result without = repair(mesh, false);
+            ASSERT_EQ(with.code, 0);
+            EXPECT_EQ(with.progress, kFullProgress);
+            EXPECT_EQ(with.out.vertices, mesh.vertices);
+            EXPECT_EQ(without.out.vertices, with.out.vertices);
+            EXPECT_EQ(without.out.indices, with.out.indices);
+            EXPECT_EQ(without.out.normals, with.out.normals);
+
+            const test::EdgeStats stats = edgeStats(with.out);
+            EXPECT_EQ(stats.notTwoFaces, 0u);
+            EXPECT_EQ(stats.sameDirection, 0u);
+            // Nothing of the intact surface is lost.
+            EXPECT_GE(with.out.indices.size(), mesh.indices.size());
+        }
+    }
+}
+
+// An edge of five faces, one of them hanging: one round of the error-edge
+// steps takes the hanging face and leaves the edge alone with four; the
+// repair goes on until no edge has more than two faces.
+TEST(RepairModelErrorEdges, FiveFaceEdgeWithAHangingFaceEndsWithTwo) {
+    // Edge 0-1 along x; four fins of three faces each, every fin turning a
+    // different way, plus one lone (hanging) triangle on the edge.
+    // The hanging triangle comes first in the edge's face list (its apex has
+    // the lowest index), where the hanging-face pass looks.
+    std::vector<float> xyz = {0, 0, 0, 4, 0, 0, 2, -1.5f, 1.5f};
+    std::vector<uint32_t> idx = {0, 1, 2};
+    const float dirs[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-0.6f, -0.8f}};
+    for (const auto& d : dirs) {
+        const uint32_t a = uint32_t(xyz.size() / 3);
+        // a: apex over the edge; a+1, a+2: further out along the fin.
+        xyz.insert(xyz.end(),
+                   {2, 2 * d[0], 2 * d[1], 4, 3 * d[0], 3 * d[1], 0, 3 * d[0], 3 * d[1]});
+        idx.insert(idx.end(), {0, 1, a, 1, a + 1, a, a, a + 2, 0});
+    }
+    const _s_mesh_data mesh = makeMesh(xyz, idx);
+
+    auto maxFacesOnEdge = [](const ModelRepairData& data) {
+        int most = 0;
+        for (const Edge* e : data.edges)
+            most = std::max(most, e->faceCount());
+        return most;
+    };
+    {
+        ModelRepairData data(mesh);
+        ASSERT_EQ(maxFacesOnEdge(data), 5);
+        data.removeEdgeErr4Face();
+        data.removeEdgeErr3Face();
+        EXPECT_EQ(maxFacesOnEdge(data), 4); // what one round leaves
+    }
+    RepairModel model(mesh);
+    _s_mesh_data out;
+    ASSERT_EQ(model.repairAuto(out, nullptr, nullptr), 0);
+    EXPECT_LE(maxFacesOnEdge(*model.data()), 2);
+}
+
+} // namespace
+} // namespace qxrepair

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "qxrepair/src/core/MeshData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace qxrepair {
+class ModelRepairData;
+}
+
+namespace qxrepair::test {
+
+// Closed cube of side 2 around the origin, each side split into n x n
+// quads of two triangles, wound outwards, vertices shared. With `sphere`
+// every vertex is pushed out onto the sphere of radius 10 (a cube sphere).
+_s_mesh_data makeGridCube(int n, bool sphere = false);
+
+// The same record without the listed faces (indices into its face list).
+_s_mesh_data withoutFaces(const _s_mesh_data& mesh, const std::vector<size_t>& faces);
+
+// Removes `count` patches of `minFaces` to `maxFaces` edge-connected faces,
+// grown breadth-first from random faces (fixed seed); returns the number
+// of faces removed.
+size_t punchHoles(_s_mesh_data& mesh, uint32_t seed, int count, int minFaces, int maxFaces);
+
+// Removes `count` discs: the faces whose centroids lie within a random
+// radius (between the two bounds) of a random face's centroid (fixed seed).
+size_t punchDiscs(_s_mesh_data& mesh, uint32_t seed, int count, float minRadius, float maxRadius);
+
+// How the faces of a record meet along their vertex pairs.
+struct EdgeStats {
+    size_t edges = 0;         // distinct vertex pairs used by faces
+    size_t notTwoFaces = 0;   // pairs used by one face or by more than two
+    size_t sameDirection = 0; // pairs run the same way by two of their faces
+};
+EdgeStats edgeStats(const _s_mesh_data& mesh);
+
+// The live faces of repair data as a record (coordinates and windings).
+_s_mesh_data liveFaces(const ModelRepairData& data);
+
+} // namespace qxrepair::test
