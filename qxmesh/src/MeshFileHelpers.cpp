@@ -69,14 +69,8 @@ bool verticesFinite(const std::vector<Vector3>& vertices) {
 void transformVertices(std::vector<Vector3>& out, const std::vector<Vector3>& vertices,
                        const Matrix4& matrix) {
     out.resize(vertices.size());
-    const float(*m)[4] = matrix.m;
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vector3& p = vertices[i];
-        const float r = 1.0f / (m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3]);
-        out[i] = Vector3((m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3]) * r,
-                         (m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3]) * r,
-                         (m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]) * r);
-    }
+    for (size_t i = 0; i < vertices.size(); ++i)
+        out[i] = matrix * vertices[i];
 }
 
 void appendNumber(std::string& out, float value) {
