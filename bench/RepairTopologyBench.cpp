@@ -1,17 +1,18 @@
 // Builds the repair topology of a generated closed mesh of about a million
-// faces and reports the time per build and the process's peak resident size.
+// faces (alone, and followed by the first records a repair adds) and of a cone
+// whose two tips are in every face; reports the time per build and the
+// process's peak resident size.
+#include "bench/BenchSupport.h"
+#include "qxrepair/src/core/Edge.h"
+#include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/Vertex.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -40,38 +41,71 @@ qxrepair::_s_mesh_data makeTorus(int rings, int sides) {
     return mesh;
 }
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in kilobytes
-}
+using bench::peakMegabytes;
+using bench::QuietStdout;
+
+// Argument 0: construction alone. Argument 1: construction, then a thousand
+// faces and edges added the way hole filling adds them, which is where an
+// oversized next pool block would show in the peak.
+const int kAdded = 1000;
 
 void BM_RepairTopology1M(benchmark::State& state) {
     const qxrepair::_s_mesh_data mesh = makeTorus(1000, 500); // 1,000,000 faces
-    // The init lines go to stdout; keep them out of the benchmark's table.
-    std::fflush(stdout);
-    const int savedStdout = dup(STDOUT_FILENO);
-    const int devNull = open("/dev/null", O_WRONLY);
-    if (savedStdout >= 0 && devNull >= 0)
-        dup2(devNull, STDOUT_FILENO);
+    const bool addRecords = state.range(0) != 0;
     size_t edges = 0;
-    for (auto _ : state) {
-        qxrepair::ModelRepairData data(mesh);
-        edges = data.edges.size();
-        benchmark::DoNotOptimize(edges);
+    {
+        QuietStdout quiet;
+        for (auto _ : state) {
+            qxrepair::ModelRepairData data(mesh);
+            if (addRecords) {
+                for (int k = 0; k < kAdded; ++k) {
+                    qxrepair::Face* f = data.newFace(&data.coordinates, 0, 1, 2);
+                    f->id = int(data.faces.size());
+                    data.faces.push_back(f);
+                    qxrepair::Edge* e = data.newEdge(&data.coordinates, 0, 2);
+                    e->id = int(data.edges.size());
+                    data.edges.push_back(e);
+                }
+            }
+            edges = data.edges.size();
+            benchmark::DoNotOptimize(edges);
+        }
     }
-    std::fflush(stdout);
-    if (savedStdout >= 0 && devNull >= 0)
-        dup2(savedStdout, STDOUT_FILENO);
-    if (devNull >= 0)
-        close(devNull);
-    if (savedStdout >= 0)
-        close(savedStdout);
     state.counters["faces"] = double(mesh.indices.size() / 3);
     state.counters["edges"] = double(edges);
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_RepairTopology1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RepairTopology1M)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A cone of n sides: its apex and its base centre are each in n faces. The
+// lists of such a vertex must be built without searching them per face.
+qxrepair::_s_mesh_data makeCone(int n) {
+    qxrepair::_s_mesh_data mesh;
+    mesh.vertices = {0.0f, 0.0f, 50.0f, 0.0f, 0.0f, 0.0f};
+    for (int i = 0; i < n; ++i) {
+        const float a = 6.2831853f * float(i) / float(n);
+        mesh.vertices.insert(mesh.vertices.end(), {20.0f * std::cos(a), 20.0f * std::sin(a), 0.0f});
+    }
+    for (int i = 0; i < n; ++i) {
+        const uint32_t r0 = uint32_t(2 + i), r1 = uint32_t(2 + (i + 1) % n);
+        mesh.indices.insert(mesh.indices.end(), {0u, r0, r1, 1u, r1, r0});
+    }
+    mesh.normals.assign(mesh.indices.size(), 0.0f);
+    return mesh;
+}
+
+void BM_RepairTopologyCone(benchmark::State& state) {
+    const qxrepair::_s_mesh_data mesh = makeCone(int(state.range(0)));
+    {
+        QuietStdout quiet;
+        for (auto _ : state) {
+            qxrepair::ModelRepairData data(mesh);
+            benchmark::DoNotOptimize(data.vertices[0]->adjFaces.size());
+        }
+    }
+    state.counters["faces"] = double(mesh.indices.size() / 3);
+}
+BENCHMARK(BM_RepairTopologyCone)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

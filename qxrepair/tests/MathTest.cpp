@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace qxrepair {
 namespace {
@@ -111,12 +112,27 @@ TEST(Math, RotateVectorAboutEachAxisInTurn) {
 
 TEST(Math, SinTableReadsTheTableItIsGiven) {
     EXPECT_FLOAT_EQ(Math::SinTable(0.5f), std::sin(0.5f)); // no table set up
-    float table[4] = {10, 11, 12, 13};
-    Math::mSinTable = table;
-    Math::mTrigTableSize = 4;
+    // On the heap, so that a read beyond the table is caught.
+    std::vector<float> table = {10, 11, 12, 13, 14, 15, 16};
+    Math::mSinTable = table.data();
+    Math::mTrigTableSize = 7;
     Math::mTrigTableFactor = 1.0f;
-    EXPECT_EQ(Math::SinTable(5.5f), 11.0f);  // int(5.5) mod 4 = 1
-    EXPECT_EQ(Math::SinTable(-1.5f), 12.0f); // 4 - (1 mod 4) - 1 = 2
+    struct Case {
+        float x;
+        float entry;
+    };
+    const Case cases[] = {
+        {5.5f, 15.0f},  // int(5.5) mod 7 = 5
+        {-1.5f, 15.0f}, // 7 - (1 mod 7) - 1 = 5
+        {-7.0f, 16.0f}, // 7 - 0 - 1 = 6
+        // Beyond the int range: 3e9 mod 7 = 4, and 7 - 4 - 1 = 2.
+        {3e9f, 14.0f},
+        {-3e9f, 12.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Math::SinTable(c.x), c.entry) << c.x;
+    EXPECT_TRUE(std::isnan(Math::SinTable(std::nanf(""))));
+    EXPECT_TRUE(std::isnan(Math::SinTable(INFINITY)));
     Math::mSinTable = nullptr;
     Math::mTrigTableSize = 0;
     Math::mTrigTableFactor = 0.0f;

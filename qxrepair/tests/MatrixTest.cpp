@@ -120,9 +120,21 @@ TEST(Matrix4, InversesAndTransforms) {
     expectNear(scale, {2, 3, 4}, 1e-4f);
     expectNear(orientation, rot, 1e-5f);
 
-    // A point goes through the homogeneous divide.
-    const Matrix4 projective(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0);
-    EXPECT_EQ(projective * Vector3(2, 4, 2), Vector3(1, 2, 1));
+    // A point goes through the homogeneous divide: each row's result is
+    // divided by the fourth row's (5 / 3 and 5 x (1 / 3) differ in float).
+    struct Case {
+        Matrix4 m;
+        Vector3 p;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {Matrix4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0), {2, 4, 2}, {1, 2, 1}},
+        {Matrix4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 3),
+         {5, 7, 1},
+         {5.0f / 3.0f, 7.0f / 3.0f, 1.0f / 3.0f}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.m * c.p, c.expected);
 }
 
 TEST(Matrix4, LookAtPutsTheTargetDownMinusZ) {

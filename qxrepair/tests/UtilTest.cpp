@@ -2,11 +2,14 @@
 #include "qxrepair/src/core/FaceModel.h"
 #include "qxrepair/src/core/ModelData.h"
 #include "qxrepair/src/core/ModelDataInfo.h"
+#include "support/GLContext.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -102,6 +105,41 @@ TEST(Util, TransformedBoxesAndRays) {
     EXPECT_NEAR(local.origin.y, 0, 1e-4f);
     EXPECT_NEAR(local.direction.x, -1, 1e-4f);
     EXPECT_NEAR(local.direction.y, 0, 1e-4f);
+}
+
+TEST(Util, PickRayThroughWindowPoint) {
+    if (!test::GLContext::instance().ok())
+        GTEST_SKIP() << "no X display for an OpenGL context";
+    GLint saved[4];
+    glGetIntegerv(GL_VIEWPORT, saved);
+    glViewport(10, 20, 100, 100);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // The point is truncated to a pixel and the view-port corner taken off it
+    // before unprojecting (which takes the corner off once more).
+    struct Case {
+        const char* name;
+        Vector2 point;
+        Vector3 origin;
+    };
+    const Case cases[] = {
+        {"inside", {60.7f, 70.2f}, {-0.2f, -0.4f, -1}},
+        {"not a number counts as pixel 0", {NAN, NAN}, {-1.4f, -1.8f, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ray ray = Util::getRay(c.point, Matrix4::IDENTITY);
+        EXPECT_NEAR(ray.origin.x, c.origin.x, 1e-5f);
+        EXPECT_NEAR(ray.origin.y, c.origin.y, 1e-5f);
+        EXPECT_NEAR(ray.origin.z, c.origin.z, 1e-5f);
+        EXPECT_EQ(ray.direction, Vector3(0, 0, 1));
+    }
+    // Beyond the int range the point stays at the range's end.
+    const Ray far = Util::getRay({-1e30f, 1e30f}, Matrix4::IDENTITY);
+    EXPECT_TRUE(std::isfinite(far.origin.x) && std::isfinite(far.origin.y));
+    EXPECT_LT(far.origin.x, -1e6f);
+    EXPECT_GT(far.origin.y, 1e6f);
+    glViewport(saved[0], saved[1], saved[2], saved[3]);
 }
 
 struct BoxModel : FaceModel {

@@ -163,13 +163,12 @@ void DList::freeCell(Node* node) {
 }
 
 void DList::freeNode(void* data) {
+    // The node is found before the data is freed: a freed pointer is not
+    // compared with anything.
+    Node* node = containsNode(data);
     std::free(data);
-    for (Node* n = m_first; n; n = n->next) {
-        if (n->data == data) {
-            unlink(n);
-            return;
-        }
-    }
+    if (node)
+        unlink(node);
 }
 
 void DList::freeNodes() {

@@ -6,6 +6,7 @@
 #include "qxrepair/src/core/Triangle.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qxrepair {
 
@@ -49,11 +50,15 @@ float Math::SinTable(float x) {
     // Without a table the exact sine stands in rather than reading nothing.
     if (mTrigTableSize <= 0 || !mSinTable)
         return std::sin(x);
-    int index;
-    if (x >= 0.0f)
-        index = static_cast<int>(x * mTrigTableFactor) % mTrigTableSize;
-    else
-        index = mTrigTableSize - (static_cast<int>(-x * mTrigTableFactor) % mTrigTableSize) - 1;
+    // The remainder is taken before the conversion to int: a large argument
+    // would overflow the cast and land on a negative index.
+    const float scaled = x >= 0.0f ? x * mTrigTableFactor : -x * mTrigTableFactor;
+    if (!std::isfinite(scaled))
+        return std::numeric_limits<float>::quiet_NaN();
+    int wrapped = static_cast<int>(std::fmod(double(scaled), double(mTrigTableSize)));
+    if (wrapped < 0)
+        wrapped += mTrigTableSize;
+    const int index = x >= 0.0f ? wrapped : mTrigTableSize - wrapped - 1;
     return mSinTable[index];
 }
 

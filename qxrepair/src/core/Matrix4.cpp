@@ -31,10 +31,12 @@ Matrix4 Matrix4::operator*(const Matrix4& o) const {
 }
 
 Vector3 Matrix4::operator*(const Vector3& v) const {
-    const float w = 1.0f / (m[3][0] * v.x + m[3][1] * v.y + m[3][2] * v.z + m[3][3]);
+    // Each row is divided by the fourth row's result (not multiplied by its
+    // reciprocal, which rounds differently).
+    const float w = m[3][0] * v.x + m[3][1] * v.y + m[3][2] * v.z + m[3][3];
     Vector3 out;
     for (int r = 0; r < 3; ++r)
-        out[r] = (m[r][0] * v.x + m[r][1] * v.y + m[r][2] * v.z + m[r][3]) * w;
+        out[r] = (m[r][0] * v.x + m[r][1] * v.y + m[r][2] * v.z + m[r][3]) / w;
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <boost/pool/pool.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -27,6 +28,13 @@ struct ModelRepairData::Pools {
 };
 
 namespace {
+
+// Once a pool's big block is in use, later blocks go back to a modest size: a
+// pool doubles its last block, so the first face that hole filling adds to a
+// million-face mesh would otherwise allocate and touch room for two million.
+void settleNextSize(boost::pool<>& pool, size_t records) {
+    pool.set_next_size(std::max<size_t>(records / 8, 32));
+}
 
 template <typename T, typename... Args>
 T* makeRecord(boost::pool<>& pool, Args&&... args) {
@@ -166,6 +174,9 @@ void ModelRepairData::init() {
     try {
         destroyAll(faces, m_pools->face);
         const size_t inputFaces = faceIndices.size() / 3;
+        // Ids are ints and a mesh has up to three edges per face.
+        if (coordinates.size() > size_t(INT32_MAX) || inputFaces > size_t(INT32_MAX) / 3)
+            throw std::length_error("ModelRepairData: too many vertices or faces");
 
         // Faces are built in the order of their sorted vertex triples (largest
         // index first), which keeps faces on the same vertices together.
@@ -215,6 +226,9 @@ void ModelRepairData::init() {
                  ", toatal:" + std::to_string(inputFaces - faces.size());
         std::printf("ModelRepairData::init --- facesize=%d\n", static_cast<int>(faces.size()));
         createTopology();
+        settleNextSize(m_pools->vertex, vertices.size());
+        settleNextSize(m_pools->edge, edges.size());
+        settleNextSize(m_pools->face, faces.size());
     } catch (...) {
         clear();
         throw;
@@ -246,9 +260,16 @@ void ModelRepairData::createFaceVertexTopology() {
     }
     for (size_t i = 0; i < faces.size(); ++i) {
         Face* f = faces[i];
+        const uint32_t fid = static_cast<uint32_t>(i);
         f->id = static_cast<int>(i);
-        for (int k = 0; k < 3; ++k)
-            vertexAt(static_cast<uint32_t>(f->v[k]))->addAdjFace(static_cast<uint32_t>(i));
+        for (int k = 0; k < 3; ++k) {
+            // Faces come in id order, so only the last entry can already be
+            // this face; searching the whole list would cost the square of
+            // the fan at a vertex of very many faces.
+            IdList<6>& list = vertexAt(static_cast<uint32_t>(f->v[k]))->adjFaces;
+            if (list.empty() || list.back() != fid)
+                list.push_back(fid);
+        }
     }
 }
 
@@ -282,6 +303,10 @@ void ModelRepairData::createFaceEdgeTopology() {
                 f->e[k] = static_cast<int>(eid);
             } else {
                 Edge* e = makeRecord<Edge>(m_pools->edge, &coordinates, a, b);
+                // An open mesh needs more edges than the first block holds;
+                // the blocks after it grow from a modest size.
+                if (edges.empty())
+                    settleNextSize(m_pools->edge, faces.size() * 3 / 2);
                 const uint32_t eid = static_cast<uint32_t>(edges.size());
                 e->id = static_cast<int>(eid);
                 appendRecord(edges, e, m_pools->edge);

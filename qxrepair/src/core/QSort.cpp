@@ -11,7 +11,8 @@ void QSort::quickSort(void** values, int n, Compare cmp) {
 
 void QSort::qsort_prv(void** values, int first, int last, Compare cmp) {
     while (first < last) {
-        std::swap(values[first], values[(first + last) / 2]);
+        // The middle element, without the overflow of first + last.
+        std::swap(values[first], values[first + (last - first) / 2]);
         int lastLow = first;
         for (int i = first + 1; i <= last; ++i)
             if (cmp(values[i], values[first]) < 0)

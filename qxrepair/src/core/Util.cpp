@@ -9,7 +9,9 @@
 
 #include <cassert>
 #include <cctype>
+#include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -19,6 +21,19 @@ namespace qxrepair {
 namespace {
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
+}
+
+// A window coordinate truncated to a whole pixel. A point that is not a number
+// counts as 0 and one beyond the int range stays at its end, where a plain
+// cast would be undefined.
+int windowPixel(float v) {
+    if (std::isnan(v))
+        return 0;
+    if (v >= 2147483648.0f)
+        return INT32_MAX;
+    if (v <= -2147483648.0f)
+        return INT32_MIN;
+    return static_cast<int>(v);
 }
 } // namespace
 
@@ -124,8 +139,8 @@ Ray Util::getRay(const Vector2& windowPoint, const Matrix4& modelView) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     toGLMatrix(modelView, view);
-    const double wx = static_cast<int>(windowPoint.x) - viewport[0];
-    const double wy = static_cast<int>(windowPoint.y) - viewport[1];
+    const double wx = double(windowPixel(windowPoint.x)) - double(viewport[0]);
+    const double wy = double(windowPixel(windowPoint.y)) - double(viewport[1]);
     GLdouble nx = 0, ny = 0, nz = 0, fx = 0, fy = 0, fz = 0;
     gluUnProject(wx, wy, 0.0, view, projection, viewport, &nx, &ny, &nz);
     gluUnProject(wx, wy, 1.0, view, projection, viewport, &fx, &fy, &fz);
