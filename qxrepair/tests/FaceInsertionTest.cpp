@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,35 @@ TEST(FaceInsertion, NewFaceTakesTheWindingOfItsNeighbours) {
         const test::EdgeStats stats = edgeStats(liveFaces(data));
         EXPECT_EQ(stats.notTwoFaces, 0u);
         EXPECT_EQ(stats.sameDirection, 0u);
+    }
+}
+
+TEST(FaceInsertion, GapBetweenRightAnglesTakesTheWindingOfItsNeighbours) {
+    // A closed triangular prism, its long sides split in two quads; a cap
+    // triangle meets all three of its neighbours at a right angle, so their
+    // normals say nothing about which way round the gap face must run.
+    const std::vector<float> xyz = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0,
+                                    1, 0, 1, 1, 0, 0, 2, 1, 0, 2, 0, 1, 2};
+    std::vector<uint32_t> idx = {0, 2, 1, 6, 7, 8}; // the caps, wound outwards
+    for (uint32_t ring = 0; ring < 2; ++ring) {
+        for (uint32_t k = 0; k < 3; ++k) {
+            const uint32_t a = 3 * ring + k, b = 3 * ring + (k + 1) % 3;
+            idx.insert(idx.end(), {a, b, b + 3, a, b + 3, a + 3});
+        }
+    }
+    const _s_mesh_data prism = test::makeMesh(xyz, idx);
+    ASSERT_EQ(edgeStats(prism).sameDirection, 0u);
+    for (const size_t cap : {size_t(0), size_t(1)}) {
+        const Tri gap = faceOf(prism, cap);
+        for (const Tri& created : {gap, Tri{gap[0], gap[2], gap[1]}}) {
+            SCOPED_TRACE(std::to_string(cap) + (created == gap ? " created right" : " reversed"));
+            ModelRepairData data(withoutFaces(prism, {cap}));
+            std::vector<Face*> added;
+            Face* f = data.addFilledFace(created[0], created[1], created[2], added);
+            EXPECT_TRUE(sameWinding(*f, gap));
+            data.updateTopologyForAddFace(added);
+            EXPECT_EQ(edgeStats(liveFaces(data)).sameDirection, 0u);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -119,6 +120,13 @@ TEST(FillHole, HoleWithoutOneFaceSidesIsDropped) {
     EXPECT_EQ(filler.fillAllHole(false), 0);
     EXPECT_TRUE(filler.addedFaces().empty());
     EXPECT_EQ(data.findHole(), 1);
+
+    // A hole without vertices has no side without a face: it is listed, gets
+    // no face and, having fewer than three vertices left, counts as closed.
+    FillHole empty(&data, {{}});
+    ASSERT_EQ(empty.holeLists().size(), 1u);
+    EXPECT_EQ(empty.fillAllHole(false), 1);
+    EXPECT_TRUE(empty.addedFaces().empty());
 }
 
 TEST(FillHole, FillHoleClosesEverythingItFinds) {
@@ -142,6 +150,60 @@ TEST(FillHole, FillHoleClosesEverythingItFinds) {
         EXPECT_EQ(stats.notTwoFaces, 0u);
         EXPECT_EQ(stats.sameDirection, 0u);
         EXPECT_EQ(data.getFacesCount(), 4 * 4 * 2 * 6);
+    }
+}
+
+TEST(FillHole, HolesOfOnePassDoNotRepeatEachOthersSides) {
+    // A flat double cone: two poles just above and below a ring of eight.
+    // Taking out the upper and lower faces over ring sides 0 and 4 leaves two
+    // four-sided holes that both run through the two poles, and in each the
+    // sharpest ears are those at the ring vertices, whose new side joins the
+    // poles. Both holes are cut in one pass, before either ear is in the
+    // topology; only one of them may make that side.
+    std::vector<float> xyz = {0, 0, 0.2f, 0, 0, -0.2f};
+    for (int i = 0; i < 8; ++i) {
+        const float angle = float(i) * Math::PI / 4.0f;
+        xyz.insert(xyz.end(), {std::cos(angle), std::sin(angle), 0.0f});
+    }
+    std::vector<uint32_t> indices;
+    for (uint32_t i = 0; i < 8; ++i) {
+        const uint32_t e0 = 2 + i, e1 = 2 + (i + 1) % 8;
+        if (i == 0 || i == 4)
+            continue;
+        indices.insert(indices.end(), {0, e0, e1, 1, e1, e0});
+    }
+    ModelRepairData data(test::makeMesh(xyz, indices));
+    ASSERT_EQ(data.findHole(), 2);
+    EXPECT_EQ(data.fillHole(), 0);
+    const test::EdgeStats stats = edgeStats(liveFaces(data));
+    EXPECT_EQ(stats.notTwoFaces, 0u);
+    EXPECT_EQ(stats.sameDirection, 0u);
+}
+
+TEST(FillHole, FilledFacesDoNotFoldOverTheSurface) {
+    // Ragged holes in a cube sphere, some running into each other. An ear
+    // that holds another hole vertex cuts across the hole, and the faces made
+    // after it fold back over the rim; no two neighbouring faces of the
+    // result may face nearly opposite ways.
+    const _s_mesh_data sphere = makeGridCube(16, true);
+    for (uint32_t seed = 1; seed <= 25; ++seed) {
+        SCOPED_TRACE(seed);
+        _s_mesh_data mesh = sphere;
+        test::punchHoles(mesh, seed, 12, 1, 60);
+        ModelRepairData data(mesh);
+        data.removeIsolateFace(10); // small islands between holes go first
+        data.findHole();
+        EXPECT_EQ(data.fillHole(), 0);
+        int folds = 0;
+        for (const Face* f : data.faces) {
+            if (f->isDeleted())
+                continue;
+            for (const uint32_t g : f->adjFaces)
+                if (!data.faces[g]->isDeleted() &&
+                    f->normal.dotProduct(data.faces[g]->normal) < -0.5f)
+                    ++folds;
+        }
+        EXPECT_EQ(folds, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/ModelRepairData.h"
 #include "support/HoleFixtures.h"
+#include "support/RepairFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +83,71 @@ TEST(FindHole, HolesOfAGridCube) {
     }
 }
 
+// A loop of a hole runs every one of its sides the same way against the face
+// on that side.
+bool runsItsRimOneWay(const ModelRepairData& data, const Hole& hole) {
+    int along = 0;
+    int against = 0;
+    for (size_t k = 0; k < hole.size(); ++k) {
+        const int a = int(hole[k]);
+        const int b = int(hole[(k + 1) % hole.size()]);
+        for (const Face* f : data.faces) {
+            if (f->isDeleted())
+                continue;
+            for (int m = 0; m < 3; ++m) {
+                along += f->v[m] == a && f->v[(m + 1) % 3] == b;
+                against += f->v[m] == b && f->v[(m + 1) % 3] == a;
+            }
+        }
+    }
+    return along == 0 || against == 0;
+}
+
+TEST(FindHole, LoopsOfTouchingHolesRunTheirRimOneWay) {
+    // Many small holes on a torus run into each other and touch at vertices;
+    // a loop that took another hole's rim the wrong way round at such a
+    // vertex could not be filled consistently.
+    _s_mesh_data torus;
+    test::appendTorus(torus, 24, 10);
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        _s_mesh_data mesh = torus;
+        test::punchHoles(mesh, seed, 25, 1, 6);
+        ModelRepairData data(mesh);
+        data.findHole();
+        for (const Hole& hole : data.holes)
+            EXPECT_TRUE(runsItsRimOneWay(data, hole));
+    }
+}
+
+TEST(FindHole, ConsistentlyWoundFoldIsNotTurnedOver) {
+    // A strip of three faces; once built, the middle one is folded back flat
+    // over the first: both its neighbours face the other way, but it runs its
+    // sides against theirs, so turning it over would break the orientation.
+    const _s_mesh_data strip = test::makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 1.2f, 1.2f, 0, 1, 1, 0},
+                                              {0, 1, 2, 2, 1, 3, 3, 1, 4});
+    ModelRepairData data(strip);
+    ASSERT_EQ(data.faces.size(), 3u);
+    data.coordinates[3] = Vector3(0.2f, 0.2f, 0.0f);
+    for (Face* f : data.faces)
+        f->calNormal();
+    const Face* middle = nullptr;
+    for (const Face* f : data.faces)
+        if (f->adjFaces.size() == 2)
+            middle = f;
+    ASSERT_NE(middle, nullptr);
+    const std::vector<int> before(middle->v, middle->v + 3);
+    ASSERT_LT(middle->normal.z, -0.9f);
+    ASSERT_EQ(edgeStats(liveFaces(data)).sameDirection, 0u);
+    data.findHole();
+    EXPECT_EQ(std::vector<int>(middle->v, middle->v + 3), before);
+    EXPECT_EQ(edgeStats(liveFaces(data)).sameDirection, 0u);
+}
+
 // Builds a graph with edges given as vertex-id pairs, nodes in order of first
-// appearance as createGraph makes them.
-BoundaryGraph graphOf(const std::vector<std::pair<int, int>>& edges) {
+// appearance as createGraph makes them; with `sensed`, the face on each edge
+// runs from its first vertex to its second.
+BoundaryGraph graphOf(const std::vector<std::pair<int, int>>& edges, bool sensed = false) {
     std::set<int> keys;
     for (const auto& e : edges) {
         keys.insert(e.first);
@@ -95,7 +158,7 @@ BoundaryGraph graphOf(const std::vector<std::pair<int, int>>& edges) {
     for (const auto& e : edges) {
         graph.addNode(std::min(e.first, e.second));
         graph.addNode(std::max(e.first, e.second));
-        EXPECT_TRUE(graph.insertEdge(e.first, e.second, id++, 0));
+        EXPECT_TRUE(graph.insertEdge(e.first, e.second, id++, 0, sensed ? 1 : 0));
     }
     return graph;
 }
@@ -174,6 +237,22 @@ TEST(BoundaryGraph, LoopsUseEachSideOnce) {
         graph.findLoops(graphVisitCallback, loops);
         EXPECT_EQ(loops, c.loops);
     }
+}
+
+TEST(BoundaryGraph, LoopKeepsToTheWayItsRimRuns) {
+    // Holes 1-2-3-4 and 3-5-1-6 touch at vertices 1 and 3. At 3 the first
+    // untried side leads to 6, along the second hole's rim the wrong way
+    // round; the walk passes it over and closes the first hole, then the
+    // second.
+    const std::vector<std::pair<int, int>> edges = {{1, 2}, {2, 3}, {6, 3}, {3, 4},
+                                                    {4, 1}, {3, 5}, {5, 1}, {1, 6}};
+    std::vector<Hole> loops;
+    graphOf(edges, false).findLoops(graphVisitCallback, loops);
+    // Blind to the faces, both loops mix the two rims.
+    EXPECT_EQ(loops, (std::vector<Hole>{{2, 3, 6, 1}, {1, 5, 3, 4}}));
+    loops.clear();
+    graphOf(edges, true).findLoops(graphVisitCallback, loops);
+    EXPECT_EQ(loops, (std::vector<Hole>{{2, 3, 4, 1}, {1, 5, 3, 6}}));
 }
 
 TEST(BoundaryGraph, LongLoopNeedsNoDeepRecursion) {

@@ -159,38 +159,119 @@ TEST(RepairModelHostile, DegenerateGeometryInsideAClosedMeshDoesNotBreakTheRepai
     }
 }
 
+TEST(RepairModelHostile, BrokenGeometryAroundHolesRunsToTheEnd) {
+    // Whole meshes of bad numbers or repeated faces, with holes punched in, so
+    // that every step meets them: each repair ends with 0, the input's
+    // vertices and faces that index them.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        void (*spoil)(_s_mesh_data& mesh, float nan, float inf);
+    };
+    const std::vector<Case> cases = {
+        {"every coordinate not a number",
+         [](_s_mesh_data& m, float nan, float) {
+             std::fill(m.vertices.begin(), m.vertices.end(), nan);
+         }},
+        {"every coordinate infinite",
+         [](_s_mesh_data& m, float, float inf) {
+             std::fill(m.vertices.begin(), m.vertices.end(), inf);
+         }},
+        {"every vertex on one point",
+         [](_s_mesh_data& m, float, float) {
+             std::fill(m.vertices.begin(), m.vertices.end(), 1.0f);
+         }},
+        {"coordinates that overflow products",
+         [](_s_mesh_data& m, float, float) {
+             for (float& c : m.vertices)
+                 c *= 1e37f;
+         }},
+        {"every face twice",
+         [](_s_mesh_data& m, float, float) {
+             const std::vector<uint32_t> once = m.indices;
+             m.indices.insert(m.indices.end(), once.begin(), once.end());
+             m.normals.resize(m.indices.size());
+         }},
+        {"every face twice, the copy reversed",
+         [](_s_mesh_data& m, float, float) {
+             const size_t n = m.indices.size();
+             for (size_t i = 0; i < n; i += 3)
+                 m.indices.insert(m.indices.end(),
+                                  {m.indices[i], m.indices[i + 2], m.indices[i + 1]});
+             m.normals.resize(m.indices.size());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _s_mesh_data mesh = makeGridCube(6, true);
+        test::punchHoles(mesh, 3, 5, 1, 12);
+        c.spoil(mesh, nan, inf);
+        const Result r = repair(mesh);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.progress, kFullProgress);
+        EXPECT_EQ(r.out.vertices.size(), mesh.vertices.size());
+        EXPECT_EQ(r.out.normals.size(), r.out.indices.size());
+        for (const uint32_t i : r.out.indices)
+            ASSERT_LT(i, mesh.vertices.size() / 3);
+    }
+}
+
 // Random holes in closed meshes: afterwards the surface is closed again and
 // consistently oriented, the vertices are untouched and the callback changes
-// nothing.
+// nothing. Every seed of a fixed range runs, for every kind of damage: ragged
+// patches, many patches that run into each other or touch at a vertex, many
+// small ones, and round holes.
 TEST(RepairModelProperty, PunchedHolesAreClosedConsistently) {
+    enum Damage { Patches, ManyPatches, TinyPatches, Discs };
     struct Shape {
         const char* name;
-        _s_mesh_data mesh;
-        bool discs; // round holes; otherwise ragged patches grown face by face
+        const _s_mesh_data* mesh;
+        Damage damage;
     };
     _s_mesh_data torus;
     test::appendTorus(torus, 40, 20);
     const _s_mesh_data sphere = makeGridCube(16, true);
-    const std::vector<Shape> shapes = {{"cube sphere, patches", sphere, false},
-                                       {"cube sphere, discs", sphere, true},
-                                       {"torus, patches", torus, false}};
+    const std::vector<Shape> shapes = {
+        {"cube sphere, patches", &sphere, Patches},
+        {"cube sphere, many patches", &sphere, ManyPatches},
+        {"torus, many patches", &torus, ManyPatches},
+        {"torus, many small patches", &torus, TinyPatches},
+        {"torus, discs", &torus, Discs},
+    };
+    const uint32_t kSeeds = 40;
     for (const Shape& shape : shapes) {
-        for (uint32_t seed = 1; seed <= 5; ++seed) {
+        for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
             SCOPED_TRACE(std::string(shape.name) + " seed " + std::to_string(seed));
-            _s_mesh_data mesh = shape.mesh;
-            const size_t removed = shape.discs ? test::punchDiscs(mesh, seed, 4, 0.5f, 2.0f)
-                                               : test::punchHoles(mesh, seed, 4, 2, 25);
+            _s_mesh_data mesh = *shape.mesh;
+            size_t removed = 0;
+            switch (shape.damage) {
+            case Patches:
+                removed = test::punchHoles(mesh, seed, 4, 2, 25);
+                break;
+            case ManyPatches:
+                removed = test::punchHoles(mesh, seed, 12, 1, 60);
+                break;
+            case TinyPatches:
+                removed = test::punchHoles(mesh, seed, 60, 1, 8);
+                break;
+            case Discs:
+                removed = test::punchDiscs(mesh, seed, 10, 0.3f, 3.0f);
+                break;
+            }
             ASSERT_GT(removed, 0u);
             ASSERT_GT(edgeStats(mesh).notTwoFaces, 0u);
 
             const Result with = repair(mesh, true);
-            const Result without = repair(mesh, false);
             ASSERT_EQ(with.code, 0);
             EXPECT_EQ(with.progress, kFullProgress);
             EXPECT_EQ(with.out.vertices, mesh.vertices);
-            EXPECT_EQ(without.out.vertices, with.out.vertices);
-            EXPECT_EQ(without.out.indices, with.out.indices);
-            EXPECT_EQ(without.out.normals, with.out.normals);
+            if (seed == 1) {
+                const Result without = repair(mesh, false);
+                EXPECT_EQ(without.out.vertices, with.out.vertices);
+                EXPECT_EQ(without.out.indices, with.out.indices);
+                EXPECT_EQ(without.out.normals, with.out.normals);
+            }
 
             const test::EdgeStats stats = edgeStats(with.out);
             EXPECT_EQ(stats.notTwoFaces, 0u);

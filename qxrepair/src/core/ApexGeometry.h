@@ -46,6 +46,18 @@ inline float getOppositeAngleCos(const Face& face, uint32_t edgeId) {
     return toFirst.dotProduct(toSecond);
 }
 
+// +1 when the face runs from vertex a to vertex b, -1 when from b to a, 0 when
+// it has no side between them.
+inline int runsFromTo(const Face& face, int a, int b) {
+    for (int k = 0; k < 3; ++k) {
+        if (face.v[k] == a && face.v[(k + 1) % 3] == b)
+            return 1;
+        if (face.v[k] == b && face.v[(k + 1) % 3] == a)
+            return -1;
+    }
+    return 0;
+}
+
 // Reverses the winding; edge slots follow their vertex pairs.
 inline void flipFace(Face& face) {
     std::swap(face.v[1], face.v[2]);

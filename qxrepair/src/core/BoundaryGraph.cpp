@@ -73,9 +73,10 @@ int BoundaryGraph::reverseOf(int entry) const {
     return firstEntryTo(e.target, e.source);
 }
 
-void BoundaryGraph::append(int from, int to, uint32_t edgeId, int weight) {
+void BoundaryGraph::append(int from, int to, uint32_t edgeId, int weight, int sense) {
     const int index = static_cast<int>(m_entries.size());
     m_entries.emplace_back(from, to, weight, edgeId);
+    m_entries.back().sense = static_cast<int8_t>(sense);
     List& list = m_lists[size_t(from)];
     if (list.tail >= 0)
         m_entries[size_t(list.tail)].next = index;
@@ -103,7 +104,7 @@ void BoundaryGraph::unlinkFirstTo(int from, int to) {
     }
 }
 
-bool BoundaryGraph::insertEdge(int keyA, int keyB, uint32_t edgeId, int weight) {
+bool BoundaryGraph::insertEdge(int keyA, int keyB, uint32_t edgeId, int weight, int sense) {
     if (nodeCount() == 0)
         return false;
     const int i = findNode(keyA);
@@ -111,9 +112,9 @@ bool BoundaryGraph::insertEdge(int keyA, int keyB, uint32_t edgeId, int weight) 
     if (i < 0 || j < 0)
         return false;
     if (firstEntryTo(i, j) < 0)
-        append(i, j, edgeId, weight);
+        append(i, j, edgeId, weight, sense);
     if (firstEntryTo(j, i) < 0)
-        append(j, i, edgeId, weight);
+        append(j, i, edgeId, weight, -sense);
     ++m_edgeCount;
     return true;
 }
@@ -206,6 +207,14 @@ bool BoundaryGraph::findLoopPath(VisitCallback, int start, int next, std::vector
     // a boundary loop can be as long as the mesh is large.
     std::vector<int> stack(1, next);
     std::vector<int> unmarkLater;
+    // A loop runs every rim edge the same way against its face. Where holes
+    // touch, a walk that switched to the other hole's rim the wrong way round
+    // would give a loop half of whose rim faces turn one way and half the
+    // other, and no filling could join both consistently.
+    const int sense = m_entries[size_t(path.front())].sense;
+    auto against = [sense](const EdgeNode& entry) {
+        return sense != 0 && entry.sense != 0 && entry.sense != sense;
+    };
     auto unmarkAll = [&] {
         for (const int e : unmarkLater)
             markPair(e, 0);
@@ -216,7 +225,7 @@ bool BoundaryGraph::findLoopPath(VisitCallback, int start, int next, std::vector
         bool moved = false;
         for (int e = m_lists[size_t(u)].head; e >= 0; e = m_entries[size_t(e)].next) {
             const EdgeNode& entry = m_entries[size_t(e)];
-            if (entry.visited)
+            if (entry.visited || against(entry))
                 continue;
             if (entry.target == start) {
                 markPair(e, 1);

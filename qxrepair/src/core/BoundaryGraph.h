@@ -20,6 +20,9 @@ struct EdgeNode {
     uint8_t visited = 0;
     int weight;
     int next = -1;
+    // +1 when the face on the edge runs from source to target, -1 when it
+    // runs the other way, 0 when unknown.
+    int8_t sense = 0;
 };
 
 // Does nothing; the loop search takes it as its visit callback.
@@ -54,7 +57,9 @@ public:
 
     // Adds the entries between the nodes keyed a and b (each only when that
     // direction has none yet); false when the graph has no node for a or b.
-    bool insertEdge(int keyA, int keyB, uint32_t edgeId, int weight);
+    // `sense` is +1 when the edge's face runs from a to b, -1 when it runs
+    // from b to a, 0 when unknown.
+    bool insertEdge(int keyA, int keyB, uint32_t edgeId, int weight, int sense = 0);
     // Removes the first entry i -> j and the first entry j -> i, when present.
     bool removeEdge(int i, int j);
 
@@ -74,7 +79,7 @@ private:
 
     int firstEntryTo(int from, int to) const;
     int reverseOf(int entry) const;
-    void append(int from, int to, uint32_t edgeId, int weight);
+    void append(int from, int to, uint32_t edgeId, int weight, int sense);
     void unlinkFirstTo(int from, int to);
     bool findLoopPath(VisitCallback visit, int start, int next, std::vector<int>& path);
     void markPair(int entry, uint8_t mark);

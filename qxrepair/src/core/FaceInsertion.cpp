@@ -49,6 +49,15 @@ Face* ModelRepairData::addFilledFace(int a, int b, int c, std::vector<Face*>& ad
 }
 
 void ModelRepairData::orientNewFace(Face& face) {
+    // The live faces already on the new face's sides decide its winding: a
+    // consistently oriented surface runs each side one way in one face and
+    // the other way in the other. Comparing normals instead leaves the
+    // winding to chance wherever the surface bends by 60 to 120 degrees. A
+    // split edge carries a fin cut loose from an over-shared edge, which says
+    // nothing about the surface around the gap, unless that fin has the same
+    // three corners as the new face.
+    int keep = 0;
+    int turn = 0;
     for (int k = 0; k < 3; ++k) {
         const int a = face.v[k];
         const int b = face.v[(k + 1) % 3];
@@ -61,30 +70,17 @@ void ModelRepairData::orientNewFace(Face& face) {
         if (neighbour->isDeleted())
             continue;
         const int apex = apexSlotOf(*neighbour, static_cast<uint32_t>(eid));
-        const float w = neighbour->normal.dotProduct(face.normal);
-        // A face laid over one with the same corners must face the other way.
-        if (apex >= 0 && neighbour->v[apex] == c) {
-            if (w > 0.0f) {
-                flipFace(face);
-                return;
-            }
+        const bool sameCorners = apex >= 0 && neighbour->v[apex] == c;
+        if (!sameCorners && (edge->flag & EDGE_SPLIT))
             continue;
-        }
-        if (edge->flag & EDGE_SPLIT)
-            continue;
-        const Vector3 p = getOppositeVertexPos(*neighbour, static_cast<uint32_t>(eid));
-        const Vector3& q = vertexAt(static_cast<uint32_t>(c))->position();
-        const Vector3& ea = coordinates.at(static_cast<uint32_t>(edge->v[0]));
-        const Vector3& eb = coordinates.at(static_cast<uint32_t>(edge->v[1]));
-        const float d = (p - ea).crossProduct(p - eb).dotProduct((q - ea).crossProduct(q - eb));
-        // Across the edge the normals should agree; folded back over the
-        // neighbour they should oppose.
-        const bool flip = d < 0.0f ? w < -0.5f : w > 0.5f;
-        if (flip) {
-            flipFace(face);
-            return;
-        }
+        const int runs = runsFromTo(*neighbour, a, b);
+        if (runs > 0)
+            ++turn;
+        else if (runs < 0)
+            ++keep;
     }
+    if (turn > keep)
+        flipFace(face);
 }
 
 void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) {

@@ -20,7 +20,17 @@ namespace qxrepair {
 namespace {
 
 const float kFourPi = 12.566371f;
-const float kEightPi = 25.132742f;
+// Penalties beyond those of a single ear's shape: an ear that holds another
+// hole vertex, and, worse still, an ear whose new side repeats a side the
+// surface or this pass already has (that pair would end with four faces).
+const float kHoldsVertexPenalty = 25.132742f;  // 8 pi
+const float kRepeatedSidePenalty = 50.265484f; // 16 pi
+// How far beyond an ear's new side, relative to that side's length, a hole
+// vertex still counts as lying on it.
+const float kOnDiagonal = 0.02f;
+// How far off an ear's plane, relative to its longest side, a hole vertex can
+// still be in its way.
+const float kOffPlane = 0.5f;
 
 const HoleEdge& recordOf(const Node* node) {
     return *static_cast<const HoleEdge*>(node->data);
@@ -61,6 +71,13 @@ int otherCorner(const Face& face, int a, int b) {
     return -1;
 }
 
+// One key per unordered vertex pair.
+uint64_t sideKey(int a, int b) {
+    const uint32_t lo = static_cast<uint32_t>(std::min(a, b));
+    const uint32_t hi = static_cast<uint32_t>(std::max(a, b));
+    return (static_cast<uint64_t>(hi) << 32) | lo;
+}
+
 // An ear candidate in the queue: the smallest measure first; among equal
 // measures the later list position.
 struct Ear {
@@ -73,6 +90,217 @@ struct Ear {
         return order < o.order;
     }
 };
+
+// The vertices of one hole, bucketed by a uniform grid of about one rim side
+// per cell, so that the vertices near an ear are found without walking the
+// whole hole.
+class HoleGrid {
+public:
+    // `positions` by list position (HoleEdge::order).
+    explicit HoleGrid(const std::vector<Vector3>& positions) {
+        double sum = 0.0;
+        int sides = 0;
+        bool first = true;
+        const size_t n = positions.size();
+        for (size_t k = 0; k < n; ++k) {
+            const Vector3& p = positions[k];
+            if (!finite(p))
+                continue;
+            m_origin = first ? p
+                             : Vector3(std::min(m_origin.x, p.x), std::min(m_origin.y, p.y),
+                                       std::min(m_origin.z, p.z));
+            first = false;
+            const Vector3& next = positions[(k + 1) % n];
+            if (finite(next)) {
+                sum += static_cast<double>((next - p).length());
+                ++sides;
+            }
+        }
+        m_size = sides > 0 ? sum / sides : 0.0;
+        for (size_t k = 0; k < n; ++k) {
+            int64_t c[3];
+            if (cellOf(positions[k], c)) {
+                m_items.emplace_back(key(c), static_cast<int>(k));
+                for (int i = 0; i < 3; ++i)
+                    m_top[i] = std::max(m_top[i], c[i]);
+            } else
+                m_loose.push_back(static_cast<int>(k));
+        }
+        std::sort(m_items.begin(), m_items.end());
+        // An open-addressing table from a cell to its run of items.
+        size_t slots = 16;
+        while (slots < 2 * m_items.size())
+            slots *= 2;
+        m_mask = slots - 1;
+        m_slots.assign(slots, Slot());
+        for (size_t i = 0; i < m_items.size();) {
+            size_t end = i + 1;
+            while (end < m_items.size() && m_items[end].first == m_items[i].first)
+                ++end;
+            size_t slot = mix(m_items[i].first) & m_mask;
+            while (m_slots[slot].end != 0)
+                slot = (slot + 1) & m_mask;
+            m_slots[slot] =
+                Slot{m_items[i].first, static_cast<uint32_t>(i), static_cast<uint32_t>(end)};
+            i = end;
+        }
+    }
+
+    // Calls visit(order) for every vertex in a cell that meets the box from
+    // lo to hi and for every vertex that fits no cell, until visit returns
+    // true; returns what the last call returned. Visits nothing and returns
+    // -1 when the box spans more than `limit` cells.
+    template <typename Visit>
+    int visitBox(const Vector3& lo, const Vector3& hi, size_t limit, Visit visit) const {
+        if (!finite(lo) || !finite(hi))
+            return -1;
+        int64_t a[3], b[3];
+        double cells = 1.0;
+        for (int i = 0; i < 3; ++i) {
+            a[i] = clampedCell(lo, i);
+            b[i] = clampedCell(hi, i);
+            cells *= static_cast<double>(std::max<int64_t>(b[i] - a[i] + 1, 0));
+        }
+        if (cells > static_cast<double>(limit))
+            return -1;
+        int64_t c[3];
+        for (c[0] = a[0]; c[0] <= b[0]; ++c[0])
+            for (c[1] = a[1]; c[1] <= b[1]; ++c[1])
+                for (c[2] = a[2]; c[2] <= b[2]; ++c[2]) {
+                    const uint64_t k = key(c);
+                    size_t slot = mix(k) & m_mask;
+                    while (m_slots[slot].end != 0 && m_slots[slot].key != k)
+                        slot = (slot + 1) & m_mask;
+                    for (uint32_t i = m_slots[slot].begin; i < m_slots[slot].end; ++i)
+                        if (visit(m_items[i].second))
+                            return 1;
+                }
+        for (const int k : m_loose)
+            if (visit(k))
+                return 1;
+        return 0;
+    }
+
+private:
+    static bool finite(const Vector3& p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    }
+    // Cells are counted from the lowest corner; 21 bits per axis.
+    bool cellOf(const Vector3& p, int64_t c[3]) const {
+        if (!(m_size > 0.0) || !finite(p))
+            return false;
+        const double d[3] = {static_cast<double>(p.x) - static_cast<double>(m_origin.x),
+                             static_cast<double>(p.y) - static_cast<double>(m_origin.y),
+                             static_cast<double>(p.z) - static_cast<double>(m_origin.z)};
+        for (int i = 0; i < 3; ++i) {
+            const double cell = std::floor(d[i] / m_size);
+            if (!(cell >= -1.0 && cell < 2097151.0))
+                return false;
+            c[i] = static_cast<int64_t>(cell) + 1;
+        }
+        return true;
+    }
+    // The cell of one coordinate of a finite point, clamped to the cells in
+    // use (0 and the highest index in use).
+    int64_t clampedCell(const Vector3& p, int axis) const {
+        if (!(m_size > 0.0))
+            return 0;
+        const double value = axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+        const double origin = axis == 0 ? m_origin.x : axis == 1 ? m_origin.y : m_origin.z;
+        const double cell = std::floor((value - origin) / m_size) + 1.0;
+        return static_cast<int64_t>(
+            std::min(std::max(cell, 0.0), static_cast<double>(m_top[axis])));
+    }
+    static uint64_t mix(uint64_t k) {
+        k ^= k >> 33;
+        k *= 0xff51afd7ed558ccdULL;
+        k ^= k >> 33;
+        return k;
+    }
+    static uint64_t key(const int64_t c[3]) {
+        return (static_cast<uint64_t>(c[0]) << 42) | (static_cast<uint64_t>(c[1]) << 21) |
+               static_cast<uint64_t>(c[2]);
+    }
+
+    double m_size = 0.0;
+    Vector3 m_origin;
+    int64_t m_top[3] = {0, 0, 0};                  // highest cell in use per axis
+    std::vector<std::pair<uint64_t, int>> m_items; // (cell, list position), sorted
+    std::vector<int> m_loose;                      // positions that fit no cell
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t begin = 0;
+        uint32_t end = 0; // 0: a free slot (a run never ends at 0)
+    };
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+};
+
+// Whether the ear at n (with predecessor p and successor q) holds another
+// vertex of the hole. `byOrder` maps list positions to the nodes still in the
+// hole, `positions` to their coordinates.
+bool earHoldsHoleVertex(const DList* list, Node* p, Node* n, Node* q,
+                        const std::vector<Node*>& byOrder, const std::vector<Vector3>& positions,
+                        const HoleGrid& grid) {
+    if (list->count() < 4)
+        return false;
+    auto pos = [&](const Node* node) -> const Vector3& {
+        return positions[static_cast<size_t>(recordOf(node).order)];
+    };
+    const Vector3& A = pos(p);
+    const Vector3& B = pos(n);
+    const Vector3& C = pos(q);
+    const Vector3 normal = (B - A).crossProduct(C - A);
+    const float area2 = normal.length();
+    if (!(area2 > 0.0f) || !std::isfinite(area2))
+        return false;
+    // A vertex far off the ear's plane (across a curved hole) is not in its
+    // way; the ear's longest side sets how far is far.
+    const float reach =
+        kOffPlane * std::max({(B - A).length(), (C - B).length(), (A - C).length()});
+    const float diagonal2 = (A - C).squaredLength();
+    auto holds = [&](const Vector3& X) {
+        if (X == A || X == B || X == C)
+            return false;
+        if (std::fabs((X - A).dotProduct(normal)) > reach * area2)
+            return false;
+        // Inside when X lies on the inner side of all three sides, seen along
+        // the ear's normal. A vertex on the new side itself, or just beyond it
+        // where the surface curves, counts as inside too: the new side would
+        // run through the rim there.
+        const float s0 = (B - A).crossProduct(X - A).dotProduct(normal);
+        const float s1 = (C - B).crossProduct(X - B).dotProduct(normal);
+        const float s2 = (A - C).crossProduct(X - C).dotProduct(normal);
+        return s0 > 0.0f && s1 > 0.0f && s2 > -kOnDiagonal * area2 * diagonal2;
+    };
+
+    // The box around the slab of the ear within reach of its plane.
+    const Vector3 off = normal * (reach / area2);
+    const float margin = kOnDiagonal * std::sqrt(diagonal2);
+    Vector3 lo = A, hi = A;
+    for (const Vector3& corner : {A, B, C}) {
+        for (const Vector3& v : {corner + off, corner - off}) {
+            lo = Vector3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
+            hi = Vector3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
+        }
+    }
+    lo -= Vector3(margin, margin, margin);
+    hi += Vector3(margin, margin, margin);
+    // An empty cell costs one table probe, far less than a vertex test, so the
+    // grid is worth it up to a few cells per vertex.
+    const size_t cellLimit = 4 * static_cast<size_t>(list->count()) + 64;
+    const int near = grid.visitBox(lo, hi, cellLimit, [&](int order) {
+        const Node* x = byOrder[static_cast<size_t>(order)];
+        return x && x != p && x != n && x != q && holds(positions[static_cast<size_t>(order)]);
+    });
+    if (near >= 0)
+        return near == 1;
+    // A wide ear: walking the hole costs less than walking the grid.
+    for (Node* x = successor(list, q); x != p; x = successor(list, x))
+        if (holds(pos(x)))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -133,7 +361,7 @@ void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes
     for (const std::vector<uint32_t>& hole : holes) {
         std::unique_ptr<DList> list(new DList(&DList::deleteAs<HoleEdge>));
         const size_t length = hole.size();
-        bool usable = length > 0;
+        bool usable = true;
         for (size_t k = 0; k < length && usable; ++k) {
             const int v = static_cast<int>(hole[k]);
             const int next = static_cast<int>(hole[(k + 1) % length]);
@@ -184,6 +412,8 @@ void FillHole::markWinding(DList* list) const {
         mutableRecordOf(n).againstLoop = flag;
 }
 
+void FillHole::refineNewAddFace() {}
+
 int FillHole::fillAllHole(bool unused) {
     return triangulateHole(unused);
 }
@@ -204,13 +434,17 @@ int FillHole::triangulateHole(bool) {
 void FillHole::triangulateOne(DList* list) {
     const int length = list->count();
     std::vector<Node*> byOrder(static_cast<size_t>(length), nullptr);
+    std::vector<Vector3> positions(static_cast<size_t>(length));
     for (Node* n = list->first(); n; n = n->next) {
         HoleEdge& rec = mutableRecordOf(n);
         rec.measureValid = 0;
         byOrder.at(static_cast<size_t>(rec.order)) = n;
+        Vertex* vertex = m_data->vertexAt(static_cast<uint32_t>(rec.vertex));
+        positions[static_cast<size_t>(rec.order)] = vertex->position();
         m_data->calVertexNormalAngleAverage(rec.vertex);
-        getLapacianCoord(m_data->vertexAt(static_cast<uint32_t>(rec.vertex)));
+        getLapacianCoord(vertex);
     }
+    const HoleGrid grid(positions);
 
     // The ear queue: a record's current measure is its newest entry; older
     // entries are skipped when they come up. The smallest measure comes
@@ -218,23 +452,17 @@ void FillHole::triangulateOne(DList* list) {
     // reorders the loop). Only the two neighbours of a cut ear get a new
     // angle measure; the rest keep their cached ones.
     std::priority_queue<Ear> queue;
-    auto push = [&](Node* n, float base) {
-        HoleEdge& rec = mutableRecordOf(n);
-        float measure = base;
-        if (std::isnan(measure))
-            measure = FLT_MAX; // never better than an ear that cannot be cut
-        else if (measure != FLT_MAX && earHoldsNeighbour(list, n))
-            measure += Math::TWO_PI;
-        rec.measure = measure;
-        rec.measureValid = 1;
-        ++rec.version;
-        queue.push(Ear{measure, rec.order, rec.version});
-    };
-    std::vector<float> base(static_cast<size_t>(length), FLT_MAX);
     auto rate = [&](Node* n) {
-        const size_t order = static_cast<size_t>(recordOf(n).order);
-        base[order] = getAngleForTriangulation(list, n, predecessor(list, n), successor(list, n));
-        push(n, base[order]);
+        HoleEdge& rec = mutableRecordOf(n);
+        const float measure =
+            getAngleForTriangulation(list, n, predecessor(list, n), successor(list, n));
+        // Not a number is never better than an ear that cannot be cut.
+        rec.measure = std::isnan(measure) ? FLT_MAX : measure;
+        rec.measureValid = 1;
+        rec.blocked = 0;
+        rec.blockChecked = 0;
+        ++rec.version;
+        queue.push(Ear{rec.measure, rec.order, rec.version});
     };
     for (Node* n = list->first(); n; n = n->next)
         rate(n);
@@ -243,16 +471,41 @@ void FillHole::triangulateOne(DList* list) {
         Node* best = nullptr;
         while (!queue.empty()) {
             const Ear top = queue.top();
-            Node* n = byOrder[static_cast<size_t>(top.order)];
-            if (n && recordOf(n).measureValid && recordOf(n).version == top.version) {
-                best = n;
-                break;
-            }
             queue.pop();
+            Node* n = byOrder[static_cast<size_t>(top.order)];
+            if (!n || !recordOf(n).measureValid || recordOf(n).version != top.version)
+                continue; // a stale entry
+            HoleEdge& rec = mutableRecordOf(n);
+            if (rec.measure != FLT_MAX && !rec.blockChecked) {
+                // An ear that holds another hole vertex would cut across the
+                // rest of the hole, and the faces made after it would fold
+                // over. Walking the hole costs a pass, so an ear is checked
+                // only when it comes up: one that holds a vertex goes back
+                // with a penalty; when it comes up again it is taken if it
+                // still holds one (nothing better is left), else it goes
+                // back without the penalty.
+                rec.blockChecked = 1;
+                const bool holds = earHoldsHoleVertex(list, predecessor(list, n), n,
+                                                      successor(list, n), byOrder, positions, grid);
+                if (holds && !rec.blocked) {
+                    rec.blocked = 1;
+                    rec.blockChecked = 0;
+                    rec.measure += kHoldsVertexPenalty;
+                    ++rec.version;
+                    queue.push(Ear{rec.measure, rec.order, rec.version});
+                    continue;
+                }
+                if (!holds && rec.blocked) {
+                    rate(n);
+                    mutableRecordOf(n).blockChecked = 1;
+                    continue;
+                }
+            }
+            best = n;
+            break;
         }
         if (!best || recordOf(best).measure == FLT_MAX)
             break; // the hole cannot be closed
-        queue.pop();
         Node* p = predecessor(list, best);
         Node* q = successor(list, best);
         const int face = addNewFace(best, p, q);
@@ -271,42 +524,7 @@ void FillHole::triangulateOne(DList* list) {
         mutableRecordOf(q).measureValid = 0;
         rate(p);
         rate(q);
-        // The ears two places away reach over p or q; whether they hold one
-        // of them is checked again, their angle measures are kept.
-        Node* pp = predecessor(list, p);
-        Node* qq = successor(list, q);
-        if (pp != q)
-            push(pp, base[static_cast<size_t>(recordOf(pp).order)]);
-        if (qq != p && qq != pp)
-            push(qq, base[static_cast<size_t>(recordOf(qq).order)]);
     }
-}
-
-bool FillHole::earHoldsNeighbour(const DList* list, Node* n) const {
-    if (list->count() < 4)
-        return false;
-    Node* p = predecessor(list, n);
-    Node* q = successor(list, n);
-    auto pos = [&](const Node* node) -> const Vector3& {
-        return m_data->vertexAt(static_cast<uint32_t>(recordOf(node).vertex))->position();
-    };
-    const Vector3& A = pos(p);
-    const Vector3& B = pos(n);
-    const Vector3& C = pos(q);
-    const Vector3 normal = (B - A).crossProduct(C - A);
-    for (Node* x : {predecessor(list, p), successor(list, q)}) {
-        const Vector3& X = pos(x);
-        if (X == A || X == B || X == C)
-            continue;
-        // Inside when X lies on the inner side of all three sides, seen along
-        // the ear's normal.
-        const float s0 = (B - A).crossProduct(X - A).dotProduct(normal);
-        const float s1 = (C - B).crossProduct(X - B).dotProduct(normal);
-        const float s2 = (A - C).crossProduct(X - C).dotProduct(normal);
-        if (s0 > 0.0f && s1 > 0.0f && s2 > 0.0f)
-            return true;
-    }
-    return false;
 }
 
 Vector3 FillHole::getLapacianCoord(Vertex* vertex) {
@@ -398,18 +616,23 @@ float FillHole::getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q)
         measure = std::max(measure, theta + Math::TWO_PI);
 
     // The ear's new side must not repeat an edge the surface already has
-    // elsewhere: the two would share one vertex pair among four faces.
+    // elsewhere, nor a side an earlier ear of this pass made (in this hole or
+    // another one touching it): the two would share one vertex pair among
+    // four faces.
     if (list->count() > 3) {
-        const Vertex* from = m_data->vertexAt(static_cast<uint32_t>(before.vertex));
-        const int lo = std::min(before.vertex, after.vertex);
-        const int hi = std::max(before.vertex, after.vertex);
-        for (const uint32_t eid : from->adjEdges) {
-            const Edge* e = m_data->edgeAt(eid);
-            if (e->v[0] == lo && e->v[1] == hi && e->faceCount() > 0) {
-                measure += kEightPi;
-                break;
+        auto onSurface = [&] {
+            const Vertex* from = m_data->vertexAt(static_cast<uint32_t>(before.vertex));
+            const int lo = std::min(before.vertex, after.vertex);
+            const int hi = std::max(before.vertex, after.vertex);
+            for (const uint32_t eid : from->adjEdges) {
+                const Edge* e = m_data->edgeAt(eid);
+                if (e->v[0] == lo && e->v[1] == hi && e->faceCount() > 0)
+                    return true;
             }
-        }
+            return false;
+        };
+        if (m_madeSides.count(sideKey(before.vertex, after.vertex)) > 0 || onSurface())
+            measure += kRepeatedSidePenalty;
     }
     return measure;
 }
@@ -420,6 +643,7 @@ int FillHole::addNewFace(Node* n, Node* p, Node* q) {
     const int after = recordOf(q).vertex;
     const Face* face = recordOf(n).againstLoop ? m_data->addFilledFace(after, tip, before, m_added)
                                                : m_data->addFilledFace(before, tip, after, m_added);
+    m_madeSides.insert(sideKey(before, after));
     return face->id;
 }
 

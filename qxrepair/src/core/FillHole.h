@@ -3,6 +3,7 @@
 #include "qxrepair/src/core/Vector3.h"
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace qxrepair {
@@ -28,8 +29,12 @@ struct HoleEdge {
     // Set when the faces around the hole run the loop's way: its ears are then
     // made against the loop order.
     uint8_t againstLoop = 0;
-    // Bumped whenever the measure is recomputed; older queue entries are stale.
+    // Bumped whenever the measure changes; older queue entries are stale.
     uint32_t version = 0;
+    // The ear holds another hole vertex (its measure carries a penalty), and
+    // whether that was checked since the ear was last rated.
+    uint8_t blocked = 0;
+    uint8_t blockChecked = 0;
 };
 
 // Closes holes by cutting ears: the ear at a hole vertex is the triangle with
@@ -56,6 +61,8 @@ public:
     float getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q);
     // Adds the ear face (p, n, q), oriented; returns its id.
     int addNewFace(Node* n, Node* p, Node* q);
+    // Kept for the filler's interface; the added faces are not refined.
+    void refineNewAddFace();
 
     const std::vector<DList*>& holeLists() const { return m_lists; }
     const std::vector<Face*>& addedFaces() const { return m_added; }
@@ -63,12 +70,13 @@ public:
 private:
     void markWinding(DList* list) const;
     void triangulateOne(DList* list);
-    // Whether the ear at n holds the vertex just before or after it.
-    bool earHoldsNeighbour(const DList* list, Node* n) const;
 
     std::vector<DList*> m_lists;
     ModelRepairData* m_data;
     std::vector<Face*> m_added;
+    // The new sides (hole diagonals) of the ears cut in this pass, as
+    // unordered vertex pairs; they are not in the topology until the end.
+    std::unordered_set<uint64_t> m_madeSides;
 };
 
 } // namespace qxrepair

@@ -1,3 +1,4 @@
+#include "qxrepair/src/core/ApexGeometry.h"
 #include "qxrepair/src/core/BoundaryGraph.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
@@ -9,6 +10,54 @@
 #include <vector>
 
 namespace qxrepair {
+
+namespace {
+
+// +1 when the edge's first face runs from its smaller-id end to its larger,
+// -1 when it runs the other way, 0 when the edge has no face that uses it.
+int edgeSense(const ModelRepairData& data, const Edge& e) {
+    if (e.adjFaces.empty())
+        return 0;
+    return runsFromTo(*data.faceAt(e.adjFaces[0]), e.v[0], e.v[1]);
+}
+
+// Whether the two faces run a side they share in opposite directions, as
+// neighbours on a consistently oriented surface do.
+bool windingAgrees(const Face& f, const Face& g) {
+    for (int k = 0; k < 3; ++k)
+        if (runsFromTo(g, f.v[k], f.v[(k + 1) % 3]) < 0)
+            return true;
+    return false;
+}
+
+// The orientation pass of the construction, over the faces as they are now:
+// a face whose live neighbours all face the other way is turned over, unless
+// it already runs its sides against one of them. Such a face is wound
+// consistently and only folds back geometrically (a filled ear in a strongly
+// curved hole can); turning it over would make all three of its sides
+// disagree with their neighbours.
+void turnOverReversedFaces(ModelRepairData& data) {
+    for (Face* f : data.faces) {
+        if (f->adjFaces.size() < 2)
+            continue;
+        int live = 0;
+        int opposed = 0;
+        bool agrees = false;
+        for (const uint32_t g : f->adjFaces) {
+            const Face* other = data.faceAt(g);
+            if (other->isDeleted())
+                continue;
+            ++live;
+            if (static_cast<double>(f->normal.dotProduct(other->normal)) < -0.8)
+                ++opposed;
+            agrees = agrees || windingAgrees(*f, *other);
+        }
+        if (opposed == live && opposed > 0 && !agrees)
+            flipFace(*f);
+    }
+}
+
+} // namespace
 
 std::unique_ptr<BoundaryGraph> ModelRepairData::createGraph() {
     // Walks the boundary edges, calling `onVertex` for each end vertex the
@@ -34,7 +83,9 @@ std::unique_ptr<BoundaryGraph> ModelRepairData::createGraph() {
     walk([&](int) { ++capacity; }, [](const Edge&, uint32_t) {});
     std::unique_ptr<BoundaryGraph> graph(new BoundaryGraph(capacity));
     walk([&](int end) { graph->addNode(end); },
-         [&](const Edge& e, uint32_t eid) { graph->insertEdge(e.v[0], e.v[1], eid, 0); });
+         [&](const Edge& e, uint32_t eid) {
+             graph->insertEdge(e.v[0], e.v[1], eid, 0, edgeSense(*this, e));
+         });
     return graph;
 }
 
@@ -52,7 +103,7 @@ int ModelRepairData::findHole() {
         }
     }
     formNormalDisplayLists();
-    checkFaceNormal();
+    turnOverReversedFaces(*this);
 
     holes.clear();
     detectBoundaryEdge();
