@@ -239,6 +239,23 @@ TEST(ModelRepairDataTopology, FaceAgainstAllItsNeighboursIsFlipped) {
     }
 }
 
+TEST(ModelRepairDataTopology, ConsistentlyWoundThinBodyIsLeftAlone) {
+    // A closed, outward-wound tetrahedron only 0.01 high: the base faces -z
+    // and all three of its neighbours face almost +z, yet its winding agrees
+    // with theirs, so it must not be turned over.
+    const std::vector<float> xyz = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0.3f, 0.3f, 0.01f};
+    const std::vector<uint32_t> indices = {0, 2, 1, 0, 1, 3, 1, 2, 3, 2, 0, 3};
+    ModelRepairData data(makeMesh(xyz, indices));
+    std::vector<Tri> built = faceTriples(data);
+    std::vector<Tri> input;
+    for (size_t i = 0; i < indices.size(); i += 3)
+        input.push_back({int(indices[i]), int(indices[i + 1]), int(indices[i + 2])});
+    std::sort(built.begin(), built.end());
+    std::sort(input.begin(), input.end());
+    EXPECT_EQ(built, input);
+    expectConsistentTopology(data);
+}
+
 TEST(ModelRepairDataTopology, HighValenceVertexListsEveryFaceAndEdgeOnce) {
     // A closed fan of 40 triangles around vertex 0 spills the inline lists.
     const int n = 40;

@@ -21,42 +21,6 @@ int edgeSense(const ModelRepairData& data, const Edge& e) {
     return runsFromTo(*data.faceAt(e.adjFaces[0]), e.v[0], e.v[1]);
 }
 
-// Whether the two faces run a side they share in opposite directions, as
-// neighbours on a consistently oriented surface do.
-bool windingAgrees(const Face& f, const Face& g) {
-    for (int k = 0; k < 3; ++k)
-        if (runsFromTo(g, f.v[k], f.v[(k + 1) % 3]) < 0)
-            return true;
-    return false;
-}
-
-// The orientation pass of the construction, over the faces as they are now:
-// a face whose live neighbours all face the other way is turned over, unless
-// it already runs its sides against one of them. Such a face is wound
-// consistently and only folds back geometrically (a filled ear in a strongly
-// curved hole can); turning it over would make all three of its sides
-// disagree with their neighbours.
-void turnOverReversedFaces(ModelRepairData& data) {
-    for (Face* f : data.faces) {
-        if (f->adjFaces.size() < 2)
-            continue;
-        int live = 0;
-        int opposed = 0;
-        bool agrees = false;
-        for (const uint32_t g : f->adjFaces) {
-            const Face* other = data.faceAt(g);
-            if (other->isDeleted())
-                continue;
-            ++live;
-            if (static_cast<double>(f->normal.dotProduct(other->normal)) < -0.8)
-                ++opposed;
-            agrees = agrees || windingAgrees(*f, *other);
-        }
-        if (opposed == live && opposed > 0 && !agrees)
-            flipFace(*f);
-    }
-}
-
 } // namespace
 
 std::unique_ptr<BoundaryGraph> ModelRepairData::createGraph() {
@@ -103,7 +67,7 @@ int ModelRepairData::findHole() {
         }
     }
     formNormalDisplayLists();
-    turnOverReversedFaces(*this);
+    checkFaceNormal();
 
     holes.clear();
     detectBoundaryEdge();

@@ -1,5 +1,6 @@
 #include "qxrepair/src/core/ModelRepairData.h"
 
+#include "qxrepair/src/core/ApexGeometry.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/MeshData.h"
@@ -364,26 +365,29 @@ void ModelRepairData::createVertexToEdge() {
     }
 }
 
+// A face whose live neighbours all face the other way is turned over, unless
+// it already runs a shared side against one of them: such a face is wound
+// consistently and only folds back geometrically (the base of a thin plate, a
+// filled ear in a strongly curved hole), and turning it over would make all
+// three of its sides disagree with their neighbours.
 void ModelRepairData::checkFaceNormal() {
     for (Face* f : faces) {
         if (f->adjFaces.size() < 2)
             continue;
         int live = 0;
         int opposed = 0;
+        bool agrees = false;
         for (const uint32_t g : f->adjFaces) {
             const Face* other = faceAt(g);
             if (other->flag & FLAG_DELETED)
                 continue;
             ++live;
-            const double dot = f->normal.dotProduct(other->normal);
-            if (dot < -0.8)
+            if (static_cast<double>(f->normal.dotProduct(other->normal)) < -0.8)
                 ++opposed;
+            agrees = agrees || windingAgrees(*f, *other);
         }
-        if (opposed == live && opposed > 0) {
-            std::swap(f->v[1], f->v[2]);
-            f->calNormal();
-            std::swap(f->e[0], f->e[2]);
-        }
+        if (opposed == live && opposed > 0 && !agrees)
+            flipFace(*f);
     }
 }
 
