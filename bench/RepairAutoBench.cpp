@@ -3,14 +3,11 @@
 // boundaries: 0 no holes (the rest of the repair alone), 1 holes of 20-200
 // boundary edges, 2 the same holes with twice the boundary length each.
 // Reports the time per repair and the process's peak resident size.
+#include "BenchSupport.h"
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/RepairModel.h"
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -118,39 +115,8 @@ Generated generate(int boundaryScale) {
     return g;
 }
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
-
-// The repair prints its progress lines to stdout; they are kept out of the
-// benchmark's table.
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        m_saved = dup(STDOUT_FILENO);
-        m_null = open("/dev/null", O_WRONLY);
-        if (m_saved >= 0 && m_null >= 0)
-            dup2(m_null, STDOUT_FILENO);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        if (m_saved >= 0 && m_null >= 0)
-            dup2(m_saved, STDOUT_FILENO);
-        if (m_null >= 0)
-            close(m_null);
-        if (m_saved >= 0)
-            close(m_saved);
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-private:
-    int m_saved = -1;
-    int m_null = -1;
-};
+using bench::peakMegabytes;
+using bench::QuietStdout;
 
 void BM_RepairAuto1M(benchmark::State& state) {
     const Generated g = generate(int(state.range(0)));

@@ -2,6 +2,7 @@
 // second and the process's peak memory. Run on an optimised build:
 //   build/<dir>/bench/StlLoadBench
 
+#include "BenchSupport.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/StlParser.h"
 
@@ -11,11 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -67,32 +65,24 @@ qxmesh::Vector3 flatGrid(int i, int j) {
 }
 
 void loadStl(benchmark::State& state, const std::string& path) {
-    // The reader's count lines would flood the report.
-    std::fflush(stdout);
-    const int console = ::dup(1);
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, 1);
     size_t facets = 0;
-    for (auto _ : state) {
-        qxmesh::Mesh mesh;
-        qxmesh::STLParser parser;
-        if (parser.loadMesh(mesh, path, nullptr) != 0) {
-            state.SkipWithError("load failed");
-            break;
+    {
+        bench::QuietStdout quiet; // the reader's count lines would flood the report
+        for (auto _ : state) {
+            qxmesh::Mesh mesh;
+            qxmesh::STLParser parser;
+            if (parser.loadMesh(mesh, path, nullptr) != 0) {
+                state.SkipWithError("load failed");
+                break;
+            }
+            facets = mesh.faceCount();
+            benchmark::DoNotOptimize(mesh.vertices.data());
         }
-        facets = mesh.faceCount();
-        benchmark::DoNotOptimize(mesh.vertices.data());
     }
-    std::fflush(stdout);
-    ::dup2(console, 1);
-    ::close(console);
-    ::close(quiet);
-    rusage usage;
-    ::getrusage(RUSAGE_SELF, &usage);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * facets));
     state.counters["facets/s"] = benchmark::Counter(static_cast<double>(facets),
                                                     benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_MiB"] = bench::peakMegabytes();
 }
 
 void BM_LoadBinaryStlTorus(benchmark::State& state) {
