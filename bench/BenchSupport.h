@@ -1,11 +1,14 @@
 #pragma once
 
-// Helpers shared by the benchmarks: quiet progress lines and the peak size.
+// Helpers shared by the benchmarks: quiet progress lines, the peak size and
+// the vertices of a generated torus.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace bench {
 
@@ -42,6 +45,20 @@ inline double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Appends the xyz of a torus grid (ring radius 100, tube radius 30): vertex
+// (i, j) of `rings` x `sides` is number i * sides + j.
+inline void appendTorusVertices(std::vector<float>& xyz, int rings, int sides) {
+    for (int i = 0; i < rings; ++i) {
+        const float u = 6.2831853f * float(i) / float(rings);
+        for (int j = 0; j < sides; ++j) {
+            const float v = 6.2831853f * float(j) / float(sides);
+            xyz.push_back((100.0f + 30.0f * std::cos(v)) * std::cos(u));
+            xyz.push_back((100.0f + 30.0f * std::cos(v)) * std::sin(u));
+            xyz.push_back(30.0f * std::sin(v));
+        }
+    }
 }
 
 } // namespace bench

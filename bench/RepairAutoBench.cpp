@@ -3,13 +3,12 @@
 // boundaries: 0 no holes (the rest of the repair alone), 1 holes of 20-200
 // boundary edges, 2 the same holes with twice the boundary length each.
 // Reports the time per repair and the process's peak resident size.
-#include "BenchSupport.h"
+#include "bench/BenchSupport.h"
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/RepairModel.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -66,15 +65,7 @@ Generated generate(int boundaryScale) {
 
     qxrepair::_s_mesh_data& mesh = g.mesh;
     mesh.vertices.reserve(size_t(rings) * kSides * 3 + 3000);
-    for (int i = 0; i < rings; ++i) {
-        const float u = 6.2831853f * float(i) / float(rings);
-        for (int j = 0; j < kSides; ++j) {
-            const float v = 6.2831853f * float(j) / float(kSides);
-            mesh.vertices.push_back((100.0f + 30.0f * std::cos(v)) * std::cos(u));
-            mesh.vertices.push_back((100.0f + 30.0f * std::cos(v)) * std::sin(u));
-            mesh.vertices.push_back(30.0f * std::sin(v));
-        }
-    }
+    bench::appendTorusVertices(mesh.vertices, rings, kSides);
     auto at = [rings](int i, int j) {
         return uint32_t(((i + rings) % rings) * kSides + ((j + kSides) % kSides));
     };

@@ -20,15 +20,7 @@ namespace {
 qxrepair::_s_mesh_data makeTorus(int rings, int sides) {
     qxrepair::_s_mesh_data mesh;
     mesh.vertices.reserve(size_t(rings) * sides * 3);
-    for (int i = 0; i < rings; ++i) {
-        const float u = 6.2831853f * float(i) / float(rings);
-        for (int j = 0; j < sides; ++j) {
-            const float v = 6.2831853f * float(j) / float(sides);
-            mesh.vertices.push_back((100.0f + 30.0f * std::cos(v)) * std::cos(u));
-            mesh.vertices.push_back((100.0f + 30.0f * std::cos(v)) * std::sin(u));
-            mesh.vertices.push_back(30.0f * std::sin(v));
-        }
-    }
+    bench::appendTorusVertices(mesh.vertices, rings, sides);
     auto at = [&](int i, int j) { return uint32_t((i % rings) * sides + (j % sides)); };
     mesh.indices.reserve(size_t(rings) * sides * 6);
     for (int i = 0; i < rings; ++i) {

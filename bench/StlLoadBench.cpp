@@ -2,7 +2,7 @@
 // second and the process's peak memory. Run on an optimised build:
 //   build/<dir>/bench/StlLoadBench
 
-#include "BenchSupport.h"
+#include "bench/BenchSupport.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/StlParser.h"
 

@@ -22,7 +22,6 @@ public:
     ProgressTicker(ProgressCallback callback, void* user, double step = 0.0)
         : m_callback(callback), m_user(user), m_step(step) {}
 
-    void setStep(double step) { m_step = step; }
     void advance() {
         m_total += m_step;
         report(static_cast<int>(m_total));
@@ -40,7 +39,7 @@ public:
 private:
     ProgressCallback m_callback;
     void* m_user;
-    double m_step;
+    const double m_step;
     double m_total = 0.0;
     int m_last = 0;
 };
@@ -50,6 +49,20 @@ namespace meshfile {
 // White space of the plain ASCII locale; a byte with the high bit set is none.
 inline bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The first byte at or after p that is not white space.
+inline const char* skipSpace(const char* p) {
+    while (isSpace(*p))
+        ++p;
+    return p;
+}
+
+// The end of the word that starts at p: its first white space or the terminator.
+inline const char* skipWord(const char* p) {
+    while (*p != '\0' && !isSpace(*p))
+        ++p;
+    return p;
 }
 
 // Text lines are read into a buffer of this size.

@@ -32,10 +32,6 @@ void sortByWeight(std::vector<MeshLevel::PlaneInfo>& planes) {
                      });
 }
 
-float triArea(const Vector3& p, const Vector3& q, const Vector3& r) {
-    return (q - p).crossProduct(r - p).length() * 0.5f;
-}
-
 // Preference order: a plane comes first when it is more than 5 % heavier, and
 // among planes within 5 % of each other the one facing further down comes first.
 // That rule is not transitive (chains of weights each within 5 % of the next), so
@@ -134,9 +130,7 @@ void MeshLevel::getPlanes(const Mesh& mesh, const TriAdjacency& adjacency,
         while (!stack.empty()) {
             const uint32_t f = stack.back();
             stack.pop_back();
-            const uint32_t* idx = &mesh.indices[3 * size_t(f)];
-            const float area =
-                triArea(mesh.vertices[idx[0]], mesh.vertices[idx[1]], mesh.vertices[idx[2]]);
+            const float area = getTriArea(mesh.vertices, mesh.indices, f);
             if (area > largest) {
                 largest = area;
                 representative = f;
@@ -217,7 +211,8 @@ int MeshLevel::findLevelPlane(const Mesh& mesh, std::vector<PlaneInfo>& planes) 
 float MeshLevel::getTriArea(const std::vector<Vector3>& vertices,
                             const std::vector<uint32_t>& indices, uint32_t face) {
     const uint32_t* f = &indices[3 * size_t(face)];
-    return triArea(vertices[f[0]], vertices[f[1]], vertices[f[2]]);
+    const Vector3& p = vertices[f[0]];
+    return (vertices[f[1]] - p).crossProduct(vertices[f[2]] - p).length() * 0.5f;
 }
 
 } // namespace qxmesh

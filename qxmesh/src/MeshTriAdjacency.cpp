@@ -1,6 +1,7 @@
 #include "qxmesh/src/MeshTriAdjacency.h"
 
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/base/HashMix.h"
 
 #include <cassert>
 
@@ -68,15 +69,7 @@ private:
         uint32_t next;
     };
 
-    static size_t hash(uint64_t key) {
-        // Finaliser of MurmurHash3: every input bit reaches every output bit.
-        key ^= key >> 33;
-        key *= 0xff51afd7ed558ccdULL;
-        key ^= key >> 33;
-        key *= 0xc4ceb9fe1a85ec53ULL;
-        key ^= key >> 33;
-        return size_t(key);
-    }
+    static size_t hash(uint64_t key) { return size_t(mixBits(key)); }
 
     // The slot holding key, or the empty slot where it would go.
     size_t find(uint64_t key) const {

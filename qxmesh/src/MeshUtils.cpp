@@ -1,5 +1,6 @@
 #include "qxmesh/src/MeshUtils.h"
 
+#include "qxmesh/src/MeshFileHelpers.h"
 #include "qxmesh/src/base/Matrix4.h"
 
 #include <cstdarg>
@@ -10,11 +11,6 @@
 namespace qxmesh {
 
 namespace {
-
-// The plain ASCII blanks; bytes with the high bit set are never blank.
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // Case mapping of the plain ASCII locale, whatever locale the application set:
 // UTF-8 bytes of file names must pass unchanged.
@@ -32,7 +28,7 @@ char* MeshUtils::leftTrim(char* text) {
     if (!text)
         return nullptr;
     const char* start = text;
-    while (isBlank(*start))
+    while (meshfile::isSpace(*start))
         ++start;
     if (start != text)
         std::memmove(text, start, std::strlen(start) + 1);
@@ -43,7 +39,7 @@ char* MeshUtils::rightTrim(char* text) {
     if (!text)
         return nullptr;
     char* end = text + std::strlen(text);
-    while (end > text && isBlank(end[-1]))
+    while (end > text && meshfile::isSpace(end[-1]))
         --end;
     *end = '\0';
     return text;
@@ -55,11 +51,11 @@ char* MeshUtils::trim(char* text) {
 
 std::string& MeshUtils::trim(std::string& text) {
     size_t lead = 0;
-    while (lead < text.size() && isBlank(text[lead]))
+    while (lead < text.size() && meshfile::isSpace(text[lead]))
         ++lead;
     text.erase(0, lead);
     size_t end = text.size();
-    while (end > 0 && isBlank(text[end - 1]))
+    while (end > 0 && meshfile::isSpace(text[end - 1]))
         --end;
     text.erase(end);
     return text;
@@ -72,10 +68,10 @@ std::vector<std::string> MeshUtils::split(const std::string& text) {
     const size_t n = text.size();
     size_t i = 0;
     while (i < n) {
-        while (i < n && isBlank(text[i]))
+        while (i < n && meshfile::isSpace(text[i]))
             ++i;
         const size_t start = i;
-        while (i < n && !isBlank(text[i]))
+        while (i < n && !meshfile::isSpace(text[i]))
             ++i;
         if (i > start)
             words.emplace_back(text, start, i - start);

@@ -13,15 +13,12 @@
 
 namespace qxmesh {
 
+using meshfile::skipSpace;
+using meshfile::skipWord;
+
 namespace {
 
 const size_t kTextBlock = 1 << 20;
-
-const char* skipSpace(const char* p) {
-    while (meshfile::isSpace(*p))
-        ++p;
-    return p;
-}
 
 // Kind of a line once its leading white space is passed: 'v', 'f' or 0.
 char lineKind(const char* p) {
@@ -98,8 +95,7 @@ void ObjParser::getStatCount(std::fstream& stream, uint32_t& lines, uint32_t& ve
             uint32_t corners = 0;
             for (p = skipSpace(p + 1); *p != '\0'; p = skipSpace(p)) {
                 ++corners;
-                while (*p != '\0' && !meshfile::isSpace(*p))
-                    ++p;
+                p = skipWord(p);
             }
             if (corners >= 3)
                 faces += corners - 2;
@@ -140,9 +136,7 @@ bool ObjParser::insertIndex(std::vector<uint32_t>& indices, const char* text,
     uint32_t previous = 0;
     int corners = 0;
     for (const char* p = skipSpace(text); *p != '\0'; p = skipSpace(p)) {
-        const char* end = p;
-        while (*end != '\0' && !meshfile::isSpace(*end))
-            ++end;
+        const char* end = skipWord(p);
         int64_t k = 0;
         if (!parseCorner(p, end, k) || k == 0) {
             indices.resize(start);

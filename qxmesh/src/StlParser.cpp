@@ -2,6 +2,7 @@
 
 #include "qxmesh/src/MeshFileHelpers.h"
 #include "qxmesh/src/MeshUtils.h"
+#include "qxmesh/src/base/HashMix.h"
 #include "qxmesh/src/base/Maths.h"
 #include "qxmesh/src/base/Matrix4.h"
 
@@ -49,21 +50,12 @@ bool validCoordinate(float c) {
     return std::isfinite(c) && std::fabs(c) <= kMaxCoordinate;
 }
 
-uint64_t mix(uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
-}
-
 } // namespace
 
 uint64_t STLParser::HashFunc::operator()(const _Vertex3& key) const {
-    return mix(static_cast<uint64_t>(key.x) * 0x9e3779b97f4a7c15ULL ^
-               static_cast<uint64_t>(key.y) * 0xc2b2ae3d27d4eb4fULL ^
-               static_cast<uint64_t>(key.z) * 0x165667b19e3779f9ULL);
+    return mixBits(static_cast<uint64_t>(key.x) * 0x9e3779b97f4a7c15ULL ^
+                   static_cast<uint64_t>(key.y) * 0xc2b2ae3d27d4eb4fULL ^
+                   static_cast<uint64_t>(key.z) * 0x165667b19e3779f9ULL);
 }
 
 _Vertex3 STLParser::makeKey(const Vector3& v) {
@@ -192,9 +184,7 @@ unsigned STLParser::getAsciiFacetNumber() {
     char buffer[meshfile::kLineBuffer];
     bool bad = false;
     while (meshfile::nextLine(m_fileStream, buffer, bad)) {
-        const char* p = buffer;
-        while (meshfile::isSpace(*p))
-            ++p;
+        const char* p = meshfile::skipSpace(buffer);
         if (std::strlen(p) >= 5 && wordIs(p, 5, "FACET"))
             ++count;
     }
@@ -244,13 +234,11 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress) {
         int count = 0;
         const char* p = buffer;
         while (count < 4) {
-            while (meshfile::isSpace(*p))
-                ++p;
+            p = meshfile::skipSpace(p);
             if (*p == '\0')
                 break;
             words[count] = p;
-            while (*p != '\0' && !meshfile::isSpace(*p))
-                ++p;
+            p = meshfile::skipWord(p);
             lengths[count] = static_cast<size_t>(p - words[count]);
             ++count;
         }

@@ -58,9 +58,7 @@ TEST(FaceInsertion, NewFaceTakesTheWindingOfItsNeighbours) {
             EXPECT_EQ(e->v[1], std::max(f->v[k], f->v[(k + 1) % 3]));
         }
         EXPECT_EQ(f->adjFaces.size(), 3u);
-        const test::EdgeStats stats = edgeStats(liveFaces(data));
-        EXPECT_EQ(stats.notTwoFaces, 0u);
-        EXPECT_EQ(stats.sameDirection, 0u);
+        EXPECT_TRUE(test::closedAndConsistent(liveFaces(data)));
     }
 }
 
@@ -153,9 +151,7 @@ TEST(FaceInsertion, BatchFacesShareOneEdge) {
                     EXPECT_TRUE(data.vertices[size_t(f->v[k])]->adjEdges.contains(uint32_t(e->id)));
                 }
             }
-    const test::EdgeStats stats = edgeStats(liveFaces(data));
-    EXPECT_EQ(stats.notTwoFaces, 0u);
-    EXPECT_EQ(stats.sameDirection, 0u);
+    EXPECT_TRUE(test::closedAndConsistent(liveFaces(data)));
 }
 
 TEST(FaceInsertion, ExistingEdgeAndFaceLookups) {

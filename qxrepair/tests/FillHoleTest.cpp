@@ -19,7 +19,6 @@
 namespace qxrepair {
 namespace {
 
-using test::edgeStats;
 using test::liveFaces;
 using test::makeGridCube;
 using test::withoutFaces;
@@ -63,9 +62,7 @@ TEST(FillHole, HoleOfLVerticesGetsLMinusTwoFaces) {
         EXPECT_EQ(filler.fillAllHole(false), 1);
         EXPECT_EQ(filler.addedFaces().size(), c.loop - 2);
         EXPECT_EQ(data.findHole(), 0);
-        const test::EdgeStats stats = edgeStats(liveFaces(data));
-        EXPECT_EQ(stats.notTwoFaces, 0u);
-        EXPECT_EQ(stats.sameDirection, 0u);
+        EXPECT_TRUE(test::closedAndConsistent(liveFaces(data)));
     }
 }
 
@@ -146,9 +143,7 @@ TEST(FillHole, FillHoleClosesEverythingItFinds) {
         data.findHole();
         EXPECT_EQ(data.fillHole(), 0);
         EXPECT_TRUE(data.holes.empty());
-        const test::EdgeStats stats = edgeStats(liveFaces(data));
-        EXPECT_EQ(stats.notTwoFaces, 0u);
-        EXPECT_EQ(stats.sameDirection, 0u);
+        EXPECT_TRUE(test::closedAndConsistent(liveFaces(data)));
         EXPECT_EQ(data.getFacesCount(), 4 * 4 * 2 * 6);
     }
 }
@@ -175,9 +170,7 @@ TEST(FillHole, HolesOfOnePassDoNotRepeatEachOthersSides) {
     ModelRepairData data(test::makeMesh(xyz, indices));
     ASSERT_EQ(data.findHole(), 2);
     EXPECT_EQ(data.fillHole(), 0);
-    const test::EdgeStats stats = edgeStats(liveFaces(data));
-    EXPECT_EQ(stats.notTwoFaces, 0u);
-    EXPECT_EQ(stats.sameDirection, 0u);
+    EXPECT_TRUE(test::closedAndConsistent(liveFaces(data)));
 }
 
 TEST(FillHole, FilledFacesDoNotFoldOverTheSurface) {

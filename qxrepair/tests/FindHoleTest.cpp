@@ -76,9 +76,7 @@ TEST(FindHole, HolesOfAGridCube) {
         }
         EXPECT_EQ(used.size(), boundary.size());
         if (c.loopSizes.empty()) {
-            const test::EdgeStats stats = edgeStats(liveFaces(data));
-            EXPECT_EQ(stats.notTwoFaces, 0u);
-            EXPECT_EQ(stats.sameDirection, 0u);
+            EXPECT_TRUE(test::closedAndConsistent(liveFaces(data)));
         }
     }
 }

@@ -28,13 +28,8 @@ std::vector<Tri> faceTriples(const ModelRepairData& data) {
     return out;
 }
 
-std::vector<uint32_t> ids(const IdList<2>& l) {
-    return l.toVector();
-}
-std::vector<uint32_t> ids(const IdList<3>& l) {
-    return l.toVector();
-}
-std::vector<uint32_t> ids(const IdList<6>& l) {
+template <uint32_t N>
+std::vector<uint32_t> ids(const IdList<N>& l) {
     return l.toVector();
 }
 

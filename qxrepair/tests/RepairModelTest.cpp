@@ -68,9 +68,7 @@ TEST(RepairModelFixtures, RepairsSmallMeshes) {
         EXPECT_EQ(r.out.indices.size(), 3 * c.faces);
         EXPECT_EQ(r.out.normals.size(), 3 * c.faces);
         if (c.faces > 0) {
-            const test::EdgeStats stats = edgeStats(r.out);
-            EXPECT_EQ(stats.notTwoFaces, 0u);
-            EXPECT_EQ(stats.sameDirection, 0u);
+            EXPECT_TRUE(test::closedAndConsistent(r.out));
         }
     }
 }
@@ -273,9 +271,7 @@ TEST(RepairModelProperty, PunchedHolesAreClosedConsistently) {
                 EXPECT_EQ(without.out.normals, with.out.normals);
             }
 
-            const test::EdgeStats stats = edgeStats(with.out);
-            EXPECT_EQ(stats.notTwoFaces, 0u);
-            EXPECT_EQ(stats.sameDirection, 0u);
+            EXPECT_TRUE(test::closedAndConsistent(with.out));
             // Nothing of the intact surface is lost.
             EXPECT_GE(with.out.indices.size(), mesh.indices.size());
         }

@@ -1,6 +1,7 @@
 #include "qxmesh/src/base/Triangle.h"
 
 #include "qxmesh/src/base/AABB.h"
+#include "qxmesh/src/base/Maths.h"
 #include "qxmesh/src/base/Matrix4.h"
 
 #include <cassert>
@@ -16,8 +17,7 @@ Triangle::Triangle(const Vector3& normal_, const Vector3& p0, const Vector3& p1,
     : normal(normal_), vertices{p0, p1, p2} {}
 
 void Triangle::calculateNormal() {
-    normal = (vertices[1] - vertices[0]).crossProduct(vertices[2] - vertices[1]);
-    normal.normalise();
+    normal = Math::calculateFaceNormal(vertices[0], vertices[1], vertices[2]);
 }
 
 const Vector3& Triangle::getVertex(int index) const {

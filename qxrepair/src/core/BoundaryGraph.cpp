@@ -1,5 +1,7 @@
 #include "qxrepair/src/core/BoundaryGraph.h"
 
+#include "qxrepair/src/core/HashMix.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -10,11 +12,7 @@ void graphVisitCallback(const unsigned&) {}
 namespace {
 
 uint64_t mixKey(int key) {
-    uint64_t k = static_cast<uint32_t>(key);
-    k ^= k >> 33;
-    k *= 0xff51afd7ed558ccdULL;
-    k ^= k >> 33;
-    return k;
+    return mixBits(static_cast<uint32_t>(key));
 }
 
 } // namespace

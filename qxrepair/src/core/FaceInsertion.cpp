@@ -33,14 +33,7 @@ int ModelRepairData::getExistFace(const IdList<6>& faceList, int a, int b, int c
 }
 
 Face* ModelRepairData::addFilledFace(int a, int b, int c, std::vector<Face*>& added) {
-    Face* face = newFace(&coordinates, a, b, c);
-    face->id = static_cast<int>(faces.size());
-    try {
-        faces.push_back(face);
-    } catch (...) {
-        deleteFace(face);
-        throw;
-    }
+    Face* face = appendFace(a, b, c);
     face->calNormal();
     face->calPerimeter();
     added.push_back(face);
@@ -109,16 +102,9 @@ void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) 
                     e->flag &= ~EDGE_BOUNDARY;
                 continue;
             }
-            Edge* e = newEdge(&coordinates, a, b);
-            const uint32_t eid = static_cast<uint32_t>(edges.size());
-            e->id = static_cast<int>(eid);
-            try {
-                e->addAdjFace(fid);
-                edges.push_back(e);
-            } catch (...) {
-                deleteEdge(e);
-                throw;
-            }
+            Edge* e = appendEdge(a, b);
+            const uint32_t eid = static_cast<uint32_t>(e->id);
+            e->addAdjFace(fid);
             f->e[k] = static_cast<int>(eid);
             // A fresh id cannot be in the lists yet.
             va->adjEdges.push_back(eid);

@@ -3,6 +3,7 @@
 #include "qxrepair/src/core/DList.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/HashMix.h"
 #include "qxrepair/src/core/Math.h"
 #include "qxrepair/src/core/ModelRepairData.h"
 #include "qxrepair/src/core/Vertex.h"
@@ -137,7 +138,7 @@ public:
             size_t end = i + 1;
             while (end < m_items.size() && m_items[end].first == m_items[i].first)
                 ++end;
-            size_t slot = mix(m_items[i].first) & m_mask;
+            size_t slot = mixBits(m_items[i].first) & m_mask;
             while (m_slots[slot].end != 0)
                 slot = (slot + 1) & m_mask;
             m_slots[slot] =
@@ -168,7 +169,7 @@ public:
             for (c[1] = a[1]; c[1] <= b[1]; ++c[1])
                 for (c[2] = a[2]; c[2] <= b[2]; ++c[2]) {
                     const uint64_t k = key(c);
-                    size_t slot = mix(k) & m_mask;
+                    size_t slot = mixBits(k) & m_mask;
                     while (m_slots[slot].end != 0 && m_slots[slot].key != k)
                         slot = (slot + 1) & m_mask;
                     for (uint32_t i = m_slots[slot].begin; i < m_slots[slot].end; ++i)
@@ -185,15 +186,16 @@ private:
     static bool finite(const Vector3& p) {
         return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
     }
+    // Distance of a coordinate from the grid's lowest corner, in double.
+    double offset(const Vector3& p, int axis) const {
+        return static_cast<double>(p[axis]) - static_cast<double>(m_origin[axis]);
+    }
     // Cells are counted from the lowest corner; 21 bits per axis.
     bool cellOf(const Vector3& p, int64_t c[3]) const {
         if (!(m_size > 0.0) || !finite(p))
             return false;
-        const double d[3] = {static_cast<double>(p.x) - static_cast<double>(m_origin.x),
-                             static_cast<double>(p.y) - static_cast<double>(m_origin.y),
-                             static_cast<double>(p.z) - static_cast<double>(m_origin.z)};
         for (int i = 0; i < 3; ++i) {
-            const double cell = std::floor(d[i] / m_size);
+            const double cell = std::floor(offset(p, i) / m_size);
             if (!(cell >= -1.0 && cell < 2097151.0))
                 return false;
             c[i] = static_cast<int64_t>(cell) + 1;
@@ -205,17 +207,9 @@ private:
     int64_t clampedCell(const Vector3& p, int axis) const {
         if (!(m_size > 0.0))
             return 0;
-        const double value = axis == 0 ? p.x : axis == 1 ? p.y : p.z;
-        const double origin = axis == 0 ? m_origin.x : axis == 1 ? m_origin.y : m_origin.z;
-        const double cell = std::floor((value - origin) / m_size) + 1.0;
+        const double cell = std::floor(offset(p, axis) / m_size) + 1.0;
         return static_cast<int64_t>(
             std::min(std::max(cell, 0.0), static_cast<double>(m_top[axis])));
-    }
-    static uint64_t mix(uint64_t k) {
-        k ^= k >> 33;
-        k *= 0xff51afd7ed558ccdULL;
-        k ^= k >> 33;
-        return k;
     }
     static uint64_t key(const int64_t c[3]) {
         return (static_cast<uint64_t>(c[0]) << 42) | (static_cast<uint64_t>(c[1]) << 21) |
@@ -518,10 +512,8 @@ void FillHole::triangulateOne(DList* list) {
         }
         byOrder[static_cast<size_t>(recordOf(best).order)] = nullptr;
         list->removeCell(best);
-        HoleEdge& before = mutableRecordOf(p);
-        before.measureValid = 0;
-        before.face = face;
-        mutableRecordOf(q).measureValid = 0;
+        // The predecessor's hole side now borders the new ear face.
+        mutableRecordOf(p).face = face;
         rate(p);
         rate(q);
     }

@@ -45,7 +45,6 @@ public:
 
     uint32_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
-    uint32_t capacity() const { return m_capacity; }
 
     uint32_t* data() { return onHeap() ? m_heap : m_inline; }
     const uint32_t* data() const { return onHeap() ? m_heap : m_inline; }
@@ -61,7 +60,6 @@ public:
             throw std::out_of_range("IdList::at");
         return data()[i];
     }
-    uint32_t front() const { return data()[0]; }
     uint32_t back() const { return data()[m_size - 1]; }
 
     void reserve(uint32_t n) {
@@ -73,23 +71,7 @@ public:
             grow(m_capacity * 2);
         data()[m_size++] = id;
     }
-    void pop_back() { --m_size; }
     void clear() { m_size = 0; }
-
-    iterator insert(const_iterator pos, uint32_t id) {
-        const uint32_t at = static_cast<uint32_t>(pos - begin());
-        push_back(id);
-        std::rotate(begin() + at, end() - 1, end());
-        return begin() + at;
-    }
-    iterator erase(const_iterator pos) { return erase(pos, pos + 1); }
-    iterator erase(const_iterator first, const_iterator last) {
-        uint32_t* f = begin() + (first - begin());
-        uint32_t* l = begin() + (last - begin());
-        std::copy(l, end(), f);
-        m_size -= static_cast<uint32_t>(l - f);
-        return f;
-    }
 
     bool contains(uint32_t id) const { return std::find(begin(), end(), id) != end(); }
     // Appends the id unless the list already holds it.
@@ -106,7 +88,6 @@ public:
     }
 
     std::vector<uint32_t> toVector() const { return std::vector<uint32_t>(begin(), end()); }
-    operator std::vector<uint32_t>() const { return toVector(); }
 
 private:
     bool onHeap() const { return m_capacity > N; }

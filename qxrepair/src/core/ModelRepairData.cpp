@@ -3,6 +3,7 @@
 #include "qxrepair/src/core/ApexGeometry.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/HashMix.h"
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/Vertex.h"
 
@@ -123,13 +124,7 @@ private:
     };
     static constexpr uint32_t kEmpty = ~uint32_t(0);
     static uint64_t mix(int lo, int hi) {
-        uint64_t k = (uint64_t(uint32_t(lo)) << 32) | uint32_t(hi);
-        k ^= k >> 33;
-        k *= 0xff51afd7ed558ccdULL;
-        k ^= k >> 33;
-        k *= 0xc4ceb9fe1a85ec53ULL;
-        k ^= k >> 33;
-        return k;
+        return mixBits((uint64_t(uint32_t(lo)) << 32) | uint32_t(hi));
     }
 
     size_t m_mask = 0;
@@ -214,10 +209,8 @@ void ModelRepairData::init() {
         m_pools->face.set_next_size(work.size() + 32);
         for (const Work& w : work) {
             const uint32_t* idx = &faceIndices[3 * size_t(w.face)];
-            Face* face = makeRecord<Face>(m_pools->face, &coordinates, static_cast<int>(idx[0]),
-                                          static_cast<int>(idx[1]), static_cast<int>(idx[2]));
-            face->id = static_cast<int>(faces.size());
-            appendRecord(faces, face, m_pools->face);
+            Face* face = appendFace(static_cast<int>(idx[0]), static_cast<int>(idx[1]),
+                                    static_cast<int>(idx[2]));
             face->calNormal();
             face->calPerimeter();
         }
@@ -303,14 +296,13 @@ void ModelRepairData::createFaceEdgeTopology() {
                     list.push_back(fid);
                 f->e[k] = static_cast<int>(eid);
             } else {
-                Edge* e = makeRecord<Edge>(m_pools->edge, &coordinates, a, b);
+                const bool firstEdge = edges.empty();
+                Edge* e = appendEdge(a, b);
                 // An open mesh needs more edges than the first block holds;
                 // the blocks after it grow from a modest size.
-                if (edges.empty())
+                if (firstEdge)
                     settleNextSize(m_pools->edge, faces.size() * 3 / 2);
-                const uint32_t eid = static_cast<uint32_t>(edges.size());
-                e->id = static_cast<int>(eid);
-                appendRecord(edges, e, m_pools->edge);
+                const uint32_t eid = static_cast<uint32_t>(e->id);
                 e->adjFaces.push_back(fid);
                 f->e[k] = static_cast<int>(eid);
                 table.put(slot, std::max(a, b), eid);
@@ -433,6 +425,20 @@ Edge* ModelRepairData::newEdge(const Edge& modelEdge, int a, int b) {
 
 Face* ModelRepairData::newFace(std::vector<Vector3>* coords, int a, int b, int c) {
     return makeRecord<Face>(m_pools->face, coords, a, b, c);
+}
+
+Edge* ModelRepairData::appendEdge(int a, int b) {
+    Edge* e = newEdge(&coordinates, a, b);
+    e->id = static_cast<int>(edges.size());
+    appendRecord(edges, e, m_pools->edge);
+    return e;
+}
+
+Face* ModelRepairData::appendFace(int a, int b, int c) {
+    Face* f = newFace(&coordinates, a, b, c);
+    f->id = static_cast<int>(faces.size());
+    appendRecord(faces, f, m_pools->face);
+    return f;
 }
 
 void ModelRepairData::deleteVertex(Vertex* v) {

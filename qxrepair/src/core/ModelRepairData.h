@@ -117,6 +117,11 @@ public:
     std::vector<uint32_t> pickedPoints;
 
 private:
+    // A new edge (a, b) or face (a, b, c) on the coordinates, given the next
+    // id and appended to its array; a record that cannot be stored goes
+    // straight back to its pool.
+    Edge* appendEdge(int a, int b);
+    Face* appendFace(int a, int b, int c);
     // Takes a deleted face out of its edges' face lists (flagging emptied
     // edges deleted) and out of its vertices' lists.
     void detachFace(uint32_t fid);

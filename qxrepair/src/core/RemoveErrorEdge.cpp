@@ -299,17 +299,10 @@ int ModelRepairData::removeEdgeErr3Face() {
         Face* detached = three[t];
         const uint32_t tid = static_cast<uint32_t>(detached->id);
 
-        Edge* split = newEdge(*edge, edge->v[0], edge->v[1]);
-        const uint32_t splitId = static_cast<uint32_t>(edges.size());
-        split->id = static_cast<int>(splitId);
+        Edge* split = appendEdge(edge->v[0], edge->v[1]);
+        const uint32_t splitId = static_cast<uint32_t>(split->id);
         split->flag |= EDGE_SPLIT;
-        try {
-            split->addAdjFace(tid);
-            edges.push_back(split);
-        } catch (...) {
-            deleteEdge(split);
-            throw;
-        }
+        split->addAdjFace(tid);
         const int slot = edgeSlotOf(*detached, eid);
         if (slot >= 0)
             detached->e[slot] = static_cast<int>(splitId);

@@ -16,7 +16,6 @@ int ModelRepairData::removeIsolateFace(int threshold) {
     std::vector<uint32_t> group;
     std::vector<uint32_t> deleted;
     int groupNumber = 0;
-    int deletedCount = 0;
 
     for (size_t start = 0; start < faces.size(); ++start) {
         Face* first = faces[start];
@@ -43,7 +42,6 @@ int ModelRepairData::removeIsolateFace(int threshold) {
         }
 
         if (static_cast<long long>(group.size()) < threshold) {
-            deletedCount += static_cast<int>(group.size());
             for (const uint32_t fid : group) {
                 Face* f = faceAt(fid);
                 f->flag |= FACE_ISOLATED | FLAG_DELETED;
@@ -57,7 +55,7 @@ int ModelRepairData::removeIsolateFace(int threshold) {
     report = "del isolate face:" + std::to_string(deleted.size());
     updateAdjFaceForDelFace(deleted);
     formNormalDisplayLists();
-    return deletedCount;
+    return static_cast<int>(deleted.size());
 }
 
 } // namespace qxrepair

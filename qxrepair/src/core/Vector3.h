@@ -12,9 +12,10 @@ struct Vector3 {
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
 
-    // i must be 0, 1 or 2.
-    float operator[](int i) const { return (&x)[i]; }
-    float& operator[](int i) { return (&x)[i]; }
+    // i must be 0, 1 or 2. Selected by name rather than by indexing past &x,
+    // which the language leaves undefined; constant indices fold away.
+    float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
+    float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
 
     bool operator==(const Vector3& o) const { return x == o.x && y == o.y && z == o.z; }
     bool operator!=(const Vector3& o) const { return !(*this == o); }

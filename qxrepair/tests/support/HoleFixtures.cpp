@@ -169,6 +169,16 @@ EdgeStats edgeStats(const _s_mesh_data& mesh) {
     return stats;
 }
 
+::testing::AssertionResult closedAndConsistent(const _s_mesh_data& mesh) {
+    const EdgeStats stats = edgeStats(mesh);
+    if (stats.notTwoFaces == 0 && stats.sameDirection == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << stats.notTwoFaces << " vertex pairs not used by exactly two faces, "
+           << stats.sameDirection << " run the same way by both of theirs (of " << stats.edges
+           << ")";
+}
+
 _s_mesh_data liveFaces(const ModelRepairData& data) {
     _s_mesh_data out;
     for (const Vector3& c : data.coordinates)

@@ -2,6 +2,8 @@
 
 #include "qxrepair/src/core/MeshData.h"
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -36,6 +38,11 @@ struct EdgeStats {
     size_t sameDirection = 0; // pairs run the same way by two of their faces
 };
 EdgeStats edgeStats(const _s_mesh_data& mesh);
+
+// Success when every vertex pair of the record is used by exactly two faces
+// running it in opposite directions (closed and consistently wound); the
+// failure message gives both counts.
+::testing::AssertionResult closedAndConsistent(const _s_mesh_data& mesh);
 
 // The live faces of repair data as a record (coordinates and windings).
 _s_mesh_data liveFaces(const ModelRepairData& data);
