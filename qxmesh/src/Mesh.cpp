@@ -28,7 +28,12 @@ void Mesh::getTriangle(size_t face, Vector3& a, Vector3& b, Vector3& c) const {
 }
 
 void Mesh::generateNormal() {
-    const size_t faces = faceCount();
+    computeFaceNormals(normals, vertices, indices);
+}
+
+void Mesh::computeFaceNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
+                              const std::vector<uint32_t>& indices) {
+    const size_t faces = indices.size() / 3;
     normals.resize(faces);
     for (size_t i = 0; i < faces; ++i) {
         const uint32_t* f = &indices[i * 3];

@@ -51,6 +51,11 @@ public:
     Triangle getTriangle(size_t face) const;
     void getTriangle(size_t face, Vector3& a, Vector3& b, Vector3& c) const;
     void generateNormal();
+    // Unit normals (b - a) x (c - a) for every complete index triple; a
+    // degenerate face gets the zero vector. Every index must name a vertex.
+    static void computeFaceNormals(std::vector<Vector3>& normals,
+                                   const std::vector<Vector3>& vertices,
+                                   const std::vector<uint32_t>& indices);
     void updateBoundingBox();
     void centerMesh();
     void platformMesh();

@@ -37,21 +37,6 @@ bool nextLine(std::istream& stream, char* buffer, bool& bad, bool keepHead) {
     }
 }
 
-void faceNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
-                 const std::vector<uint32_t>& indices) {
-    const size_t faces = indices.size() / 3;
-    normals.clear();
-    normals.resize(faces);
-    const Vector3* v = vertices.data();
-    for (size_t f = 0; f < faces; ++f) {
-        const uint32_t* i = &indices[f * 3];
-        const Vector3& a = v[i[0]];
-        Vector3 n = (v[i[1]] - a).crossProduct(v[i[2]] - a);
-        n.normalise();
-        normals[f] = n;
-    }
-}
-
 bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount) {
     for (uint32_t i : indices)
         if (i >= vertexCount)

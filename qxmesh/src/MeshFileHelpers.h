@@ -74,11 +74,6 @@ const size_t kLineBuffer = 1024;
 // error, which sets `bad`.
 bool nextLine(std::istream& stream, char* buffer, bool& bad, bool keepHead = false);
 
-// Unit face normals (b - a) x (c - a) for every complete index triple; a
-// degenerate face gets the zero vector. Every index must name a vertex.
-void faceNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
-                 const std::vector<uint32_t>& indices);
-
 // True when every index names one of `vertexCount` vertices.
 bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount);
 

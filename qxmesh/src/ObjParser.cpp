@@ -165,7 +165,7 @@ bool ObjParser::insertIndex(std::vector<uint32_t>& indices, const char* text,
 
 void ObjParser::generateNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
                                 const std::vector<uint32_t>& indices) {
-    meshfile::faceNormals(normals, vertices, indices);
+    Mesh::computeFaceNormals(normals, vertices, indices);
 }
 
 int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback progress) {

@@ -90,7 +90,7 @@ void QXMParser::generateNormal(Mesh& mesh) {
     const std::vector<uint32_t>& indices = mesh.indices;
     assert(!mesh.vertices.empty() && !indices.empty() &&
            "!mesh.vertices().empty() && !indices.empty()");
-    meshfile::faceNormals(mesh.normals, mesh.vertices, indices);
+    Mesh::computeFaceNormals(mesh.normals, mesh.vertices, indices);
 }
 
 int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCallback progress,

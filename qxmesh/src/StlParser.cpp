@@ -327,7 +327,7 @@ int STLParser::finishLoad(Mesh& mesh, ProgressTicker& ticker) {
 void STLParser::generateNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
                                 const std::vector<uint32_t>& indices) {
     assert(!vertices.empty() && !indices.empty() && "!vertices.empty() && !indices.empty()");
-    meshfile::faceNormals(normals, vertices, indices);
+    Mesh::computeFaceNormals(normals, vertices, indices);
 }
 
 void STLParser::transformVertex(std::vector<Vector3>& out, const std::vector<Vector3>& vertices,
