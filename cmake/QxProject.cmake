@@ -5,10 +5,16 @@ function(qx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-# A static library built from every .cpp under <dir>/src. Headers are included
-# from the repository root, e.g. "qxmesh/src/base/Matrix4.h".
+# A static library built from every .cpp (and Qt resource file) under <dir>/src,
+# or under the folder given as SOURCE_DIR; a tests/ folder inside it is left out.
+# Headers are included from the repository root, e.g. "qxmesh/src/base/Matrix4.h".
 function(qx_add_library name)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  cmake_parse_arguments(ARG "" "SOURCE_DIR" "" ${ARGN})
+  if(NOT ARG_SOURCE_DIR)
+    set(ARG_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  endif()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.cpp ${ARG_SOURCE_DIR}/*.qrc)
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   qx_warnings(${name})
@@ -30,6 +36,10 @@ function(qx_add_tests lib)
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     target_compile_definitions(${exe} PRIVATE QX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
     qx_warnings(${exe})
+    get_target_property(lib_moc ${lib} AUTOMOC)
+    if(lib_moc)
+      set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+    endif()
     # Test names carry the library, so equal suite names in two libraries stay apart.
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${lib}."
                          WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
