@@ -1,5 +1,7 @@
 #include "graph/src/GcodeCommand.h"
 
+#include <sys/mman.h>
+
 #include <climits>
 #include <cstring>
 
@@ -7,14 +9,36 @@ namespace graph {
 
 namespace {
 
+// Blocks from this size on are laid out in huge pages.
+const size_t kHugePage = size_t(2) << 20;
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 } // namespace
 
-void GcodeCommandStore::setSourceText(std::unique_ptr<char[]> text, size_t size,
-                                      std::vector<size_t> lineMarks) {
+void* allocateBulk(size_t bytes) {
+    if (bytes < 2 * kHugePage) {
+        void* block = std::malloc(bytes ? bytes : 1);
+        if (!block)
+            throw std::bad_alloc();
+        return block;
+    }
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* block = std::aligned_alloc(kHugePage, rounded);
+    if (!block)
+        throw std::bad_alloc();
+    // Only advice: without huge pages the block works the same.
+    madvise(block, rounded, MADV_HUGEPAGE);
+    return block;
+}
+
+void freeBulk(void* block) {
+    std::free(block);
+}
+
+void GcodeCommandStore::setSourceText(BulkText text, size_t size, std::vector<size_t> lineMarks) {
     m_text = std::move(text);
     m_size = size;
     m_lineMarks = std::move(lineMarks);

@@ -7,19 +7,55 @@
 // layer (LayerCommand) is a list of runs. A parsed file is a
 // std::vector<LayerCommand>.
 //
-// A job of 100 MB has some three million lines, so a record is a 28-byte
+// A job of 100 MB has some three million lines, so a record is a 25-byte
 // value in one flat array rather than an object of its own, and a line's text
 // is looked up in the one source buffer instead of being copied into it.
 
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace graph {
+
+// Memory for the big arrays of a job (its text and its records, each about
+// as large as the file). Blocks of some megabytes are asked for in huge
+// pages where the system gives them: a fresh 100 MB array otherwise costs
+// 25,000 page faults, more time than reading the job.
+void* allocateBulk(size_t bytes);
+void freeBulk(void* block);
+
+struct BulkDeleter {
+    void operator()(char* block) const { freeBulk(block); }
+};
+using BulkText = std::unique_ptr<char[], BulkDeleter>;
+
+template <class T>
+struct BulkAllocator {
+    using value_type = T;
+    BulkAllocator() = default;
+    template <class U>
+    BulkAllocator(const BulkAllocator<U>&) {}
+    T* allocate(size_t count) {
+        if (count > SIZE_MAX / sizeof(T))
+            throw std::bad_alloc();
+        return static_cast<T*>(allocateBulk(count * sizeof(T)));
+    }
+    void deallocate(T* block, size_t) { freeBulk(block); }
+    template <class U>
+    bool operator==(const BulkAllocator<U>&) const {
+        return true;
+    }
+    template <class U>
+    bool operator!=(const BulkAllocator<U>&) const {
+        return false;
+    }
+};
 
 // The extruder a file's tool index selects: index 0 (T0) is the right
 // extruder, ExtruderType 2, and index 1 (T1) the left one, ExtruderType 1.
@@ -43,24 +79,24 @@ struct SetExtruderCommand {
     int extruder = 2; // ExtruderType 1 or 2
 };
 
-#pragma pack(push, 4)
+#pragma pack(push, 1)
 // One record: a plain line (comments, temperatures, anything that is neither
-// a move nor a tool change), a move or a tool change.
+// a move nor a tool change), a move or a tool change. 25 bytes: the kind,
+// the extruder and the structure share one byte.
 class GcodeCommand {
 public:
     enum Type : uint8_t { GCT_PLAIN = 0, GCT_G1 = 1, GCT_SET_EXTRUDER = 2 };
 
     GcodeCommand() = default;
     explicit GcodeCommand(const G1Command& move)
-        : m_e(move.e), m_x(move.x), m_y(move.y), m_z(move.z), m_feed(move.feed), m_type(GCT_G1),
-          m_extruder(static_cast<uint8_t>(move.extruder)),
-          m_structure(static_cast<uint8_t>(move.structure)) {}
+        : m_e(move.e), m_x(move.x), m_y(move.y), m_z(move.z), m_feed(move.feed),
+          m_kind(pack(GCT_G1, move.extruder, move.structure)) {}
     explicit GcodeCommand(const SetExtruderCommand& change)
-        : m_type(GCT_SET_EXTRUDER), m_extruder(static_cast<uint8_t>(change.extruder)) {}
+        : m_kind(pack(GCT_SET_EXTRUDER, change.extruder, 0)) {}
 
-    Type type() const { return static_cast<Type>(m_type); }
-    bool isG1() const { return m_type == GCT_G1; }
-    bool isSetExtruder() const { return m_type == GCT_SET_EXTRUDER; }
+    Type type() const { return static_cast<Type>(m_kind & kTypeMask); }
+    bool isG1() const { return type() == GCT_G1; }
+    bool isSetExtruder() const { return type() == GCT_SET_EXTRUDER; }
 
     // The move of a G1 record.
     G1Command g1() const {
@@ -70,36 +106,46 @@ public:
         move.z = m_z;
         move.e = m_e;
         move.feed = m_feed;
-        move.extruder = m_extruder;
-        move.structure = m_structure;
+        move.extruder = extruder();
+        move.structure = m_kind >> kStructureShift;
         return move;
     }
     // The tool change of a tool-change record.
-    SetExtruderCommand setExtruder() const { return SetExtruderCommand{m_extruder}; }
+    SetExtruderCommand setExtruder() const { return SetExtruderCommand{extruder()}; }
 
     // The extruder of a move or a tool change.
-    int extruder() const { return m_extruder; }
+    int extruder() const { return (m_kind >> kExtruderShift) & kExtruderMask; }
     // The X3G reader gives the moves before the first extrusion the extruder
     // that extrudes first, once the whole file is read.
-    void setExtruder(int extruder) { m_extruder = static_cast<uint8_t>(extruder); }
+    void setExtruder(int extruder) { m_kind = pack(type(), extruder, m_kind >> kStructureShift); }
 
 private:
+    static const int kTypeMask = 3;
+    static const int kExtruderShift = 2;
+    static const int kExtruderMask = 3;
+    static const int kStructureShift = 4;
+
+    // Extruders are 0 to 2 and structures 0 to 12 (a GcodeStructure).
+    static uint8_t pack(int type, int extruder, int structure) {
+        return static_cast<uint8_t>(type | (extruder & kExtruderMask) << kExtruderShift |
+                                    (structure & 15) << kStructureShift);
+    }
+
     double m_e = 0.0;
     float m_x = FLT_MAX;
     float m_y = FLT_MAX;
     float m_z = FLT_MAX;
     float m_feed = FLT_MAX;
-    uint8_t m_type = GCT_PLAIN;
-    uint8_t m_extruder = 0;
-    uint8_t m_structure = 0;
+    uint8_t m_kind = GCT_PLAIN;
 };
 #pragma pack(pop)
+static_assert(sizeof(GcodeCommand) == 25, "a record is 25 bytes");
 
 // The records of one job in file order, and the source text they came from:
 // record n of a G-code job is line n + 1 of its text. X3G jobs have no text.
 class GcodeCommandStore {
 public:
-    std::vector<GcodeCommand> commands;
+    std::vector<GcodeCommand, BulkAllocator<GcodeCommand>> commands;
 
     // Every kLinesPerMark-th line start is kept, so that a line is found by
     // passing at most that many lines from the nearest mark.
@@ -107,7 +153,7 @@ public:
 
     // Takes the G-code text (`size` bytes; the buffer may hold one byte more)
     // and the offsets of lines 1, 1 + kLinesPerMark, 1 + 2 kLinesPerMark, ...
-    void setSourceText(std::unique_ptr<char[]> text, size_t size, std::vector<size_t> lineMarks);
+    void setSourceText(BulkText text, size_t size, std::vector<size_t> lineMarks);
     bool hasSourceText() const { return m_text != nullptr; }
 
     // The source line of record `index` from its first non-blank character to
@@ -118,7 +164,7 @@ public:
     int line(size_t index) const;
 
 private:
-    std::unique_ptr<char[]> m_text;
+    BulkText m_text;
     size_t m_size = 0;
     std::vector<size_t> m_lineMarks;
 };

@@ -206,7 +206,7 @@ bool GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& 
         return false;
 
     const size_t length = static_cast<size_t>(file.size() - gcodeOffset);
-    std::unique_ptr<char[]> text(new char[length + 1]);
+    BulkText text(static_cast<char*>(allocateBulk(length + 1)));
     size_t got = 0;
     if (!file.read(gcodeOffset, text.get(), length, got)) {
         std::printf("Fail To Load Gcode File(%s)!\n", path.c_str());
@@ -268,7 +268,7 @@ void GcodeParser::parseText(char* text, size_t size, long long progressStart,
     for (char* p = text; p < end;) {
         char* const feed = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
         char* const lineEnd = feed ? feed : end;
-        if (static_cast<size_t>(m_lineCount) % GcodeCommandStore::kLinesPerMark == 0)
+        if (m_lineCount % GcodeCommandStore::kLinesPerMark == 0)
             marks.push_back(static_cast<size_t>(p - text));
 
         // The line is handled as a zero-terminated text; its line feed is
@@ -538,7 +538,7 @@ void GcodeParser::pushSetExtruderCommand() {
 void GcodeParser::pushGcodeCommandPtr(const GcodeCommand& command) {
     if (m_currentLayer.empty())
         appendPathRun();
-    std::vector<GcodeCommand>& commands = m_store->commands;
+    auto& commands = m_store->commands;
     commands.push_back(command);
     m_currentLayer.back().commands.setLast(commands.size());
 }

@@ -91,7 +91,7 @@ private:
     // Past the prefix when `text` starts with it, else null.
     static const char* trimStart(const char* text, const char* prefix);
 
-    int m_lineCount = 0;
+    size_t m_lineCount = 0;
     float m_offset[3];
     float m_current[3];
     double m_eOffset[2];

@@ -283,7 +283,7 @@ bool X3gParser::parseQueuePoint() {
     move.feed = static_cast<float>(readLe16(p + 29)) * 0.9375f;
     move.extruder = extruderOfIndex(index);
 
-    std::vector<GcodeCommand>& commands = m_store->commands;
+    auto& commands = m_store->commands;
     commands.push_back(GcodeCommand(move));
     m_result->back().back().commands.setLast(commands.size());
     return true;
@@ -300,7 +300,7 @@ void X3gParser::increaseLayerPath(bool newLayer) {
 }
 
 void X3gParser::postProcX3gCmds() {
-    std::vector<GcodeCommand>& commands = m_store->commands;
+    auto& commands = m_store->commands;
 
     // Repeated points. The runs of this load cover the records in order, so
     // the records are compacted in place and each run keeps its new range.

@@ -57,6 +57,7 @@ TEST(GcodeConsume, TimesOnlyMovesThatGoSomewhere) {
          "G1 X0 Y0 Z0.2 F6000\nG1 X100 Y0 Z0.2\nG1 X100 Y0 Z0.2\n", 1.11065f},
         {"moves retracted below zero filament do not count",
          "G1 X0 Y0 Z0.2 F6000\nG1 E-1\nG1 X100 Y0 Z0.2\n", 0.0f},
+        {"a feed never given is held by the axis limits", "G1 X0 Y0 Z0.2\nG1 X100\n", 0.692337f},
         {"plain lines and tool changes are not moves",
          "G1 X0 Y0 Z0.2 F6000\nM104 S200\n;structure:wall\nM108 T0\nG1 X100\n", 1.11065f},
     };
