@@ -1,42 +1,11 @@
 #include "graph/src/GcodeCommand.h"
 
-#include <sys/mman.h>
+#include "qxmesh/src/MeshFileHelpers.h"
 
 #include <climits>
 #include <cstring>
 
 namespace graph {
-
-namespace {
-
-// Blocks from this size on are laid out in huge pages.
-const size_t kHugePage = size_t(2) << 20;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-} // namespace
-
-void* allocateBulk(size_t bytes) {
-    if (bytes < 2 * kHugePage) {
-        void* block = std::malloc(bytes ? bytes : 1);
-        if (!block)
-            throw std::bad_alloc();
-        return block;
-    }
-    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    void* block = std::aligned_alloc(kHugePage, rounded);
-    if (!block)
-        throw std::bad_alloc();
-    // Only advice: without huge pages the block works the same.
-    madvise(block, rounded, MADV_HUGEPAGE);
-    return block;
-}
-
-void freeBulk(void* block) {
-    std::free(block);
-}
 
 void GcodeCommandStore::setSourceText(BulkText text, size_t size, std::vector<size_t> lineMarks) {
     m_text = std::move(text);
@@ -58,7 +27,7 @@ std::string_view GcodeCommandStore::text(size_t index) const {
     }
     const void* feed = std::memchr(p, '\n', static_cast<size_t>(end - p));
     const char* lineEnd = feed ? static_cast<const char*>(feed) : end;
-    while (p < lineEnd && isBlank(*p))
+    while (p < lineEnd && qxmesh::meshfile::isSpace(*p))
         ++p;
     if (lineEnd > p && lineEnd[-1] == '\r')
         --lineEnd;

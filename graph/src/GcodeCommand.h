@@ -11,51 +11,17 @@
 // value in one flat array rather than an object of its own, and a line's text
 // is looked up in the one source buffer instead of being copied into it.
 
+#include "graph/src/BulkMemory.h"
+
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace graph {
-
-// Memory for the big arrays of a job (its text and its records, each about
-// as large as the file). Blocks of some megabytes are asked for in huge
-// pages where the system gives them: a fresh 100 MB array otherwise costs
-// 25,000 page faults, more time than reading the job.
-void* allocateBulk(size_t bytes);
-void freeBulk(void* block);
-
-struct BulkDeleter {
-    void operator()(char* block) const { freeBulk(block); }
-};
-using BulkText = std::unique_ptr<char[], BulkDeleter>;
-
-template <class T>
-struct BulkAllocator {
-    using value_type = T;
-    BulkAllocator() = default;
-    template <class U>
-    BulkAllocator(const BulkAllocator<U>&) {}
-    T* allocate(size_t count) {
-        if (count > SIZE_MAX / sizeof(T))
-            throw std::bad_alloc();
-        return static_cast<T*>(allocateBulk(count * sizeof(T)));
-    }
-    void deallocate(T* block, size_t) { freeBulk(block); }
-    template <class U>
-    bool operator==(const BulkAllocator<U>&) const {
-        return true;
-    }
-    template <class U>
-    bool operator!=(const BulkAllocator<U>&) const {
-        return false;
-    }
-};
 
 // The extruder a file's tool index selects: index 0 (T0) is the right
 // extruder, ExtruderType 2, and index 1 (T1) the left one, ExtruderType 1.
