@@ -74,12 +74,6 @@ void aabbCorners(const qxmesh::AABB& box, qxmesh::Vector3 (&corners)[8]) {
     }
 }
 
-// Extruders used by the models; a group counts through its members, whose
-// own extruders and supports are what gets printed.
-void extrudersInUse(const std::vector<std::shared_ptr<Model>>& models, bool& left, bool& right) {
-    PublicFunc::getNestExtruerFlags(PublicFunc::allModels(models), left, right);
-}
-
 } // namespace
 
 std::string PublicFunc::trim(std::string& text) {
@@ -263,7 +257,9 @@ void PublicFunc::getNestExtruerFlags(const std::vector<std::shared_ptr<Model>>& 
                                      bool& right) {
     left = false;
     right = false;
-    for (const auto& model : models) {
+    // A group counts through its members: their own extruders and supports
+    // are what gets printed, the group's own extruder and support list are not.
+    for (const auto& model : allModels(models)) {
         left = left || model->extruder() == ET_LEFT || model->hasSupport(ET_LEFT);
         right = right || model->extruder() == ET_RIGHT || model->hasSupport(ET_RIGHT);
     }
@@ -544,7 +540,7 @@ qxmesh::Vector2 PublicFunc::frameSize() {
     const float s = scene->extruderSideSpace();
     if (!(s == 0.0f)) {
         bool left = false, right = false;
-        extrudersInUse(scene->getModels(), left, right);
+        getNestExtruerFlags(scene->getModels(), left, right);
         w -= s * static_cast<float>(int(left) + int(right));
     }
     return {w, size.y};
@@ -557,7 +553,7 @@ qxmesh::Vector3 PublicFunc::frameCenter() {
         return qxmesh::Vector3::zero;
     }
     bool left = false, right = false;
-    extrudersInUse(scene->getModels(), left, right);
+    getNestExtruerFlags(scene->getModels(), left, right);
     if (left && !right) {
         return {-0.5f * s, 0.0f, 0.0f};
     }

@@ -52,7 +52,8 @@ public:
     static qxmesh::AABB getModelAABB(const std::vector<std::shared_ptr<Model>>& models,
                                      bool withSupports);
     static qxmesh::AABB getSupportAABB(const std::vector<std::shared_ptr<Model>>& models);
-    // Which extruders the models print with, by their own extruder or a support.
+    // Which extruders the models print with, by their own extruder or a
+    // support; groups by their members.
     static void getNestExtruerFlags(const std::vector<std::shared_ptr<Model>>& models, bool& left,
                                     bool& right);
 

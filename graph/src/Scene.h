@@ -9,6 +9,7 @@
 #include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Triangle.h"
+#include "qxmesh/src/base/Vector2.h"
 #include "qxmesh/src/base/Vector3.h"
 
 #include <memory>
@@ -128,6 +129,20 @@ public:
     const qxmesh::Matrix4& secondCopyMatrix() const { return m_secondCopyMatrix; }
     void updateFrameMatrix();
 
+    // Printable area. The plate is narrowed on one side for each extruder in
+    // use (by its side space) and halved for each copy in duplicate and mirror
+    // mode; boxes may exceed it by 0.0025 in x and y and 0.005 in z.
+    bool isAABBInFrame(const qxmesh::AABB& box, float left, float right) const;
+    void getFrameExtruderSideSpaces(const std::vector<std::shared_ptr<Model>>& models, float& left,
+                                    float& right) const;
+    bool isModelInFrame(const std::vector<std::shared_ptr<Model>>& models,
+                        const qxmesh::AABB& box) const;
+    bool isPointInFrame(const qxmesh::Vector2& point) const;
+    bool isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) const;
+    // A visible tower whose foot leaves the plate (by more than 0.001).
+    bool isPrimeTowerOutofFrame(const std::shared_ptr<PrimeTower>& tower) const;
+    bool isPrimeTowerOutofFrame() const;
+
     // Prime towers: the second slot for the left extruder, the first for any other value.
     std::shared_ptr<PrimeTower> primeTower(ExtruderType extruder) const;
     std::shared_ptr<PrimeTower> previewPrimeTower() const { return m_previewPrimeTower; }
@@ -148,6 +163,8 @@ public:
 
 private:
     void applyModelSettings(Model& model);
+    // Half the usable width around a copy's centre.
+    float frameHalfWidth() const;
 
     bool m_dirty = false;
     bool m_showOutline = false;
