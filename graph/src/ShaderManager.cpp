@@ -18,10 +18,17 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 
-// The resources of a static library are registered by hand, outside any namespace.
-static void initGraphShaderResources() {
+// The resources of a static library are registered by hand, outside any
+// namespace, once.
+static void registerGraphShaderResources() {
     Q_INIT_RESOURCE(graph_shaders);
+}
+
+static void initGraphShaderResources() {
+    static std::once_flag once;
+    std::call_once(once, registerGraphShaderResources);
 }
 
 namespace graph {
