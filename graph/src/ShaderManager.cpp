@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QGenericMatrix>
+#include <QHash>
 #include <QMatrix4x4>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -157,7 +158,24 @@ ShaderManager::ShaderManager() {
 
 ShaderManager::~ShaderManager() = default;
 
+namespace {
+QHash<QString, QString>& sourceOverrides() {
+    static QHash<QString, QString> overrides;
+    return overrides;
+}
+} // namespace
+
+void ShaderManager::overrideShaderSourceForTests(const char* fileName, const QString& source) {
+    if (source.isEmpty())
+        sourceOverrides().remove(QString::fromLatin1(fileName));
+    else
+        sourceOverrides().insert(QString::fromLatin1(fileName), source);
+}
+
 QString ShaderManager::shaderSource(const char* fileName) {
+    const auto overridden = sourceOverrides().constFind(QString::fromLatin1(fileName));
+    if (overridden != sourceOverrides().constEnd())
+        return overridden.value();
     initGraphShaderResources();
     QFile file(QStringLiteral(":/graph/shaders/") + QString::fromLatin1(fileName));
     if (!file.open(QIODevice::ReadOnly))

@@ -74,6 +74,10 @@ public:
                            const QString& name);
     // The GLSL text of a stage, kept as a file among the library's resources.
     static QString shaderSource(const char* fileName);
+    // Tests stand in for a driver that rejects a stage: the next
+    // initialisations read this text for the file instead. An empty text
+    // removes the override.
+    static void overrideShaderSourceForTests(const char* fileName, const QString& source);
 
     enum { MAX_UNIFORMS = 14 };
 

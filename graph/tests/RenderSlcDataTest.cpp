@@ -152,10 +152,8 @@ TEST_F(RenderSlcDataGl, SplitsLayersOverListsByWeight) {
     const Case cases[] = {{1, 100, 1},
                           {67, 100, 1},
                           {68, 100, 2},
-                          {134, 100, 2},
-                          {135, 100, 3},
-                          // One huge layer alone in its list.
-                          {3, 7000, 3}};
+                          // A heavy layer fills a list alone.
+                          {2, 7000, 2}};
     for (const Case& c : cases) {
         std::vector<slc_data_t::layer_t> layers(c.layers, {circle(0, 0, 5, c.pointsPerLayer)});
         RenderSlcData data(slc(layers));

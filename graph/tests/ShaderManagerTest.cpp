@@ -184,6 +184,69 @@ TEST_F(ShaderManagerGl, ReportsStagesThatFailAndUniformsThatAreMissing) {
               "Unable To Locate \"Missing\" In \"Overhang\" Shader!\n");
 }
 
+// A driver that rejects a stage, or a program that lacks a uniform, is
+// replayed by handing initialize() other source texts.
+class ShaderManagerFailures : public ShaderManagerGl {
+protected:
+    void TearDown() override {
+        for (const char* file : {"gcode33.geom", "gcode33.frag", "model.frag"})
+            ShaderManager::overrideShaderSourceForTests(file, QString());
+        ShaderManagerGl::TearDown();
+    }
+
+    bool reinitialize() {
+        testing::internal::CaptureStdout();
+        const bool ok = shaders()->initialize();
+        m_log = testing::internal::GetCapturedStdout();
+        return ok;
+    }
+
+    // The program's text with one uniform renamed, so it is not found.
+    static QString without(const char* file, const char* uniform) {
+        return ShaderManager::shaderSource(file).replace(uniform, "Renamed");
+    }
+};
+
+// The optional G-code program failing leaves the model programs usable and
+// sends the preview to its 2.1 renderer.
+TEST_F(ShaderManagerFailures, GcodeProgramFailureKeepsTheModelPrograms) {
+    ShaderManager::overrideShaderSourceForTests("gcode33.geom", "#version 330 core\nnonsense");
+    EXPECT_TRUE(reinitialize()) << m_log;
+    EXPECT_NE(m_log.find("Fail To Load Geometry Shader(Gcode 3.3), Log("), std::string::npos)
+        << m_log;
+    EXPECT_NE(m_log.find("Fail to initialize gcodeshader 3.3\n"), std::string::npos) << m_log;
+    EXPECT_TRUE(shaders()->modelShadersReady());
+    EXPECT_FALSE(shaders()->gcodeShaderReady());
+    EXPECT_FALSE(shaders()->useGcodeShader(graph::GcodeShaderParam()));
+    shaders()->unuseGcodeShader();
+
+    viewHeights(-1.0f, 1.0f);
+    drawGeneral(kFront, graph::CT_NONE, 0.0f);
+    EXPECT_TRUE(graphtest::sameRgb(atHeight(0.5f), rgbF(kModel.r, kModel.g, kModel.b)));
+}
+
+TEST_F(ShaderManagerFailures, MissingUniformsStopTheModelProgramButNotTheGcodeProgram) {
+    ShaderManager::overrideShaderSourceForTests("model.frag", without("model.frag", "LineWidth"));
+    EXPECT_FALSE(reinitialize());
+    EXPECT_NE(m_log.find("Unable To Locate \"LineWidth\" In \"Overhang\" Shader!\n"),
+              std::string::npos)
+        << m_log;
+    EXPECT_FALSE(shaders()->isReady(ShaderManager::P_MODEL));
+    EXPECT_TRUE(shaders()->isReady(ShaderManager::P_MODEL_CLIP));
+    EXPECT_FALSE(shaders()->useGeneralShader(true, kFloor, false, kOverhang, 0.0f,
+                                             qxmesh::Matrix4::identity, graph::CT_NONE, 1.0f, 0.0f,
+                                             false));
+
+    ShaderManager::overrideShaderSourceForTests("model.frag", QString());
+    ShaderManager::overrideShaderSourceForTests("gcode33.frag",
+                                                without("gcode33.frag", "LightDirection"));
+    EXPECT_TRUE(reinitialize()) << m_log;
+    EXPECT_NE(m_log.find("Unable To Locate \"LightDirection\" In \"Gcode 3.3\" Shader!\n"),
+              std::string::npos)
+        << m_log;
+    EXPECT_TRUE(shaders()->gcodeShaderReady());
+}
+
 TEST_F(ShaderManagerGl, ModelProgramClipsAtTheHeight) {
     struct Case {
         ClipType clip;
