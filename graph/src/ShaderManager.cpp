@@ -287,6 +287,17 @@ void ShaderManager::setViewScale(int projectionMode, float scaleFactor) {
     m_lineWidth = scaleFactor > 0.0f ? std::max(0.01f, width / scaleFactor) : 0.01f;
 }
 
+QOpenGLShaderProgram* ShaderManager::bindProgram(Program which) {
+    if (!m_ready[which])
+        return nullptr;
+    QOpenGLShaderProgram* program = m_programs[which].get();
+    if (!program->bind()) {
+        printf("%s\n", kPrograms[which].bindFailText);
+        return nullptr;
+    }
+    return program;
+}
+
 bool ShaderManager::release(Program which) {
     if (!m_ready[which])
         return false;
@@ -299,13 +310,10 @@ bool ShaderManager::useGeneralShader(bool onFloor, const Color& floorColor, bool
                                      const qxmesh::Matrix4& transform, ClipType clipType,
                                      float transparentAlpha, float clipHeight,
                                      bool showCurrentHeight) {
-    if (!m_ready[P_MODEL])
+    QOpenGLShaderProgram* bound = bindProgram(P_MODEL);
+    if (!bound)
         return false;
-    QOpenGLShaderProgram& program = *m_programs[P_MODEL];
-    if (!program.bind()) {
-        printf("%s\n", kPrograms[P_MODEL].bindFailText);
-        return false;
-    }
+    QOpenGLShaderProgram& program = *bound;
     const int* loc = m_locations[P_MODEL];
     float height = 0.0f;
     Color currentColor;
@@ -336,13 +344,10 @@ void ShaderManager::unuseGeneralShader() {
 }
 
 bool ShaderManager::useFloorClipShader(const qxmesh::Matrix4& transform) {
-    if (!m_ready[P_MODEL_CLIP])
+    QOpenGLShaderProgram* bound = bindProgram(P_MODEL_CLIP);
+    if (!bound)
         return false;
-    QOpenGLShaderProgram& program = *m_programs[P_MODEL_CLIP];
-    if (!program.bind()) {
-        printf("%s\n", kPrograms[P_MODEL_CLIP].bindFailText);
-        return false;
-    }
+    QOpenGLShaderProgram& program = *bound;
     program.setUniformValue(m_locations[P_MODEL_CLIP][C_MODEL_TRANSFORM], toQMatrix(transform));
     return true;
 }
@@ -353,13 +358,10 @@ void ShaderManager::unuseFloorClipShader() {
 
 bool ShaderManager::useGradualShader(const qxmesh::Matrix4& transform, float /*bottom*/,
                                      float top) {
-    if (!m_ready[P_MODEL_GRADUAL])
+    QOpenGLShaderProgram* bound = bindProgram(P_MODEL_GRADUAL);
+    if (!bound)
         return false;
-    QOpenGLShaderProgram& program = *m_programs[P_MODEL_GRADUAL];
-    if (!program.bind()) {
-        printf("%s\n", kPrograms[P_MODEL_GRADUAL].bindFailText);
-        return false;
-    }
+    QOpenGLShaderProgram& program = *bound;
     const int* loc = m_locations[P_MODEL_GRADUAL];
     ColorManager* colors = ColorManager::instance();
     float height = 0.0f;
@@ -393,13 +395,10 @@ void ShaderManager::unuseGradualShader() {
 }
 
 bool ShaderManager::useGcodeShader(const GcodeShaderParam& param) {
-    if (!m_ready[P_GCODE_33])
+    QOpenGLShaderProgram* bound = bindProgram(P_GCODE_33);
+    if (!bound)
         return false;
-    QOpenGLShaderProgram& program = *m_programs[P_GCODE_33];
-    if (!program.bind()) {
-        printf("%s\n", kPrograms[P_GCODE_33].bindFailText);
-        return false;
-    }
+    QOpenGLShaderProgram& program = *bound;
     static_assert(sizeof(Color) == 4 * sizeof(float), "colours are handed over as float arrays");
     const int* loc = m_locations[P_GCODE_33];
     // The matrices come column-major, as OpenGL returns them.

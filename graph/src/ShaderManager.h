@@ -83,6 +83,9 @@ public:
 
 private:
     bool buildProgram(Program program);
+    // The program bound, or null (printing why) when it is not ready or
+    // does not bind.
+    QOpenGLShaderProgram* bindProgram(Program program);
     bool release(Program program);
 
     bool m_ready[P_COUNT] = {};
