@@ -175,6 +175,11 @@ void SimSession::run() {
     end_link();
 }
 
+bool SimSession::client_gone() const {
+    struct pollfd pfd = {m_fd, POLLRDHUP, 0};
+    return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 void SimSession::end_link() {
     std::lock_guard<std::mutex> lock(m_sim.m_mutex);
     if (m_sim.m_controller == this)
@@ -186,11 +191,14 @@ void SimSession::end_link() {
 
 void SimSession::process() {
     while (m_alive && !m_in.empty()) {
-        if (take_upload_data())
-            continue;
-        if (take_upload_packet())
-            continue;
-        if (take_parameter_packet())
+        Take take = take_upload_data();
+        if (take == Take::NotMine)
+            take = take_upload_packet();
+        if (take == Take::NotMine)
+            take = take_parameter_packet();
+        if (take == Take::NeedMore)
+            return;
+        if (take == Take::Taken)
             continue;
         const size_t lf = m_in.find('\n');
         if (lf == std::string::npos) {
@@ -210,21 +218,26 @@ void SimSession::process() {
 }
 
 // Upload data of the stream framing: the announced number of bytes after "ok".
-// Returns true when it consumed input.
-bool SimSession::take_upload_data() {
+SimSession::Take SimSession::take_upload_data() {
     std::lock_guard<std::mutex> lock(m_sim.m_mutex);
     PrinterSim::Upload& up = m_sim.m_upload;
     if (!up.open || up.packets || up.owner != this)
-        return false;
+        return Take::NotMine;
     const long long missing = up.size - static_cast<long long>(up.data.size());
     if (missing <= 0)
-        return false;
-    if (m_gap && m_in.compare(0, 4, "~M29") == 0) {
-        // The client gave up and closes the file: what came is not a whole file.
-        up.data.clear();
-        up.size = -1;
-        m_gap = false;
-        return false;
+        return Take::NotMine;
+    if (m_gap) {
+        static const std::string closing = "~M29";
+        const size_t n = std::min(m_in.size(), closing.size());
+        if (m_in.compare(0, n, closing, 0, n) == 0) {
+            if (n < closing.size())
+                return Take::NeedMore;
+            // The client gave up and closes the file: what came is not a whole file.
+            up.data.clear();
+            up.size = -1;
+            m_gap = false;
+            return Take::NotMine;
+        }
     }
     m_gap = false;
     size_t take =
@@ -245,22 +258,22 @@ bool SimSession::take_upload_data() {
         m_alive = false;
         ::shutdown(m_fd, SHUT_RDWR);
     }
-    return true;
+    return Take::Taken;
 }
 
 // Upload data of the packet framing: 16-byte header and 4096 bytes, acknowledged
 // with "N<index> ok" or "N<index> error".
-bool SimSession::take_upload_packet() {
+SimSession::Take SimSession::take_upload_packet() {
     std::string answer;
     {
         std::lock_guard<std::mutex> lock(m_sim.m_mutex);
         PrinterSim::Upload& up = m_sim.m_upload;
         if (!up.open || !up.packets || m_in[0] == '~')
-            return false;
+            return Take::NotMine;
         if (static_cast<long long>(up.data.size()) >= up.size)
-            return false;
+            return Take::NotMine;
         if (m_in.size() < kPacketSize)
-            return false;
+            return Take::NeedMore;
         const auto* header = reinterpret_cast<const unsigned char*>(m_in.data());
         const uint32_t index = bigEndian32(header + 4);
         const uint32_t length = bigEndian32(header + 8);
@@ -280,18 +293,18 @@ bool SimSession::take_upload_packet() {
         m_in.erase(0, kPacketSize);
     }
     reply({answer});
-    return true;
+    return Take::Taken;
 }
 
 // A parameter packet: 0xD5, length, command, address, data and CRC-8.
-bool SimSession::take_parameter_packet() {
+SimSession::Take SimSession::take_parameter_packet() {
     if (static_cast<unsigned char>(m_in[0]) != 0xD5)
-        return false;
+        return Take::NotMine;
     if (m_in.size() < 2)
-        return false;
+        return Take::NeedMore;
     const size_t covered = static_cast<unsigned char>(m_in[1]);
     if (m_in.size() < 3 + covered)
-        return false;
+        return Take::NeedMore;
     const std::string packet = m_in.substr(0, 3 + covered);
     m_in.erase(0, 3 + covered);
     log_request(packet);
@@ -316,7 +329,7 @@ bool SimSession::take_parameter_packet() {
     }
     const unsigned char answer[4] = {0xD5, 0x01, status, com::crc8_maxim(&status, 1)};
     reply({}, std::string(reinterpret_cast<const char*>(answer), sizeof answer));
-    return true;
+    return Take::Taken;
 }
 
 void SimSession::log_request(const std::string& raw) {
@@ -703,6 +716,10 @@ void SimSession::take_control(const std::string& code, const std::string& args) 
     std::string answer;
     {
         std::lock_guard<std::mutex> lock(m_sim.m_mutex);
+        // A printer notices a client that hung up before it gives control to another.
+        const auto* holder = static_cast<const SimSession*>(m_sim.m_controller);
+        if (holder && holder != this && holder->client_gone())
+            m_sim.m_controller = nullptr;
         const bool free = m_sim.m_controller == nullptr || m_sim.m_controller == this;
         if (m_sim.m_faults.occupied || !free) {
             answer = "Control failed.";

@@ -15,6 +15,8 @@ public:
     SimSession(PrinterSim& sim, int fd) : m_sim(sim), m_fd(fd) {}
     // Serves the link until it ends or the simulator stops.
     void run();
+    // True once the client has closed its end, even before this link noticed.
+    bool client_gone() const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -26,10 +28,12 @@ private:
     };
     static const Command kCommands[];
 
+    // What a reader of binary input made of the bytes at the front of the input.
+    enum class Take { NotMine, Taken, NeedMore };
     void process();
-    bool take_upload_data();
-    bool take_upload_packet();
-    bool take_parameter_packet();
+    Take take_upload_data();
+    Take take_upload_packet();
+    Take take_parameter_packet();
     void handle_line(const std::string& line);
     void log_request(const std::string& raw);
     void end_link();

@@ -62,7 +62,8 @@ int Com::upload(const UploadRules& rules, UploadChannel& channel, const std::str
         return COM_INVALID_ARGS;
 
     FileHandle file(local_path, true, false);
-    if (!file.open()) {
+    // A folder or a device opens too, but has no size to announce.
+    if (!file.open() || !file.is_regular()) {
         log_message("%s: open file failed", prefix);
         return COM_FILE_FAILURE;
     }

@@ -43,6 +43,11 @@ void FileHandle::close() {
     }
 }
 
+bool FileHandle::is_regular() const {
+    struct stat st;
+    return m_fd >= 0 && ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 long long FileHandle::get_file_size() const {
     struct stat st;
     const int rc = m_fd >= 0 ? ::fstat(m_fd, &st) : ::stat(m_path.c_str(), &st);

@@ -22,6 +22,8 @@ public:
     void close();
     bool is_open() const { return m_fd >= 0; }
 
+    // True for an open regular file (not a folder or a device).
+    bool is_regular() const;
     // Size from the file system; -1 on failure.
     long long get_file_size() const;
     // Reads until `length` bytes or the end of the file; false on a read error.

@@ -114,6 +114,10 @@ std::string RawPeer::received() {
     }
 }
 
+void RawPeer::finish() {
+    ::shutdown(m_printer, SHUT_WR);
+}
+
 void RawPeer::close() {
     if (m_printer >= 0) {
         ::close(m_printer);

@@ -42,6 +42,8 @@ public:
     void write(const std::string& bytes);
     // What the client sent so far.
     std::string received();
+    // Ends what the printer sends; the client can still write.
+    void finish();
     void close();
 
 private:
