@@ -154,7 +154,12 @@ void SimSession::run() {
             if (got <= 0)
                 break;
             m_in.append(chunk, static_cast<size_t>(got));
-            m_lastData = Clock::now();
+            // The pause is also seen on arrival, should this thread not have
+            // woken up during it.
+            const Clock::time_point now = Clock::now();
+            if (now - m_lastData >= std::chrono::milliseconds(m_sim.m_options.close_gap_ms))
+                m_gap = true;
+            m_lastData = now;
             process();
             continue;
         }

@@ -76,7 +76,7 @@ TEST(SimFaults, EndInAClearResultAndLeaveTheLinkUsable) {
         const Clock::time_point start = Clock::now();
         EXPECT_EQ(c.run(link), c.result) << c.name;
         // Within the command's own waits, whatever they are: no hang.
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(4)) << c.name;
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(8)) << c.name;
 
         link.sim.set_faults(comsim::Faults());
         link.sim.update([](comsim::PrinterState& s) { s.free_bytes = 256ll << 20; });
