@@ -1,5 +1,6 @@
 #include "src/back/DataMgr.h"
 
+#include "support/ErrorText.h"
 #include "support/ProfileDatFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,6 @@
 using namespace ProfileDatFixture;
 
 namespace {
-
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // A machine "M" with the given nozzles, at the defaults otherwise.
 DatMachine machineWith(std::vector<float> nozzles) {

@@ -1,8 +1,9 @@
 #include "src/back/DataMgr.h"
-
 #include "src/back/ProfileDatLoader.h"
 #include "src/back/SliceProfileKeys.h"
 #include "src/back/SliceProfileLoader.h"
+
+#include "support/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,6 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-
-// The profile database the build ships, read as the program reads it.
-
-namespace {
-
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
-
-} // namespace
 
 // The shipped database: every nozzle of the VK240 offers PLA 1.75 in three
 // qualities, with values inside the expert dialog's ranges and in proportion to
