@@ -46,7 +46,7 @@ QByteArray readFile(const QString& path) {
 
 Entries collect(const QString& sourceDir) {
     Entries entries;
-    const QDir root(sourceDir);
+    const QDir root(QDir(sourceDir).absolutePath());
     if (!root.exists()) {
         fail(QStringLiteral("%1: no such folder").arg(sourceDir));
     }
