@@ -8,7 +8,10 @@
 #include <QJsonDocument>
 #include <QVariantList>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 
 namespace {
