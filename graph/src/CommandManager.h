@@ -1,0 +1,35 @@
+#pragma once
+
+#include "graph/src/CommandStack.h"
+
+#include <vector>
+
+namespace graph {
+
+class Command;
+
+// The undo histories of the editing (a Singleton<CommandManager>): one per
+// render mode. Every call works on the history of the scene's current render
+// mode, or on the first one when the scene keeps a single history.
+class CommandManager {
+public:
+    static constexpr int kStackCount = 4;
+
+    CommandManager();
+    ~CommandManager();
+
+    bool callCommand(Command* command, bool start);
+    bool undo();
+    bool redo();
+    bool canUndo();
+    bool canRedo();
+    void clearCommand();
+    void clearAllCommand();
+    CommandStack* commandStack();
+    CommandStack* commandStack(int renderMode);
+
+private:
+    std::vector<CommandStack> m_commandStacks;
+};
+
+} // namespace graph

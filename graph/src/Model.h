@@ -1,0 +1,189 @@
+#pragma once
+
+#include "graph/src/AxisType.h"
+#include "graph/src/DisplayMode.h"
+#include "graph/src/ErrorFlag.h"
+#include "graph/src/ExtruderType.h"
+#include "graph/src/Object.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/base/AABB.h"
+#include "qxmesh/src/base/Matrix3.h"
+#include "qxmesh/src/base/Matrix4.h"
+#include "qxmesh/src/base/Vector2.h"
+#include "qxmesh/src/base/Vector3.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qxmesh {
+class Ray;
+}
+
+namespace graph {
+
+class PickInfo;
+class Scene;
+class Support;
+
+// Abstract printable model: a mesh model, a slice-contour model or a bound
+// group. Its vertices stay in file coordinates; it stands on the plate at
+// fullTransformedMatrix() = transformedMatrix() * initMatrix(), every new
+// transform multiplied on the left. It owns its top-level supports and tells
+// the scene it belongs to about its changes.
+class Model : public Object {
+public:
+    Model();
+    // The placement, extruders, name, path, error and display mode are copied;
+    // the object state, clip height, scene, group and supports start fresh.
+    Model(const Model& o);
+    ~Model() override;
+
+    void clearDirtyFlag() override; // also of the direct supports
+    void needUpdate() override;
+    void needResave() override;
+
+    virtual void renderAABB();
+    virtual bool isUnrenderable() const { return false; }
+    virtual void setScene(Scene* scene) { m_scene = scene; }
+    virtual Scene* scene() const { return m_scene; }
+
+    // The cached box of the placed model without supports; concrete models
+    // recompute it when it is marked and no drag is in progress.
+    virtual const qxmesh::AABB& aabb() const { return m_aabb; }
+    virtual qxmesh::AABB allAABB() const;
+    // The box of all supports, recomputed when marked; the invalid box without supports.
+    virtual const qxmesh::AABB& supportAABB() const;
+    // The window rectangle of the model over the plate; the base has none.
+    virtual qxmesh::AABB projectionAABB(const qxmesh::Matrix4& view, const double* projection,
+                                        const int* viewport, bool withSupports) const;
+
+    virtual void setLocalFilePath(const QString& path) { m_localFilePath = path; }
+    virtual const QString& localFilePath() const { return m_localFilePath; }
+    virtual void setSequence(int sequence) { m_sequence = sequence; }
+    virtual int sequence() const { return m_sequence; }
+    virtual void setName(const std::string& name) { m_name = name; }
+    virtual const std::string& name() const { return m_name; }
+    // The name with "-" and the sequence number before the extension.
+    virtual std::string fullName() const;
+    // The bound group this model is a member of; held weakly, the group holds its members.
+    virtual std::shared_ptr<Model> parentModel() const { return m_parent.lock(); }
+    virtual void setParentModel(const std::shared_ptr<Model>& parent) { m_parent = parent; }
+
+    // Placement.
+    virtual void setInitMatrix(const qxmesh::Matrix4& matrix);
+    virtual const qxmesh::Matrix4& initMatrix() const { return m_initMatrix; }
+    virtual qxmesh::Vector3 initPosition() const;
+    virtual qxmesh::Vector3 initScale() const;
+    // Axis times angle (radians) of the initial matrix's rotation.
+    virtual qxmesh::Vector3 initRotation() const;
+    virtual void translate(const qxmesh::Vector3& offset, bool withSupports);
+    virtual void setTranslation(const qxmesh::Vector3& position, bool withSupports);
+    virtual qxmesh::Vector3 translation() const { return m_translation; }
+    virtual void rotate(const qxmesh::Vector3& axis, float angle, const qxmesh::Vector3& center);
+    virtual void rotate(const qxmesh::Matrix3& rotation, const qxmesh::Vector3& center);
+    virtual void setRotation(const qxmesh::Matrix3& rotation, const qxmesh::Vector3& center);
+    virtual qxmesh::Matrix3 rotation() const { return m_rotation; }
+    virtual void scale(const qxmesh::Vector3& factors, const qxmesh::Vector3& center);
+    virtual void setScale(const qxmesh::Vector3& factors, const qxmesh::Vector3& center);
+    virtual qxmesh::Vector3 scaleFactor() const { return m_scale; }
+    virtual void transform(const qxmesh::Matrix4& matrix);
+    virtual void setTransformedMatrix(const qxmesh::Matrix4& matrix);
+    virtual const qxmesh::Matrix4& transformedMatrix() const { return m_transformedMatrix; }
+    virtual void mirror(AxisType axis, const qxmesh::Vector3& center);
+    virtual qxmesh::Matrix4 fullTransformedMatrix() const;
+
+    virtual void setInitExtruder(ExtruderType extruder) { m_initExtruder = extruder; }
+    virtual ExtruderType initExtruder() const { return m_initExtruder; }
+    virtual void setExtruder(ExtruderType extruder);
+    virtual ExtruderType extruder() const { return m_extruder; }
+    virtual void setClipPlane(float height) { m_clipHeight = height; }
+    float clipHeight() const { return m_clipHeight; }
+    virtual void setDisplayMode(DisplayMode mode);
+    virtual DisplayMode getDisplayMode() const { return m_displayMode; }
+    virtual void showSteep(bool show);
+    bool isSteepShown() const { return m_steepShown; }
+    virtual void setSteepSinValue(float value) { m_steepSin = value; }
+    float steepSinValue() const { return m_steepSin; }
+    virtual void setError(const ErrorFlag& error);
+    virtual ErrorFlag getError() const { return m_error; }
+
+    // Supports: the direct ones in insertion order, then every descendant.
+    virtual std::vector<std::shared_ptr<Support>> supports() const { return m_supports; }
+    virtual std::vector<std::shared_ptr<Support>> allSupports() const;
+    virtual int getAllSupportCount() const;
+    // ET_NONE counts every support; otherwise a support's own extruder, or the
+    // model's for a support that follows its model.
+    virtual int getSupportCount(ExtruderType extruder) const;
+    virtual int getSupportInfo(qxmesh::MeshList& out, ExtruderType extruder) const;
+    // A support of exactly that extruder (any support for ET_NONE).
+    virtual bool hasSupport(ExtruderType extruder) const;
+    virtual void addSupport(std::shared_ptr<Support> support);
+    virtual void removeSupport(std::shared_ptr<Support> support);
+    virtual void clearSupport();
+
+    // A new model of the same kind with copies of the supports; may be empty.
+    virtual std::shared_ptr<Model> duplicate() const { return {}; }
+    virtual void needUpdateAABB();
+    virtual void needUpdateSupportAABB() { m_supportAabbDirty = true; }
+
+    virtual bool pointPick(PickInfo& info, const qxmesh::Ray& ray) = 0;
+    virtual bool pointPickSupport(PickInfo& info, const qxmesh::Ray& ray) = 0;
+    virtual bool rectanglePick(const qxmesh::Vector2& a, const qxmesh::Vector2& b,
+                               const qxmesh::Matrix4& view, const double* projection,
+                               const int* viewport) = 0;
+    virtual bool rectanglePickSupport(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
+                                      const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
+                                      const double* projection, const int* viewport) = 0;
+    // Multiplies the current OpenGL matrix by the given one.
+    virtual void glTransform(const qxmesh::Matrix4& matrix) const;
+    virtual qxmesh::Vector3 modelCenter() const = 0;
+
+protected:
+    bool supportCounts(const Support& support, ExtruderType extruder) const;
+    // For concrete models that recompute their box.
+    bool isAABBDirty() const { return m_aabbDirty; }
+    void setCachedAABB(const qxmesh::AABB& box) const {
+        m_aabb = box;
+        m_aabbDirty = false;
+    }
+    // The support list itself, for groups and duplicates.
+    std::vector<std::shared_ptr<Support>>& supportList() { return m_supports; }
+    void setSupportAABBCache(const qxmesh::AABB& box) const {
+        m_supportAabb = box;
+        m_supportAabbDirty = false;
+    }
+
+private:
+    void decomposeTransformedMatrix();
+
+    mutable bool m_aabbDirty = false;
+    mutable bool m_supportAabbDirty = false;
+    bool m_steepShown = false;
+    int m_sequence = 0;
+    float m_clipHeight;
+    float m_steepSin;
+    mutable qxmesh::AABB m_aabb;
+    mutable qxmesh::AABB m_supportAabb;
+    qxmesh::Matrix4 m_initMatrix = qxmesh::Matrix4::identity;
+    qxmesh::Matrix4 m_transformedMatrix = qxmesh::Matrix4::identity;
+    qxmesh::Matrix3 m_rotation = qxmesh::Matrix3::identity;
+    qxmesh::Vector3 m_translation;
+    qxmesh::Vector3 m_scale = qxmesh::Vector3::unitScale;
+    ExtruderType m_initExtruder = ET_NONE;
+    ExtruderType m_extruder = ET_NONE;
+    Scene* m_scene = nullptr;
+    std::weak_ptr<Model> m_parent;
+    std::vector<std::shared_ptr<Support>> m_supports;
+    std::string m_name;
+    QString m_localFilePath;
+    ErrorFlag m_error = EF_UNTESTED;
+    DisplayMode m_displayMode = DM_SHADED;
+};
+
+typedef std::shared_ptr<Model> ModelPtr;
+typedef std::vector<ModelPtr> ModelPtrs;
+
+} // namespace graph

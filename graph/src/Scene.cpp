@@ -1,0 +1,392 @@
+#include "graph/src/Scene.h"
+
+#include "graph/src/BaseFrame.h"
+#include "graph/src/BindModel.h"
+#include "graph/src/PickContainer.h"
+#include "graph/src/PrimeTower.h"
+#include "graph/src/PublicFunc.h"
+#include "graph/src/Singleton.h"
+#include "graph/src/Support.h"
+
+#include <QOpenGLContext>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+namespace graph {
+
+namespace {
+
+// Degrees to radians as the rest of the document converts them.
+constexpr float kDegToRad = 0.017453292f;
+
+void printViewport(const int* v) {
+    std::printf("Scene, viewport(%i, %i, %i, %i)\n", v[0], v[1], v[2], v[3]);
+}
+
+// The viewport is set only where a context is current: the scene is also made
+// by code that runs without a window.
+void applyViewport(const int* v) {
+    if (QOpenGLContext::currentContext()) {
+        glViewport(v[0], v[1], v[2], v[3]);
+    }
+    printViewport(v);
+}
+
+void forgetModel(const std::shared_ptr<Model>& model) {
+    PickContainer* picks = Singleton<PickContainer>::instance();
+    picks->removeModel(model);
+    if (picks->hoverObject() == model) {
+        picks->setHoverObject(nullptr);
+    }
+}
+
+} // namespace
+
+Scene::Scene(OwnedPtr<Camera> camera)
+    : m_clipHeight(-FLT_MAX), m_camera(std::move(camera)),
+      m_primeTower(std::make_shared<PrimeTower>(this)),
+      m_secondPrimeTower(std::make_shared<PrimeTower>(this)),
+      m_previewPrimeTower(std::make_shared<PrimeTower>(nullptr)) {
+    m_previewPrimeTower->hide();
+    m_primeTower->hide();
+    m_secondPrimeTower->hide();
+    m_primeTower->setExtruder(ET_RIGHT);
+    m_secondPrimeTower->setExtruder(ET_LEFT);
+    m_updateType = UT_NONE; // hiding the towers is no change to draw
+    applyViewport(m_viewport);
+}
+
+Scene::~Scene() {
+    destroy();
+}
+
+void Scene::destroy() {
+    m_camera.reset();
+    m_baseFrame.reset();
+    clearModel();
+    m_light.reset();
+}
+
+void Scene::setCamera(OwnedPtr<Camera> camera) {
+    m_camera = std::move(camera);
+}
+
+void Scene::addFrame(BaseFrame* frame) {
+    m_baseFrame.reset(frame);
+    if (m_baseFrame) {
+        m_baseFrame->setScene(this);
+    }
+    updateFrameMatrix();
+}
+
+qxmesh::Vector3 Scene::frameSize() const {
+    return m_baseFrame ? m_baseFrame->frameSize() : qxmesh::Vector3::zero;
+}
+
+void Scene::setLight(OwnedPtr<Light> light) {
+    m_light = std::move(light);
+}
+
+void Scene::setViewPort(int x, int y, int width, int height) {
+    m_viewport[0] = x;
+    m_viewport[1] = y;
+    m_viewport[2] = width;
+    m_viewport[3] = height <= 0 ? 1 : height;
+    applyViewport(m_viewport);
+}
+
+void Scene::getViewport(int* out) const {
+    assert(out && "viewport");
+    std::copy(m_viewport, m_viewport + 4, out);
+}
+
+void Scene::applyModelSettings(Model& model) {
+    model.setDisplayMode(m_showOutline ? DM_SHADED_OUTLINE : DM_SHADED);
+    model.showSteep(m_showSteep);
+    model.setSteepSinValue(steepSinValue());
+}
+
+void Scene::addModel(std::shared_ptr<Model> model) {
+    if (!model) {
+        return;
+    }
+    applyModelSettings(*model);
+    model->setScene(this);
+    m_models.push_back(std::move(model));
+    m_dirty = true;
+}
+
+void Scene::removeModel(std::shared_ptr<Model> model) {
+    const auto it = std::find(m_models.begin(), m_models.end(), model);
+    if (!model || it == m_models.end()) {
+        return;
+    }
+    model->setScene(nullptr);
+    model->setDisplayMode(DM_SHADED);
+    model->showSteep(false);
+    forgetModel(model);
+    if (m_pickedFacetModel && m_pickedFacetModel.get() == static_cast<void*>(model.get())) {
+        m_pickedFacetShown = false;
+    }
+    m_models.erase(std::find(m_models.begin(), m_models.end(), model));
+    m_dirty = true;
+}
+
+void Scene::clearModel() {
+    if (m_models.empty()) {
+        return;
+    }
+    for (const auto& model : m_models) {
+        model->setScene(nullptr);
+        model->setDisplayMode(DM_SHADED);
+        model->showSteep(false);
+    }
+    m_models.clear();
+    m_pickedFacetShown = false;
+    m_dirty = true;
+}
+
+void Scene::resetModel(const std::vector<std::shared_ptr<Model>>& models) {
+    if (&models != &m_models) {
+        m_models = models;
+    }
+    for (const auto& model : m_models) {
+        model->setScene(this);
+        applyModelSettings(*model);
+    }
+    m_dirty = true;
+}
+
+std::vector<std::shared_ptr<Model>> Scene::allModels() const {
+    return PublicFunc::allModels(m_models);
+}
+
+void Scene::bindModel(const std::shared_ptr<BindModel>& group,
+                      const std::vector<std::shared_ptr<Model>>& members) {
+    if (!group || members.empty()) {
+        return;
+    }
+    int lastStatus = 0;
+    for (const auto& member : members) {
+        const auto it = std::find(m_models.begin(), m_models.end(), member);
+        if (it == m_models.end()) {
+            continue;
+        }
+        m_models.erase(it);
+        lastStatus = member->status();
+        member->setParentModel(group);
+        forgetModel(member);
+    }
+    m_models.push_back(group);
+    if (lastStatus & RS_PICKED) {
+        Singleton<PickContainer>::instance()->addModel(group);
+    }
+}
+
+void Scene::unbindModel(const std::shared_ptr<BindModel>& group,
+                        const std::vector<std::shared_ptr<Model>>& members) {
+    const auto it = std::find(m_models.begin(), m_models.end(), group);
+    if (!group || it == m_models.end()) {
+        return;
+    }
+    m_models.erase(it);
+    const bool picked = (group->status() & RS_PICKED) != 0;
+    group->setParentModel(nullptr);
+    forgetModel(group);
+    for (const auto& member : members) {
+        member->setExtruder(group->extruder());
+        // The member leaves the group it named as its own.
+        if (member->parentModel() == group) {
+            member->setParentModel(nullptr);
+        }
+        m_models.push_back(member);
+    }
+    if (picked) {
+        PickContainer* picks = Singleton<PickContainer>::instance();
+        const PickMode mode = picks->pickMode();
+        picks->setPickMode(PM_ADD);
+        for (const auto& member : members) {
+            picks->addModel(member);
+        }
+        picks->setPickMode(mode);
+    }
+}
+
+qxmesh::AABB Scene::getBoundingBox(bool withSupports) const {
+    return getBoundingBox(m_models, withSupports);
+}
+
+qxmesh::AABB Scene::getBoundingBox(const std::vector<std::shared_ptr<Model>>& models,
+                                   bool withSupports) const {
+    if (!models.empty()) {
+        return PublicFunc::getModelAABB(models, withSupports);
+    }
+    return qxmesh::AABB::invalid;
+}
+
+void Scene::setDirty(bool dirty) {
+    m_dirty = dirty;
+    if (!dirty) {
+        for (const auto& model : m_models) {
+            model->clearDirtyFlag();
+        }
+        m_primeTower->clearDirtyFlag();
+        m_secondPrimeTower->clearDirtyFlag();
+    }
+}
+
+bool Scene::isDirty() const {
+    return m_dirty || std::any_of(m_models.begin(), m_models.end(),
+                                  [](const auto& m) { return m->dirtyFlag(); });
+}
+
+void Scene::needRerender(const UpdateType& type) {
+    m_updateType = (type == UT_SUPPORT && m_renderMode == RM_MODEL_EDIT) ? UT_MODEL : type;
+}
+
+void Scene::showOutline(bool show) {
+    if (m_showOutline == show) {
+        return;
+    }
+    m_showOutline = show;
+    for (const auto& model : m_models) {
+        model->setDisplayMode(show ? DM_SHADED_OUTLINE : DM_SHADED);
+    }
+}
+
+void Scene::showSteep(bool show) {
+    if (m_showSteep == show) {
+        return;
+    }
+    m_showSteep = show;
+    for (const auto& model : m_models) {
+        model->showSteep(show);
+    }
+}
+
+void Scene::setSteepAngle(float degrees) {
+    m_steepAngle = degrees;
+    const float value = steepSinValue();
+    for (const auto& model : m_models) {
+        model->setSteepSinValue(value);
+    }
+}
+
+float Scene::steepSinValue() const {
+    return std::sin((90.0f - m_steepAngle) * kDegToRad);
+}
+
+void Scene::enableHighlight(bool enable) {
+    for (const auto& model : m_models) {
+        model->enableHighlight(enable);
+    }
+}
+
+void Scene::setHighlightType(HighlightType type) {
+    m_highlightType = type;
+    m_updateType = UT_VIEW;
+}
+
+void Scene::showVisualSlice(bool show) {
+    m_showVisualSlice = show;
+    m_updateType = UT_VIEW;
+}
+
+void Scene::setPickedFacet(const qxmesh::Triangle& facet, const std::shared_ptr<MeshModel>& model) {
+    m_pickedFacet = facet;
+    m_pickedFacetModel = model;
+}
+
+void Scene::setRenderMode(RenderMode mode, bool separate) {
+    if (mode == m_renderMode) {
+        return;
+    }
+    m_renderMode = mode;
+    m_separateHistory = separate;
+    if (m_baseFrame) {
+        m_baseFrame->setFenceEnabled(mode != RM_GCODE_PREVIEW);
+    }
+    m_updateType = UT_VIEW;
+}
+
+void Scene::setFrameMode(FrameMode mode) {
+    if (mode == m_frameMode) {
+        return;
+    }
+    m_frameMode = mode;
+    m_dirty = true;
+    m_updateType = UT_FRAME;
+    updateFrameMatrix();
+}
+
+void Scene::setFrameDittoMidSpace(float space) {
+    m_dittoMidSpace = std::max(0.0f, space);
+    m_updateType = UT_FRAME;
+    updateFrameMatrix();
+}
+
+void Scene::setFrameExtruderSideSpace(float space) {
+    m_extruderSideSpace = std::max(0.0f, space);
+    m_updateType = UT_FRAME;
+}
+
+void Scene::updateFrameMatrix() {
+    if (!m_baseFrame) {
+        return;
+    }
+    m_copyMatrix = qxmesh::Matrix4::identity;
+    m_secondCopyMatrix = qxmesh::Matrix4::identity;
+    if (m_frameMode == FM_NORMAL) {
+        return;
+    }
+    // Each copy is centred in its half of the plate beside the middle gap.
+    const float a = (m_baseFrame->frameSize().x + m_dittoMidSpace) * 0.25f;
+    m_copyMatrix[0][3] = a;
+    m_secondCopyMatrix[0][3] = -a;
+    if (m_frameMode == FM_MIRROR) {
+        m_secondCopyMatrix[0][0] = -1.0f;
+    }
+}
+
+std::shared_ptr<PrimeTower> Scene::primeTower(ExtruderType extruder) const {
+    return extruder == ET_LEFT ? m_secondPrimeTower : m_primeTower;
+}
+
+void Scene::setDoublePrimeTower(bool on) {
+    if (on) {
+        m_primeTower->setExtruder(ET_RIGHT);
+        m_secondPrimeTower->setExtruder(ET_LEFT);
+        return;
+    }
+    if (m_primeTower->isVisible() && m_secondPrimeTower->isVisible()) {
+        m_secondPrimeTower->setVisible(false);
+    } else if (m_secondPrimeTower->isVisible()) {
+        std::swap(m_primeTower, m_secondPrimeTower);
+    }
+    m_primeTower->setExtruder(ET_NONE);
+    m_secondPrimeTower->setExtruder(ET_NONE);
+}
+
+bool Scene::isDoublePrimeTower() const {
+    return m_primeTower->extruder() != ET_NONE || m_secondPrimeTower->extruder() != ET_NONE;
+}
+
+void Scene::addGcodeModel(OwnedPtr<GcodeModel> model) {
+    // A model held before is released rather than lost.
+    if (model.get() != m_gcodeModel.get()) {
+        m_gcodeModel = std::move(model);
+    } else {
+        model.release();
+    }
+}
+
+void Scene::clearGcodeModel() {
+    m_gcodeModel.reset();
+}
+
+} // namespace graph

@@ -1,0 +1,164 @@
+#include "support/DocumentFixtures.h"
+
+#include "graph/src/Command.h"
+#include "graph/src/CommandManager.h"
+#include "graph/src/Singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+using graph::CommandManager;
+using graph::CommandStack;
+
+namespace {
+
+// Records every start, cancel and deletion into a shared journal.
+struct Journal {
+    std::string log;
+};
+
+class LoggedCommand : public graph::Command {
+public:
+    LoggedCommand(Journal& journal, char id, bool throwOnStart = false)
+        : m_journal(journal), m_id(id), m_throw(throwOnStart) {}
+    ~LoggedCommand() override { m_journal.log += std::string("~") + m_id + " "; }
+    void start() override {
+        if (m_throw) {
+            throw std::runtime_error("refused");
+        }
+        m_journal.log += std::string("s") + m_id + " ";
+    }
+    void cancel() override { m_journal.log += std::string("c") + m_id + " "; }
+
+private:
+    Journal& m_journal;
+    char m_id;
+    bool m_throw;
+};
+
+class CommandManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { graph::test::resetGraphSingletons(); }
+    void TearDown() override { graph::test::resetGraphSingletons(); }
+    Journal journal;
+};
+
+TEST_F(CommandManagerTest, StepsRunInStackOrder) {
+    const struct {
+        const char* name;
+        const char* script; // r<id> run, R<id> record without running, u undo, d redo
+        const char* log;
+    } cases[] = {
+        {"a new command drops the redo list", "r1 r2 u r3 u u", "s1 s2 c2 s3 ~2 c3 c1 "},
+        {"undo twice, redo twice", "r1 r2 u u d d", "s1 s2 c2 c1 s1 s2 "},
+        {"recorded without running", "R1 u d", "c1 s1 "},
+        {"undo and redo of nothing", "u d", ""},
+    };
+    for (const auto& c : cases) {
+        journal.log.clear();
+        {
+            CommandStack stack;
+            const std::string script = c.script;
+            for (size_t i = 0; i < script.size(); ++i) {
+                switch (script[i]) {
+                case 'r':
+                case 'R':
+                    EXPECT_TRUE(stack.callCommand(new LoggedCommand(journal, script[i + 1]),
+                                                  script[i] == 'r'));
+                    ++i;
+                    break;
+                case 'u':
+                    stack.undo();
+                    break;
+                case 'd':
+                    stack.redo();
+                    break;
+                default:
+                    break;
+                }
+            }
+            EXPECT_EQ(c.log, journal.log) << c.name;
+        }
+    }
+    CommandStack stack;
+    EXPECT_FALSE(stack.undo());
+    EXPECT_FALSE(stack.redo());
+    EXPECT_FALSE(stack.callCommand(nullptr, true));
+}
+
+TEST_F(CommandManagerTest, AFailingStartIsReleasedAndNotRecorded) {
+    CommandStack stack;
+    stack.callCommand(new LoggedCommand(journal, '1'), true);
+    stack.callCommand(new LoggedCommand(journal, '2'), true);
+    stack.undo();
+    journal.log.clear();
+    EXPECT_THROW(stack.callCommand(new LoggedCommand(journal, 'x', true), true),
+                 std::runtime_error);
+    EXPECT_EQ("~x ", journal.log);
+    EXPECT_EQ(1u, stack.undoCount());
+    EXPECT_EQ(1u, stack.redoCount()); // the redo list stays
+}
+
+TEST_F(CommandManagerTest, PoppedCommandsBelongToTheCaller) {
+    CommandStack stack;
+    stack.callCommand(new LoggedCommand(journal, '1'), false);
+    graph::Command* popped = stack.popUndoCommand();
+    ASSERT_NE(nullptr, popped);
+    EXPECT_FALSE(stack.canUndo());
+    EXPECT_EQ(nullptr, stack.popUndoCommand());
+    stack.pushRedoCommand(popped);
+    EXPECT_TRUE(stack.canRedo());
+    stack.pushUndoCommand(nullptr);
+    EXPECT_FALSE(stack.canUndo());
+    journal.log.clear();
+    stack.clearCommand();
+    EXPECT_EQ("~1 ", journal.log);
+}
+
+TEST_F(CommandManagerTest, EachRenderModeHasItsOwnHistory) {
+    auto* scene = graph::Singleton<graph::Scene>::instance();
+    auto* manager = graph::Singleton<CommandManager>::instance();
+    manager->callCommand(new LoggedCommand(journal, 'm'), true);
+    manager->callCommand(new LoggedCommand(journal, 'n'), true);
+    manager->undo(); // 'n' can be redone in model editing
+
+    scene->setRenderMode(graph::RM_SUPPORT_EDIT, true);
+    EXPECT_FALSE(manager->canUndo());
+    manager->callCommand(new LoggedCommand(journal, 's'), true);
+    EXPECT_EQ(manager->commandStack(graph::RM_SUPPORT_EDIT), manager->commandStack());
+    manager->clearCommand(); // leaving support editing drops its steps
+
+    scene->setRenderMode(graph::RM_MODEL_EDIT, true);
+    EXPECT_TRUE(manager->canUndo());
+    EXPECT_TRUE(manager->canRedo());
+    manager->callCommand(new LoggedCommand(journal, 'u'), true); // the phase's summary
+    EXPECT_FALSE(manager->canRedo());
+
+    journal.log.clear();
+    manager->clearCommand();
+    EXPECT_EQ("~u ~m ", journal.log);
+    EXPECT_FALSE(manager->commandStack(graph::RM_SUPPORT_EDIT)->canUndo());
+
+    // One shared history.
+    scene->setRenderMode(graph::RM_PRIME_TOWER_EDIT, false);
+    manager->callCommand(new LoggedCommand(journal, 't'), true);
+    EXPECT_EQ(manager->commandStack(graph::RM_MODEL_EDIT), manager->commandStack());
+    EXPECT_TRUE(manager->commandStack(graph::RM_MODEL_EDIT)->canUndo());
+    manager->clearAllCommand();
+    for (int mode = 0; mode < CommandManager::kStackCount; ++mode) {
+        EXPECT_FALSE(manager->commandStack(mode)->canUndo());
+    }
+}
+
+TEST_F(CommandManagerTest, ALongHistoryKeepsEveryStep) {
+    Journal quiet;
+    CommandStack stack;
+    for (int i = 0; i < 5000; ++i) {
+        stack.callCommand(new LoggedCommand(quiet, 'k'), false);
+    }
+    EXPECT_EQ(5000u, stack.undoCount());
+}
+
+} // namespace
