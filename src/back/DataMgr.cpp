@@ -1,5 +1,6 @@
 #include "src/back/DataMgr.h"
 
+#include "graph/src/GTimeParam.h"
 #include "src/back/DataTables.h"
 #include "src/back/PathMgr.h"
 #include "src/back/ProfileDatLoader.h"
@@ -15,9 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The planner reads the stored limits in this order.
-constexpr int kTimeParamOrder[14] = {0, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
 
 [[noreturn]] void fail(const char* text) {
     throw std::runtime_error(text);
@@ -224,13 +222,17 @@ int DataMgr::getMaterialId(const QString& name) {
     return -1;
 }
 
-std::array<float, 14> DataMgr::getTimeParam(int machineId) {
-    const DatMachine& m = machine(machineId);
-    std::array<float, 14> out;
-    for (int i = 0; i < 14; ++i) {
-        out[i] = m.timeParams[kTimeParamOrder[i]];
-    }
-    return out;
+void DataMgr::getTimeParam(int machineId, graph::GTimeParam& out) {
+    // The record keeps the limits in the order of the machine's own table.
+    const float* p = machine(machineId).timeParams;
+    out.minPlannerSpeed = p[0];
+    out.minFeedRate = p[5];
+    std::copy(p + 1, p + 5, out.maxFeedRate);
+    out.acceleration = p[6];
+    std::copy(p + 7, p + 11, out.maxAcceleration);
+    out.jerkXY = p[11];
+    out.jerkZ = p[12];
+    out.jerkE = p[13];
 }
 
 const DatProfile& DataMgr::getDatProfile(int machineId, float nozzle, int materialId,

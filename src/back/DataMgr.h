@@ -9,11 +9,13 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include <array>
 #include <utility>
 #include <vector>
 
 class ProfileDatLoader;
+namespace graph {
+struct GTimeParam;
+}
 
 struct DatLanguage {
     QString name;        // locale code, also the suffix of "language_%1.qm"
@@ -57,10 +59,9 @@ public:
     // `name`; -1 when there is none.
     static int getMaterialId(const QString& name);
 
-    // The machine's planner limits in the print-time planner's order: minimum
-    // planner speed, minimum feed rate, maximum feed rates X, Y, Z, E,
-    // acceleration, maximum accelerations X, Y, Z, E, jerks XY, Z, E.
-    static std::array<float, 14> getTimeParam(int machineId);
+    // Overwrites all of `out` with the machine's limits for the print-time
+    // estimate.
+    static void getTimeParam(int machineId, graph::GTimeParam& out);
 
     static const DatProfile& getDatProfile(int machineId, float nozzle, int materialId,
                                            float filamentSize);

@@ -1,11 +1,14 @@
 #include "src/back/DataMgr.h"
 
+#include "graph/src/GTimeParam.h"
 #include "support/ErrorText.h"
 #include "support/ProfileDatFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -104,10 +107,26 @@ TEST(DataMgr, MachineTableAndItsDefaults) {
 }
 
 TEST(DataMgr, TimeParametersInThePlannersOrder) {
-    const std::array<float, 14> want{0.05f, 0.05f, 600, 600,   15, 30, 10000,
-                                     20000, 20000, 150, 20000, 10, 10, 5};
-    EXPECT_EQ(DataMgr::getTimeParam(34), want);
-    EXPECT_EQ(errorOf([] { DataMgr::getTimeParam(0); }), "invalid machine id");
+    graph::GTimeParam p; // its defaults differ from the VK240 in every field
+    DataMgr::getTimeParam(34, p);
+    const float got[] = {p.minPlannerSpeed,
+                         p.minFeedRate,
+                         p.maxFeedRate[0],
+                         p.maxFeedRate[1],
+                         p.maxFeedRate[2],
+                         p.maxFeedRate[3],
+                         p.acceleration,
+                         p.maxAcceleration[0],
+                         p.maxAcceleration[1],
+                         p.maxAcceleration[2],
+                         p.maxAcceleration[3],
+                         p.jerkXY,
+                         p.jerkZ,
+                         p.jerkE};
+    const float want[] = {0.05f, 0.05f, 600, 600,   15, 30, 10000,
+                          20000, 20000, 150, 20000, 10, 10, 5};
+    EXPECT_TRUE(std::equal(std::begin(got), std::end(got), std::begin(want)));
+    EXPECT_EQ(errorOf([&] { DataMgr::getTimeParam(0, p); }), "invalid machine id");
 }
 
 TEST(DataMgr, FolderNamesUseTheShortestNozzleNumber) {
