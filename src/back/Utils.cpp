@@ -212,8 +212,8 @@ QBoxLayout* Utils::newWgtsLayout(QWidget* a, QWidget* b, QBoxLayout::Direction d
 
 QBoxLayout* Utils::newWgtsLayout(QWidget* a, int spacing, QWidget* b, QBoxLayout::Direction dir) {
     auto* layout = new QBoxLayout(dir);
+    layout->setSpacing(spacing);
     layout->addWidget(a);
-    layout->addSpacing(spacing);
     layout->addWidget(b);
     return layout;
 }

@@ -44,8 +44,9 @@ TEST(Utils, JoinPath) {
 }
 
 TEST(Utils, MatchLanStrOverTheBuiltInLanguages) {
-    const QStringList languages{"en_US", "zh_CN", "zh_TW", "de_DE", "fr_FR", "es_ES",
-                                "it_IT", "ja_JP", "ko_KR", "pt_BR", "ru_RU", "tr_TR"};
+    // The built-in interface languages, in their order.
+    const QStringList languages{"de_DE", "en_US", "es_CL", "fr_FR", "it_IT", "ja_JP",
+                                "ko_KR", "pl_PL", "pt_BR", "ru_RU", "zh_CN", "zh_TW"};
     struct Case {
         const char* locale;
         const char* want;
@@ -123,4 +124,20 @@ TEST(Utils, WidgetHelpers) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->frameStyle(), 6);
     EXPECT_EQ(frame->layout(), inner);
+}
+
+// The spacing given is the whole gap between the two widgets.
+TEST(Utils, WidgetsLayoutWithSpacing) {
+    ensureQtApp();
+    QWidget host;
+    auto* a = new QWidget(&host);
+    auto* b = new QWidget(&host);
+    a->setFixedSize(30, 10);
+    b->setFixedSize(30, 10);
+    QBoxLayout* layout = Utils::newWgtsLayout(a, 7, b, QBoxLayout::LeftToRight);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    host.setLayout(layout);
+    layout->activate();
+    EXPECT_EQ(b->x() - (a->x() + a->width()), 7);
 }

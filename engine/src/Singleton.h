@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+
+// The one process-wide instance of T, made on the first call (thread-safe)
+// and deleted when the process exits.
+template <class T>
+class Singleton {
+public:
+    static T* getInstance() {
+        static Holder holder;
+        return m_instance;
+    }
+
+private:
+    struct Holder {
+        Holder() { m_instance = new T(); }
+        ~Holder() {
+            delete m_instance;
+            m_instance = nullptr;
+        }
+    };
+    static inline T* m_instance = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,1 @@
+#include "src/back/MainWndAid.h"

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>def</name>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Abnormal connection of camera 
+ unable to display </source>
+        <translation>Caméra injoignable</translation>
+    </message>
+</context>
+<context>
+    <name>motor</name>
+    <message>
+        <source>Enable</source>
+        <translation>Mettre sous tension</translation>
+    </message>
+</context>
+<context>
+    <name>tip</name>
+    <message>
+        <source>Determines the infill pattern for the interior of model. Hexagon infill is with the
+highest strength while line infill is with the shortest print time. Triangle infill takes
+slightly more time than line infill, but with more cohesiveness between layers.</source>
+        <translation>Motif du remplissage.</translation>
+    </message>
+</context>
+<context>
+    <name>material</name>
+    <message>
+        <source>Wood</source>
+        <translation>Bois</translation>
+    </message>
+</context>
+</TS>
