@@ -1,9 +1,11 @@
 #include "graph/src/PublicFunc.h"
 
 #include "graph/src/BindModel.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "graph/src/SlcModel.h"
 #include "qxmesh/src/Mesh.h"
 
 #include <GL/glu.h>
@@ -241,6 +243,14 @@ qxmesh::AABB PublicFunc::getModelAABB(const std::vector<std::shared_ptr<Model>>&
     qxmesh::AABB box = qxmesh::AABB::invalid;
     for (const auto& model : models) {
         box.merge(withSupports ? model->allAABB() : model->aabb());
+    }
+    return box;
+}
+
+qxmesh::AABB PublicFunc::getModelAABB(const std::vector<std::shared_ptr<MeshModel>>& models) {
+    qxmesh::AABB box = qxmesh::AABB::invalid;
+    for (const auto& model : models) {
+        box.merge(model->allAABB());
     }
     return box;
 }
@@ -561,6 +571,36 @@ qxmesh::Vector3 PublicFunc::frameCenter() {
         return {0.5f * s, 0.0f, 0.0f};
     }
     return qxmesh::Vector3::zero;
+}
+
+bool PublicFunc::isMeshModel(const std::shared_ptr<Model>& model) {
+    assert(model && "model");
+    return typeid(*model) == typeid(MeshModel);
+}
+
+bool PublicFunc::isSlcModel(const std::shared_ptr<Model>& model) {
+    assert(model && "model");
+    return typeid(*model) == typeid(SlcModel);
+}
+
+std::shared_ptr<MeshModel> PublicFunc::modelToMeshModel(const std::shared_ptr<Model>& model) {
+    return std::dynamic_pointer_cast<MeshModel>(model);
+}
+
+std::shared_ptr<SlcModel> PublicFunc::modelToSlcModel(const std::shared_ptr<Model>& model) {
+    return std::dynamic_pointer_cast<SlcModel>(model);
+}
+
+std::vector<std::shared_ptr<MeshModel>>
+PublicFunc::modelToMeshModel(const std::vector<std::shared_ptr<Model>>& models) {
+    std::vector<std::shared_ptr<MeshModel>> out;
+    out.reserve(models.size());
+    for (const auto& model : models) {
+        auto ptr = modelToMeshModel(model);
+        assert(ptr && "ptr");
+        out.push_back(std::move(ptr));
+    }
+    return out;
 }
 
 bool PublicFunc::isBindModel(const std::shared_ptr<Model>& model) {

@@ -2,11 +2,13 @@
 
 #include "graph/src/BaseFrame.h"
 #include "graph/src/BindModel.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PrimeTower.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/Support.h"
+#include "qxmesh/src/MeshLoader.h"
 
 #include <QOpenGLContext>
 
@@ -63,6 +65,34 @@ Scene::Scene(OwnedPtr<Camera> camera)
     m_secondPrimeTower->setExtruder(ET_LEFT);
     m_updateType = UT_NONE; // hiding the towers is no change to draw
     applyViewport(m_viewport);
+}
+
+void Scene::initialize(const qxmesh::Vector3& frameSize, const std::string& nozzlePath) {
+    if (!m_baseFrame) {
+        addFrame(new BaseFrame(frameSize, this));
+    }
+    if (const auto nozzle = qxmesh::MeshLoader::loadMesh(nozzlePath, nullptr, nullptr)) {
+        m_nozzle.setMesh(nozzle);
+    } else {
+        std::printf("Scene, no nozzle mesh in \"%s\"\n", nozzlePath.c_str());
+    }
+    setFrameSize(frameSize);
+}
+
+void Scene::setFrameSize(const qxmesh::Vector3& size) {
+    if (m_baseFrame) {
+        m_baseFrame->setFrameSize(size);
+    }
+    updateFrameMatrix();
+    m_primeTower->setError(isPrimeTowerOutofFrame(m_primeTower));
+    m_secondPrimeTower->setError(isPrimeTowerOutofFrame(m_secondPrimeTower));
+}
+
+void Scene::setFrameColor(const float* floor, const float* frame) {
+    if (m_baseFrame && floor && frame) {
+        m_baseFrame->setFrameColor(Color(floor[0], floor[1], floor[2], floor[3]),
+                                   Color(frame[0], frame[1], frame[2], frame[3]));
+    }
 }
 
 Scene::~Scene() {
@@ -134,7 +164,7 @@ void Scene::removeModel(std::shared_ptr<Model> model) {
     model->setDisplayMode(DM_SHADED);
     model->showSteep(false);
     forgetModel(model);
-    if (m_pickedFacetModel && m_pickedFacetModel.get() == static_cast<void*>(model.get())) {
+    if (m_pickedFacetModel && m_pickedFacetModel == model) {
         m_pickedFacetShown = false;
     }
     m_models.erase(std::find(m_models.begin(), m_models.end(), model));

@@ -4,6 +4,7 @@
 #include "graph/src/FrameMode.h"
 #include "graph/src/HighlightType.h"
 #include "graph/src/OwnedPtr.h"
+#include "graph/src/RenderMesh.h"
 #include "graph/src/RenderMode.h"
 #include "graph/src/UpdateType.h"
 #include "qxmesh/src/base/AABB.h"
@@ -13,6 +14,7 @@
 #include "qxmesh/src/base/Vector3.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace graph {
@@ -41,6 +43,17 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     virtual ~Scene();
+
+    // Completes the scene before anything is drawn: the frame of the machine's
+    // build volume and the nozzle mesh (none when the file cannot be read).
+    void initialize(const qxmesh::Vector3& frameSize, const std::string& nozzlePath);
+    // A new build volume: the frame, the copy placements and the towers' errors follow.
+    void setFrameSize(const qxmesh::Vector3& size);
+    // Two RGBA colours: the floor grid and border, then the volume outline.
+    void setFrameColor(const float* floor, const float* frame);
+    const RenderMesh& nozzle() const { return m_nozzle; }
+    // The view transform; the identity until the camera sets it.
+    const qxmesh::Matrix4& viewMatrix() const { return m_viewMatrix; }
 
     // Drops camera, frame, models and light; a later set-up makes them again.
     void destroy();
@@ -179,7 +192,9 @@ private:
     std::unique_ptr<BaseFrame> m_baseFrame;
     OwnedPtr<Light> m_light;
     OwnedPtr<GcodeModel> m_gcodeModel;
+    RenderMesh m_nozzle;
     std::vector<std::shared_ptr<Model>> m_models;
+    qxmesh::Matrix4 m_viewMatrix = qxmesh::Matrix4::identity;
     bool m_viewDirty = false;
     ModelManipulation* m_manipulation = nullptr; // attached, not owned
     RenderMode m_renderMode = RM_MODEL_EDIT;
