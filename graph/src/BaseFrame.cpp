@@ -2,8 +2,8 @@
 
 #include "graph/src/ExtruderType.h"
 #include "graph/src/Model.h"
-#include "graph/src/PublicFunc.h"
 #include "graph/src/PrimeTower.h"
+#include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 #include "graph/src/UpdateType.h"
 #include "qxmesh/src/base/Maths.h"
@@ -263,8 +263,7 @@ void BaseFrame::renderAxes() {
     glVertex3f(0, 0, l);
     glEnd();
     // The letters face the viewer: drawn under the view's inverse rotation.
-    qxmesh::Matrix4 facing =
-        m_scene ? m_scene->viewMatrix().inverse() : qxmesh::Matrix4::identity;
+    qxmesh::Matrix4 facing = m_scene ? m_scene->viewMatrix().inverse() : qxmesh::Matrix4::identity;
     facing[0][3] = facing[1][3] = facing[2][3] = 0.0f;
     double glmat[16];
     PublicFunc::toGLMatrix(facing, glmat);

@@ -102,9 +102,8 @@ void BindModel::render(ModelRenderMode mode, const qxmesh::AABB& heightRange, Cl
     }
 }
 
-void BindModel::renderSupport(ModelRenderMode mode, const qxmesh::AABB& heightRange,
-                              ClipType clip, float clipHeight, float alpha,
-                              ExtruderType extruder) {
+void BindModel::renderSupport(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                              float clipHeight, float alpha, ExtruderType extruder) {
     if (!isVisible()) {
         return;
     }

@@ -52,9 +52,8 @@ public:
     virtual void render(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
                         float clipHeight, float alpha, ExtruderType extruder) = 0;
     // Draws the supports with the same arguments when the model is visible.
-    virtual void renderSupport(ModelRenderMode mode, const qxmesh::AABB& heightRange,
-                               ClipType clip, float clipHeight, float alpha,
-                               ExtruderType extruder);
+    virtual void renderSupport(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                               float clipHeight, float alpha, ExtruderType extruder);
     virtual void renderForImage() {}
     // Corner brackets of the box of a picked model.
     virtual void renderAABB();

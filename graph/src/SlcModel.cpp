@@ -145,8 +145,7 @@ void SlcModel::render(ModelRenderMode mode, const qxmesh::AABB& heightRange, Cli
         const Scene* scene = Singleton<Scene>::instance();
         const int e = extruder != ET_NONE ? extruder : this->extruder();
         Color color = colors->getModelColor(e);
-        if (scene->highlightType() == HT_MODEL_AND_SUPPORT ||
-            scene->highlightType() == HT_MODEL) {
+        if (scene->highlightType() == HT_MODEL_AND_SUPPORT || scene->highlightType() == HT_MODEL) {
             const bool hover = status() & RS_HOVER;
             const bool picked = status() & RS_PICKED;
             if (hover && picked) {

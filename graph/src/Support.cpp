@@ -7,8 +7,8 @@
 #include "graph/src/PickInfo.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
-#include "graph/src/Singleton.h"
 #include "graph/src/ShaderManager.h"
+#include "graph/src/Singleton.h"
 #include "graph/src/UpdateType.h"
 #include "qxmesh/src/base/Ray.h"
 #include "qxmesh/src/base/Vector2.h"
@@ -335,8 +335,8 @@ qxmesh::AABB Support::getProjectionAABB(const qxmesh::Matrix4& view, const doubl
                                         const int* viewport) const {
     qxmesh::AABB box = qxmesh::AABB::invalid;
     for (const auto& piece : m_renderMeshes) {
-        box.merge(PublicFunc::calcProjectionAABB(piece.renderMesh.mesh(), m_matrix * piece.matrix, view,
-                                                 projection, viewport));
+        box.merge(PublicFunc::calcProjectionAABB(piece.renderMesh.mesh(), m_matrix * piece.matrix,
+                                                 view, projection, viewport));
     }
     return box;
 }
@@ -459,8 +459,8 @@ void Support::render(ModelRenderMode mode, const qxmesh::AABB& heightRange, Clip
             piece.renderMesh.render();
             shaders->unuseGradualShader();
         } else {
-            shaders->useGeneralShader(false, floor, false, colors->getSteepSurfaceColor(),
-                                      kSin45, m, clip, alpha, clipHeight, false);
+            shaders->useGeneralShader(false, floor, false, colors->getSteepSurfaceColor(), kSin45,
+                                      m, clip, alpha, clipHeight, false);
             piece.renderMesh.render();
             shaders->unuseGeneralShader();
         }
@@ -549,8 +549,8 @@ bool Support::rectanglePick(std::vector<PickInfo>& out, bool& self, const qxmesh
                             const double* projection, const int* viewport) {
     self = false;
     for (const auto& piece : m_renderMeshes) {
-        if (piece.renderMesh.rectanglePick(view * m_matrix * piece.matrix, projection, viewport,
-                                           a, b)) {
+        if (piece.renderMesh.rectanglePick(view * m_matrix * piece.matrix, projection, viewport, a,
+                                           b)) {
             self = true;
             return true;
         }
