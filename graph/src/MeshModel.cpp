@@ -116,22 +116,7 @@ void MeshModel::endRender() {
 }
 
 void MeshModel::prepareModelColor(ExtruderType extruder) {
-    const ColorManager* colors = Singleton<ColorManager>::instance();
-    const int e = extruder != ET_NONE ? extruder : this->extruder();
-    Color color = colors->getModelColor(e);
-    const HighlightType highlight = Singleton<Scene>::instance()->highlightType();
-    if (highlight == HT_MODEL_AND_SUPPORT || highlight == HT_MODEL) {
-        const bool hover = status() & RS_HOVER;
-        const bool picked = status() & RS_PICKED;
-        if (hover && picked) {
-            color = colors->getPickedModelHoverColor(e);
-        } else if (picked) {
-            color = colors->getPickedModelColor(e);
-        } else if (hover) {
-            color = colors->getModelHoverColor(e);
-        }
-    }
-    setMaterial(color);
+    setMaterial(stateColor(extruder));
 }
 
 void MeshModel::useGeneralShader(ClipType clip, float alpha, float clipHeight) {

@@ -1,6 +1,8 @@
 #include "graph/src/Model.h"
 
+#include "graph/src/ColorManager.h"
 #include "graph/src/DataCache.h"
+#include "graph/src/HighlightType.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PickInfo.h"
 #include "graph/src/PublicFunc.h"
@@ -405,6 +407,26 @@ void Model::clearSupport() {
     m_supports.clear();
     setDirtyFlag();
     needUpdateSupportAABB();
+}
+
+Color Model::stateColor(ExtruderType extruder) const {
+    const ColorManager* colors = Singleton<ColorManager>::instance();
+    const int e = extruder != ET_NONE ? extruder : m_extruder;
+    const HighlightType highlight = Singleton<Scene>::instance()->highlightType();
+    if (highlight == HT_MODEL_AND_SUPPORT || highlight == HT_MODEL) {
+        const bool hover = status() & RS_HOVER;
+        const bool picked = status() & RS_PICKED;
+        if (hover && picked) {
+            return colors->getPickedModelHoverColor(e);
+        }
+        if (picked) {
+            return colors->getPickedModelColor(e);
+        }
+        if (hover) {
+            return colors->getModelHoverColor(e);
+        }
+    }
+    return colors->getModelColor(e);
 }
 
 bool Model::pickSupportsByRay(PickInfo& info, const qxmesh::Ray& ray) {

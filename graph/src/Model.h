@@ -2,6 +2,7 @@
 
 #include "graph/src/AxisType.h"
 #include "graph/src/ClipType.h"
+#include "graph/src/Color.h"
 #include "graph/src/DisplayMode.h"
 #include "graph/src/ErrorFlag.h"
 #include "graph/src/ExtruderType.h"
@@ -155,6 +156,9 @@ public:
 
 protected:
     bool supportCounts(const Support& support, ExtruderType extruder) const;
+    // The model colour of the extruder (the model's own for ET_NONE), or its
+    // picked and hover colours while the scene highlights models.
+    Color stateColor(ExtruderType extruder) const;
     // The nearest hit among the supports, naming the top-level support when
     // its own pieces were hit.
     bool pickSupportsByRay(PickInfo& info, const qxmesh::Ray& ray);

@@ -143,19 +143,7 @@ void SlcModel::render(ModelRenderMode mode, const qxmesh::AABB& heightRange, Cli
     } else {
         const ColorManager* colors = Singleton<ColorManager>::instance();
         const Scene* scene = Singleton<Scene>::instance();
-        const int e = extruder != ET_NONE ? extruder : this->extruder();
-        Color color = colors->getModelColor(e);
-        if (scene->highlightType() == HT_MODEL_AND_SUPPORT || scene->highlightType() == HT_MODEL) {
-            const bool hover = status() & RS_HOVER;
-            const bool picked = status() & RS_PICKED;
-            if (hover && picked) {
-                color = colors->getPickedModelHoverColor(e);
-            } else if (picked) {
-                color = colors->getPickedModelColor(e);
-            } else if (hover) {
-                color = colors->getModelHoverColor(e);
-            }
-        }
+        const Color color = stateColor(extruder);
         if (mode == MRM_TRANSPARENT) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
