@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build ccache git pkg-config clang-format
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # locale sources: the printer tests build a locale with a decimal comma
+  locales
   # OpenGL and the GLU tessellator
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   # libraries

@@ -202,12 +202,12 @@ TEST(FillHole, FilledFacesDoNotFoldOverTheSurface) {
 
 TEST(FillHole, VertexNormalWeighsFacesByTheirCornerAngles) {
     // Vertex 0 has a right-angle corner in the z = 0 face (normal +z) and a
-    // 45-degree corner in the x = 0 face (normal +x); in the second face it
-    // is the third vertex slot.
-    ModelRepairData data(test::makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, -1}, {0, 1, 2, 3, 2, 0}));
+    // 45-degree corner in the x = 0 face (normal -x, wound to agree with the
+    // first); in the second face it is the third vertex slot.
+    ModelRepairData data(test::makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, -1}, {0, 1, 2, 2, 3, 0}));
     const Vector3 n = data.calVertexNormalAngleAverage(0);
     const float right = Math::HALF_PI, eighth = Math::PI / 4.0f;
-    Vector3 expected(eighth, 0.0f, right);
+    Vector3 expected(-eighth, 0.0f, right);
     expected.normalise();
     EXPECT_NEAR(n.x, expected.x, 1e-5f);
     EXPECT_NEAR(n.y, expected.y, 1e-5f);

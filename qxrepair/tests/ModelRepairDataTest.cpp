@@ -71,8 +71,8 @@ TEST(ModelRepairDataConstruction, OrdersDropsAndReports) {
     };
     const std::vector<Case> cases = {
         {"sorted by largest index, windings kept",
-         {4, 1, 2, 0, 1, 2, 0, 3, 1},
-         {{0, 1, 2}, {0, 3, 1}, {4, 1, 2}},
+         {4, 2, 1, 0, 1, 2, 0, 3, 1},
+         {{0, 1, 2}, {0, 3, 1}, {4, 2, 1}},
          "del depulate face:0, degenerate face:0, toatal:0"},
         {"degenerate faces dropped wherever they sort",
          {5, 5, 7, 3, 1, 2, 2, 9, 2, 0, 8, 6},
@@ -86,9 +86,10 @@ TEST(ModelRepairDataConstruction, OrdersDropsAndReports) {
          {0, 1, 2, 2, 1, 0},
          {{0, 1, 2}, {2, 1, 0}},
          "del depulate face:0, degenerate face:0, toatal:0"},
+        // Both kept; the second is turned to close the pair consistently.
         {"same vertices in the same winding are kept",
          {1, 2, 0, 0, 1, 2},
-         {{1, 2, 0}, {0, 1, 2}},
+         {{1, 2, 0}, {0, 2, 1}},
          "del depulate face:0, degenerate face:0, toatal:0"},
         {"only degenerate faces",
          {1, 1, 2, 3, 4, 3},
@@ -209,27 +210,95 @@ TEST(ModelRepairDataTopology, ThreeFacesOnOneEdge) {
     expectConsistentTopology(data);
 }
 
-TEST(ModelRepairDataTopology, FaceAgainstAllItsNeighboursIsFlipped) {
-    // Face (0,1,2) faces +z; (0,1,3) and (1,2,4) lie in the same plane facing -z.
+TEST(ModelRepairDataTopology, OpenPiecesKeepTheWindingMostFacesHave) {
+    // Face (0,1,2) faces +z; (0,1,3) and (1,2,4) lie in the same plane facing
+    // -z, so each runs its side with the first face the same way.
     const std::vector<float> xyz = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0.5f, -1, 0, 1, 1, 0};
     struct Case {
         const char* name;
         std::vector<uint32_t> indices;
-        Tri first;
-        Vector3 normal;
+        std::vector<Tri> faces;
+        float normalZ; // of every face afterwards
     };
     const std::vector<Case> cases = {
-        {"two opposed neighbours", {0, 1, 2, 0, 1, 3, 1, 2, 4}, {0, 2, 1}, {0, 0, -1}},
-        {"one neighbour is not enough", {0, 1, 2, 0, 1, 3}, {0, 1, 2}, {0, 0, 1}},
+        {"the one face against two turns",
+         {0, 1, 2, 0, 1, 3, 1, 2, 4},
+         {{0, 2, 1}, {0, 1, 3}, {1, 2, 4}},
+         -1.0f},
+        {"on a tie the first face keeps its winding",
+         {0, 1, 2, 0, 1, 3},
+         {{0, 1, 2}, {0, 3, 1}},
+         1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ModelRepairData data(makeMesh(xyz, c.indices));
-        const Face* f = data.faces[0];
-        EXPECT_EQ((Tri{f->v[0], f->v[1], f->v[2]}), c.first);
-        EXPECT_EQ(f->normal, c.normal);
-        // The neighbours have one entry in their lists each and are left alone.
-        EXPECT_EQ(data.faces[1]->normal, Vector3(0, 0, -1));
+        EXPECT_EQ(faceTriples(data), c.faces);
+        for (const Face* f : data.faces)
+            EXPECT_EQ(f->normal, Vector3(0, 0, c.normalZ)) << f->id;
+        expectConsistentTopology(data);
+    }
+}
+
+// The record of a box from lo to hi, wound outward or, with `inward`, inward.
+_s_mesh_data box(float lo, float hi, bool inward) {
+    std::vector<float> xyz;
+    for (int i = 0; i < 8; ++i)
+        xyz.insert(xyz.end(), {i & 1 ? hi : lo, i & 2 ? hi : lo, i & 4 ? hi : lo});
+    std::vector<uint32_t> idx = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                                 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+    if (inward)
+        for (size_t i = 0; i < idx.size(); i += 3)
+            std::swap(idx[i + 1], idx[i + 2]);
+    return makeMesh(xyz, idx);
+}
+
+// +1 when the data holds face (a, b, c) in that winding, -1 when reversed.
+int windingOf(const ModelRepairData& data, uint32_t a, uint32_t b, uint32_t c) {
+    for (const Face* f : data.faces) {
+        for (int k = 0; k < 3; ++k) {
+            if (uint32_t(f->v[k]) != a)
+                continue;
+            if (uint32_t(f->v[(k + 1) % 3]) == b && uint32_t(f->v[(k + 2) % 3]) == c)
+                return 1;
+            if (uint32_t(f->v[(k + 1) % 3]) == c && uint32_t(f->v[(k + 2) % 3]) == b)
+                return -1;
+        }
+    }
+    return 0;
+}
+
+TEST(ModelRepairDataTopology, ClosedShellsFaceOutwardUnlessInsideAnother) {
+    // Two boxes, the second inside the first (a cavity or a body within a
+    // body) or beside it. A shell inside another is left as it came, since
+    // either winding can be meant; any other closed shell faces outward.
+    struct Case {
+        const char* name;
+        bool outerInward, innerInward;
+        float innerLo, innerHi;
+        int outer, inner; // expected: +1 kept, -1 turned
+    };
+    const std::vector<Case> cases = {
+        {"cavity kept", false, true, 2, 8, 1, 1},
+        {"body within a body kept", false, false, 2, 8, 1, 1},
+        {"inside-out shell around a cavity turns alone", true, true, 2, 8, -1, 1},
+        {"two inside-out boxes side by side both turn", true, true, 12, 18, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const _s_mesh_data outer = box(0, 10, c.outerInward);
+        const _s_mesh_data inner = box(c.innerLo, c.innerHi, c.innerInward);
+        _s_mesh_data mesh = outer;
+        mesh.vertices.insert(mesh.vertices.end(), inner.vertices.begin(), inner.vertices.end());
+        for (const uint32_t i : inner.indices)
+            mesh.indices.push_back(i + 8);
+        mesh.normals.assign(mesh.indices.size(), 0.0f);
+        ModelRepairData data(mesh);
+        ASSERT_EQ(data.faces.size(), 24u);
+        for (size_t f = 0; f < 24; ++f) {
+            const uint32_t* t = &mesh.indices[3 * f];
+            EXPECT_EQ(windingOf(data, t[0], t[1], t[2]), f < 12 ? c.outer : c.inner) << f;
+        }
         expectConsistentTopology(data);
     }
 }

@@ -41,8 +41,62 @@ Result repair(const _s_mesh_data& mesh, bool withCallback = true) {
     return r;
 }
 
+// The record with `extra` appended, its indices shifted past the record's
+// vertices and its x moved by `offsetX`.
+_s_mesh_data plus(_s_mesh_data mesh, const _s_mesh_data& extra, float offsetX) {
+    const uint32_t base = static_cast<uint32_t>(mesh.vertices.size() / 3);
+    for (size_t i = 0; i < extra.vertices.size(); ++i)
+        mesh.vertices.push_back(extra.vertices[i] + (i % 3 == 0 ? offsetX : 0.0f));
+    for (const uint32_t index : extra.indices)
+        mesh.indices.push_back(base + index);
+    mesh.normals.assign(mesh.indices.size(), 0.0f);
+    return mesh;
+}
+
+// Every pair of faces (one side of a grid cube of one quad per side) gets
+// four vertices of its own, as an OBJ export with a normal per side has it.
+_s_mesh_data verticesPerSide(const _s_mesh_data& cube) {
+    _s_mesh_data out;
+    for (size_t side = 0; side * 6 < cube.indices.size(); ++side) {
+        std::vector<uint32_t> own; // input vertex -> new vertex, this side only
+        for (size_t i = side * 6; i < side * 6 + 6; ++i) {
+            const uint32_t v = cube.indices[i];
+            auto at = std::find(own.begin(), own.end(), v);
+            if (at == own.end()) {
+                own.push_back(v);
+                at = own.end() - 1;
+                out.vertices.insert(out.vertices.end(), cube.vertices.begin() + 3 * v,
+                                    cube.vertices.begin() + 3 * v + 3);
+            }
+            out.indices.push_back(static_cast<uint32_t>(out.vertices.size() / 3 - own.size()) +
+                                  static_cast<uint32_t>(at - own.begin()));
+        }
+    }
+    out.normals.assign(out.indices.size(), 0.0f);
+    return out;
+}
+
+_s_mesh_data reversedAtRandom(_s_mesh_data mesh, uint32_t seed) {
+    test::reverseFaces(mesh, seed, 0.1f);
+    return mesh;
+}
+
+_s_mesh_data withFaceReversed(_s_mesh_data mesh, size_t face) {
+    std::swap(mesh.indices[3 * face + 1], mesh.indices[3 * face + 2]);
+    return mesh;
+}
+
 TEST(RepairModelFixtures, RepairsSmallMeshes) {
     const _s_mesh_data cube = makeGridCube(2); // 26 vertices, 48 faces
+    _s_mesh_data torus;
+    test::appendTorus(torus, 24, 12);
+    // A square pyramid: the base faces down, the four sides out.
+    const _s_mesh_data pyramid = makeMesh({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0.5f, 0.5f, 1},
+                                          {0, 2, 1, 0, 3, 2, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4});
+    const _s_mesh_data fan = makeMesh({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1},
+                                      {0, 1, 2, 0, 2, 3, 0, 3, 4}); // open, 3 faces
+    _s_mesh_data inverted = cube;
+    test::reverseFaces(inverted, 1, 2.0f);
     // Faces 0 and 1 make one quad of the first side: a square hole.
     struct Case {
         const char* name;
@@ -51,13 +105,23 @@ TEST(RepairModelFixtures, RepairsSmallMeshes) {
     };
     const std::vector<Case> cases = {
         {"lone triangle is removed", makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2}), 0},
-        {"tetrahedron is removed",
-         makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3}), 0},
+        {"tetrahedron is kept",
+         makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3}), 4},
+        {"closed pyramid is kept", pyramid, 6},
+        {"closed pyramid beside a cube is kept", plus(cube, pyramid, 5.0f), 54},
+        {"open three-face fragment beside a cube is removed", plus(cube, fan, 5.0f), 48},
         {"only face degenerate", makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 1}), 0},
         {"closed cube is kept", cube, 48},
         {"missing triangle is closed", withoutFaces(cube, {5}), 48},
         {"square hole gets two faces", withoutFaces(cube, {0, 1}), 48},
         {"two square holes at one corner", withoutFaces(cube, {0, 1, 6, 7}), 48},
+        {"cube with its own vertices on every side", verticesPerSide(makeGridCube(1)), 12},
+        {"cube with one face reversed and one hole",
+         withoutFaces(withFaceReversed(cube, 20), {0, 1}), 48},
+        {"cube wound inside out is turned outward", inverted, 48},
+        {"cube sphere with a tenth of its faces reversed",
+         reversedAtRandom(makeGridCube(16, true), 7), 3072},
+        {"torus with a tenth of its faces reversed", reversedAtRandom(torus, 3), 576},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +133,7 @@ TEST(RepairModelFixtures, RepairsSmallMeshes) {
         EXPECT_EQ(r.out.normals.size(), 3 * c.faces);
         if (c.faces > 0) {
             EXPECT_TRUE(test::closedAndConsistent(r.out));
+            EXPECT_GT(test::signedVolume(r.out), 0.0);
         }
     }
 }
@@ -215,17 +280,20 @@ TEST(RepairModelHostile, BrokenGeometryAroundHolesRunsToTheEnd) {
     }
 }
 
-// Random holes in closed meshes: afterwards the surface is closed again and
-// consistently oriented, the vertices are untouched and the callback changes
-// nothing. Every seed of a fixed range runs, for every kind of damage: ragged
-// patches, many patches that run into each other or touch at a vertex, many
-// small ones, and round holes.
+// Random holes in closed meshes: afterwards the surface is closed again,
+// consistently oriented and facing outward, the vertices are untouched and
+// the callback changes nothing. Every seed of a fixed range runs, for every
+// kind of damage: ragged patches, many patches that run into each other or
+// touch at a vertex, many small ones, and round holes; with some faces
+// reversed at random, or with every face on vertices of its own.
 TEST(RepairModelProperty, PunchedHolesAreClosedConsistently) {
     enum Damage { Patches, ManyPatches, TinyPatches, Discs };
+    enum Spoil { None, Reversed, OwnVertices };
     struct Shape {
         const char* name;
         const _s_mesh_data* mesh;
         Damage damage;
+        Spoil spoil = None;
     };
     _s_mesh_data torus;
     test::appendTorus(torus, 40, 20);
@@ -236,6 +304,8 @@ TEST(RepairModelProperty, PunchedHolesAreClosedConsistently) {
         {"torus, many patches", &torus, ManyPatches},
         {"torus, many small patches", &torus, TinyPatches},
         {"torus, discs", &torus, Discs},
+        {"cube sphere, patches, a tenth reversed", &sphere, Patches, Reversed},
+        {"torus, many patches, vertices per face", &torus, ManyPatches, OwnVertices},
     };
     const uint32_t kSeeds = 40;
     for (const Shape& shape : shapes) {
@@ -259,6 +329,10 @@ TEST(RepairModelProperty, PunchedHolesAreClosedConsistently) {
             }
             ASSERT_GT(removed, 0u);
             ASSERT_GT(edgeStats(mesh).notTwoFaces, 0u);
+            if (shape.spoil == Reversed)
+                ASSERT_GT(test::reverseFaces(mesh, seed, 0.1f), 0u);
+            else if (shape.spoil == OwnVertices)
+                test::separateVertices(mesh);
 
             const Result with = repair(mesh, true);
             ASSERT_EQ(with.code, 0);
@@ -272,6 +346,7 @@ TEST(RepairModelProperty, PunchedHolesAreClosedConsistently) {
             }
 
             EXPECT_TRUE(test::closedAndConsistent(with.out));
+            EXPECT_GT(test::signedVolume(with.out), 0.0);
             // Nothing of the intact surface is lost.
             EXPECT_GE(with.out.indices.size(), mesh.indices.size());
         }

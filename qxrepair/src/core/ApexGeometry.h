@@ -58,15 +58,6 @@ inline int runsFromTo(const Face& face, int a, int b) {
     return 0;
 }
 
-// Whether the two faces run a side they share in opposite directions, as
-// neighbours on a consistently oriented surface do.
-inline bool windingAgrees(const Face& f, const Face& g) {
-    for (int k = 0; k < 3; ++k)
-        if (runsFromTo(g, f.v[k], f.v[(k + 1) % 3]) < 0)
-            return true;
-    return false;
-}
-
 // Reverses the winding; edge slots follow their vertex pairs.
 inline void flipFace(Face& face) {
     std::swap(face.v[1], face.v[2]);

@@ -67,7 +67,7 @@ int ModelRepairData::findHole() {
         }
     }
     formNormalDisplayLists();
-    checkFaceNormal();
+    orientIfChanged();
 
     holes.clear();
     detectBoundaryEdge();

@@ -1,6 +1,5 @@
 #include "qxrepair/src/core/ModelRepairData.h"
 
-#include "qxrepair/src/core/ApexGeometry.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/HashMix.h"
@@ -10,8 +9,10 @@
 #include <boost/pool/pool.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -131,6 +132,48 @@ private:
     std::vector<Slot> m_slots;
 };
 
+// For every coordinate, the first coordinate at exactly the same position
+// (itself when it is the first). Exporters write a position once per face
+// group or per normal; faces that meet there must meet at one vertex, or the
+// topology sees loose fragments where the model is whole. 0 and -0 are one
+// position; a coordinate that is not finite joins nothing.
+std::vector<uint32_t> joinCoincidentPositions(const std::vector<Vector3>& coords) {
+    std::vector<uint32_t> first(coords.size());
+    size_t capacity = 16;
+    while (capacity < coords.size() * 2)
+        capacity *= 2;
+    const size_t mask = capacity - 1;
+    // A slot holds the hash's high half and the coordinate's index + 1 (0:
+    // free), so most probes never read a coordinate.
+    std::vector<uint64_t> slots(capacity, 0);
+    auto bits = [](float c) {
+        uint32_t b;
+        const float plain = c + 0.0f; // -0 becomes 0
+        std::memcpy(&b, &plain, sizeof b);
+        return b;
+    };
+    for (size_t i = 0; i < coords.size(); ++i) {
+        const Vector3& p = coords[i];
+        first[i] = static_cast<uint32_t>(i);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            continue;
+        const uint64_t hash = mixBits((uint64_t(bits(p.x)) << 32 | bits(p.y)) ^
+                                      (uint64_t(bits(p.z)) * 0x9e3779b97f4a7c15ULL));
+        const uint64_t tag = hash & 0xffffffff00000000ULL;
+        size_t slot = hash & mask;
+        for (; slots[slot] != 0; slot = (slot + 1) & mask) {
+            const uint32_t other = static_cast<uint32_t>(slots[slot]) - 1;
+            if ((slots[slot] & 0xffffffff00000000ULL) == tag && coords[other] == p) {
+                first[i] = other;
+                break;
+            }
+        }
+        if (first[i] == i)
+            slots[slot] = tag | (uint64_t(i) + 1);
+    }
+    return first;
+}
+
 } // namespace
 
 ModelRepairData::ModelRepairData() : m_pools(new Pools) {}
@@ -174,10 +217,17 @@ void ModelRepairData::init() {
         if (coordinates.size() > size_t(INT32_MAX) || inputFaces > size_t(INT32_MAX) / 3)
             throw std::length_error("ModelRepairData: too many vertices or faces");
 
+        // Input indices are checked once here; the records built from them
+        // hold vertex ids that are known to be in range.
+        for (const uint32_t index : faceIndices)
+            if (index >= coordinates.size())
+                throw std::out_of_range("ModelRepairData: face index beyond the vertices");
+        std::vector<uint32_t> joined = joinCoincidentPositions(coordinates);
+
         // Faces are built in the order of their sorted vertex triples (largest
         // index first), which keeps faces on the same vertices together.
         struct Work {
-            int s[3]; // the face's indices, ascending
+            int s[3]; // the face's vertex ids, ascending
             uint32_t face;
         };
         std::vector<Work> work;
@@ -186,7 +236,7 @@ void ModelRepairData::init() {
         for (size_t f = 0; f < inputFaces; ++f) {
             Work w;
             for (int k = 0; k < 3; ++k)
-                w.s[k] = static_cast<int>(faceIndices[3 * f + k]);
+                w.s[k] = static_cast<int>(joined[faceIndices[3 * f + k]]);
             std::sort(w.s, w.s + 3);
             w.face = static_cast<uint32_t>(f);
             if (w.s[0] == w.s[1] || w.s[1] == w.s[2]) {
@@ -209,12 +259,14 @@ void ModelRepairData::init() {
         m_pools->face.set_next_size(work.size() + 32);
         for (const Work& w : work) {
             const uint32_t* idx = &faceIndices[3 * size_t(w.face)];
-            Face* face = appendFace(static_cast<int>(idx[0]), static_cast<int>(idx[1]),
-                                    static_cast<int>(idx[2]));
+            Face* face =
+                appendFace(static_cast<int>(joined[idx[0]]), static_cast<int>(joined[idx[1]]),
+                           static_cast<int>(joined[idx[2]]));
             face->calNormal();
             face->calPerimeter();
         }
         std::vector<Work>().swap(work);
+        std::vector<uint32_t>().swap(joined);
 
         report = "del depulate face:0, degenerate face:" + std::to_string(degenerate) +
                  ", toatal:" + std::to_string(inputFaces - faces.size());
@@ -357,32 +409,6 @@ void ModelRepairData::createVertexToEdge() {
     }
 }
 
-// A face whose live neighbours all face the other way is turned over, unless
-// it already runs a shared side against one of them: such a face is wound
-// consistently and only folds back geometrically (the base of a thin plate, a
-// filled ear in a strongly curved hole), and turning it over would make all
-// three of its sides disagree with their neighbours.
-void ModelRepairData::checkFaceNormal() {
-    for (Face* f : faces) {
-        if (f->adjFaces.size() < 2)
-            continue;
-        int live = 0;
-        int opposed = 0;
-        bool agrees = false;
-        for (const uint32_t g : f->adjFaces) {
-            const Face* other = faceAt(g);
-            if (other->flag & FLAG_DELETED)
-                continue;
-            ++live;
-            if (static_cast<double>(f->normal.dotProduct(other->normal)) < -0.8)
-                ++opposed;
-            agrees = agrees || windingAgrees(*f, *other);
-        }
-        if (opposed == live && opposed > 0 && !agrees)
-            flipFace(*f);
-    }
-}
-
 void ModelRepairData::updateAdjFaceForDelFace(const std::vector<uint32_t>& deletedFaces) {
     for (const uint32_t fid : deletedFaces) {
         detachFace(fid);
@@ -399,9 +425,7 @@ void ModelRepairData::detachFace(uint32_t fid) {
     const Face* f = faceAt(fid);
     for (int k = 0; k < 3; ++k) {
         Edge* e = edgeAt(static_cast<uint32_t>(f->e[k]));
-        e->adjFaces.removeAll(fid);
-        if (e->adjFaces.empty())
-            e->flag |= FLAG_DELETED;
+        dropFaceFromEdge(*e, fid);
         Vertex* v = vertexAt(static_cast<uint32_t>(f->v[k]));
         v->adjFaces.removeAll(fid);
         // Only the vertex of this slot lets go of an emptied edge; the one at
@@ -409,6 +433,17 @@ void ModelRepairData::detachFace(uint32_t fid) {
         if (e->adjFaces.empty())
             v->adjEdges.removeAll(static_cast<uint32_t>(f->e[k]));
     }
+}
+
+void ModelRepairData::dropFaceFromEdge(Edge& edge, uint32_t fid) {
+    const uint32_t before = edge.adjFaces.size();
+    edge.adjFaces.removeAll(fid);
+    if (edge.adjFaces.empty())
+        edge.flag |= FLAG_DELETED;
+    // Two faces that met among others now meet alone: the orientation pass
+    // has not yet seen them as neighbours.
+    if (before > 2 && edge.adjFaces.size() == 2)
+        m_windingsStale = true;
 }
 
 Vertex* ModelRepairData::newVertex(std::vector<Vector3>* coords, uint32_t coordIndex) {

@@ -57,11 +57,12 @@ public:
     // Bookkeeping after the listed faces were flagged deleted.
     void updateAdjFaceForDelFace(const std::vector<uint32_t>& deletedFaces);
     void clear();
-    // Flips faces whose live neighbours all face the other way.
+    // Winds every shell consistently, and every closed shell that lies in
+    // no other one outward.
     void checkFaceNormal();
 
-    // Deletes connected face groups of fewer than `threshold` faces; returns
-    // the number of faces deleted.
+    // Deletes connected face groups of fewer than `threshold` faces, except
+    // closed, consistently wound ones; returns the number of faces deleted.
     int removeIsolateFace(int threshold);
 
     // The topology steps of init, in order.
@@ -125,6 +126,14 @@ private:
     // Takes a deleted face out of its edges' face lists (flagging emptied
     // edges deleted) and out of its vertices' lists.
     void detachFace(uint32_t fid);
+    // Takes the face off the edge; an emptied edge is flagged deleted.
+    void dropFaceFromEdge(Edge& edge, uint32_t fid);
+    // Runs the orientation pass unless nothing it looks at changed since the
+    // last one: no face was added and no edge came down to two faces.
+    void orientIfChanged();
+
+    bool m_windingsStale = true;
+    size_t m_orientedFaces = 0;
 
     struct Pools;
     std::unique_ptr<Pools> m_pools;

@@ -231,9 +231,7 @@ int ModelRepairData::removeEdgeErr4Face() {
             }
             best->flag |= FLAG_DELETED;
             removed.push_back(static_cast<uint32_t>(best->id));
-            edge->adjFaces.removeAll(static_cast<uint32_t>(best->id));
-            if (edge->adjFaces.empty())
-                edge->flag |= FLAG_DELETED;
+            dropFaceFromEdge(*edge, static_cast<uint32_t>(best->id));
         }
         updateAdjFaceForDelFace(removed);
         result += static_cast<int>(removed.size());
@@ -309,9 +307,7 @@ int ModelRepairData::removeEdgeErr3Face() {
         for (int k = 0; k < 3; ++k)
             if (k != t)
                 detached->adjFaces.removeAll(static_cast<uint32_t>(three[k]->id));
-        edge->adjFaces.removeAll(tid);
-        if (edge->adjFaces.empty())
-            edge->flag |= FLAG_DELETED;
+        dropFaceFromEdge(*edge, tid);
         for (const uint32_t g : edge->adjFaces)
             faceAt(g)->adjFaces.removeAll(tid);
         vertexAt(static_cast<uint32_t>(edge->v[0]))->addAdjEdge(splitId);

@@ -1,3 +1,4 @@
+#include "qxrepair/src/core/ApexGeometry.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/ModelRepairData.h"
@@ -6,6 +7,29 @@
 #include <string>
 
 namespace qxrepair {
+
+namespace {
+
+// Whether the group is a closed, consistently wound shell: every side of
+// every face is shared with exactly one other live face, which runs it the
+// other way. Such a shell is a small part of the model, not debris.
+bool closedShell(const ModelRepairData& data, const std::vector<uint32_t>& group) {
+    for (const uint32_t fid : group) {
+        const Face& f = *data.faceAt(fid);
+        for (int k = 0; k < 3; ++k) {
+            const Edge& e = *data.edgeAt(static_cast<uint32_t>(f.e[k]));
+            if (e.adjFaces.size() != 2)
+                return false;
+            const uint32_t gid = e.adjFaces[0] == fid ? e.adjFaces[1] : e.adjFaces[0];
+            const Face& g = *data.faceAt(gid);
+            if (g.isDeleted() || runsFromTo(g, f.v[k], f.v[(k + 1) % 3]) >= 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 int ModelRepairData::removeIsolateFace(int threshold) {
     clearFaceVisitFlag();
@@ -41,7 +65,7 @@ int ModelRepairData::removeIsolateFace(int threshold) {
             }
         }
 
-        if (static_cast<long long>(group.size()) < threshold) {
+        if (static_cast<long long>(group.size()) < threshold && !closedShell(*this, group)) {
             for (const uint32_t fid : group) {
                 Face* f = faceAt(fid);
                 f->flag |= FACE_ISOLATED | FLAG_DELETED;

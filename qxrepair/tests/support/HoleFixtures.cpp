@@ -149,6 +149,45 @@ size_t punchDiscs(_s_mesh_data& mesh, uint32_t seed, int count, float minRadius,
     return removed.size();
 }
 
+size_t reverseFaces(_s_mesh_data& mesh, uint32_t seed, float fraction) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> chance(0.0f, 1.0f);
+    size_t reversed = 0;
+    for (size_t f = 0; f + 2 < mesh.indices.size(); f += 3) {
+        if (chance(rng) < fraction) {
+            std::swap(mesh.indices[f + 1], mesh.indices[f + 2]);
+            ++reversed;
+        }
+    }
+    return reversed;
+}
+
+void separateVertices(_s_mesh_data& mesh) {
+    std::vector<float> xyz;
+    xyz.reserve(mesh.indices.size() * 3);
+    for (uint32_t& index : mesh.indices) {
+        const size_t at = 3 * size_t(index);
+        index = static_cast<uint32_t>(xyz.size() / 3);
+        xyz.insert(xyz.end(), mesh.vertices.begin() + std::ptrdiff_t(at),
+                   mesh.vertices.begin() + std::ptrdiff_t(at + 3));
+    }
+    mesh.vertices = std::move(xyz);
+}
+
+double signedVolume(const _s_mesh_data& mesh) {
+    double volume = 0.0;
+    for (size_t f = 0; f + 2 < mesh.indices.size(); f += 3) {
+        double p[3][3];
+        for (int k = 0; k < 3; ++k)
+            for (int axis = 0; axis < 3; ++axis)
+                p[k][axis] = mesh.vertices[3 * size_t(mesh.indices[f + size_t(k)]) + size_t(axis)];
+        volume += p[0][0] * (p[1][1] * p[2][2] - p[1][2] * p[2][1]) -
+                  p[0][1] * (p[1][0] * p[2][2] - p[1][2] * p[2][0]) +
+                  p[0][2] * (p[1][0] * p[2][1] - p[1][1] * p[2][0]);
+    }
+    return volume;
+}
+
 EdgeStats edgeStats(const _s_mesh_data& mesh) {
     std::map<std::pair<uint32_t, uint32_t>, std::vector<std::pair<uint32_t, uint32_t>>> uses;
     for (size_t f = 0; f + 2 < mesh.indices.size(); f += 3)

@@ -31,6 +31,18 @@ size_t punchHoles(_s_mesh_data& mesh, uint32_t seed, int count, int minFaces, in
 // radius (between the two bounds) of a random face's centroid (fixed seed).
 size_t punchDiscs(_s_mesh_data& mesh, uint32_t seed, int count, float minRadius, float maxRadius);
 
+// Reverses the winding of about `fraction` of the faces, chosen at random
+// (fixed seed); returns the number reversed.
+size_t reverseFaces(_s_mesh_data& mesh, uint32_t seed, float fraction);
+
+// Gives every face three vertices of its own, at the same positions, as an
+// exporter that writes a vertex per face corner does.
+void separateVertices(_s_mesh_data& mesh);
+
+// Six times the volume enclosed by the faces, positive when they are wound
+// outward (counter-clockwise seen from outside).
+double signedVolume(const _s_mesh_data& mesh);
+
 // How the faces of a record meet along their vertex pairs.
 struct EdgeStats {
     size_t edges = 0;         // distinct vertex pairs used by faces

@@ -1,0 +1,253 @@
+#include "com/sim/PrinterSim.h"
+
+#include "com/sim/SimSession.h"
+#include "com/src/ComErrno.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace comsim {
+
+namespace {
+
+long long nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int moveToward(int value, int goal, long long step) {
+    if (value < goal)
+        return static_cast<int>(std::min<long long>(goal, value + step));
+    return static_cast<int>(std::max<long long>(goal, value - step));
+}
+
+constexpr int kAmbient = 25;
+
+} // namespace
+
+MachineTexts machine_texts(Machine machine) {
+    switch (machine) {
+    case Machine::Ready:
+        return {"READY", "READY"};
+    case Machine::Busy:
+        return {"READY", "MOVING"};
+    case Machine::Error:
+        return {"ERROR", "READY"};
+    case Machine::Homing:
+        return {"READY", "HOMING"};
+    case Machine::Paused:
+        return {"BUILDING_FROM_SD", "PAUSED"};
+    case Machine::Heating:
+        return {"BUILDING_FROM_SD", "WAIT_ON_TOOL"};
+    case Machine::Printing:
+        return {"BUILDING_FROM_SD", "MOVING"};
+    case Machine::Completed:
+        return {"BUILDING_COMPLETED", "READY"};
+    }
+    return {"READY", "READY"};
+}
+
+// One served link: its descriptor and the thread that serves it.
+struct PrinterSim::Link {
+    int fd = -1;
+    std::atomic<bool> done{false};
+    std::thread thread;
+};
+
+PrinterSim::PrinterSim(const SimOptions& options) : m_options(options), m_lastAdvanceMs(nowMs()) {}
+
+PrinterSim::~PrinterSim() {
+    stop();
+}
+
+int PrinterSim::link_opener(int /*timeout*/, int& fd, void* sim) {
+    return static_cast<PrinterSim*>(sim)->open_link(fd);
+}
+
+int PrinterSim::open_link(int& fd) {
+    fd = -1;
+    if (m_stopping.load())
+        return com::COM_CONNECT_FAILURE;
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return com::COM_CONNECT_FAILURE;
+    serve(pair[1]);
+    fd = pair[0];
+    return com::COM_OK;
+}
+
+void PrinterSim::serve(int fd) {
+    std::lock_guard<std::mutex> lock(m_linksMutex);
+    reap();
+    {
+        std::lock_guard<std::mutex> stateLock(m_mutex);
+        ++m_links;
+    }
+    auto link = std::make_unique<Link>();
+    Link* raw = link.get();
+    raw->fd = fd;
+    raw->thread = std::thread([this, raw] {
+        SimSession session(*this, raw->fd);
+        session.run();
+        ::shutdown(raw->fd, SHUT_RDWR);
+        raw->done = true;
+    });
+    m_active.push_back(std::move(link));
+}
+
+// Joins the threads of links that ended. Called with m_linksMutex held.
+void PrinterSim::reap() {
+    for (auto it = m_active.begin(); it != m_active.end();) {
+        if ((*it)->done.load()) {
+            (*it)->thread.join();
+            ::close((*it)->fd);
+            it = m_active.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+unsigned short PrinterSim::listen_tcp(const std::string& address, unsigned short port,
+                                      std::string& error) {
+    if (m_listener >= 0) {
+        error = "already listening";
+        return 0;
+    }
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    if (inet_pton(AF_INET, address.c_str(), &addr.sin_addr) != 1) {
+        error = "not an IPv4 address: " + address;
+        return 0;
+    }
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0) {
+        error = strerror(errno);
+        return 0;
+    }
+    const int one = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    socklen_t length = sizeof addr;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(listener, 8) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &length) != 0 ||
+        pipe2(m_wake, O_CLOEXEC) != 0) {
+        error = strerror(errno);
+        ::close(listener);
+        return 0;
+    }
+    m_listener = listener;
+    m_acceptor = std::thread([this] { accept_loop(m_listener, m_wake[0]); });
+    return ntohs(addr.sin_port);
+}
+
+void PrinterSim::accept_loop(int listener, int wake) {
+    struct pollfd fds[2] = {{listener, POLLIN, 0}, {wake, POLLIN, 0}};
+    while (!m_stopping.load()) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (fds[1].revents)
+            return;
+        if (fds[0].revents & POLLIN) {
+            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0)
+                serve(fd);
+        }
+    }
+}
+
+void PrinterSim::stop() {
+    m_stopping = true;
+    if (m_listener >= 0) {
+        const char byte = 0;
+        if (::write(m_wake[1], &byte, 1) < 0) {
+            // The acceptor also ends when the listener is shut down.
+            ::shutdown(m_listener, SHUT_RDWR);
+        }
+        m_acceptor.join();
+        ::close(m_listener);
+        ::close(m_wake[0]);
+        ::close(m_wake[1]);
+        m_listener = -1;
+    }
+    std::lock_guard<std::mutex> lock(m_linksMutex);
+    for (auto& link : m_active)
+        ::shutdown(link->fd, SHUT_RDWR);
+    for (auto& link : m_active) {
+        link->thread.join();
+        ::close(link->fd);
+    }
+    m_active.clear();
+}
+
+PrinterState PrinterSim::state() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state;
+}
+
+void PrinterSim::update(const std::function<void(PrinterState&)>& change) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    change(m_state);
+}
+
+Faults PrinterSim::faults() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_faults;
+}
+
+void PrinterSim::set_faults(const Faults& faults) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faults = faults;
+}
+
+std::vector<std::string> PrinterSim::requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+void PrinterSim::clear_requests() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_requests.clear();
+}
+
+int PrinterSim::links() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_links;
+}
+
+// Called with m_mutex held, before each request is served.
+void PrinterSim::advance() {
+    const long long now = nowMs();
+    const long long elapsed = now - m_lastAdvanceMs;
+    PrinterState& s = m_state;
+    if (m_options.temp_rate > 0) {
+        const long long step = elapsed * m_options.temp_rate / 1000;
+        if (step == 0)
+            return; // keep the time for the next request
+        for (int i = 0; i < 3; ++i)
+            s.temp[i] = moveToward(s.temp[i], s.target[i] > 0 ? s.target[i] : kAmbient, step);
+    }
+    m_lastAdvanceMs = now;
+    if (s.machine == Machine::Printing && m_options.print_rate > 0) {
+        s.print_done =
+            std::min(s.print_total, s.print_done + elapsed * m_options.print_rate / 1000);
+        if (s.print_total > 0)
+            s.layer = static_cast<int>(s.layer_count * s.print_done / s.print_total);
+        if (s.print_done >= s.print_total)
+            s.machine = Machine::Completed;
+    }
+}
+
+} // namespace comsim

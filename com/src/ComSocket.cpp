@@ -1,0 +1,310 @@
+#include "com/src/ComSocket.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace com {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// MSG_NOSIGNAL: a printer that went away yields an error, never SIGPIPE.
+constexpr int kSendFlags = MSG_NOSIGNAL;
+constexpr int kControlWait = 1000;
+
+} // namespace
+
+// Uploads as a plain stream: a block counts as delivered once the socket took it.
+class ComSocket::StreamChannel : public Com::UploadChannel {
+public:
+    StreamChannel(ComSocket& link, const char* prefix) : m_link(link), m_prefix(prefix) {}
+
+    int send_block(const char* data, int length, int /*timeout*/, bool& close_file) override {
+        int sent = 0;
+        while (sent < length) {
+            const int rc = m_link.wait_socket(true, send_wait_ms, nullptr);
+            if (rc != COM_OK) {
+                m_link.log_message(rc == COM_TIMEOUT ? "%s: select timeout" : "%s: select failed",
+                                   m_prefix);
+                close_file = false;
+                return rc;
+            }
+            const ssize_t n = ::send(m_link.m_socket, data + sent,
+                                     static_cast<size_t>(length - sent), kSendFlags | MSG_DONTWAIT);
+            if (n < 0) {
+                if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
+                    continue;
+                m_link.log_message("%s: %s, send size: %lld", m_prefix, strerror(errno),
+                                   m_delivered);
+                close_file = false;
+                return COM_UNKNOWN_ERROR;
+            }
+            sent += static_cast<int>(n);
+        }
+        m_delivered += length;
+        return COM_OK;
+    }
+
+private:
+    ComSocket& m_link;
+    const char* m_prefix;
+    long long m_delivered = 0;
+};
+
+ComSocket::ComSocket(LinkOpener opener, void* user, const std::string& log_folder, bool log_flag)
+    : Com(log_folder, log_flag), m_opener(opener), m_user(user) {}
+
+ComSocket::ComSocket(const std::string& log_folder, bool log_flag) : Com(log_folder, log_flag) {}
+
+ComSocket::~ComSocket() {
+    // Giving control back logs; a log that can no longer be written must not end
+    // the program from a destructor.
+    try {
+        disconnect();
+    } catch (...) {
+        close_socket();
+    }
+}
+
+int ComSocket::open_link(int timeout, int& fd) {
+    if (!m_opener)
+        return COM_CONNECT_FAILURE;
+    return m_opener(timeout, fd, m_user);
+}
+
+int ComSocket::open_socket(int timeout) {
+    int fd = -1;
+    const int rc = open_link(timeout, fd);
+    if (rc != COM_OK)
+        return rc;
+    if (fd < 0)
+        return COM_CONNECT_FAILURE;
+    m_socket = fd;
+    reset_receive_buffer();
+    return COM_OK;
+}
+
+void ComSocket::close_socket() {
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        m_socket = -1;
+    }
+    reset_receive_buffer();
+}
+
+int ComSocket::connect(int timeout, bool handshake, bool reconnect_check) {
+    static const char prefix[] = "connect: ";
+    log_message("%s: start connect", prefix);
+    // A second connect must not leak the first link.
+    if (m_socket >= 0)
+        disconnect();
+    int rc = open_socket(timeout);
+    if (rc != COM_OK)
+        return rc;
+
+    if (handshake) {
+        static const char request[] = "~M601 S1\r\n";
+        if (write_request(request, kControlWait) != COM_OK)
+            log_message("%s: send %s failed", prefix, request);
+        rc = read_control_replies(true, false, kControlWait);
+        if (rc != COM_OK) {
+            close_socket();
+            return rc == COM_OCCUPIED ? COM_OCCUPIED : COM_COMMAND_FAILURE;
+        }
+    }
+
+    std::string type, name, firmware, serial, mac;
+    float x = 0, y = 0, z = 0;
+    int tools = 0;
+    rc = get_machine_info(type, name, firmware, serial, x, y, z, tools, mac, timeout);
+    if (rc != COM_OK) {
+        log_message("%s: recv machine info failed", prefix);
+        close_socket();
+        return rc;
+    }
+    if (reconnect_check &&
+        (type != m_machineType || serial != m_serialNumber || mac != m_macAddress)) {
+        log_message("%s: reconnectCheck failed", prefix);
+        close_socket();
+        return COM_UNKNOWN_ERROR;
+    }
+    m_machineType = type;
+    m_serialNumber = serial;
+    m_macAddress = mac;
+    return COM_OK;
+}
+
+int ComSocket::reconnect(int timeout) {
+    log_message("%s: connect again", "reconnect: ");
+    close_socket();
+    return open_socket(timeout);
+}
+
+int ComSocket::disconnect() {
+    if (m_socket < 0)
+        return COM_OK;
+    const int rc = release_control(false);
+    close_socket();
+    return rc;
+}
+
+int ComSocket::get_com_stat() {
+    return m_socket < 0 ? 1 : 0;
+}
+
+int ComSocket::wait_socket(bool write, int timeout, const char* prefix) {
+    struct pollfd pfd = {m_socket, static_cast<short>(write ? POLLOUT : POLLIN), 0};
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeout);
+    for (;;) {
+        int wait = -1;
+        if (timeout > 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+            wait = static_cast<int>(std::max<long long>(left.count(), 0));
+        }
+        const int n = ::poll(&pfd, 1, wait);
+        if (n > 0)
+            return COM_OK;
+        if (n == 0) {
+            if (prefix)
+                log_message("%s: timeout", prefix);
+            return COM_TIMEOUT;
+        }
+        if (errno != EINTR) {
+            if (prefix)
+                log_message("%s: selecet socket failure", prefix);
+            return COM_UNKNOWN_ERROR;
+        }
+    }
+}
+
+int ComSocket::com_write(const char* data, int length, int& bytes_written, int timeout) {
+    static const char prefix[] = "com_write: ";
+    bytes_written = 0;
+    if (m_socket < 0) {
+        log_message("%s: invalid socket", prefix);
+        return COM_UNKNOWN_ERROR;
+    }
+    int sent = 0;
+    while (sent < length) {
+        const int rc = wait_socket(true, timeout, prefix);
+        if (rc != COM_OK)
+            return rc;
+        const ssize_t n = ::send(m_socket, data + sent, static_cast<size_t>(length - sent),
+                                 kSendFlags | MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
+                continue;
+            log_message("%s: send failure", prefix);
+            return COM_UNKNOWN_ERROR;
+        }
+        log_bytes(prefix, data + sent, static_cast<int>(n));
+        sent += static_cast<int>(n);
+    }
+    bytes_written = sent;
+    return COM_OK;
+}
+
+int ComSocket::receive_transfer(char* dst, int capacity, int& received, int timeout,
+                                const char* prefix) {
+    received = 0;
+    if (m_socket < 0) {
+        log_message("%s: invalid socket", prefix);
+        return COM_UNKNOWN_ERROR;
+    }
+    for (;;) {
+        const int rc = wait_socket(false, timeout, prefix);
+        if (rc != COM_OK)
+            return rc;
+        const ssize_t n = ::recv(m_socket, dst, static_cast<size_t>(capacity), MSG_DONTWAIT);
+        if (n > 0) {
+            received = static_cast<int>(n);
+            return COM_OK;
+        }
+        if (n == 0) {
+            // The printer closed the link: a failure, not an empty reply.
+            log_message("%s: connection closed by printer", prefix);
+            return COM_UNKNOWN_ERROR;
+        }
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+            log_message("%s: recv failure", prefix);
+            return COM_UNKNOWN_ERROR;
+        }
+    }
+}
+
+int ComSocket::com_read(char* buffer, int length, int& bytes_read, int timeout) {
+    static const char prefix[] = "com_read: ";
+    bytes_read = 0;
+    if (m_socket < 0) {
+        log_message("%s: invalid socket", prefix);
+        return COM_UNKNOWN_ERROR;
+    }
+    if (length <= 0)
+        return COM_OK;
+    // Binary data that came with the last reply line is already buffered.
+    bytes_read = take_buffered(buffer, length);
+    while (bytes_read < length) {
+        int got = 0;
+        const int rc =
+            receive_transfer(buffer + bytes_read, length - bytes_read, got, timeout, prefix);
+        if (rc != COM_OK) {
+            if (rc != COM_TIMEOUT)
+                bytes_read = 0;
+            return rc;
+        }
+        bytes_read += got;
+    }
+    return COM_OK;
+}
+
+int ComSocket::com_clear_buffer(int timeout) {
+    static const char prefix[] = "com_clear_buffer: ";
+    reset_receive_buffer();
+    if (m_socket < 0)
+        return COM_UNKNOWN_ERROR;
+    const int rc = wait_socket(false, timeout, prefix);
+    if (rc != COM_OK)
+        return rc;
+    char junk[4096];
+    const ssize_t n = ::recv(m_socket, junk, sizeof junk, MSG_DONTWAIT);
+    if (n < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+            return COM_OK;
+        log_message("%s: recv failure", prefix);
+        return COM_UNKNOWN_ERROR;
+    }
+    log_bytes(prefix, junk, static_cast<int>(n));
+    return COM_OK;
+}
+
+int ComSocket::com_send_file(const std::string& local_path, const std::string& printer_name,
+                             progress_callback callback, void* user, int percent_range,
+                             const std::string& m29_argument, int timeout) {
+    static const char prefix[] = "com_send_file v2: ";
+    StreamChannel channel(*this, prefix);
+    UploadRules rules;
+    rules.log_prefix = prefix;
+    rules.m29_wait = timeout;
+    rules.m29_wait_cancelled = timeout + 4000;
+    rules.send_m29_argument = false;
+    rules.closing_failure_first = false;
+    return upload(rules, channel, local_path, printer_name, callback, user, percent_range,
+                  m29_argument, timeout);
+}
+
+int ComSocket::get_file_list(std::vector<std::string>& names, int timeout) {
+    return read_file_list(names, timeout);
+}
+
+int ComSocket::get_file_info(const std::string& name, std::vector<unsigned char>& image,
+                             int timeout) {
+    return read_file_info(name, image, timeout);
+}
+
+} // namespace com

@@ -1,0 +1,283 @@
+#include "graph/src/RenderMesh.h"
+
+#include "graph/src/Color.h"
+#include "graph/src/DisplayLists.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/base/Maths.h"
+#include "qxmesh/src/base/Matrix4.h"
+#include "qxmesh/src/base/Ray.h"
+#include "qxmesh/src/base/Vector2.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <boost/geometry/algorithms/intersects.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/segment.hpp>
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+
+namespace graph {
+
+namespace bg = boost::geometry;
+
+namespace {
+
+const char* const kSource = "src/RenderMesh";
+
+typedef bg::model::d2::point_xy<double> Point2;
+typedef bg::model::box<Point2> Box2;
+typedef bg::model::segment<Point2> Segment2;
+
+// Window coordinates of points as gluProject computes them, with the
+// model-view and projection multiplied once.
+class Projector {
+public:
+    Projector(const qxmesh::Matrix4& modelView, const double* projection, const int* viewport)
+        : m_viewport(viewport) {
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                double sum = 0.0;
+                for (int k = 0; k < 4; ++k) // projection is column-major
+                    sum += projection[k * 4 + row] * static_cast<double>(modelView.m[k][col]);
+                m_pmv[row][col] = sum;
+            }
+        }
+    }
+
+    // False when the point lies in the eye plane (w = 0), as gluProject.
+    bool project(const qxmesh::Vector3& p, Point2& out) const {
+        double c[4];
+        for (int row = 0; row < 4; ++row)
+            c[row] =
+                m_pmv[row][0] * p.x + m_pmv[row][1] * p.y + m_pmv[row][2] * p.z + m_pmv[row][3];
+        if (c[3] == 0.0)
+            return false;
+        const double x = c[0] / c[3];
+        const double y = c[1] / c[3];
+        out = Point2(m_viewport[0] + m_viewport[2] * (x * 0.5 + 0.5),
+                     m_viewport[1] + m_viewport[3] * (y * 0.5 + 0.5));
+        return true;
+    }
+
+private:
+    double m_pmv[4][4];
+    const int* m_viewport;
+};
+
+double cross(const Point2& o, const Point2& a, const Point2& b) {
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+}
+
+// Inside or on an edge, either winding.
+bool inTriangle(const Point2& p, const Point2& a, const Point2& b, const Point2& c) {
+    const double d1 = cross(a, b, p);
+    const double d2 = cross(b, c, p);
+    const double d3 = cross(c, a, p);
+    const bool hasNegative = d1 < 0.0 || d2 < 0.0 || d3 < 0.0;
+    const bool hasPositive = d1 > 0.0 || d2 > 0.0 || d3 > 0.0;
+    return !(hasNegative && hasPositive);
+}
+
+bool inBox(const Point2& p, const Box2& box) {
+    return p.x() >= box.min_corner().x() && p.x() <= box.max_corner().x() &&
+           p.y() >= box.min_corner().y() && p.y() <= box.max_corner().y();
+}
+
+bool triangleMeetsBox(const Point2& a, const Point2& b, const Point2& c, const Box2& box) {
+    return bg::intersects(Segment2(a, b), box) || bg::intersects(Segment2(b, c), box) ||
+           bg::intersects(Segment2(c, a), box) || inTriangle(box.min_corner(), a, b, c) ||
+           inBox(a, box);
+}
+
+} // namespace
+
+bool pickResultComp(const RenderMesh::PickResult& a, const RenderMesh::PickResult& b) {
+    return a.distance < b.distance;
+}
+
+RenderMesh::RenderMesh() = default;
+
+RenderMesh::RenderMesh(std::shared_ptr<qxmesh::Mesh> const& mesh) {
+    setMesh(mesh);
+}
+
+// The lists stay with the mesh, which other render meshes may still draw.
+RenderMesh::~RenderMesh() = default;
+
+void RenderMesh::setMesh(std::shared_ptr<qxmesh::Mesh> const& mesh) {
+    assert(mesh && "setMesh");
+    if (!mesh || mesh == m_mesh)
+        return;
+    m_mesh = mesh;
+    m_unrenderable = false;
+    if (m_mesh->displayLists.empty())
+        generateDisplayList(false);
+}
+
+int RenderMesh::generateDisplayList(bool execute) {
+    glGetError();
+    if (!m_mesh)
+        return 1;
+    releaseDisplayLists(m_mesh->displayLists);
+
+    const GLenum mode = execute ? GL_COMPILE_AND_EXECUTE : GL_COMPILE;
+    GLuint id = glGenLists(1);
+    if (id == 0) {
+        printf("[%s %d]: Unable To Generate Display List!\n", kSource, __LINE__);
+        return 1;
+    }
+    std::vector<unsigned> ids(1, id);
+
+    const qxmesh::Mesh& mesh = *m_mesh;
+    const size_t faces = mesh.faceCount();
+    const qxmesh::Vector3 noNormal;
+    glNewList(id, mode);
+    glBegin(GL_TRIANGLES);
+    size_t inList = 0;
+    for (size_t face = 0; face < faces; ++face) {
+        if (inList == FACES_PER_LIST) {
+            glEnd();
+            glEndList();
+            if (const int error = openDisplayList(mode, kSource, __LINE__, ids, m_unrenderable))
+                return error;
+            glBegin(GL_TRIANGLES);
+            inList = 0;
+        }
+        ++inList;
+        // A face that names a missing vertex is not drawn.
+        if (!mesh.faceInRange(face))
+            continue;
+        const uint32_t* f = &mesh.indices[face * 3];
+        glNormal3fv(face < mesh.normals.size() ? &mesh.normals[face].x : &noNormal.x);
+        glVertex3fv(&mesh.vertices[f[0]].x);
+        glVertex3fv(&mesh.vertices[f[1]].x);
+        glVertex3fv(&mesh.vertices[f[2]].x);
+    }
+    glEnd();
+    glEndList();
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR)
+        return failDisplayListBuild(kSource, __LINE__, error, ids, m_unrenderable);
+
+    m_mesh->displayLists.swap(ids);
+    m_mesh->setDestoryCB(&RenderMesh::destoryDisplayList);
+    return 0;
+}
+
+void RenderMesh::render() {
+    // After running out of memory the lists are not tried again at every frame.
+    if (!m_mesh || m_unrenderable)
+        return;
+    if (m_mesh->displayLists.empty()) {
+        generateDisplayList(true);
+        return;
+    }
+    for (unsigned id : m_mesh->displayLists)
+        glCallList(id);
+}
+
+void RenderMesh::render(Color const& color) {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    if (color.a != 1.0f) {
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_CULL_FACE);
+    } else {
+        glDepthMask(GL_TRUE);
+    }
+    const GLfloat specular[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, color.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, color.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+    glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
+    render();
+    glPopAttrib();
+}
+
+void RenderMesh::destoryDisplayList(qxmesh::Mesh* mesh) {
+    if (!mesh)
+        return;
+    // The mesh may be dropped on a thread that does not draw.
+    releaseDisplayLists(mesh->displayLists);
+}
+
+void RenderMesh::destoryDisplayList(std::vector<unsigned>& ids) {
+    deleteDisplayListsNow(ids);
+}
+
+bool RenderMesh::pointPick(qxmesh::Ray const& ray, std::vector<PickResult>& results) const {
+    results.clear();
+    if (!m_mesh)
+        return false;
+    const qxmesh::Mesh& mesh = *m_mesh;
+    if (!qxmesh::Math::intersects(ray, mesh.box).first)
+        return false;
+
+    const size_t faces = std::min(mesh.faceCount(), mesh.normals.size());
+    for (size_t face = 0; face < faces; ++face) {
+        const qxmesh::Vector3& normal = mesh.normals[face];
+        // Only faces turned towards the ray; edge-on faces are skipped too.
+        if (ray.direction.dotProduct(normal) >= -0.001f || !mesh.faceInRange(face))
+            continue;
+        const uint32_t* f = &mesh.indices[face * 3];
+        const std::pair<bool, float> hit = qxmesh::Math::intersects(
+            ray, mesh.vertices[f[0]], mesh.vertices[f[1]], mesh.vertices[f[2]]);
+        if (!hit.first || !(hit.second > 0.0f))
+            continue;
+        results.push_back(
+            PickResult{hit.second, static_cast<uint32_t>(face), ray.getPoint(hit.second), normal});
+    }
+    std::sort(results.begin(), results.end(), pickResultComp);
+    return !results.empty();
+}
+
+bool RenderMesh::rectanglePick(qxmesh::Matrix4 const& modelView, double const* projection,
+                               int const* viewport, qxmesh::Vector2 const& corner1,
+                               qxmesh::Vector2 const& corner2) const {
+    assert(m_mesh && "rectanglePick");
+    if (!m_mesh)
+        return false;
+    const qxmesh::Mesh& mesh = *m_mesh;
+    const Box2 rect(Point2(std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y)),
+                    Point2(std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)));
+    const Projector projector(modelView, projection, viewport);
+
+    // The projected box first: most meshes lie outside a small rectangle.
+    Point2 boxMin(1e300, 1e300);
+    Point2 boxMax(-1e300, -1e300);
+    for (int corner = 0; corner < 8; ++corner) {
+        const qxmesh::Vector3 p((corner & 1) ? mesh.box.max.x : mesh.box.min.x,
+                                (corner & 2) ? mesh.box.max.y : mesh.box.min.y,
+                                (corner & 4) ? mesh.box.max.z : mesh.box.min.z);
+        Point2 w;
+        if (!projector.project(p, w))
+            continue;
+        boxMin = Point2(std::min(boxMin.x(), w.x()), std::min(boxMin.y(), w.y()));
+        boxMax = Point2(std::max(boxMax.x(), w.x()), std::max(boxMax.y(), w.y()));
+    }
+    if (rect.max_corner().x() < boxMin.x() || rect.min_corner().x() > boxMax.x() ||
+        rect.max_corner().y() < boxMin.y() || rect.min_corner().y() > boxMax.y())
+        return false;
+
+    const size_t faces = mesh.faceCount();
+    for (size_t face = 0; face < faces; ++face) {
+        if (!mesh.faceInRange(face))
+            continue;
+        const uint32_t* f = &mesh.indices[face * 3];
+        Point2 a, b, c;
+        if (!projector.project(mesh.vertices[f[0]], a) ||
+            !projector.project(mesh.vertices[f[1]], b) ||
+            !projector.project(mesh.vertices[f[2]], c))
+            continue;
+        if (triangleMeetsBox(a, b, c, rect))
+            return true;
+    }
+    return false;
+}
+
+} // namespace graph

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "qxmesh/src/base/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace qxmesh {
+class Mesh;
+class Matrix4;
+class Ray;
+struct Vector2;
+} // namespace qxmesh
+
+namespace graph {
+
+struct Color;
+
+// Draws one mesh through display lists and answers picks against it. The
+// lists belong to the mesh (their ids and a destroy callback are stored in
+// it), so render meshes sharing a mesh share its lists, and the lists live
+// exactly as long as the mesh. They are built in whichever thread's context is
+// current when the mesh is first set or drawn; that context shares lists with
+// the 3-D view's.
+class RenderMesh {
+public:
+    // One ray hit; point and normal in the mesh's own coordinates.
+    struct PickResult {
+        float distance; // ray parameter, the direction being a unit vector
+        uint32_t faceIndex;
+        qxmesh::Vector3 point;
+        qxmesh::Vector3 normal;
+    };
+
+    enum { FACES_PER_LIST = 10000 };
+
+    RenderMesh();
+    explicit RenderMesh(std::shared_ptr<qxmesh::Mesh> const& mesh);
+    ~RenderMesh();
+
+    // Builds the lists (compile only) when the mesh has none yet; setting the
+    // mesh already held does nothing.
+    void setMesh(std::shared_ptr<qxmesh::Mesh> const& mesh);
+    const std::shared_ptr<qxmesh::Mesh>& mesh() const { return m_mesh; }
+    // Set when OpenGL ran out of memory building the lists.
+    bool isUnrenderable() const { return m_unrenderable; }
+
+    // 0 success, 1 no list id, otherwise the OpenGL error code. Throws
+    // std::bad_alloc when OpenGL runs out of memory.
+    int generateDisplayList(bool execute);
+    // Colour and material come from the caller.
+    void render();
+    // One colour with its own material state (the nozzle marker).
+    void render(Color const& color);
+
+    // The mesh's destroy callback.
+    static void destoryDisplayList(qxmesh::Mesh* mesh);
+    static void destoryDisplayList(std::vector<unsigned>& ids);
+
+    // Hits on faces turned towards the ray, nearest first. The ray is in the
+    // mesh's coordinates with a unit direction.
+    bool pointPick(qxmesh::Ray const& ray, std::vector<PickResult>& results) const;
+    // Whether some face, projected to the viewport, meets the rectangle with
+    // the two corners (viewport pixels). Depth is not considered.
+    bool rectanglePick(qxmesh::Matrix4 const& modelView, double const* projection,
+                       int const* viewport, qxmesh::Vector2 const& corner1,
+                       qxmesh::Vector2 const& corner2) const;
+
+private:
+    bool m_unrenderable = false;
+    std::shared_ptr<qxmesh::Mesh> m_mesh;
+};
+
+bool pickResultComp(const RenderMesh::PickResult& a, const RenderMesh::PickResult& b);
+
+} // namespace graph

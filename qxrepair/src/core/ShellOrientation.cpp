@@ -1,0 +1,222 @@
+#include "qxrepair/src/core/ApexGeometry.h"
+#include "qxrepair/src/core/Edge.h"
+#include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/ModelRepairData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace qxrepair {
+
+namespace {
+
+// One shell: the faces connected across edges of exactly two live faces,
+// listed in `order` from `begin` to `end`.
+struct Shell {
+    uint32_t begin = 0;
+    uint32_t end = 0;
+    bool closed = true;   // every side of every face has exactly one other face
+    double volume = 0.0;  // signed, six times, in the winding of the seed face
+    bool outward = false; // closed and not inside another shell: its volume decides
+    Vector3 lo, hi;       // box of its vertices
+    uint32_t turned = 0;  // faces that must turn to agree with the seed face
+};
+
+// The face's winding once `turn` is applied: vertex slots 0, 1, 2 or 0, 2, 1.
+struct Corners {
+    int v[3];
+    Corners(const Face& f, bool turn) : v{f.v[0], turn ? f.v[2] : f.v[1], turn ? f.v[1] : f.v[2]} {}
+};
+
+// Sign of point p against the side a -> b, projected along x: +1 left, -1
+// right. The side is always evaluated from its smaller vertex id, and a point
+// on it counts as left of that direction, so the two faces of a side split
+// the plane between them without gap or overlap and a ray through a side or
+// its line is counted once.
+int sideSign(const std::vector<Vector3>& coords, int a, int b, double py, double pz,
+             double& value) {
+    const bool forward = a < b;
+    const Vector3& u = coords[static_cast<size_t>(forward ? a : b)];
+    const Vector3& w = coords[static_cast<size_t>(forward ? b : a)];
+    const double e = (double(w.y) - double(u.y)) * (pz - double(u.z)) -
+                     (double(w.z) - double(u.z)) * (py - double(u.y));
+    const int canonical = e >= 0.0 ? 1 : -1;
+    value = forward ? e : -e;
+    return forward ? canonical : -canonical;
+}
+
+// Winding number of the shell's surface around p, counted along a ray in +x:
+// +-1 inside a consistently wound closed shell, 0 outside.
+int windingAround(const std::vector<Face*>& faces, const std::vector<uint32_t>& order,
+                  const std::vector<uint8_t>& turn, const Shell& shell,
+                  const std::vector<Vector3>& coords, const Vector3& p) {
+    const double py = p.y, pz = p.z;
+    int winding = 0;
+    for (uint32_t i = shell.begin; i < shell.end; ++i) {
+        const Face& f = *faces[order[i]];
+        const Corners c(f, turn[order[i]] != 0);
+        double e[3];
+        const int s0 = sideSign(coords, c.v[1], c.v[2], py, pz, e[0]);
+        const int s1 = sideSign(coords, c.v[2], c.v[0], py, pz, e[1]);
+        const int s2 = sideSign(coords, c.v[0], c.v[1], py, pz, e[2]);
+        if (s0 != s1 || s1 != s2)
+            continue;
+        const double sum = e[0] + e[1] + e[2];
+        if (sum == 0.0)
+            continue;
+        // Where the ray meets the face's plane, from the barycentric weights.
+        const double x = (e[0] * coords[size_t(c.v[0])].x + e[1] * coords[size_t(c.v[1])].x +
+                          e[2] * coords[size_t(c.v[2])].x) /
+                         sum;
+        if (x > double(p.x))
+            winding += s0;
+    }
+    return winding;
+}
+
+// Six times the signed volume of the tetrahedron of the face and `origin`.
+double tripleProduct(const std::vector<Vector3>& coords, const Corners& c, const Vector3& origin) {
+    double p[3][3];
+    for (int k = 0; k < 3; ++k) {
+        const Vector3& v = coords[static_cast<size_t>(c.v[k])];
+        p[k][0] = double(v.x) - origin.x;
+        p[k][1] = double(v.y) - origin.y;
+        p[k][2] = double(v.z) - origin.z;
+    }
+    return p[0][0] * (p[1][1] * p[2][2] - p[1][2] * p[2][1]) -
+           p[0][1] * (p[1][0] * p[2][2] - p[1][2] * p[2][0]) +
+           p[0][2] * (p[1][0] * p[2][1] - p[1][1] * p[2][0]);
+}
+
+void boxOf(const std::vector<Face*>& faces, const std::vector<uint32_t>& order,
+           const std::vector<Vector3>& coords, Shell& shell) {
+    shell.lo = shell.hi = faces[order[shell.begin]]->position(0);
+    for (uint32_t i = shell.begin; i < shell.end; ++i) {
+        for (const int v : faces[order[i]]->v) {
+            const Vector3& p = coords[static_cast<size_t>(v)];
+            shell.lo = Vector3(std::min(shell.lo.x, p.x), std::min(shell.lo.y, p.y),
+                               std::min(shell.lo.z, p.z));
+            shell.hi = Vector3(std::max(shell.hi.x, p.x), std::max(shell.hi.y, p.y),
+                               std::max(shell.hi.z, p.z));
+        }
+    }
+}
+
+bool boxInside(const Shell& inner, const Shell& outer) {
+    return outer.lo.x <= inner.lo.x && outer.lo.y <= inner.lo.y && outer.lo.z <= inner.lo.z &&
+           inner.hi.x <= outer.hi.x && inner.hi.y <= outer.hi.y && inner.hi.z <= outer.hi.z;
+}
+
+} // namespace
+
+// Makes every shell consistently wound: each face is turned, if need be, to
+// run every side it shares with one other face against that face. A closed
+// shell that lies inside no other one is then wound outward (positive
+// volume). A shell inside another could be a cavity or a body within a body,
+// and an open shell has no inside: those keep the winding most of their faces
+// came with. A shell whose sides cannot all agree (a twisted surface) gets
+// as close as its seed face allows.
+//
+// Cost: linear in the faces, plus, only for closed shells whose box lies
+// inside another closed shell's box, a pass over the outer shell's faces.
+void ModelRepairData::checkFaceNormal() {
+    const size_t count = faces.size();
+    std::vector<uint8_t> turn(count, 0);
+    std::vector<uint8_t> seen(count, 0);
+    std::vector<uint32_t> order;
+    order.reserve(count);
+    std::vector<Shell> shells;
+
+    for (size_t seed = 0; seed < count; ++seed) {
+        if (seen[seed] || faces[seed]->isDeleted())
+            continue;
+        Shell shell;
+        shell.begin = static_cast<uint32_t>(order.size());
+        seen[seed] = 1;
+        order.push_back(static_cast<uint32_t>(seed));
+        const Vector3 origin = faces[seed]->position(0);
+        double volume = 0.0;
+        // Breadth first, with `order` as the queue. Each face is wound as
+        // its seed is when it comes off the queue; its volume is summed then.
+        for (size_t i = shell.begin; i < order.size(); ++i) {
+            const uint32_t fid = order[i];
+            const Face& f = *faces[fid];
+            shell.turned += turn[fid];
+            volume += tripleProduct(coordinates, Corners(f, turn[fid] != 0), origin);
+            for (int k = 0; k < 3; ++k) {
+                const Edge& e = *edges[static_cast<size_t>(f.e[k])];
+                if (e.adjFaces.size() != 2) {
+                    shell.closed = false;
+                    continue;
+                }
+                const uint32_t gid = e.adjFaces[0] == fid ? e.adjFaces[1] : e.adjFaces[0];
+                if (seen[gid])
+                    continue; // a face in the queue is live
+                const Face& g = *faces[gid];
+                if (g.isDeleted()) {
+                    shell.closed = false;
+                    continue;
+                }
+                // g agrees with f when it runs their common side the other way.
+                const bool agrees = runsFromTo(g, f.v[k], f.v[(k + 1) % 3]) < 0;
+                turn[gid] = static_cast<uint8_t>(turn[fid] ^ (agrees ? 0 : 1));
+                seen[gid] = 1;
+                order.push_back(gid);
+            }
+        }
+        shell.end = static_cast<uint32_t>(order.size());
+        shell.volume = volume;
+        shell.outward = shell.closed && std::isfinite(volume) && volume != 0.0;
+        shells.push_back(shell);
+    }
+
+    // A closed shell inside another one (most of three of its vertices
+    // enclosed) keeps the winding its faces chose.
+    std::vector<size_t> closedShells;
+    for (size_t s = 0; s < shells.size(); ++s)
+        if (shells[s].outward)
+            closedShells.push_back(s);
+    if (closedShells.size() > 1) {
+        for (const size_t s : closedShells)
+            boxOf(faces, order, coordinates, shells[s]);
+        for (const size_t s : closedShells) {
+            Shell& inner = shells[s];
+            const uint32_t samples[3] = {inner.begin, inner.begin + (inner.end - inner.begin) / 2,
+                                         inner.end - 1};
+            for (const size_t t : closedShells) {
+                const Shell& outer = shells[t];
+                if (t == s || !boxInside(inner, outer))
+                    continue;
+                int enclosed = 0;
+                for (const uint32_t i : samples) {
+                    const Vector3& p = faces[order[i]]->position(0);
+                    if (windingAround(faces, order, turn, outer, coordinates, p) % 2 != 0)
+                        ++enclosed;
+                }
+                if (enclosed >= 2) {
+                    inner.outward = false;
+                    break;
+                }
+            }
+        }
+    }
+
+    for (const Shell& shell : shells) {
+        const uint32_t size = shell.end - shell.begin;
+        const bool invert = shell.outward ? shell.volume < 0.0 : 2 * shell.turned > size;
+        for (uint32_t i = shell.begin; i < shell.end; ++i)
+            if ((turn[order[i]] != 0) != invert)
+                flipFace(*faces[order[i]]);
+    }
+    m_windingsStale = false;
+    m_orientedFaces = faces.size();
+}
+
+void ModelRepairData::orientIfChanged() {
+    if (m_windingsStale || faces.size() != m_orientedFaces)
+        checkFaceNormal();
+}
+
+} // namespace qxrepair
