@@ -38,10 +38,10 @@ bool ModelSortHighFunc(const std::shared_ptr<Model>& a, const std::shared_ptr<Mo
 // translations; nothing is moved here. Comparisons use a tolerance of 0.001.
 //
 // Cost: the default layout keeps one free list for the whole run, pruned at
-// every growth of the layout; each model scans it. The high-centre layout and
-// the group placement rebuild the free space from every placed model for each
-// model they place, so they grow at least quadratically with the number of
-// models.
+// every growth of the layout, and is O(n log n) in the number of models. The
+// high-centre layout rebuilds the free space from every placed model for each
+// model it places: O(n^2). The group placement builds it once per call: linear
+// in the number of fixed models.
 class ModelLayout {
 public:
     ModelLayout(float width, float depth, float centerX, float centerY);
