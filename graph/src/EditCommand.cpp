@@ -116,6 +116,29 @@ void DuplicateCommand::cancel() {
     removeModels(m_models);
 }
 
+ReplaceModelCommand::ReplaceModelCommand(const Models& newModels, const Models& oldModels)
+    : m_newModels(newModels), m_oldModels(oldModels) {}
+
+void ReplaceModelCommand::start() {
+    removeModels(m_oldModels);
+    try {
+        addModels(m_newModels);
+    } catch (...) {
+        addModels(m_oldModels);
+        throw;
+    }
+}
+
+void ReplaceModelCommand::cancel() {
+    removeModels(m_newModels);
+    try {
+        addModels(m_oldModels);
+    } catch (...) {
+        addModels(m_newModels);
+        throw;
+    }
+}
+
 // --- Moves ------------------------------------------------------------------
 
 MoveCommand::MoveCommand(const Models& models, const qxmesh::Vector3& offset)

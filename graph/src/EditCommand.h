@@ -57,6 +57,21 @@ private:
     std::vector<std::shared_ptr<Model>> m_models;
 };
 
+// Puts new models in the place of old ones in the scene (the parts of a cut,
+// the shells of a split); undo takes the new ones out and brings the old ones
+// back at the end of the scene's list.
+class ReplaceModelCommand : public Command {
+public:
+    ReplaceModelCommand(const std::vector<std::shared_ptr<Model>>& newModels,
+                        const std::vector<std::shared_ptr<Model>>& oldModels);
+    void start() override;
+    void cancel() override;
+
+private:
+    std::vector<std::shared_ptr<Model>> m_newModels;
+    std::vector<std::shared_ptr<Model>> m_oldModels;
+};
+
 // Moves the models, supports along, by one offset.
 class MoveCommand : public Command {
 public:
