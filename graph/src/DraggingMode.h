@@ -3,7 +3,7 @@
 namespace graph {
 
 // What a mouse drag in the 3-D view does to the picked models.
-enum DraggingMode {
+enum DraggingMode : int {
     DM_NONE = 0,      // nothing; no manipulator in the scene
     DM_TRANSLATE = 1, // move
     DM_ROTATE = 2,    // turn with the rotation rings
