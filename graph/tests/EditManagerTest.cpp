@@ -3,7 +3,9 @@
 #include "graph/src/BaseFrame.h"
 #include "graph/src/CommandManager.h"
 #include "graph/src/CommandStack.h"
+#include "graph/src/DataCache.h"
 #include "graph/src/EditManagerImpl.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Singleton.h"
@@ -203,6 +205,37 @@ TEST_F(EditManagerTest, DuplicateCountsAndPlacement) {
     EXPECT_EQ(1, edit.duplicatePickedModel(1));
     EXPECT_FALSE(edit.canUndo());
     EXPECT_TRUE(edit.canRedo());
+}
+
+TEST_F(EditManagerTest, CopiesOfAMeshModelAreNumberedAndBringTheirSupports) {
+    auto model = std::make_shared<graph::MeshModel>(
+        graph::test::makeBoxMesh(Vector3(30, 30, 3), Vector3(40, 40, 13)));
+    model->setName("part.stl");
+    model->setSequence(Singleton<graph::DataCache>::instance()->getModelNameSequence("part.stl"));
+    auto support = graph::test::makeSupport(Vector3(32, 32, 0), Vector3(34, 34, 3));
+    support->setParentModel(model, false);
+    model->addSupport(support);
+    scene->addModel(model);
+    pick({model});
+
+    ASSERT_EQ(0, edit.duplicatePickedModel(2));
+    const Models models = scene->getModels();
+    ASSERT_EQ(5u, models.size());
+    const char* names[] = {"part-1.stl", "part-2.stl"};
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& copy = models[3 + i];
+        EXPECT_EQ(names[i], copy->fullName());
+        ASSERT_EQ(1u, copy->supports().size());
+        const auto copied = copy->supports()[0];
+        EXPECT_NE(support, copied);
+        // The support stands under its copy as the original stands under the model.
+        const Vector3 shift = copy->aabb().min - model->aabb().min;
+        expectNear(support->getAABB().min + shift, copied->getAABB().min, "support moved along");
+        EXPECT_NEAR(0.0f, shift.z, 1e-4f) << "copies keep their height";
+        for (const auto& other : {a, b, std::shared_ptr<Model>(model)}) {
+            EXPECT_FALSE(overlapXY(copy->allAABB(), other->allAABB()));
+        }
+    }
 }
 
 TEST_F(EditManagerTest, RotationKeepsTheHeightOnlyAboutTheVertical) {
