@@ -2,9 +2,9 @@
 // placement of one more copy beside them, for 50, 200 and 800 models.
 // Run on an optimised build: build/<dir>-rel/bench/AutoLayoutBench
 
-#include "graph/src/Model.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/ModelLayout.h"
-#include "graph/src/PublicFunc.h"
+#include "qxmesh/src/Simple3DObject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,46 +14,28 @@
 
 namespace {
 
-// A model that is only its box: the layout sees nothing else of a model.
-class BlockModel : public graph::Model {
-public:
-    explicit BlockModel(const qxmesh::AABB& box) : m_box(box) {}
-    const qxmesh::AABB& aabb() const override {
-        if (isAABBDirty()) {
-            setCachedAABB(graph::PublicFunc::transformBox(fullTransformedMatrix(), m_box));
-        }
-        return Model::aabb();
-    }
-    bool pointPick(graph::PickInfo&, const qxmesh::Ray&) override { return false; }
-    bool pointPickSupport(graph::PickInfo&, const qxmesh::Ray&) override { return false; }
-    bool rectanglePick(const qxmesh::Vector2&, const qxmesh::Vector2&, const qxmesh::Matrix4&,
-                       const double*, const int*) override {
-        return false;
-    }
-    bool rectanglePickSupport(std::vector<graph::PickInfo>&, const qxmesh::Vector2&,
-                              const qxmesh::Vector2&, const qxmesh::Matrix4&, const double*,
-                              const int*) override {
-        return false;
-    }
-    qxmesh::Vector3 modelCenter() const override { return m_box.getCenter(); }
-
-private:
-    qxmesh::AABB m_box;
-};
-
 // Models from 4 to 60 mm a side, a few tall ones, scattered as loaded.
 std::vector<std::shared_ptr<graph::Model>> mixedModels(int count) {
     std::mt19937 random(2024);
     std::uniform_real_distribution<float> side(4.0f, 60.0f);
     std::uniform_real_distribution<float> height(2.0f, 40.0f);
     std::uniform_real_distribution<float> place(-100.0f, 100.0f);
+    const auto cube = qxmesh::Simple3DObject::makeCube(1.0f);
     std::vector<std::shared_ptr<graph::Model>> models;
     models.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
         const qxmesh::Vector3 min(place(random), place(random), 0.0f);
         const float h = (i % 10 == 0) ? 3.0f * height(random) : height(random);
-        const qxmesh::Vector3 size(side(random), side(random), h);
-        models.push_back(std::make_shared<BlockModel>(qxmesh::AABB(min, min + size)));
+        // One shared cube mesh, sized and placed by each model's initial matrix.
+        qxmesh::Matrix4 placement = qxmesh::Matrix4::identity;
+        placement[0][0] = side(random);
+        placement[1][1] = side(random);
+        placement[2][2] = h;
+        placement[0][3] = min.x;
+        placement[1][3] = min.y;
+        auto model = std::make_shared<graph::MeshModel>(cube);
+        model->setInitMatrix(placement);
+        models.push_back(std::move(model));
     }
     return models;
 }

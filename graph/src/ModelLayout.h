@@ -37,11 +37,11 @@ bool ModelSortHighFunc(const std::shared_ptr<Model>& a, const std::shared_ptr<Mo
 // area not covered yet; they may overlap one another). The answers are
 // translations; nothing is moved here. Comparisons use a tolerance of 0.001.
 //
-// Cost: the default layout keeps one free list for the whole run, pruned at
-// every growth of the layout, and is O(n log n) in the number of models. The
-// high-centre layout rebuilds the free space from every placed model for each
-// model it places: O(n^2). The group placement builds it once per call: linear
-// in the number of fixed models.
+// Cost: every placement walks the list of free rectangles, which grows with
+// the holes a layout leaves (F below). The default layout keeps one list for
+// the whole run: O(n F). The high-centre layout rebuilds the free space from
+// every placed model for each model it places: O(n^2 F). The group placement
+// builds it once per call from the fixed models: O(n F).
 class ModelLayout {
 public:
     ModelLayout(float width, float depth, float centerX, float centerY);
