@@ -4,15 +4,23 @@
 #include "graph/src/FrameMode.h"
 #include "graph/src/HighlightType.h"
 #include "graph/src/OwnedPtr.h"
+#include "graph/src/ProjectionMode.h"
 #include "graph/src/RenderMode.h"
+#include "graph/src/RotateSpace.h"
 #include "graph/src/UpdateType.h"
+#include "graph/src/ViewMode.h"
 #include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Triangle.h"
+#include "qxmesh/src/base/Vector2.h"
 #include "qxmesh/src/base/Vector3.h"
 
 #include <memory>
 #include <vector>
+
+namespace qxmesh {
+class Ray;
+}
 
 namespace graph {
 
@@ -54,6 +62,65 @@ public:
     Light* light() const { return m_light.get(); }
     void setViewPort(int x, int y, int width, int height);
     void getViewport(int* out) const;
+
+    // The view. The camera stays on the negative y axis; turning, zooming and
+    // panning change the view transform V = T * S * R (a scene point is
+    // rotated, then scaled, then moved). Conversions to and from the viewport
+    // (OpenGL window coordinates, y up, depth 0 at the near plane) use the
+    // stored projection and viewport; "scene" means the models' space of the
+    // first printed copy, "world" the space after V.
+    void setView(const ViewMode& mode);
+    // Fits the build volume to `fill` of the view height for the mode.
+    void resetScene(const ViewMode& mode, float fill);
+    // Camera distance (orthographic) and far plane from the frame's view box.
+    void updateCamera();
+    // Projection of the current mode, loaded into OpenGL when a context is current.
+    void setFrustum();
+    const qxmesh::Matrix4& getViewMatrix() const;
+    void rotate(const qxmesh::Vector3& degrees, const qxmesh::Vector3& center,
+                const RotateSpace& space);
+    // Zoom about a point; refused when the frame's view box would leave the
+    // zoom limits.
+    void scale(float factor, const qxmesh::Vector3& center);
+    void mouseScale(float factor, float x, float y);
+    // Replaces the zoom, at least 0.2, without the limit test.
+    void setScale(float factor, const qxmesh::Vector3& center);
+    bool canScale(const qxmesh::Matrix4& scale) const;
+    static qxmesh::Matrix4 makeScaleMatrix(const qxmesh::Vector3& factors,
+                                           const qxmesh::Vector3& center);
+    float scaleFactor() const { return m_scale[0][0]; }
+    void translate(const qxmesh::Vector3& delta);
+    void setTranslate(const qxmesh::Vector3& translation);
+    void setPosition(const qxmesh::Vector3& translation) { setTranslate(translation); }
+    const qxmesh::Vector3& viewTranslation() const { return m_translation; }
+    const qxmesh::Matrix4& viewRotation() const { return m_rotation; }
+    const qxmesh::Matrix4& viewScale() const { return m_scale; }
+    void setProjectionMode(ProjectionMode mode);
+    ProjectionMode projectionMode() const { return m_projectionMode; }
+    float orthoHalfHeight() const { return m_orthoHalfHeight; }
+    const double* projectionMatrix() const { return m_projectionMatrix; }
+    qxmesh::Matrix4 getCameraMatrix() const;
+    // Camera view * V * the first copy's placement.
+    qxmesh::Matrix4 getCameraViewMatrix() const;
+    qxmesh::Vector3 worldToViewport(const qxmesh::Vector3& point) const;
+    qxmesh::Vector3 viewportToWorld(int x, int y, float depth) const;
+    // At the depth of the world origin.
+    qxmesh::Vector3 viewportToWorld(int x, int y) const;
+    qxmesh::Vector3 sceneToViewport(const qxmesh::Vector3& point) const;
+    qxmesh::Vector3 viewportToScene(int x, int y, float depth) const;
+    // At the depth drawn under the point; over the background, the plate
+    // point under it or the depth of the scene origin.
+    qxmesh::Vector3 viewportToScene(int x, int y) const;
+    // The depth buffer under the point; 1 (background) without a current context.
+    float getViewportDepth(int x, int y) const;
+    // Where the view ray through the point meets the plane z = height (the
+    // far point when it does not cross the plate plane), optionally clamped
+    // to the frame's view box, and its distance from the near point.
+    qxmesh::Vector3 getPointOnXYPlane(const qxmesh::Vector2& point, float height, bool clamp,
+                                      float* distance = nullptr) const;
+    // The point of the view ray whose ground projection is nearest to `base`.
+    qxmesh::Vector3 getVertical3DPoint(int x, int y, const qxmesh::Vector3& base) const;
+    qxmesh::Ray getSceneRay(const qxmesh::Vector2& point) const;
 
     // Models.
     void addModel(std::shared_ptr<Model> model);
@@ -158,12 +225,21 @@ private:
     float m_clipHeight;
     float m_steepAngle = 45.0f;
     int m_viewport[4] = {0, 0, 800, 600};
+    float m_orthoHalfHeight = 500.0f;
+    float m_perspectiveDistance = 0.0f;
+    // OpenGL order; the identity until the first projection set-up.
+    double m_projectionMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    qxmesh::Vector3 m_translation;
+    ProjectionMode m_projectionMode = PJ_PERSPECTIVE;
+    qxmesh::Matrix4 m_rotation = qxmesh::Matrix4::identity;
+    mutable qxmesh::Matrix4 m_viewMatrix = qxmesh::Matrix4::identity;
+    qxmesh::Matrix4 m_scale = qxmesh::Matrix4::identity;
     OwnedPtr<Camera> m_camera;
     std::unique_ptr<BaseFrame> m_baseFrame;
     OwnedPtr<Light> m_light;
     OwnedPtr<GcodeModel> m_gcodeModel;
     std::vector<std::shared_ptr<Model>> m_models;
-    bool m_viewDirty = false;
+    mutable bool m_viewDirty = false;
     ModelManipulation* m_manipulation = nullptr; // attached, not owned
     RenderMode m_renderMode = RM_MODEL_EDIT;
     HighlightType m_highlightType = HT_MODEL_AND_SUPPORT;
@@ -185,5 +261,10 @@ private:
     std::shared_ptr<PrimeTower> m_secondPrimeTower;
     std::shared_ptr<PrimeTower> m_previewPrimeTower;
 };
+
+// The matrix that lays a unit box along p0 -> p1: `width` across, reaching
+// `drop` below the start (not below the plate), 0.2 beyond both ends.
+qxmesh::Matrix4 makeTransform(const qxmesh::Vector3& p0, const qxmesh::Vector3& p1, float width,
+                              float drop);
 
 } // namespace graph
