@@ -5,6 +5,7 @@
 #include "graph/src/HighlightType.h"
 #include "graph/src/OwnedPtr.h"
 #include "graph/src/ProjectionMode.h"
+#include "graph/src/RenderMesh.h"
 #include "graph/src/RenderMode.h"
 #include "graph/src/RotateSpace.h"
 #include "graph/src/UpdateType.h"
@@ -16,6 +17,7 @@
 #include "qxmesh/src/base/Vector3.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qxmesh {
@@ -48,6 +50,17 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     virtual ~Scene();
+
+    // Completes the scene before anything is drawn: the frame of the machine's
+    // build volume and the nozzle mesh (none when the file cannot be read).
+    void initialize(const qxmesh::Vector3& frameSize, const std::string& nozzlePath);
+    // A new build volume: the frame, the copy placements and the towers' errors follow.
+    void setFrameSize(const qxmesh::Vector3& size);
+    // Two RGBA colours: the floor grid and border, then the volume outline.
+    void setFrameColor(const float* floor, const float* frame);
+    const RenderMesh& nozzle() const { return m_nozzle; }
+    // The view transform V.
+    const qxmesh::Matrix4& viewMatrix() const { return getViewMatrix(); }
 
     // Drops camera, frame, models and light; a later set-up makes them again.
     void destroy();
@@ -195,6 +208,20 @@ public:
     const qxmesh::Matrix4& secondCopyMatrix() const { return m_secondCopyMatrix; }
     void updateFrameMatrix();
 
+    // Printable area. The plate is narrowed on one side for each extruder in
+    // use (by its side space) and halved for each copy in duplicate and mirror
+    // mode; boxes may exceed it by 0.0025 in x and y and 0.005 in z.
+    bool isAABBInFrame(const qxmesh::AABB& box, float left, float right) const;
+    void getFrameExtruderSideSpaces(const std::vector<std::shared_ptr<Model>>& models, float& left,
+                                    float& right) const;
+    bool isModelInFrame(const std::vector<std::shared_ptr<Model>>& models,
+                        const qxmesh::AABB& box) const;
+    bool isPointInFrame(const qxmesh::Vector2& point) const;
+    bool isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) const;
+    // A visible tower whose foot leaves the plate (by more than 0.001).
+    bool isPrimeTowerOutofFrame(const std::shared_ptr<PrimeTower>& tower) const;
+    bool isPrimeTowerOutofFrame() const;
+
     // Prime towers: the second slot for the left extruder, the first for any other value.
     std::shared_ptr<PrimeTower> primeTower(ExtruderType extruder) const;
     std::shared_ptr<PrimeTower> previewPrimeTower() const { return m_previewPrimeTower; }
@@ -215,6 +242,8 @@ public:
 
 private:
     void applyModelSettings(Model& model);
+    // Half the usable width around a copy's centre.
+    float frameHalfWidth() const;
 
     bool m_dirty = false;
     bool m_showOutline = false;
@@ -238,6 +267,7 @@ private:
     std::unique_ptr<BaseFrame> m_baseFrame;
     OwnedPtr<Light> m_light;
     OwnedPtr<GcodeModel> m_gcodeModel;
+    RenderMesh m_nozzle;
     std::vector<std::shared_ptr<Model>> m_models;
     mutable bool m_viewDirty = false;
     ModelManipulation* m_manipulation = nullptr; // attached, not owned
