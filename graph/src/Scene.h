@@ -1,8 +1,10 @@
 #pragma once
 
+#include "graph/src/ClipType.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/FrameMode.h"
 #include "graph/src/HighlightType.h"
+#include "graph/src/ModelRenderMode.h"
 #include "graph/src/OwnedPtr.h"
 #include "graph/src/ProjectionMode.h"
 #include "graph/src/RenderMesh.h"
@@ -10,6 +12,7 @@
 #include "graph/src/RotateSpace.h"
 #include "graph/src/UpdateType.h"
 #include "graph/src/ViewMode.h"
+#include "graph/src/VisualTriangle.h"
 #include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Triangle.h"
@@ -31,10 +34,12 @@ class BindModel;
 class Camera;
 class CutPlane;
 class GcodeModel;
+struct GcodeInfo;
 class Light;
 class MeshModel;
 class Model;
 class ModelManipulation;
+class PickInfo;
 class PrimeTower;
 class Support;
 
@@ -135,6 +140,52 @@ public:
     qxmesh::Vector3 getVertical3DPoint(int x, int y, const qxmesh::Vector3& base) const;
     qxmesh::Ray getSceneRay(const qxmesh::Vector2& point) const;
 
+    // The drawing pass, with the 3-D view's context current: background,
+    // projection, light, camera and view, then what the render mode shows,
+    // once per printed copy; the pending redraw request is done with.
+    void render();
+    // The pass up to the camera and view transform.
+    void beginRender();
+    static void renderBackground();
+    static void endRender();
+    // Models and their supports; in support editing split at the clip height
+    // into an opaque part (alpha 1) and a transparent one (alpha below 1).
+    void renderModel(const qxmesh::AABB& box, float alpha, ExtruderType extruder);
+    void renderModel(ClipType clip, float height, ModelRenderMode mode, const qxmesh::AABB& box,
+                     float alpha, ExtruderType extruder);
+    void renderSupport(ModelRenderMode mode, const qxmesh::AABB& box);
+    void renderPreviewSupport(const qxmesh::AABB& box);
+    // The visible towers, as high as the models; none without models.
+    void renderPrimeTower(float alpha);
+    void renderPreviewPrimeTower(const qxmesh::AABB& box);
+    void renderVisualTriangle();
+    void renderAABB();
+    void renderFrame();
+    void initLight();
+    // Multiplies the current OpenGL matrix by the matrix.
+    static void transform(const qxmesh::Matrix4& matrix);
+
+    // Picks at a viewport point or in a viewport rectangle. They only find
+    // things; the selection is the scene manager's business. Models are hit
+    // where their first copy is drawn; ties go to the model added first.
+    // The nearest model, or the cut plane when it is strictly nearer; false
+    // at once, `info` untouched, without models.
+    bool pointPick(PickInfo& info, const qxmesh::Vector2& point);
+    // The nearest support of any model, with its model.
+    bool pointPickSupport(PickInfo& info, const qxmesh::Vector2& point);
+    // The nearer of the two towers, shown or not; models in front are the
+    // caller's business.
+    bool pointPickPrimeTower(PickInfo& info, const qxmesh::Vector2& point);
+    // The face of the build volume under the point, as the preset view that
+    // looks at it; `view` is left alone when no face is hit.
+    bool pointPickFrame(ViewMode& view, const qxmesh::Vector2& point);
+    // A record (the model only) for every model that meets the rectangle.
+    bool rectanglePick(std::vector<PickInfo>& picks, const qxmesh::Vector2& corner1,
+                       const qxmesh::Vector2& corner2);
+    // A record (model and support) for every support that meets it.
+    bool rectanglePickSupport(std::vector<PickInfo>& picks, const qxmesh::Vector2& corner1,
+                              const qxmesh::Vector2& corner2);
+
     // Models.
     void addModel(std::shared_ptr<Model> model);
     void removeModel(std::shared_ptr<Model> model);
@@ -185,10 +236,10 @@ public:
 
     // The facet picked for laying flat, and the mesh model it belongs to.
     void setPickedFacet(const qxmesh::Triangle& facet, const std::shared_ptr<MeshModel>& model);
-    void showPickedFacet(bool show) { m_pickedFacetShown = show; }
-    bool isPickedFacetShown() const { return m_pickedFacetShown; }
-    const qxmesh::Triangle& pickedFacet() const { return m_pickedFacet; }
-    const std::shared_ptr<MeshModel>& pickedFacetModel() const { return m_pickedFacetModel; }
+    void showPickedFacet(bool show) { m_visualTriangle.setVisible(show); }
+    bool isPickedFacetShown() const { return m_visualTriangle.isVisible(); }
+    const VisualTriangle& pickedFacet() const { return m_visualTriangle; }
+    const std::shared_ptr<MeshModel>& pickedFacetModel() const { return m_visualTriangle.model(); }
 
     // Render mode; `separate` says whether each mode keeps its own undo history.
     void setRenderMode(RenderMode mode, bool separate);
@@ -216,6 +267,8 @@ public:
                                     float& right) const;
     bool isModelInFrame(const std::vector<std::shared_ptr<Model>>& models,
                         const qxmesh::AABB& box) const;
+    // The job's print box, narrowed by the extruders the job uses.
+    bool isGcodeInFrame(const GcodeInfo& info) const;
     bool isPointInFrame(const qxmesh::Vector2& point) const;
     bool isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) const;
     // A visible tower whose foot leaves the plate (by more than 0.001).
@@ -237,6 +290,8 @@ public:
         m_previewSupport = std::move(support);
     }
     const std::shared_ptr<Support>& previewSupport() const { return m_previewSupport; }
+    // The cut plane of the cut tool, attached while it is shown; not owned.
+    void setCutPlane(CutPlane* plane);
     CutPlane* cutPlane() const { return m_cutPlane; }
     ModelManipulation* modelManipulation() const { return m_manipulation; }
 
@@ -276,10 +331,8 @@ private:
     bool m_separateHistory = true;
     std::shared_ptr<Support> m_previewSupport;
     bool m_facetHighlight = false;
-    qxmesh::Triangle m_pickedFacet;
-    std::shared_ptr<MeshModel> m_pickedFacetModel;
-    bool m_pickedFacetShown = false;
-    CutPlane* m_cutPlane = nullptr; // attached, not owned
+    VisualTriangle m_visualTriangle; // hidden until a facet is picked
+    CutPlane* m_cutPlane = nullptr;  // attached, not owned
     UpdateType m_updateType = UT_NONE;
     FrameMode m_frameMode = FM_NORMAL;
     FrameMode m_cachedFrameMode = FM_NORMAL;
