@@ -40,14 +40,6 @@ protected:
         return m_manager.pointPick(u, x, y, hover);
     }
 
-    std::shared_ptr<graph::Support> addSupport(const std::shared_ptr<graph::Model>& model,
-                                               const Vector3& min, const Vector3& max) {
-        auto support = graph::test::makeSupport(min, max);
-        support->setParentModel(model, false);
-        model->addSupport(support);
-        return support;
-    }
-
     // Where a world point (after the view transform) shows.
     Vector3 worldOnScreen(const Vector3& world) const { return m_scene->worldToViewport(world); }
 };

@@ -21,15 +21,6 @@ protected:
         return Vector2(std::round(w.x), std::round(w.y));
     }
 
-    // A support standing beside a model, owned by it.
-    std::shared_ptr<graph::Support> addSupport(const std::shared_ptr<graph::Model>& model,
-                                               const Vector3& min, const Vector3& max) {
-        auto support = graph::test::makeSupport(min, max);
-        support->setParentModel(model, false);
-        model->addSupport(support);
-        return support;
-    }
-
     // A cut plane lying flat at the height, sized to a box around the origin.
     void attachCutPlane(float height) {
         m_cutPlane.update(Vector3::unitZ, -height);

@@ -5,6 +5,7 @@
 #include "graph/src/SceneManagerImpl.h"
 #include "graph/src/ShaderManager.h"
 #include "graph/src/Singleton.h"
+#include "graph/src/Support.h"
 #include "support/DocumentFixtures.h"
 #include "support/GlTestContext.h"
 
@@ -46,6 +47,15 @@ protected:
         model->setName("box.stl");
         m_scene->addModel(model);
         return model;
+    }
+
+    // A support of the model, a box from min to max.
+    std::shared_ptr<Support> addSupport(const std::shared_ptr<Model>& model,
+                                        const qxmesh::Vector3& min, const qxmesh::Vector3& max) {
+        auto support = makeSupport(min, max);
+        support->setParentModel(model, false);
+        model->addSupport(support);
+        return support;
     }
 
     // Where a scene point of the first copy shows, rounded to a pixel.
