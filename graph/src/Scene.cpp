@@ -153,7 +153,9 @@ void Scene::setLight(OwnedPtr<Light> light) {
 void Scene::setViewPort(int x, int y, int width, int height) {
     m_viewport[0] = x;
     m_viewport[1] = y;
-    m_viewport[2] = width;
+    // A view shrunk to nothing keeps a projection and a viewport that can be
+    // inverted: picks and conversions divide by both sizes.
+    m_viewport[2] = width <= 0 ? 1 : width;
     m_viewport[3] = height <= 0 ? 1 : height;
     applyViewport(m_viewport);
 }

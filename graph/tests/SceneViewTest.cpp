@@ -195,6 +195,21 @@ TEST_F(SceneViewTest, OrthographicRoundTripRestoresTheCameraExactly) {
     EXPECT_EQ(graph::UT_NONE, m_scene.updateType());
 }
 
+TEST_F(SceneViewTest, ViewShrunkToNothingKeepsAFiniteProjection) {
+    m_scene.setView(graph::VM_HOME);
+    m_scene.setViewPort(0, 0, 0, 0);
+    int viewport[4];
+    m_scene.getViewport(viewport);
+    EXPECT_EQ(1, viewport[2]);
+    EXPECT_EQ(1, viewport[3]);
+    m_scene.setFrustum();
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_TRUE(std::isfinite(m_scene.projectionMatrix()[i])) << i;
+    }
+    const Vector3 p = m_scene.viewportToScene(0, 0, 0.5f);
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+}
+
 TEST_F(SceneViewTest, RotationsKeepTheirCentreInPlace) {
     m_scene.setView(graph::VM_HOME);
     m_scene.setScale(2.0f, Vector3(3, 4, 5));
