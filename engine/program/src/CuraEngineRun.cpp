@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -35,10 +36,12 @@ struct Context {
     const SlicePlan& plan;
 };
 
+// Six significant digits, as the settings file holds its numbers; the C
+// locale's decimal point, since the program never sets another.
 std::string num(double value) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof(text), static_cast<float>(value));
-    return std::string(text, result.ptr);
+    std::snprintf(text, sizeof(text), "%.6g", value);
+    return text;
 }
 
 std::string on(bool value) {

@@ -3,6 +3,7 @@
 #include "engine/program/src/Progress.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -58,10 +59,12 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 }
 
 // A command's words after the command itself ("X10.5", "S200"), its comment
-// dropped.
+// dropped. Held in place: a move line costs no allocation.
 struct Words {
+    static constexpr std::size_t kMost = 16; // more words than any command has
     std::string_view command;
-    std::vector<std::string_view> words;
+    std::array<std::string_view, kMost> word;
+    std::size_t count = 0;
 
     explicit Words(std::string_view line) {
         const std::size_t comment = line.find(';');
@@ -79,23 +82,30 @@ struct Words {
                 ++end;
             }
             if (end > pos) {
-                (first ? command : words.emplace_back()) = line.substr(pos, end - pos);
+                if (first) {
+                    command = line.substr(pos, end - pos);
+                } else if (count < kMost) {
+                    word[count++] = line.substr(pos, end - pos);
+                }
                 first = false;
             }
             pos = end;
         }
     }
 
+    const std::string_view* begin() const { return word.data(); }
+    const std::string_view* end() const { return word.data() + count; }
+
     // The value of the word with this letter; false when it is absent or no number.
     bool value(char letter, double& out) const {
-        for (std::string_view word : words) {
-            if (word.size() > 1 && word[0] == letter) {
-                const char* begin = word.data() + 1;
-                const char* end = word.data() + word.size();
-                if (*begin == '+') {
-                    ++begin;
+        for (std::string_view w : *this) {
+            if (w.size() > 1 && w[0] == letter) {
+                const char* first = w.data() + 1;
+                const char* last = w.data() + w.size();
+                if (*first == '+') {
+                    ++first;
                 }
-                return std::from_chars(begin, end, out).ec == std::errc();
+                return std::from_chars(first, last, out).ec == std::errc();
             }
         }
         return false;
@@ -457,7 +467,8 @@ private:
 
     void markStructure() {
         const std::size_t k = static_cast<std::size_t>(m_kind);
-        const std::string& word = m_raftLayer ? std::string(kRaftWord) : m_settings.kindWord[k];
+        static const std::string raft = kRaftWord;
+        const std::string& word = m_raftLayer ? raft : m_settings.kindWord[k];
         float ratio = m_settings.kindRatio[k];
         if (m_raftLayer) {
             ratio = m_settings.raftRatio;
@@ -467,7 +478,7 @@ private:
             ratio = m_settings.firstLayerRatio;
         }
         std::string& out = m_body.buffer();
-        if (word != m_markedWord) {
+        if (!word.empty() && word != m_markedWord) {
             m_markedWord = word;
             out += ";structure:" + word + '\n';
         }
@@ -498,7 +509,7 @@ private:
         std::string& out = m_body.buffer();
         const bool travel = words.command == "G0";
         out += travel && !m_settings.travelAsG1 ? "G0" : "G1";
-        for (std::string_view word : words.words) {
+        for (std::string_view word : words) {
             out += ' ';
             const char letter = word.empty() ? '\0' : word[0];
             const int axis = letter == 'X' ? 0 : letter == 'Y' ? 1 : letter == 'Z' ? 2 : -1;
