@@ -33,6 +33,11 @@ protected:
         const RewriteResult result = rewriteGcode(ws.file("engine.gcode"), CuraEngineRun::dialect(),
                                                   settings, output, ws.path(), nullptr);
         text = readText(output);
+        qxslicer::slicer_config_t cfg = machineConfig();
+        cfg.gcodeFlavor = settings.flavor == GcodeFlavor::Marlin ? 1 : 0;
+        for (const std::string& fault : gcodeTraps(text, cfg)) {
+            ADD_FAILURE() << fault;
+        }
         return result;
     }
 
