@@ -2,6 +2,7 @@
 // engine, read back by the application's own G-code reader.
 
 #include "graph/src/GcodeStructure.h"
+#include "qxmesh/src/SlcParser.h"
 
 #include "support/ProgramFixture.h"
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
@@ -177,9 +179,17 @@ TEST_F(SlicerProgramTest, SupportMeshPrintsAsSupport) {
 }
 
 TEST_F(SlicerProgramTest, SequentialModelsPrintOneAfterTheOther) {
+    // The second is a contour model: 15 layers of a square with a square hole.
+    qxmesh::slc_data_t contours;
+    contours.layerThickness = 0.2f;
+    contours.layers.assign(
+        15, {{{20, -5}, {30, -5}, {30, 5}, {20, 5}}, {{23, -2}, {23, 2}, {27, 2}, {27, -2}}});
+    ASSERT_EQ(qxmesh::SlcParser::saveSlc(ws.file("second.slc"), contours, qxmesh::Matrix4::identity,
+                                         nullptr, nullptr),
+              0);
     const ProgramRun run =
         slice({"--model", model("first.qxm", {box(-30, -5, 0, -20, 5, 3)}, 0, "model", 0),
-               "--model", model("second.qxm", {box(20, -5, 0, 30, 5, 3)}, 0, "model", 1)});
+               "--model", modelOption(ws.file("second.slc"), 0, "model", 1, "slc")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const ReadBack back = readBack(output);
     ASSERT_TRUE(back.loaded);
@@ -328,6 +338,23 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
     EXPECT_NE(runProgram(ws.file("missing.txt"), ws.path()).exitCode, 0);
 }
 
+// The command line of a process, empty when it is gone: processes end while
+// /proc is read.
+std::string commandLineOf(const std::string& pid) {
+    std::string text;
+    std::FILE* file = std::fopen(("/proc/" + pid + "/cmdline").c_str(), "rb");
+    if (file) {
+        char buffer[4096];
+        std::size_t got;
+        while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
+            text.append(buffer, got);
+        }
+        std::fclose(file);
+    }
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
+}
+
 // The engine processes whose command line names the folder.
 std::vector<pid_t> enginesIn(const std::string& folder) {
     std::vector<pid_t> found;
@@ -337,8 +364,7 @@ std::vector<pid_t> enginesIn(const std::string& folder) {
         if (pid <= 0) {
             continue;
         }
-        std::string cmdline = readText("/proc/" + std::string(entry->d_name) + "/cmdline");
-        std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
+        const std::string cmdline = commandLineOf(entry->d_name);
         if (cmdline.find(folder) != std::string::npos &&
             cmdline.find(" slice ") != std::string::npos) {
             found.push_back(pid);
