@@ -9,6 +9,7 @@
 #include "bench/BenchSupport.h"
 #include "engine/program/src/ChildProcess.h"
 #include "engine/program/src/CuraEngineRun.h"
+#include "engine/program/src/GcodeRewriter.h"
 #include "engine/program/src/ModelConverter.h"
 #include "engine/program/src/SliceJob.h"
 #include "engine/program/src/SlicePlan.h"
@@ -25,6 +26,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -103,8 +105,24 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Processor time (user and system) of the children waited for so far: the
+// program with its engine, or the engine alone. On a busy machine it shows
+// the work done where the wall clock shows the waiting too.
+double childrenCpu() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+struct Run {
+    double wall = 0;
+    double cpu = 0;
+};
+
 // The whole program, from its parameter file.
-double runProgram(const Job& j) {
+Run runProgram(const Job& j) {
+    const double cpu = childrenCpu();
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -117,17 +135,28 @@ double runProgram(const Job& j) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error("the program failed");
     }
-    return seconds(start);
+    return {seconds(start), childrenCpu() - cpu};
 }
 
-// The engine alone, on the command line the program builds for this job.
-double runEngine(const Job& j) {
+struct Times {
+    Run engine;
+    double convert = 0; // the program's own steps, timed alone
+    double rewrite = 0;
+};
+
+// The engine alone, on the command line the program builds for this job; the
+// program's conversion before it and its rewriting after it are timed apart.
+Times runEngine(const Job& j) {
+    Times times;
+    auto start = std::chrono::steady_clock::now();
     const std::vector<qxslicer::ConvertedModel> converted = {
         qxslicer::convertModel(j.job.models[0], j.dir + "/torus.stl", qxmesh::Vector3())};
+    times.convert = seconds(start);
     const qxslicer::SlicePlan plan = qxslicer::makePlan(j.job, j.cfg, converted, j.dir);
     const std::vector<std::string> args =
         qxslicer::CuraEngineRun::commandLine(j.job, j.cfg, plan, j.dir + "/engine.gcode");
-    const auto start = std::chrono::steady_clock::now();
+    const double cpu = childrenCpu();
+    start = std::chrono::steady_clock::now();
     qxslicer::ChildProcess engine;
     std::string error;
     if (!engine.start(args, error)) {
@@ -137,29 +166,47 @@ double runEngine(const Job& j) {
     if (!exit.exited || exit.code != 0) {
         throw std::runtime_error("the engine failed");
     }
-    return seconds(start);
+    times.engine = {seconds(start), childrenCpu() - cpu};
+
+    start = std::chrono::steady_clock::now();
+    qxslicer::rewriteGcode(j.dir + "/engine.gcode", qxslicer::CuraEngineRun::dialect(),
+                           qxslicer::makeRewriteSettings(j.job, j.cfg, plan),
+                           j.dir + "/rewritten.gcode", nullptr);
+    times.rewrite = seconds(start);
+    return times;
 }
 
 void BM_SlicerOverhead(benchmark::State& state) {
     const Job j = makeJob();
-    double engine = 0;
-    double program = 0;
+    Times sum;
+    Run program;
     for (auto _ : state) {
-        const double e = runEngine(j);
-        const double p = runProgram(j);
-        engine += e;
-        program += p;
-        state.SetIterationTime(p);
+        const Times t = runEngine(j);
+        const Run p = runProgram(j);
+        sum.engine.wall += t.engine.wall;
+        sum.engine.cpu += t.engine.cpu;
+        sum.convert += t.convert;
+        sum.rewrite += t.rewrite;
+        program.wall += p.wall;
+        program.cpu += p.cpu;
+        state.SetIterationTime(p.wall);
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["engine_s"] = engine / n;
-    state.counters["program_s"] = program / n;
-    state.counters["overhead_%"] = (program - engine) / engine * 100.0;
+    state.counters["engine_s"] = sum.engine.wall / n;
+    state.counters["program_s"] = program.wall / n;
+    state.counters["overhead_%"] = (program.wall - sum.engine.wall) / sum.engine.wall * 100.0;
+    state.counters["engine_cpu_s"] = sum.engine.cpu / n;
+    state.counters["program_cpu_s"] = program.cpu / n;
+    state.counters["cpu_overhead_%"] = (program.cpu - sum.engine.cpu) / sum.engine.cpu * 100.0;
+    // The program's own steps timed alone, against the engine's wall time.
+    state.counters["convert_s"] = sum.convert / n;
+    state.counters["rewrite_s"] = sum.rewrite / n;
+    state.counters["own_%"] = (sum.convert + sum.rewrite) / sum.engine.wall * 100.0;
     state.counters["triangles"] = 2.0 * kRings * kSides;
     std::system(("rm -rf " + j.dir).c_str());
 }
 
-BENCHMARK(BM_SlicerOverhead)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SlicerOverhead)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <sys/stat.h>
@@ -174,31 +175,40 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // The next line without its line end; false at the end of the file.
+    // The next line without its line end; valid until the next call. False
+    // at the end of the file.
     bool next(std::string_view& line) {
         for (;;) {
-            const std::size_t end = m_buffer.find('\n', m_pos);
-            if (end != std::string::npos) {
-                line = std::string_view(m_buffer).substr(m_pos, end - m_pos);
-                m_pos = end + 1;
+            const char* begin = m_data.get() + m_pos;
+            const char* end = static_cast<const char*>(std::memchr(begin, '\n', m_filled - m_pos));
+            if (end) {
+                line = std::string_view(begin, static_cast<std::size_t>(end - begin));
+                m_pos = static_cast<std::size_t>(end - m_data.get()) + 1;
                 if (!line.empty() && line.back() == '\r') {
                     line.remove_suffix(1);
                 }
                 return true;
             }
-            m_buffer.erase(0, m_pos);
+            // Keep the unfinished line, then read behind it.
+            const std::size_t rest = m_filled - m_pos;
+            std::memmove(m_data.get(), m_data.get() + m_pos, rest);
+            m_filled = rest;
             m_pos = 0;
             if (m_eof) {
-                if (m_buffer.empty()) {
+                if (rest == 0) {
                     return false;
                 }
-                m_buffer += '\n';
+                m_data[m_filled++] = '\n'; // the last line had no line end
                 continue;
             }
-            const std::size_t old = m_buffer.size();
-            m_buffer.resize(old + kBlock);
-            const std::size_t got = std::fread(&m_buffer[old], 1, kBlock, m_file);
-            m_buffer.resize(old + got);
+            if (m_capacity - m_filled < kBlock + 1) { // a line longer than a block
+                m_capacity *= 2;
+                std::unique_ptr<char[]> larger(new char[m_capacity]);
+                std::memcpy(larger.get(), m_data.get(), m_filled);
+                m_data = std::move(larger);
+            }
+            const std::size_t got = std::fread(m_data.get() + m_filled, 1, kBlock, m_file);
+            m_filled += got;
             m_read += static_cast<long long>(got);
             if (got < kBlock) {
                 if (std::ferror(m_file)) {
@@ -217,7 +227,10 @@ private:
     std::FILE* m_file;
     long long m_size = 0;
     long long m_read = 0;
-    std::string m_buffer;
+    // Room for a block and the unfinished line before it, plus a line end.
+    std::size_t m_capacity = 2 * kBlock + 1;
+    std::unique_ptr<char[]> m_data{new char[2 * kBlock + 1]};
+    std::size_t m_filled = 0;
     std::size_t m_pos = 0;
     bool m_eof = false;
 };
@@ -241,6 +254,17 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     std::string& buffer() { return m_buffer; }
+    // Bytes written so far, the buffer's included.
+    long long position() const { return m_flushed + static_cast<long long>(m_buffer.size()); }
+    // Writes `text` over what lies at `offset`.
+    void patch(long long offset, const std::string& text) {
+        flush();
+        if (std::fseek(m_file, offset, SEEK_SET) != 0 ||
+            std::fwrite(text.data(), 1, text.size(), m_file) != text.size() ||
+            std::fseek(m_file, 0, SEEK_END) != 0) {
+            fail(std::string("cannot write ") + m_what + ": " + std::strerror(errno));
+        }
+    }
     void spill() {
         if (m_buffer.size() >= kBlock) {
             flush();
@@ -261,6 +285,7 @@ private:
             std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size()) {
             fail(std::string("cannot write ") + m_what + ": " + std::strerror(errno));
         }
+        m_flushed += static_cast<long long>(m_buffer.size());
         m_buffer.clear();
     }
 
@@ -268,12 +293,58 @@ private:
     const char* m_what;
     std::FILE* m_file;
     std::string m_buffer;
+    long long m_flushed = 0;
+};
+
+// Writes whole lines into the final file, numbering the commands when the
+// machine wants line numbers.
+class Assembler {
+public:
+    Assembler(OutputFile& file, const RewriteSettings& settings)
+        : m_file(file), m_numbers(settings.lineNumbers), m_mod(settings.lineNumberMod) {}
+
+    // Where the line's text begins in the file, past its number.
+    long long line(std::string_view text) {
+        std::string& out = m_file.buffer();
+        if (m_numbers && !text.empty() && text[0] != ';') {
+            out += 'N';
+            out += std::to_string(m_next);
+            out += ' ';
+            m_next = m_mod > 0 ? (m_next + 1) % m_mod : m_next + 1;
+        }
+        const long long at = m_file.position();
+        out.append(text.data(), text.size());
+        out += '\n';
+        m_file.spill();
+        return at;
+    }
+
+    // The lines of a text that ends each of them with a line feed.
+    void lines(std::string_view text) {
+        if (!m_numbers) {
+            m_file.buffer().append(text.data(), text.size());
+            m_file.spill();
+            return;
+        }
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find('\n', start);
+            line(text.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+
+private:
+    OutputFile& m_file;
+    bool m_numbers;
+    int m_mod;
+    int m_next = 1;
 };
 
 class Rewriter {
 public:
-    Rewriter(const GcodeDialect& dialect, const RewriteSettings& settings, OutputFile& body)
-        : m_dialect(dialect), m_settings(settings), m_body(body) {
+    Rewriter(const GcodeDialect& dialect, const RewriteSettings& settings, Assembler& out)
+        : m_dialect(dialect), m_settings(settings), m_out(out) {
         m_pauses = settings.pauseLayers;
     }
 
@@ -321,6 +392,8 @@ private:
             beginLayer(firstZ);
         }
         forEachLine([&](std::string_view text) { emit(text); });
+        m_out.lines(m_text);
+        m_text.clear();
         m_layerText.clear();
         m_inLayer = false;
     }
@@ -352,7 +425,7 @@ private:
         m_result.raftLayers += m_raftLayer ? 1 : 0;
         const int layer = m_result.layers;
 
-        std::string& out = m_body.buffer();
+        std::string& out = m_text;
         out += ";layer:";
         appendNumber(out, thickness, 3);
         out += '\n';
@@ -368,7 +441,7 @@ private:
     // The values of every step list that take effect at this layer. A step
     // of a layer that printed no marker of its own takes effect at the next.
     void applySteps(int layer) {
-        std::string& out = m_body.buffer();
+        std::string& out = m_text;
         for (int e = 0; e < 2; ++e) {
             float value;
             if (stepAt(m_settings.extruderTemps[e], m_tempIndex[e], layer, value) &&
@@ -438,7 +511,7 @@ private:
             }
             return; // the engine's other remarks are not the printers' business
         }
-        std::string& out = m_body.buffer();
+        std::string& out = m_text;
         if (startsWith(line, "G0 ") || startsWith(line, "G1 ")) {
             emitMove(line);
         } else if (line[0] == 'T') {
@@ -462,7 +535,6 @@ private:
                 out += '\n';
             }
         }
-        m_body.spill();
     }
 
     void markStructure() {
@@ -477,7 +549,7 @@ private:
                     m_kind == MoveKind::Skin || m_kind == MoveKind::Infill)) {
             ratio = m_settings.firstLayerRatio;
         }
-        std::string& out = m_body.buffer();
+        std::string& out = m_text;
         if (!word.empty() && word != m_markedWord) {
             m_markedWord = word;
             out += ";structure:" + word + '\n';
@@ -501,12 +573,21 @@ private:
         for (int a = 0; a < 3; ++a) {
             has[a] = words.value(axes[a], xyz[a]);
         }
-        const bool extrudes = m_engine.follow(line) && m_engine.zKnown;
+        // What EngineState::follow does, on the words read once.
+        if (has[2]) {
+            m_engine.z = xyz[2];
+            m_engine.zKnown = true;
+        }
+        bool extrudes = false;
+        if (hasE) {
+            extrudes = (has[0] || has[1]) && e > m_engine.e[tool] + kEpsilonE && m_engine.zKnown;
+            m_engine.e[tool] = e;
+        }
         if (has[0] || has[1]) {
             markStructure();
         }
 
-        std::string& out = m_body.buffer();
+        std::string& out = m_text;
         const bool travel = words.command == "G0";
         out += travel && !m_settings.travelAsG1 ? "G0" : "G1";
         for (std::string_view word : words) {
@@ -553,7 +634,7 @@ private:
         if (tool != before) {
             m_result.toolChanges += 1;
         }
-        std::string& out = m_body.buffer();
+        std::string& out = m_text;
         out += m_settings.flavor == GcodeFlavor::Marlin ? "T" : "M108 T";
         out += std::to_string(tool);
         out += "\nG92 E";
@@ -589,7 +670,7 @@ private:
         if (m_tempStep[t] >= 0 && temp > 0 && isPrintTemp(t, temp)) {
             temp = m_tempStep[t];
         }
-        std::string& out = m_body.buffer();
+        std::string& out = m_text;
         const std::string s = number(temp, 0);
         const std::string name = std::to_string(t);
         if (m_settings.flavor == GcodeFlavor::Marlin) {
@@ -621,12 +702,13 @@ private:
         if (m_fanStep[f] >= 0) {
             speed = m_fanStep[f] / 100.0 * 255.0;
         }
-        m_body.buffer() += fanCommand(f, speed);
+        m_text += fanCommand(f, speed);
     }
 
     const GcodeDialect& m_dialect;
     const RewriteSettings& m_settings;
-    OutputFile& m_body;
+    Assembler& m_out;
+    std::string m_text; // what the layer becomes
     RewriteResult m_result;
 
     std::string m_layerText;
@@ -662,43 +744,6 @@ private:
 
 namespace {
 
-// Writes whole lines into the final file, numbering the commands when the
-// machine wants line numbers.
-class Assembler {
-public:
-    Assembler(OutputFile& file, const RewriteSettings& settings)
-        : m_file(file), m_numbers(settings.lineNumbers), m_mod(settings.lineNumberMod) {}
-
-    void line(std::string_view text) {
-        std::string& out = m_file.buffer();
-        if (m_numbers && !text.empty() && text[0] != ';') {
-            out += 'N';
-            out += std::to_string(m_next);
-            out += ' ';
-            m_next = m_mod > 0 ? (m_next + 1) % m_mod : m_next + 1;
-        }
-        out.append(text.data(), text.size());
-        out += '\n';
-        m_file.spill();
-    }
-
-    // The lines of a text that ends each of them with a line feed.
-    void lines(std::string_view text) {
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const std::size_t end = text.find('\n', start);
-            line(text.substr(start, end - start));
-            start = end + 1;
-        }
-    }
-
-private:
-    OutputFile& m_file;
-    bool m_numbers;
-    int m_mod;
-    int m_next = 1;
-};
-
 // The temperature an extruder heats to before the print: a change at the
 // first layer counts from the start.
 int initialTemp(const RewriteSettings& s, int e) {
@@ -711,19 +756,34 @@ int initialTemp(const RewriteSettings& s, int e) {
     return temp;
 }
 
-std::string startCode(const RewriteSettings& s, const RewriteResult& r) {
-    const bool marlin = s.flavor == GcodeFlavor::Marlin;
-    std::string code = ";start\n";
-    if (marlin) {
-        code += "Q603 MINX" + number(r.range[0], 3) + " MAXX" + number(r.range[3], 3) + " MINY" +
-                number(r.range[1], 3) + " MAXY" + number(r.range[4], 3) + " Z" +
-                number(r.range[5], 3) + '\n';
+// The print range stands at the top of the file but is known only at its
+// end: its line is written as blanks of this width and filled in then.
+constexpr std::size_t kRangeWidth = 96;
+
+std::string rangeLine(const RewriteSettings& s, const RewriteResult& r) {
+    std::string line;
+    if (s.flavor == GcodeFlavor::Marlin) {
+        line = "Q603 MINX" + number(r.range[0], 3) + " MAXX" + number(r.range[3], 3) + " MINY" +
+               number(r.range[1], 3) + " MAXY" + number(r.range[4], 3) + " Z" +
+               number(r.range[5], 3);
     } else {
         // The maker's range is symmetric about the plate's centre.
         const double x = std::max(std::fabs(r.range[0]), std::fabs(r.range[3]));
         const double y = std::max(std::fabs(r.range[1]), std::fabs(r.range[4]));
-        code += "M118 X" + number(x, 3) + " Y" + number(y, 3) + " Z" + number(r.range[5], 3) + '\n';
+        line = "M118 X" + number(x, 3) + " Y" + number(y, 3) + " Z" + number(r.range[5], 3);
     }
+    if (line.size() + 2 > kRangeWidth) {
+        fail("the print range does not fit its line: " + line);
+    }
+    line += " ;";
+    line.resize(kRangeWidth, ' ');
+    return line;
+}
+
+// What follows the print range at the start.
+std::string startCode(const RewriteSettings& s) {
+    const bool marlin = s.flavor == GcodeFlavor::Marlin;
+    std::string code;
     if (s.platformTemp > 0) {
         code += "M140 S" + std::to_string(s.platformTemp) + '\n';
     }
@@ -797,20 +857,11 @@ void removeFile(const std::string& path) {
 
 RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& dialect,
                            const RewriteSettings& settings, const std::string& output,
-                           const std::string& workDir, Progress* progress) {
-    const std::string bodyPath = workDir + "/body.gcode";
-    RewriteResult result;
-    {
-        LineReader reader(engineGcode);
-        OutputFile body(bodyPath, "the G-code");
-        Rewriter rewriter(dialect, settings, body);
-        rewriter.run(reader, progress);
-        body.close();
-        result = rewriter.result();
-    }
-
+                           Progress* progress) {
     const std::string part = output + ".part";
+    RewriteResult result;
     try {
+        LineReader reader(engineGcode);
         OutputFile file(part, "the G-code");
         Assembler out(file, settings);
         out.line(settings.flavor == GcodeFlavor::Marlin ? ";gcode_flavor:marlin"
@@ -821,25 +872,26 @@ RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& d
         for (const std::string& warning : settings.warnings) {
             out.line(";warning: " + warning);
         }
-        out.lines(startCode(settings, result));
-        {
-            LineReader body(bodyPath);
-            std::string_view line;
-            while (body.next(line)) {
-                out.line(line);
-            }
-        }
+        out.line(";start");
+        std::string blank = settings.flavor == GcodeFlavor::Marlin ? "Q603" : "M118";
+        blank.resize(kRangeWidth, ' ');
+        const long long rangeAt = out.line(blank);
+        out.lines(startCode(settings));
+
+        Rewriter rewriter(dialect, settings, out);
+        rewriter.run(reader, progress);
+        result = rewriter.result();
+
         out.lines(endCode(settings, result));
+        file.patch(rangeAt, rangeLine(settings, result));
         file.close();
         if (std::rename(part.c_str(), output.c_str()) != 0) {
             fail("cannot put the G-code in place: " + std::string(std::strerror(errno)));
         }
     } catch (...) {
         removeFile(part);
-        removeFile(bodyPath);
         throw;
     }
-    removeFile(bodyPath);
     if (progress) {
         progress->report(1.0);
     }

@@ -71,14 +71,14 @@ struct RewriteResult {
 // since an engine may move up before its layer marker), ";structure:" and
 // ";extrude_ratio:" comments, the flavour's tool changes and print range,
 // absolute E continuous per extruder, the per-layer changes and pauses, and
-// coordinates on the plate. Streams: the engine's file is read once and the
-// result is put together from a body file in `workDir`.
+// coordinates on the plate. Streams: the engine's file is read once, layer by
+// layer, and the print range is filled in at the top when the end is reached.
 //
 // Throws std::runtime_error with a reason when a file cannot be read or
 // written, or when the G-code holds no layer with extrusion. The output file
 // appears whole or not at all.
 RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& dialect,
                            const RewriteSettings& settings, const std::string& output,
-                           const std::string& workDir, Progress* progress);
+                           Progress* progress);
 
 } // namespace qxslicer

@@ -159,7 +159,7 @@ void sliceJob(const SliceJob& job, Progress& progress) {
 
     progress.beginStage(kSliced, 1.0);
     rewriteGcode(engineGcode, CuraEngineRun::dialect(), makeRewriteSettings(job, cfg, plan),
-                 job.output, work.path(), &progress);
+                 job.output, &progress);
     checkStopped();
     progress.finish();
 }

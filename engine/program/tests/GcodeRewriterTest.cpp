@@ -31,7 +31,7 @@ protected:
     RewriteResult rewrite(const std::string& engine) {
         writeText(ws.file("engine.gcode"), engine);
         const RewriteResult result = rewriteGcode(ws.file("engine.gcode"), CuraEngineRun::dialect(),
-                                                  settings, output, ws.path(), nullptr);
+                                                  settings, output, nullptr);
         text = readText(output);
         qxslicer::slicer_config_t cfg = machineConfig();
         cfg.gcodeFlavor = settings.flavor == GcodeFlavor::Marlin ? 1 : 0;
@@ -186,8 +186,8 @@ TEST_F(GcodeRewriterTest, PrintRangeCoversTheExtrusionOnThePlate) {
         GcodeFlavor flavor;
         std::string range;
     } cases[] = {
-        {GcodeFlavor::Kestrovane, "M118 X50 Y15 Z0.5\n"},
-        {GcodeFlavor::Marlin, "Q603 MINX20 MAXX50 MINY-5 MAXY15 Z0.5\n"},
+        {GcodeFlavor::Kestrovane, "\nM118 X50 Y15 Z0.5 ;"},
+        {GcodeFlavor::Marlin, "\nQ603 MINX20 MAXX50 MINY-5 MAXY15 Z0.5 ;"},
     };
     for (const auto& c : cases) {
         settings.flavor = c.flavor;
@@ -226,6 +226,13 @@ TEST_F(GcodeRewriterTest, CommandsAreNumberedWhenTheMachineAsks) {
     EXPECT_EQ(back.layers.size(), 1u);
 }
 
+TEST_F(GcodeRewriterTest, LinesOfAnyLengthAndALastLineWithoutEnd) {
+    // Longer than the blocks the engine's file is read in.
+    const std::string remark = ";" + std::string(3 << 20, 'x');
+    rewrite(remark + "\n;LAYER:0\nG0 X0 Y0 Z0.2\r\nG1 X1 E1\r\n" + remark + "\nG1 X2 E2");
+    EXPECT_EQ(body(), (std::vector<std::string>{"G1 X0 Y0 Z0.2", "G1 X1 E1", "G1 X2 E2"}));
+}
+
 TEST_F(GcodeRewriterTest, GcodeWithoutLayersIsRefusedAndWritesNothing) {
     for (const char* engine : {"", "M82\nG92 E0\n;LAYER_COUNT:0\nM107\n",
                                ";LAYER:0\nG0 X1 Y1 Z0.3\n;LAYER:1\nG0 X2 Z0.5\n"}) {
@@ -234,9 +241,9 @@ TEST_F(GcodeRewriterTest, GcodeWithoutLayersIsRefusedAndWritesNothing) {
         EXPECT_FALSE(exists(output));
         EXPECT_FALSE(exists(output + ".part"));
     }
-    EXPECT_THROW(rewriteGcode(ws.file("missing.gcode"), CuraEngineRun::dialect(), settings, output,
-                              ws.path(), nullptr),
-                 std::runtime_error);
+    EXPECT_THROW(
+        rewriteGcode(ws.file("missing.gcode"), CuraEngineRun::dialect(), settings, output, nullptr),
+        std::runtime_error);
 }
 
 } // namespace
