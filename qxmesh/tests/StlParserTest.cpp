@@ -1,4 +1,5 @@
 #include "qxmesh/src/StlParser.h"
+#include "qxmesh/src/StlWeld.h"
 
 #include "MeshFileFixtures.h"
 

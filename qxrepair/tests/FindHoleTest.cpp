@@ -128,7 +128,7 @@ TEST(FindHole, ConsistentlyWoundFoldIsNotTurnedOver) {
     ASSERT_EQ(data.faces.size(), 3u);
     data.coordinates[3] = Vector3(0.2f, 0.2f, 0.0f);
     for (Face* f : data.faces)
-        f->calNormal();
+        f->calNormal(data.coordinates);
     const Face* middle = nullptr;
     for (const Face* f : data.faces)
         if (f->adjFaces.size() == 2)

@@ -35,6 +35,10 @@ struct HoleEdge {
     // whether that was checked since the ear was last rated.
     uint8_t blocked = 0;
     uint8_t blockChecked = 0;
+    // The vertex's angle-weighted normal and Laplacian vector, computed once
+    // per hole before any ear is cut.
+    Vector3 normal;
+    Vector3 laplacian;
 };
 
 // Closes holes by cutting ears: the ear at a hole vertex is the triangle with
@@ -55,7 +59,7 @@ public:
     int fillAllHole(bool unused);
     // Cuts the ears of every list; returns the number of holes closed.
     int triangulateHole(bool unused);
-    // Mean position of the vertex's edge neighbours minus its own; stored.
+    // Mean position of the vertex's edge neighbours minus its own.
     Vector3 getLapacianCoord(Vertex* vertex);
     // The ear measure at n with predecessor p and successor q.
     float getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q);

@@ -18,7 +18,7 @@ namespace {
 int edgeSense(const ModelRepairData& data, const Edge& e) {
     if (e.adjFaces.empty())
         return 0;
-    return runsFromTo(*data.faceAt(e.adjFaces[0]), e.v[0], e.v[1]);
+    return runsFromTo(*data.faces[e.adjFaces[0]], e.v[0], e.v[1]);
 }
 
 } // namespace
@@ -30,11 +30,11 @@ std::unique_ptr<BoundaryGraph> ModelRepairData::createGraph() {
         clearEdgeVisitFlag();
         clearVertexVisitFlag();
         for (const uint32_t eid : boundaryEdges) {
-            const Edge* e = edgeAt(eid);
+            const Edge* e = edges[eid];
             if (e->flag & FLAG_VISITED)
                 continue;
             for (const int end : e->v) {
-                Vertex* v = vertexAt(static_cast<uint32_t>(end));
+                Vertex* v = vertices[end];
                 if (v->flag & FLAG_VISITED)
                     continue;
                 v->flag |= FLAG_VISITED;

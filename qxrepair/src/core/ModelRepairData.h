@@ -1,7 +1,12 @@
 #pragma once
 
+#include "qxrepair/src/core/Edge.h"
+#include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/ModelData.h"
+#include "qxrepair/src/core/RecordArray.h"
+#include "qxrepair/src/core/Vertex.h"
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -9,12 +14,7 @@
 namespace qxrepair {
 
 struct _s_mesh_data;
-struct Vertex;
-struct Edge;
-struct Face;
 class BoundaryGraph;
-template <uint32_t N>
-class IdList;
 
 // The topology the repair works on: one record per vertex, edge and face, each
 // identified by its index in its array. Records are deleted by flag only, so
@@ -36,7 +36,10 @@ public:
     void init();
     void createTopology();
 
-    // Records from the pools; the caller sets the id and appends the record.
+    // Records made on their own, for a caller that appends them to their
+    // array (which takes a copy and deletes them) or deletes them. The
+    // coordinates argument is not used: records read positions from the
+    // repair data's coordinates.
     Vertex* newVertex(std::vector<Vector3>* coords, uint32_t coordIndex);
     Edge* newEdge(std::vector<Vector3>* coords, int a, int b);
     Edge* newEdge(const Edge& modelEdge, int a, int b);
@@ -45,10 +48,16 @@ public:
     void deleteEdge(Edge* e);
     void deleteFace(Face* f);
 
-    // Bounds-checked access by id (std::out_of_range).
+    // Bounds-checked access by id (std::out_of_range), for callers outside
+    // the library; the steps index the arrays directly.
     Vertex* vertexAt(uint32_t id) const;
     Edge* edgeAt(uint32_t id) const;
     Face* faceAt(uint32_t id) const;
+    // Position of a vertex id; ids are checked when records are made.
+    const Vector3& pos(int vertexId) const {
+        assert(static_cast<size_t>(vertexId) < coordinates.size());
+        return coordinates[static_cast<size_t>(vertexId)];
+    }
 
     int getFacesCount() const;
     void clearFaceVisitFlag();
@@ -103,12 +112,14 @@ public:
     int findHole();
     void fillTriAnleHole();
     int fillHole();
+    // The vertex's live face normals weighted by their corner angles there,
+    // normalised.
     Vector3 calVertexNormalAngleAverage(int vertexId);
 
     Face* pickedFace = nullptr;
-    std::vector<Vertex*> vertices;
-    std::vector<Face*> faces;
-    std::vector<Edge*> edges;
+    RecordArray<Vertex> vertices;
+    RecordArray<Face> faces;
+    RecordArray<Edge> edges;
 
     std::vector<uint32_t> boundaryEdges;
     std::vector<uint32_t> foldedEdges;
@@ -118,9 +129,10 @@ public:
     std::vector<uint32_t> pickedPoints;
 
 private:
-    // A new edge (a, b) or face (a, b, c) on the coordinates, given the next
-    // id and appended to its array; a record that cannot be stored goes
-    // straight back to its pool.
+    // Builds the faces from `count` index triples, then the topology.
+    void build(const uint32_t* indices, size_t count);
+    // A new edge (a, b) or face (a, b, c), given the next id and appended to
+    // its array.
     Edge* appendEdge(int a, int b);
     Face* appendFace(int a, int b, int c);
     // Takes a deleted face out of its edges' face lists (flagging emptied
@@ -134,9 +146,6 @@ private:
 
     bool m_windingsStale = true;
     size_t m_orientedFaces = 0;
-
-    struct Pools;
-    std::unique_ptr<Pools> m_pools;
 };
 
 } // namespace qxrepair

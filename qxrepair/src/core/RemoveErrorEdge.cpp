@@ -14,15 +14,15 @@ namespace qxrepair {
 namespace {
 
 // Clears `bits` on every live edge, empties `list`, then lists (and flags with
-// `mark`) every edge that passes `test`, in edge order.
+// `mark`) every edge that passes `test`, in edge order. A test reads only its
+// own edge and that edge's faces, so one walk does both.
 template <typename Test>
-void detectEdges(const std::vector<Edge*>& edges, int bits, int mark, std::vector<uint32_t>& list,
+void detectEdges(const RecordArray<Edge>& edges, int bits, int mark, std::vector<uint32_t>& list,
                  Test test) {
-    for (Edge* e : edges)
-        if (!(e->flag & FLAG_DELETED))
-            e->flag &= ~bits;
     list.clear();
     for (Edge* e : edges) {
+        if (!(e->flag & FLAG_DELETED))
+            e->flag &= ~bits;
         if (test(*e)) {
             e->flag |= mark;
             list.push_back(static_cast<uint32_t>(e->id));
@@ -31,13 +31,13 @@ void detectEdges(const std::vector<Edge*>& edges, int bits, int mark, std::vecto
 }
 
 // Both apexes on the same side of the edge line: (P1-A)x(P1-B) . (P2-A)x(P2-B) > 0.
-bool apexesOnSameSide(const Edge& edge, const Face& f1, const Face& f2) {
+bool apexesOnSameSide(const std::vector<Vector3>& coords, const Edge& edge, const Face& f1,
+                      const Face& f2) {
     const uint32_t eid = static_cast<uint32_t>(edge.id);
-    const std::vector<Vector3>& coords = *edge.coords;
-    const Vector3& a = coords.at(static_cast<uint32_t>(edge.v[0]));
-    const Vector3& b = coords.at(static_cast<uint32_t>(edge.v[1]));
-    const Vector3 p1 = getOppositeVertexPos(f1, eid);
-    const Vector3 p2 = getOppositeVertexPos(f2, eid);
+    const Vector3& a = coords[static_cast<size_t>(edge.v[0])];
+    const Vector3& b = coords[static_cast<size_t>(edge.v[1])];
+    const Vector3 p1 = getOppositeVertexPos(coords, f1, eid);
+    const Vector3 p2 = getOppositeVertexPos(coords, f2, eid);
     const Vector3 n1 = (p1 - a).crossProduct(p1 - b);
     const Vector3 n2 = (p2 - a).crossProduct(p2 - b);
     return n1.dotProduct(n2) > 0.0f;
@@ -49,7 +49,7 @@ float apexFaceCount(const ModelRepairData& data, const Face& face, uint32_t edge
     const int apex = apexSlotOf(face, edgeId);
     if (apex < 0)
         return 1.0f;
-    const uint32_t count = data.vertexAt(static_cast<uint32_t>(face.v[apex]))->adjFaces.size();
+    const uint32_t count = data.vertices[face.v[apex]]->adjFaces.size();
     return count == 0 ? 1.0f : static_cast<float>(count);
 }
 
@@ -73,12 +73,12 @@ void ModelRepairData::detectErrEdge2() {
     detectEdges(edges, EDGE_FOLDED | FLAG_VISITED, EDGE_FOLDED, foldedEdges, [this](const Edge& e) {
         if (e.faceCount() != 2)
             return false;
-        const Face* f1 = faceAt(e.adjFaces[0]);
-        const Face* f2 = faceAt(e.adjFaces[1]);
+        const Face* f1 = faces[e.adjFaces[0]];
+        const Face* f2 = faces[e.adjFaces[1]];
         // Only exactly parallel or antiparallel unit normals count as one plane.
         if (std::fabs(f1->normal.dotProduct(f2->normal)) != 1.0f)
             return false;
-        return apexesOnSameSide(e, *f1, *f2);
+        return apexesOnSameSide(coordinates, e, *f1, *f2);
     });
 }
 
@@ -89,11 +89,13 @@ void ModelRepairData::detectBoundaryEdge() {
 
 bool ModelRepairData::is2FaceOnSamePlaneAndEdgeIntersect(const Edge& edge, Face* f1, Face* f2,
                                                          Face*& out) const {
-    if (!apexesOnSameSide(edge, *f1, *f2))
+    if (!apexesOnSameSide(coordinates, edge, *f1, *f2))
         return false;
     const uint32_t eid = static_cast<uint32_t>(edge.id);
     // Of two overlapping faces the one with the sharper apex goes.
-    out = getOppositeAngleCos(*f1, eid) > getOppositeAngleCos(*f2, eid) ? f1 : f2;
+    out = getOppositeAngleCos(coordinates, *f1, eid) > getOppositeAngleCos(coordinates, *f2, eid)
+              ? f1
+              : f2;
     return true;
 }
 
@@ -102,7 +104,7 @@ bool ModelRepairData::isHangUpFace(const Face& face, uint32_t edgeId) const {
         const uint32_t eid = static_cast<uint32_t>(face.e[k]);
         if (eid == edgeId)
             continue;
-        for (const uint32_t g : edgeAt(eid)->adjFaces)
+        for (const uint32_t g : edges[eid]->adjFaces)
             if (g != static_cast<uint32_t>(face.id))
                 return false;
     }
@@ -116,11 +118,11 @@ void ModelRepairData::removeHangUpFaceForErrEdge(std::vector<uint32_t>& edgeIds,
     size_t kept = 0;
     for (size_t pos = 0; pos < edgeIds.size(); ++pos) {
         const uint32_t eid = edgeIds[pos];
-        const Edge* edge = edgeAt(eid);
+        const Edge* edge = edges[eid];
         Face* hanging = nullptr;
         if (edge->faceCount() > 2) {
             for (uint32_t i = 0; i < 3 && !hanging; ++i) {
-                Face* f = faceAt(edge->adjFaces.at(i));
+                Face* f = faces[edge->adjFaces.at(i)];
                 if (isHangUpFace(*f, eid))
                     hanging = f;
             }
@@ -144,14 +146,14 @@ void ModelRepairData::removeNarrowFaceErrEdge(std::vector<uint32_t>& edgeIds, fl
                                               std::vector<uint32_t>& deleted) {
     std::vector<float> cosines;
     for (const uint32_t eid : edgeIds) {
-        const Edge* edge = edgeAt(eid);
+        const Edge* edge = edges[eid];
         const int n = edge->faceCount();
         if (n < 2)
             continue;
         cosines.clear();
         float sum = 0.0f;
         for (const uint32_t fid : edge->adjFaces) {
-            const float c = getOppositeAngleCos(*faceAt(fid), eid);
+            const float c = getOppositeAngleCos(coordinates, *faces[fid], eid);
             cosines.push_back(c);
             sum += c;
         }
@@ -160,7 +162,7 @@ void ModelRepairData::removeNarrowFaceErrEdge(std::vector<uint32_t>& edgeIds, fl
             continue;
         for (int i = 0; i < n; ++i) {
             if (std::fabs(cosines[size_t(i)]) > threshold) {
-                Face* f = faceAt(edge->adjFaces[uint32_t(i)]);
+                Face* f = faces[edge->adjFaces[uint32_t(i)]];
                 f->flag |= FLAG_DELETED;
                 deleted.push_back(static_cast<uint32_t>(f->id));
             }
@@ -180,17 +182,17 @@ int ModelRepairData::removeEdgeErr4Face() {
     std::vector<uint32_t> removed;
     // Coplanar pairs that overlap: the sharper face of each pair goes.
     for (const uint32_t eid : overSharedEdges) {
-        const Edge* edge = edgeAt(eid);
+        const Edge* edge = edges[eid];
         const uint32_t n = edge->adjFaces.size();
         if (n < 3)
             continue;
         removed.clear();
         for (uint32_t i = 0; i < n; ++i) {
-            Face* fi = faceAt(edge->adjFaces[i]);
+            Face* fi = faces[edge->adjFaces[i]];
             if (fi->isDeleted())
                 continue;
             for (uint32_t j = i + 1; j < n; ++j) {
-                Face* fj = faceAt(edge->adjFaces[j]);
+                Face* fj = faces[edge->adjFaces[j]];
                 if (fj->isDeleted())
                     continue;
                 Face* out = nullptr;
@@ -210,20 +212,21 @@ int ModelRepairData::removeEdgeErr4Face() {
     // Thinning: drop the face with the smallest apex angle per neighbour count
     // until three faces are left on the edge.
     for (const uint32_t eid : overSharedEdges) {
-        Edge* edge = edgeAt(eid);
+        Edge* edge = edges[eid];
         if (edge->faceCount() < 4)
             continue;
         removed.clear();
         while (edge->faceCount() > 3) {
-            Face* best = faceAt(edge->adjFaces[0]);
-            float bestMeasure =
-                Math::ACos(getOppositeAngleCos(*best, eid)) / apexFaceCount(*this, *best, eid);
+            Face* best = faces[edge->adjFaces[0]];
+            float bestMeasure = Math::ACos(getOppositeAngleCos(coordinates, *best, eid)) /
+                                apexFaceCount(*this, *best, eid);
             for (uint32_t i = 1; i < edge->adjFaces.size(); ++i) {
-                Face* f = faceAt(edge->adjFaces[i]);
+                Face* f = faces[edge->adjFaces[i]];
                 if (f->isDeleted())
                     continue;
-                const float measure = Math::ACos(std::fabs(getOppositeAngleCos(*f, eid))) /
-                                      apexFaceCount(*this, *f, eid);
+                const float measure =
+                    Math::ACos(std::fabs(getOppositeAngleCos(coordinates, *f, eid))) /
+                    apexFaceCount(*this, *f, eid);
                 if (measure < bestMeasure) {
                     bestMeasure = measure;
                     best = f;
@@ -252,12 +255,12 @@ int ModelRepairData::removeEdgeErr3Face() {
 
     static const int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
     for (const uint32_t eid : threeFaceEdges) {
-        Edge* edge = edgeAt(eid);
+        Edge* edge = edges[eid];
         if (edge->faceCount() < 3)
             continue;
         Face* three[3];
         for (uint32_t k = 0; k < 3; ++k)
-            three[k] = faceAt(edge->adjFaces[k]);
+            three[k] = faces[edge->adjFaces[k]];
 
         // An overlapping coplanar pair loses its sharper face.
         bool resolved = false;
@@ -278,12 +281,12 @@ int ModelRepairData::removeEdgeErr3Face() {
 
         // Otherwise the two faces whose apexes point most nearly apart stay;
         // the third is moved onto an edge of its own.
-        const Vector3& a = edge->coords->at(static_cast<uint32_t>(edge->v[0]));
-        const Vector3& b = edge->coords->at(static_cast<uint32_t>(edge->v[1]));
+        const Vector3& a = pos(edge->v[0]);
+        const Vector3& b = pos(edge->v[1]);
         const Vector3 mid = (a + b) * 0.5f;
         Vector3 dir[3];
         for (int k = 0; k < 3; ++k) {
-            dir[k] = getOppositeVertexPos(*three[k], eid) - mid;
+            dir[k] = getOppositeVertexPos(coordinates, *three[k], eid) - mid;
             dir[k].normalise();
         }
         const float s01 = dir[0].dotProduct(dir[1]);
@@ -309,9 +312,9 @@ int ModelRepairData::removeEdgeErr3Face() {
                 detached->adjFaces.removeAll(static_cast<uint32_t>(three[k]->id));
         dropFaceFromEdge(*edge, tid);
         for (const uint32_t g : edge->adjFaces)
-            faceAt(g)->adjFaces.removeAll(tid);
-        vertexAt(static_cast<uint32_t>(edge->v[0]))->addAdjEdge(splitId);
-        vertexAt(static_cast<uint32_t>(edge->v[1]))->addAdjEdge(splitId);
+            faces[g]->adjFaces.removeAll(tid);
+        vertices[edge->v[0]]->addAdjEdge(splitId);
+        vertices[edge->v[1]]->addAdjEdge(splitId);
     }
 
     formNormalDisplayLists();
@@ -322,12 +325,15 @@ int ModelRepairData::removeEdgeErr2Face() {
     detectErrEdge2();
     std::vector<uint32_t> removed;
     for (const uint32_t eid : foldedEdges) {
-        Edge* edge = edgeAt(eid);
+        Edge* edge = edges[eid];
         if (edge->faceCount() != 2)
             continue;
-        Face* f0 = faceAt(edge->adjFaces[0]);
-        Face* f1 = faceAt(edge->adjFaces[1]);
-        Face* gone = getOppositeAngleCos(*f0, eid) > getOppositeAngleCos(*f1, eid) ? f0 : f1;
+        Face* f0 = faces[edge->adjFaces[0]];
+        Face* f1 = faces[edge->adjFaces[1]];
+        Face* gone =
+            getOppositeAngleCos(coordinates, *f0, eid) > getOppositeAngleCos(coordinates, *f1, eid)
+                ? f0
+                : f1;
         gone->flag |= FLAG_DELETED;
         removed.push_back(static_cast<uint32_t>(gone->id));
         edge->flag &= ~EDGE_FOLDED;
@@ -343,8 +349,8 @@ int ModelRepairData::removeHangUpFace() {
     std::vector<uint32_t> removed;
     // A spike: a face joined to the rest along one edge only, with an apex
     // angle below about 18 degrees.
-    auto isSpike = [](const Face& f, uint32_t eid) {
-        return static_cast<double>(getOppositeAngleCos(f, eid)) > 0.95;
+    auto isSpike = [this](const Face& f, uint32_t eid) {
+        return static_cast<double>(getOppositeAngleCos(coordinates, f, eid)) > 0.95;
     };
     for (int pass = 0; pass < 3; ++pass) {
         removed.clear();
@@ -352,8 +358,8 @@ int ModelRepairData::removeHangUpFace() {
             if (edge->faceCount() != 2)
                 continue;
             const uint32_t eid = static_cast<uint32_t>(edge->id);
-            Face* f0 = faceAt(edge->adjFaces[0]);
-            Face* f1 = faceAt(edge->adjFaces[1]);
+            Face* f0 = faces[edge->adjFaces[0]];
+            Face* f1 = faces[edge->adjFaces[1]];
             Face* gone = nullptr;
             if (f0->adjFaces.size() == 1) {
                 if (isSpike(*f0, eid))

@@ -15,13 +15,13 @@ namespace {
 // other way. Such a shell is a small part of the model, not debris.
 bool closedShell(const ModelRepairData& data, const std::vector<uint32_t>& group) {
     for (const uint32_t fid : group) {
-        const Face& f = *data.faceAt(fid);
+        const Face& f = *data.faces[fid];
         for (int k = 0; k < 3; ++k) {
-            const Edge& e = *data.edgeAt(static_cast<uint32_t>(f.e[k]));
+            const Edge& e = *data.edges[f.e[k]];
             if (e.adjFaces.size() != 2)
                 return false;
             const uint32_t gid = e.adjFaces[0] == fid ? e.adjFaces[1] : e.adjFaces[0];
-            const Face& g = *data.faceAt(gid);
+            const Face& g = *data.faces[gid];
             if (g.isDeleted() || runsFromTo(g, f.v[k], f.v[(k + 1) % 3]) >= 0)
                 return false;
         }
@@ -46,17 +46,21 @@ int ModelRepairData::removeIsolateFace(int threshold) {
         if (first->flag & (FLAG_VISITED | FLAG_DELETED))
             continue;
 
+        // Only a group below the threshold is needed face by face; the
+        // faces of a larger one are counted, not listed.
         group.clear();
+        size_t groupSize = 0;
         stack.push_back(static_cast<uint32_t>(start));
         while (!stack.empty()) {
             const uint32_t fid = stack.back();
             stack.pop_back();
-            group.push_back(fid);
-            Face* f = faceAt(fid);
+            if (static_cast<long long>(++groupSize) < threshold)
+                group.push_back(fid);
+            Face* f = faces[fid];
             f->flag |= FLAG_VISITED;
             f->group = groupNumber;
             for (const uint32_t g : f->adjFaces) {
-                Face* other = faceAt(g);
+                Face* other = faces[g];
                 if (other->flag & (FLAG_VISITED | FLAG_DELETED))
                     continue;
                 // Marked on push, so no face enters the stack twice.
@@ -65,9 +69,9 @@ int ModelRepairData::removeIsolateFace(int threshold) {
             }
         }
 
-        if (static_cast<long long>(group.size()) < threshold && !closedShell(*this, group)) {
+        if (static_cast<long long>(groupSize) < threshold && !closedShell(*this, group)) {
             for (const uint32_t fid : group) {
-                Face* f = faceAt(fid);
+                Face* f = faces[fid];
                 f->flag |= FACE_ISOLATED | FLAG_DELETED;
                 deleted.push_back(fid);
                 detachFace(fid);

@@ -49,7 +49,7 @@ int sideSign(const std::vector<Vector3>& coords, int a, int b, double py, double
 
 // Winding number of the shell's surface around p, counted along a ray in +x:
 // +-1 inside a consistently wound closed shell, 0 outside.
-int windingAround(const std::vector<Face*>& faces, const std::vector<uint32_t>& order,
+int windingAround(const RecordArray<Face>& faces, const std::vector<uint32_t>& order,
                   const std::vector<uint8_t>& turn, const Shell& shell,
                   const std::vector<Vector3>& coords, const Vector3& p) {
     const double py = p.y, pz = p.z;
@@ -90,9 +90,9 @@ double tripleProduct(const std::vector<Vector3>& coords, const Corners& c, const
            p[0][2] * (p[1][0] * p[2][1] - p[1][1] * p[2][0]);
 }
 
-void boxOf(const std::vector<Face*>& faces, const std::vector<uint32_t>& order,
+void boxOf(const RecordArray<Face>& faces, const std::vector<uint32_t>& order,
            const std::vector<Vector3>& coords, Shell& shell) {
-    shell.lo = shell.hi = faces[order[shell.begin]]->position(0);
+    shell.lo = shell.hi = coords[static_cast<size_t>(faces[order[shell.begin]]->v[0])];
     for (uint32_t i = shell.begin; i < shell.end; ++i) {
         for (const int v : faces[order[i]]->v) {
             const Vector3& p = coords[static_cast<size_t>(v)];
@@ -136,7 +136,7 @@ void ModelRepairData::checkFaceNormal() {
         shell.begin = static_cast<uint32_t>(order.size());
         seen[seed] = 1;
         order.push_back(static_cast<uint32_t>(seed));
-        const Vector3 origin = faces[seed]->position(0);
+        const Vector3 origin = pos(faces[seed]->v[0]);
         double volume = 0.0;
         // Breadth first, with `order` as the queue. Each face is wound as
         // its seed is when it comes off the queue; its volume is summed then.
@@ -191,7 +191,7 @@ void ModelRepairData::checkFaceNormal() {
                     continue;
                 int enclosed = 0;
                 for (const uint32_t i : samples) {
-                    const Vector3& p = faces[order[i]]->position(0);
+                    const Vector3& p = pos(faces[order[i]]->v[0]);
                     if (windingAround(faces, order, turn, outer, coordinates, p) % 2 != 0)
                         ++enclosed;
                 }
@@ -208,7 +208,7 @@ void ModelRepairData::checkFaceNormal() {
         const bool invert = shell.outward ? shell.volume < 0.0 : 2 * shell.turned > size;
         for (uint32_t i = shell.begin; i < shell.end; ++i)
             if ((turn[order[i]] != 0) != invert)
-                flipFace(*faces[order[i]]);
+                flipFace(coordinates, *faces[order[i]]);
     }
     m_windingsStale = false;
     m_orientedFaces = faces.size();
