@@ -12,6 +12,7 @@
 //
 // Generated files are binary STL. Run on an optimised build.
 #include "bench/GeneratedMeshes.h"
+#include "qxmesh/src/LargePages.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "qxrepair/src/core/MeshData.h"
@@ -23,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -95,17 +97,19 @@ int repair(const std::string& path) {
             qxmesh::MeshLoader::loadMesh(path, nullptr, nullptr);
         if (!mesh)
             return 1;
+        // The arrays get large pages, as the reader's own do.
         auto flatten = [](const std::vector<qxmesh::Vector3>& from, std::vector<float>& to) {
-            to.resize(from.size() * 3);
-            for (size_t i = 0; i < from.size(); ++i) {
-                to[3 * i] = from[i].x;
-                to[3 * i + 1] = from[i].y;
-                to[3 * i + 2] = from[i].z;
+            qxmesh::reserveLarge(to, from.size() * 3);
+            for (const qxmesh::Vector3& v : from) {
+                to.push_back(v.x);
+                to.push_back(v.y);
+                to.push_back(v.z);
             }
         };
         flatten(mesh->vertices, record.vertices);
         flatten(mesh->normals, record.normals);
-        record.indices = mesh->indices;
+        // The mesh is not needed again: its indices move over as they are.
+        record.indices = std::move(mesh->indices);
     }
     const size_t facesIn = record.indices.size() / 3;
     // The repair takes what it needs when it is built; the record then

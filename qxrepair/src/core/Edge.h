@@ -31,6 +31,7 @@ struct Edge {
     // Face count as the repair steps compare it.
     int faceCount() const { return static_cast<int>(adjFaces.size()); }
     bool hasVertex(int vertexId) const { return v[0] == vertexId || v[1] == vertexId; }
+    bool isDeleted() const { return (flag & FLAG_DELETED) != 0; }
 };
 
 } // namespace qxrepair

@@ -126,10 +126,15 @@ void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) 
 
     // Every vertex of the batch lists the edges of all its faces that end at
     // it. The edges are all in place by now, so each vertex is settled once; a
-    // second visit would add nothing. Stamps keep the lists free of repeats
-    // without searching them, even around a wide fan.
-    std::vector<uint8_t> settled(vertices.size(), 0);
-    std::vector<uint8_t> listed(edges.size(), 0);
+    // second visit would add nothing. Marks keep the lists free of repeats
+    // without searching them, even around a wide fan; they live with the
+    // repair data and are cleared again after use, so a batch costs what it
+    // touches, not the size of the mesh.
+    std::vector<uint8_t>& settled = m_vertexMarks;
+    std::vector<uint8_t>& listed = m_edgeMarks;
+    settled.resize(vertices.size(), 0);
+    listed.resize(edges.size(), 0);
+    std::vector<uint32_t> settledIds;
     std::vector<uint32_t> touched;
     for (Face* f : added) {
         const uint32_t vid = static_cast<uint32_t>(f->v[0]);
@@ -137,6 +142,7 @@ void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) 
         if (settled[vid])
             continue;
         settled[vid] = 1;
+        settledIds.push_back(vid);
         touched.clear();
         for (const uint32_t eid : v->adjEdges) {
             if (eid < listed.size() && !listed[eid]) {
@@ -158,6 +164,8 @@ void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) 
         for (const uint32_t eid : touched)
             listed[eid] = 0;
     }
+    for (const uint32_t vid : settledIds)
+        settled[vid] = 0;
 }
 
 } // namespace qxrepair

@@ -3,8 +3,10 @@
 #include "qxrepair/src/core/DList.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/HashMix.h"
 #include "qxrepair/src/core/Math.h"
 #include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/RepairLog.h"
 #include "qxrepair/src/core/Vertex.h"
 
 #include <algorithm>
@@ -71,11 +73,11 @@ int otherCorner(const Face& face, int a, int b) {
     return -1;
 }
 
-// One key per unordered vertex pair.
+// One key per unordered vertex pair; never 0 (ids are below 2^31).
 uint64_t sideKey(int a, int b) {
     const uint32_t lo = static_cast<uint32_t>(std::min(a, b));
     const uint32_t hi = static_cast<uint32_t>(std::max(a, b));
-    return (static_cast<uint64_t>(hi) << 32) | lo;
+    return (uint64_t(1) << 63) | (static_cast<uint64_t>(hi) << 32) | lo;
 }
 
 // An ear candidate in the queue: the smallest measure first; among equal
@@ -290,6 +292,33 @@ bool earHoldsHoleVertex(const DList* list, Node* p, Node* n, Node* q,
 
 } // namespace
 
+size_t KeySet::slotOf(uint64_t key) const {
+    const size_t mask = m_slots.size() - 1;
+    size_t slot = mixBits(key) & mask;
+    while (m_slots[slot] != 0 && m_slots[slot] != key)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+bool KeySet::contains(uint64_t key) const {
+    return !m_slots.empty() && m_slots[slotOf(key)] == key;
+}
+
+void KeySet::insert(uint64_t key) {
+    if ((m_count + 1) * 2 > m_slots.size()) {
+        std::vector<uint64_t> old(std::max<size_t>(m_slots.size() * 2, 64), 0);
+        old.swap(m_slots);
+        for (const uint64_t k : old)
+            if (k != 0)
+                m_slots[slotOf(k)] = k;
+    }
+    uint64_t& slot = m_slots[slotOf(key)];
+    if (slot == 0) {
+        slot = key;
+        ++m_count;
+    }
+}
+
 Vector3 ModelRepairData::calVertexNormalAngleAverage(int vertexId) {
     Vertex* vertex = vertices[vertexId];
     Vector3 sum;
@@ -304,25 +333,24 @@ Vector3 ModelRepairData::calVertexNormalAngleAverage(int vertexId) {
 }
 
 int ModelRepairData::fillHole() {
-    for (int pass = 0; pass < 2; ++pass) {
-        std::printf("ModelRepairData::fillHole --- %d\n", pass);
-        {
-            FillHole filler(this, holes);
-            filler.fillAllHole(false);
-            // Ears can fold onto the surface; such pairs go, and their
-            // holes are filled again by the next pass.
-            if (pass == 0)
-                removeEdgeErr2Face();
-            formNormalDisplayLists();
-            findHole();
-        }
-        if (holes.empty())
-            return findHole();
-    }
-    if (!holes.empty()) {
-        FillHole filler(this, holes);
-        filler.fillAllHole(false);
+    // Up to three filling passes over the holes found last. Ears can fold
+    // onto the surface: after the first pass such pairs go, and the holes
+    // they leave are found again for the next pass; the last pass is not
+    // followed by a search of its own. The final search gives the result.
+    const int kPasses = 3;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const bool last = pass == kPasses - 1;
+        if (!last)
+            logPrint("ModelRepairData::fillHole --- %d\n", pass);
+        FillHole(this, holes).fillAllHole(false);
+        if (pass == 0)
+            removeEdgeErr2Face();
         formNormalDisplayLists();
+        if (last)
+            break;
+        findHole();
+        if (holes.empty())
+            break;
     }
     return findHole();
 }
@@ -368,7 +396,7 @@ void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes
         markWinding(list.get());
         m_lists.push_back(list.get());
         list.release();
-        std::printf("find hole edge num = %d\n", m_lists.back()->count());
+        logPrint("find hole edge num = %d\n", m_lists.back()->count());
     }
 }
 
@@ -403,13 +431,13 @@ int FillHole::fillAllHole(bool unused) {
 }
 
 int FillHole::triangulateHole(bool) {
-    std::printf("hole num = %d\n", static_cast<int>(m_lists.size()));
+    logPrint("hole num = %d\n", static_cast<int>(m_lists.size()));
     int closed = 0;
     for (DList* list : m_lists) {
         triangulateOne(list);
         if (list->count() < 3)
             ++closed;
-        std::printf("ModelRepairData::fillHole ---%d\n", closed);
+        logPrint("ModelRepairData::fillHole ---%d\n", closed);
     }
     m_data->updateTopologyForAddFace(m_added);
     return closed;
@@ -610,7 +638,7 @@ float FillHole::getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q)
             }
             return false;
         };
-        if (m_madeSides.count(sideKey(before.vertex, after.vertex)) > 0 || onSurface())
+        if (m_madeSides.contains(sideKey(before.vertex, after.vertex)) || onSurface())
             measure += kRepeatedSidePenalty;
     }
     return measure;

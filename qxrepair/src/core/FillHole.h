@@ -3,7 +3,6 @@
 #include "qxrepair/src/core/Vector3.h"
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace qxrepair {
@@ -39,6 +38,19 @@ struct HoleEdge {
     // per hole before any ear is cut.
     Vector3 normal;
     Vector3 laplacian;
+};
+
+// A set of non-zero 64-bit keys in open addressing: a node-based set costs a
+// heap block per key, and a filling pass adds one key per ear.
+class KeySet {
+public:
+    bool contains(uint64_t key) const;
+    void insert(uint64_t key);
+
+private:
+    size_t slotOf(uint64_t key) const;
+    std::vector<uint64_t> m_slots; // 0: free
+    size_t m_count = 0;
 };
 
 // Closes holes by cutting ears: the ear at a hole vertex is the triangle with
@@ -80,7 +92,7 @@ private:
     std::vector<Face*> m_added;
     // The new sides (hole diagonals) of the ears cut in this pass, as
     // unordered vertex pairs; they are not in the topology until the end.
-    std::unordered_set<uint64_t> m_madeSides;
+    KeySet m_madeSides;
 };
 
 } // namespace qxrepair

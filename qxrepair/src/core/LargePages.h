@@ -28,6 +28,17 @@ inline void adviseLargePages(const void* data, size_t bytes) {
 #endif
 }
 
+// Has the system fill in the pages of the range now (as a write would), so
+// that their first use does not stop for them. Only a hint.
+inline void populatePages(void* data, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    madvise(data, bytes, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 // Reserves room for `count` elements and gives it large pages.
 template <typename T>
 void reserveLarge(std::vector<T>& v, size_t count) {
@@ -62,6 +73,41 @@ public:
 
 private:
     T* m_data = nullptr;
+};
+
+// Working arrays that the steps of one repair borrow in turn: their pages are
+// cleared by the system once and then reused, where a fresh array per step
+// would have them cleared again each time (on a large mesh the clearing costs
+// more than the work). A borrower gets at least `count` elements of whatever
+// the last one left, and sets what it reads; slots in use at the same time
+// must differ.
+class ScratchArrays {
+public:
+    uint32_t* words(int slot, size_t count) { return grown(m_words[slot], count); }
+    uint8_t* bytes(int slot, size_t count) { return grown(m_bytes[slot], count); }
+    void release() {
+        for (auto& w : m_words)
+            std::vector<uint32_t>().swap(w);
+        for (auto& b : m_bytes)
+            std::vector<uint8_t>().swap(b);
+    }
+
+private:
+    template <typename T>
+    static T* grown(std::vector<T>& v, size_t count) {
+        if (v.capacity() < count) {
+            // With room to spare: the arrays grow with the mesh as holes
+            // are filled, and each regrowth would be fresh pages again.
+            std::vector<T> bigger;
+            reserveLarge(bigger, count + count / 4);
+            v.swap(bigger);
+        }
+        if (v.size() < count)
+            v.resize(count);
+        return v.data();
+    }
+    std::vector<uint32_t> m_words[4];
+    std::vector<uint8_t> m_bytes[2];
 };
 
 } // namespace qxrepair

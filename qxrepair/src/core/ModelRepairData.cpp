@@ -3,6 +3,7 @@
 #include "qxrepair/src/core/HashMix.h"
 #include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/MeshData.h"
+#include "qxrepair/src/core/RepairLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +13,16 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace qxrepair {
 
 namespace {
+
+// Meshes from this many faces get their record pages filled in ahead.
+const size_t kPrefaultFaces = 100000;
 
 // Open-addressing table from an unordered vertex pair to its edge id. A slot
 // keeps both vertex ids and the edge id plus one (12 bytes; all zero is a
@@ -92,8 +98,7 @@ private:
 // group or per normal; faces that meet there must meet at one vertex, or the
 // topology sees loose fragments where the model is whole. 0 and -0 are one
 // position; a coordinate that is not finite joins nothing.
-LargeBuffer<uint32_t> joinCoincidentPositions(const std::vector<Vector3>& coords) {
-    LargeBuffer<uint32_t> first(coords.size());
+void joinCoincidentPositions(const std::vector<Vector3>& coords, uint32_t* first) {
     size_t capacity = 16;
     while (capacity < coords.size() + coords.size() / 2)
         capacity *= 2;
@@ -126,7 +131,6 @@ LargeBuffer<uint32_t> joinCoincidentPositions(const std::vector<Vector3>& coords
         if (first[i] == i)
             slots[slot] = tag | (uint64_t(i) + 1);
     }
-    return first;
 }
 
 // The face's vertex ids, ascending.
@@ -187,7 +191,7 @@ void ModelRepairData::init() {
 }
 
 void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
-    faces.clear();
+    faces.destroyAll();
     // Ids are ints and a mesh has up to three edges per face.
     if (coordinates.size() > size_t(INT32_MAX) || inputFaces > size_t(INT32_MAX) / 3)
         throw std::length_error("ModelRepairData: too many vertices or faces");
@@ -198,7 +202,37 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
     for (size_t i = 0; i < 3 * inputFaces; ++i)
         if (indices[i] >= coordinates.size())
             throw std::out_of_range("ModelRepairData: face index beyond the vertices");
-    LargeBuffer<uint32_t> joined = joinCoincidentPositions(coordinates);
+    // A large mesh's records take a few hundred megabytes of fresh pages, and
+    // the system clears each page before it hands it out. A helper thread
+    // has the pages of the record blocks filled in while this one joins,
+    // sorts and builds; a page it has not reached yet is faulted in here as
+    // usual.
+    std::thread prefault;
+    struct JoinAtExit {
+        std::thread& thread;
+        ~JoinAtExit() {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joinAtExit{prefault};
+    if (inputFaces >= kPrefaultFaces) {
+        std::vector<std::pair<void*, size_t>> ranges = faces.mapAhead(inputFaces);
+        for (const auto& range : edges.mapAhead(inputFaces * 3 / 2))
+            ranges.push_back(range);
+        for (const auto& range : vertices.mapAhead(coordinates.size()))
+            ranges.push_back(range);
+        try {
+            prefault = std::thread([ranges] {
+                for (const auto& range : ranges)
+                    populatePages(range.first, range.second);
+            });
+        } catch (const std::system_error&) {
+            // No thread to spare: the pages are faulted in as they are used.
+        }
+    }
+
+    uint32_t* joined = m_scratch.words(0, coordinates.size());
+    joinCoincidentPositions(coordinates, joined);
 
     // Faces are built in the order of their sorted vertex triples (largest id
     // first, then the middle, then the smallest, then input order), which
@@ -208,7 +242,8 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
         return SortedTriple(joined[indices[3 * size_t(f)]], joined[indices[3 * size_t(f) + 1]],
                             joined[indices[3 * size_t(f) + 2]]);
     };
-    LargeBuffer<uint32_t> start(coordinates.size() + 1);
+    uint32_t* start = m_scratch.words(1, coordinates.size() + 1);
+    std::fill(start, start + coordinates.size() + 1, 0u);
     int degenerate = 0;
     for (size_t f = 0; f < inputFaces; ++f) {
         const SortedTriple t = triple(static_cast<uint32_t>(f));
@@ -220,7 +255,7 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
     for (size_t v = 0; v < coordinates.size(); ++v)
         start[v + 1] += start[v];
     const size_t kept = inputFaces - static_cast<size_t>(degenerate);
-    LargeBuffer<uint32_t> order(kept);
+    uint32_t* order = m_scratch.words(2, kept);
     // start[v] runs to the end of bucket v while the faces are placed, and
     // each bucket then begins where the previous one ends.
     for (size_t f = 0; f < inputFaces; ++f) {
@@ -232,7 +267,7 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
         const uint32_t begin = v == 0 ? 0 : start[v - 1];
         if (start[v] - begin < 2)
             continue;
-        std::sort(&order[begin], &order[0] + start[v], [&](uint32_t a, uint32_t b) {
+        std::sort(order + begin, order + start[v], [&](uint32_t a, uint32_t b) {
             const SortedTriple ta = triple(a), tb = triple(b);
             if (ta.s[1] != tb.s[1])
                 return ta.s[1] < tb.s[1];
@@ -241,7 +276,6 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
             return a < b;
         });
     }
-    start = LargeBuffer<uint32_t>();
 
     faces.reserve(kept);
     for (size_t i = 0; i < kept; ++i) {
@@ -252,12 +286,10 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
         face->calNormal(coordinates);
         face->calPerimeter(coordinates);
     }
-    order = LargeBuffer<uint32_t>();
-    joined = LargeBuffer<uint32_t>();
 
     report = "del depulate face:0, degenerate face:" + std::to_string(degenerate) +
              ", toatal:" + std::to_string(inputFaces - faces.size());
-    std::printf("ModelRepairData::init --- facesize=%d\n", static_cast<int>(faces.size()));
+    logPrint("ModelRepairData::init --- facesize=%d\n", static_cast<int>(faces.size()));
     createTopology();
 }
 
@@ -267,20 +299,20 @@ void ModelRepairData::createTopology() {
     // table is gone before the vertex records take their room.
     for (size_t i = 0; i < faces.size(); ++i)
         faces[i]->id = static_cast<int>(i);
-    std::printf("ModelRepairData::createTopology --- 1");
-    std::printf("ModelRepairData::createTopology --- 2");
+    logPrint("ModelRepairData::createTopology --- 1");
+    logPrint("ModelRepairData::createTopology --- 2");
     createFaceEdgeTopology();
     createFaceVertexTopology();
-    std::printf("ModelRepairData::createTopology --- 3");
+    logPrint("ModelRepairData::createTopology --- 3");
     createFace2FaceTopology();
-    std::printf("ModelRepairData::createTopology --- 4");
+    logPrint("ModelRepairData::createTopology --- 4");
     createVertexToEdge();
-    std::printf("ModelRepairData::createTopology --- 5");
+    logPrint("ModelRepairData::createTopology --- 5");
     checkFaceNormal();
 }
 
 void ModelRepairData::createFaceVertexTopology() {
-    vertices.clear();
+    vertices.destroyAll();
     vertices.reserve(coordinates.size());
     for (size_t i = 0; i < coordinates.size(); ++i)
         vertices.emplace_back(static_cast<uint32_t>(i))->id = static_cast<int>(i);
@@ -302,7 +334,7 @@ void ModelRepairData::createFaceVertexTopology() {
 void ModelRepairData::createFaceEdgeTopology() {
     // A closed mesh has 3F/2 edges.
     EdgeTable table(faces.size() * 3 / 2 + 1);
-    edges.clear();
+    edges.destroyAll();
     edges.reserve(faces.size() * 3 / 2);
 
     // The slots of a face's sides are fetched a few faces before they are
@@ -351,7 +383,8 @@ void ModelRepairData::createFaceEdgeTopology() {
 void ModelRepairData::createFace2FaceTopology() {
     // stamp[g] == f + 1 once g is in face f's list: keeps the lists free of
     // repeats without a search, even around edges of very many faces.
-    std::vector<uint32_t> stamp(faces.size(), 0);
+    uint32_t* stamp = m_scratch.words(0, faces.size());
+    std::fill(stamp, stamp + faces.size(), 0u);
     for (Face* f : faces) {
         const uint32_t fid = static_cast<uint32_t>(f->id);
         for (const uint32_t g : f->adjFaces)
@@ -369,7 +402,8 @@ void ModelRepairData::createFace2FaceTopology() {
 }
 
 void ModelRepairData::createVertexToEdge() {
-    std::vector<uint32_t> stamp(edges.size(), 0);
+    uint32_t* stamp = m_scratch.words(0, edges.size());
+    std::fill(stamp, stamp + edges.size(), 0u);
     for (Vertex* v : vertices) {
         const uint32_t mark = static_cast<uint32_t>(v->id) + 1;
         for (const uint32_t e : v->adjEdges)
@@ -497,6 +531,10 @@ void ModelRepairData::clearEdgeVisitFlag() {
 }
 void ModelRepairData::clearVertexVisitFlag() {
     clearVisit(vertices);
+}
+
+void ModelRepairData::releaseScratch() {
+    m_scratch.release();
 }
 
 void ModelRepairData::clear() {

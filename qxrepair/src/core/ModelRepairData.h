@@ -2,6 +2,7 @@
 
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/ModelData.h"
 #include "qxrepair/src/core/RecordArray.h"
 #include "qxrepair/src/core/Vertex.h"
@@ -66,6 +67,9 @@ public:
     // Bookkeeping after the listed faces were flagged deleted.
     void updateAdjFaceForDelFace(const std::vector<uint32_t>& deletedFaces);
     void clear();
+    // Gives back the working arrays the steps share (they come back when a
+    // step needs them again).
+    void releaseScratch();
     // Winds every shell consistently, and every closed shell that lies in
     // no other one outward.
     void checkFaceNormal();
@@ -109,6 +113,8 @@ public:
 
     // Holes: boundary loops and triangular gaps, then their filling.
     std::unique_ptr<BoundaryGraph> createGraph();
+    // Closes the triangular gaps of the boundary, winds the shells again and
+    // lists the boundary loops left in `holes`; returns how many.
     int findHole();
     void fillTriAnleHole();
     int fillHole();
@@ -135,17 +141,36 @@ private:
     // its array.
     Edge* appendEdge(int a, int b);
     Face* appendFace(int a, int b, int c);
+    // Stages of the error-edge steps: the hanging and the narrow faces of the
+    // listed edges (returns how many went), overlapping coplanar faces,
+    // thinning to three faces, and, on one three-face edge, a coplanar pair
+    // losing a face (whether one went) or the odd face moved to a new edge.
+    // Closes the triangular gaps the graph shows, in up to five rounds;
+    // whether it closed any.
+    bool closeTriangularGaps(BoundaryGraph& graph);
+    int dropHangingAndNarrowFaces(std::vector<uint32_t>& edgeIds, float narrowCos);
+    int dropOverlappingCoplanarFaces(const std::vector<uint32_t>& edgeIds);
+    int thinToThreeFaces(const std::vector<uint32_t>& edgeIds);
+    bool dropOverlappingFaceOfThree(uint32_t edgeId);
+    void detachFin(uint32_t edgeId);
     // Takes a deleted face out of its edges' face lists (flagging emptied
     // edges deleted) and out of its vertices' lists.
     void detachFace(uint32_t fid);
     // Takes the face off the edge; an emptied edge is flagged deleted.
     void dropFaceFromEdge(Edge& edge, uint32_t fid);
     // Runs the orientation pass unless nothing it looks at changed since the
-    // last one: no face was added and no edge came down to two faces.
-    void orientIfChanged();
+    // last one (no face was added and no edge came down to two faces);
+    // whether any face turned.
+    bool orientIfChanged();
+    // The orientation pass; returns the number of faces turned.
+    size_t orientShells();
 
     bool m_windingsStale = true;
     size_t m_orientedFaces = 0;
+    ScratchArrays m_scratch;
+    // All-zero between uses: marks for updateTopologyForAddFace.
+    std::vector<uint8_t> m_vertexMarks;
+    std::vector<uint8_t> m_edgeMarks;
 };
 
 } // namespace qxrepair

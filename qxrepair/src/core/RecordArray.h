@@ -93,10 +93,29 @@ public:
         if (count >= kPerBlock / 4)
             m_large = true;
     }
+    // Maps the blocks for the first `count` records now and returns the
+    // memory they take, so that another thread can have the system fill in
+    // their pages while this one prepares the records (see
+    // ModelRepairData::build).
+    std::vector<std::pair<void*, size_t>> mapAhead(size_t count) {
+        reserve(count);
+        std::vector<std::pair<void*, size_t>> ranges;
+        while (m_blocks.size() * kPerBlock < count) {
+            m_blocks.reserve(m_blocks.size() + 1);
+            m_blocks.push_back(static_cast<T*>(mapBlock(m_large || !m_blocks.empty())));
+            ranges.emplace_back(m_blocks.back(), kBlockBytes);
+        }
+        return ranges;
+    }
 
-    void clear() {
+    // Destroys every record; the blocks stay for the records made next.
+    void destroyAll() {
         for (size_t id = 0; id < m_size; ++id)
             (*this)[id]->~T();
+        m_size = 0;
+    }
+    void clear() {
+        destroyAll();
         for (T* block : m_blocks)
             munmap(block, kBlockBytes);
         std::vector<T*>().swap(m_blocks);
@@ -113,7 +132,7 @@ private:
             m_blocks.reserve(m_blocks.size() + 1);
             m_blocks.push_back(static_cast<T*>(mapBlock(m_large || !m_blocks.empty())));
         }
-        return m_blocks.back() + m_size % kPerBlock;
+        return m_blocks[m_size / kPerBlock] + m_size % kPerBlock;
     }
 
     // A block of kBlockBytes, on a 2 MB boundary when `huge` (so that it is

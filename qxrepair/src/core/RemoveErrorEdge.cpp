@@ -5,6 +5,7 @@
 #include "qxrepair/src/core/ModelRepairData.h"
 #include "qxrepair/src/core/Vertex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -52,6 +53,19 @@ float apexFaceCount(const ModelRepairData& data, const Face& face, uint32_t edge
     const uint32_t count = data.vertices[face.v[apex]]->adjFaces.size();
     return count == 0 ? 1.0f : static_cast<float>(count);
 }
+
+// Thresholds of the error-edge steps. A face whose apex cosine at an error
+// edge is above the first (an over-shared edge) or the second (a three-face
+// edge) in magnitude is a needle or a sliver; when the mean apex cosine of
+// an edge's faces is above kAllNeedles, all of them are needles and none is
+// singled out; two faces whose normals' dot product is above kCoplanarDot in
+// magnitude lie in one plane; a face hanging off one edge with an apex
+// cosine above kSpikeCos (an apex angle below about 18 degrees) is a spike.
+const float kNarrowOnOverSharedEdge = 0.999f;
+const float kNarrowOnThreeFaceEdge = 0.9995f;
+const double kAllNeedles = 0.99;
+const double kCoplanarDot = 0.995;
+const double kSpikeCos = 0.95;
 
 double absNormalDot(const Face& f1, const Face& f2) {
     return std::fabs(static_cast<double>(f1.normal.dotProduct(f2.normal)));
@@ -158,7 +172,7 @@ void ModelRepairData::removeNarrowFaceErrEdge(std::vector<uint32_t>& edgeIds, fl
             sum += c;
         }
         // When every face is a needle none of them is singled out.
-        if (static_cast<double>(sum / static_cast<float>(n)) > 0.99)
+        if (static_cast<double>(sum / static_cast<float>(n)) > kAllNeedles)
             continue;
         for (int i = 0; i < n; ++i) {
             if (std::fabs(cosines[size_t(i)]) > threshold) {
@@ -171,17 +185,45 @@ void ModelRepairData::removeNarrowFaceErrEdge(std::vector<uint32_t>& edgeIds, fl
     updateAdjFaceForDelFace(deleted);
 }
 
+// Steps 1 and 2 each run in stages: the hanging and the narrow faces of the
+// listed edges go first, then an overlapping coplanar pair loses a face, and
+// what is left is thinned (four or more faces) or split (three faces).
 int ModelRepairData::removeEdgeErr4Face() {
     detectErrEdge4();
-    std::vector<uint32_t> hanging;
-    removeHangUpFaceForErrEdge(overSharedEdges, hanging);
-    std::vector<uint32_t> narrow;
-    removeNarrowFaceErrEdge(overSharedEdges, 0.999f, narrow);
-    int result = static_cast<int>(hanging.size() + narrow.size());
+    int result = dropHangingAndNarrowFaces(overSharedEdges, kNarrowOnOverSharedEdge);
+    result += dropOverlappingCoplanarFaces(overSharedEdges);
+    result += thinToThreeFaces(overSharedEdges);
+    formNormalDisplayLists();
+    return result;
+}
 
+int ModelRepairData::removeEdgeErr3Face() {
+    detectErrEdge3();
+    const int result = dropHangingAndNarrowFaces(threeFaceEdges, kNarrowOnThreeFaceEdge);
+    for (const uint32_t eid : threeFaceEdges) {
+        if (edges[eid]->faceCount() < 3)
+            continue;
+        // The faces that go here are not counted in the result.
+        if (!dropOverlappingFaceOfThree(eid))
+            detachFin(eid);
+    }
+    formNormalDisplayLists();
+    return result;
+}
+
+int ModelRepairData::dropHangingAndNarrowFaces(std::vector<uint32_t>& edgeIds, float narrowCos) {
+    std::vector<uint32_t> hanging;
+    removeHangUpFaceForErrEdge(edgeIds, hanging);
+    std::vector<uint32_t> narrow;
+    removeNarrowFaceErrEdge(edgeIds, narrowCos, narrow);
+    return static_cast<int>(hanging.size() + narrow.size());
+}
+
+int ModelRepairData::dropOverlappingCoplanarFaces(const std::vector<uint32_t>& edgeIds) {
+    // Of each coplanar pair whose apexes lie on one side, the sharper face goes.
+    int result = 0;
     std::vector<uint32_t> removed;
-    // Coplanar pairs that overlap: the sharper face of each pair goes.
-    for (const uint32_t eid : overSharedEdges) {
+    for (const uint32_t eid : edgeIds) {
         const Edge* edge = edges[eid];
         const uint32_t n = edge->adjFaces.size();
         if (n < 3)
@@ -196,7 +238,7 @@ int ModelRepairData::removeEdgeErr4Face() {
                 if (fj->isDeleted())
                     continue;
                 Face* out = nullptr;
-                if (absNormalDot(*fi, *fj) > 0.995 &&
+                if (absNormalDot(*fi, *fj) > kCoplanarDot &&
                     is2FaceOnSamePlaneAndEdgeIntersect(*edge, fi, fj, out)) {
                     out->flag |= FLAG_DELETED;
                     removed.push_back(static_cast<uint32_t>(out->id));
@@ -208,10 +250,16 @@ int ModelRepairData::removeEdgeErr4Face() {
         updateAdjFaceForDelFace(removed);
         result += static_cast<int>(removed.size());
     }
+    return result;
+}
 
-    // Thinning: drop the face with the smallest apex angle per neighbour count
-    // until three faces are left on the edge.
-    for (const uint32_t eid : overSharedEdges) {
+int ModelRepairData::thinToThreeFaces(const std::vector<uint32_t>& edgeIds) {
+    // Until three faces are left, the face with the smallest apex angle per
+    // face around its apex goes (the first face is measured by its angle, the
+    // others by the angle or its supplement, whichever is smaller).
+    int result = 0;
+    std::vector<uint32_t> removed;
+    for (const uint32_t eid : edgeIds) {
         Edge* edge = edges[eid];
         if (edge->faceCount() < 4)
             continue;
@@ -239,86 +287,67 @@ int ModelRepairData::removeEdgeErr4Face() {
         updateAdjFaceForDelFace(removed);
         result += static_cast<int>(removed.size());
     }
-
-    formNormalDisplayLists();
     return result;
 }
 
-int ModelRepairData::removeEdgeErr3Face() {
-    detectErrEdge3();
-    std::vector<uint32_t> removed;
-    removeHangUpFaceForErrEdge(threeFaceEdges, removed);
-    int result = static_cast<int>(removed.size());
-    removed.clear();
-    removeNarrowFaceErrEdge(threeFaceEdges, 0.9995f, removed);
-    result += static_cast<int>(removed.size());
-
+bool ModelRepairData::dropOverlappingFaceOfThree(uint32_t eid) {
+    // The pairs of the first three faces in order; the first face of a pair
+    // must be live.
     static const int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-    for (const uint32_t eid : threeFaceEdges) {
-        Edge* edge = edges[eid];
-        if (edge->faceCount() < 3)
-            continue;
-        Face* three[3];
-        for (uint32_t k = 0; k < 3; ++k)
-            three[k] = faces[edge->adjFaces[k]];
-
-        // An overlapping coplanar pair loses its sharper face.
-        bool resolved = false;
-        for (const auto& pair : kPairs) {
-            Face* first = three[pair[0]];
-            Face* second = three[pair[1]];
-            Face* out = nullptr;
-            if (!first->isDeleted() && absNormalDot(*first, *second) > 0.995 &&
-                is2FaceOnSamePlaneAndEdgeIntersect(*edge, first, second, out)) {
-                out->flag |= FLAG_DELETED;
-                updateAdjFaceForDelFace({static_cast<uint32_t>(out->id)});
-                resolved = true;
-                break;
-            }
+    const Edge* edge = edges[eid];
+    for (const auto& pair : kPairs) {
+        Face* first = faces[edge->adjFaces[uint32_t(pair[0])]];
+        Face* second = faces[edge->adjFaces[uint32_t(pair[1])]];
+        Face* out = nullptr;
+        if (!first->isDeleted() && absNormalDot(*first, *second) > kCoplanarDot &&
+            is2FaceOnSamePlaneAndEdgeIntersect(*edge, first, second, out)) {
+            out->flag |= FLAG_DELETED;
+            updateAdjFaceForDelFace({static_cast<uint32_t>(out->id)});
+            return true;
         }
-        if (resolved)
-            continue;
-
-        // Otherwise the two faces whose apexes point most nearly apart stay;
-        // the third is moved onto an edge of its own.
-        const Vector3& a = pos(edge->v[0]);
-        const Vector3& b = pos(edge->v[1]);
-        const Vector3 mid = (a + b) * 0.5f;
-        Vector3 dir[3];
-        for (int k = 0; k < 3; ++k) {
-            dir[k] = getOppositeVertexPos(coordinates, *three[k], eid) - mid;
-            dir[k].normalise();
-        }
-        const float s01 = dir[0].dotProduct(dir[1]);
-        const float s02 = dir[0].dotProduct(dir[2]);
-        const float s12 = dir[1].dotProduct(dir[2]);
-        int t = 1;
-        if (s01 < s02 && s01 < s12)
-            t = 2;
-        else if (s12 < s02 && s12 < s01)
-            t = 0;
-        Face* detached = three[t];
-        const uint32_t tid = static_cast<uint32_t>(detached->id);
-
-        Edge* split = appendEdge(edge->v[0], edge->v[1]);
-        const uint32_t splitId = static_cast<uint32_t>(split->id);
-        split->flag |= EDGE_SPLIT;
-        split->addAdjFace(tid);
-        const int slot = edgeSlotOf(*detached, eid);
-        if (slot >= 0)
-            detached->e[slot] = static_cast<int>(splitId);
-        for (int k = 0; k < 3; ++k)
-            if (k != t)
-                detached->adjFaces.removeAll(static_cast<uint32_t>(three[k]->id));
-        dropFaceFromEdge(*edge, tid);
-        for (const uint32_t g : edge->adjFaces)
-            faces[g]->adjFaces.removeAll(tid);
-        vertices[edge->v[0]]->addAdjEdge(splitId);
-        vertices[edge->v[1]]->addAdjEdge(splitId);
     }
+    return false;
+}
 
-    formNormalDisplayLists();
-    return result;
+void ModelRepairData::detachFin(uint32_t eid) {
+    // The two faces whose apexes point most nearly apart stay; the third is
+    // moved onto an edge of its own, flagged as split.
+    Edge* edge = edges[eid];
+    Face* three[3];
+    for (uint32_t k = 0; k < 3; ++k)
+        three[k] = faces[edge->adjFaces[k]];
+    const Vector3 mid = (pos(edge->v[0]) + pos(edge->v[1])) * 0.5f;
+    Vector3 dir[3];
+    for (int k = 0; k < 3; ++k) {
+        dir[k] = getOppositeVertexPos(coordinates, *three[k], eid) - mid;
+        dir[k].normalise();
+    }
+    const float s01 = dir[0].dotProduct(dir[1]);
+    const float s02 = dir[0].dotProduct(dir[2]);
+    const float s12 = dir[1].dotProduct(dir[2]);
+    int t = 1;
+    if (s01 < s02 && s01 < s12)
+        t = 2;
+    else if (s12 < s02 && s12 < s01)
+        t = 0;
+    Face* detached = three[t];
+    const uint32_t tid = static_cast<uint32_t>(detached->id);
+
+    Edge* split = appendEdge(edge->v[0], edge->v[1]);
+    const uint32_t splitId = static_cast<uint32_t>(split->id);
+    split->flag |= EDGE_SPLIT;
+    split->addAdjFace(tid);
+    const int slot = edgeSlotOf(*detached, eid);
+    if (slot >= 0)
+        detached->e[slot] = static_cast<int>(splitId);
+    for (int k = 0; k < 3; ++k)
+        if (k != t)
+            detached->adjFaces.removeAll(static_cast<uint32_t>(three[k]->id));
+    dropFaceFromEdge(*edge, tid);
+    for (const uint32_t g : edge->adjFaces)
+        faces[g]->adjFaces.removeAll(tid);
+    vertices[edge->v[0]]->addAdjEdge(splitId);
+    vertices[edge->v[1]]->addAdjEdge(splitId);
 }
 
 int ModelRepairData::removeEdgeErr2Face() {
@@ -350,14 +379,26 @@ int ModelRepairData::removeHangUpFace() {
     // A spike: a face joined to the rest along one edge only, with an apex
     // angle below about 18 degrees.
     auto isSpike = [this](const Face& f, uint32_t eid) {
-        return static_cast<double>(getOppositeAngleCos(coordinates, f, eid)) > 0.95;
+        return static_cast<double>(getOppositeAngleCos(coordinates, f, eid)) > kSpikeCos;
     };
+    // Only an edge with a face of exactly one neighbour can lose a face, so
+    // a pass looks at the edges of such faces, in edge order (a walk over
+    // the faces is cheaper than one over every edge and both its faces).
+    std::vector<uint32_t> candidates;
     for (int pass = 0; pass < 3; ++pass) {
         removed.clear();
-        for (const Edge* edge : edges) {
-            if (edge->faceCount() != 2)
+        candidates.clear();
+        for (const Face* f : faces) {
+            if (f->isDeleted() || f->adjFaces.size() != 1)
                 continue;
-            const uint32_t eid = static_cast<uint32_t>(edge->id);
+            for (const int eid : f->e)
+                if (edges[static_cast<size_t>(eid)]->faceCount() == 2)
+                    candidates.push_back(static_cast<uint32_t>(eid));
+        }
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (const uint32_t eid : candidates) {
+            const Edge* edge = edges[eid];
             Face* f0 = faces[edge->adjFaces[0]];
             Face* f1 = faces[edge->adjFaces[1]];
             Face* gone = nullptr;

@@ -76,6 +76,7 @@ void RepairModel::settleErrorEdges() {
 }
 
 void RepairModel::writeBack(_s_mesh_data& out) const {
+    m_data->releaseScratch();
     // Built aside and swapped in, so a failure leaves `out` as it was.
     _s_mesh_data result;
     reserveLarge(result.vertices, m_data->coordinates.size() * 3);
