@@ -7,9 +7,14 @@
 // the same holes with twice the boundary length each.
 //
 // BM_RepairLargeHole: an open cylinder whose rim is one hole of n edges (the
-// argument). Closing it costs O(n log n): each ear cut rates its two
-// neighbours again and tests them against the rim vertices near the ear
-// only, so a doubling of the rim should cost little more than twice the time.
+// argument), about 9n faces. Closing the hole costs O(n log n) in the rim
+// length: each ear cut rates its two neighbours again, and an ear is tested
+// only against the rim vertices a k-d tree finds near it (the tree skips
+// what is already cut). The rest of the repair is linear in the faces, so a
+// doubling of the rim should cost little more than twice the time.
+//
+// Whole-process comparisons with another program on the same files use
+// bench/MeshTool (it writes the files these meshes come from).
 #include "bench/BenchSupport.h"
 #include "bench/GeneratedMeshes.h"
 #include "qxrepair/src/core/MeshData.h"
