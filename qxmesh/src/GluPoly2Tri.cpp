@@ -1,30 +1,39 @@
 #include "qxmesh/src/GluPoly2Tri.h"
 
+#include "qxmesh/src/MeshLog.h"
+
 #include <GL/glu.h>
 
-#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
 namespace qxmesh {
 
-int GluPoly2Tri::s_type = 7;
-int GluPoly2Tri::s_vexCnt = 0;
-std::vector<double>* GluPoly2Tri::s_newVex = nullptr;
-std::vector<p2t_vex_info_t>* GluPoly2Tri::s_newVexInfo = nullptr;
-int GluPoly2Tri::s_cntIdx = 0;
-std::vector<int>* GluPoly2Tri::s_trisIdx = nullptr;
-std::vector<int>* GluPoly2Tri::s_fanIdx = nullptr;
-std::vector<int>* GluPoly2Tri::s_stripIdx = nullptr;
-bool GluPoly2Tri::s_isError = false;
+// The lists of one call: the primitive being received, the run whose count
+// grows, and an exception to rethrow once the tessellator is done (it must
+// not unwind through the tessellator's C code).
+struct GluPoly2Tri::Session {
+    int type = 7; // 7 after an end callback
+    int vexCnt = 0;
+    std::vector<double>* newVex = nullptr;
+    std::vector<p2t_vex_info_t>* newVexInfo = nullptr;
+    int cntIdx = 0;
+    std::vector<int>* trisIdx = nullptr;
+    std::vector<int>* fanIdx = nullptr;
+    std::vector<int>* stripIdx = nullptr;
+    bool isError = false;
+    std::exception_ptr failure;
+
+    void fail() {
+        isError = true;
+        if (!failure)
+            failure = std::current_exception();
+    }
+};
 
 namespace {
 
-const int kNoPrimitive = 7; // s_type after an end callback
-
-// An exception must not unwind through the tessellator's C code: the callbacks
-// keep the first one here and the call rethrows it once the tessellator is done.
-std::exception_ptr s_failure;
+const int kNoPrimitive = 7; // the type after an end callback
 
 void* indexToData(unsigned long index) {
     return reinterpret_cast<void*>(static_cast<intptr_t>(index));
@@ -40,9 +49,8 @@ _GLUfuncptr callback(Fn* fn) {
     return reinterpret_cast<_GLUfuncptr>(fn);
 }
 
-void fail() {
-    if (!s_failure)
-        s_failure = std::current_exception();
+GluPoly2Tri::Session& sessionOf(void* session) {
+    return *static_cast<GluPoly2Tri::Session*>(session);
 }
 
 } // namespace
@@ -51,10 +59,10 @@ GluPoly2Tri::GluPoly2Tri(unsigned int windingRule) {
     m_tess = gluNewTess();
     if (!m_tess)
         throw std::runtime_error("gluNewTess");
-    gluTessCallback(m_tess, GLU_TESS_BEGIN, callback(&GluPoly2Tri::begin));
-    gluTessCallback(m_tess, GLU_TESS_VERTEX, callback(&GluPoly2Tri::vertex));
-    gluTessCallback(m_tess, GLU_TESS_END, callback(&GluPoly2Tri::end));
-    gluTessCallback(m_tess, GLU_TESS_ERROR, callback(&GluPoly2Tri::error));
+    gluTessCallback(m_tess, GLU_TESS_BEGIN_DATA, callback(&GluPoly2Tri::begin));
+    gluTessCallback(m_tess, GLU_TESS_VERTEX_DATA, callback(&GluPoly2Tri::vertex));
+    gluTessCallback(m_tess, GLU_TESS_END_DATA, callback(&GluPoly2Tri::end));
+    gluTessCallback(m_tess, GLU_TESS_ERROR_DATA, callback(&GluPoly2Tri::error));
     gluTessProperty(m_tess, GLU_TESS_WINDING_RULE, double(windingRule));
 }
 
@@ -97,39 +105,31 @@ bool GluPoly2Tri::tessellate(const double* points, unsigned long count,
                              const std::vector<int>& contourEnds, std::vector<double>* newVex,
                              std::vector<p2t_vex_info_t>* newVexInfo, std::vector<int>& triangles,
                              std::vector<int>& fans, std::vector<int>& strips) {
-    // The lists are reachable through the class-wide pointers only while this call
-    // runs, so a stray later tessellation cannot write into freed lists.
-    struct Session {
-        Session(std::vector<double>* vex, std::vector<p2t_vex_info_t>* info, std::vector<int>& tris,
-                std::vector<int>& fan, std::vector<int>& strip) {
-            s_isError = false;
-            s_newVex = vex;
-            s_newVexInfo = info;
-            s_trisIdx = &tris;
-            s_fanIdx = &fan;
-            s_stripIdx = &strip;
-            s_failure = nullptr;
-        }
-        ~Session() {
-            s_newVex = nullptr;
-            s_newVexInfo = nullptr;
-            s_trisIdx = nullptr;
-            s_fanIdx = nullptr;
-            s_stripIdx = nullptr;
-            s_failure = nullptr;
-        }
-    } session(newVex, newVexInfo, triangles, fans, strips);
+    // The lists are reachable through this object only while this call runs,
+    // so a stray later tessellation cannot write into freed lists.
+    Session session;
+    session.newVex = newVex;
+    session.newVexInfo = newVexInfo;
+    session.trisIdx = &triangles;
+    session.fanIdx = &fans;
+    session.stripIdx = &strips;
+    struct Current {
+        Session*& slot;
+        ~Current() { slot = nullptr; }
+    } current{m_session};
+    m_session = &session;
     return getIndex(points, count, contourEnds, true);
 }
 
 bool GluPoly2Tri::getIndex(const double* points, unsigned long count,
                            const std::vector<int>& contourEnds, bool combine) {
-    if (!s_trisIdx)
+    if (!m_session)
         return true;
-    s_vexCnt = int(count);
-    gluTessCallback(m_tess, GLU_TESS_COMBINE,
+    Session& session = *m_session;
+    session.vexCnt = int(count);
+    gluTessCallback(m_tess, GLU_TESS_COMBINE_DATA,
                     combine ? callback(&GluPoly2Tri::combine) : _GLUfuncptr(nullptr));
-    gluTessBeginPolygon(m_tess, nullptr);
+    gluTessBeginPolygon(m_tess, &session);
     gluTessBeginContour(m_tess);
     // A contour closes where the point number equals the end the cursor is on;
     // the cursor moves at most once per point and never past the list.
@@ -146,9 +146,9 @@ bool GluPoly2Tri::getIndex(const double* points, unsigned long count,
     }
     gluTessEndContour(m_tess);
     gluTessEndPolygon(m_tess);
-    if (s_failure)
-        std::rethrow_exception(s_failure);
-    return s_isError;
+    if (session.failure)
+        std::rethrow_exception(session.failure);
+    return session.isError;
 }
 
 void GluPoly2Tri::convertIndex(std::vector<int>& triangles, const std::vector<int>& fans,
@@ -190,85 +190,86 @@ void GluPoly2Tri::convertIndex(std::vector<int>& triangles, const std::vector<in
     });
 }
 
-void GluPoly2Tri::begin(unsigned int type) {
-    s_type = int(type);
+void GluPoly2Tri::begin(unsigned int type, void* data) {
+    Session& s = sessionOf(data);
+    s.type = int(type);
     try {
-        if (type == GL_TRIANGLE_FAN && s_fanIdx) {
-            s_cntIdx = int(s_fanIdx->size());
-            s_fanIdx->push_back(0);
-        } else if (type == GL_TRIANGLE_STRIP && s_stripIdx) {
-            s_cntIdx = int(s_stripIdx->size());
-            s_stripIdx->push_back(0);
+        if (type == GL_TRIANGLE_FAN && s.fanIdx) {
+            s.cntIdx = int(s.fanIdx->size());
+            s.fanIdx->push_back(0);
+        } else if (type == GL_TRIANGLE_STRIP && s.stripIdx) {
+            s.cntIdx = int(s.stripIdx->size());
+            s.stripIdx->push_back(0);
         } else if (type == GL_TRIANGLES) {
-            s_cntIdx = 0;
+            s.cntIdx = 0;
         } else {
-            s_isError = true;
+            s.isError = true;
         }
     } catch (...) {
-        s_isError = true;
-        fail();
+        s.fail();
     }
 }
 
-void GluPoly2Tri::vertex(void* data) {
-    const int index = dataToIndex(data);
+void GluPoly2Tri::vertex(void* vertexData, void* data) {
+    Session& s = sessionOf(data);
+    const int index = dataToIndex(vertexData);
     try {
         std::vector<int>* run = nullptr;
-        if (s_type == GL_TRIANGLES && s_trisIdx) {
-            s_trisIdx->push_back(index);
-        } else if (s_type == GL_TRIANGLE_FAN && s_fanIdx) {
-            run = s_fanIdx;
-        } else if (s_type == GL_TRIANGLE_STRIP && s_stripIdx) {
-            run = s_stripIdx;
+        if (s.type == GL_TRIANGLES && s.trisIdx) {
+            s.trisIdx->push_back(index);
+        } else if (s.type == GL_TRIANGLE_FAN && s.fanIdx) {
+            run = s.fanIdx;
+        } else if (s.type == GL_TRIANGLE_STRIP && s.stripIdx) {
+            run = s.stripIdx;
         } else {
-            s_isError = true;
+            s.isError = true;
         }
         if (run) {
             run->push_back(index);
-            ++(*run)[size_t(s_cntIdx)];
+            ++(*run)[size_t(s.cntIdx)];
         }
     } catch (...) {
-        s_isError = true;
-        fail();
+        s.fail();
     }
 }
 
-void GluPoly2Tri::end() {
-    s_type = kNoPrimitive;
+void GluPoly2Tri::end(void* data) {
+    sessionOf(data).type = kNoPrimitive;
 }
 
-void GluPoly2Tri::error(unsigned int number) {
-    std::printf("GLU_TESS_ERROR %x\n", number);
-    s_isError = true;
+void GluPoly2Tri::error(unsigned int number, void* data) {
+    logPrint("GLU_TESS_ERROR %x\n", number);
+    sessionOf(data).isError = true;
 }
 
-void GluPoly2Tri::combine(double coords[3], void* data[4], float weight[4], void** out) {
+void GluPoly2Tri::combine(double coords[3], void* vertexData[4], float weight[4], void** out,
+                          void* data) {
+    Session& s = sessionOf(data);
     int created = 0;
-    if (s_newVex) {
-        created = int(s_newVex->size() / 3);
-    } else if (s_newVexInfo) {
-        created = int(s_newVexInfo->size());
+    if (s.newVex) {
+        created = int(s.newVex->size() / 3);
+    } else if (s.newVexInfo) {
+        created = int(s.newVexInfo->size());
     } else {
-        s_isError = true;
+        s.isError = true;
         return;
     }
-    *out = indexToData(static_cast<unsigned long>(s_vexCnt + created));
+    *out = indexToData(static_cast<unsigned long>(s.vexCnt + created));
     try {
-        if (s_newVex) {
-            s_newVex->insert(s_newVex->end(), coords, coords + 3);
+        if (s.newVex) {
+            s.newVex->insert(s.newVex->end(), coords, coords + 3);
         } else {
             p2t_vex_info_t info;
             for (int i = 0; i < 3; ++i)
                 info.vex[i] = coords[i];
             for (int i = 0; i < 4; ++i) {
-                info.srcIdx[i] = dataToIndex(data[i]);
+                info.srcIdx[i] = dataToIndex(vertexData[i]);
                 info.weight[i] = double(weight[i]);
             }
-            s_newVexInfo->push_back(info);
+            s.newVexInfo->push_back(info);
         }
     } catch (...) {
-        s_isError = true;
-        fail();
+        s.fail();
     }
 }
 

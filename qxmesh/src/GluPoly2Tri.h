@@ -18,7 +18,9 @@ struct p2t_vex_info_t {
 // doubles; contourEnds holds, per contour, the index one past its last point. A
 // triangle index below the point count names an input point; count + k names the
 // k-th point of the new-point list (points already in it shift the numbering).
-// All working state is class-wide: one triangulation at a time in the process.
+// The working state of a triangulation belongs to that call and reaches the
+// callbacks through the tessellator's polygon-data pointer, so triangulators
+// on different threads do not meet.
 class GluPoly2Tri {
 public:
     // Throws std::runtime_error("gluNewTess") when no tessellator can be made.
@@ -38,7 +40,8 @@ public:
                   std::vector<double>& newVex, std::vector<int>& triangles, std::vector<int>& fans,
                   std::vector<int>& strips);
     // One tessellation into the lists that the overloads above set for the length
-    // of their call; outside such a call there are none: nothing runs, true.
+    // of their call on this object; outside such a call there are none: nothing
+    // runs, true.
     bool getIndex(const double* points, unsigned long count, const std::vector<int>& contourEnds,
                   bool combine);
 
@@ -46,12 +49,16 @@ public:
     static void convertIndex(std::vector<int>& triangles, const std::vector<int>& fans,
                              const std::vector<int>& strips);
 
-    // Tessellator callbacks.
-    static void begin(unsigned int type);
-    static void vertex(void* data);
-    static void end();
-    static void error(unsigned int number);
-    static void combine(double coords[3], void* data[4], float weight[4], void** out);
+    // The state of one triangulation, handed to every callback.
+    struct Session;
+
+    // Tessellator callbacks; `session` is the Session of the call.
+    static void begin(unsigned int type, void* session);
+    static void vertex(void* data, void* session);
+    static void end(void* session);
+    static void error(unsigned int number, void* session);
+    static void combine(double coords[3], void* data[4], float weight[4], void** out,
+                        void* session);
 
 private:
     bool triangulate(const double* points, unsigned long count, const std::vector<int>& contourEnds,
@@ -62,16 +69,7 @@ private:
                     std::vector<int>& triangles, std::vector<int>& fans, std::vector<int>& strips);
 
     GLUtesselator* m_tess = nullptr;
-
-    static int s_type;
-    static int s_vexCnt;
-    static std::vector<double>* s_newVex;
-    static std::vector<p2t_vex_info_t>* s_newVexInfo;
-    static int s_cntIdx;
-    static std::vector<int>* s_trisIdx;
-    static std::vector<int>* s_fanIdx;
-    static std::vector<int>* s_stripIdx;
-    static bool s_isError;
+    Session* m_session = nullptr; // while a triangulation of this object runs
 };
 
 } // namespace qxmesh

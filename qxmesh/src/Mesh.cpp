@@ -1,5 +1,6 @@
 #include "qxmesh/src/Mesh.h"
 
+#include "qxmesh/src/LargePages.h"
 #include "qxmesh/src/base/Maths.h"
 
 namespace qxmesh {
@@ -34,13 +35,16 @@ void Mesh::generateNormal() {
 void Mesh::computeFaceNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
                               const std::vector<uint32_t>& indices) {
     const size_t faces = indices.size() / 3;
-    normals.resize(faces);
+    // Filled as they are computed: a resize would first write every normal
+    // as zero.
+    normals.clear();
+    reserveLarge(normals, faces);
     for (size_t i = 0; i < faces; ++i) {
         const uint32_t* f = &indices[i * 3];
         const Vector3& p0 = vertices[f[0]];
         Vector3 n = (vertices[f[1]] - p0).crossProduct(vertices[f[2]] - p0);
         n.normalise();
-        normals[i] = n;
+        normals.push_back(n);
     }
 }
 

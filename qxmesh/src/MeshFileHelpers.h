@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qxmesh/src/base/Progress.h"
+#include "qxmesh/src/ProgressTicker.h"
 #include "qxmesh/src/base/Vector3.h"
 
 #include <cstdint>
@@ -14,35 +14,6 @@
 namespace qxmesh {
 
 class Matrix4;
-
-// Running percentage that reaches the callback only when its integer part
-// rises, so a callback never sees a value twice or a value going back.
-class ProgressTicker {
-public:
-    ProgressTicker(ProgressCallback callback, void* user, double step = 0.0)
-        : m_callback(callback), m_user(user), m_step(step) {}
-
-    void advance() {
-        m_total += m_step;
-        report(static_cast<int>(m_total));
-    }
-    void report(int percent) {
-        if (percent > 100)
-            percent = 100;
-        if (m_callback && percent > m_last) {
-            m_last = percent;
-            m_callback(percent, m_user);
-        }
-    }
-    void finish() { report(100); }
-
-private:
-    ProgressCallback m_callback;
-    void* m_user;
-    const double m_step;
-    double m_total = 0.0;
-    int m_last = 0;
-};
 
 namespace meshfile {
 

@@ -92,7 +92,7 @@ bool hasAllVerticesBehind(const Mesh& mesh, const Plane& plane) {
 
 } // namespace
 
-bool MeshLevel::getLevelPlane(const Mesh& mesh, TriAdjacency adjacency, Plane& plane) {
+bool MeshLevel::getLevelPlane(const Mesh& mesh, const TriAdjacency& adjacency, Plane& plane) {
     std::vector<PlaneInfo> planes;
     getPlanes(mesh, adjacency, planes);
     selLargePlanes(planes);

@@ -20,7 +20,7 @@ public:
     };
 
     // On success replaces the plane's normal and d; on false leaves it as it was.
-    static bool getLevelPlane(const Mesh& mesh, TriAdjacency adjacency, Plane& plane);
+    static bool getLevelPlane(const Mesh& mesh, const TriAdjacency& adjacency, Plane& plane);
 
     // Appends one plane per flat region: faces joined across edges while their
     // normals stay within a fraction of a degree of the region's first face.

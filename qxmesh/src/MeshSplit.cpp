@@ -1,16 +1,17 @@
 #include "qxmesh/src/MeshSplit.h"
 
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/ProgressTicker.h"
 #include "qxmesh/src/base/Maths.h"
 
 #include <algorithm>
 
 namespace qxmesh {
 
-ProgressCallback MeshSplit::m_callback = nullptr;
-void* MeshSplit::m_callbackData = nullptr;
-int MeshSplit::m_callbackStart = 0;
-int MeshSplit::m_callbackEnd = 0;
+thread_local ProgressCallback MeshSplit::m_callback = nullptr;
+thread_local void* MeshSplit::m_callbackData = nullptr;
+thread_local int MeshSplit::m_callbackStart = 0;
+thread_local int MeshSplit::m_callbackEnd = 0;
 
 void MeshSplit::setCallBack(ProgressCallback callback, void* user, int start, int end) {
     m_callback = callback;
@@ -20,10 +21,8 @@ void MeshSplit::setCallBack(ProgressCallback callback, void* user, int start, in
 }
 
 void MeshSplit::callBack(float fraction) {
-    if (!m_callback)
-        return;
     const int step = int(float(m_callbackEnd - m_callbackStart) * fraction);
-    m_callback(m_callbackStart + step, m_callbackData);
+    ProgressTicker(m_callback, m_callbackData).post(m_callbackStart + step);
 }
 
 std::vector<std::shared_ptr<Mesh>> MeshSplit::splitMeshByShell(const Mesh& mesh,

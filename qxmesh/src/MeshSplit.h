@@ -12,12 +12,15 @@ namespace qxmesh {
 class Mesh;
 
 // Cuts a mesh into its shells (faces connected across shared edges) and makes one
-// new mesh per shell. The progress callback is process-wide: one split at a time.
+// new mesh per shell. The progress setting belongs to the thread that sets it:
+// it serves the splits that thread runs, so splits on two threads at once do
+// not report into each other's ranges.
 class MeshSplit {
 public:
     typedef std::vector<std::vector<uint32_t>> ShellList;
 
-    // Maps the next split's progress into [start, end] percent; stays set afterwards.
+    // Maps the progress of this thread's next split into [start, end] percent;
+    // stays set afterwards.
     static void setCallBack(ProgressCallback callback, void* user, int start, int end);
 
     // One new mesh per shell, in the order of each shell's lowest face; empty when
@@ -38,10 +41,10 @@ public:
     static void callBack(float fraction);
 
 private:
-    static ProgressCallback m_callback;
-    static void* m_callbackData;
-    static int m_callbackStart;
-    static int m_callbackEnd;
+    static thread_local ProgressCallback m_callback;
+    static thread_local void* m_callbackData;
+    static thread_local int m_callbackStart;
+    static thread_local int m_callbackEnd;
 };
 
 } // namespace qxmesh

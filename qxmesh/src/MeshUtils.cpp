@@ -1,5 +1,7 @@
 #include "qxmesh/src/MeshUtils.h"
 
+#include "qxmesh/src/MeshLog.h"
+
 #include "qxmesh/src/MeshFileHelpers.h"
 #include "qxmesh/src/base/Matrix4.h"
 
@@ -117,13 +119,15 @@ std::string MeshUtils::getTimeString() {
 }
 
 void MeshUtils::printLog(const char* file, int line, const char* format, ...) {
-    std::printf("[%s, %d]: ", file ? file : "", line);
+    logPrint("[%s, %d]: ", file ? file : "", line);
     if (!format)
         return;
+    char message[1024];
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
+    logPrint("%s", message);
 }
 
 AABB MeshUtils::calcAABB(const std::vector<Vector3>& points, const Matrix4& matrix) {

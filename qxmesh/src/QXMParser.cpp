@@ -1,6 +1,7 @@
 #include "qxmesh/src/QXMParser.h"
 
 #include "qxmesh/src/MeshFileHelpers.h"
+#include "qxmesh/src/MeshLog.h"
 #include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/base/Matrix4.h"
 
@@ -21,36 +22,28 @@ namespace {
 const uint64_t kHeaderBytes = 24;
 const size_t kChunk = 500; // elements per read or write, one progress report each
 
-void report(ProgressCallback progress, void* userData, int percent) {
-    if (progress)
-        progress(percent, userData);
-}
-
 // Writes `count` elements of `size` bytes in chunks, reporting after each.
 template <typename T>
 bool writeChunks(std::fstream& stream, const T* data, size_t count, float total,
-                 ProgressCallback progress, void* userData) {
+                 ProgressTicker& ticker) {
     for (size_t done = 0; done < count; done += kChunk) {
         const size_t n = std::min(kChunk, count - done);
         if (!stream.write(reinterpret_cast<const char*>(data + done),
                           static_cast<std::streamsize>(n * sizeof(T))))
             return false;
-        report(progress, userData,
-               QXMParser::calcPercent(static_cast<float>(stream.tellp()), total));
+        ticker.post(QXMParser::calcPercent(static_cast<float>(stream.tellp()), total));
     }
     return true;
 }
 
 template <typename T>
-bool readChunks(std::fstream& stream, T* data, size_t count, float total, ProgressCallback progress,
-                void* userData) {
+bool readChunks(std::fstream& stream, T* data, size_t count, float total, ProgressTicker& ticker) {
     for (size_t done = 0; done < count; done += kChunk) {
         const size_t n = std::min(kChunk, count - done);
         if (!stream.read(reinterpret_cast<char*>(data + done),
                          static_cast<std::streamsize>(n * sizeof(T))))
             return false;
-        report(progress, userData,
-               QXMParser::calcPercent(static_cast<float>(stream.tellg()), total));
+        ticker.post(QXMParser::calcPercent(static_cast<float>(stream.tellg()), total));
     }
     return true;
 }
@@ -65,7 +58,7 @@ QXMParser::~QXMParser() {
 bool QXMParser::isValidFile(const std::string& path) {
     if (path.size() >= 4 && MeshUtils::toUpper(path.substr(path.size() - 4)) == ".QXM")
         return true;
-    std::printf("File (%s) Is Not QXM!\n", path.c_str());
+    logPrint("File (%s) Is Not QXM!\n", path.c_str());
     return false;
 }
 
@@ -95,8 +88,9 @@ void QXMParser::generateNormal(Mesh& mesh) {
 
 int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCallback progress,
                     void* userData) {
+    ProgressTicker ticker(progress, userData);
     if (!isValidFile(path)) {
-        std::printf("Not valid qxm file\n");
+        logPrint("Not valid qxm file\n");
         return -1;
     }
     // The counts are 32-bit on disk, and every index must name a vertex of its
@@ -108,21 +102,21 @@ int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCal
             continue;
         const Mesh& mesh = *entry.first;
         if (!meshfile::indicesInRange(mesh.indices, mesh.vertices.size())) {
-            std::printf("Mesh has an index beyond its vertices, qxm file(%s) not written\n",
-                        path.c_str());
+            logPrint("Mesh has an index beyond its vertices, qxm file(%s) not written\n",
+                     path.c_str());
             return -1;
         }
         vertexTotal += mesh.vertices.size();
         indexTotal += mesh.indices.size();
     }
     if (vertexTotal > UINT32_MAX || indexTotal > UINT32_MAX) {
-        std::printf("Mesh too large for a qxm file(%s)\n", path.c_str());
+        logPrint("Mesh too large for a qxm file(%s)\n", path.c_str());
         return -1;
     }
 
     AtomicFile file(path);
     if (!file.open() || !MeshUtils::openFileStream(m_fileStream, file.writePath(), true, true)) {
-        std::printf("Fail to open qxm file(%s)\n", path.c_str());
+        logPrint("Fail to open qxm file(%s)\n", path.c_str());
         return -1;
     }
     QXMHeader header;
@@ -131,14 +125,14 @@ int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCal
     bool ok = static_cast<bool>(
         m_fileStream.write(reinterpret_cast<const char*>(&header), sizeof(header)));
     if (ok)
-        report(progress, userData, calcPercent(static_cast<float>(kHeaderBytes), total));
+        ticker.post(calcPercent(static_cast<float>(kHeaderBytes), total));
 
     std::vector<Vector3> placed;
     for (const auto& entry : meshes) {
         if (!ok || !entry.first)
             continue;
         transformVertex(placed, entry.first->vertices, entry.second);
-        ok = writeChunks(m_fileStream, placed.data(), placed.size(), total, progress, userData);
+        ok = writeChunks(m_fileStream, placed.data(), placed.size(), total, ticker);
     }
 
     std::vector<uint32_t> faces;
@@ -157,28 +151,29 @@ int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCal
         }
         for (size_t i = complete; i < faces.size(); ++i)
             faces[i] = mesh.indices[i] + base;
-        ok = writeChunks(m_fileStream, faces.data(), faces.size(), total, progress, userData);
+        ok = writeChunks(m_fileStream, faces.data(), faces.size(), total, ticker);
         base += static_cast<uint32_t>(mesh.vertices.size());
     }
 
     m_fileStream.close();
     ok = ok && !m_fileStream.fail() && file.commit();
     if (!ok) {
-        std::printf("Fail to write qxm file(%s)\n", path.c_str());
+        logPrint("Fail to write qxm file(%s)\n", path.c_str());
         return -1;
     }
-    report(progress, userData, 100);
+    ticker.post(100);
     return 0;
 }
 
 int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progress,
                     void* userData) {
+    ProgressTicker ticker(progress, userData);
     if (!isValidFile(path)) {
-        std::printf("Not valid qxm file\n");
+        logPrint("Not valid qxm file\n");
         return -1;
     }
     if (!MeshUtils::openFileStream(m_fileStream, path, true, false)) {
-        std::printf("Fail to open qxm file(%s)\n", path.c_str());
+        logPrint("Fail to open qxm file(%s)\n", path.c_str());
         return -1;
     }
     mesh.clear();
@@ -188,48 +183,46 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
     QXMHeader header;
     if (size < static_cast<std::streamoff>(kHeaderBytes) ||
         !m_fileStream.read(reinterpret_cast<char*>(&header), sizeof(header))) {
-        std::printf("qxm file(%s) is shorter than its header\n", path.c_str());
+        logPrint("qxm file(%s) is shorter than its header\n", path.c_str());
         m_fileStream.close();
         return -1;
     }
     const float total = static_cast<float>(size);
-    report(progress, userData, calcPercent(static_cast<float>(m_fileStream.tellg()), total));
+    ticker.post(calcPercent(static_cast<float>(m_fileStream.tellg()), total));
 
     // The counts decide the allocations, so they must describe this very file.
     const uint64_t vertexCount = header.vertexCount;
     const uint64_t indexCount = header.indexCount;
     const uint64_t expected = kHeaderBytes + 12 * vertexCount + 4 * indexCount;
     if (expected != static_cast<uint64_t>(size)) {
-        std::printf("qxm file(%s) is %lld bytes long, its counts (%u, %u) need %llu\n",
-                    path.c_str(), static_cast<long long>(size), header.vertexCount,
-                    header.indexCount, static_cast<unsigned long long>(expected));
+        logPrint("qxm file(%s) is %lld bytes long, its counts (%u, %u) need %llu\n", path.c_str(),
+                 static_cast<long long>(size), header.vertexCount, header.indexCount,
+                 static_cast<unsigned long long>(expected));
         m_fileStream.close();
         return -1;
     }
 
     mesh.vertices.resize(vertexCount);
-    bool ok = readChunks(m_fileStream, mesh.vertices.data(), mesh.vertices.size(), total, progress,
-                         userData);
+    bool ok = readChunks(m_fileStream, mesh.vertices.data(), mesh.vertices.size(), total, ticker);
     if (ok) {
         mesh.indices.resize(indexCount);
-        ok = readChunks(m_fileStream, mesh.indices.data(), mesh.indices.size(), total, progress,
-                        userData);
+        ok = readChunks(m_fileStream, mesh.indices.data(), mesh.indices.size(), total, ticker);
     }
     m_fileStream.close();
     if (!ok) {
-        std::printf("Fail to read qxm file(%s)\n", path.c_str());
+        logPrint("Fail to read qxm file(%s)\n", path.c_str());
         return -1;
     }
-    report(progress, userData, 100);
+    ticker.post(100);
     if (vertexCount == 0 || indexCount == 0)
         return -1;
     if (!meshfile::indicesInRange(mesh.indices, mesh.vertices.size())) {
-        std::printf("qxm file(%s) has an index beyond its %u vertices\n", path.c_str(),
-                    header.vertexCount);
+        logPrint("qxm file(%s) has an index beyond its %u vertices\n", path.c_str(),
+                 header.vertexCount);
         return -1;
     }
     if (!meshfile::verticesFinite(mesh.vertices)) {
-        std::printf("qxm file(%s) has a vertex that is not a finite number\n", path.c_str());
+        logPrint("qxm file(%s) has a vertex that is not a finite number\n", path.c_str());
         return -1;
     }
     generateNormal(mesh);

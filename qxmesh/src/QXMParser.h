@@ -35,7 +35,6 @@ public:
     static void transformVertex(std::vector<Vector3>& out, const std::vector<Vector3>& vertices,
                                 const Matrix4& matrix);
     static void generateNormal(Mesh& mesh);
-    static uint64_t readWriteTimes(uint64_t n) { return (n + 499) / 500; }
     static int calcPercent(float done, float total) { return static_cast<int>(done / total * 100); }
 
 private:

@@ -1,7 +1,10 @@
 #include "qxmesh/src/StlParser.h"
 
+#include "qxmesh/src/LargePages.h"
 #include "qxmesh/src/MeshFileHelpers.h"
+#include "qxmesh/src/MeshLog.h"
 #include "qxmesh/src/MeshUtils.h"
+#include "qxmesh/src/StlWeld.h"
 #include "qxmesh/src/base/HashMix.h"
 #include "qxmesh/src/base/Maths.h"
 #include "qxmesh/src/base/Matrix4.h"
@@ -23,8 +26,6 @@ const size_t kFacetBytes = 50;
 const size_t kHeaderBytes = 84;
 const size_t kFacetsPerBlock = 8192;
 const size_t kTextBlock = 1 << 20;
-// Beyond this a coordinate's key (c * 1e8) no longer fits a signed 64-bit integer.
-const float kMaxCoordinate = 9.0e10f;
 
 // Case-insensitive test that `word` (of `length` bytes) equals `upper`, in
 // plain ASCII: the C library's case mapping follows the user's locale, and
@@ -46,76 +47,7 @@ bool startsWith(const std::string& text, const char* upper) {
     return text.size() >= std::strlen(upper) && wordIs(text.data(), std::strlen(upper), upper);
 }
 
-bool validCoordinate(float c) {
-    return std::isfinite(c) && std::fabs(c) <= kMaxCoordinate;
-}
-
 } // namespace
-
-uint64_t STLParser::HashFunc::operator()(const _Vertex3& key) const {
-    return mixBits(static_cast<uint64_t>(key.x) * 0x9e3779b97f4a7c15ULL ^
-                   static_cast<uint64_t>(key.y) * 0xc2b2ae3d27d4eb4fULL ^
-                   static_cast<uint64_t>(key.z) * 0x165667b19e3779f9ULL);
-}
-
-_Vertex3 STLParser::makeKey(const Vector3& v) {
-    return {static_cast<int64_t>((static_cast<double>(v.x) + 0.000000005) * 100000000.0),
-            static_cast<int64_t>((static_cast<double>(v.y) + 0.000000005) * 100000000.0),
-            static_cast<int64_t>((static_cast<double>(v.z) + 0.000000005) * 100000000.0)};
-}
-
-VertexWeldMap::VertexWeldMap(size_t expectedVertices) {
-    size_t capacity = 16;
-    while (capacity < expectedVertices * 2)
-        capacity <<= 1;
-    m_slots.assign(capacity, 0);
-    m_mask = capacity - 1;
-}
-
-void VertexWeldMap::grow(const std::vector<Vector3>& vertices) {
-    std::vector<uint64_t> old;
-    old.swap(m_slots);
-    m_slots.assign(old.size() * 2, 0);
-    m_mask = m_slots.size() - 1;
-    STLParser::HashFunc hash;
-    for (uint64_t slot : old) {
-        if (slot == 0)
-            continue;
-        const uint32_t index = static_cast<uint32_t>(slot) - 1;
-        size_t pos = hash(STLParser::makeKey(vertices[index])) & m_mask;
-        while (m_slots[pos] != 0)
-            pos = (pos + 1) & m_mask;
-        m_slots[pos] = slot;
-    }
-}
-
-uint32_t VertexWeldMap::findOrInsert(const _Vertex3& key, uint64_t hash,
-                                     const std::vector<Vector3>& vertices, uint32_t candidate,
-                                     bool& inserted) {
-    // Grow before probing: the rehash reads the stored vertices, and the
-    // candidate is not stored yet.
-    if ((m_size + 1) * 2 > m_slots.size())
-        grow(vertices);
-    const uint64_t tag = hash & 0xffffffff00000000ULL;
-    size_t pos = hash & m_mask;
-    for (;;) {
-        const uint64_t slot = m_slots[pos];
-        if (slot == 0)
-            break;
-        if ((slot & 0xffffffff00000000ULL) == tag) {
-            const uint32_t index = static_cast<uint32_t>(slot) - 1;
-            if (STLParser::makeKey(vertices[index]) == key) {
-                inserted = false;
-                return index;
-            }
-        }
-        pos = (pos + 1) & m_mask;
-    }
-    m_slots[pos] = tag | (static_cast<uint64_t>(candidate) + 1);
-    ++m_size;
-    inserted = true;
-    return candidate;
-}
 
 STLParser::STLParser(void* userData) : m_userData(userData) {}
 
@@ -137,17 +69,17 @@ void STLParser::closeStream() {
 }
 
 int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback progress) {
-    std::printf("Begin LoadMesh\n");
+    logPrint("Begin LoadMesh\n");
     if (!isSTLFile(path)) {
-        std::printf("File (%s) Is Not STL!\n", path.c_str());
+        logPrint("File (%s) Is Not STL!\n", path.c_str());
         return -1;
     }
     const bool binary = isBinary(path);
     openStream(path, binary, false);
     const int result = binary ? loadBinaryMesh(mesh, progress) : loadAsciiMesh(mesh, progress);
     closeStream();
-    std::printf("Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices.size()));
-    std::printf("Triangle Count: %lu\n", static_cast<unsigned long>(mesh.normals.size()));
+    logPrint("Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices.size()));
+    logPrint("Triangle Count: %lu\n", static_cast<unsigned long>(mesh.normals.size()));
     return result;
 }
 
@@ -195,7 +127,8 @@ unsigned STLParser::getAsciiFacetNumber() {
 
 bool STLParser::insertVertex(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices,
                              VertexWeldMap& map, const Vector3& vertex) {
-    if (!validCoordinate(vertex.x) || !validCoordinate(vertex.y) || !validCoordinate(vertex.z))
+    if (!weldableCoordinate(vertex.x) || !weldableCoordinate(vertex.y) ||
+        !weldableCoordinate(vertex.z))
         return false;
     if (vertices.size() >= std::numeric_limits<uint32_t>::max())
         return false;
@@ -210,7 +143,7 @@ bool STLParser::insertVertex(std::vector<Vector3>& vertices, std::vector<uint32_
 }
 
 static void reportBadVertex(const Vector3& v) {
-    std::printf("STL vertex (%g, %g, %g) is not finite or out of range\n", v.x, v.y, v.z);
+    logPrint("STL vertex (%g, %g, %g) is not finite or out of range\n", v.x, v.y, v.z);
 }
 
 int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress) {
@@ -278,38 +211,35 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress) {
         fits = std::numeric_limits<int32_t>::max();
     int64_t count = stored;
     if (stored <= 0 || stored > fits) {
-        std::printf("triangle size too large(%i), modify it to %i\n", stored,
-                    static_cast<int>(fits));
+        logPrint("triangle size too large(%i), modify it to %i\n", stored, static_cast<int>(fits));
         count = fits;
     }
     if (count == 0 || !m_fileStream)
         return -1;
 
     // A closed mesh has about half as many vertices as faces.
-    mesh.vertices.reserve(static_cast<size_t>(count / 2));
-    mesh.indices.reserve(static_cast<size_t>(count) * 3);
+    reserveLarge(mesh.vertices, static_cast<size_t>(count / 2));
+    reserveLarge(mesh.indices, static_cast<size_t>(count) * 3);
     VertexWeldMap map(static_cast<size_t>(count / 2));
     ProgressTicker ticker(progress, m_userData, 100.0 / static_cast<double>(count));
 
     std::vector<char> block(kFacetsPerBlock * kFacetBytes);
+    std::vector<Vector3> corners(kFacetsPerBlock * 3);
     int64_t left = count;
     while (left > 0) {
         const size_t facets = static_cast<size_t>(std::min<int64_t>(left, kFacetsPerBlock));
         m_fileStream.read(block.data(), static_cast<std::streamsize>(facets * kFacetBytes));
         if (!m_fileStream)
             return -1; // the file shrank while it was read
-        for (size_t f = 0; f < facets; ++f) {
-            const char* record = block.data() + f * kFacetBytes + 12;
-            for (int corner = 0; corner < 3; ++corner) {
-                Vector3 v;
-                std::memcpy(&v, record + corner * 12, 12);
-                if (!insertVertex(mesh.vertices, mesh.indices, map, v)) {
-                    reportBadVertex(v);
-                    return -1;
-                }
-            }
-            ticker.advance();
+        for (size_t f = 0; f < facets; ++f)
+            std::memcpy(&corners[3 * f], block.data() + f * kFacetBytes + 12, 36);
+        const size_t welded = map.weld(corners.data(), 3 * facets, mesh.vertices, mesh.indices);
+        if (welded < 3 * facets) {
+            reportBadVertex(corners[welded]);
+            return -1;
         }
+        for (size_t f = 0; f < facets; ++f)
+            ticker.advance();
         left -= static_cast<int64_t>(facets);
     }
     return finishLoad(mesh, ticker);
@@ -318,7 +248,13 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress) {
 int STLParser::finishLoad(Mesh& mesh, ProgressTicker& ticker) {
     if (mesh.vertices.empty() || mesh.indices.empty())
         return -1;
-    mesh.vertices.shrink_to_fit();
+    // The vertex array is shrunk to its size.
+    if (mesh.vertices.capacity() > mesh.vertices.size()) {
+        std::vector<Vector3> exact;
+        reserveLarge(exact, mesh.vertices.size());
+        exact.assign(mesh.vertices.begin(), mesh.vertices.end());
+        mesh.vertices.swap(exact);
+    }
     generateNormals(mesh.normals, mesh.vertices, mesh.indices);
     ticker.finish();
     return 0;
@@ -340,7 +276,7 @@ int STLParser::saveMesh(const std::string& path, const MeshList& meshes, bool bi
     if (meshes.empty())
         return 0;
     if (!isSTLFile(path)) {
-        std::printf("File (%s) Is Not STL!\n", path.c_str());
+        logPrint("File (%s) Is Not STL!\n", path.c_str());
         return -1;
     }
     AtomicFile file(path);
@@ -351,7 +287,7 @@ int STLParser::saveMesh(const std::string& path, const MeshList& meshes, bool bi
     if (result == 0 && (m_fileStream.fail() || !file.commit()))
         result = -1;
     if (result != 0)
-        std::printf("Fail to write STL file(%s)\n", path.c_str());
+        logPrint("Fail to write STL file(%s)\n", path.c_str());
     return result;
 }
 

@@ -10,16 +10,7 @@
 
 namespace qxmesh {
 
-// Welding key of a vertex: each coordinate as (c + 5e-9) * 1e8 truncated to an
-// integer, so values closer than 1e-8 near zero (and 0, -0) weld together.
-struct _Vertex3 {
-    int64_t x;
-    int64_t y;
-    int64_t z;
-
-    bool operator==(const _Vertex3& o) const { return x == o.x && y == o.y && z == o.z; }
-};
-
+struct _Vertex3;
 class ProgressTicker;
 class VertexWeldMap;
 
@@ -27,11 +18,8 @@ class VertexWeldMap;
 // face normals; writes a mesh list as one STL solid with the matrices baked in.
 class STLParser {
 public:
-    // Mixes all bits of the three keys: a plain sum of them would send every
-    // vertex of a flat grid with equal x + y into one bucket.
-    struct HashFunc {
-        uint64_t operator()(const _Vertex3& key) const;
-    };
+    // The hash of a welding key (defined with the welding map).
+    struct HashFunc;
 
     explicit STLParser(void* userData = nullptr);
     ~STLParser();
@@ -73,24 +61,6 @@ private:
 
     std::fstream m_fileStream;
     void* m_userData;
-};
-
-// The welding map of one load: open addressing over vertex indices, keys
-// recomputed from the stored vertices. Exposed for insertVertex's callers.
-class VertexWeldMap {
-public:
-    explicit VertexWeldMap(size_t expectedVertices = 0);
-    // Index of the vertex with this key, or `candidate` after storing it as new.
-    uint32_t findOrInsert(const _Vertex3& key, uint64_t hash, const std::vector<Vector3>& vertices,
-                          uint32_t candidate, bool& inserted);
-    size_t size() const { return m_size; }
-
-private:
-    void grow(const std::vector<Vector3>& vertices);
-
-    std::vector<uint64_t> m_slots; // (hash high bits << 32) | vertex index + 1; 0 is empty
-    size_t m_mask = 0;
-    size_t m_size = 0;
 };
 
 } // namespace qxmesh

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <thread>
 
 using namespace qxmesh;
 
@@ -246,4 +247,35 @@ TEST_F(GluPoly2TriTest, ContourEndsAreNotReadPastTheirList) {
     EXPECT_FALSE(tess.getIndex(two.data(), 8, {4, 2, 6, 8}, newVex, tris));
     EXPECT_EQ(tris.size(), 12u);
     EXPECT_TRUE(newVex.empty());
+}
+
+TEST(GluPoly2TriThreads, TriangulatorsOnTwoThreadsKeepTheirOwnLists) {
+    // Two threads triangulate different contours over and over, each with its
+    // own triangulator: the triangles of one must never land in the other's
+    // lists, and every triangle must name a point of its own call.
+    struct Job {
+        std::vector<double> points;
+        std::vector<int> ends;
+        size_t triangles;
+        bool ok = true;
+    };
+    Job square{{0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, {4}, 2};
+    Job ring{{0, 0, 0, 4, 0, 0, 4, 4, 0, 0, 4, 0, 1, 1, 0, 3, 1, 0, 3, 3, 0, 1, 3, 0}, {4, 8}, 8};
+    auto run = [](Job* job) {
+        GluPoly2Tri tess(GLU_TESS_WINDING_ODD);
+        const size_t count = job->points.size() / 3;
+        for (int i = 0; i < 5000 && job->ok; ++i) {
+            std::vector<double> newVex;
+            std::vector<int> tris;
+            const bool failed = tess.getIndex(job->points.data(), count, job->ends, newVex, tris);
+            job->ok = !failed && newVex.empty() && tris.size() == 3 * job->triangles &&
+                      std::all_of(tris.begin(), tris.end(),
+                                  [&](int t) { return t >= 0 && size_t(t) < count; });
+        }
+    };
+    std::thread a(run, &square), b(run, &ring);
+    a.join();
+    b.join();
+    EXPECT_TRUE(square.ok);
+    EXPECT_TRUE(ring.ok);
 }

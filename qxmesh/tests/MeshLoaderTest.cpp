@@ -208,3 +208,47 @@ TEST(MeshLoader, PathsThatAreNoOrdinaryNewFile) {
     }
     EXPECT_EQ(dir.entries().size(), 8u) << "no temporary left behind";
 }
+
+// Every mesh writer, through the dispatcher: a save that cannot be done
+// (the disk is full, the folder is missing, a mesh names a vertex it does
+// not have after another was written) reports -1 and leaves the file that
+// was there as it was, with no temporary beside it; a save that succeeds
+// replaces the file whole.
+TEST(MeshLoader, FailedSavesKeepTheOldFile) {
+    struct Writer {
+        const char* name;
+        const char* ext;
+        bool binary;
+    };
+    const Writer writers[] = {{"binary STL", ".stl", true},
+                              {"ASCII STL", ".stl", false},
+                              {"OBJ", ".obj", false},
+                              {"qxm", ".qxm", false}};
+    auto cube = makeCube();
+    auto broken = makeCube();
+    broken->indices.back() = 99;
+    const MeshList partly = {{cube, Matrix4::identity}, {broken, Matrix4::identity}};
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        TempDir dir;
+        const std::string full = dir.file(std::string("full") + w.ext);
+        ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
+        const std::string kept = dir.file(std::string("kept") + w.ext);
+        writeFile(kept, "old contents");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(save(full, single(cube), w.binary), -1) << "disk full";
+        EXPECT_EQ(save(dir.file(std::string("no/folder") + w.ext), single(cube), w.binary), -1);
+        EXPECT_EQ(save(kept, partly, w.binary), -1);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(readFile(kept), "old contents");
+        EXPECT_EQ(dir.entries().size(), 2u) << "no temporary left behind";
+
+        ASSERT_EQ(save(kept, single(cube), w.binary), 0);
+        testing::internal::CaptureStdout();
+        const std::shared_ptr<Mesh> loaded = load(kept);
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->faceCount(), cube->faceCount());
+        EXPECT_EQ(dir.entries().size(), 2u);
+    }
+}

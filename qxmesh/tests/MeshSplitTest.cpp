@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <utility>
 
 using namespace qxmesh;
@@ -195,4 +196,38 @@ TEST_F(MeshSplitTest, HugeSingleShellNeedsNoRecursion) {
     ASSERT_EQ(shells.size(), 1u);
     EXPECT_EQ(shells[0].size(), grid.faceCount());
     EXPECT_TRUE(MeshSplit::splitMeshByShell(grid, adjacency).empty());
+}
+
+TEST(MeshSplitThreads, EachThreadReportsInTheRangeItSet) {
+    // Two threads set their own ranges and split over and over: each thread's
+    // callback gets exactly the two reports of each of its own splits, all
+    // in its own range.
+    Mesh boxes;
+    addBox(boxes, Vector3(0, 0, 0), Vector3(1, 1, 1));
+    addBox(boxes, Vector3(3, 0, 0), Vector3(4, 1, 1));
+    const TriAdjacency adjacency = MeshTriAdjacency::getTriAdjacencys(boxes);
+    struct Seen {
+        int start, end;
+        bool inRange = true;
+        int reports = 0;
+    };
+    auto run = [&](Seen* seen) {
+        MeshSplit::setCallBack(
+            [](int percent, void* user) {
+                Seen* s = static_cast<Seen*>(user);
+                s->inRange = s->inRange && percent >= s->start && percent <= s->end;
+                ++s->reports;
+            },
+            seen, seen->start, seen->end);
+        for (int i = 0; i < 300; ++i)
+            EXPECT_EQ(MeshSplit::splitMeshByShell(boxes, adjacency).size(), 2u);
+    };
+    Seen low{0, 10}, high{60, 90};
+    std::thread a(run, &low), b(run, &high);
+    a.join();
+    b.join();
+    EXPECT_TRUE(low.inRange);
+    EXPECT_TRUE(high.inRange);
+    EXPECT_EQ(low.reports, 600);
+    EXPECT_EQ(high.reports, 600);
 }

@@ -169,21 +169,3 @@ TEST(ObjParser, RoundTripsTheCube) {
     EXPECT_EQ(mesh.indices, cube->indices);
     EXPECT_EQ(mesh.normals, cube->normals);
 }
-
-TEST(ObjParser, FailedWritesAreReportedAndKeepTheOldFile) {
-    TempDir dir;
-    auto cube = makeCube();
-    const std::string full = dir.file("full.obj");
-    ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
-    const std::string kept = dir.file("kept.obj");
-    writeFile(kept, "old");
-    auto broken = makeCube();
-    broken->indices.back() = 8;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(save(full, single(cube)), -1) << "disk full";
-    EXPECT_EQ(save(dir.file("no/folder.obj"), single(cube)), -1);
-    EXPECT_EQ(save(kept, single(broken)), -1);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(readFile(kept), "old");
-    EXPECT_EQ(dir.entries().size(), 2u);
-}

@@ -101,7 +101,7 @@ TEST(FaceInsertion, DeletedNeighbourIsPassedOver) {
     ASSERT_GE(e, 0);
     Face* neighbour = data.faces[data.edges[size_t(e)]->adjFaces[0]];
     std::swap(neighbour->v[1], neighbour->v[2]);
-    neighbour->calNormal();
+    neighbour->calNormal(data.coordinates);
     neighbour->flag |= FLAG_DELETED;
     std::vector<Face*> added;
     const Face* f = data.addFilledFace(gap[0], gap[1], gap[2], added);

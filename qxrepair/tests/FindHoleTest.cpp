@@ -128,7 +128,7 @@ TEST(FindHole, ConsistentlyWoundFoldIsNotTurnedOver) {
     ASSERT_EQ(data.faces.size(), 3u);
     data.coordinates[3] = Vector3(0.2f, 0.2f, 0.0f);
     for (Face* f : data.faces)
-        f->calNormal();
+        f->calNormal(data.coordinates);
     const Face* middle = nullptr;
     for (const Face* f : data.faces)
         if (f->adjFaces.size() == 2)
@@ -232,7 +232,7 @@ TEST(BoundaryGraph, LoopsUseEachSideOnce) {
         SCOPED_TRACE(c.name);
         BoundaryGraph graph = graphOf(c.edges);
         std::vector<Hole> loops;
-        graph.findLoops(graphVisitCallback, loops);
+        graph.findLoops(loops);
         EXPECT_EQ(loops, c.loops);
     }
 }
@@ -245,11 +245,11 @@ TEST(BoundaryGraph, LoopKeepsToTheWayItsRimRuns) {
     const std::vector<std::pair<int, int>> edges = {{1, 2}, {2, 3}, {6, 3}, {3, 4},
                                                     {4, 1}, {3, 5}, {5, 1}, {1, 6}};
     std::vector<Hole> loops;
-    graphOf(edges, false).findLoops(graphVisitCallback, loops);
+    graphOf(edges, false).findLoops(loops);
     // Blind to the faces, both loops mix the two rims.
     EXPECT_EQ(loops, (std::vector<Hole>{{2, 3, 6, 1}, {1, 5, 3, 4}}));
     loops.clear();
-    graphOf(edges, true).findLoops(graphVisitCallback, loops);
+    graphOf(edges, true).findLoops(loops);
     EXPECT_EQ(loops, (std::vector<Hole>{{2, 3, 4, 1}, {1, 5, 3, 6}}));
 }
 
@@ -261,7 +261,7 @@ TEST(BoundaryGraph, LongLoopNeedsNoDeepRecursion) {
         edges.push_back({i, (i + 1) % n});
     BoundaryGraph graph = graphOf(edges);
     std::vector<Hole> loops;
-    graph.findLoops(graphVisitCallback, loops);
+    graph.findLoops(loops);
     ASSERT_EQ(loops.size(), 1u);
     EXPECT_EQ(loops[0].size(), size_t(n));
 }

@@ -123,13 +123,12 @@ TEST(ModelRepairDataConstruction, PrintsFaceCountAndTopologySteps) {
               "ModelRepairData::createTopology --- 5");
 }
 
-TEST(ModelRepairDataConstruction, CoordinatesAndNormalsCopiedByWholeTriples) {
+TEST(ModelRepairDataConstruction, CoordinatesCopiedByWholeTriples) {
     _s_mesh_data mesh = makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 9}, {0, 1, 2});
-    mesh.normals = {0, 0, 1, 5};
+    mesh.normals = {0, 0, -1, 5};
     ModelRepairData data(mesh);
     ASSERT_EQ(data.coordinates.size(), 3u);
     EXPECT_EQ(data.coordinates[1], Vector3(1, 0, 0));
-    EXPECT_EQ(data.faceNormals.size(), 1u);
     EXPECT_EQ(data.vertices.size(), 3u);
     // The normal comes from the vertices, not from the record.
     EXPECT_EQ(data.faces[0]->normal, Vector3(0, 0, 1));
@@ -368,8 +367,6 @@ TEST(ModelRepairDataBookkeeping, DeletedFaceLeavesEdgesVerticesAndNeighbours) {
     // The deleted face keeps its own lists.
     EXPECT_EQ(ids(mid->adjFaces), (std::vector<uint32_t>{0, 2}));
     EXPECT_EQ(data.getFacesCount(), 2);
-
-    EXPECT_THROW(data.updateAdjFaceForDelFace({3}), std::out_of_range);
 }
 
 TEST(ModelRepairDataBookkeeping, SlotZeroEdgeOfLoneFace) {
@@ -417,22 +414,28 @@ TEST(ModelRepairDataRecords, NewRecordsAndClear) {
     EXPECT_EQ(e->v[1], 7);
     EXPECT_EQ(e->flag, 0);
     Edge* copy = data.newEdge(*e, 2, 1);
-    EXPECT_EQ(copy->coords, &data.coordinates);
     EXPECT_EQ(copy->v[0], 1);
     Face* f = data.newFace(&data.coordinates, 5, 1, 3);
     EXPECT_EQ((Tri{f->v[0], f->v[1], f->v[2]}), (Tri{5, 1, 3}));
     EXPECT_EQ(f->group, 0);
     Vertex* v = data.newVertex(&data.coordinates, 4);
     EXPECT_EQ(v->coordIndex, 4u);
-    EXPECT_EQ(v->normal, Vector3());
+    EXPECT_TRUE(v->adjFaces.empty());
     data.deleteEdge(e);
-    data.deleteEdge(copy);
     data.deleteFace(f);
     data.deleteVertex(v);
 
+    // An appended record is a copy at the next id; what it came from is gone.
+    const size_t edgeCount = data.edges.size();
+    copy->id = int(edgeCount);
+    data.edges.push_back(copy);
+    ASSERT_EQ(data.edges.size(), edgeCount + 1);
+    EXPECT_EQ(data.edges.back()->v[0], 1);
+    EXPECT_EQ(data.edges.back()->v[1], 2);
+
     Face* bad = data.newFace(&data.coordinates, 0, 1, 24);
-    EXPECT_THROW(bad->calNormal(), std::out_of_range);
-    EXPECT_THROW(bad->calPerimeter(), std::out_of_range);
+    EXPECT_THROW(bad->calNormal(data.coordinates), std::out_of_range);
+    EXPECT_THROW(bad->calPerimeter(data.coordinates), std::out_of_range);
     data.deleteFace(bad);
 
     data.clear();

@@ -40,6 +40,9 @@ TEST(Util, Strings) {
     }
     EXPECT_EQ(Util::toUpper("aB-z1"), "AB-Z1");
     EXPECT_EQ(Util::toLower("aB-Z1"), "ab-z1");
+    // Plain ASCII: bytes of other characters pass unchanged.
+    EXPECT_EQ(Util::toUpper("x1\xC3\xA9"), "X1\xC3\xA9");
+    EXPECT_EQ(Util::toLower("X \xC3\x89"), "x \xC3\x89");
     EXPECT_EQ(Util::getFileExt("/Models/Part.v2.STL"), "stl");
     EXPECT_EQ(Util::getFileExt("/Models/README"), "");
     EXPECT_EQ(Util::getFilePath("/Models/Part.STL"), "/models");

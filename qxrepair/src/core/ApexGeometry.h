@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace qxrepair {
 
@@ -27,20 +28,22 @@ inline int apexSlotOf(const Face& face, uint32_t edgeId) {
 }
 
 // Position of the apex at `edgeId`; the origin when the face lacks the edge.
-inline Vector3 getOppositeVertexPos(const Face& face, uint32_t edgeId) {
+inline Vector3 getOppositeVertexPos(const std::vector<Vector3>& coords, const Face& face,
+                                    uint32_t edgeId) {
     const int apex = apexSlotOf(face, edgeId);
-    return apex < 0 ? Vector3() : face.position(apex);
+    return apex < 0 ? Vector3() : coords[static_cast<size_t>(face.v[apex])];
 }
 
 // Cosine of the face's angle at the apex of `edgeId`; 0 when the face lacks
 // the edge. Near 1 is a needle, near -1 a sliver whose apex lies on the edge.
-inline float getOppositeAngleCos(const Face& face, uint32_t edgeId) {
+inline float getOppositeAngleCos(const std::vector<Vector3>& coords, const Face& face,
+                                 uint32_t edgeId) {
     const int k = edgeSlotOf(face, edgeId);
     if (k < 0)
         return 0.0f;
-    const Vector3& apex = face.position((k + 2) % 3);
-    Vector3 toFirst = face.position(k) - apex;
-    Vector3 toSecond = face.position((k + 1) % 3) - apex;
+    const Vector3& apex = coords[static_cast<size_t>(face.v[(k + 2) % 3])];
+    Vector3 toFirst = coords[static_cast<size_t>(face.v[k])] - apex;
+    Vector3 toSecond = coords[static_cast<size_t>(face.v[(k + 1) % 3])] - apex;
     toFirst.normalise();
     toSecond.normalise();
     return toFirst.dotProduct(toSecond);
@@ -59,9 +62,9 @@ inline int runsFromTo(const Face& face, int a, int b) {
 }
 
 // Reverses the winding; edge slots follow their vertex pairs.
-inline void flipFace(Face& face) {
+inline void flipFace(const std::vector<Vector3>& coords, Face& face) {
     std::swap(face.v[1], face.v[2]);
-    face.calNormal();
+    face.calNormal(coords);
     std::swap(face.e[0], face.e[2]);
 }
 

@@ -7,8 +7,6 @@
 
 namespace qxrepair {
 
-void graphVisitCallback(const unsigned&) {}
-
 namespace {
 
 uint64_t mixKey(int key) {
@@ -156,7 +154,7 @@ void BoundaryGraph::markPair(int entry, uint8_t mark) {
         m_entries[size_t(reverse)].visited = mark;
 }
 
-void BoundaryGraph::findLoops(VisitCallback visit, std::vector<Hole>& holes) {
+void BoundaryGraph::findLoops(std::vector<Hole>& holes) {
     m_nodeVisited.assign(m_keys.size(), 0);
     for (EdgeNode& e : m_entries)
         e.visited = 0;
@@ -175,7 +173,7 @@ void BoundaryGraph::findLoops(VisitCallback visit, std::vector<Hole>& holes) {
             markPair(e, 1);
             m_nodeVisited[size_t(t)] = 1;
             path.assign(1, e);
-            const bool closed = findLoopPath(visit, s, t, path);
+            const bool closed = findLoopPath(s, t, path);
             if (closed) {
                 Hole hole;
                 hole.reserve(path.size());
@@ -200,7 +198,7 @@ void BoundaryGraph::findLoops(VisitCallback visit, std::vector<Hole>& holes) {
     m_nodeVisited.clear();
 }
 
-bool BoundaryGraph::findLoopPath(VisitCallback, int start, int next, std::vector<int>& path) {
+bool BoundaryGraph::findLoopPath(int start, int next, std::vector<int>& path) {
     // Depth-first search from `next` back to `start`, with an explicit stack:
     // a boundary loop can be as long as the mesh is large.
     std::vector<int> stack(1, next);

@@ -25,9 +25,6 @@ struct EdgeNode {
     int8_t sense = 0;
 };
 
-// Does nothing; the loop search takes it as its visit callback.
-void graphVisitCallback(const unsigned& node);
-
 // Undirected graph over the end vertices of the boundary edges, used to find
 // triangular gaps and boundary loops. Nodes keep the order in which their
 // vertices first appear; a key-to-node hash finds a node without scanning.
@@ -35,7 +32,6 @@ void graphVisitCallback(const unsigned& node);
 class BoundaryGraph {
 public:
     using Hole = std::vector<uint32_t>;
-    using VisitCallback = void (*)(const unsigned&);
 
     // Room for `capacity` nodes; more are refused.
     explicit BoundaryGraph(int capacity);
@@ -68,7 +64,7 @@ public:
     bool findTriangleHoles(std::vector<Hole>& holes);
     // Appends every closed boundary loop as its vertex ids in loop order; no
     // boundary edge is used by two loops.
-    void findLoops(VisitCallback visit, std::vector<Hole>& holes);
+    void findLoops(std::vector<Hole>& holes);
 
 private:
     struct List {
@@ -81,7 +77,7 @@ private:
     int reverseOf(int entry) const;
     void append(int from, int to, uint32_t edgeId, int weight, int sense);
     void unlinkFirstTo(int from, int to);
-    bool findLoopPath(VisitCallback visit, int start, int next, std::vector<int>& path);
+    bool findLoopPath(int start, int next, std::vector<int>& path);
     void markPair(int entry, uint8_t mark);
 
     int m_capacity = 0;

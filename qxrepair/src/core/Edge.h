@@ -23,16 +23,15 @@ struct Edge {
     int id = 0;
     int v[2] = {0, 0};
     int flag = 0;
-    std::vector<Vector3>* coords = nullptr;
     IdList<2> adjFaces; // faces using this edge, no repeats
 
-    Edge(std::vector<Vector3>* coordinates, int a, int b)
-        : v{a < b ? a : b, a < b ? b : a}, coords(coordinates) {}
+    Edge(int a, int b) : v{a < b ? a : b, a < b ? b : a} {}
 
     void addAdjFace(uint32_t faceId) { adjFaces.addUnique(faceId); }
     // Face count as the repair steps compare it.
     int faceCount() const { return static_cast<int>(adjFaces.size()); }
     bool hasVertex(int vertexId) const { return v[0] == vertexId || v[1] == vertexId; }
+    bool isDeleted() const { return (flag & FLAG_DELETED) != 0; }
 };
 
 } // namespace qxrepair

@@ -4,26 +4,31 @@
 
 namespace qxrepair {
 
-const Vector3& Face::position(int k) const {
-    const uint32_t index = static_cast<uint32_t>(v[k]);
-    if (!coords || index >= coords->size())
-        throw std::out_of_range("Face: vertex id beyond the coordinates");
-    return (*coords)[index];
+namespace {
+
+// The three corner positions; throws for a vertex id beyond the coordinates.
+void corners(const Face& f, const std::vector<Vector3>& coords, const Vector3* p[3]) {
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t index = static_cast<uint32_t>(f.v[k]);
+        if (index >= coords.size())
+            throw std::out_of_range("Face: vertex id beyond the coordinates");
+        p[k] = &coords[index];
+    }
 }
 
-void Face::calNormal() {
-    const Vector3& p0 = position(0);
-    const Vector3& p1 = position(1);
-    const Vector3& p2 = position(2);
-    normal = (p1 - p0).crossProduct(p2 - p0);
+} // namespace
+
+void Face::calNormal(const std::vector<Vector3>& coords) {
+    const Vector3* p[3];
+    corners(*this, coords, p);
+    normal = (*p[1] - *p[0]).crossProduct(*p[2] - *p[0]);
     normal.normalise();
 }
 
-void Face::calPerimeter() {
-    const Vector3& p0 = position(0);
-    const Vector3& p1 = position(1);
-    const Vector3& p2 = position(2);
-    perimeter = (p1 - p0).length() + (p2 - p1).length() + (p0 - p2).length();
+void Face::calPerimeter(const std::vector<Vector3>& coords) {
+    const Vector3* p[3];
+    corners(*this, coords, p);
+    perimeter = (*p[1] - *p[0]).length() + (*p[2] - *p[1]).length() + (*p[0] - *p[2]).length();
 }
 
 } // namespace qxrepair

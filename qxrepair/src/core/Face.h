@@ -17,7 +17,9 @@ enum FaceFlag : int {
 };
 
 // One triangle. Edge slot 0 joins vertex slots 0 and 1, slot 1 joins 1 and 2,
-// slot 2 joins 2 and 0.
+// slot 2 joins 2 and 0. Positions are read from the repair data's
+// coordinates, whose size every vertex id was checked against when the
+// face was made.
 struct Face {
     int id = 0;
     int v[3] = {0, 0, 0};
@@ -27,20 +29,15 @@ struct Face {
     float perimeter = 0.0f;
     int group = 0;      // number of the connected face group
     IdList<3> adjFaces; // other faces on its three edges, no repeats
-    std::vector<Vector3>* coords = nullptr;
-    IdList<2> intersectFaces; // faces that cut it
 
-    Face(std::vector<Vector3>* coordinates, int a, int b, int c)
-        : v{a, b, c}, coords(coordinates) {}
+    Face(int a, int b, int c) : v{a, b, c} {}
 
     // normal = normalise((P1 - P0) x (P2 - P0)); throws std::out_of_range for a
     // vertex id not below the coordinate count.
-    void calNormal();
+    void calNormal(const std::vector<Vector3>& coords);
     // Sum of the three edge lengths, with the same bounds check.
-    void calPerimeter();
+    void calPerimeter(const std::vector<Vector3>& coords);
     void addAdjFace(uint32_t faceId) { adjFaces.addUnique(faceId); }
-    // Position of vertex slot k (0 to 2), bounds-checked.
-    const Vector3& position(int k) const;
     bool isDeleted() const { return (flag & FLAG_DELETED) != 0; }
 };
 

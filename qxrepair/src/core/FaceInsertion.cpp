@@ -14,7 +14,7 @@ int ModelRepairData::getExistEdge(const IdList<6>& edgeList, int a, int b) const
     const int lo = std::min(a, b);
     const int hi = std::max(a, b);
     for (const uint32_t eid : edgeList) {
-        const Edge* e = edgeAt(eid);
+        const Edge* e = edges[eid];
         if (e->faceCount() == 1 && e->v[0] == lo && e->v[1] == hi)
             return static_cast<int>(eid);
     }
@@ -24,7 +24,7 @@ int ModelRepairData::getExistEdge(const IdList<6>& edgeList, int a, int b) const
 int ModelRepairData::getExistFace(const IdList<6>& faceList, int a, int b, int c) const {
     const int orders[4][3] = {{a, b, c}, {a, c, b}, {c, b, a}, {b, a, c}};
     for (const uint32_t fid : faceList) {
-        const Face* f = faceAt(fid);
+        const Face* f = faces[fid];
         for (const auto& o : orders)
             if (f->v[0] == o[0] && f->v[1] == o[1] && f->v[2] == o[2])
                 return static_cast<int>(fid);
@@ -34,8 +34,8 @@ int ModelRepairData::getExistFace(const IdList<6>& faceList, int a, int b, int c
 
 Face* ModelRepairData::addFilledFace(int a, int b, int c, std::vector<Face*>& added) {
     Face* face = appendFace(a, b, c);
-    face->calNormal();
-    face->calPerimeter();
+    face->calNormal(coordinates);
+    face->calPerimeter(coordinates);
     added.push_back(face);
     orientNewFace(*face);
     return face;
@@ -55,11 +55,11 @@ void ModelRepairData::orientNewFace(Face& face) {
         const int a = face.v[k];
         const int b = face.v[(k + 1) % 3];
         const int c = face.v[(k + 2) % 3];
-        const int eid = getExistEdge(vertexAt(static_cast<uint32_t>(a))->adjEdges, a, b);
+        const int eid = getExistEdge(vertices[a]->adjEdges, a, b);
         if (eid < 0)
             continue;
-        const Edge* edge = edgeAt(static_cast<uint32_t>(eid));
-        const Face* neighbour = faceAt(edge->adjFaces[0]);
+        const Edge* edge = edges[eid];
+        const Face* neighbour = faces[edge->adjFaces[0]];
         if (neighbour->isDeleted())
             continue;
         const int apex = apexSlotOf(*neighbour, static_cast<uint32_t>(eid));
@@ -73,7 +73,7 @@ void ModelRepairData::orientNewFace(Face& face) {
             ++keep;
     }
     if (turn > keep)
-        flipFace(face);
+        flipFace(coordinates, face);
 }
 
 void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) {
@@ -82,20 +82,19 @@ void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) 
     for (Face* f : added)
         for (int k = 0; k < 3; ++k)
             if ((k < 1 || f->v[k] != f->v[0]) && (k < 2 || f->v[k] != f->v[1]))
-                vertexAt(static_cast<uint32_t>(f->v[k]))
-                    ->adjFaces.push_back(static_cast<uint32_t>(f->id));
+                vertices[f->v[k]]->adjFaces.push_back(static_cast<uint32_t>(f->id));
 
     for (Face* f : added) {
         const uint32_t fid = static_cast<uint32_t>(f->id);
         for (int k = 0; k < 3; ++k) {
             const int a = f->v[k];
             const int b = f->v[(k + 1) % 3];
-            Vertex* va = vertexAt(static_cast<uint32_t>(a));
+            Vertex* va = vertices[a];
             // An edge that already has two faces is never given a third: a
             // parallel edge is made instead.
             const int found = getExistEdge(va->adjEdges, a, b);
             if (found >= 0) {
-                Edge* e = edgeAt(static_cast<uint32_t>(found));
+                Edge* e = edges[found];
                 e->addAdjFace(fid);
                 f->e[k] = found;
                 if (e->faceCount() >= 2)
@@ -109,35 +108,41 @@ void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) 
             // A fresh id cannot be in the lists yet.
             va->adjEdges.push_back(eid);
             if (b != a)
-                vertexAt(static_cast<uint32_t>(b))->adjEdges.push_back(eid);
+                vertices[b]->adjEdges.push_back(eid);
         }
     }
 
     for (Face* f : added) {
         const uint32_t fid = static_cast<uint32_t>(f->id);
         for (int k = 0; k < 3; ++k) {
-            for (const uint32_t g : edgeAt(static_cast<uint32_t>(f->e[k]))->adjFaces) {
+            for (const uint32_t g : edges[f->e[k]]->adjFaces) {
                 if (g == fid)
                     continue;
                 f->addAdjFace(g);
-                faceAt(g)->addAdjFace(fid);
+                faces[g]->addAdjFace(fid);
             }
         }
     }
 
     // Every vertex of the batch lists the edges of all its faces that end at
     // it. The edges are all in place by now, so each vertex is settled once; a
-    // second visit would add nothing. Stamps keep the lists free of repeats
-    // without searching them, even around a wide fan.
-    std::vector<uint8_t> settled(vertices.size(), 0);
-    std::vector<uint8_t> listed(edges.size(), 0);
+    // second visit would add nothing. Marks keep the lists free of repeats
+    // without searching them, even around a wide fan; they live with the
+    // repair data and are cleared again after use, so a batch costs what it
+    // touches, not the size of the mesh.
+    std::vector<uint8_t>& settled = m_vertexMarks;
+    std::vector<uint8_t>& listed = m_edgeMarks;
+    settled.resize(vertices.size(), 0);
+    listed.resize(edges.size(), 0);
+    std::vector<uint32_t> settledIds;
     std::vector<uint32_t> touched;
     for (Face* f : added) {
         const uint32_t vid = static_cast<uint32_t>(f->v[0]);
-        Vertex* v = vertexAt(vid);
+        Vertex* v = vertices[vid];
         if (settled[vid])
             continue;
         settled[vid] = 1;
+        settledIds.push_back(vid);
         touched.clear();
         for (const uint32_t eid : v->adjEdges) {
             if (eid < listed.size() && !listed[eid]) {
@@ -146,10 +151,10 @@ void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) 
             }
         }
         for (const uint32_t g : v->adjFaces) {
-            const Face* gf = faceAt(g);
+            const Face* gf = faces[g];
             for (int k = 0; k < 3; ++k) {
                 const uint32_t eid = static_cast<uint32_t>(gf->e[k]);
-                if (!edgeAt(eid)->hasVertex(v->id) || listed[eid])
+                if (!edges[eid]->hasVertex(v->id) || listed[eid])
                     continue;
                 listed[eid] = 1;
                 touched.push_back(eid);
@@ -159,6 +164,8 @@ void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) 
         for (const uint32_t eid : touched)
             listed[eid] = 0;
     }
+    for (const uint32_t vid : settledIds)
+        settled[vid] = 0;
 }
 
 } // namespace qxrepair

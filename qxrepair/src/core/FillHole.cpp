@@ -6,6 +6,7 @@
 #include "qxrepair/src/core/HashMix.h"
 #include "qxrepair/src/core/Math.h"
 #include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/RepairLog.h"
 #include "qxrepair/src/core/Vertex.h"
 
 #include <algorithm>
@@ -53,13 +54,13 @@ Vector3 unit(Vector3 v) {
 }
 
 // Cosine of the face's corner at vertex v; 0 when v is not a corner.
-float cornerCosine(const Face& face, int v) {
+float cornerCosine(const std::vector<Vector3>& coords, const Face& face, int v) {
+    auto corner = [&](int k) -> const Vector3& { return coords[static_cast<size_t>(face.v[k])]; };
     for (int k = 0; k < 3; ++k) {
         if (face.v[k] != v)
             continue;
-        const Vector3& at = face.position(k);
-        return unit(face.position((k + 1) % 3) - at)
-            .dotProduct(unit(face.position((k + 2) % 3) - at));
+        const Vector3& at = corner(k);
+        return unit(corner((k + 1) % 3) - at).dotProduct(unit(corner((k + 2) % 3) - at));
     }
     return 0.0f;
 }
@@ -72,11 +73,11 @@ int otherCorner(const Face& face, int a, int b) {
     return -1;
 }
 
-// One key per unordered vertex pair.
+// One key per unordered vertex pair; never 0 (ids are below 2^31).
 uint64_t sideKey(int a, int b) {
     const uint32_t lo = static_cast<uint32_t>(std::min(a, b));
     const uint32_t hi = static_cast<uint32_t>(std::max(a, b));
-    return (static_cast<uint64_t>(hi) << 32) | lo;
+    return (uint64_t(1) << 63) | (static_cast<uint64_t>(hi) << 32) | lo;
 }
 
 // An ear candidate in the queue: the smallest measure first; among equal
@@ -92,142 +93,138 @@ struct Ear {
     }
 };
 
-// The vertices of one hole, bucketed by a uniform grid of about one rim side
-// per cell, so that the vertices near an ear are found without walking the
-// whole hole.
-class HoleGrid {
+// The vertices of one hole in a k-d tree, so that the vertices near an ear
+// are found without walking the whole hole. Each node knows how many of its
+// vertices are still in the hole, and a query passes over the parts that are
+// empty by now: a query costs O(log n) plus the vertices it reports, however
+// large the ear's box (late ears of a round hole span much of it).
+class HoleTree {
 public:
     // `positions` by list position (HoleEdge::order).
-    explicit HoleGrid(const std::vector<Vector3>& positions) {
-        double sum = 0.0;
-        int sides = 0;
-        bool first = true;
-        const size_t n = positions.size();
-        for (size_t k = 0; k < n; ++k) {
-            const Vector3& p = positions[k];
-            if (!finite(p))
+    explicit HoleTree(const std::vector<Vector3>& positions) : m_positions(positions) {
+        const int n = static_cast<int>(positions.size());
+        m_leafOf.assign(positions.size(), -1);
+        for (int k = 0; k < n; ++k) {
+            if (finite(positions[size_t(k)]))
+                m_items.push_back(k);
+            else
+                m_loose.push_back(k);
+        }
+        if (m_items.empty())
+            return;
+        m_nodes.reserve(2 * m_items.size() / kLeafSize + 2);
+        // Nodes are made in an explicit stack: a node's children are split
+        // from its item range along the box's longest side.
+        m_nodes.push_back(makeNode(0, int(m_items.size()), -1));
+        std::vector<int> open(1, 0);
+        while (!open.empty()) {
+            const int id = open.back();
+            open.pop_back();
+            const int begin = m_nodes[size_t(id)].begin;
+            const int end = m_nodes[size_t(id)].end;
+            if (end - begin <= kLeafSize) {
+                for (int i = begin; i < end; ++i)
+                    m_leafOf[size_t(m_items[size_t(i)])] = id;
                 continue;
-            m_origin = first ? p
-                             : Vector3(std::min(m_origin.x, p.x), std::min(m_origin.y, p.y),
-                                       std::min(m_origin.z, p.z));
-            first = false;
-            const Vector3& next = positions[(k + 1) % n];
-            if (finite(next)) {
-                sum += static_cast<double>((next - p).length());
-                ++sides;
             }
-        }
-        m_size = sides > 0 ? sum / sides : 0.0;
-        for (size_t k = 0; k < n; ++k) {
-            int64_t c[3];
-            if (cellOf(positions[k], c)) {
-                m_items.emplace_back(key(c), static_cast<int>(k));
-                for (int i = 0; i < 3; ++i)
-                    m_top[i] = std::max(m_top[i], c[i]);
-            } else
-                m_loose.push_back(static_cast<int>(k));
-        }
-        std::sort(m_items.begin(), m_items.end());
-        // An open-addressing table from a cell to its run of items.
-        size_t slots = 16;
-        while (slots < 2 * m_items.size())
-            slots *= 2;
-        m_mask = slots - 1;
-        m_slots.assign(slots, Slot());
-        for (size_t i = 0; i < m_items.size();) {
-            size_t end = i + 1;
-            while (end < m_items.size() && m_items[end].first == m_items[i].first)
-                ++end;
-            size_t slot = mixBits(m_items[i].first) & m_mask;
-            while (m_slots[slot].end != 0)
-                slot = (slot + 1) & m_mask;
-            m_slots[slot] =
-                Slot{m_items[i].first, static_cast<uint32_t>(i), static_cast<uint32_t>(end)};
-            i = end;
+            const Vector3 size = m_nodes[size_t(id)].hi - m_nodes[size_t(id)].lo;
+            const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+            const int mid = begin + (end - begin) / 2;
+            std::nth_element(m_items.begin() + begin, m_items.begin() + mid, m_items.begin() + end,
+                             [&](int a, int b) {
+                                 return positions[size_t(a)][axis] < positions[size_t(b)][axis];
+                             });
+            const int left = int(m_nodes.size());
+            m_nodes.push_back(makeNode(begin, mid, id));
+            m_nodes.push_back(makeNode(mid, end, id));
+            m_nodes[size_t(id)].left = left;
+            open.push_back(left);
+            open.push_back(left + 1);
         }
     }
 
-    // Calls visit(order) for every vertex in a cell that meets the box from
-    // lo to hi and for every vertex that fits no cell, until visit returns
-    // true; returns what the last call returned. Visits nothing and returns
-    // -1 when the box spans more than `limit` cells.
+    // The vertex at list position `order` has left the hole.
+    void remove(int order) {
+        for (int id = m_leafOf[size_t(order)]; id >= 0; id = m_nodes[size_t(id)].parent)
+            --m_nodes[size_t(id)].alive;
+    }
+
+    // Calls visit(order) for every vertex still in the hole that lies in the
+    // box from lo to hi (it may also call it for removed ones), and for every
+    // vertex that has no finite position, until visit returns true; returns
+    // whether one did.
     template <typename Visit>
-    int visitBox(const Vector3& lo, const Vector3& hi, size_t limit, Visit visit) const {
-        if (!finite(lo) || !finite(hi))
-            return -1;
-        int64_t a[3], b[3];
-        double cells = 1.0;
-        for (int i = 0; i < 3; ++i) {
-            a[i] = clampedCell(lo, i);
-            b[i] = clampedCell(hi, i);
-            cells *= static_cast<double>(std::max<int64_t>(b[i] - a[i] + 1, 0));
-        }
-        if (cells > static_cast<double>(limit))
-            return -1;
-        int64_t c[3];
-        for (c[0] = a[0]; c[0] <= b[0]; ++c[0])
-            for (c[1] = a[1]; c[1] <= b[1]; ++c[1])
-                for (c[2] = a[2]; c[2] <= b[2]; ++c[2]) {
-                    const uint64_t k = key(c);
-                    size_t slot = mixBits(k) & m_mask;
-                    while (m_slots[slot].end != 0 && m_slots[slot].key != k)
-                        slot = (slot + 1) & m_mask;
-                    for (uint32_t i = m_slots[slot].begin; i < m_slots[slot].end; ++i)
-                        if (visit(m_items[i].second))
-                            return 1;
+    bool visitBox(const Vector3& lo, const Vector3& hi, Visit visit) const {
+        if (!m_nodes.empty()) {
+            std::vector<int>& open = m_open;
+            open.assign(1, 0);
+            while (!open.empty()) {
+                const Node& node = m_nodes[size_t(open.back())];
+                open.pop_back();
+                if (node.alive == 0 || !overlaps(node, lo, hi))
+                    continue;
+                if (node.left < 0) {
+                    for (int i = node.begin; i < node.end; ++i) {
+                        const int order = m_items[size_t(i)];
+                        if (inside(m_positions[size_t(order)], lo, hi) && visit(order))
+                            return true;
+                    }
+                    continue;
                 }
+                open.push_back(node.left);
+                open.push_back(node.left + 1);
+            }
+        }
         for (const int k : m_loose)
             if (visit(k))
-                return 1;
-        return 0;
+                return true;
+        return false;
     }
 
 private:
+    static constexpr int kLeafSize = 8;
+    struct Node {
+        Vector3 lo, hi;
+        int begin, end;
+        int parent;
+        int left = -1; // the right child is left + 1
+        int alive;
+    };
+
     static bool finite(const Vector3& p) {
         return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
     }
-    // Distance of a coordinate from the grid's lowest corner, in double.
-    double offset(const Vector3& p, int axis) const {
-        return static_cast<double>(p[axis]) - static_cast<double>(m_origin[axis]);
+    static bool inside(const Vector3& p, const Vector3& lo, const Vector3& hi) {
+        return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y &&
+               p.z <= hi.z;
     }
-    // Cells are counted from the lowest corner; 21 bits per axis.
-    bool cellOf(const Vector3& p, int64_t c[3]) const {
-        if (!(m_size > 0.0) || !finite(p))
-            return false;
-        for (int i = 0; i < 3; ++i) {
-            const double cell = std::floor(offset(p, i) / m_size);
-            if (!(cell >= -1.0 && cell < 2097151.0))
-                return false;
-            c[i] = static_cast<int64_t>(cell) + 1;
+    static bool overlaps(const Node& n, const Vector3& lo, const Vector3& hi) {
+        return n.lo.x <= hi.x && n.lo.y <= hi.y && n.lo.z <= hi.z && lo.x <= n.hi.x &&
+               lo.y <= n.hi.y && lo.z <= n.hi.z;
+    }
+    Node makeNode(int begin, int end, int parent) const {
+        Node node;
+        node.begin = begin;
+        node.end = end;
+        node.parent = parent;
+        node.alive = end - begin;
+        node.lo = node.hi = m_positions[size_t(m_items[size_t(begin)])];
+        for (int i = begin + 1; i < end; ++i) {
+            const Vector3& p = m_positions[size_t(m_items[size_t(i)])];
+            node.lo = Vector3(std::min(node.lo.x, p.x), std::min(node.lo.y, p.y),
+                              std::min(node.lo.z, p.z));
+            node.hi = Vector3(std::max(node.hi.x, p.x), std::max(node.hi.y, p.y),
+                              std::max(node.hi.z, p.z));
         }
-        return true;
-    }
-    // The cell of one coordinate of a finite point, clamped to the cells in
-    // use (0 and the highest index in use).
-    int64_t clampedCell(const Vector3& p, int axis) const {
-        if (!(m_size > 0.0))
-            return 0;
-        const double cell = std::floor(offset(p, axis) / m_size) + 1.0;
-        return static_cast<int64_t>(
-            std::min(std::max(cell, 0.0), static_cast<double>(m_top[axis])));
-    }
-    static uint64_t key(const int64_t c[3]) {
-        return (static_cast<uint64_t>(c[0]) << 42) | (static_cast<uint64_t>(c[1]) << 21) |
-               static_cast<uint64_t>(c[2]);
+        return node;
     }
 
-    double m_size = 0.0;
-    Vector3 m_origin;
-    int64_t m_top[3] = {0, 0, 0};                  // highest cell in use per axis
-    std::vector<std::pair<uint64_t, int>> m_items; // (cell, list position), sorted
-    std::vector<int> m_loose;                      // positions that fit no cell
-    struct Slot {
-        uint64_t key = 0;
-        uint32_t begin = 0;
-        uint32_t end = 0; // 0: a free slot (a run never ends at 0)
-    };
-    std::vector<Slot> m_slots;
-    size_t m_mask = 0;
+    const std::vector<Vector3>& m_positions;
+    std::vector<int> m_items; // list positions, grouped by node
+    std::vector<int> m_loose; // positions that are not finite
+    std::vector<int> m_leafOf;
+    std::vector<Node> m_nodes;
+    mutable std::vector<int> m_open;
 };
 
 // Whether the ear at n (with predecessor p and successor q) holds another
@@ -235,7 +232,7 @@ private:
 // hole, `positions` to their coordinates.
 bool earHoldsHoleVertex(const DList* list, Node* p, Node* n, Node* q,
                         const std::vector<Node*>& byOrder, const std::vector<Vector3>& positions,
-                        const HoleGrid& grid) {
+                        const HoleTree& tree) {
     if (list->count() < 4)
         return false;
     auto pos = [&](const Node* node) -> const Vector3& {
@@ -280,58 +277,80 @@ bool earHoldsHoleVertex(const DList* list, Node* p, Node* n, Node* q,
     }
     lo -= Vector3(margin, margin, margin);
     hi += Vector3(margin, margin, margin);
-    // An empty cell costs one table probe, far less than a vertex test, so the
-    // grid is worth it up to a few cells per vertex.
-    const size_t cellLimit = 4 * static_cast<size_t>(list->count()) + 64;
-    const int near = grid.visitBox(lo, hi, cellLimit, [&](int order) {
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(lo.z) ||
+        !std::isfinite(hi.x) || !std::isfinite(hi.y) || !std::isfinite(hi.z)) {
+        for (Node* x = successor(list, q); x != p; x = successor(list, x))
+            if (holds(pos(x)))
+                return true;
+        return false;
+    }
+    return tree.visitBox(lo, hi, [&](int order) {
         const Node* x = byOrder[static_cast<size_t>(order)];
         return x && x != p && x != n && x != q && holds(positions[static_cast<size_t>(order)]);
     });
-    if (near >= 0)
-        return near == 1;
-    // A wide ear: walking the hole costs less than walking the grid.
-    for (Node* x = successor(list, q); x != p; x = successor(list, x))
-        if (holds(pos(x)))
-            return true;
-    return false;
 }
 
 } // namespace
 
+size_t KeySet::slotOf(uint64_t key) const {
+    const size_t mask = m_slots.size() - 1;
+    size_t slot = mixBits(key) & mask;
+    while (m_slots[slot] != 0 && m_slots[slot] != key)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+bool KeySet::contains(uint64_t key) const {
+    return !m_slots.empty() && m_slots[slotOf(key)] == key;
+}
+
+void KeySet::insert(uint64_t key) {
+    if ((m_count + 1) * 2 > m_slots.size()) {
+        std::vector<uint64_t> old(std::max<size_t>(m_slots.size() * 2, 64), 0);
+        old.swap(m_slots);
+        for (const uint64_t k : old)
+            if (k != 0)
+                m_slots[slotOf(k)] = k;
+    }
+    uint64_t& slot = m_slots[slotOf(key)];
+    if (slot == 0) {
+        slot = key;
+        ++m_count;
+    }
+}
+
 Vector3 ModelRepairData::calVertexNormalAngleAverage(int vertexId) {
-    Vertex* vertex = vertexAt(static_cast<uint32_t>(vertexId));
+    Vertex* vertex = vertices[vertexId];
     Vector3 sum;
     for (const uint32_t fid : vertex->adjFaces) {
-        const Face* f = faceAt(fid);
+        const Face* f = faces[fid];
         if (f->isDeleted())
             continue;
-        sum += f->normal * Math::ACos(cornerCosine(*f, vertexId));
+        sum += f->normal * Math::ACos(cornerCosine(coordinates, *f, vertexId));
     }
     sum.normalise();
-    vertex->normal = sum;
     return sum;
 }
 
 int ModelRepairData::fillHole() {
-    for (int pass = 0; pass < 2; ++pass) {
-        std::printf("ModelRepairData::fillHole --- %d\n", pass);
-        {
-            FillHole filler(this, holes);
-            filler.fillAllHole(false);
-            // Ears can fold onto the surface; such pairs go, and their
-            // holes are filled again by the next pass.
-            if (pass == 0)
-                removeEdgeErr2Face();
-            formNormalDisplayLists();
-            findHole();
-        }
-        if (holes.empty())
-            return findHole();
-    }
-    if (!holes.empty()) {
-        FillHole filler(this, holes);
-        filler.fillAllHole(false);
+    // Up to three filling passes over the holes found last. Ears can fold
+    // onto the surface: after the first pass such pairs go, and the holes
+    // they leave are found again for the next pass; the last pass is not
+    // followed by a search of its own. The final search gives the result.
+    const int kPasses = 3;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const bool last = pass == kPasses - 1;
+        if (!last)
+            logPrint("ModelRepairData::fillHole --- %d\n", pass);
+        FillHole(this, holes).fillAllHole(false);
+        if (pass == 0)
+            removeEdgeErr2Face();
         formNormalDisplayLists();
+        if (last)
+            break;
+        findHole();
+        if (holes.empty())
+            break;
     }
     return findHole();
 }
@@ -359,7 +378,7 @@ void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes
         for (size_t k = 0; k < length && usable; ++k) {
             const int v = static_cast<int>(hole[k]);
             const int next = static_cast<int>(hole[(k + 1) % length]);
-            const int eid = m_data->getExistEdge(m_data->vertexAt(hole[k])->adjEdges, v, next);
+            const int eid = m_data->getExistEdge(m_data->vertices[hole[k]]->adjEdges, v, next);
             if (eid < 0) {
                 usable = false;
                 break;
@@ -367,8 +386,7 @@ void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes
             std::unique_ptr<HoleEdge> record(new HoleEdge);
             record->vertex = v;
             record->edge = eid;
-            record->face =
-                static_cast<int>(m_data->edgeAt(static_cast<uint32_t>(eid))->adjFaces[0]);
+            record->face = static_cast<int>(m_data->edges[eid]->adjFaces[0]);
             record->order = static_cast<int>(k);
             list->appendTail(record.get());
             record.release();
@@ -378,7 +396,7 @@ void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes
         markWinding(list.get());
         m_lists.push_back(list.get());
         list.release();
-        std::printf("find hole edge num = %d\n", m_lists.back()->count());
+        logPrint("find hole edge num = %d\n", m_lists.back()->count());
     }
 }
 
@@ -387,7 +405,7 @@ void FillHole::markWinding(DList* list) const {
     int against = 0;
     for (Node* n = list->first(); n; n = n->next) {
         const HoleEdge& rec = recordOf(n);
-        const Face* f = m_data->faceAt(static_cast<uint32_t>(rec.face));
+        const Face* f = m_data->faces[rec.face];
         const int next = recordOf(successor(list, n)).vertex;
         for (int k = 0; k < 3; ++k) {
             if (f->v[k] != rec.vertex)
@@ -413,13 +431,13 @@ int FillHole::fillAllHole(bool unused) {
 }
 
 int FillHole::triangulateHole(bool) {
-    std::printf("hole num = %d\n", static_cast<int>(m_lists.size()));
+    logPrint("hole num = %d\n", static_cast<int>(m_lists.size()));
     int closed = 0;
     for (DList* list : m_lists) {
         triangulateOne(list);
         if (list->count() < 3)
             ++closed;
-        std::printf("ModelRepairData::fillHole ---%d\n", closed);
+        logPrint("ModelRepairData::fillHole ---%d\n", closed);
     }
     m_data->updateTopologyForAddFace(m_added);
     return closed;
@@ -433,12 +451,11 @@ void FillHole::triangulateOne(DList* list) {
         HoleEdge& rec = mutableRecordOf(n);
         rec.measureValid = 0;
         byOrder.at(static_cast<size_t>(rec.order)) = n;
-        Vertex* vertex = m_data->vertexAt(static_cast<uint32_t>(rec.vertex));
-        positions[static_cast<size_t>(rec.order)] = vertex->position();
-        m_data->calVertexNormalAngleAverage(rec.vertex);
-        getLapacianCoord(vertex);
+        positions[static_cast<size_t>(rec.order)] = m_data->pos(rec.vertex);
+        rec.normal = m_data->calVertexNormalAngleAverage(rec.vertex);
+        rec.laplacian = getLapacianCoord(m_data->vertices[rec.vertex]);
     }
-    const HoleGrid grid(positions);
+    HoleTree tree(positions);
 
     // The ear queue: a record's current measure is its newest entry; older
     // entries are skipped when they come up. The smallest measure comes
@@ -480,7 +497,7 @@ void FillHole::triangulateOne(DList* list) {
                 // back without the penalty.
                 rec.blockChecked = 1;
                 const bool holds = earHoldsHoleVertex(list, predecessor(list, n), n,
-                                                      successor(list, n), byOrder, positions, grid);
+                                                      successor(list, n), byOrder, positions, tree);
                 if (holds && !rec.blocked) {
                     rec.blocked = 1;
                     rec.blockChecked = 0;
@@ -506,11 +523,13 @@ void FillHole::triangulateOne(DList* list) {
         if (list->count() == 3) {
             for (Node* n : {best, p, q}) {
                 byOrder[static_cast<size_t>(recordOf(n).order)] = nullptr;
+                tree.remove(recordOf(n).order);
                 list->removeCell(n);
             }
             break;
         }
         byOrder[static_cast<size_t>(recordOf(best).order)] = nullptr;
+        tree.remove(recordOf(best).order);
         list->removeCell(best);
         // The predecessor's hole side now borders the new ear face.
         mutableRecordOf(p).face = face;
@@ -523,7 +542,7 @@ Vector3 FillHole::getLapacianCoord(Vertex* vertex) {
     Vector3 sum;
     int count = 0;
     for (const uint32_t eid : vertex->adjEdges) {
-        const Edge* e = m_data->edgeAt(eid);
+        const Edge* e = m_data->edges[eid];
         int other;
         if (e->v[0] == vertex->id)
             other = e->v[1];
@@ -531,13 +550,12 @@ Vector3 FillHole::getLapacianCoord(Vertex* vertex) {
             other = e->v[0];
         else
             continue;
-        sum += m_data->vertexAt(static_cast<uint32_t>(other))->position();
+        sum += m_data->pos(other);
         ++count;
     }
     Vector3 result;
     if (count > 0)
-        result = sum * (1.0f / static_cast<float>(count)) - vertex->position();
-    vertex->laplacian = result;
+        result = sum * (1.0f / static_cast<float>(count)) - m_data->pos(vertex->id);
     return result;
 }
 
@@ -545,9 +563,7 @@ float FillHole::getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q)
     const HoleEdge& tip = recordOf(n);
     const HoleEdge& before = recordOf(p);
     const HoleEdge& after = recordOf(q);
-    auto pos = [&](int v) -> const Vector3& {
-        return m_data->vertexAt(static_cast<uint32_t>(v))->position();
-    };
+    auto pos = [&](int v) -> const Vector3& { return m_data->pos(v); };
     // Tip, predecessor and successor positions.
     const Vector3& P = pos(tip.vertex);
     const Vector3& Q = pos(before.vertex);
@@ -568,8 +584,7 @@ float FillHole::getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q)
     // The ear face turns against the surface around its tip when the hole
     // bends back there (a reflex corner); such an ear would fold over.
     const Vector3 earNormal = tip.againstLoop ? K : -K;
-    const Vertex* tipVertex = m_data->vertexAt(static_cast<uint32_t>(tip.vertex));
-    const bool folds = earNormal.dotProduct(tipVertex->normal) < 0.0f;
+    const bool folds = earNormal.dotProduct(tip.normal) < 0.0f;
     if (before.face == tip.face) {
         // Both hole edges at the tip border one face: the ear must turn the
         // same way as the hole at both its ends.
@@ -580,8 +595,8 @@ float FillHole::getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q)
         if (!(K.dotProduct(m1) > 0.0f && K.dotProduct(m2) > 0.0f))
             measure = theta + kFourPi;
     } else {
-        const Face* F = m_data->faceAt(static_cast<uint32_t>(tip.face));
-        const Face* H = m_data->faceAt(static_cast<uint32_t>(before.face));
+        const Face* F = m_data->faces[tip.face];
+        const Face* H = m_data->faces[before.face];
         bool overlaps = false;
         if (std::fabs(static_cast<double>(K.dotProduct(F->normal))) >= 0.999999) {
             // The ear lies in the plane of the face on the edge tip-successor:
@@ -598,7 +613,7 @@ float FillHole::getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q)
         }
         if (overlaps) {
             measure = theta + Math::TWO_PI;
-        } else if (tipVertex->normal.dotProduct(tipVertex->laplacian) > 0.0f) {
+        } else if (tip.normal.dotProduct(tip.laplacian) > 0.0f) {
             // A tip in a dent (its neighbours lie, on average, on the side its
             // normal points to) is cut later.
             measure = theta + Math::PI;
@@ -613,17 +628,17 @@ float FillHole::getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q)
     // four faces.
     if (list->count() > 3) {
         auto onSurface = [&] {
-            const Vertex* from = m_data->vertexAt(static_cast<uint32_t>(before.vertex));
+            const Vertex* from = m_data->vertices[before.vertex];
             const int lo = std::min(before.vertex, after.vertex);
             const int hi = std::max(before.vertex, after.vertex);
             for (const uint32_t eid : from->adjEdges) {
-                const Edge* e = m_data->edgeAt(eid);
+                const Edge* e = m_data->edges[eid];
                 if (e->v[0] == lo && e->v[1] == hi && e->faceCount() > 0)
                     return true;
             }
             return false;
         };
-        if (m_madeSides.count(sideKey(before.vertex, after.vertex)) > 0 || onSurface())
+        if (m_madeSides.contains(sideKey(before.vertex, after.vertex)) || onSurface())
             measure += kRepeatedSidePenalty;
     }
     return measure;

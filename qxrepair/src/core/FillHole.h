@@ -3,7 +3,6 @@
 #include "qxrepair/src/core/Vector3.h"
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace qxrepair {
@@ -35,6 +34,23 @@ struct HoleEdge {
     // whether that was checked since the ear was last rated.
     uint8_t blocked = 0;
     uint8_t blockChecked = 0;
+    // The vertex's angle-weighted normal and Laplacian vector, computed once
+    // per hole before any ear is cut.
+    Vector3 normal;
+    Vector3 laplacian;
+};
+
+// A set of non-zero 64-bit keys in open addressing: a node-based set costs a
+// heap block per key, and a filling pass adds one key per ear.
+class KeySet {
+public:
+    bool contains(uint64_t key) const;
+    void insert(uint64_t key);
+
+private:
+    size_t slotOf(uint64_t key) const;
+    std::vector<uint64_t> m_slots; // 0: free
+    size_t m_count = 0;
 };
 
 // Closes holes by cutting ears: the ear at a hole vertex is the triangle with
@@ -55,7 +71,7 @@ public:
     int fillAllHole(bool unused);
     // Cuts the ears of every list; returns the number of holes closed.
     int triangulateHole(bool unused);
-    // Mean position of the vertex's edge neighbours minus its own; stored.
+    // Mean position of the vertex's edge neighbours minus its own.
     Vector3 getLapacianCoord(Vertex* vertex);
     // The ear measure at n with predecessor p and successor q.
     float getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q);
@@ -76,7 +92,7 @@ private:
     std::vector<Face*> m_added;
     // The new sides (hole diagonals) of the ears cut in this pass, as
     // unordered vertex pairs; they are not in the topology until the end.
-    std::unordered_set<uint64_t> m_madeSides;
+    KeySet m_madeSides;
 };
 
 } // namespace qxrepair

@@ -5,6 +5,8 @@
 #include "qxrepair/src/core/ModelRepairData.h"
 #include "qxrepair/src/core/Vertex.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -18,7 +20,7 @@ namespace {
 int edgeSense(const ModelRepairData& data, const Edge& e) {
     if (e.adjFaces.empty())
         return 0;
-    return runsFromTo(*data.faceAt(e.adjFaces[0]), e.v[0], e.v[1]);
+    return runsFromTo(*data.faces[e.adjFaces[0]], e.v[0], e.v[1]);
 }
 
 } // namespace
@@ -26,15 +28,24 @@ int edgeSense(const ModelRepairData& data, const Edge& e) {
 std::unique_ptr<BoundaryGraph> ModelRepairData::createGraph() {
     // Walks the boundary edges, calling `onVertex` for each end vertex the
     // first time it is met (marked by the visit flag) and `onEdge` after.
+    // Only the flags the walk reads are cleared first: those of the boundary
+    // edges and their end vertices (a pass over every record would cost more
+    // than the graph itself).
     auto walk = [this](auto onVertex, auto onEdge) {
-        clearEdgeVisitFlag();
-        clearVertexVisitFlag();
         for (const uint32_t eid : boundaryEdges) {
-            const Edge* e = edgeAt(eid);
+            Edge* e = edges[eid];
+            if (!e->isDeleted())
+                e->flag &= ~FLAG_VISITED;
+            for (const int end : e->v)
+                if (!(vertices[end]->flag & FLAG_DELETED))
+                    vertices[end]->flag &= ~FLAG_VISITED;
+        }
+        for (const uint32_t eid : boundaryEdges) {
+            const Edge* e = edges[eid];
             if (e->flag & FLAG_VISITED)
                 continue;
             for (const int end : e->v) {
-                Vertex* v = vertexAt(static_cast<uint32_t>(end));
+                Vertex* v = vertices[end];
                 if (v->flag & FLAG_VISITED)
                     continue;
                 v->flag |= FLAG_VISITED;
@@ -43,8 +54,11 @@ std::unique_ptr<BoundaryGraph> ModelRepairData::createGraph() {
             onEdge(*e, eid);
         }
     };
-    int capacity = 0;
-    walk([&](int) { ++capacity; }, [](const Edge&, uint32_t) {});
+    // Room for every end of every boundary edge: the walk adds a node for
+    // each distinct end only, as an exact count would, without a walk of its
+    // own to count them.
+    const int capacity =
+        static_cast<int>(std::min<size_t>(2 * boundaryEdges.size(), size_t(INT32_MAX)));
     std::unique_ptr<BoundaryGraph> graph(new BoundaryGraph(capacity));
     walk([&](int end) { graph->addNode(end); },
          [&](const Edge& e, uint32_t eid) {
@@ -53,27 +67,43 @@ std::unique_ptr<BoundaryGraph> ModelRepairData::createGraph() {
     return graph;
 }
 
+// Hole finding does three things in turn: it closes the triangular gaps of
+// the boundary at once, winds the shells again (the new faces and any edge
+// that came down to two faces may call for it), and lists the boundary
+// loops that are left as the holes to fill.
 int ModelRepairData::findHole() {
     detectBoundaryEdge();
-    {
-        std::unique_ptr<BoundaryGraph> graph = createGraph();
-        // Closing a triangle removes its edges, which can turn a neighbouring
-        // gap into a triangle for the next pass.
-        for (int pass = 0; pass < 5; ++pass) {
-            holes.clear();
-            if (!graph->findTriangleHoles(holes))
-                break;
-            fillTriAnleHole();
-        }
-    }
+    std::unique_ptr<BoundaryGraph> graph = createGraph();
+    const bool closedGaps = closeTriangularGaps(*graph);
     formNormalDisplayLists();
-    orientIfChanged();
+    const bool turned = orientIfChanged();
 
     holes.clear();
-    detectBoundaryEdge();
-    std::unique_ptr<BoundaryGraph> graph = createGraph();
-    graph->findLoops(graphVisitCallback, holes);
+    // The loops are searched on a graph of the boundary as it is now. When
+    // no gap was closed and no face turned, that is the graph made above
+    // (the triangle search leaves a graph it found nothing in as it was), so
+    // it is not made again.
+    if (closedGaps || turned) {
+        detectBoundaryEdge();
+        graph = createGraph();
+    }
+    graph->findLoops(holes);
     return static_cast<int>(holes.size());
+}
+
+bool ModelRepairData::closeTriangularGaps(BoundaryGraph& graph) {
+    // Closing a triangle removes its edges, which can turn a neighbouring gap
+    // into a triangle for the next pass.
+    const int kPasses = 5;
+    bool closed = false;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        holes.clear();
+        if (!graph.findTriangleHoles(holes))
+            break;
+        fillTriAnleHole();
+        closed = true;
+    }
+    return closed;
 }
 
 void ModelRepairData::fillTriAnleHole() {

@@ -1,5 +1,7 @@
 #include "qxrepair/src/core/ModelData.h"
 
+#include "qxrepair/src/core/RepairLog.h"
+
 #include <GL/gl.h>
 
 #include <cfloat>
@@ -11,10 +13,6 @@ namespace {
 
 // Faces per display list: big lists fail on small graphics memories.
 constexpr size_t kFacesPerList = 10000;
-
-void logCritical(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-}
 
 void logGLError(unsigned int code, const std::string& text) {
     logCritical("GL Error: Error Code(" + std::to_string(code) + "), Error Message(" + text + ")");

@@ -1,12 +1,9 @@
 #include "qxrepair/src/core/ModelRepairData.h"
 
-#include "qxrepair/src/core/Edge.h"
-#include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/HashMix.h"
+#include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/MeshData.h"
-#include "qxrepair/src/core/Vertex.h"
-
-#include <boost/pool/pool.hpp>
+#include "qxrepair/src/core/RepairLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,97 +13,33 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace qxrepair {
 
-// One pool per record kind: each record is one chunk, blocks start at 32
-// chunks and double, so creating a record costs no heap call of its own.
-// Construction sizes the next block to the number of records it is about to
-// make, so a large mesh does not leave up to half of its last block unused.
-struct ModelRepairData::Pools {
-    boost::pool<> vertex{sizeof(Vertex), 32, 0};
-    boost::pool<> edge{sizeof(Edge), 32, 0};
-    boost::pool<> face{sizeof(Face), 32, 0};
-};
-
 namespace {
 
-// Once a pool's big block is in use, later blocks go back to a modest size: a
-// pool doubles its last block, so the first face that hole filling adds to a
-// million-face mesh would otherwise allocate and touch room for two million.
-void settleNextSize(boost::pool<>& pool, size_t records) {
-    pool.set_next_size(std::max<size_t>(records / 8, 32));
-}
-
-template <typename T, typename... Args>
-T* makeRecord(boost::pool<>& pool, Args&&... args) {
-    void* memory = pool.malloc();
-    if (!memory)
-        throw std::bad_alloc();
-    try {
-        return new (memory) T(std::forward<Args>(args)...);
-    } catch (...) {
-        pool.free(memory);
-        throw;
-    }
-}
-
-template <typename T>
-void destroyRecord(boost::pool<>& pool, T* record) {
-    if (!record)
-        return;
-    record->~T();
-    pool.free(record);
-}
-
-// Appends a fresh record to its array; a record that cannot be stored goes
-// straight back to its pool so nothing is left outside the arrays.
-template <typename T>
-void appendRecord(std::vector<T*>& array, T* record, boost::pool<>& pool) {
-    try {
-        array.push_back(record);
-    } catch (...) {
-        destroyRecord(pool, record);
-        throw;
-    }
-}
-
-template <typename T>
-void destroyAll(std::vector<T*>& array, boost::pool<>& pool) {
-    for (T* record : array)
-        destroyRecord(pool, record);
-    std::vector<T*>().swap(array);
-}
-
-template <typename T>
-T* recordAt(const std::vector<T*>& array, uint32_t id) {
-    if (id >= array.size())
-        throw std::out_of_range("ModelRepairData: record id out of range");
-    return array[id];
-}
+// Meshes from this many faces get their record pages filled in ahead.
+const size_t kPrefaultFaces = 100000;
 
 // Open-addressing table from an unordered vertex pair to its edge id. A slot
-// keeps the larger vertex id and the edge id (8 bytes, so a million-face mesh
-// costs 32 MB here); the smaller id is confirmed on the edge record itself.
-// The pair is spread by a murmur finaliser: neighbouring vertex ids would
-// otherwise crowd into neighbouring slots.
+// keeps both vertex ids and the edge id plus one (12 bytes; all zero is a
+// free slot). The pair is spread by a murmur finaliser: neighbouring vertex
+// ids would otherwise crowd into neighbouring slots. It starts with room for
+// the edges of a closed mesh at most 85 % full and doubles when it gets
+// fuller (an open mesh has more edges).
 class EdgeTable {
 public:
-    explicit EdgeTable(size_t expected) {
-        size_t capacity = 16;
-        while (capacity < expected)
-            capacity *= 2;
-        m_mask = capacity - 1;
-        m_slots.assign(capacity, Slot{0, kEmpty});
-    }
+    explicit EdgeTable(size_t expected) { resize(expected + expected / 8); }
 
     // The slot of the pair (lo < hi): holds its id when found, else where it goes.
-    size_t find(int lo, int hi, const std::vector<Edge*>& edges, bool& found) const {
-        size_t slot = mix(lo, hi) & m_mask;
-        while (m_slots[slot].id != kEmpty) {
+    size_t find(int lo, int hi, bool& found) const {
+        size_t slot = home(lo, hi);
+        while (m_slots[slot].idPlusOne != 0) {
             const Slot& s = m_slots[slot];
-            if (s.hi == static_cast<uint32_t>(hi) && edges[s.id]->v[0] == lo) {
+            if (s.lo == static_cast<uint32_t>(lo) && s.hi == static_cast<uint32_t>(hi)) {
                 found = true;
                 return slot;
             }
@@ -115,21 +48,49 @@ public:
         found = false;
         return slot;
     }
-    uint32_t id(size_t slot) const { return m_slots[slot].id; }
-    void put(size_t slot, int hi, uint32_t id) { m_slots[slot] = Slot{uint32_t(hi), id}; }
+    // Starts fetching the pair's first slot, for a find a little later.
+    void prefetch(int lo, int hi) const { __builtin_prefetch(&m_slots[home(lo, hi)]); }
+    uint32_t id(size_t slot) const { return m_slots[slot].idPlusOne - 1; }
+    void put(size_t slot, int lo, int hi, uint32_t id) {
+        m_slots[slot] = Slot{uint32_t(lo), uint32_t(hi), id + 1};
+        if (++m_count * 20 > (m_mask + 1) * 17)
+            rehash();
+    }
 
 private:
     struct Slot {
+        uint32_t lo;
         uint32_t hi;
-        uint32_t id;
+        uint32_t idPlusOne;
     };
-    static constexpr uint32_t kEmpty = ~uint32_t(0);
-    static uint64_t mix(int lo, int hi) {
-        return mixBits((uint64_t(uint32_t(lo)) << 32) | uint32_t(hi));
+    size_t home(int lo, int hi) const {
+        return mixBits((uint64_t(uint32_t(lo)) << 32) | uint32_t(hi)) & m_mask;
+    }
+    void resize(size_t wanted) {
+        size_t capacity = 16;
+        while (capacity < wanted)
+            capacity *= 2;
+        m_mask = capacity - 1;
+        m_slots = LargeBuffer<Slot>(capacity);
+    }
+    void rehash() {
+        LargeBuffer<Slot> old = std::move(m_slots);
+        const size_t oldCapacity = m_mask + 1;
+        resize(oldCapacity * 2);
+        for (size_t i = 0; i < oldCapacity; ++i) {
+            const Slot& s = old[i];
+            if (s.idPlusOne == 0)
+                continue;
+            size_t slot = home(int(s.lo), int(s.hi));
+            while (m_slots[slot].idPlusOne != 0)
+                slot = (slot + 1) & m_mask;
+            m_slots[slot] = s;
+        }
     }
 
     size_t m_mask = 0;
-    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+    LargeBuffer<Slot> m_slots;
 };
 
 // For every coordinate, the first coordinate at exactly the same position
@@ -137,15 +98,14 @@ private:
 // group or per normal; faces that meet there must meet at one vertex, or the
 // topology sees loose fragments where the model is whole. 0 and -0 are one
 // position; a coordinate that is not finite joins nothing.
-std::vector<uint32_t> joinCoincidentPositions(const std::vector<Vector3>& coords) {
-    std::vector<uint32_t> first(coords.size());
+void joinCoincidentPositions(const std::vector<Vector3>& coords, uint32_t* first) {
     size_t capacity = 16;
-    while (capacity < coords.size() * 2)
+    while (capacity < coords.size() + coords.size() / 2)
         capacity *= 2;
     const size_t mask = capacity - 1;
     // A slot holds the hash's high half and the coordinate's index + 1 (0:
     // free), so most probes never read a coordinate.
-    std::vector<uint64_t> slots(capacity, 0);
+    LargeBuffer<uint64_t> slots(capacity);
     auto bits = [](float c) {
         uint32_t b;
         const float plain = c + 0.0f; // -0 becomes 0
@@ -171,32 +131,44 @@ std::vector<uint32_t> joinCoincidentPositions(const std::vector<Vector3>& coords
         if (first[i] == i)
             slots[slot] = tag | (uint64_t(i) + 1);
     }
-    return first;
 }
+
+// The face's vertex ids, ascending.
+struct SortedTriple {
+    uint32_t s[3];
+    SortedTriple(uint32_t a, uint32_t b, uint32_t c) : s{a, b, c} {
+        if (s[0] > s[1])
+            std::swap(s[0], s[1]);
+        if (s[1] > s[2])
+            std::swap(s[1], s[2]);
+        if (s[0] > s[1])
+            std::swap(s[0], s[1]);
+    }
+    bool degenerate() const { return s[0] == s[1] || s[1] == s[2]; }
+};
 
 } // namespace
 
-ModelRepairData::ModelRepairData() : m_pools(new Pools) {}
+ModelRepairData::ModelRepairData() = default;
 
-ModelRepairData::ModelRepairData(const _s_mesh_data& mesh) : m_pools(new Pools) {
+ModelRepairData::ModelRepairData(const _s_mesh_data& mesh) {
     const size_t vertexCount = mesh.vertices.size() / 3;
-    coordinates.resize(vertexCount);
+    reserveLarge(coordinates, vertexCount);
     for (size_t i = 0; i < vertexCount; ++i)
-        coordinates[i] =
-            Vector3(mesh.vertices[3 * i], mesh.vertices[3 * i + 1], mesh.vertices[3 * i + 2]);
-    const size_t normalCount = mesh.normals.size() / 3;
-    faceNormals.resize(normalCount);
-    for (size_t i = 0; i < normalCount; ++i)
-        faceNormals[i] =
-            Vector3(mesh.normals[3 * i], mesh.normals[3 * i + 1], mesh.normals[3 * i + 2]);
-    // A trailing incomplete triple names no face; it is left out.
-    faceIndices.assign(mesh.indices.begin(),
-                       mesh.indices.begin() +
-                           static_cast<std::ptrdiff_t>(mesh.indices.size() / 3 * 3));
-    init();
+        coordinates.emplace_back(mesh.vertices[3 * i], mesh.vertices[3 * i + 1],
+                                 mesh.vertices[3 * i + 2]);
+    // The record's face normals and indices are not kept: every face gets its
+    // normal from its vertices, and the faces are built straight from the
+    // record's indices. A trailing incomplete triple names no face.
+    try {
+        build(mesh.indices.data(), mesh.indices.size() / 3);
+    } catch (...) {
+        clear();
+        throw;
+    }
 }
 
-ModelRepairData::ModelRepairData(ModelData* other) : m_pools(new Pools) {
+ModelRepairData::ModelRepairData(ModelData* other) {
     if (other && other != this) {
         coordinates = other->coordinates;
         faceNormals = other->faceNormals;
@@ -211,99 +183,139 @@ ModelRepairData::~ModelRepairData() {
 
 void ModelRepairData::init() {
     try {
-        destroyAll(faces, m_pools->face);
-        const size_t inputFaces = faceIndices.size() / 3;
-        // Ids are ints and a mesh has up to three edges per face.
-        if (coordinates.size() > size_t(INT32_MAX) || inputFaces > size_t(INT32_MAX) / 3)
-            throw std::length_error("ModelRepairData: too many vertices or faces");
-
-        // Input indices are checked once here; the records built from them
-        // hold vertex ids that are known to be in range.
-        for (const uint32_t index : faceIndices)
-            if (index >= coordinates.size())
-                throw std::out_of_range("ModelRepairData: face index beyond the vertices");
-        std::vector<uint32_t> joined = joinCoincidentPositions(coordinates);
-
-        // Faces are built in the order of their sorted vertex triples (largest
-        // index first), which keeps faces on the same vertices together.
-        struct Work {
-            int s[3]; // the face's vertex ids, ascending
-            uint32_t face;
-        };
-        std::vector<Work> work;
-        work.reserve(inputFaces);
-        int degenerate = 0;
-        for (size_t f = 0; f < inputFaces; ++f) {
-            Work w;
-            for (int k = 0; k < 3; ++k)
-                w.s[k] = static_cast<int>(joined[faceIndices[3 * f + k]]);
-            std::sort(w.s, w.s + 3);
-            w.face = static_cast<uint32_t>(f);
-            if (w.s[0] == w.s[1] || w.s[1] == w.s[2]) {
-                ++degenerate;
-                continue;
-            }
-            work.push_back(w);
-        }
-        std::sort(work.begin(), work.end(), [](const Work& a, const Work& b) {
-            if (a.s[2] != b.s[2])
-                return a.s[2] < b.s[2];
-            if (a.s[1] != b.s[1])
-                return a.s[1] < b.s[1];
-            if (a.s[0] != b.s[0])
-                return a.s[0] < b.s[0];
-            return a.face < b.face;
-        });
-
-        faces.reserve(work.size());
-        m_pools->face.set_next_size(work.size() + 32);
-        for (const Work& w : work) {
-            const uint32_t* idx = &faceIndices[3 * size_t(w.face)];
-            Face* face =
-                appendFace(static_cast<int>(joined[idx[0]]), static_cast<int>(joined[idx[1]]),
-                           static_cast<int>(joined[idx[2]]));
-            face->calNormal();
-            face->calPerimeter();
-        }
-        std::vector<Work>().swap(work);
-        std::vector<uint32_t>().swap(joined);
-
-        report = "del depulate face:0, degenerate face:" + std::to_string(degenerate) +
-                 ", toatal:" + std::to_string(inputFaces - faces.size());
-        std::printf("ModelRepairData::init --- facesize=%d\n", static_cast<int>(faces.size()));
-        createTopology();
-        settleNextSize(m_pools->vertex, vertices.size());
-        settleNextSize(m_pools->edge, edges.size());
-        settleNextSize(m_pools->face, faces.size());
+        build(faceIndices.data(), faceIndices.size() / 3);
     } catch (...) {
         clear();
         throw;
     }
 }
 
+void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
+    faces.destroyAll();
+    // Ids are ints and a mesh has up to three edges per face.
+    if (coordinates.size() > size_t(INT32_MAX) || inputFaces > size_t(INT32_MAX) / 3)
+        throw std::length_error("ModelRepairData: too many vertices or faces");
+    if (inputFaces == 0)
+        throw std::length_error("ModelRepairData: no face indices to build edges from");
+    // Input indices are checked once here; the records built from them hold
+    // vertex ids that are known to be in range.
+    for (size_t i = 0; i < 3 * inputFaces; ++i)
+        if (indices[i] >= coordinates.size())
+            throw std::out_of_range("ModelRepairData: face index beyond the vertices");
+    // A large mesh's records take a few hundred megabytes of fresh pages, and
+    // the system clears each page before it hands it out. A helper thread
+    // has the pages of the record blocks filled in while this one joins,
+    // sorts and builds; a page it has not reached yet is faulted in here as
+    // usual.
+    std::thread prefault;
+    struct JoinAtExit {
+        std::thread& thread;
+        ~JoinAtExit() {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joinAtExit{prefault};
+    if (inputFaces >= kPrefaultFaces) {
+        std::vector<std::pair<void*, size_t>> ranges = faces.mapAhead(inputFaces);
+        for (const auto& range : edges.mapAhead(inputFaces * 3 / 2))
+            ranges.push_back(range);
+        for (const auto& range : vertices.mapAhead(coordinates.size()))
+            ranges.push_back(range);
+        try {
+            prefault = std::thread([ranges] {
+                for (const auto& range : ranges)
+                    populatePages(range.first, range.second);
+            });
+        } catch (const std::system_error&) {
+            // No thread to spare: the pages are faulted in as they are used.
+        }
+    }
+
+    uint32_t* joined = m_scratch.words(0, coordinates.size());
+    joinCoincidentPositions(coordinates, joined);
+
+    // Faces are built in the order of their sorted vertex triples (largest id
+    // first, then the middle, then the smallest, then input order), which
+    // keeps faces on the same vertices together: a counting sort by the
+    // largest id, then each bucket by the rest.
+    auto triple = [&](uint32_t f) {
+        return SortedTriple(joined[indices[3 * size_t(f)]], joined[indices[3 * size_t(f) + 1]],
+                            joined[indices[3 * size_t(f) + 2]]);
+    };
+    uint32_t* start = m_scratch.words(1, coordinates.size() + 1);
+    std::fill(start, start + coordinates.size() + 1, 0u);
+    int degenerate = 0;
+    for (size_t f = 0; f < inputFaces; ++f) {
+        const SortedTriple t = triple(static_cast<uint32_t>(f));
+        if (t.degenerate())
+            ++degenerate;
+        else
+            ++start[t.s[2] + 1];
+    }
+    for (size_t v = 0; v < coordinates.size(); ++v)
+        start[v + 1] += start[v];
+    const size_t kept = inputFaces - static_cast<size_t>(degenerate);
+    uint32_t* order = m_scratch.words(2, kept);
+    // start[v] runs to the end of bucket v while the faces are placed, and
+    // each bucket then begins where the previous one ends.
+    for (size_t f = 0; f < inputFaces; ++f) {
+        const SortedTriple t = triple(static_cast<uint32_t>(f));
+        if (!t.degenerate())
+            order[start[t.s[2]]++] = static_cast<uint32_t>(f);
+    }
+    for (size_t v = 0; v < coordinates.size(); ++v) {
+        const uint32_t begin = v == 0 ? 0 : start[v - 1];
+        if (start[v] - begin < 2)
+            continue;
+        std::sort(order + begin, order + start[v], [&](uint32_t a, uint32_t b) {
+            const SortedTriple ta = triple(a), tb = triple(b);
+            if (ta.s[1] != tb.s[1])
+                return ta.s[1] < tb.s[1];
+            if (ta.s[0] != tb.s[0])
+                return ta.s[0] < tb.s[0];
+            return a < b;
+        });
+    }
+
+    faces.reserve(kept);
+    for (size_t i = 0; i < kept; ++i) {
+        const uint32_t f = order[i];
+        const uint32_t* idx = &indices[3 * size_t(f)];
+        Face* face = appendFace(static_cast<int>(joined[idx[0]]), static_cast<int>(joined[idx[1]]),
+                                static_cast<int>(joined[idx[2]]));
+        face->calNormal(coordinates);
+        face->calPerimeter(coordinates);
+    }
+
+    report = "del depulate face:0, degenerate face:" + std::to_string(degenerate) +
+             ", toatal:" + std::to_string(inputFaces - faces.size());
+    logPrint("ModelRepairData::init --- facesize=%d\n", static_cast<int>(faces.size()));
+    createTopology();
+}
+
 void ModelRepairData::createTopology() {
-    std::printf("ModelRepairData::createTopology --- 1");
-    createFaceVertexTopology();
-    std::printf("ModelRepairData::createTopology --- 2");
+    // Faces get their ids first; the edges are built before the vertex
+    // records (neither step reads what the other makes), so that the edge
+    // table is gone before the vertex records take their room.
+    for (size_t i = 0; i < faces.size(); ++i)
+        faces[i]->id = static_cast<int>(i);
+    logPrint("ModelRepairData::createTopology --- 1");
+    logPrint("ModelRepairData::createTopology --- 2");
     createFaceEdgeTopology();
-    std::printf("ModelRepairData::createTopology --- 3");
+    createFaceVertexTopology();
+    logPrint("ModelRepairData::createTopology --- 3");
     createFace2FaceTopology();
-    std::printf("ModelRepairData::createTopology --- 4");
+    logPrint("ModelRepairData::createTopology --- 4");
     createVertexToEdge();
-    std::printf("ModelRepairData::createTopology --- 5");
+    logPrint("ModelRepairData::createTopology --- 5");
     checkFaceNormal();
 }
 
 void ModelRepairData::createFaceVertexTopology() {
-    destroyAll(vertices, m_pools->vertex);
-    // Every coordinate gets exactly one record, so that is the room needed.
+    vertices.destroyAll();
     vertices.reserve(coordinates.size());
-    m_pools->vertex.set_next_size(coordinates.size() + 32);
-    for (size_t i = 0; i < coordinates.size(); ++i) {
-        Vertex* v = makeRecord<Vertex>(m_pools->vertex, &coordinates, static_cast<uint32_t>(i));
-        v->id = static_cast<int>(i);
-        appendRecord(vertices, v, m_pools->vertex);
-    }
+    for (size_t i = 0; i < coordinates.size(); ++i)
+        vertices.emplace_back(static_cast<uint32_t>(i))->id = static_cast<int>(i);
     for (size_t i = 0; i < faces.size(); ++i) {
         Face* f = faces[i];
         const uint32_t fid = static_cast<uint32_t>(i);
@@ -312,7 +324,7 @@ void ModelRepairData::createFaceVertexTopology() {
             // Faces come in id order, so only the last entry can already be
             // this face; searching the whole list would cost the square of
             // the fan at a vertex of very many faces.
-            IdList<6>& list = vertexAt(static_cast<uint32_t>(f->v[k]))->adjFaces;
+            IdList<6>& list = vertices[static_cast<size_t>(f->v[k])]->adjFaces;
             if (list.empty() || list.back() != fid)
                 list.push_back(fid);
         }
@@ -320,25 +332,35 @@ void ModelRepairData::createFaceVertexTopology() {
 }
 
 void ModelRepairData::createFaceEdgeTopology() {
-    // Room for every edge a mesh of this size can have, reserved up front.
-    const long long room =
-        static_cast<long long>(faceIndices.size()) + static_cast<long long>(faces.size()) - 2;
-    if (room < 0)
-        throw std::length_error("ModelRepairData: no face indices to build edges from");
-    const size_t maxEdges = 3 * faces.size();
-    EdgeTable table(std::max(static_cast<size_t>(room), maxEdges + 1));
-    destroyAll(edges, m_pools->edge);
-    edges.reserve(static_cast<size_t>(room));
-    // A closed mesh has 3F/2 edges; an open one grows the pool from there.
-    m_pools->edge.set_next_size(faces.size() * 3 / 2 + 32);
+    // A closed mesh has 3F/2 edges.
+    EdgeTable table(faces.size() * 3 / 2 + 1);
+    edges.destroyAll();
+    edges.reserve(faces.size() * 3 / 2);
 
-    for (Face* f : faces) {
-        const uint32_t fid = static_cast<uint32_t>(f->id);
+    // The slots of a face's sides are fetched a few faces before they are
+    // looked up, so that the table's cache misses overlap.
+    constexpr size_t kAhead = 8;
+    auto prefetchSides = [&](size_t fid) {
+        const Face* f = faces[fid];
         for (int k = 0; k < 3; ++k) {
             const int a = f->v[k];
             const int b = f->v[(k + 1) % 3];
+            table.prefetch(std::min(a, b), std::max(a, b));
+        }
+    };
+    for (size_t fid = 0; fid < std::min(kAhead, faces.size()); ++fid)
+        prefetchSides(fid);
+    for (size_t i = 0; i < faces.size(); ++i) {
+        if (i + kAhead < faces.size())
+            prefetchSides(i + kAhead);
+        Face* f = faces[i];
+        const uint32_t fid = static_cast<uint32_t>(i);
+        for (int k = 0; k < 3; ++k) {
+            const int a = f->v[k];
+            const int b = f->v[(k + 1) % 3];
+            const int lo = std::min(a, b), hi = std::max(a, b);
             bool found = false;
-            const size_t slot = table.find(std::min(a, b), std::max(a, b), edges, found);
+            const size_t slot = table.find(lo, hi, found);
             if (found) {
                 const uint32_t eid = table.id(slot);
                 // Faces come in id order and a face meets each of its edges
@@ -348,16 +370,11 @@ void ModelRepairData::createFaceEdgeTopology() {
                     list.push_back(fid);
                 f->e[k] = static_cast<int>(eid);
             } else {
-                const bool firstEdge = edges.empty();
                 Edge* e = appendEdge(a, b);
-                // An open mesh needs more edges than the first block holds;
-                // the blocks after it grow from a modest size.
-                if (firstEdge)
-                    settleNextSize(m_pools->edge, faces.size() * 3 / 2);
                 const uint32_t eid = static_cast<uint32_t>(e->id);
                 e->adjFaces.push_back(fid);
                 f->e[k] = static_cast<int>(eid);
-                table.put(slot, std::max(a, b), eid);
+                table.put(slot, lo, hi, eid);
             }
         }
     }
@@ -366,20 +383,16 @@ void ModelRepairData::createFaceEdgeTopology() {
 void ModelRepairData::createFace2FaceTopology() {
     // stamp[g] == f + 1 once g is in face f's list: keeps the lists free of
     // repeats without a search, even around edges of very many faces.
-    std::vector<uint32_t> stamp(faces.size(), 0);
+    uint32_t* stamp = m_scratch.words(0, faces.size());
+    std::fill(stamp, stamp + faces.size(), 0u);
     for (Face* f : faces) {
         const uint32_t fid = static_cast<uint32_t>(f->id);
         for (const uint32_t g : f->adjFaces)
-            if (g < stamp.size())
-                stamp[g] = fid + 1;
+            stamp[g] = fid + 1;
         for (int k = 0; k < 3; ++k) {
-            const Edge* e = edgeAt(static_cast<uint32_t>(f->e[k]));
+            const Edge* e = edges[static_cast<size_t>(f->e[k])];
             for (const uint32_t g : e->adjFaces) {
-                if (g == fid)
-                    continue;
-                if (g >= stamp.size())
-                    throw std::out_of_range("ModelRepairData: face id out of range");
-                if (stamp[g] == fid + 1)
+                if (g == fid || stamp[g] == fid + 1)
                     continue;
                 stamp[g] = fid + 1;
                 f->adjFaces.push_back(g);
@@ -389,18 +402,17 @@ void ModelRepairData::createFace2FaceTopology() {
 }
 
 void ModelRepairData::createVertexToEdge() {
-    std::vector<uint32_t> stamp(edges.size(), 0);
+    uint32_t* stamp = m_scratch.words(0, edges.size());
+    std::fill(stamp, stamp + edges.size(), 0u);
     for (Vertex* v : vertices) {
         const uint32_t mark = static_cast<uint32_t>(v->id) + 1;
         for (const uint32_t e : v->adjEdges)
-            if (e < stamp.size())
-                stamp[e] = mark;
+            stamp[e] = mark;
         for (const uint32_t fid : v->adjFaces) {
-            const Face* f = faceAt(fid);
+            const Face* f = faces[fid];
             for (int k = 0; k < 3; ++k) {
                 const uint32_t eid = static_cast<uint32_t>(f->e[k]);
-                const Edge* e = edgeAt(eid);
-                if (!e->hasVertex(v->id) || stamp[eid] == mark)
+                if (stamp[eid] == mark || !edges[eid]->hasVertex(v->id))
                     continue;
                 stamp[eid] = mark;
                 v->adjEdges.push_back(eid);
@@ -412,21 +424,21 @@ void ModelRepairData::createVertexToEdge() {
 void ModelRepairData::updateAdjFaceForDelFace(const std::vector<uint32_t>& deletedFaces) {
     for (const uint32_t fid : deletedFaces) {
         detachFace(fid);
-        const Face* f = faceAt(fid);
+        const Face* f = faces[fid];
         for (const uint32_t g : f->adjFaces) {
-            Face* other = faceAt(g);
-            if (!(other->flag & FLAG_DELETED))
+            Face* other = faces[g];
+            if (!other->isDeleted())
                 other->adjFaces.removeAll(fid);
         }
     }
 }
 
 void ModelRepairData::detachFace(uint32_t fid) {
-    const Face* f = faceAt(fid);
+    const Face* f = faces[fid];
     for (int k = 0; k < 3; ++k) {
-        Edge* e = edgeAt(static_cast<uint32_t>(f->e[k]));
+        Edge* e = edges[static_cast<size_t>(f->e[k])];
         dropFaceFromEdge(*e, fid);
-        Vertex* v = vertexAt(static_cast<uint32_t>(f->v[k]));
+        Vertex* v = vertices[static_cast<size_t>(f->v[k])];
         v->adjFaces.removeAll(fid);
         // Only the vertex of this slot lets go of an emptied edge; the one at
         // its other end keeps it.
@@ -446,67 +458,65 @@ void ModelRepairData::dropFaceFromEdge(Edge& edge, uint32_t fid) {
         m_windingsStale = true;
 }
 
-Vertex* ModelRepairData::newVertex(std::vector<Vector3>* coords, uint32_t coordIndex) {
-    return makeRecord<Vertex>(m_pools->vertex, coords, coordIndex);
+Vertex* ModelRepairData::newVertex(std::vector<Vector3>*, uint32_t coordIndex) {
+    return new Vertex(coordIndex);
 }
 
-Edge* ModelRepairData::newEdge(std::vector<Vector3>* coords, int a, int b) {
-    return makeRecord<Edge>(m_pools->edge, coords, a, b);
+Edge* ModelRepairData::newEdge(std::vector<Vector3>*, int a, int b) {
+    return new Edge(a, b);
 }
 
-Edge* ModelRepairData::newEdge(const Edge& modelEdge, int a, int b) {
-    return makeRecord<Edge>(m_pools->edge, modelEdge.coords, a, b);
+Edge* ModelRepairData::newEdge(const Edge&, int a, int b) {
+    return new Edge(a, b);
 }
 
-Face* ModelRepairData::newFace(std::vector<Vector3>* coords, int a, int b, int c) {
-    return makeRecord<Face>(m_pools->face, coords, a, b, c);
+Face* ModelRepairData::newFace(std::vector<Vector3>*, int a, int b, int c) {
+    return new Face(a, b, c);
 }
 
 Edge* ModelRepairData::appendEdge(int a, int b) {
-    Edge* e = newEdge(&coordinates, a, b);
-    e->id = static_cast<int>(edges.size());
-    appendRecord(edges, e, m_pools->edge);
+    Edge* e = edges.emplace_back(a, b);
+    e->id = static_cast<int>(edges.size() - 1);
     return e;
 }
 
 Face* ModelRepairData::appendFace(int a, int b, int c) {
-    Face* f = newFace(&coordinates, a, b, c);
-    f->id = static_cast<int>(faces.size());
-    appendRecord(faces, f, m_pools->face);
+    Face* f = faces.emplace_back(a, b, c);
+    f->id = static_cast<int>(faces.size() - 1);
     return f;
 }
 
 void ModelRepairData::deleteVertex(Vertex* v) {
-    destroyRecord(m_pools->vertex, v);
+    delete v;
 }
 void ModelRepairData::deleteEdge(Edge* e) {
-    destroyRecord(m_pools->edge, e);
+    delete e;
 }
 void ModelRepairData::deleteFace(Face* f) {
-    destroyRecord(m_pools->face, f);
+    delete f;
 }
 
 Vertex* ModelRepairData::vertexAt(uint32_t id) const {
-    return recordAt(vertices, id);
+    return vertices.at(id);
 }
 Edge* ModelRepairData::edgeAt(uint32_t id) const {
-    return recordAt(edges, id);
+    return edges.at(id);
 }
 Face* ModelRepairData::faceAt(uint32_t id) const {
-    return recordAt(faces, id);
+    return faces.at(id);
 }
 
 int ModelRepairData::getFacesCount() const {
     int count = 0;
     for (const Face* f : faces)
-        if (!(f->flag & FLAG_DELETED))
+        if (!f->isDeleted())
             ++count;
     return count;
 }
 
 namespace {
 template <typename T>
-void clearVisit(const std::vector<T*>& array) {
+void clearVisit(const RecordArray<T>& array) {
     for (T* record : array)
         if (!(record->flag & FLAG_DELETED))
             record->flag &= ~FLAG_VISITED;
@@ -523,15 +533,15 @@ void ModelRepairData::clearVertexVisitFlag() {
     clearVisit(vertices);
 }
 
+void ModelRepairData::releaseScratch() {
+    m_scratch.release();
+}
+
 void ModelRepairData::clear() {
-    destroyAll(vertices, m_pools->vertex);
-    destroyAll(faces, m_pools->face);
-    destroyAll(edges, m_pools->edge);
+    vertices.clear();
+    faces.clear();
+    edges.clear();
     pickedFace = nullptr;
-    // Every record lived in one of the arrays, so no block holds a record now.
-    m_pools->vertex.purge_memory();
-    m_pools->edge.purge_memory();
-    m_pools->face.purge_memory();
     ModelData::clear();
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "qxrepair/src/core/Edge.h"
+#include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/ModelData.h"
+#include "qxrepair/src/core/RecordArray.h"
+#include "qxrepair/src/core/Vertex.h"
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -9,12 +15,7 @@
 namespace qxrepair {
 
 struct _s_mesh_data;
-struct Vertex;
-struct Edge;
-struct Face;
 class BoundaryGraph;
-template <uint32_t N>
-class IdList;
 
 // The topology the repair works on: one record per vertex, edge and face, each
 // identified by its index in its array. Records are deleted by flag only, so
@@ -36,7 +37,10 @@ public:
     void init();
     void createTopology();
 
-    // Records from the pools; the caller sets the id and appends the record.
+    // Records made on their own, for a caller that appends them to their
+    // array (which takes a copy and deletes them) or deletes them. The
+    // coordinates argument is not used: records read positions from the
+    // repair data's coordinates.
     Vertex* newVertex(std::vector<Vector3>* coords, uint32_t coordIndex);
     Edge* newEdge(std::vector<Vector3>* coords, int a, int b);
     Edge* newEdge(const Edge& modelEdge, int a, int b);
@@ -45,10 +49,16 @@ public:
     void deleteEdge(Edge* e);
     void deleteFace(Face* f);
 
-    // Bounds-checked access by id (std::out_of_range).
+    // Bounds-checked access by id (std::out_of_range), for callers outside
+    // the library; the steps index the arrays directly.
     Vertex* vertexAt(uint32_t id) const;
     Edge* edgeAt(uint32_t id) const;
     Face* faceAt(uint32_t id) const;
+    // Position of a vertex id; ids are checked when records are made.
+    const Vector3& pos(int vertexId) const {
+        assert(static_cast<size_t>(vertexId) < coordinates.size());
+        return coordinates[static_cast<size_t>(vertexId)];
+    }
 
     int getFacesCount() const;
     void clearFaceVisitFlag();
@@ -57,6 +67,9 @@ public:
     // Bookkeeping after the listed faces were flagged deleted.
     void updateAdjFaceForDelFace(const std::vector<uint32_t>& deletedFaces);
     void clear();
+    // Gives back the working arrays the steps share (they come back when a
+    // step needs them again).
+    void releaseScratch();
     // Winds every shell consistently, and every closed shell that lies in
     // no other one outward.
     void checkFaceNormal();
@@ -100,15 +113,19 @@ public:
 
     // Holes: boundary loops and triangular gaps, then their filling.
     std::unique_ptr<BoundaryGraph> createGraph();
+    // Closes the triangular gaps of the boundary, winds the shells again and
+    // lists the boundary loops left in `holes`; returns how many.
     int findHole();
     void fillTriAnleHole();
     int fillHole();
+    // The vertex's live face normals weighted by their corner angles there,
+    // normalised.
     Vector3 calVertexNormalAngleAverage(int vertexId);
 
     Face* pickedFace = nullptr;
-    std::vector<Vertex*> vertices;
-    std::vector<Face*> faces;
-    std::vector<Edge*> edges;
+    RecordArray<Vertex> vertices;
+    RecordArray<Face> faces;
+    RecordArray<Edge> edges;
 
     std::vector<uint32_t> boundaryEdges;
     std::vector<uint32_t> foldedEdges;
@@ -118,25 +135,42 @@ public:
     std::vector<uint32_t> pickedPoints;
 
 private:
-    // A new edge (a, b) or face (a, b, c) on the coordinates, given the next
-    // id and appended to its array; a record that cannot be stored goes
-    // straight back to its pool.
+    // Builds the faces from `count` index triples, then the topology.
+    void build(const uint32_t* indices, size_t count);
+    // A new edge (a, b) or face (a, b, c), given the next id and appended to
+    // its array.
     Edge* appendEdge(int a, int b);
     Face* appendFace(int a, int b, int c);
+    // Stages of the error-edge steps: the hanging and the narrow faces of the
+    // listed edges (returns how many went), overlapping coplanar faces,
+    // thinning to three faces, and, on one three-face edge, a coplanar pair
+    // losing a face (whether one went) or the odd face moved to a new edge.
+    // Closes the triangular gaps the graph shows, in up to five rounds;
+    // whether it closed any.
+    bool closeTriangularGaps(BoundaryGraph& graph);
+    int dropHangingAndNarrowFaces(std::vector<uint32_t>& edgeIds, float narrowCos);
+    int dropOverlappingCoplanarFaces(const std::vector<uint32_t>& edgeIds);
+    int thinToThreeFaces(const std::vector<uint32_t>& edgeIds);
+    bool dropOverlappingFaceOfThree(uint32_t edgeId);
+    void detachFin(uint32_t edgeId);
     // Takes a deleted face out of its edges' face lists (flagging emptied
     // edges deleted) and out of its vertices' lists.
     void detachFace(uint32_t fid);
     // Takes the face off the edge; an emptied edge is flagged deleted.
     void dropFaceFromEdge(Edge& edge, uint32_t fid);
     // Runs the orientation pass unless nothing it looks at changed since the
-    // last one: no face was added and no edge came down to two faces.
-    void orientIfChanged();
+    // last one (no face was added and no edge came down to two faces);
+    // whether any face turned.
+    bool orientIfChanged();
+    // The orientation pass; returns the number of faces turned.
+    size_t orientShells();
 
     bool m_windingsStale = true;
     size_t m_orientedFaces = 0;
-
-    struct Pools;
-    std::unique_ptr<Pools> m_pools;
+    ScratchArrays m_scratch;
+    // All-zero between uses: marks for updateTopologyForAddFace.
+    std::vector<uint8_t> m_vertexMarks;
+    std::vector<uint8_t> m_edgeMarks;
 };
 
 } // namespace qxrepair

@@ -1,9 +1,11 @@
 #include "qxrepair/src/core/ApexGeometry.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/ModelRepairData.h"
 #include "qxrepair/src/core/Vertex.h"
 
+#include <algorithm>
 #include <string>
 
 namespace qxrepair {
@@ -15,13 +17,13 @@ namespace {
 // other way. Such a shell is a small part of the model, not debris.
 bool closedShell(const ModelRepairData& data, const std::vector<uint32_t>& group) {
     for (const uint32_t fid : group) {
-        const Face& f = *data.faceAt(fid);
+        const Face& f = *data.faces[fid];
         for (int k = 0; k < 3; ++k) {
-            const Edge& e = *data.edgeAt(static_cast<uint32_t>(f.e[k]));
+            const Edge& e = *data.edges[f.e[k]];
             if (e.adjFaces.size() != 2)
                 return false;
             const uint32_t gid = e.adjFaces[0] == fid ? e.adjFaces[1] : e.adjFaces[0];
-            const Face& g = *data.faceAt(gid);
+            const Face& g = *data.faces[gid];
             if (g.isDeleted() || runsFromTo(g, f.v[k], f.v[(k + 1) % 3]) >= 0)
                 return false;
         }
@@ -32,48 +34,76 @@ bool closedShell(const ModelRepairData& data, const std::vector<uint32_t>& group
 } // namespace
 
 int ModelRepairData::removeIsolateFace(int threshold) {
-    clearFaceVisitFlag();
-
-    // An explicit stack: one connected surface of a million faces would
-    // exhaust the call stack with a recursive search.
-    std::vector<uint32_t> stack;
-    std::vector<uint32_t> group;
-    std::vector<uint32_t> deleted;
-    int groupNumber = 0;
-
-    for (size_t start = 0; start < faces.size(); ++start) {
-        Face* first = faces[start];
-        if (first->flag & (FLAG_VISITED | FLAG_DELETED))
-            continue;
-
-        group.clear();
-        stack.push_back(static_cast<uint32_t>(start));
-        while (!stack.empty()) {
-            const uint32_t fid = stack.back();
-            stack.pop_back();
-            group.push_back(fid);
-            Face* f = faceAt(fid);
-            f->flag |= FLAG_VISITED;
-            f->group = groupNumber;
-            for (const uint32_t g : f->adjFaces) {
-                Face* other = faceAt(g);
-                if (other->flag & (FLAG_VISITED | FLAG_DELETED))
-                    continue;
-                // Marked on push, so no face enters the stack twice.
-                other->flag |= FLAG_VISITED;
-                stack.push_back(g);
-            }
+    const size_t count = faces.size();
+    // Groups are found by joining every live face with its live neighbours
+    // in a union-find, walking the faces in order (no search that could run
+    // deep, and the records are read in the order they lie in memory). A
+    // group's root is its lowest face, since the later root always hangs
+    // from the earlier one.
+    uint32_t* parent = m_scratch.words(0, count);
+    for (size_t f = 0; f < count; ++f)
+        parent[f] = static_cast<uint32_t>(f);
+    auto find = [&](uint32_t f) {
+        while (parent[f] != f) {
+            parent[f] = parent[parent[f]];
+            f = parent[f];
         }
+        return f;
+    };
+    for (size_t f = 0; f < count; ++f) {
+        Face* face = faces[f];
+        if (face->isDeleted())
+            continue;
+        face->flag |= FLAG_VISITED;
+        for (const uint32_t g : face->adjFaces) {
+            if (faces[g]->isDeleted())
+                continue;
+            const uint32_t a = find(static_cast<uint32_t>(f)), b = find(g);
+            if (a != b)
+                parent[std::max(a, b)] = std::min(a, b);
+        }
+    }
 
-        if (static_cast<long long>(group.size()) < threshold && !closedShell(*this, group)) {
+    // Groups are numbered in the order of their first face; sizes are
+    // counted at the root.
+    uint32_t* size = m_scratch.words(1, count);
+    std::fill(size, size + count, 0u);
+    int groupNumber = 0;
+    for (size_t f = 0; f < count; ++f) {
+        Face* face = faces[f];
+        if (face->isDeleted())
+            continue;
+        const uint32_t root = find(static_cast<uint32_t>(f));
+        face->group = root == f ? groupNumber++ : faces[root]->group;
+        ++size[root];
+    }
+
+    // The faces of the groups below the threshold, group after group, each
+    // in face order.
+    std::vector<uint32_t> small;
+    for (size_t f = 0; f < count; ++f)
+        if (!faces[f]->isDeleted() &&
+            static_cast<long long>(size[find(static_cast<uint32_t>(f))]) < threshold)
+            small.push_back(static_cast<uint32_t>(f));
+    std::stable_sort(small.begin(), small.end(),
+                     [&](uint32_t a, uint32_t b) { return faces[a]->group < faces[b]->group; });
+
+    std::vector<uint32_t> deleted;
+    std::vector<uint32_t> group;
+    for (size_t i = 0; i < small.size();) {
+        size_t end = i + 1;
+        while (end < small.size() && faces[small[end]]->group == faces[small[i]]->group)
+            ++end;
+        group.assign(small.begin() + static_cast<std::ptrdiff_t>(i),
+                     small.begin() + static_cast<std::ptrdiff_t>(end));
+        if (!closedShell(*this, group)) {
             for (const uint32_t fid : group) {
-                Face* f = faceAt(fid);
-                f->flag |= FACE_ISOLATED | FLAG_DELETED;
+                faces[fid]->flag |= FACE_ISOLATED | FLAG_DELETED;
                 deleted.push_back(fid);
                 detachFace(fid);
             }
         }
-        ++groupNumber;
+        i = end;
     }
 
     report = "del isolate face:" + std::to_string(deleted.size());

@@ -2,6 +2,7 @@
 
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/ModelRepairData.h"
 
@@ -75,21 +76,26 @@ void RepairModel::settleErrorEdges() {
 }
 
 void RepairModel::writeBack(_s_mesh_data& out) const {
+    m_data->releaseScratch();
     // Built aside and swapped in, so a failure leaves `out` as it was.
     _s_mesh_data result;
-    result.vertices.reserve(m_data->coordinates.size() * 3);
-    for (const Vector3& c : m_data->coordinates)
-        result.vertices.insert(result.vertices.end(), {c.x, c.y, c.z});
-    const size_t live = static_cast<size_t>(m_data->getFacesCount());
-    result.indices.reserve(live * 3);
-    result.normals.reserve(live * 3);
+    reserveLarge(result.vertices, m_data->coordinates.size() * 3);
+    for (const Vector3& c : m_data->coordinates) {
+        result.vertices.push_back(c.x);
+        result.vertices.push_back(c.y);
+        result.vertices.push_back(c.z);
+    }
+    // Room for every face; the few deleted ones leave it unused.
+    reserveLarge(result.indices, m_data->faces.size() * 3);
+    reserveLarge(result.normals, m_data->faces.size() * 3);
     for (const Face* f : m_data->faces) {
         if (f->isDeleted())
             continue;
-        result.indices.insert(result.indices.end(),
-                              {static_cast<uint32_t>(f->v[0]), static_cast<uint32_t>(f->v[1]),
-                               static_cast<uint32_t>(f->v[2])});
-        result.normals.insert(result.normals.end(), {f->normal.x, f->normal.y, f->normal.z});
+        for (int k = 0; k < 3; ++k)
+            result.indices.push_back(static_cast<uint32_t>(f->v[k]));
+        result.normals.push_back(f->normal.x);
+        result.normals.push_back(f->normal.y);
+        result.normals.push_back(f->normal.z);
     }
     std::swap(out.vertices, result.vertices);
     std::swap(out.normals, result.normals);

@@ -1,6 +1,7 @@
 #include "qxrepair/src/core/ApexGeometry.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
+#include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/ModelRepairData.h"
 
 #include <algorithm>
@@ -49,9 +50,8 @@ int sideSign(const std::vector<Vector3>& coords, int a, int b, double py, double
 
 // Winding number of the shell's surface around p, counted along a ray in +x:
 // +-1 inside a consistently wound closed shell, 0 outside.
-int windingAround(const std::vector<Face*>& faces, const std::vector<uint32_t>& order,
-                  const std::vector<uint8_t>& turn, const Shell& shell,
-                  const std::vector<Vector3>& coords, const Vector3& p) {
+int windingAround(const RecordArray<Face>& faces, const uint32_t* order, const uint8_t* turn,
+                  const Shell& shell, const std::vector<Vector3>& coords, const Vector3& p) {
     const double py = p.y, pz = p.z;
     int winding = 0;
     for (uint32_t i = shell.begin; i < shell.end; ++i) {
@@ -90,9 +90,9 @@ double tripleProduct(const std::vector<Vector3>& coords, const Corners& c, const
            p[0][2] * (p[1][0] * p[2][1] - p[1][1] * p[2][0]);
 }
 
-void boxOf(const std::vector<Face*>& faces, const std::vector<uint32_t>& order,
+void boxOf(const RecordArray<Face>& faces, const uint32_t* order,
            const std::vector<Vector3>& coords, Shell& shell) {
-    shell.lo = shell.hi = faces[order[shell.begin]]->position(0);
+    shell.lo = shell.hi = coords[static_cast<size_t>(faces[order[shell.begin]]->v[0])];
     for (uint32_t i = shell.begin; i < shell.end; ++i) {
         for (const int v : faces[order[i]]->v) {
             const Vector3& p = coords[static_cast<size_t>(v)];
@@ -122,55 +122,114 @@ bool boxInside(const Shell& inner, const Shell& outer) {
 // Cost: linear in the faces, plus, only for closed shells whose box lies
 // inside another closed shell's box, a pass over the outer shell's faces.
 void ModelRepairData::checkFaceNormal() {
-    const size_t count = faces.size();
-    std::vector<uint8_t> turn(count, 0);
-    std::vector<uint8_t> seen(count, 0);
-    std::vector<uint32_t> order;
-    order.reserve(count);
-    std::vector<Shell> shells;
+    orientShells();
+}
 
-    for (size_t seed = 0; seed < count; ++seed) {
-        if (seen[seed] || faces[seed]->isDeleted())
+size_t ModelRepairData::orientShells() {
+    const size_t count = faces.size();
+    // Shells are found by joining the two faces of every edge of two live
+    // faces, walking the edge array in order: a union-find whose links also
+    // say whether a face must turn to agree with the face it hangs from.
+    // Unlike a search from face to face this reads the records nearly in
+    // the order they lie in memory.
+    uint32_t* parent = m_scratch.words(0, count);
+    uint8_t* flip = m_scratch.bytes(0, count); // relative to the parent
+    for (size_t f = 0; f < count; ++f) {
+        parent[f] = static_cast<uint32_t>(f);
+        flip[f] = 0;
+    }
+    auto find = [&](uint32_t f, uint8_t& turned) {
+        uint32_t root = f;
+        uint8_t along = 0;
+        while (parent[root] != root) {
+            along ^= flip[root];
+            root = parent[root];
+        }
+        turned = along;
+        // Hang every face of the path straight from the root.
+        while (parent[f] != root) {
+            const uint32_t next = parent[f];
+            const uint8_t rest = along ^ flip[f];
+            flip[f] = along;
+            parent[f] = root;
+            along = rest;
+            f = next;
+        }
+        return root;
+    };
+    std::vector<uint32_t> openFaces; // live faces on a side without exactly one other
+    for (const Edge* e : edges) {
+        const uint32_t n = e->adjFaces.size();
+        if (n == 0)
             continue;
-        Shell shell;
-        shell.begin = static_cast<uint32_t>(order.size());
-        seen[seed] = 1;
-        order.push_back(static_cast<uint32_t>(seed));
-        const Vector3 origin = faces[seed]->position(0);
-        double volume = 0.0;
-        // Breadth first, with `order` as the queue. Each face is wound as
-        // its seed is when it comes off the queue; its volume is summed then.
-        for (size_t i = shell.begin; i < order.size(); ++i) {
-            const uint32_t fid = order[i];
-            const Face& f = *faces[fid];
-            shell.turned += turn[fid];
-            volume += tripleProduct(coordinates, Corners(f, turn[fid] != 0), origin);
-            for (int k = 0; k < 3; ++k) {
-                const Edge& e = *edges[static_cast<size_t>(f.e[k])];
-                if (e.adjFaces.size() != 2) {
-                    shell.closed = false;
-                    continue;
+        if (n == 2) {
+            const uint32_t a = e->adjFaces[0], b = e->adjFaces[1];
+            const Face& fa = *faces[a];
+            const Face& fb = *faces[b];
+            if (!fa.isDeleted() && !fb.isDeleted()) {
+                // The two agree when they run the edge in opposite directions.
+                const uint8_t differ =
+                    runsFromTo(fa, e->v[0], e->v[1]) == runsFromTo(fb, e->v[0], e->v[1]) ? 1 : 0;
+                uint8_t ta, tb;
+                const uint32_t ra = find(a, ta), rb = find(b, tb);
+                if (ra != rb) {
+                    // The later root hangs from the earlier one.
+                    const uint32_t hi = std::max(ra, rb), lo = std::min(ra, rb);
+                    parent[hi] = lo;
+                    flip[hi] = ta ^ tb ^ differ;
                 }
-                const uint32_t gid = e.adjFaces[0] == fid ? e.adjFaces[1] : e.adjFaces[0];
-                if (seen[gid])
-                    continue; // a face in the queue is live
-                const Face& g = *faces[gid];
-                if (g.isDeleted()) {
-                    shell.closed = false;
-                    continue;
-                }
-                // g agrees with f when it runs their common side the other way.
-                const bool agrees = runsFromTo(g, f.v[k], f.v[(k + 1) % 3]) < 0;
-                turn[gid] = static_cast<uint8_t>(turn[fid] ^ (agrees ? 0 : 1));
-                seen[gid] = 1;
-                order.push_back(gid);
+                continue;
             }
         }
-        shell.end = static_cast<uint32_t>(order.size());
-        shell.volume = volume;
-        shell.outward = shell.closed && std::isfinite(volume) && volume != 0.0;
-        shells.push_back(shell);
+        for (const uint32_t g : e->adjFaces)
+            if (!faces[g]->isDeleted())
+                openFaces.push_back(g);
     }
+
+    // Shells in the order of their first face; a face turns as its shell's
+    // first face does. Since roots hang from the lower id, that face is the
+    // root itself.
+    std::vector<Shell> shells;
+    uint32_t* shellOf = m_scratch.words(1, count);
+    uint8_t* turn = m_scratch.bytes(1, count);
+    std::vector<Vector3> origins;
+    std::vector<double> volumes;
+    for (size_t f = 0; f < count; ++f) {
+        const Face& face = *faces[f];
+        if (face.isDeleted())
+            continue;
+        uint8_t turned;
+        const uint32_t root = find(static_cast<uint32_t>(f), turned);
+        if (root == f) {
+            shellOf[f] = static_cast<uint32_t>(shells.size());
+            shells.emplace_back();
+            origins.push_back(pos(face.v[0]));
+            volumes.push_back(0.0);
+        }
+        const uint32_t s = shellOf[root];
+        shellOf[f] = s;
+        turn[f] = turned;
+        Shell& shell = shells[s];
+        ++shell.end; // a count for now
+        shell.turned += turned;
+        volumes[s] += tripleProduct(coordinates, Corners(face, turned != 0), origins[s]);
+    }
+    for (const uint32_t g : openFaces)
+        shells[shellOf[g]].closed = false;
+    // Each shell's faces in a run of `order`, in id order.
+    uint32_t next = 0;
+    for (size_t s = 0; s < shells.size(); ++s) {
+        Shell& shell = shells[s];
+        shell.begin = next;
+        next += shell.end;
+        shell.end = shell.begin;
+        shell.volume = volumes[s];
+        shell.outward = shell.closed && std::isfinite(shell.volume) && shell.volume != 0.0;
+    }
+    uint32_t* order = m_scratch.words(2, next);
+    for (size_t f = 0; f < count; ++f)
+        if (!faces[f]->isDeleted())
+            order[shells[shellOf[f]].end++] = static_cast<uint32_t>(f);
 
     // A closed shell inside another one (most of three of its vertices
     // enclosed) keeps the winding its faces chose.
@@ -191,7 +250,7 @@ void ModelRepairData::checkFaceNormal() {
                     continue;
                 int enclosed = 0;
                 for (const uint32_t i : samples) {
-                    const Vector3& p = faces[order[i]]->position(0);
+                    const Vector3& p = pos(faces[order[i]]->v[0]);
                     if (windingAround(faces, order, turn, outer, coordinates, p) % 2 != 0)
                         ++enclosed;
                 }
@@ -203,20 +262,26 @@ void ModelRepairData::checkFaceNormal() {
         }
     }
 
+    size_t flips = 0;
     for (const Shell& shell : shells) {
         const uint32_t size = shell.end - shell.begin;
         const bool invert = shell.outward ? shell.volume < 0.0 : 2 * shell.turned > size;
-        for (uint32_t i = shell.begin; i < shell.end; ++i)
-            if ((turn[order[i]] != 0) != invert)
-                flipFace(*faces[order[i]]);
+        for (uint32_t i = shell.begin; i < shell.end; ++i) {
+            if ((turn[order[i]] != 0) != invert) {
+                flipFace(coordinates, *faces[order[i]]);
+                ++flips;
+            }
+        }
     }
     m_windingsStale = false;
     m_orientedFaces = faces.size();
+    return flips;
 }
 
-void ModelRepairData::orientIfChanged() {
+bool ModelRepairData::orientIfChanged() {
     if (m_windingsStale || faces.size() != m_orientedFaces)
-        checkFaceNormal();
+        return orientShells() > 0;
+    return false;
 }
 
 } // namespace qxrepair

@@ -3,6 +3,7 @@
 #include "qxrepair/src/core/FaceModel.h"
 #include "qxrepair/src/core/ModelData.h"
 #include "qxrepair/src/core/ModelDataInfo.h"
+#include "qxrepair/src/core/RepairLog.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -62,17 +63,22 @@ char* Util::trim(char* s) {
     return leftTrim(rightTrim(s));
 }
 
+// Plain ASCII, as in the mesh library: the C library's case mapping follows
+// the locale the program sets, and a Turkish one maps i to a dotted capital,
+// which would change the bytes of a file extension.
 std::string Util::toUpper(const std::string& s) {
     std::string out(s);
     for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return out;
 }
 
 std::string Util::toLower(const std::string& s) {
     std::string out(s);
     for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 
@@ -107,11 +113,13 @@ void Util::toGLMatrix(const Matrix4& matrix, double* glmat) {
 }
 
 void Util::printLog(const char* file, int line, const char* format, ...) {
-    std::printf("[%s, %d]: ", file, line);
+    logPrint("[%s, %d]: ", file, line);
+    char message[1024];
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
+    logPrint("%s", message);
 }
 
 AABB Util::getTransformedAABB(const ModelDataInfo& dataInfo) {

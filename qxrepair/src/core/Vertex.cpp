@@ -4,10 +4,10 @@
 
 namespace qxrepair {
 
-const Vector3& Vertex::position() const {
-    if (!coords || coordIndex >= coords->size())
+const Vector3& Vertex::position(const std::vector<Vector3>& coords) const {
+    if (coordIndex >= coords.size())
         throw std::out_of_range("Vertex: coordinate index beyond the coordinates");
-    return (*coords)[coordIndex];
+    return coords[coordIndex];
 }
 
 } // namespace qxrepair

@@ -1,0 +1,142 @@
+// Whole-process jobs on mesh files, to be timed from outside next to another
+// program on the same file (for example with /usr/bin/time -v):
+//
+//   MeshTool torus FILE.stl         writes a closed torus of 2,000,000 facets
+//   MeshTool holes FILE.stl         writes a torus of about 1,000,000 faces
+//                                   with 1,000 holes and 300 over-shared edges
+//   MeshTool cylinder FILE.stl N    writes an open cylinder whose rim is one
+//                                   hole of N edges
+//   MeshTool load FILE              reads a mesh file (read, weld, normals, box)
+//   MeshTool repair FILE            reads a mesh file and repairs it
+//                                   automatically, as the model manager does
+//
+// Generated files are binary STL. Run on an optimised build.
+#include "bench/GeneratedMeshes.h"
+#include "qxmesh/src/LargePages.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshLoader.h"
+#include "qxrepair/src/core/MeshData.h"
+#include "qxrepair/src/core/RepairModel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: MeshTool torus|holes FILE.stl | cylinder FILE.stl N | "
+                         "load FILE | repair FILE\n");
+    return 2;
+}
+
+// Progress and count lines of the libraries go to standard output; a timed
+// job keeps them out of the way.
+void quiet() {
+    std::fflush(stdout);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+        std::fprintf(stderr, "standard output stays open\n");
+}
+
+int writeStl(const std::string& path, const bench::FlatMesh& flat) {
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    mesh->vertices.reserve(flat.vertices.size() / 3);
+    for (size_t i = 0; i + 2 < flat.vertices.size(); i += 3)
+        mesh->vertices.emplace_back(flat.vertices[i], flat.vertices[i + 1], flat.vertices[i + 2]);
+    mesh->indices = flat.indices;
+    const qxmesh::MeshList list = {{mesh, qxmesh::Matrix4::identity}};
+    const int result = qxmesh::MeshLoader::saveMesh(path, list, true, nullptr, nullptr);
+    std::fprintf(stderr, "%s: %zu faces, %zu vertices\n", path.c_str(), mesh->faceCount(),
+                 mesh->vertices.size());
+    return result == 0 ? 0 : 1;
+}
+
+// The closed torus of the load benchmark: 1000 x 1000 quads of two facets.
+bench::FlatMesh stlTorus() {
+    const int rings = 1000, segments = 1000;
+    bench::FlatMesh g;
+    g.vertices.reserve(size_t(rings) * segments * 3);
+    for (int i = 0; i < rings; ++i) {
+        const double u = 2.0 * M_PI * i / rings;
+        for (int j = 0; j < segments; ++j) {
+            const double v = 2.0 * M_PI * j / segments;
+            const double r = 50.0 + 20.0 * std::cos(v);
+            g.vertices.insert(g.vertices.end(), {float(r * std::cos(u)), float(r * std::sin(u)),
+                                                 float(20.0 * std::sin(v))});
+        }
+    }
+    auto at = [&](int i, int j) { return uint32_t((i % rings) * segments + (j % segments)); };
+    g.indices.reserve(size_t(rings) * segments * 6);
+    for (int i = 0; i < rings; ++i) {
+        for (int j = 0; j < segments; ++j) {
+            const uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
+            g.indices.insert(g.indices.end(), {a, b, c, a, c, d});
+        }
+    }
+    return g;
+}
+
+int load(const std::string& path) {
+    quiet();
+    const std::shared_ptr<qxmesh::Mesh> mesh = qxmesh::MeshLoader::loadMesh(path, nullptr, nullptr);
+    if (!mesh)
+        return 1;
+    std::fprintf(stderr, "%zu faces, %zu vertices\n", mesh->faceCount(), mesh->vertices.size());
+    return 0;
+}
+
+int repair(const std::string& path) {
+    quiet();
+    qxrepair::_s_mesh_data record;
+    {
+        const std::shared_ptr<qxmesh::Mesh> mesh =
+            qxmesh::MeshLoader::loadMesh(path, nullptr, nullptr);
+        if (!mesh)
+            return 1;
+        // The arrays get large pages, as the reader's own do.
+        auto flatten = [](const std::vector<qxmesh::Vector3>& from, std::vector<float>& to) {
+            qxmesh::reserveLarge(to, from.size() * 3);
+            for (const qxmesh::Vector3& v : from) {
+                to.push_back(v.x);
+                to.push_back(v.y);
+                to.push_back(v.z);
+            }
+        };
+        flatten(mesh->vertices, record.vertices);
+        flatten(mesh->normals, record.normals);
+        // The mesh is not needed again: its indices move over as they are.
+        record.indices = std::move(mesh->indices);
+    }
+    const size_t facesIn = record.indices.size() / 3;
+    // The repair takes what it needs when it is built; the record then
+    // receives the result.
+    qxrepair::RepairModel model(record);
+    record = qxrepair::_s_mesh_data();
+    const int result = model.repairAuto(record, nullptr, nullptr);
+    std::fprintf(stderr, "%zu faces in, %zu faces out\n", facesIn, record.indices.size() / 3);
+    return result == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3)
+        return usage();
+    const std::string job = argv[1];
+    const std::string path = argv[2];
+    if (job == "torus")
+        return writeStl(path, stlTorus());
+    if (job == "holes")
+        return writeStl(path, bench::makeHoledTorus(1));
+    if (job == "cylinder" && argc > 3)
+        return writeStl(path, bench::makeOpenCylinder(std::atoi(argv[3])));
+    if (job == "load")
+        return load(path);
+    if (job == "repair")
+        return repair(path);
+    return usage();
+}

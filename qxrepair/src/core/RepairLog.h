@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The one way the repair library writes a diagnostic: progress and count
+// lines to standard output, which the program sends to its log, and the
+// critical ones (OpenGL failures) to standard error.
+namespace qxrepair {
+
+void logPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logCritical(const std::string& message);
+
+} // namespace qxrepair
