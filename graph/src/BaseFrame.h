@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/src/Color.h"
 #include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Vector3.h"
 
@@ -31,6 +32,17 @@ public:
     // The box the camera is fitted to.
     const qxmesh::AABB& extentAABB() const { return m_extentAABB; }
     float floorZ() const { return m_floorZ; }
+    void setFrameColor(const Color& floor, const Color& frame);
+    const Color& floorColor() const { return m_floorColor; }
+    const Color& frameColor() const { return m_frameColor; }
+
+    // Updates the fences from the scene and draws grid, border, outline, axes,
+    // side strips, fences and the walls of the middle gap.
+    void render();
+    void beginRender();
+    void endRender();
+    // Support editing seen from above: the plate is drawn faint.
+    bool isLightMode() const;
 
     void setFenceEnabled(bool enabled) { m_fenceEnabled = enabled; }
     bool isFenceEnabled() const { return m_fenceEnabled; }
@@ -57,10 +69,19 @@ public:
     int pickedFace() const { return m_pickedFace; }
 
 private:
+    void renderGrid(bool light);
+    void renderSideSpaces(bool light, bool leftUsed, bool rightUsed);
+    void renderBorder(bool light);
+    void renderAxes();
+    void renderFences(bool leftUsed, bool rightUsed);
+    void renderGapWalls();
+
     Scene* m_scene = nullptr;
     qxmesh::Vector3 m_size;
     qxmesh::AABB m_extentAABB;
     float m_floorZ = -0.05f;
+    Color m_floorColor{0.5f, 0.5f, 0.5f, 0.5f};
+    Color m_frameColor{1.0f, 1.0f, 1.0f, 0.75f};
     bool m_fenceEnabled = true;
     bool m_leftFence = false;
     bool m_rightFence = false;

@@ -92,6 +92,38 @@ void BindModel::enableHighlight(bool enable) {
     Model::enableHighlight(enable);
 }
 
+void BindModel::render(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                       float clipHeight, float alpha, ExtruderType extruder) {
+    if (!isVisible()) {
+        return;
+    }
+    for (const auto& m : m_models) {
+        m->render(mode, heightRange, clip, clipHeight, alpha, extruder);
+    }
+}
+
+void BindModel::renderSupport(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                              float clipHeight, float alpha, ExtruderType extruder) {
+    if (!isVisible()) {
+        return;
+    }
+    for (const auto& m : m_models) {
+        m->renderSupport(mode, heightRange, clip, clipHeight, alpha, extruder);
+    }
+}
+
+void BindModel::renderForImage() {
+    for (const auto& m : m_models) {
+        m->renderForImage();
+    }
+}
+
+void BindModel::renderSupportForImage() {
+    for (const auto& m : m_models) {
+        m->renderSupportForImage();
+    }
+}
+
 void BindModel::setScene(Scene* scene) {
     for (const auto& m : m_models) {
         m->setScene(scene);
@@ -289,18 +321,12 @@ void BindModel::clearSupport() {
 }
 
 std::shared_ptr<Model> BindModel::duplicate() const {
-    try {
-        auto copy = std::make_shared<BindModel>(*this);
-        copy->setSequence(Singleton<DataCache>::instance()->getModelNameSequence(name()));
-        // The copies belong to the new group as the originals belong to this one.
-        for (const auto& member : copy->m_models) {
-            member->setParentModel(copy);
-        }
-        return copy;
-    } catch (...) {
-        std::printf("Fail To Duplicate Model, May Be Not Enough Memory!\n");
-        throw;
+    auto copy = duplicateAs(*this);
+    // The copies belong to the new group as the originals belong to this one.
+    for (const auto& member : static_cast<const BindModel&>(*copy).m_models) {
+        member->setParentModel(copy);
     }
+    return copy;
 }
 
 namespace {

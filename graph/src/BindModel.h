@@ -35,6 +35,12 @@ public:
     void setAttachFlag(bool attach) override;
     void enableHighlight(bool enable) override;
 
+    void render(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                float clipHeight, float alpha, ExtruderType extruder) override;
+    void renderSupport(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                       float clipHeight, float alpha, ExtruderType extruder) override;
+    void renderForImage() override;
+    void renderSupportForImage() override;
     void setScene(Scene* scene) override;
     const qxmesh::AABB& aabb() const override;
     qxmesh::AABB allAABB() const override;

@@ -1,6 +1,10 @@
 #include "graph/src/Model.h"
 
+#include "graph/src/ColorManager.h"
+#include "graph/src/DataCache.h"
+#include "graph/src/HighlightType.h"
 #include "graph/src/PickContainer.h"
+#include "graph/src/PickInfo.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
@@ -12,6 +16,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 
 namespace graph {
 
@@ -88,6 +93,16 @@ void Model::needResave() {
     // reports through its clean model before it marks the supports).
     if (m_scene && dirtyFlag()) {
         m_scene->setDirty(true);
+    }
+}
+
+void Model::renderSupport(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                          float clipHeight, float alpha, ExtruderType extruder) {
+    if (!isVisible()) {
+        return;
+    }
+    for (const auto& support : m_supports) {
+        support->render(mode, heightRange, clip, clipHeight, alpha, extruder);
     }
 }
 
@@ -392,6 +407,79 @@ void Model::clearSupport() {
     m_supports.clear();
     setDirtyFlag();
     needUpdateSupportAABB();
+}
+
+Color Model::stateColor(ExtruderType extruder) const {
+    const ColorManager* colors = Singleton<ColorManager>::instance();
+    const int e = extruder != ET_NONE ? extruder : m_extruder;
+    const HighlightType highlight = Singleton<Scene>::instance()->highlightType();
+    if (highlight == HT_MODEL_AND_SUPPORT || highlight == HT_MODEL) {
+        const bool hover = status() & RS_HOVER;
+        const bool picked = status() & RS_PICKED;
+        if (hover && picked) {
+            return colors->getPickedModelHoverColor(e);
+        }
+        if (picked) {
+            return colors->getPickedModelColor(e);
+        }
+        if (hover) {
+            return colors->getModelHoverColor(e);
+        }
+    }
+    return colors->getModelColor(e);
+}
+
+bool Model::pickSupportsByRay(PickInfo& info, const qxmesh::Ray& ray) {
+    info.distance = FLT_MAX;
+    bool found = false;
+    for (const auto& support : m_supports) {
+        PickInfo local;
+        bool self = false;
+        if (!support->pointPick(local, self, ray)) {
+            continue;
+        }
+        const float d = (local.point - ray.origin).length();
+        if (d < info.distance) {
+            info = local;
+            info.distance = d;
+            if (self) {
+                info.support = support;
+            }
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool Model::pickSupportsInRectangle(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
+                                    const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
+                                    const double* projection, const int* viewport) {
+    for (const auto& support : m_supports) {
+        std::vector<PickInfo> list;
+        bool self = false;
+        if (support->rectanglePick(list, self, a, b, view, projection, viewport)) {
+            if (self) {
+                PickInfo named;
+                named.support = support;
+                out.push_back(named);
+            } else {
+                out.insert(out.end(), list.begin(), list.end());
+            }
+        }
+    }
+    return !out.empty();
+}
+
+void Model::adoptDuplicate(const std::shared_ptr<Model>& copy) const {
+    copy->setSequence(Singleton<DataCache>::instance()->getModelNameSequence(m_name));
+    copy->m_supports.reserve(m_supports.size());
+    for (const auto& support : m_supports) {
+        copy->m_supports.push_back(support->duplicate(copy, nullptr));
+    }
+}
+
+void Model::reportDuplicateFailure() {
+    std::printf("Fail To Duplicate Model, May Be Not Enough Memory!\n");
 }
 
 void Model::needUpdateAABB() {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "graph/src/AxisType.h"
+#include "graph/src/ClipType.h"
+#include "graph/src/Color.h"
 #include "graph/src/DisplayMode.h"
 #include "graph/src/ErrorFlag.h"
 #include "graph/src/ExtruderType.h"
+#include "graph/src/ModelRenderMode.h"
 #include "graph/src/Object.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/base/AABB.h"
@@ -45,7 +48,17 @@ public:
     void needUpdate() override;
     void needResave() override;
 
+    // Draws the model; `heightRange` is the box of all models (gradual
+    // colours), `extruder` a colour extruder other than the model's (0: its own).
+    virtual void render(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                        float clipHeight, float alpha, ExtruderType extruder) = 0;
+    // Draws the supports with the same arguments when the model is visible.
+    virtual void renderSupport(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                               float clipHeight, float alpha, ExtruderType extruder);
+    virtual void renderForImage() {}
+    // Corner brackets of the box of a picked model.
     virtual void renderAABB();
+    virtual void renderSupportForImage() {}
     virtual bool isUnrenderable() const { return false; }
     virtual void setScene(Scene* scene) { m_scene = scene; }
     virtual Scene* scene() const { return m_scene; }
@@ -143,6 +156,30 @@ public:
 
 protected:
     bool supportCounts(const Support& support, ExtruderType extruder) const;
+    // The model colour of the extruder (the model's own for ET_NONE), or its
+    // picked and hover colours while the scene highlights models.
+    Color stateColor(ExtruderType extruder) const;
+    // The nearest hit among the supports, naming the top-level support when
+    // its own pieces were hit.
+    bool pickSupportsByRay(PickInfo& info, const qxmesh::Ray& ray);
+    bool pickSupportsInRectangle(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
+                                 const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
+                                 const double* projection, const int* viewport);
+    // A copy of the concrete model with the next number of its name and
+    // copies of its supports; a failure is reported and passed on.
+    template <class T>
+    static std::shared_ptr<Model> duplicateAs(const T& self) {
+        try {
+            auto copy = std::make_shared<T>(self);
+            self.adoptDuplicate(copy);
+            return copy;
+        } catch (...) {
+            reportDuplicateFailure();
+            throw;
+        }
+    }
+    void adoptDuplicate(const std::shared_ptr<Model>& copy) const;
+    static void reportDuplicateFailure();
     // For concrete models that recompute their box.
     bool isAABBDirty() const { return m_aabbDirty; }
     void setCachedAABB(const qxmesh::AABB& box) const {

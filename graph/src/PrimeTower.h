@@ -1,13 +1,20 @@
 #pragma once
 
+#include "graph/src/Color.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/Object.h"
+#include "graph/src/RenderMesh.h"
 #include "qxmesh/src/base/Vector2.h"
 
 #include <memory>
 
+namespace qxmesh {
+class Ray;
+}
+
 namespace graph {
 
+class PickInfo;
 class Scene;
 
 // The hollow square tower printed beside the models to prime one extruder
@@ -47,6 +54,17 @@ public:
     float footHeight() const;
     void needUpdateMesh();
     bool isMeshDirty() const { return m_meshDirty; }
+    // Rebuilds the mesh from the dimensions when they changed.
+    void updateMesh();
+    const RenderMesh& renderMesh() const { return m_renderMesh; }
+
+    // Blended without depth writes when alpha is below 0.999.
+    void render(float alpha);
+    void beginRender(bool transparent);
+    void endRender();
+    Color renderColor() const;
+    // The mesh placed at the tower's position, whether shown or not.
+    bool pointPick(PickInfo& info, const qxmesh::Ray& ray);
     Scene* scene() const { return m_scene; }
 
     std::shared_ptr<PrimeTower> duplicate() const;
@@ -60,6 +78,7 @@ private:
     float m_height = 1.0f;
     ExtruderType m_extruder = ET_RIGHT;
     qxmesh::Vector2 m_position;
+    RenderMesh m_renderMesh;
     Scene* m_scene = nullptr; // notified; not owned
 };
 

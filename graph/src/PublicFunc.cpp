@@ -1,9 +1,11 @@
 #include "graph/src/PublicFunc.h"
 
 #include "graph/src/BindModel.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "graph/src/SlcModel.h"
 #include "qxmesh/src/Mesh.h"
 
 #include <GL/glu.h>
@@ -72,12 +74,6 @@ void aabbCorners(const qxmesh::AABB& box, qxmesh::Vector3 (&corners)[8]) {
             qxmesh::Vector3((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
                             (i & 4) ? box.max.z : box.min.z);
     }
-}
-
-// Extruders used by the models; a group counts through its members, whose
-// own extruders and supports are what gets printed.
-void extrudersInUse(const std::vector<std::shared_ptr<Model>>& models, bool& left, bool& right) {
-    PublicFunc::getNestExtruerFlags(PublicFunc::allModels(models), left, right);
 }
 
 } // namespace
@@ -251,6 +247,14 @@ qxmesh::AABB PublicFunc::getModelAABB(const std::vector<std::shared_ptr<Model>>&
     return box;
 }
 
+qxmesh::AABB PublicFunc::getModelAABB(const std::vector<std::shared_ptr<MeshModel>>& models) {
+    qxmesh::AABB box = qxmesh::AABB::invalid;
+    for (const auto& model : models) {
+        box.merge(model->allAABB());
+    }
+    return box;
+}
+
 qxmesh::AABB PublicFunc::getSupportAABB(const std::vector<std::shared_ptr<Model>>& models) {
     qxmesh::AABB box = qxmesh::AABB::invalid;
     for (const auto& model : models) {
@@ -263,7 +267,9 @@ void PublicFunc::getNestExtruerFlags(const std::vector<std::shared_ptr<Model>>& 
                                      bool& right) {
     left = false;
     right = false;
-    for (const auto& model : models) {
+    // A group counts through its members: their own extruders and supports
+    // are what gets printed, the group's own extruder and support list are not.
+    for (const auto& model : allModels(models)) {
         left = left || model->extruder() == ET_LEFT || model->hasSupport(ET_LEFT);
         right = right || model->extruder() == ET_RIGHT || model->hasSupport(ET_RIGHT);
     }
@@ -544,7 +550,7 @@ qxmesh::Vector2 PublicFunc::frameSize() {
     const float s = scene->extruderSideSpace();
     if (!(s == 0.0f)) {
         bool left = false, right = false;
-        extrudersInUse(scene->getModels(), left, right);
+        getNestExtruerFlags(scene->getModels(), left, right);
         w -= s * static_cast<float>(int(left) + int(right));
     }
     return {w, size.y};
@@ -557,7 +563,7 @@ qxmesh::Vector3 PublicFunc::frameCenter() {
         return qxmesh::Vector3::zero;
     }
     bool left = false, right = false;
-    extrudersInUse(scene->getModels(), left, right);
+    getNestExtruerFlags(scene->getModels(), left, right);
     if (left && !right) {
         return {-0.5f * s, 0.0f, 0.0f};
     }
@@ -565,6 +571,36 @@ qxmesh::Vector3 PublicFunc::frameCenter() {
         return {0.5f * s, 0.0f, 0.0f};
     }
     return qxmesh::Vector3::zero;
+}
+
+bool PublicFunc::isMeshModel(const std::shared_ptr<Model>& model) {
+    assert(model && "model");
+    return typeid(*model) == typeid(MeshModel);
+}
+
+bool PublicFunc::isSlcModel(const std::shared_ptr<Model>& model) {
+    assert(model && "model");
+    return typeid(*model) == typeid(SlcModel);
+}
+
+std::shared_ptr<MeshModel> PublicFunc::modelToMeshModel(const std::shared_ptr<Model>& model) {
+    return std::dynamic_pointer_cast<MeshModel>(model);
+}
+
+std::shared_ptr<SlcModel> PublicFunc::modelToSlcModel(const std::shared_ptr<Model>& model) {
+    return std::dynamic_pointer_cast<SlcModel>(model);
+}
+
+std::vector<std::shared_ptr<MeshModel>>
+PublicFunc::modelToMeshModel(const std::vector<std::shared_ptr<Model>>& models) {
+    std::vector<std::shared_ptr<MeshModel>> out;
+    out.reserve(models.size());
+    for (const auto& model : models) {
+        auto ptr = modelToMeshModel(model);
+        assert(ptr && "ptr");
+        out.push_back(std::move(ptr));
+    }
+    return out;
 }
 
 bool PublicFunc::isBindModel(const std::shared_ptr<Model>& model) {

@@ -20,7 +20,9 @@ class Mesh;
 namespace graph {
 
 class BindModel;
+class MeshModel;
 class Model;
+class SlcModel;
 
 // The graph library's toolbox of static helpers: names and paths, the names
 // of derived models, boxes of model lists, matrices for OpenGL, pick rays and
@@ -51,8 +53,10 @@ public:
     // Boxes of model lists; an empty list gives AABB::invalid.
     static qxmesh::AABB getModelAABB(const std::vector<std::shared_ptr<Model>>& models,
                                      bool withSupports);
+    static qxmesh::AABB getModelAABB(const std::vector<std::shared_ptr<MeshModel>>& models);
     static qxmesh::AABB getSupportAABB(const std::vector<std::shared_ptr<Model>>& models);
-    // Which extruders the models print with, by their own extruder or a support.
+    // Which extruders the models print with, by their own extruder or a
+    // support; groups by their members.
     static void getNestExtruerFlags(const std::vector<std::shared_ptr<Model>>& models, bool& left,
                                     bool& right);
 
@@ -104,9 +108,16 @@ public:
     static qxmesh::Vector3 frameCenter();
 
     // Model kinds by exact class; the pointer must not be empty.
+    static bool isMeshModel(const std::shared_ptr<Model>& model);
+    static bool isSlcModel(const std::shared_ptr<Model>& model);
     static bool isBindModel(const std::shared_ptr<Model>& model);
     // Shared casts; empty for another kind or an empty argument.
+    static std::shared_ptr<MeshModel> modelToMeshModel(const std::shared_ptr<Model>& model);
+    static std::shared_ptr<SlcModel> modelToSlcModel(const std::shared_ptr<Model>& model);
     static std::shared_ptr<BindModel> modelToBindModel(const std::shared_ptr<Model>& model);
+    // Every element must be a mesh model.
+    static std::vector<std::shared_ptr<MeshModel>>
+    modelToMeshModel(const std::vector<std::shared_ptr<Model>>& models);
     // Groups replaced by their members, one level deep, in order.
     static std::vector<std::shared_ptr<Model>>
     allModels(const std::vector<std::shared_ptr<Model>>& models);

@@ -2,11 +2,13 @@
 
 #include "graph/src/BaseFrame.h"
 #include "graph/src/BindModel.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PrimeTower.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/Support.h"
+#include "qxmesh/src/MeshLoader.h"
 
 #include <QOpenGLContext>
 
@@ -23,6 +25,10 @@ namespace {
 
 // Degrees to radians as the rest of the document converts them.
 constexpr float kDegToRad = 0.017453292f;
+// How far boxes may exceed the printable area in x and y, and in z; towers in x and y.
+constexpr float kSideTolerance = 0.0025f;
+constexpr float kHeightTolerance = 0.005f;
+constexpr float kTowerTolerance = 0.001f;
 
 void printViewport(const int* v) {
     std::printf("Scene, viewport(%i, %i, %i, %i)\n", v[0], v[1], v[2], v[3]);
@@ -59,6 +65,34 @@ Scene::Scene(OwnedPtr<Camera> camera)
     m_secondPrimeTower->setExtruder(ET_LEFT);
     m_updateType = UT_NONE; // hiding the towers is no change to draw
     applyViewport(m_viewport);
+}
+
+void Scene::initialize(const qxmesh::Vector3& frameSize, const std::string& nozzlePath) {
+    if (!m_baseFrame) {
+        addFrame(new BaseFrame(frameSize, this));
+    }
+    if (const auto nozzle = qxmesh::MeshLoader::loadMesh(nozzlePath, nullptr, nullptr)) {
+        m_nozzle.setMesh(nozzle);
+    } else {
+        std::printf("Scene, no nozzle mesh in \"%s\"\n", nozzlePath.c_str());
+    }
+    setFrameSize(frameSize);
+}
+
+void Scene::setFrameSize(const qxmesh::Vector3& size) {
+    if (m_baseFrame) {
+        m_baseFrame->setFrameSize(size);
+    }
+    updateFrameMatrix();
+    m_primeTower->setError(isPrimeTowerOutofFrame(m_primeTower));
+    m_secondPrimeTower->setError(isPrimeTowerOutofFrame(m_secondPrimeTower));
+}
+
+void Scene::setFrameColor(const float* floor, const float* frame) {
+    if (m_baseFrame && floor && frame) {
+        m_baseFrame->setFrameColor(Color(floor[0], floor[1], floor[2], floor[3]),
+                                   Color(frame[0], frame[1], frame[2], frame[3]));
+    }
 }
 
 Scene::~Scene() {
@@ -130,7 +164,7 @@ void Scene::removeModel(std::shared_ptr<Model> model) {
     model->setDisplayMode(DM_SHADED);
     model->showSteep(false);
     forgetModel(model);
-    if (m_pickedFacetModel && m_pickedFacetModel.get() == static_cast<void*>(model.get())) {
+    if (m_pickedFacetModel && m_pickedFacetModel == model) {
         m_pickedFacetShown = false;
     }
     m_models.erase(std::find(m_models.begin(), m_models.end(), model));
@@ -351,6 +385,80 @@ void Scene::updateFrameMatrix() {
     if (m_frameMode == FM_MIRROR) {
         m_secondCopyMatrix[0][0] = -1.0f;
     }
+}
+
+float Scene::frameHalfWidth() const {
+    const float w = frameSize().x;
+    return m_frameMode == FM_NORMAL ? 0.5f * w : (w - m_dittoMidSpace) * 0.25f;
+}
+
+bool Scene::isAABBInFrame(const qxmesh::AABB& box, float left, float right) const {
+    assert(m_baseFrame && "m_baseFrame");
+    const float e = frameHalfWidth();
+    const qxmesh::Vector3 size = frameSize();
+    return box.min.x >= -e + left - kSideTolerance && box.max.x <= e - right + kSideTolerance &&
+           box.min.y >= -0.5f * size.y - kSideTolerance &&
+           box.max.y <= 0.5f * size.y + kSideTolerance && box.min.z >= -kHeightTolerance &&
+           box.max.z <= size.z + kHeightTolerance;
+}
+
+void Scene::getFrameExtruderSideSpaces(const std::vector<std::shared_ptr<Model>>& models,
+                                       float& left, float& right) const {
+    left = 0.0f;
+    right = 0.0f;
+    if (m_extruderSideSpace == 0.0f) {
+        return;
+    }
+    // The right extruder cannot reach the left edge, and the other way round.
+    bool leftUsed = false, rightUsed = false;
+    PublicFunc::getNestExtruerFlags(models, leftUsed, rightUsed);
+    left = rightUsed ? m_extruderSideSpace : 0.0f;
+    right = leftUsed ? m_extruderSideSpace : 0.0f;
+}
+
+bool Scene::isModelInFrame(const std::vector<std::shared_ptr<Model>>& models,
+                           const qxmesh::AABB& box) const {
+    if (models.empty()) {
+        return false;
+    }
+    float left = 0.0f, right = 0.0f;
+    getFrameExtruderSideSpaces(models, left, right);
+    return isAABBInFrame(box, left, right);
+}
+
+bool Scene::isPointInFrame(const qxmesh::Vector2& point) const {
+    assert(m_baseFrame && "m_baseFrame");
+    float left = 0.0f, right = 0.0f;
+    getFrameExtruderSideSpaces(m_models, left, right);
+    const float e = frameHalfWidth();
+    const float d = 0.5f * frameSize().y;
+    return point.x >= -e + left - kSideTolerance && point.x <= e - right + kSideTolerance &&
+           point.y >= -d - kSideTolerance && point.y <= d + kSideTolerance;
+}
+
+bool Scene::isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) const {
+    return std::all_of(models.begin(), models.end(), [](const auto& model) {
+        return std::fabs(model->allAABB().min.z) <= kHeightTolerance;
+    });
+}
+
+bool Scene::isPrimeTowerOutofFrame(const std::shared_ptr<PrimeTower>& tower) const {
+    if (!tower || !tower->isVisible()) {
+        return false;
+    }
+    assert(m_baseFrame && "m_baseFrame");
+    float left = 0.0f, right = 0.0f;
+    getFrameExtruderSideSpaces(m_models, left, right);
+    const float e = frameHalfWidth();
+    const float d = 0.5f * frameSize().y;
+    const float b = 0.5f * tower->baseSize();
+    const qxmesh::Vector2 p = tower->position();
+    return p.x - b < -e + left - kTowerTolerance || p.x + b > e - right + kTowerTolerance ||
+           p.y - b < -d - kTowerTolerance || p.y + b > d + kTowerTolerance;
+}
+
+bool Scene::isPrimeTowerOutofFrame() const {
+    return isPrimeTowerOutofFrame(m_primeTower) || isPrimeTowerOutofFrame(m_secondPrimeTower);
 }
 
 std::shared_ptr<PrimeTower> Scene::primeTower(ExtruderType extruder) const {

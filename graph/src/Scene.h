@@ -4,14 +4,17 @@
 #include "graph/src/FrameMode.h"
 #include "graph/src/HighlightType.h"
 #include "graph/src/OwnedPtr.h"
+#include "graph/src/RenderMesh.h"
 #include "graph/src/RenderMode.h"
 #include "graph/src/UpdateType.h"
 #include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Triangle.h"
+#include "qxmesh/src/base/Vector2.h"
 #include "qxmesh/src/base/Vector3.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace graph {
@@ -40,6 +43,17 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     virtual ~Scene();
+
+    // Completes the scene before anything is drawn: the frame of the machine's
+    // build volume and the nozzle mesh (none when the file cannot be read).
+    void initialize(const qxmesh::Vector3& frameSize, const std::string& nozzlePath);
+    // A new build volume: the frame, the copy placements and the towers' errors follow.
+    void setFrameSize(const qxmesh::Vector3& size);
+    // Two RGBA colours: the floor grid and border, then the volume outline.
+    void setFrameColor(const float* floor, const float* frame);
+    const RenderMesh& nozzle() const { return m_nozzle; }
+    // The view transform; the identity until the camera sets it.
+    const qxmesh::Matrix4& viewMatrix() const { return m_viewMatrix; }
 
     // Drops camera, frame, models and light; a later set-up makes them again.
     void destroy();
@@ -128,6 +142,20 @@ public:
     const qxmesh::Matrix4& secondCopyMatrix() const { return m_secondCopyMatrix; }
     void updateFrameMatrix();
 
+    // Printable area. The plate is narrowed on one side for each extruder in
+    // use (by its side space) and halved for each copy in duplicate and mirror
+    // mode; boxes may exceed it by 0.0025 in x and y and 0.005 in z.
+    bool isAABBInFrame(const qxmesh::AABB& box, float left, float right) const;
+    void getFrameExtruderSideSpaces(const std::vector<std::shared_ptr<Model>>& models, float& left,
+                                    float& right) const;
+    bool isModelInFrame(const std::vector<std::shared_ptr<Model>>& models,
+                        const qxmesh::AABB& box) const;
+    bool isPointInFrame(const qxmesh::Vector2& point) const;
+    bool isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) const;
+    // A visible tower whose foot leaves the plate (by more than 0.001).
+    bool isPrimeTowerOutofFrame(const std::shared_ptr<PrimeTower>& tower) const;
+    bool isPrimeTowerOutofFrame() const;
+
     // Prime towers: the second slot for the left extruder, the first for any other value.
     std::shared_ptr<PrimeTower> primeTower(ExtruderType extruder) const;
     std::shared_ptr<PrimeTower> previewPrimeTower() const { return m_previewPrimeTower; }
@@ -148,6 +176,8 @@ public:
 
 private:
     void applyModelSettings(Model& model);
+    // Half the usable width around a copy's centre.
+    float frameHalfWidth() const;
 
     bool m_dirty = false;
     bool m_showOutline = false;
@@ -162,7 +192,9 @@ private:
     std::unique_ptr<BaseFrame> m_baseFrame;
     OwnedPtr<Light> m_light;
     OwnedPtr<GcodeModel> m_gcodeModel;
+    RenderMesh m_nozzle;
     std::vector<std::shared_ptr<Model>> m_models;
+    qxmesh::Matrix4 m_viewMatrix = qxmesh::Matrix4::identity;
     bool m_viewDirty = false;
     ModelManipulation* m_manipulation = nullptr; // attached, not owned
     RenderMode m_renderMode = RM_MODEL_EDIT;

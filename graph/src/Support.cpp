@@ -1,20 +1,32 @@
 #include "graph/src/Support.h"
 
+#include "graph/src/ColorManager.h"
+#include "graph/src/HighlightType.h"
 #include "graph/src/Model.h"
 #include "graph/src/PickContainer.h"
+#include "graph/src/PickInfo.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
+#include "graph/src/ShaderManager.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/UpdateType.h"
+#include "qxmesh/src/base/Ray.h"
+#include "qxmesh/src/base/Vector2.h"
 #include "support/src/SupportParam.h"
 #include "support/src/SupportStructure.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace graph {
 
 namespace {
+
+// The overhang threshold supports are drawn with: sin 45 degrees.
+constexpr float kSin45 = 0.70710677f;
 
 qxmesh::Matrix4 translationMatrix(const qxmesh::Vector3& t) {
     qxmesh::Matrix4 m = qxmesh::Matrix4::identity;
@@ -67,7 +79,9 @@ void Support::setData(const support::SupportStructure& structure, const Param& p
     m_renderMeshes.reserve(structure.meshes.size());
     for (const auto& piece : structure.meshes) {
         if (piece.first) {
-            m_renderMeshes.push_back(RenderMeshInfo{piece.first, piece.second});
+            m_renderMeshes.emplace_back();
+            m_renderMeshes.back().renderMesh.setMesh(piece.first);
+            m_renderMeshes.back().matrix = piece.second;
         }
     }
     m_aabbDirty = true;
@@ -297,7 +311,7 @@ qxmesh::MeshList Support::getMeshInfo() const {
     qxmesh::MeshList out;
     out.reserve(m_renderMeshes.size());
     for (const auto& piece : m_renderMeshes) {
-        out.emplace_back(piece.mesh, m_matrix * piece.matrix);
+        out.emplace_back(piece.renderMesh.mesh(), m_matrix * piece.matrix);
     }
     return out;
 }
@@ -313,7 +327,7 @@ const qxmesh::AABB& Support::getAABB() const {
 void Support::updateAABB() const {
     m_aabb = qxmesh::AABB::invalid;
     for (const auto& piece : m_renderMeshes) {
-        m_aabb.merge(PublicFunc::calcAABB(piece.mesh->vertices, m_matrix * piece.matrix));
+        m_aabb.merge(PublicFunc::calcAABB(piece.mesh().vertices, m_matrix * piece.matrix));
     }
 }
 
@@ -321,8 +335,8 @@ qxmesh::AABB Support::getProjectionAABB(const qxmesh::Matrix4& view, const doubl
                                         const int* viewport) const {
     qxmesh::AABB box = qxmesh::AABB::invalid;
     for (const auto& piece : m_renderMeshes) {
-        box.merge(PublicFunc::calcProjectionAABB(piece.mesh, m_matrix * piece.matrix, view,
-                                                 projection, viewport));
+        box.merge(PublicFunc::calcProjectionAABB(piece.renderMesh.mesh(), m_matrix * piece.matrix,
+                                                 view, projection, viewport));
     }
     return box;
 }
@@ -352,6 +366,209 @@ void Support::setExtruder(ExtruderType extruder, bool notify) {
         setDirtyFlag();
         needUpdate();
     }
+}
+
+Color Support::getSupportColor(ModelRenderMode mode, ExtruderType extruder) const {
+    const Scene* scene = Singleton<Scene>::instance();
+    const ColorManager* colors = Singleton<ColorManager>::instance();
+    const auto model = getParentModel();
+    int bits = status();
+    if (scene->highlightType() == HT_MODEL_AND_SUPPORT && model) {
+        bits |= model->status();
+    }
+    int e = extruder;
+    if (e == ET_NONE) {
+        e = m_extruder != ET_NONE ? m_extruder : (model ? model->extruder() : ET_RIGHT);
+    }
+    const bool hover = bits & RS_HOVER;
+    const bool picked = bits & RS_PICKED;
+    // While supports are edited they show their own colours; elsewhere, and
+    // drawn transparent, a support looks like its model.
+    if (mode != MRM_TRANSPARENT && scene->renderMode() == RM_SUPPORT_EDIT) {
+        if (m_openTop) {
+            return colors->getSupportPreviewErrorColor();
+        }
+        if (hover && picked) {
+            return colors->getPickedSupportHoverColor(e);
+        }
+        if (hover) {
+            return colors->getSupportHoverColor(e);
+        }
+        return picked ? colors->getPickedSupportColor(e) : colors->getSupportColor(e);
+    }
+    if (hover && picked) {
+        return colors->getPickedModelHoverColor(e);
+    }
+    if (hover) {
+        return colors->getModelHoverColor(e);
+    }
+    return picked ? colors->getPickedModelColor(e) : colors->getModelColor(e);
+}
+
+void Support::beginRender(ModelRenderMode mode) {
+    glPushMatrix();
+    glPushAttrib(0xFFFFF);
+    glEnable(GL_DEPTH_TEST);
+    if (mode == MRM_TRANSPARENT) {
+        glDisable(GL_LIGHTING);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDepthMask(GL_TRUE);
+        glEnable(GL_LIGHTING);
+    }
+}
+
+void Support::endRender() {
+    glPopAttrib();
+    glPopMatrix();
+}
+
+namespace {
+
+void setFrontMaterial(const Color& color) {
+    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, color.data());
+}
+
+void multMatrix(const qxmesh::Matrix4& m) {
+    double glmat[16];
+    PublicFunc::toGLMatrix(m, glmat);
+    glMultMatrixd(glmat);
+}
+
+} // namespace
+
+void Support::render(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                     float clipHeight, float alpha, ExtruderType extruder) {
+    if (!isVisible()) {
+        return;
+    }
+    beginRender(mode == MRM_SUPPORT_PREVIEW && clip != CT_NONE ? MRM_TRANSPARENT : mode);
+    const ColorManager* colors = Singleton<ColorManager>::instance();
+    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    const Color color = getSupportColor(mode, extruder);
+    setFrontMaterial(color);
+    const Color floor = mode == MRM_SUPPORT_PREVIEW ? color : colors->getTouchFloorSurfaceColor();
+    for (auto& piece : m_renderMeshes) {
+        const qxmesh::Matrix4 m = m_matrix * piece.matrix;
+        glPushMatrix();
+        multMatrix(m);
+        if (mode == MRM_GRADUAL) {
+            shaders->useGradualShader(m, heightRange.min.z, heightRange.max.z);
+            piece.renderMesh.render();
+            shaders->unuseGradualShader();
+        } else {
+            shaders->useGeneralShader(false, floor, false, colors->getSteepSurfaceColor(), kSin45,
+                                      m, clip, alpha, clipHeight, false);
+            piece.renderMesh.render();
+            shaders->unuseGeneralShader();
+        }
+        glPopMatrix();
+    }
+    endRender();
+    for (const auto& child : m_children) {
+        child->render(mode, heightRange, clip, clipHeight, alpha, extruder);
+    }
+}
+
+void Support::renderForImage() {
+    if (!isVisible()) {
+        return;
+    }
+    glPushMatrix();
+    glPushAttrib(0xFFFFF);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_LIGHTING);
+    setFrontMaterial(getSupportColor(MRM_NORMAL, ET_NONE));
+    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    for (auto& piece : m_renderMeshes) {
+        const qxmesh::Matrix4 m = m_matrix * piece.matrix;
+        glPushMatrix();
+        multMatrix(m);
+        shaders->useFloorClipShader(m);
+        piece.renderMesh.render();
+        shaders->unuseFloorClipShader();
+        glPopMatrix();
+    }
+    glPopAttrib();
+    glPopMatrix();
+    for (const auto& child : m_children) {
+        child->renderForImage();
+    }
+}
+
+bool Support::pointPick(PickInfo& info, const qxmesh::Ray& ray, const RenderMeshInfo& piece) {
+    const qxmesh::Matrix4 m = m_matrix * piece.matrix;
+    const qxmesh::Ray local = PublicFunc::transformRay(ray, m.inverse());
+    std::vector<RenderMesh::PickResult> hits;
+    if (!piece.renderMesh.pointPick(local, hits) || hits.empty()) {
+        return false;
+    }
+    const RenderMesh::PickResult& hit = hits.front();
+    info.model.reset();
+    info.point = m * hit.point;
+    info.normal = PublicFunc::getNormalMatrix(m) * hit.normal;
+    info.normal.normalise();
+    info.facet = piece.mesh().getTriangle(hit.faceIndex);
+    info.facet.transform(m);
+    return true;
+}
+
+bool Support::pointPick(PickInfo& info, bool& self, const qxmesh::Ray& ray) {
+    self = false;
+    info.distance = FLT_MAX;
+    bool found = false;
+    PickInfo local;
+    for (const auto& piece : m_renderMeshes) {
+        if (pointPick(local, ray, piece)) {
+            local.distance = (local.point - ray.origin).length();
+            if (local.distance < info.distance) {
+                info = local;
+                self = true;
+                found = true;
+            }
+        }
+    }
+    for (const auto& child : m_children) {
+        bool childSelf = false;
+        if (child->pointPick(local, childSelf, ray) && local.distance < info.distance) {
+            info = local;
+            found = true;
+            if (childSelf) {
+                info.support = child;
+            }
+        }
+    }
+    return found;
+}
+
+bool Support::rectanglePick(std::vector<PickInfo>& out, bool& self, const qxmesh::Vector2& a,
+                            const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
+                            const double* projection, const int* viewport) {
+    self = false;
+    for (const auto& piece : m_renderMeshes) {
+        if (piece.renderMesh.rectanglePick(view * m_matrix * piece.matrix, projection, viewport, a,
+                                           b)) {
+            self = true;
+            return true;
+        }
+    }
+    for (const auto& child : m_children) {
+        std::vector<PickInfo> list;
+        bool childSelf = false;
+        if (child->rectanglePick(list, childSelf, a, b, view, projection, viewport)) {
+            if (childSelf) {
+                PickInfo named;
+                named.support = child;
+                out.push_back(named);
+            } else {
+                out.insert(out.end(), list.begin(), list.end());
+            }
+        }
+    }
+    return !out.empty();
 }
 
 qxmesh::Matrix4 Support::makeTransformMatrix(const qxmesh::Vector3& a, const qxmesh::Vector3& b,

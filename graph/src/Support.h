@@ -1,7 +1,11 @@
 #pragma once
 
+#include "graph/src/ClipType.h"
+#include "graph/src/Color.h"
 #include "graph/src/ExtruderType.h"
+#include "graph/src/ModelRenderMode.h"
 #include "graph/src/Object.h"
+#include "graph/src/RenderMesh.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Matrix4.h"
@@ -15,9 +19,15 @@ struct SupportParam;
 struct SupportStructure;
 } // namespace support
 
+namespace qxmesh {
+class Ray;
+struct Vector2;
+} // namespace qxmesh
+
 namespace graph {
 
 class Model;
+class PickInfo;
 
 // One support structure of a model: the render meshes the generator built for
 // it, the path they were built from, the values needed to rebuild them, its own
@@ -39,10 +49,13 @@ public:
         explicit Param(const support::SupportParam& param);
     };
 
-    // One drawable piece: a shared mesh placed by the generator's matrix.
+    // One drawable piece: a shared mesh (with its display lists) placed by
+    // the generator's matrix.
     struct RenderMeshInfo {
-        std::shared_ptr<qxmesh::Mesh> mesh;
+        RenderMesh renderMesh;
         qxmesh::Matrix4 matrix = qxmesh::Matrix4::identity;
+
+        const qxmesh::Mesh& mesh() const { return *renderMesh.mesh(); }
     };
 
     Support();
@@ -90,6 +103,23 @@ public:
     void supportChanged();
     void statusChanged();
     void dirtyChanged();
+
+    // Draws this support and its subtree; `heightRange` is the box of all
+    // models (gradual colours).
+    void render(ModelRenderMode mode, const qxmesh::AABB& heightRange, ClipType clip,
+                float clipHeight, float alpha, ExtruderType extruder);
+    void beginRender(ModelRenderMode mode);
+    void endRender();
+    Color getSupportColor(ModelRenderMode mode, ExtruderType extruder) const;
+    void renderForImage();
+
+    // The nearest hit in the subtree; `self` tells whether this support's own
+    // pieces gave it (the hit support named is the deepest one that did).
+    bool pointPick(PickInfo& info, bool& self, const qxmesh::Ray& ray);
+    bool pointPick(PickInfo& info, const qxmesh::Ray& ray, const RenderMeshInfo& piece);
+    bool rectanglePick(std::vector<PickInfo>& out, bool& self, const qxmesh::Vector2& a,
+                       const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
+                       const double* projection, const int* viewport);
 
     // This support's pieces only, each with matrix * piece matrix.
     qxmesh::MeshList getMeshInfo() const;

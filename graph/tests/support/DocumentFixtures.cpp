@@ -1,5 +1,7 @@
 #include "DocumentFixtures.h"
 
+#include "support/GlTestContext.h"
+
 #include "graph/src/CommandManager.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/PickContainer.h"
@@ -80,7 +82,14 @@ std::shared_ptr<Support> makeSupport(const qxmesh::Vector3& min, const qxmesh::V
     return s;
 }
 
+void ensureGlContext() {
+    // Kept for the whole process, as the window's context is.
+    static graphtest::GlContext* context = new graphtest::GlContext();
+    context->makeCurrent();
+}
+
 void resetGraphSingletons() {
+    ensureGlContext();
     Singleton<CommandManager>::resetForTests();
     Singleton<DataCache>::resetForTests();
     Singleton<PickContainer>::resetForTests();

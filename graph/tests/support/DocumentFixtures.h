@@ -44,6 +44,8 @@ public:
                                                              qxmesh::Vector3(1, 1, 1)));
     BoxModel(const BoxModel& o) = default;
 
+    void render(ModelRenderMode, const qxmesh::AABB&, ClipType, float, float,
+                ExtruderType) override {}
     const qxmesh::AABB& aabb() const override;
     std::shared_ptr<Model> duplicate() const override;
     bool pointPick(PickInfo& info, const qxmesh::Ray& ray) override;
@@ -70,7 +72,10 @@ std::shared_ptr<BoxModel> makeBoxModel(const qxmesh::Vector3& min, const qxmesh:
 std::shared_ptr<Support> makeSupport(const qxmesh::Vector3& min, const qxmesh::Vector3& max,
                                      ExtruderType extruder = ET_NONE);
 
-// Fresh singletons for every test: each test starts from an empty document.
+// Fresh singletons for every test: each test starts from an empty document,
+// with a current OpenGL context for the display lists of meshes.
 void resetGraphSingletons();
+// The process's context for document tests, made current.
+void ensureGlContext();
 
 } // namespace graph::test
