@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace graph {
 
 class BaseFrame;
@@ -166,6 +168,18 @@ public:
     void addGcodeModel(OwnedPtr<GcodeModel> model);
     void clearGcodeModel();
     GcodeModel* gcodeModel() const { return m_gcodeModel.get(); }
+
+    // Thumbnails: the models drawn off the user's view, from a fixed
+    // three-quarter view that fits their projection to the fraction `fill` of
+    // the picture; transparent pictures keep alpha 0 around the models. Needs
+    // a current OpenGL context; the scene's own view is not touched.
+    QImage getModelImage(int width, int height, bool withSupports, float fill,
+                         const std::vector<std::shared_ptr<Model>>& models, bool transparent);
+    // The modelview matrix of that view; the identity for no models.
+    qxmesh::Matrix4 getHomeviewMatrixForImage(const std::vector<std::shared_ptr<Model>>& models,
+                                              bool withSupports) const;
+    void renderModelForImage(const std::vector<std::shared_ptr<Model>>& models);
+    void renderSupportForImage(const std::vector<std::shared_ptr<Model>>& models);
 
     void setPreviewSupport(std::shared_ptr<Support> support) {
         m_previewSupport = std::move(support);
