@@ -77,8 +77,10 @@ GcodeLayer* GcodeLayer::newGcodeLayer(Renderer renderer) {
     return new GcodeLayer_1_4();
 }
 
-void GcodeLayer::initialize() {
-    GcodeDrawUnit_1_4::initialize();
+void GcodeLayer::initialize(Renderer renderer) {
+    GcodeLayer_3_3::deletePending();
+    if (renderer != R_BUFFER_3_3)
+        GcodeDrawUnit_1_4::initialize();
 }
 
 void GcodeLayer::destory() {

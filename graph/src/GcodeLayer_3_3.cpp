@@ -4,11 +4,14 @@
 #include "graph/src/OpenGLFunctions.h"
 
 #include <QOpenGLContext>
+#include <QPointer>
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <mutex>
+#include <vector>
 
 namespace graph {
 
@@ -21,21 +24,73 @@ const void* offsetOf(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+// The OpenGL objects of a layer: vertex arrays are not shared between
+// contexts, so they can only go in the context that made them.
+struct LayerObjects {
+    QPointer<QOpenGLContext> context;
+    unsigned arrays[2];
+    unsigned buffers[2];
+};
+
+void deleteObjects(LayerObjects& objects) {
+    for (unsigned& array : objects.arrays) {
+        if (array != 0)
+            glDeleteVertexArrays(1, &array);
+        array = 0;
+    }
+    for (unsigned& buffer : objects.buffers) {
+        if (buffer != 0)
+            glDeleteBuffers(1, &buffer);
+        buffer = 0;
+    }
+}
+
+// Objects of layers dropped while their context was not current.
+std::mutex& pendingMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<LayerObjects>& pendingObjects() {
+    static std::vector<LayerObjects> objects;
+    return objects;
+}
+
 } // namespace
 
 GcodeLayer_3_3::~GcodeLayer_3_3() {
-    // Buffers and arrays belong to the view's context; a layer that never
-    // drew has none, and without a context there is nothing to delete them in.
-    if (!QOpenGLContext::currentContext() || !isSupportOpenGL_3_3())
+    LayerObjects objects{m_context, {m_vao, m_secondVao}, {m_vbo, m_secondVbo}};
+    if (!objects.arrays[0] && !objects.arrays[1] && !objects.buffers[0] && !objects.buffers[1])
         return;
-    for (unsigned* array : {&m_vao, &m_secondVao}) {
-        if (*array != 0)
-            glDeleteVertexArrays(1, array);
+    // The scene may drop a preview while the view's context is not current;
+    // its buffers then wait for the view's next drawing instead of leaking.
+    if (objects.context && QOpenGLContext::currentContext() == objects.context) {
+        deleteObjects(objects);
+        return;
     }
-    for (unsigned* buffer : {&m_vbo, &m_secondVbo}) {
-        if (*buffer != 0)
-            glDeleteBuffers(1, buffer);
+    std::lock_guard<std::mutex> lock(pendingMutex());
+    pendingObjects().push_back(objects);
+}
+
+void GcodeLayer_3_3::deletePending() {
+    QOpenGLContext* current = QOpenGLContext::currentContext();
+    std::lock_guard<std::mutex> lock(pendingMutex());
+    std::vector<LayerObjects>& pending = pendingObjects();
+    auto keep = pending.begin();
+    for (LayerObjects& objects : pending) {
+        if (!objects.context)
+            continue; // the context went, and its objects with it
+        if (objects.context == current)
+            deleteObjects(objects);
+        else
+            *keep++ = objects;
     }
+    pending.erase(keep, pending.end());
+}
+
+size_t GcodeLayer_3_3::pendingCount() {
+    std::lock_guard<std::mutex> lock(pendingMutex());
+    return pendingObjects().size();
 }
 
 std::vector<GcodeVertex_3_3> GcodeLayer_3_3::vertices(GcodeRenderMode mode, bool secondCopy) const {
@@ -75,6 +130,8 @@ std::vector<GcodeVertex_3_3> GcodeLayer_3_3::vertices(GcodeRenderMode mode, bool
 void GcodeLayer_3_3::update(GcodeRenderMode mode, bool secondCopy) {
     const std::vector<GcodeVertex_3_3> data = vertices(mode, secondCopy);
     unsigned& buffer = secondCopy ? m_secondVbo : m_vbo;
+    if (!m_context)
+        m_context = QOpenGLContext::currentContext();
     if (buffer == 0)
         glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);

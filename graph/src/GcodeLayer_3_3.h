@@ -2,7 +2,12 @@
 
 #include "graph/src/GcodeLayer.h"
 
+#include <QPointer>
+
+#include <cstddef>
 #include <cstdint>
+
+class QOpenGLContext;
 
 namespace graph {
 
@@ -36,8 +41,14 @@ public:
     // Describes the vertex of `buffer` in a new vertex array; nothing when
     // `array` exists.
     static void initVAO(unsigned& array, unsigned& buffer);
+    // Deletes the objects of layers dropped while their context was not
+    // current, those of the current context; before each drawing.
+    static void deletePending();
+    static size_t pendingCount();
 
 private:
+    // The context the objects were made in.
+    QPointer<QOpenGLContext> m_context;
     unsigned m_vao = 0;
     unsigned m_vbo = 0;
     unsigned m_secondVao = 0;

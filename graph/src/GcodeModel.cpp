@@ -190,8 +190,7 @@ void GcodeModel::render(float alpha, bool secondCopy) {
     const int first = m_currentLayerOnly ? std::max(m_currentLayer - 1, 0) : 0;
     beginRender(alpha);
     const bool lists = m_renderer != GcodeLayer::R_BUFFER_3_3;
-    if (lists)
-        GcodeLayer::initialize();
+    GcodeLayer::initialize(m_renderer);
     // Layers of the 3.3 renderer need the program; without it they would
     // draw bare points.
     if (lists || m_programBound) {

@@ -406,3 +406,36 @@ TEST_F(GcodeRenderGl, ReleasesSharedListsOnTheDrawingThreadOnly) {
     EXPECT_NE(GcodeDrawUnit_1_4::s_displayListId, 0u);
     EXPECT_TRUE(shows(at(10, 5), structureColor(GS_OUTER_SHELL)));
 }
+
+// Vertex arrays live in the context that made them. A preview dropped while
+// that context is not current leaves its objects for the next drawing there
+// rather than leaking them; one dropped with it current releases them at once.
+TEST_F(GcodeRenderGl, ReleasesBuffersOfAPreviewDroppedOutsideItsContext) {
+    ASSERT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
+    GcodeModel& first = load(GcodeLayer::R_BUFFER_3_3);
+    drawWhole(first);
+    m_jobs.clear();
+    EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
+
+    GcodeModel& dropped = load(GcodeLayer::R_BUFFER_3_3);
+    drawWhole(dropped);
+    m_gl.doneCurrent();
+    m_jobs.clear();
+    EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 1u);
+
+    // Another context's drawing leaves them alone.
+    {
+        graphtest::GlContext other;
+        ASSERT_TRUE(other.makeCurrent());
+        GcodeLayer_3_3::deletePending();
+        EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 1u);
+    }
+
+    ASSERT_TRUE(m_gl.makeCurrent());
+    m_fbo->bind();
+    GcodeModel& next = load(GcodeLayer::R_BUFFER_3_3);
+    drawWhole(next);
+    EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(shows(at(10, 5), structureColor(GS_OUTER_SHELL)));
+}
