@@ -1,0 +1,652 @@
+#include "graph/src/EditManagerImpl.h"
+
+#include "graph/src/CommandManager.h"
+#include "graph/src/EditCommand.h"
+#include "graph/src/Model.h"
+#include "graph/src/ModelLayout.h"
+#include "graph/src/PickContainer.h"
+#include "graph/src/PublicFunc.h"
+#include "graph/src/RenderMode.h"
+#include "graph/src/Scene.h"
+#include "graph/src/Singleton.h"
+#include "graph/src/UpdateType.h"
+#include "qxmesh/src/base/Maths.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace graph {
+
+namespace {
+
+typedef std::vector<std::shared_ptr<Model>> Models;
+
+// Spacing between copies and between a model placed beside others, mm.
+constexpr float kPlacementSpacing = 3.0f;
+constexpr float kEps = 0.001f;
+
+Scene* scene() {
+    return Singleton<Scene>::instance();
+}
+
+PickContainer* picks() {
+    return Singleton<PickContainer>::instance();
+}
+
+CommandManager* commands() {
+    return Singleton<CommandManager>::instance();
+}
+
+// Runs the command and records it on the current history, which owns it from
+// then on, also when its start() throws.
+bool run(std::unique_ptr<Command> command) {
+    return commands()->callCommand(command.release(), true);
+}
+
+// The picked models when the models can be edited; empty otherwise. An edit
+// of nothing records no step, which would only drop the redo list.
+Models editablePicks() {
+    return EditManagerImpl::canEdit() ? picks()->pickedModels() : Models();
+}
+
+bool redrawPending() {
+    return scene()->updateType() != UT_NONE;
+}
+
+ModelLayout plateLayout() {
+    const qxmesh::Vector2 size = PublicFunc::frameSize();
+    const qxmesh::Vector3 centre = PublicFunc::frameCenter();
+    return ModelLayout(size.x, size.y, centre.x, centre.y);
+}
+
+// What the picked models may be scaled to fit: the usable plate and the
+// height of the build volume.
+qxmesh::Vector3 availableSize() {
+    const qxmesh::Vector2 plate = PublicFunc::frameSize();
+    return qxmesh::Vector3(plate.x, plate.y, scene()->frameSize().z);
+}
+
+// Reports an operation whose machinery this build does not have.
+void unavailable(const char* operation) {
+    std::fprintf(stderr, "%s: not available in this build\n", operation);
+}
+
+} // namespace
+
+EditManagerImpl::EditManagerImpl() = default;
+
+EditManagerImpl::~EditManagerImpl() = default;
+
+bool EditManagerImpl::canEdit() {
+    const Scene* s = scene();
+    return s->renderMode() == RM_MODEL_EDIT && !s->getModels().empty();
+}
+
+// --- Models -----------------------------------------------------------------
+
+bool EditManagerImpl::addModel(const Models& models, ExtruderType extruder, bool pick) {
+    if (models.empty()) {
+        return false;
+    }
+    // The extruder a model is added for is also the one a reset returns to.
+    for (const auto& model : models) {
+        model->setInitExtruder(extruder);
+        model->setExtruder(extruder);
+    }
+    run(std::make_unique<AddCommand>(models));
+    if (pick) {
+        PickContainer* p = picks();
+        const PickMode kept = p->pickMode();
+        p->setPickMode(PM_ADD);
+        for (const auto& model : models) {
+            p->addModel(model);
+        }
+        p->setPickMode(kept);
+    }
+    return true;
+}
+
+bool EditManagerImpl::deleteModel(const Models& models) {
+    return !models.empty() && run(std::make_unique<DeleteCommand>(models));
+}
+
+bool EditManagerImpl::replaceModel(const Models& newModels, const Models& oldModels) {
+    return !newModels.empty() && run(std::make_unique<ReplaceModelCommand>(newModels, oldModels));
+}
+
+bool EditManagerImpl::centerModel(const Models& models) {
+    return !models.empty() &&
+           run(std::make_unique<PositionCenterCommand>(models, PublicFunc::frameCenter()));
+}
+
+bool EditManagerImpl::centerAndPlatformModel(const Models& models, bool undoable) {
+    if (models.empty()) {
+        return false;
+    }
+    auto command =
+        std::make_unique<PositionCenterAndPlatformCommand>(models, PublicFunc::frameCenter());
+    if (undoable) {
+        run(std::move(command));
+    } else {
+        command->start();
+    }
+    return true;
+}
+
+int EditManagerImpl::duplicatePickedModel(int count) {
+    const Models picked = editablePicks();
+    if (picked.empty()) {
+        return 1;
+    }
+    const int passes = count < 1 ? 1 : count;
+    try {
+        // All copies are made before anything reaches the scene, so a failure
+        // leaves the document as it was.
+        std::vector<Models> copies(static_cast<size_t>(passes));
+        for (auto& pass : copies) {
+            for (const auto& model : picked) {
+                if (auto copy = model->duplicate()) {
+                    pass.push_back(std::move(copy));
+                }
+            }
+        }
+        // Each set of copies goes to a free place beside the scene's models
+        // and the sets placed before it; its place becomes its initial pose,
+        // so that resetting a copy brings it back here.
+        const ModelLayout layout = plateLayout();
+        Models occupied = scene()->getModels();
+        Models all;
+        for (const auto& pass : copies) {
+            qxmesh::Vector3 offset;
+            layout.getOptimalPos(offset, occupied, picked, kPlacementSpacing);
+            offset.z = 0.0f;
+            for (const auto& copy : pass) {
+                copy->translate(offset, true);
+                copy->setInitMatrix(copy->fullTransformedMatrix());
+                copy->setTransformedMatrix(qxmesh::Matrix4::identity);
+            }
+            occupied.insert(occupied.end(), pass.begin(), pass.end());
+            all.insert(all.end(), pass.begin(), pass.end());
+        }
+        if (all.empty()) {
+            return 1;
+        }
+        run(std::make_unique<DuplicateCommand>(all));
+        return 0;
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::printf("Unknown Error: %s\n", e.what());
+        return 3;
+    } catch (...) {
+        std::printf("Unknown Error!");
+        return 1;
+    }
+}
+
+bool EditManagerImpl::deletePickedModel() {
+    const Models picked = editablePicks();
+    return !picked.empty() && run(std::make_unique<DeleteCommand>(picked));
+}
+
+bool EditManagerImpl::translatePickedModel(float x, float y, float z) {
+    const Models picked = editablePicks();
+    return !picked.empty() && run(std::make_unique<MoveCommand>(picked, qxmesh::Vector3(x, y, z)));
+}
+
+bool EditManagerImpl::rotatePickedModel(float axisX, float axisY, float axisZ, float degrees) {
+    const Models picked = editablePicks();
+    if (picked.empty()) {
+        return false;
+    }
+    auto command = std::make_unique<RotateCommand>(picked, qxmesh::Vector3(axisX, axisY, axisZ),
+                                                   degrees * qxmesh::Math::deg2Rad);
+    // A turn about the vertical keeps the height; any other drops the models
+    // back onto the plate.
+    if (command->isAboutZ()) {
+        command->setDropToPlatform(false);
+    }
+    return run(std::move(command));
+}
+
+bool EditManagerImpl::platformPickedModel() {
+    const Models picked = editablePicks();
+    return !picked.empty() && run(std::make_unique<PositionPlatformCommand>(picked));
+}
+
+bool EditManagerImpl::centerPickedModel() {
+    const Models picked = editablePicks();
+    return !picked.empty() &&
+           run(std::make_unique<PositionCenterCommand>(picked, PublicFunc::frameCenter()));
+}
+
+bool EditManagerImpl::maximizePickedModel(bool uniform, float margin) {
+    const Models picked = editablePicks();
+    if (picked.empty()) {
+        return false;
+    }
+    // Models without extent, or margins that leave no room, have no size to
+    // grow to; nothing is recorded for them.
+    const qxmesh::Vector3 available = availableSize();
+    const qxmesh::AABB box = PublicFunc::getModelAABB(picked, true);
+    qxmesh::Vector3 factors;
+    if (!ScaleMaximizeCommand::maximizeFactors(available, box.getSize(), uniform, margin,
+                                               factors)) {
+        return false;
+    }
+    return run(std::make_unique<ScaleMaximizeCommand>(picked, available, uniform, margin));
+}
+
+bool EditManagerImpl::scalePickedModel(float x, float y, float z) {
+    const Models picked = editablePicks();
+    const qxmesh::Vector3 factors(x, y, z);
+    // A zero factor would flatten the models beyond any undo.
+    return !picked.empty() && ScaleCommandBase::areUsableFactors(factors) &&
+           run(std::make_unique<ScaleCommand>(picked, factors));
+}
+
+bool EditManagerImpl::resetPickedModelPosition() {
+    const Models picked = editablePicks();
+    return !picked.empty() && run(std::make_unique<PositionResetCommand>(picked));
+}
+
+bool EditManagerImpl::resetPickedModelRotation() {
+    const Models picked = editablePicks();
+    return !picked.empty() && run(std::make_unique<RotationResetCommand>(picked));
+}
+
+bool EditManagerImpl::resetPickedModelScale() {
+    const Models picked = editablePicks();
+    return !picked.empty() && run(std::make_unique<ScaleResetCommand>(picked));
+}
+
+bool EditManagerImpl::setPickedModelExtruder(ExtruderType extruder) {
+    const Models picked = editablePicks();
+    return !picked.empty() && run(std::make_unique<ExtruderCommand>(picked, extruder)) &&
+           redrawPending();
+}
+
+bool EditManagerImpl::resetPickedModelExtruder() {
+    const Models picked = editablePicks();
+    return !picked.empty() && run(std::make_unique<ExtruderResetCommand>(picked)) &&
+           redrawPending();
+}
+
+bool EditManagerImpl::resetModelExtruder() {
+    const Models models = scene()->getModels();
+    return !models.empty() && run(std::make_unique<ExtruderResetCommand>(models)) &&
+           redrawPending();
+}
+
+bool EditManagerImpl::convertToSingleExtruder() {
+    const Models models = scene()->getModels();
+    return !models.empty() && run(std::make_unique<ExtruderConvertToSingleCommand>(models)) &&
+           redrawPending();
+}
+
+int EditManagerImpl::mirrorPickedModel(AxisType axis) {
+    // Mirroring is also offered outside model editing; it needs a picked
+    // model and one of the three axes.
+    const Models& picked = picks()->pickedModels();
+    if (picked.empty() || axis < AT_X || axis > AT_Z) {
+        return -1;
+    }
+    run(std::make_unique<MirrorCommand>(picked, axis));
+    return 0;
+}
+
+// --- Arrangement ------------------------------------------------------------
+
+bool EditManagerImpl::layoutModels(float spacing, LayoutType type) {
+    const Models models = scene()->getModels();
+    if (models.empty() || (type != LT_DEFAULT && type != LT_HIGH_CENTER)) {
+        return false;
+    }
+    const qxmesh::Vector2 size = PublicFunc::frameSize();
+    const qxmesh::Vector3 centre = PublicFunc::frameCenter();
+    return run(std::make_unique<ModelLayoutCommand>(models, size.x, size.y, centre.x, centre.y,
+                                                    type, spacing));
+}
+
+int EditManagerImpl::layoutModel(const Models& models) {
+    if (models.empty()) {
+        return -1;
+    }
+    std::unordered_set<const Model*> moving;
+    for (const auto& model : models) {
+        moving.insert(model.get());
+    }
+    Models fixed;
+    for (const auto& model : scene()->getModels()) {
+        if (moving.count(model.get()) == 0) {
+            fixed.push_back(model);
+        }
+    }
+    qxmesh::Vector3 offset;
+    plateLayout().getOptimalPos(offset, fixed, models, kPlacementSpacing);
+    if (std::fabs(offset.x) <= kEps && std::fabs(offset.y) <= kEps && std::fabs(offset.z) <= kEps) {
+        return -1; // already in place
+    }
+    run(std::make_unique<MoveCommand>(models, offset));
+    return 0;
+}
+
+// --- Undo history -----------------------------------------------------------
+
+bool EditManagerImpl::canUndo() {
+    return commands()->canUndo();
+}
+
+bool EditManagerImpl::canRedo() {
+    return commands()->canRedo();
+}
+
+bool EditManagerImpl::undo() {
+    // The G-code preview shows a sliced job: the document stays as it was sliced.
+    return scene()->renderMode() != RM_GCODE_PREVIEW && commands()->undo();
+}
+
+bool EditManagerImpl::redo() {
+    return scene()->renderMode() != RM_GCODE_PREVIEW && commands()->redo();
+}
+
+void EditManagerImpl::clearCommandStack() {
+    commands()->clearCommand();
+}
+
+// --- Read-outs --------------------------------------------------------------
+
+int EditManagerImpl::getPickedModelCount() {
+    return static_cast<int>(picks()->pickedModels().size());
+}
+
+int EditManagerImpl::getPickedModelSize(float& x, float& y, float& z) {
+    const int count = getPickedModelCount();
+    if (!canEdit() || count == 0) {
+        return 0; // no box to report
+    }
+    const qxmesh::Vector3 size = picks()->getModelAABB().getSize();
+    x = size.x;
+    y = size.y;
+    z = size.z;
+    return count;
+}
+
+int EditManagerImpl::getPickedModelPosition(float& x, float& y, float& z) {
+    const int count = getPickedModelCount();
+    if (!canEdit() || count == 0) {
+        return 0;
+    }
+    const qxmesh::AABB& box = picks()->getModelAABB();
+    x = box.getCenter().x;
+    y = box.getCenter().y;
+    z = box.min.z;
+    return count;
+}
+
+int EditManagerImpl::getPickedModelSupportCount() {
+    size_t count = 0;
+    for (const auto& model : picks()->pickedModels()) {
+        count += model->supports().size();
+    }
+    return static_cast<int>(count);
+}
+
+// --- Mouse drags: need the manipulators -------------------------------------
+
+void EditManagerImpl::setDraggingMode(const DraggingMode&) {
+    unavailable("setDraggingMode");
+}
+
+DraggingMode EditManagerImpl::getDraggingMode() {
+    return DM_NONE;
+}
+
+void EditManagerImpl::beginDragPickedModel(int, int) {
+    unavailable("beginDragPickedModel");
+}
+
+void EditManagerImpl::dragPickedModel(int, int, bool) {
+    unavailable("dragPickedModel");
+}
+
+void EditManagerImpl::getDragTextInfo(TextInfo&, TextInfo&, TextInfo&) {}
+
+void EditManagerImpl::endDragPickedModel() {
+    unavailable("endDragPickedModel");
+}
+
+// --- Supports: not available ------------------------------------------------
+
+int EditManagerImpl::generateSupport(Supports&, const std::shared_ptr<Model>&,
+                                     const support::SupportParam&, qxmesh::ProgressCallback,
+                                     void*) {
+    unavailable("generateSupport");
+    return 1;
+}
+
+int EditManagerImpl::generateSupport(Supports&, const Models&, const support::SupportParam&,
+                                     qxmesh::ProgressCallback, void*) {
+    unavailable("generateSupport");
+    return 1;
+}
+
+void EditManagerImpl::enableSupportPreview() {
+    unavailable("enableSupportPreview");
+}
+
+void EditManagerImpl::disableSupportPreview() {
+    unavailable("disableSupportPreview");
+}
+
+void EditManagerImpl::resetPreviewedSupport() {
+    unavailable("resetPreviewedSupport");
+}
+
+bool EditManagerImpl::mouseMoveForSupport(int, int, const support::SupportParam&, bool, bool) {
+    unavailable("mouseMoveForSupport");
+    return false;
+}
+
+bool EditManagerImpl::beginAddSupport(int, int) {
+    unavailable("beginAddSupport");
+    return false;
+}
+
+bool EditManagerImpl::dragPreviewSupport(int, int, const support::SupportParam&) {
+    unavailable("dragPreviewSupport");
+    return false;
+}
+
+bool EditManagerImpl::endAddSupport(int, int, const support::SupportParam&) {
+    unavailable("endAddSupport");
+    return false;
+}
+
+bool EditManagerImpl::addSupport(const Supports&) {
+    unavailable("addSupport");
+    return false;
+}
+
+bool EditManagerImpl::addSupport(int, int, const support::SupportParam&, bool) {
+    unavailable("addSupport");
+    return false;
+}
+
+bool EditManagerImpl::removeSupport(int, int) {
+    unavailable("removeSupport");
+    return false;
+}
+
+int EditManagerImpl::getCurrentSupportType() {
+    unavailable("getCurrentSupportType");
+    return 0;
+}
+
+bool EditManagerImpl::hasSupportPicked() {
+    unavailable("hasSupportPicked");
+    return false;
+}
+
+bool EditManagerImpl::removePickedSupport() {
+    unavailable("removePickedSupport");
+    return false;
+}
+
+bool EditManagerImpl::removePickedModelSupport(bool) {
+    unavailable("removePickedModelSupport");
+    return false;
+}
+
+bool EditManagerImpl::removeModelSupport(const Models&, bool) {
+    unavailable("removeModelSupport");
+    return false;
+}
+
+bool EditManagerImpl::setPickedSupportExtruder(ExtruderType) {
+    unavailable("setPickedSupportExtruder");
+    return false;
+}
+
+// --- Orientation, cut plane and cut: not available --------------------------
+
+bool EditManagerImpl::orientModel(float, float, bool& hasSupport) {
+    unavailable("orientModel");
+    hasSupport = false;
+    return false;
+}
+
+int EditManagerImpl::levelModel(const std::shared_ptr<Model>&) {
+    unavailable("levelModel");
+    return -1;
+}
+
+bool EditManagerImpl::addCutPlane(float, float, float, float) {
+    unavailable("addCutPlane");
+    return false;
+}
+
+bool EditManagerImpl::addCutPlane(CutPlaneType) {
+    unavailable("addCutPlane");
+    return false;
+}
+
+bool EditManagerImpl::removeCutPlane() {
+    unavailable("removeCutPlane");
+    return false;
+}
+
+bool EditManagerImpl::getCutPlaneInfo(float&, float&, float&, float&) {
+    unavailable("getCutPlaneInfo");
+    return false;
+}
+
+bool EditManagerImpl::setCutPlaneDistance(float) {
+    unavailable("setCutPlaneDistance");
+    return false;
+}
+
+int EditManagerImpl::cutModel(Models&, Models&, const Models&, bool, qxmesh::ProgressCallback,
+                              void*) {
+    unavailable("cutModel");
+    return 1;
+}
+
+bool EditManagerImpl::beginDragCutPlane(float, float) {
+    unavailable("beginDragCutPlane");
+    return false;
+}
+
+bool EditManagerImpl::dragCutPlane(float, float) {
+    unavailable("dragCutPlane");
+    return false;
+}
+
+bool EditManagerImpl::endDragCutPlane() {
+    unavailable("endDragCutPlane");
+    return false;
+}
+
+// --- Prime towers: not available --------------------------------------------
+
+void EditManagerImpl::setDoublePrimeTower(bool) {
+    unavailable("setDoublePrimeTower");
+}
+
+bool EditManagerImpl::isDoublePrimeTower() {
+    unavailable("isDoublePrimeTower");
+    return false;
+}
+
+bool EditManagerImpl::primeTowerParam(ExtruderType, PrimeTowerParam&) {
+    unavailable("primeTowerParam");
+    return false;
+}
+
+bool EditManagerImpl::addPrimeTower(ExtruderType, int, int, const PrimeTowerParam&, bool) {
+    unavailable("addPrimeTower");
+    return false;
+}
+
+bool EditManagerImpl::removePrimeTower(int, int) {
+    unavailable("removePrimeTower");
+    return false;
+}
+
+bool EditManagerImpl::primeTowerPosition(ExtruderType, float&, float&) {
+    unavailable("primeTowerPosition");
+    return false;
+}
+
+void EditManagerImpl::clearPrimeTowers(bool) {
+    unavailable("clearPrimeTowers");
+}
+
+void EditManagerImpl::resetPreviewPrimeTower() {
+    unavailable("resetPreviewPrimeTower");
+}
+
+int EditManagerImpl::primeTowerCount() {
+    unavailable("primeTowerCount");
+    return 0;
+}
+
+// --- Groups, split, alignment and names: not available ----------------------
+
+void EditManagerImpl::unifyPickedModels() {
+    unavailable("unifyPickedModels");
+}
+
+void EditManagerImpl::setModelName(const std::shared_ptr<Model>&, const QString&) {
+    unavailable("setModelName");
+}
+
+bool EditManagerImpl::bindModels(const Models&) {
+    unavailable("bindModels");
+    return false;
+}
+
+bool EditManagerImpl::unbindModels(const Models&) {
+    unavailable("unbindModels");
+    return false;
+}
+
+bool EditManagerImpl::hasBindModelPicked() {
+    unavailable("hasBindModelPicked");
+    return false;
+}
+
+int EditManagerImpl::splitModels(Models&, Models&, qxmesh::ProgressCallback, void*) {
+    unavailable("splitModels");
+    return 1;
+}
+
+} // namespace graph

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "graph/src/EditManager.h"
+
+namespace graph {
+
+// The edit manager: builds a command for each edit of the models and runs it
+// on the undo history of the scene's current render mode. It works on the
+// scene's singletons (scene, pick container, undo histories).
+//
+// Not available in this build, each refusing with its failure value and a
+// line on standard error: the mouse drags of the picked models (no
+// manipulators yet), support generation and editing, orientation and
+// levelling, the cut plane and the cut, prime-tower editing, groups, split,
+// alignment and renaming.
+class EditManagerImpl : public EditManager {
+public:
+    EditManagerImpl();
+    ~EditManagerImpl() override;
+
+    // Whether models can be edited: the scene is in model editing and holds
+    // at least one model.
+    static bool canEdit();
+
+    bool addModel(const Models& models, ExtruderType extruder, bool pick) override;
+    bool deleteModel(const Models& models) override;
+    bool replaceModel(const Models& newModels, const Models& oldModels) override;
+    bool centerModel(const Models& models) override;
+    bool centerAndPlatformModel(const Models& models, bool undoable) override;
+    int duplicatePickedModel(int count) override;
+    bool deletePickedModel() override;
+    bool translatePickedModel(float x, float y, float z) override;
+    bool rotatePickedModel(float axisX, float axisY, float axisZ, float degrees) override;
+    bool platformPickedModel() override;
+    bool centerPickedModel() override;
+    bool maximizePickedModel(bool uniform, float margin) override;
+    bool scalePickedModel(float x, float y, float z) override;
+    bool resetPickedModelPosition() override;
+    bool resetPickedModelRotation() override;
+    bool resetPickedModelScale() override;
+    bool setPickedModelExtruder(ExtruderType extruder) override;
+    bool resetPickedModelExtruder() override;
+    bool resetModelExtruder() override;
+    bool convertToSingleExtruder() override;
+
+    void setDraggingMode(const DraggingMode& mode) override;
+    DraggingMode getDraggingMode() override;
+    void beginDragPickedModel(int x, int y) override;
+    void dragPickedModel(int x, int y, bool vertical) override;
+    void getDragTextInfo(TextInfo& first, TextInfo& second, TextInfo& third) override;
+    void endDragPickedModel() override;
+
+    bool canUndo() override;
+    bool canRedo() override;
+    bool undo() override;
+    bool redo() override;
+
+    int getPickedModelCount() override;
+    int getPickedModelSize(float& x, float& y, float& z) override;
+    int getPickedModelPosition(float& x, float& y, float& z) override;
+    int getPickedModelSupportCount() override;
+
+    int generateSupport(Supports& supports, const std::shared_ptr<Model>& model,
+                        const support::SupportParam& param, qxmesh::ProgressCallback progress,
+                        void* user) override;
+    int generateSupport(Supports& supports, const Models& models,
+                        const support::SupportParam& param, qxmesh::ProgressCallback progress,
+                        void* user) override;
+    void enableSupportPreview() override;
+    void disableSupportPreview() override;
+    void resetPreviewedSupport() override;
+    bool mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight,
+                             bool preview) override;
+    bool beginAddSupport(int x, int y) override;
+    bool dragPreviewSupport(int x, int y, const support::SupportParam& param) override;
+    bool endAddSupport(int x, int y, const support::SupportParam& param) override;
+    bool addSupport(const Supports& supports) override;
+    bool addSupport(int x, int y, const support::SupportParam& param, bool preview) override;
+    bool removeSupport(int x, int y) override;
+    int getCurrentSupportType() override;
+    bool hasSupportPicked() override;
+    bool removePickedSupport() override;
+    bool removePickedModelSupport(bool undoable) override;
+    bool removeModelSupport(const Models& models, bool undoable) override;
+    bool setPickedSupportExtruder(ExtruderType extruder) override;
+
+    bool orientModel(float x, float y, bool& hasSupport) override;
+    bool layoutModels(float spacing, LayoutType type) override;
+    void clearCommandStack() override;
+
+    bool addCutPlane(float x0, float y0, float x1, float y1) override;
+    bool addCutPlane(CutPlaneType type) override;
+    bool removeCutPlane() override;
+    bool getCutPlaneInfo(float& a, float& b, float& c, float& d) override;
+    bool setCutPlaneDistance(float distance) override;
+    int cutModel(Models& parts, Models& replaced, const Models& models, bool keepPosition,
+                 qxmesh::ProgressCallback progress, void* user) override;
+    bool beginDragCutPlane(float x, float y) override;
+    bool dragCutPlane(float x, float y) override;
+    bool endDragCutPlane() override;
+
+    int levelModel(const std::shared_ptr<Model>& model) override;
+    int layoutModel(const Models& models) override;
+    int mirrorPickedModel(AxisType axis) override;
+
+    void setDoublePrimeTower(bool on) override;
+    bool isDoublePrimeTower() override;
+    bool primeTowerParam(ExtruderType extruder, PrimeTowerParam& param) override;
+    bool addPrimeTower(ExtruderType extruder, int x, int y, const PrimeTowerParam& param,
+                       bool preview) override;
+    bool removePrimeTower(int x, int y) override;
+    bool primeTowerPosition(ExtruderType extruder, float& x, float& y) override;
+    void clearPrimeTowers(bool undoable) override;
+    void resetPreviewPrimeTower() override;
+    int primeTowerCount() override;
+
+    void unifyPickedModels() override;
+    void setModelName(const std::shared_ptr<Model>& model, const QString& name) override;
+    bool bindModels(const Models& models) override;
+    bool unbindModels(const Models& models) override;
+    bool hasBindModelPicked() override;
+    int splitModels(Models& results, Models& sources, qxmesh::ProgressCallback progress,
+                    void* user) override;
+};
+
+} // namespace graph

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace graph {
+
+class ModelManager;
+
+// The one way to obtain the graph library's managers. It holds no state; each
+// create operation makes a new manager, and the delete operations leave the
+// manager alone and usable: every manager once made lives until the process ends.
+class GraphFactory {
+public:
+    // Prints "Exception When New ModelManagerImpl!" and passes the exception on
+    // when the manager cannot be made; never null.
+    ModelManager* createModelManager();
+    void deleteModelManager(ModelManager* manager);
+};
+
+} // namespace graph

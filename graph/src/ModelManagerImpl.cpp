@@ -1,0 +1,217 @@
+#include "graph/src/ModelManagerImpl.h"
+
+#include "graph/src/DataCache.h"
+#include "graph/src/MeshModel.h"
+#include "graph/src/PublicFunc.h"
+#include "graph/src/RenderSlcData.h"
+#include "graph/src/STEPParser.h"
+#include "graph/src/Singleton.h"
+#include "graph/src/SlcModel.h"
+#include "graph/src/_3mfParser.h"
+#include "qxmesh/src/MeshLevel.h"
+#include "qxmesh/src/MeshLoader.h"
+#include "qxmesh/src/MeshTriAdjacency.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+
+namespace graph {
+
+namespace {
+
+// A lay-flat plane this close to facing straight down already lies on the plate.
+constexpr float kDownTolerance = 1e-5f;
+
+// The exception boundary of the loading operations.
+template <class Work>
+int guardLoading(Work&& work) {
+    try {
+        return work();
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::printf("Unknown Error: %s\n", e.what());
+        return 3;
+    } catch (...) {
+        std::printf("Unknown Error!\n");
+        return 1;
+    }
+}
+
+int nextSequence(const std::string& name) {
+    return Singleton<DataCache>::instance()->getModelNameSequence(name);
+}
+
+} // namespace
+
+struct ModelManagerImpl::LoadContext {
+    QString path;
+    std::string pathUtf8;
+    std::string fileName; // with its extension, the name of the models made
+    bool check;
+    bool level;
+    qxmesh::ProgressCallback progress;
+    void* user;
+};
+
+ModelManagerImpl::ModelManagerImpl() = default;
+ModelManagerImpl::~ModelManagerImpl() = default;
+
+int ModelManagerImpl::loadModel(Models& models, bool& error, const QString& path, bool check,
+                                bool level, qxmesh::ProgressCallback progress, void* user) {
+    error = false;
+    const LoadContext file{path,
+                           path.toUtf8().toStdString(),
+                           QFileInfo(path).fileName().toUtf8().toStdString(),
+                           check,
+                           level,
+                           progress,
+                           user};
+    const std::string ext = PublicFunc::toLower(PublicFunc::getFileExt(file.pathUtf8));
+    return guardLoading([&] {
+        if (ext == "stl" || ext == "obj") {
+            return loadMeshFile(models, error, file);
+        }
+        if (ext == "3mf") {
+            return load3mfFile(models, error, file);
+        }
+        if (ext == "step" || ext == "stp") {
+            return loadStepFile(models, error, file);
+        }
+        if (ext == "slc") {
+            return loadSlcFile(models, file);
+        }
+        std::printf("Unsupport File Type(%s)!\n", ext.c_str());
+        return 4;
+    });
+}
+
+int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContext& file) {
+    const std::shared_ptr<qxmesh::Mesh> mesh =
+        qxmesh::MeshLoader::loadMesh(file.pathUtf8, file.progress, file.user);
+    // A file without a single triangle has nothing to place on the plate.
+    if (!mesh || mesh->indices.empty()) {
+        std::printf("Fail To Load Model From File(%s)!\n", file.pathUtf8.c_str());
+        return 1;
+    }
+    if (file.level) {
+        qxmesh::Plane plane;
+        if (qxmesh::MeshLevel::getLevelPlane(
+                *mesh, qxmesh::MeshTriAdjacency::getTriAdjacencys(*mesh), plane) &&
+            std::fabs(-1.0f - plane.normal.z) > kDownTolerance) {
+            mesh->setMaxPlane(plane);
+        }
+    }
+    auto model = std::make_shared<MeshModel>(mesh);
+    if (file.check) {
+        model->setError(isMeshError(mesh) ? EF_ERROR : EF_NO_ERROR);
+        error = error || model->getError() == EF_ERROR;
+    }
+    model->setLocalFilePath(file.path);
+    model->setName(file.fileName);
+    model->setSequence(nextSequence(file.fileName));
+    models.push_back(model);
+    return 0;
+}
+
+int ModelManagerImpl::load3mfFile(Models& models, bool& error, const LoadContext& file) {
+    std::vector<std::shared_ptr<MeshModel>> loaded;
+    if (_3mfParser().loadModels(loaded, file.path) != 0) {
+        std::printf("Fail To Load Models From File(%s)!\n", file.pathUtf8.c_str());
+        return 1;
+    }
+    // The reader tested every mesh itself, so the check flag plays no part.
+    for (const auto& model : loaded) {
+        model->mesh()->name = file.fileName;
+        model->setLocalFilePath(file.path);
+        model->setName(file.fileName);
+        model->setSequence(nextSequence(file.fileName));
+        models.push_back(model);
+        error = error || model->getError() == EF_ERROR;
+    }
+    return 0;
+}
+
+int ModelManagerImpl::loadStepFile(Models& models, bool& error, const LoadContext& file) {
+    std::vector<std::shared_ptr<MeshModel>> loaded;
+    std::vector<std::string> names;
+    // A file without a single solid has nothing to place either.
+    if (STEPParser().loadModels(loaded, names, file.path, file.progress, file.user) != 0 ||
+        loaded.empty()) {
+        std::printf("Fail To Load Models From File(%s)!\n", file.pathUtf8.c_str());
+        return 1;
+    }
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        const auto& model = loaded[i];
+        model->mesh()->name = names[i];
+        model->setName(names[i]);
+        model->setLocalFilePath(file.path);
+        model->setSequence(nextSequence(names[i]));
+        if (file.check) {
+            model->setError(isMeshError(std::shared_ptr<Model>(model)) ? EF_ERROR : EF_NO_ERROR);
+            error = error || model->getError() == EF_ERROR;
+        }
+        models.push_back(model);
+    }
+    return 0;
+}
+
+int ModelManagerImpl::loadSlcFile(Models& models, const LoadContext& file) {
+    // The reader reports its own failures.
+    const std::shared_ptr<qxmesh::slc_data_t> data =
+        qxmesh::MeshLoader::loadSlcModel(file.pathUtf8, file.progress, file.user);
+    if (!data) {
+        return 1;
+    }
+    data->name = file.fileName;
+    auto model = std::make_shared<SlcModel>();
+    model->setData(std::make_shared<RenderSlcData>(data));
+    model->setLocalFilePath(file.path);
+    model->setName(file.fileName);
+    model->setSequence(nextSequence(file.fileName));
+    models.push_back(model);
+    return 0;
+}
+
+bool ModelManagerImpl::isMeshError(const std::shared_ptr<qxmesh::Mesh>& mesh) {
+    bool sound = false;
+    try {
+        _3mfParser().isManifoldAndOriented(mesh, sound);
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        sound = false;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        sound = false;
+    } catch (const std::exception& e) {
+        std::printf("Exception: %s\n", e.what());
+        sound = false;
+    } catch (...) {
+        std::printf("Unknown Error!\n");
+        sound = false;
+    }
+    // A mesh the test could not vouch for counts as defective.
+    return !sound;
+}
+
+bool ModelManagerImpl::isMeshError(const std::shared_ptr<Model>& model) {
+    if (!model || !PublicFunc::isMeshModel(model)) {
+        return false;
+    }
+    if (model->getError() != EF_UNTESTED) {
+        return model->getError() == EF_ERROR;
+    }
+    const bool defective = isMeshError(PublicFunc::modelToMeshModel(model)->mesh());
+    model->setError(defective ? EF_ERROR : EF_NO_ERROR);
+    return defective;
+}
+
+} // namespace graph

@@ -1,0 +1,448 @@
+#include "graph/src/_3mfParser.h"
+
+#include "graph/src/ErrorFlag.h"
+#include "graph/src/MeshModel.h"
+#include "graph/src/NMRAutoPtr.h"
+
+#include "Model/COM/NMR_DLLInterfaces.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <type_traits>
+
+namespace graph {
+
+namespace {
+
+using NMR::MODELMESHTRIANGLE;
+using NMR::MODELMESHVERTEX;
+using NMR::MODELTRANSFORM;
+
+// Our vertex and index arrays are handed to lib3mf as they are.
+static_assert(sizeof(qxmesh::Vector3) == sizeof(MODELMESHVERTEX) &&
+                  std::is_standard_layout<qxmesh::Vector3>::value,
+              "a vertex must be three packed floats");
+static_assert(sizeof(MODELMESHTRIANGLE) == 3 * sizeof(uint32_t), "a triangle is three indices");
+static_assert(std::is_same<DWORD, uint32_t>::value, "lib3mf counts in 32 bits");
+
+// The lib3mf generation this parser is written for.
+constexpr DWORD kInterfaceMajor = 1;
+// Coordinates farther out than this lib3mf refuses, and no printer reaches.
+constexpr float kMaxCoordinate = 1e9f;
+
+bool isUsable(const qxmesh::Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) &&
+           std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate &&
+           std::fabs(v.z) <= kMaxCoordinate;
+}
+
+// Millimetres per unit of lib3mf's unit codes; 0 for millimetres and unknown codes.
+float unitFactor(uint32_t unit) {
+    switch (unit) {
+    case 0:
+        return 0.001f; // micrometre
+    case 2:
+        return 10.0f; // centimetre
+    case 3:
+        return 25.4f; // inch
+    case 4:
+        return 304.8f; // foot
+    case 5:
+        return 1000.0f; // metre
+    default:
+        return 0.0f;
+    }
+}
+
+// Three rows of four, the translation last; the fourth row of an affine matrix added.
+qxmesh::Matrix4 toMatrix(const float f[3][4]) {
+    return {f[0][0], f[0][1], f[0][2], f[0][3], f[1][0], f[1][1], f[1][2], f[1][3],
+            f[2][0], f[2][1], f[2][2], f[2][3], 0,       0,       0,       1};
+}
+
+MODELTRANSFORM toTransform(const qxmesh::Matrix4& m) {
+    MODELTRANSFORM t;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            t.m_fFields[r][c] = m[r][c];
+        }
+    }
+    return t;
+}
+
+// Whether a triangle names three different vertices that exist.
+bool isUsableTriangle(const uint32_t* f, size_t vertexCount) {
+    return f[0] < vertexCount && f[1] < vertexCount && f[2] < vertexCount && f[0] != f[1] &&
+           f[1] != f[2] && f[0] != f[2];
+}
+
+} // namespace
+
+bool _3mfParser::checkInterface() {
+    DWORD major = 0, minor = 0, micro = 0;
+    const auto result = NMR::lib3mf_getinterfaceversion(&major, &minor, &micro);
+    if (result != 0) {
+        std::printf("could not get 3MF Library version: %x\n", static_cast<unsigned>(result));
+        return false;
+    }
+    if (major != kInterfaceMajor) {
+        std::printf("invalid 3MF Library version: %d\n", static_cast<int>(major));
+        return false;
+    }
+    return true;
+}
+
+// Loading
+
+int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, const QString& path) {
+    if (!checkInterface()) {
+        return 1;
+    }
+    struct CacheClearer {
+        std::unordered_map<uint32_t, CachedMesh>& cache;
+        ~CacheClearer() { cache.clear(); }
+    } clearer{m_meshCache};
+
+    NMRAutoPtr model;
+    if (readModel(model, path) != 0) {
+        return 2;
+    }
+    return convertModel(model.get(), models);
+}
+
+int _3mfParser::readModel(NMRAutoPtr& model, const QString& path) {
+    if (NMR::lib3mf_createmodel(model.out()) != 0) {
+        return 2;
+    }
+    NMRAutoPtr reader;
+    if (NMR::lib3mf_model_queryreader(model.get(), "3mf", reader.out()) != 0) {
+        return 2;
+    }
+    const auto result =
+        NMR::lib3mf_reader_readfromfileutf8(reader.get(), path.toUtf8().constData());
+    if (result != 0) {
+        std::printf("could not parse file: %x\n", static_cast<unsigned>(result));
+        return 2;
+    }
+    return 0;
+}
+
+int _3mfParser::convertModel(Lib3mfHandle model, std::vector<std::shared_ptr<MeshModel>>& models) {
+    DWORD unit = 1;
+    if (NMR::lib3mf_model_getunit(model, &unit) != 0) {
+        unit = 1;
+    }
+    NMRAutoPtr items;
+    if (NMR::lib3mf_model_getbuilditems(model, items.out()) != 0) {
+        return 3;
+    }
+    const size_t before = models.size();
+    BOOL hasNext = 0;
+    while (NMR::lib3mf_builditemiterator_movenext(items.get(), &hasNext) == 0 && hasNext) {
+        NMRAutoPtr item;
+        NMRAutoPtr object;
+        if (NMR::lib3mf_builditemiterator_getcurrent(items.get(), item.out()) != 0 ||
+            NMR::lib3mf_builditem_getobjectresource(item.get(), object.out()) != 0) {
+            return 3;
+        }
+        MODELTRANSFORM transform;
+        if (NMR::lib3mf_builditem_getobjecttransform(item.get(), &transform) != 0) {
+            transform = toTransform(qxmesh::Matrix4::identity);
+        }
+        // A build item that fails contributes what it made before; the next one is read.
+        convertObject(object.get(), convertMatrix(transform.m_fFields, unit), models);
+    }
+    return models.size() > before ? 0 : 3;
+}
+
+qxmesh::Matrix4 _3mfParser::convertMatrix(const float transform[3][4], uint32_t unit) {
+    const qxmesh::Matrix4 matrix = toMatrix(transform);
+    const float f = unitFactor(unit);
+    if (f == 0.0f) {
+        return matrix;
+    }
+    // Scaling after the transform brings the translation into millimetres too.
+    const qxmesh::Matrix4 scale{f, 0, 0, 0, 0, f, 0, 0, 0, 0, f, 0, 0, 0, 0, 1};
+    return scale * matrix;
+}
+
+bool _3mfParser::convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matrix,
+                               std::vector<std::shared_ptr<MeshModel>>& models) {
+    BOOL isComponents = 0;
+    BOOL isMesh = 0;
+    NMR::lib3mf_object_iscomponentsobject(object, &isComponents);
+    NMR::lib3mf_object_ismeshobject(object, &isMesh);
+
+    if (isComponents) {
+        DWORD count = 0;
+        NMR::lib3mf_componentsobject_getcomponentcount(object, &count);
+        for (DWORD i = 0; i < count; ++i) {
+            NMRAutoPtr component;
+            NMRAutoPtr child;
+            if (NMR::lib3mf_componentsobject_getcomponent(object, i, component.out()) != 0) {
+                return false;
+            }
+            MODELTRANSFORM transform;
+            if (NMR::lib3mf_component_gettransform(component.get(), &transform) != 0) {
+                transform = toTransform(qxmesh::Matrix4::identity);
+            }
+            if (NMR::lib3mf_component_getobjectresource(component.get(), child.out()) != 0 ||
+                !convertObject(child.get(), matrix * toMatrix(transform.m_fFields), models)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (isMesh) {
+        const CachedMesh& cached = convertMesh(object);
+        if (!cached.mesh) {
+            return true; // nothing printable in it; the others are still read
+        }
+        auto model = std::make_shared<MeshModel>(cached.mesh);
+        models.push_back(model);
+        model->setError(cached.manifold ? EF_NO_ERROR : EF_ERROR);
+        model->setInitMatrix(matrix);
+    }
+    return true;
+}
+
+const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
+    DWORD id = 0;
+    NMR::lib3mf_resource_getresourceid(meshObject, &id);
+    const auto found = m_meshCache.find(id);
+    if (found != m_meshCache.end()) {
+        return found->second;
+    }
+    CachedMesh& cached = m_meshCache[id];
+
+    DWORD vertexCount = 0;
+    DWORD triangleCount = 0;
+    NMR::lib3mf_meshobject_getvertexcount(meshObject, &vertexCount);
+    NMR::lib3mf_meshobject_gettrianglecount(meshObject, &triangleCount);
+    if (vertexCount == 0 || triangleCount == 0) {
+        std::printf("3MF object %u holds no triangles\n", static_cast<unsigned>(id));
+        return cached;
+    }
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    mesh->vertices.resize(vertexCount);
+    mesh->indices.resize(3 * static_cast<size_t>(triangleCount));
+    DWORD got = 0;
+    if (NMR::lib3mf_meshobject_getvertices(
+            meshObject, reinterpret_cast<MODELMESHVERTEX*>(mesh->vertices.data()), vertexCount,
+            &got) != 0 ||
+        got != vertexCount ||
+        NMR::lib3mf_meshobject_gettriangleindices(
+            meshObject, reinterpret_cast<MODELMESHTRIANGLE*>(mesh->indices.data()), triangleCount,
+            &got) != 0 ||
+        got != triangleCount) {
+        std::printf("3MF object %u could not be read\n", static_cast<unsigned>(id));
+        return cached;
+    }
+    // lib3mf checks these while reading; a mesh that slipped through would
+    // carry a box of NaN or an index past its vertices into every later step.
+    for (const qxmesh::Vector3& v : mesh->vertices) {
+        if (!isUsable(v)) {
+            std::printf("3MF object %u has a coordinate out of range\n", static_cast<unsigned>(id));
+            return cached;
+        }
+    }
+    for (size_t f = 0; f < triangleCount; ++f) {
+        if (!isUsableTriangle(&mesh->indices[3 * f], vertexCount)) {
+            std::printf("3MF object %u has an invalid triangle\n", static_cast<unsigned>(id));
+            return cached;
+        }
+    }
+    mesh->generateNormal();
+    mesh->updateBoundingBox();
+
+    // Tested once per mesh object, however many build items reach it. A test
+    // that cannot run leaves the mesh marked defective.
+    BOOL manifold = 0;
+    cached.manifold =
+        NMR::lib3mf_meshobject_ismanifoldandoriented(meshObject, &manifold) == 0 && manifold;
+    cached.mesh = mesh;
+    return cached;
+}
+
+// Saving
+
+int _3mfParser::saveModels(const qxmesh::MeshList& meshes, const QString& path) {
+    if (!checkInterface()) {
+        return 1;
+    }
+    NMRAutoPtr model;
+    if (convertModel(meshes, model) != 0) {
+        return 2;
+    }
+    return writeModel(model.get(), path);
+}
+
+int _3mfParser::convertModel(const qxmesh::MeshList& meshes, NMRAutoPtr& model) {
+    if (NMR::lib3mf_createmodel(model.out()) != 0) {
+        return 2;
+    }
+    std::unordered_map<const qxmesh::Mesh*, NMRAutoPtr> objects; // by the mesh's identity
+    for (const auto& pair : meshes) {
+        if (!pair.first) {
+            return 2;
+        }
+        auto found = objects.find(pair.first.get());
+        if (found == objects.end()) {
+            NMRAutoPtr object;
+            if (convertObject(model.get(), *pair.first, true, object) != 0) {
+                return 2;
+            }
+            found = objects.emplace(pair.first.get(), std::move(object)).first;
+        }
+        MODELTRANSFORM transform = toTransform(pair.second);
+        NMRAutoPtr item;
+        if (NMR::lib3mf_model_addbuilditem(model.get(), found->second.get(), &transform,
+                                           item.out()) != 0) {
+            return 2;
+        }
+    }
+    return 0;
+}
+
+int _3mfParser::writeModel(Lib3mfHandle model, const QString& path) {
+    NMRAutoPtr writer;
+    if (NMR::lib3mf_model_querywriter(model, "3mf", writer.out()) != 0) {
+        return 3;
+    }
+    // Written beside the target first, so that a failed save leaves the old
+    // file as it was.
+    const QString temporary =
+        path + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+    const auto result =
+        NMR::lib3mf_writer_writetofileutf8(writer.get(), temporary.toUtf8().constData());
+    if (result != 0) {
+        std::printf("could not write file: %x\n", static_cast<unsigned>(result));
+        QFile::remove(temporary);
+        return 3;
+    }
+    if (std::rename(temporary.toUtf8().constData(), path.toUtf8().constData()) != 0) {
+        std::printf("could not write file: %s\n", path.toUtf8().constData());
+        QFile::remove(temporary);
+        return 3;
+    }
+    return 0;
+}
+
+int _3mfParser::convertObject(Lib3mfHandle model, const qxmesh::Mesh& mesh, bool clean,
+                              NMRAutoPtr& meshObject) {
+    const auto added = NMR::lib3mf_model_addmeshobject(model, meshObject.out());
+    if (added != 0) {
+        return static_cast<int>(added);
+    }
+    if (mesh.vertices.size() > std::numeric_limits<DWORD>::max() ||
+        mesh.indices.size() / 3 > std::numeric_limits<DWORD>::max()) {
+        std::printf("could not set mesh geometry: too large\n");
+        return 3;
+    }
+    const qxmesh::Vector3* vertices = convertVertex(mesh, clean);
+    uint32_t triangleCount = 0;
+    const uint32_t* indices = convertIndex(mesh, clean, triangleCount);
+    // lib3mf takes the arrays as writable but only reads them.
+    const auto result = NMR::lib3mf_meshobject_setgeometry(
+        meshObject.get(),
+        reinterpret_cast<MODELMESHVERTEX*>(const_cast<qxmesh::Vector3*>(vertices)),
+        static_cast<DWORD>(mesh.vertices.size()),
+        reinterpret_cast<MODELMESHTRIANGLE*>(const_cast<uint32_t*>(indices)), triangleCount);
+    if (result != 0) {
+        std::printf("could not set mesh geometry: %x\n", static_cast<unsigned>(result));
+        return static_cast<int>(result);
+    }
+    return 0;
+}
+
+const qxmesh::Vector3* _3mfParser::convertVertex(const qxmesh::Mesh& mesh, bool clean) {
+    if (!clean) {
+        return mesh.vertices.data();
+    }
+    m_invalidVertices.clear();
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (!isUsable(mesh.vertices[i])) {
+            m_invalidVertices.insert(static_cast<uint32_t>(i));
+        }
+    }
+    if (m_invalidVertices.empty()) {
+        return mesh.vertices.data();
+    }
+    m_writeVertices = mesh.vertices;
+    for (uint32_t i : m_invalidVertices) {
+        m_writeVertices[i] = qxmesh::Vector3::zero;
+    }
+    return m_writeVertices.data();
+}
+
+const uint32_t* _3mfParser::convertIndex(const qxmesh::Mesh& mesh, bool clean,
+                                         uint32_t& triangleCount) {
+    const size_t faces = mesh.indices.size() / 3;
+    auto usable = [&](size_t f) {
+        const uint32_t* t = &mesh.indices[3 * f];
+        return isUsableTriangle(t, mesh.vertices.size()) &&
+               (m_invalidVertices.empty() ||
+                (!m_invalidVertices.count(t[0]) && !m_invalidVertices.count(t[1]) &&
+                 !m_invalidVertices.count(t[2])));
+    };
+    size_t firstBad = faces;
+    if (clean) {
+        for (size_t f = 0; f < faces; ++f) {
+            if (!usable(f)) {
+                firstBad = f;
+                break;
+            }
+        }
+    }
+    if (firstBad == faces) {
+        triangleCount = static_cast<uint32_t>(faces);
+        return mesh.indices.data();
+    }
+    m_writeIndices.assign(mesh.indices.begin(), mesh.indices.begin() + 3 * firstBad);
+    for (size_t f = firstBad + 1; f < faces; ++f) {
+        if (usable(f)) {
+            m_writeIndices.insert(m_writeIndices.end(), &mesh.indices[3 * f],
+                                  &mesh.indices[3 * f] + 3);
+        }
+    }
+    triangleCount = static_cast<uint32_t>(m_writeIndices.size() / 3);
+    return m_writeIndices.data();
+}
+
+// The manifold test
+
+int _3mfParser::isManifoldAndOriented(const std::shared_ptr<qxmesh::Mesh>& mesh, bool& answer) {
+    // Only a test that runs to its end may call a mesh sound.
+    answer = false;
+    if (!checkInterface()) {
+        return 1;
+    }
+    NMRAutoPtr model;
+    if (NMR::lib3mf_createmodel(model.out()) != 0) {
+        return 2;
+    }
+    // lib3mf takes coordinates that are not numbers and would call such a mesh sound.
+    if (!mesh || mesh->vertices.empty() || mesh->indices.size() < 3 ||
+        std::find_if_not(mesh->vertices.begin(), mesh->vertices.end(), [](const auto& v) {
+            return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+        }) != mesh->vertices.end()) {
+        return 3;
+    }
+    NMRAutoPtr object;
+    if (convertObject(model.get(), *mesh, false, object) != 0) {
+        return 3;
+    }
+    BOOL manifold = 1;
+    if (NMR::lib3mf_meshobject_ismanifoldandoriented(object.get(), &manifold) != 0) {
+        return 3;
+    }
+    answer = manifold == 1;
+    return 0;
+}
+
+} // namespace graph

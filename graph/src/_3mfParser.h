@@ -1,0 +1,72 @@
+#pragma once
+
+#include "graph/src/NMRAutoPtr.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/base/Matrix4.h"
+#include "qxmesh/src/base/Vector3.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace graph {
+
+class MeshModel;
+
+// Reads and writes 3MF files through lib3mf and asks lib3mf whether a mesh is
+// closed and consistently oriented. One parser serves one operation on one
+// thread; diagnostics go to standard output.
+class _3mfParser {
+public:
+    // One model per mesh object reached from a build item (through components
+    // too), placed by the item's and components' transforms in millimetres; its
+    // mesh keeps the file's numbers. Models of one mesh object share its mesh.
+    // 0 success; 1 lib3mf unusable; 2 file not read; 3 nothing to load or a
+    // build item unreadable (models made before stay in the list).
+    int loadModels(std::vector<std::shared_ptr<MeshModel>>& models, const QString& path);
+    // One mesh object per distinct mesh, one build item per pair; vertices
+    // beyond 1e9 mm or not finite are written as the origin and the triangles
+    // using them, or a vertex twice, or a vertex that does not exist, are left
+    // out. The file is replaced only once it is written whole.
+    // 0 success; 1 lib3mf unusable; 2 the model cannot be built; 3 not written.
+    int saveModels(const qxmesh::MeshList& meshes, const QString& path);
+    // Sets `answer` to whether the mesh is closed and consistently oriented. A
+    // mesh that cannot be tested (empty, a degenerate face, an index out of
+    // range, a coordinate that is not finite) gets false. 0 tested; 1 lib3mf
+    // unusable; 2 no lib3mf model; 3 the mesh refused.
+    int isManifoldAndOriented(const std::shared_ptr<qxmesh::Mesh>& mesh, bool& answer);
+    // Whether the lib3mf in use speaks the interface this parser was written for.
+    bool checkInterface();
+
+private:
+    // A mesh object met during a load: its mesh (null when it holds nothing
+    // usable) and the answer of its one manifold test.
+    struct CachedMesh {
+        std::shared_ptr<qxmesh::Mesh> mesh;
+        bool manifold = false;
+    };
+
+    int readModel(NMRAutoPtr& model, const QString& path);
+    int convertModel(Lib3mfHandle model, std::vector<std::shared_ptr<MeshModel>>& models);
+    int convertModel(const qxmesh::MeshList& meshes, NMRAutoPtr& model);
+    int writeModel(Lib3mfHandle model, const QString& path);
+    bool convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matrix,
+                       std::vector<std::shared_ptr<MeshModel>>& models);
+    int convertObject(Lib3mfHandle model, const qxmesh::Mesh& mesh, bool clean,
+                      NMRAutoPtr& meshObject);
+    static qxmesh::Matrix4 convertMatrix(const float transform[3][4], uint32_t unit);
+    const CachedMesh& convertMesh(Lib3mfHandle meshObject);
+    const qxmesh::Vector3* convertVertex(const qxmesh::Mesh& mesh, bool clean);
+    const uint32_t* convertIndex(const qxmesh::Mesh& mesh, bool clean, uint32_t& triangleCount);
+
+    std::vector<qxmesh::Vector3> m_writeVertices;
+    std::vector<uint32_t> m_writeIndices;
+    std::unordered_set<uint32_t> m_invalidVertices;
+    std::unordered_map<uint32_t, CachedMesh> m_meshCache; // by lib3mf resource id
+};
+
+} // namespace graph

@@ -1,0 +1,137 @@
+#pragma once
+
+// 3MF files written byte by byte for the tests: a ZIP archive of stored
+// entries holding the model XML given, so that a test controls every unit,
+// transform and coordinate, including ones lib3mf itself would never write.
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace threemf {
+
+inline uint32_t crc32(const std::string& data) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : data) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+inline void put16(std::string& out, uint32_t v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+inline void put32(std::string& out, uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+// A ZIP archive of stored (uncompressed) entries.
+inline std::string zip(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string out;
+    std::string directory;
+    for (const auto& [name, data] : entries) {
+        const auto offset = static_cast<uint32_t>(out.size());
+        const uint32_t crc = crc32(data);
+        auto common = [&](std::string& s) {
+            put16(s, 20); // version needed
+            put16(s, 0);  // flags
+            put16(s, 0);  // stored
+            put16(s, 0);  // time
+            put16(s, 33); // 1980-01-01
+            put32(s, crc);
+            put32(s, static_cast<uint32_t>(data.size()));
+            put32(s, static_cast<uint32_t>(data.size()));
+            put16(s, static_cast<uint32_t>(name.size()));
+            put16(s, 0); // extra
+        };
+        put32(out, 0x04034b50);
+        common(out);
+        out += name;
+        out += data;
+
+        put32(directory, 0x02014b50);
+        put16(directory, 20); // made by
+        common(directory);
+        put16(directory, 0); // comment
+        put16(directory, 0); // disk
+        put16(directory, 0); // internal attributes
+        put32(directory, 0); // external attributes
+        put32(directory, offset);
+        directory += name;
+    }
+    const auto directoryOffset = static_cast<uint32_t>(out.size());
+    out += directory;
+    put32(out, 0x06054b50);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, static_cast<uint32_t>(entries.size()));
+    put16(out, static_cast<uint32_t>(entries.size()));
+    put32(out, static_cast<uint32_t>(directory.size()));
+    put32(out, directoryOffset);
+    put16(out, 0);
+    return out;
+}
+
+// A mesh object; vertices are written as given, so "nan" or "1e30" may be used.
+inline std::string mesh(int id, const std::vector<std::string>& vertices,
+                        const std::vector<std::string>& triangles) {
+    std::string xml = "<object id=\"" + std::to_string(id) + "\" type=\"model\"><mesh><vertices>";
+    for (const std::string& v : vertices) {
+        xml += "<vertex " + v + "/>";
+    }
+    xml += "</vertices><triangles>";
+    for (const std::string& t : triangles) {
+        xml += "<triangle " + t + "/>";
+    }
+    return xml + "</triangles></mesh></object>";
+}
+
+// A closed tetrahedron, wound outward: corners (0,0,0), (1,0,0), (0,1,0), (0,0,1).
+inline std::string tetrahedron(int id, bool closed = true) {
+    std::vector<std::string> triangles = {
+        "v1=\"0\" v2=\"2\" v3=\"1\"", "v1=\"0\" v2=\"1\" v3=\"3\"", "v1=\"1\" v2=\"2\" v3=\"3\""};
+    if (closed) {
+        triangles.push_back("v1=\"0\" v2=\"3\" v3=\"2\"");
+    }
+    return mesh(id,
+                {"x=\"0\" y=\"0\" z=\"0\"", "x=\"1\" y=\"0\" z=\"0\"", "x=\"0\" y=\"1\" z=\"0\"",
+                 "x=\"0\" y=\"0\" z=\"1\""},
+                triangles);
+}
+
+// Writes a 3MF file of the resources and build items given (XML inside
+// <resources> and <build>) in the unit given.
+inline bool write(const std::string& path, const std::string& resources, const std::string& build,
+                  const std::string& unit = "millimeter") {
+    const std::string types =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" "
+        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"model\" "
+        "ContentType=\"application/vnd.ms-package.3dmanufacturing-3dmodel+xml\"/></Types>";
+    const std::string rels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Target=\"/3D/3dmodel.model\" Id=\"rel0\" "
+        "Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/></Relationships>";
+    const std::string model =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<model unit=\"" + unit +
+        "\" xml:lang=\"en-US\" "
+        "xmlns=\"http://schemas.microsoft.com/3dmanufacturing/core/2015/02\"><resources>" +
+        resources + "</resources><build>" + build + "</build></model>";
+    std::ofstream out(path, std::ios::binary);
+    out << zip(
+        {{"[Content_Types].xml", types}, {"_rels/.rels", rels}, {"3D/3dmodel.model", model}});
+    return static_cast<bool>(out);
+}
+
+} // namespace threemf

@@ -1,0 +1,271 @@
+#include "graph/src/_3mfParser.h"
+#include "graph/src/MeshModel.h"
+#include "qxmesh/src/Simple3DObject.h"
+
+#include "ThreeMfFixtures.h"
+#include "support/GlTestContext.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using graph::_3mfParser;
+using graph::MeshModel;
+using qxmesh::Matrix4;
+using qxmesh::Vector3;
+
+namespace {
+
+const char* const kTriangle = "v1=\"0\" v2=\"1\" v3=\"2\"";
+
+// Models build their display lists when they are made, so loading needs a
+// current context.
+class ThreeMfTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_gl.makeCurrent()); }
+    std::string path(const char* name) const { return m_dir.filePath(name).toStdString(); }
+    QString qpath(const char* name) const { return m_dir.filePath(name); }
+
+    int load(const std::string& file, std::vector<std::shared_ptr<MeshModel>>& models) {
+        return _3mfParser().loadModels(models, QString::fromStdString(file));
+    }
+
+    graphtest::GlContext m_gl;
+    QTemporaryDir m_dir;
+};
+
+void expectMatrix(const Matrix4& m, const Matrix4& expected) {
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_FLOAT_EQ(m[r][c], expected[r][c]) << "element " << r << "," << c;
+        }
+    }
+}
+
+std::shared_ptr<qxmesh::Mesh> cube() {
+    return qxmesh::Simple3DObject::makeCube(10.0f);
+}
+
+} // namespace
+
+TEST_F(ThreeMfTest, UnitScalesPlacementButNotVertices) {
+    struct Case {
+        const char* unit;
+        float factor;
+    };
+    const Case cases[] = {{"inch", 25.4f},    {"millimeter", 1.0f}, {"centimeter", 10.0f},
+                          {"micron", 0.001f}, {"foot", 304.8f},     {"meter", 1000.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        ASSERT_TRUE(threemf::write(path("unit.3mf"), threemf::tetrahedron(1),
+                                   "<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 1 0 0\"/>",
+                                   c.unit));
+        std::vector<std::shared_ptr<MeshModel>> models;
+        ASSERT_EQ(load(path("unit.3mf"), models), 0);
+        ASSERT_EQ(models.size(), 1u);
+        const float f = c.factor;
+        expectMatrix(models[0]->initMatrix(), {f, 0, 0, f, 0, f, 0, 0, 0, 0, f, 0, 0, 0, 0, 1});
+        const auto& v = models[0]->mesh()->vertices;
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_EQ(v[1], Vector3(1, 0, 0));
+        EXPECT_EQ(v[3], Vector3(0, 0, 1));
+        EXPECT_EQ(models[0]->mesh()->indices.size(), 12u);
+        EXPECT_EQ(models[0]->mesh()->normals.size(), 4u);
+    }
+}
+
+TEST_F(ThreeMfTest, SharedMeshAndComponentsKeepTheirOwnPlacements) {
+    // Object 1 is reached by two build items and, twice, through the
+    // components of object 2.
+    const std::string resources =
+        threemf::tetrahedron(1) +
+        "<object id=\"2\" type=\"model\"><components>"
+        "<component objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 0 5 0\"/>"
+        "<component objectid=\"1\" transform=\"2 0 0 0 2 0 0 0 2 0 0 0\"/>"
+        "</components></object>";
+    const std::string build = "<item objectid=\"1\"/>"
+                              "<item objectid=\"1\" transform=\"1 0 0 0 1 0 0 0 1 10 0 0\"/>"
+                              "<item objectid=\"2\" transform=\"1 0 0 0 1 0 0 0 1 0 0 7\"/>";
+    ASSERT_TRUE(threemf::write(path("shared.3mf"), resources, build));
+    std::vector<std::shared_ptr<MeshModel>> models;
+    ASSERT_EQ(load(path("shared.3mf"), models), 0);
+    ASSERT_EQ(models.size(), 4u);
+    for (const auto& m : models) {
+        EXPECT_EQ(m->mesh(), models[0]->mesh());
+        EXPECT_EQ(m->getError(), graph::EF_NO_ERROR);
+    }
+    expectMatrix(models[0]->initMatrix(), Matrix4::identity);
+    expectMatrix(models[1]->initMatrix(), {1, 0, 0, 10, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    // The build item's transform applies after each component's.
+    expectMatrix(models[2]->initMatrix(), {1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1, 7, 0, 0, 0, 1});
+    expectMatrix(models[3]->initMatrix(), {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 7, 0, 0, 0, 1});
+}
+
+TEST_F(ThreeMfTest, OpenMeshIsMarkedDefectiveOnEveryItem) {
+    ASSERT_TRUE(
+        threemf::write(path("open.3mf"), threemf::tetrahedron(1, false) + threemf::tetrahedron(2),
+                       "<item objectid=\"1\"/><item objectid=\"2\"/><item objectid=\"1\"/>"));
+    std::vector<std::shared_ptr<MeshModel>> models;
+    ASSERT_EQ(load(path("open.3mf"), models), 0);
+    ASSERT_EQ(models.size(), 3u);
+    EXPECT_EQ(models[0]->getError(), graph::EF_ERROR);
+    EXPECT_EQ(models[1]->getError(), graph::EF_NO_ERROR);
+    EXPECT_EQ(models[2]->getError(), graph::EF_ERROR);
+}
+
+TEST_F(ThreeMfTest, FilesWithNothingUsableAreRefused) {
+    const std::string v3 = "x=\"0\" y=\"0\" z=\"0\"";
+    const std::string corners[] = {"x=\"1\" y=\"0\" z=\"0\"", "x=\"0\" y=\"1\" z=\"0\""};
+    struct Case {
+        const char* what;
+        std::string resources;
+        std::string build;
+        int result;
+    };
+    const Case cases[] = {
+        {"no build items", threemf::tetrahedron(1), "", 3},
+        {"empty mesh object", threemf::mesh(1, {}, {}), "<item objectid=\"1\"/>", 3},
+        {"vertices without triangles", threemf::mesh(1, {v3, corners[0], corners[1]}, {}),
+         "<item objectid=\"1\"/>", 3},
+        {"NaN vertex",
+         threemf::mesh(1, {"x=\"nan\" y=\"0\" z=\"0\"", corners[0], corners[1]}, {kTriangle}),
+         "<item objectid=\"1\"/>", 2},
+        {"infinite vertex",
+         threemf::mesh(1, {"x=\"inf\" y=\"0\" z=\"0\"", corners[0], corners[1]}, {kTriangle}),
+         "<item objectid=\"1\"/>", 2},
+        {"huge vertex",
+         threemf::mesh(1, {"x=\"1e30\" y=\"0\" z=\"0\"", corners[0], corners[1]}, {kTriangle}),
+         "<item objectid=\"1\"/>", 2},
+        {"degenerate triangle",
+         threemf::mesh(1, {v3, corners[0], corners[1]}, {"v1=\"0\" v2=\"0\" v3=\"1\""}),
+         "<item objectid=\"1\"/>", 2},
+        {"index out of range",
+         threemf::mesh(1, {v3, corners[0], corners[1]}, {"v1=\"0\" v2=\"1\" v3=\"3\""}),
+         "<item objectid=\"1\"/>", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(threemf::write(path("bad.3mf"), c.resources, c.build));
+        std::vector<std::shared_ptr<MeshModel>> models;
+        EXPECT_EQ(load(path("bad.3mf"), models), c.result);
+        EXPECT_TRUE(models.empty());
+    }
+
+    std::vector<std::shared_ptr<MeshModel>> models;
+    EXPECT_EQ(load(path("missing.3mf"), models), 2);
+    std::ofstream(path("text.3mf")) << "not a zip archive";
+    EXPECT_EQ(load(path("text.3mf"), models), 2);
+    EXPECT_TRUE(models.empty());
+}
+
+TEST_F(ThreeMfTest, EmptyMeshObjectBesideAGoodOneIsLeftOut) {
+    ASSERT_TRUE(threemf::write(path("mixed.3mf"),
+                               threemf::mesh(1, {}, {}) + threemf::tetrahedron(2),
+                               "<item objectid=\"1\"/><item objectid=\"2\"/>"));
+    std::vector<std::shared_ptr<MeshModel>> models;
+    ASSERT_EQ(load(path("mixed.3mf"), models), 0);
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(models[0]->mesh()->vertices.size(), 4u);
+}
+
+TEST_F(ThreeMfTest, SavedMeshesComeBackWithTheirPlacements) {
+    const auto box = cube();
+    const auto other = cube();
+    const Matrix4 moved{1, 0, 0, 30, 0, 1, 0, -4, 0, 0, 1, 2.5f, 0, 0, 0, 1};
+    const Matrix4 turned{0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    ASSERT_EQ(_3mfParser().saveModels({{box, moved}, {box, turned}, {other, Matrix4::identity}},
+                                      qpath("out.3mf")),
+              0);
+    std::vector<std::shared_ptr<MeshModel>> models;
+    ASSERT_EQ(load(path("out.3mf"), models), 0);
+    ASSERT_EQ(models.size(), 3u);
+    // One mesh object for the mesh saved twice, and its own for the other.
+    EXPECT_EQ(models[0]->mesh(), models[1]->mesh());
+    EXPECT_NE(models[0]->mesh(), models[2]->mesh());
+    expectMatrix(models[0]->initMatrix(), moved);
+    expectMatrix(models[1]->initMatrix(), turned);
+    EXPECT_EQ(models[0]->mesh()->vertices, box->vertices);
+    EXPECT_EQ(models[0]->mesh()->indices, box->indices);
+    EXPECT_EQ(models[0]->getError(), graph::EF_NO_ERROR);
+    // Nothing is left beside the file.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"out.3mf"});
+}
+
+TEST_F(ThreeMfTest, EmptySaveIsAValidFileWithoutObjects) {
+    ASSERT_EQ(_3mfParser().saveModels({}, qpath("empty.3mf")), 0);
+    std::vector<std::shared_ptr<MeshModel>> models;
+    // Read, but nothing to load (an unreadable file gives 2).
+    EXPECT_EQ(load(path("empty.3mf"), models), 3);
+}
+
+TEST_F(ThreeMfTest, SavingDropsWhatNoFileCanHold) {
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    mesh->vertices = {{0, 0, 0}, {1, 0, 0},    {0, 1, 0},
+                      {0, 0, 1}, {2e9f, 0, 0}, {std::numeric_limits<float>::quiet_NaN(), 0, 0},
+                      {1, 1, 1}, {5, 5, 5}};
+    mesh->indices = {0, 2,      1, /**/ 0, 1, 3, /**/ 1, 2,
+                     3, /**/ 0, 3, 2,      0, 1, 4, // uses the huge vertex
+                     5, 1,      2,                  // uses the NaN vertex
+                     5, 5,      7,                  // a vertex twice
+                     1, 2,      8};                 // a vertex that does not exist
+    ASSERT_EQ(_3mfParser().saveModels({{mesh, Matrix4::identity}}, qpath("clean.3mf")), 0);
+    std::vector<std::shared_ptr<MeshModel>> models;
+    ASSERT_EQ(load(path("clean.3mf"), models), 0);
+    ASSERT_EQ(models.size(), 1u);
+    const auto& saved = *models[0]->mesh();
+    ASSERT_EQ(saved.vertices.size(), mesh->vertices.size());
+    EXPECT_EQ(saved.vertices[4], Vector3::zero);
+    EXPECT_EQ(saved.vertices[5], Vector3::zero);
+    EXPECT_EQ(saved.vertices[6], Vector3(1, 1, 1));
+    EXPECT_EQ(saved.indices,
+              std::vector<uint32_t>(mesh->indices.begin(), mesh->indices.begin() + 12));
+    // The source mesh is left as it was.
+    EXPECT_EQ(mesh->vertices[4].x, 2e9f);
+}
+
+TEST_F(ThreeMfTest, FailedSaveLeavesNothingBehind) {
+    EXPECT_EQ(
+        _3mfParser().saveModels({{cube(), Matrix4::identity}}, qpath("missing-folder/out.3mf")), 3);
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(_3mfParser().saveModels({{nullptr, Matrix4::identity}}, qpath("null.3mf")), 2);
+    EXPECT_FALSE(QFile::exists(qpath("null.3mf")));
+}
+
+TEST(ThreeMfManifoldTest, AnswersOnlyForMeshesItCouldTest) {
+    auto open = cube();
+    open->indices.resize(open->indices.size() - 3);
+    auto degenerate = cube();
+    degenerate->indices[1] = degenerate->indices[0];
+    auto outOfRange = cube();
+    outOfRange->indices[2] = static_cast<uint32_t>(outOfRange->vertices.size());
+    auto notANumber = cube();
+    notANumber->vertices[0].y = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::shared_ptr<qxmesh::Mesh> mesh;
+        int result;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"closed cube", cube(), 0, true},
+        {"a face missing", open, 0, false},
+        {"degenerate face", degenerate, 3, false},
+        {"index out of range", outOfRange, 3, false},
+        {"coordinate not a number", notANumber, 3, false},
+        {"empty mesh", std::make_shared<qxmesh::Mesh>(), 3, false},
+        {"no mesh", nullptr, 3, false},
+    };
+    for (const Case& c : cases) {
+        bool answer = !c.answer;
+        EXPECT_EQ(_3mfParser().isManifoldAndOriented(c.mesh, answer), c.result) << c.what;
+        EXPECT_EQ(answer, c.answer) << c.what;
+    }
+}
+
+TEST(ThreeMfInterfaceTest, AcceptsTheInstalledLibrary) {
+    EXPECT_TRUE(_3mfParser().checkInterface());
+}
