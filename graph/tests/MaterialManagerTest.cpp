@@ -1,6 +1,7 @@
 #include "graph/src/MaterialManagerImpl.h"
 
 #include "graph/src/ColorManager.h"
+#include "graph/src/GraphFactory.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/Scene.h"
 
@@ -245,4 +246,22 @@ TEST_F(MaterialManagerTest, SetsTheHeightRangeOfTheGcodeColouring) {
     m_materials.setGcodeLayerHeightRange(0.0f, 1.0f);
     EXPECT_EQ(colors->gcodeHeightColorIndex(0.0995f), 1);
     EXPECT_EQ(colors->gcodeHeightColorIndex(1.0f), 10);
+}
+
+// Material managers keep no colours of their own: every one the factory
+// makes sees the same table, and the factory's delete leaves them usable.
+TEST_F(MaterialManagerTest, FactoryManagersShareTheColourTable) {
+    GraphFactory factory;
+    MaterialManager* first = factory.createMaterialManager();
+    MaterialManager* second = factory.createMaterialManager();
+    ASSERT_NE(first, second);
+    first->setSupportColor(ET_RIGHT, 0.1f, 0.2f, 0.3f, 1.0f);
+    factory.deleteMaterialManager(first);
+    float r, g, b, a;
+    second->getSupportColor(ET_RIGHT, r, g, b, a);
+    EXPECT_FLOAT_EQ(g, 0.2f);
+    first->getSupportColor(ET_NONE, r, g, b, a);
+    EXPECT_FLOAT_EQ(b, 0.3f);
+    delete first;
+    delete second;
 }
