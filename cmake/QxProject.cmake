@@ -2,7 +2,10 @@
 
 # Warnings are errors for the project's own code only.
 function(qx_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC's maybe-uninitialized analysis gives false alarms inside Boost.Geometry
+  # at -O3; it stays a warning there instead of stopping the optimised build.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
+                         $<$<CONFIG:Release>:-Wno-error=maybe-uninitialized>)
 endfunction()
 
 # A static library built from every .cpp (and Qt resource file) under <dir>/src,

@@ -3,7 +3,7 @@
 namespace graph {
 
 // What the scene is used for; the user interface's mode has the same values.
-enum RenderMode {
+enum RenderMode : int {
     RM_MODEL_EDIT = 0,
     RM_GCODE_PREVIEW = 1,
     RM_SUPPORT_EDIT = 2,

@@ -2,6 +2,10 @@
 
 #include "graph/src/BaseFrame.h"
 #include "graph/src/BindModel.h"
+#include "graph/src/Camera.h"
+#include "graph/src/CutPlane.h"
+#include "graph/src/GcodeInfo.h"
+#include "graph/src/Light.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PrimeTower.h"
@@ -64,6 +68,7 @@ Scene::Scene(OwnedPtr<Camera> camera)
     m_primeTower->setExtruder(ET_RIGHT);
     m_secondPrimeTower->setExtruder(ET_LEFT);
     m_updateType = UT_NONE; // hiding the towers is no change to draw
+    m_visualTriangle.setVisible(false);
     applyViewport(m_viewport);
 }
 
@@ -76,6 +81,20 @@ void Scene::initialize(const qxmesh::Vector3& frameSize, const std::string& nozz
     } else {
         std::printf("Scene, no nozzle mesh in \"%s\"\n", nozzlePath.c_str());
     }
+    if (!m_light) {
+        setLight(new Light(nullptr));
+    }
+    m_light->setDiffuse(Color(1.0f, 1.0f, 1.0f, 1.0f));
+    m_light->setAmbient(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    m_light->setPosition(qxmesh::Vector3(1.0f, 1.0f, 1.0f));
+    if (!m_camera) {
+        auto* camera =
+            new Camera(qxmesh::Vector3::zero, qxmesh::Vector3::zero, qxmesh::Vector3::unitZ);
+        camera->setPosition(qxmesh::Vector3(0.0f, -1000.0f, 0.0f));
+        camera->setNear(1.0);
+        camera->setFar(1000.0);
+        setCamera(camera);
+    }
     setFrameSize(frameSize);
 }
 
@@ -83,6 +102,8 @@ void Scene::setFrameSize(const qxmesh::Vector3& size) {
     if (m_baseFrame) {
         m_baseFrame->setFrameSize(size);
     }
+    setView(VM_HOME);
+    updateCamera();
     updateFrameMatrix();
     m_primeTower->setError(isPrimeTowerOutofFrame(m_primeTower));
     m_secondPrimeTower->setError(isPrimeTowerOutofFrame(m_secondPrimeTower));
@@ -124,12 +145,17 @@ qxmesh::Vector3 Scene::frameSize() const {
 
 void Scene::setLight(OwnedPtr<Light> light) {
     m_light = std::move(light);
+    if (m_light) {
+        m_light->setScene(this);
+    }
 }
 
 void Scene::setViewPort(int x, int y, int width, int height) {
     m_viewport[0] = x;
     m_viewport[1] = y;
-    m_viewport[2] = width;
+    // A view shrunk to nothing keeps a projection and a viewport that can be
+    // inverted: picks and conversions divide by both sizes.
+    m_viewport[2] = width <= 0 ? 1 : width;
     m_viewport[3] = height <= 0 ? 1 : height;
     applyViewport(m_viewport);
 }
@@ -164,8 +190,8 @@ void Scene::removeModel(std::shared_ptr<Model> model) {
     model->setDisplayMode(DM_SHADED);
     model->showSteep(false);
     forgetModel(model);
-    if (m_pickedFacetModel && m_pickedFacetModel == model) {
-        m_pickedFacetShown = false;
+    if (m_visualTriangle.model() && m_visualTriangle.model() == model) {
+        m_visualTriangle.setVisible(false);
     }
     m_models.erase(std::find(m_models.begin(), m_models.end(), model));
     m_dirty = true;
@@ -181,7 +207,7 @@ void Scene::clearModel() {
         model->showSteep(false);
     }
     m_models.clear();
-    m_pickedFacetShown = false;
+    m_visualTriangle.setVisible(false);
     m_dirty = true;
 }
 
@@ -332,8 +358,8 @@ void Scene::showVisualSlice(bool show) {
 }
 
 void Scene::setPickedFacet(const qxmesh::Triangle& facet, const std::shared_ptr<MeshModel>& model) {
-    m_pickedFacet = facet;
-    m_pickedFacetModel = model;
+    m_visualTriangle.setTriangle(facet);
+    m_visualTriangle.setModel(model);
 }
 
 void Scene::setRenderMode(RenderMode mode, bool separate) {
@@ -426,6 +452,15 @@ bool Scene::isModelInFrame(const std::vector<std::shared_ptr<Model>>& models,
     return isAABBInFrame(box, left, right);
 }
 
+bool Scene::isGcodeInFrame(const GcodeInfo& info) const {
+    // A job that feeds the right extruder cannot reach the left edge, and the
+    // other way round.
+    const bool narrowed = m_extruderSideSpace != 0.0f;
+    const float left = narrowed && info.filamentR > 0.0f ? m_extruderSideSpace : 0.0f;
+    const float right = narrowed && info.filamentL > 0.0f ? m_extruderSideSpace : 0.0f;
+    return isAABBInFrame(info.box, left, right);
+}
+
 bool Scene::isPointInFrame(const qxmesh::Vector2& point) const {
     assert(m_baseFrame && "m_baseFrame");
     float left = 0.0f, right = 0.0f;
@@ -495,6 +530,16 @@ void Scene::addGcodeModel(OwnedPtr<GcodeModel> model) {
 
 void Scene::clearGcodeModel() {
     m_gcodeModel.reset();
+}
+
+void Scene::setCutPlane(CutPlane* plane) {
+    if (m_cutPlane && m_cutPlane != plane) {
+        m_cutPlane->setScene(nullptr);
+    }
+    if (plane) {
+        plane->setScene(this);
+    }
+    m_cutPlane = plane;
 }
 
 } // namespace graph

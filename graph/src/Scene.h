@@ -1,12 +1,18 @@
 #pragma once
 
+#include "graph/src/ClipType.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/FrameMode.h"
 #include "graph/src/HighlightType.h"
+#include "graph/src/ModelRenderMode.h"
 #include "graph/src/OwnedPtr.h"
+#include "graph/src/ProjectionMode.h"
 #include "graph/src/RenderMesh.h"
 #include "graph/src/RenderMode.h"
+#include "graph/src/RotateSpace.h"
 #include "graph/src/UpdateType.h"
+#include "graph/src/ViewMode.h"
+#include "graph/src/VisualTriangle.h"
 #include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Triangle.h"
@@ -19,6 +25,10 @@
 
 class QImage;
 
+namespace qxmesh {
+class Ray;
+}
+
 namespace graph {
 
 class BaseFrame;
@@ -26,10 +36,12 @@ class BindModel;
 class Camera;
 class CutPlane;
 class GcodeModel;
+struct GcodeInfo;
 class Light;
 class MeshModel;
 class Model;
 class ModelManipulation;
+class PickInfo;
 class PrimeTower;
 class Support;
 
@@ -54,8 +66,8 @@ public:
     // Two RGBA colours: the floor grid and border, then the volume outline.
     void setFrameColor(const float* floor, const float* frame);
     const RenderMesh& nozzle() const { return m_nozzle; }
-    // The view transform; the identity until the camera sets it.
-    const qxmesh::Matrix4& viewMatrix() const { return m_viewMatrix; }
+    // The view transform V.
+    const qxmesh::Matrix4& viewMatrix() const { return getViewMatrix(); }
 
     // Drops camera, frame, models and light; a later set-up makes them again.
     void destroy();
@@ -70,6 +82,111 @@ public:
     Light* light() const { return m_light.get(); }
     void setViewPort(int x, int y, int width, int height);
     void getViewport(int* out) const;
+
+    // The view. The camera stays on the negative y axis; turning, zooming and
+    // panning change the view transform V = T * S * R (a scene point is
+    // rotated, then scaled, then moved). Conversions to and from the viewport
+    // (OpenGL window coordinates, y up, depth 0 at the near plane) use the
+    // stored projection and viewport; "scene" means the models' space of the
+    // first printed copy, "world" the space after V.
+    void setView(const ViewMode& mode);
+    // Fits the build volume to `fill` of the view height for the mode.
+    void resetScene(const ViewMode& mode, float fill);
+    // Camera distance (orthographic) and far plane from the frame's view box.
+    void updateCamera();
+    // Projection of the current mode, loaded into OpenGL when a context is current.
+    void setFrustum();
+    const qxmesh::Matrix4& getViewMatrix() const;
+    void rotate(const qxmesh::Vector3& degrees, const qxmesh::Vector3& center,
+                const RotateSpace& space);
+    // Zoom about a point; refused when the frame's view box would leave the
+    // zoom limits.
+    void scale(float factor, const qxmesh::Vector3& center);
+    void mouseScale(float factor, float x, float y);
+    // Replaces the zoom, at least 0.2, without the limit test.
+    void setScale(float factor, const qxmesh::Vector3& center);
+    bool canScale(const qxmesh::Matrix4& scale) const;
+    static qxmesh::Matrix4 makeScaleMatrix(const qxmesh::Vector3& factors,
+                                           const qxmesh::Vector3& center);
+    float scaleFactor() const { return m_scale[0][0]; }
+    void translate(const qxmesh::Vector3& delta);
+    void setTranslate(const qxmesh::Vector3& translation);
+    void setPosition(const qxmesh::Vector3& translation) { setTranslate(translation); }
+    const qxmesh::Vector3& viewTranslation() const { return m_translation; }
+    const qxmesh::Matrix4& viewRotation() const { return m_rotation; }
+    const qxmesh::Matrix4& viewScale() const { return m_scale; }
+    void setProjectionMode(ProjectionMode mode);
+    ProjectionMode projectionMode() const { return m_projectionMode; }
+    float orthoHalfHeight() const { return m_orthoHalfHeight; }
+    const double* projectionMatrix() const { return m_projectionMatrix; }
+    qxmesh::Matrix4 getCameraMatrix() const;
+    // Camera view * V * the first copy's placement.
+    qxmesh::Matrix4 getCameraViewMatrix() const;
+    qxmesh::Vector3 worldToViewport(const qxmesh::Vector3& point) const;
+    qxmesh::Vector3 viewportToWorld(int x, int y, float depth) const;
+    // At the depth of the world origin.
+    qxmesh::Vector3 viewportToWorld(int x, int y) const;
+    qxmesh::Vector3 sceneToViewport(const qxmesh::Vector3& point) const;
+    qxmesh::Vector3 viewportToScene(int x, int y, float depth) const;
+    // At the depth drawn under the point; over the background, the plate
+    // point under it or the depth of the scene origin.
+    qxmesh::Vector3 viewportToScene(int x, int y) const;
+    // The depth buffer under the point; 1 (background) without a current context.
+    float getViewportDepth(int x, int y) const;
+    // Where the view ray through the point meets the plane z = height (the
+    // far point when it does not cross the plate plane), optionally clamped
+    // to the frame's view box, and its distance from the near point.
+    qxmesh::Vector3 getPointOnXYPlane(const qxmesh::Vector2& point, float height, bool clamp,
+                                      float* distance = nullptr) const;
+    // The point of the view ray whose ground projection is nearest to `base`.
+    qxmesh::Vector3 getVertical3DPoint(int x, int y, const qxmesh::Vector3& base) const;
+    qxmesh::Ray getSceneRay(const qxmesh::Vector2& point) const;
+
+    // The drawing pass, with the 3-D view's context current: background,
+    // projection, light, camera and view, then what the render mode shows,
+    // once per printed copy; the pending redraw request is done with.
+    void render();
+    // The pass up to the camera and view transform.
+    void beginRender();
+    static void renderBackground();
+    static void endRender();
+    // Models and their supports; in support editing split at the clip height
+    // into an opaque part (alpha 1) and a transparent one (alpha below 1).
+    void renderModel(const qxmesh::AABB& box, float alpha, ExtruderType extruder);
+    void renderModel(ClipType clip, float height, ModelRenderMode mode, const qxmesh::AABB& box,
+                     float alpha, ExtruderType extruder);
+    void renderSupport(ModelRenderMode mode, const qxmesh::AABB& box);
+    void renderPreviewSupport(const qxmesh::AABB& box);
+    // The visible towers, as high as the models; none without models.
+    void renderPrimeTower(float alpha);
+    void renderPreviewPrimeTower(const qxmesh::AABB& box);
+    void renderVisualTriangle();
+    void renderAABB();
+    void renderFrame();
+    void initLight();
+    // Multiplies the current OpenGL matrix by the matrix.
+    static void transform(const qxmesh::Matrix4& matrix);
+
+    // Picks at a viewport point or in a viewport rectangle. They only find
+    // things; the selection is the scene manager's business. Models are hit
+    // where their first copy is drawn; ties go to the model added first.
+    // The nearest model, or the cut plane when it is strictly nearer; false
+    // at once, `info` untouched, without models.
+    bool pointPick(PickInfo& info, const qxmesh::Vector2& point);
+    // The nearest support of any model, with its model.
+    bool pointPickSupport(PickInfo& info, const qxmesh::Vector2& point);
+    // The nearer of the two towers, shown or not; models in front are the
+    // caller's business.
+    bool pointPickPrimeTower(PickInfo& info, const qxmesh::Vector2& point);
+    // The face of the build volume under the point, as the preset view that
+    // looks at it; `view` is left alone when no face is hit.
+    bool pointPickFrame(ViewMode& view, const qxmesh::Vector2& point);
+    // A record (the model only) for every model that meets the rectangle.
+    bool rectanglePick(std::vector<PickInfo>& picks, const qxmesh::Vector2& corner1,
+                       const qxmesh::Vector2& corner2);
+    // A record (model and support) for every support that meets it.
+    bool rectanglePickSupport(std::vector<PickInfo>& picks, const qxmesh::Vector2& corner1,
+                              const qxmesh::Vector2& corner2);
 
     // Models.
     void addModel(std::shared_ptr<Model> model);
@@ -121,10 +238,10 @@ public:
 
     // The facet picked for laying flat, and the mesh model it belongs to.
     void setPickedFacet(const qxmesh::Triangle& facet, const std::shared_ptr<MeshModel>& model);
-    void showPickedFacet(bool show) { m_pickedFacetShown = show; }
-    bool isPickedFacetShown() const { return m_pickedFacetShown; }
-    const qxmesh::Triangle& pickedFacet() const { return m_pickedFacet; }
-    const std::shared_ptr<MeshModel>& pickedFacetModel() const { return m_pickedFacetModel; }
+    void showPickedFacet(bool show) { m_visualTriangle.setVisible(show); }
+    bool isPickedFacetShown() const { return m_visualTriangle.isVisible(); }
+    const VisualTriangle& pickedFacet() const { return m_visualTriangle; }
+    const std::shared_ptr<MeshModel>& pickedFacetModel() const { return m_visualTriangle.model(); }
 
     // Render mode; `separate` says whether each mode keeps its own undo history.
     void setRenderMode(RenderMode mode, bool separate);
@@ -152,6 +269,8 @@ public:
                                     float& right) const;
     bool isModelInFrame(const std::vector<std::shared_ptr<Model>>& models,
                         const qxmesh::AABB& box) const;
+    // The job's print box, narrowed by the extruders the job uses.
+    bool isGcodeInFrame(const GcodeInfo& info) const;
     bool isPointInFrame(const qxmesh::Vector2& point) const;
     bool isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) const;
     // A visible tower whose foot leaves the plate (by more than 0.001).
@@ -185,6 +304,8 @@ public:
         m_previewSupport = std::move(support);
     }
     const std::shared_ptr<Support>& previewSupport() const { return m_previewSupport; }
+    // The cut plane of the cut tool, attached while it is shown; not owned.
+    void setCutPlane(CutPlane* plane);
     CutPlane* cutPlane() const { return m_cutPlane; }
     ModelManipulation* modelManipulation() const { return m_manipulation; }
 
@@ -202,24 +323,30 @@ private:
     float m_clipHeight;
     float m_steepAngle = 45.0f;
     int m_viewport[4] = {0, 0, 800, 600};
+    float m_orthoHalfHeight = 500.0f;
+    float m_perspectiveDistance = 0.0f;
+    // OpenGL order; the identity until the first projection set-up.
+    double m_projectionMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    qxmesh::Vector3 m_translation;
+    ProjectionMode m_projectionMode = PJ_PERSPECTIVE;
+    qxmesh::Matrix4 m_rotation = qxmesh::Matrix4::identity;
+    mutable qxmesh::Matrix4 m_viewMatrix = qxmesh::Matrix4::identity;
+    qxmesh::Matrix4 m_scale = qxmesh::Matrix4::identity;
     OwnedPtr<Camera> m_camera;
     std::unique_ptr<BaseFrame> m_baseFrame;
     OwnedPtr<Light> m_light;
     OwnedPtr<GcodeModel> m_gcodeModel;
     RenderMesh m_nozzle;
     std::vector<std::shared_ptr<Model>> m_models;
-    qxmesh::Matrix4 m_viewMatrix = qxmesh::Matrix4::identity;
-    bool m_viewDirty = false;
+    mutable bool m_viewDirty = false;
     ModelManipulation* m_manipulation = nullptr; // attached, not owned
     RenderMode m_renderMode = RM_MODEL_EDIT;
     HighlightType m_highlightType = HT_MODEL_AND_SUPPORT;
     bool m_separateHistory = true;
     std::shared_ptr<Support> m_previewSupport;
     bool m_facetHighlight = false;
-    qxmesh::Triangle m_pickedFacet;
-    std::shared_ptr<MeshModel> m_pickedFacetModel;
-    bool m_pickedFacetShown = false;
-    CutPlane* m_cutPlane = nullptr; // attached, not owned
+    VisualTriangle m_visualTriangle; // hidden until a facet is picked
+    CutPlane* m_cutPlane = nullptr;  // attached, not owned
     UpdateType m_updateType = UT_NONE;
     FrameMode m_frameMode = FM_NORMAL;
     FrameMode m_cachedFrameMode = FM_NORMAL;
@@ -231,5 +358,10 @@ private:
     std::shared_ptr<PrimeTower> m_secondPrimeTower;
     std::shared_ptr<PrimeTower> m_previewPrimeTower;
 };
+
+// The matrix that lays a unit box along p0 -> p1: `width` across, reaching
+// `drop` below the start (not below the plate), 0.2 beyond both ends.
+qxmesh::Matrix4 makeTransform(const qxmesh::Vector3& p0, const qxmesh::Vector3& p1, float width,
+                              float drop);
 
 } // namespace graph

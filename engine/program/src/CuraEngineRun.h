@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/program/src/GcodeDialect.h"
+
+#include <string>
+#include <vector>
+
+namespace qxslicer {
+
+class Progress;
+struct SliceJob;
+struct SlicePlan;
+struct slicer_config_t;
+
+// The one place that knows CuraEngine: the table of every engine setting the
+// program gives (the engine has no definition files of its own here, so each
+// setting it reads has a row), the values derived from the program's settings,
+// the engine's command line, its progress lines and the markup of its G-code.
+// Everything else in the program is the engine's neighbour, not its user.
+class CuraEngineRun {
+public:
+    // The engine to run: $QXSLICER_ENGINE when set, else "CuraEngine" from PATH.
+    static std::string enginePath();
+
+    // The full command line, engine path first, writing its G-code to `gcode`.
+    static std::vector<std::string> commandLine(const SliceJob& job, const slicer_config_t& cfg,
+                                                const SlicePlan& plan, const std::string& gcode);
+
+    // The engine's "Progress:<stage>:<n>:<of> <fraction>%" lines; false for other lines.
+    static bool parseProgress(const std::string& line, double& fraction);
+
+    static const GcodeDialect& dialect();
+
+    // Runs the engine to the end. Throws std::runtime_error with the reason
+    // when it cannot be started, fails, or is stopped.
+    static void run(const SliceJob& job, const slicer_config_t& cfg, const SlicePlan& plan,
+                    const std::string& gcode, Progress& progress);
+};
+
+} // namespace qxslicer

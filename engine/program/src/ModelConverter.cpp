@@ -1,0 +1,311 @@
+#include "engine/program/src/ModelConverter.h"
+
+#include "engine/program/src/SliceJob.h"
+#include "qxmesh/src/GluPoly2Tri.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/QXMParser.h"
+#include "qxmesh/src/SlcParser.h"
+#include "qxmesh/src/StlParser.h"
+#include "qxmesh/src/base/Matrix4.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <ios>
+#include <memory>
+#include <numeric>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace qxslicer {
+
+namespace {
+
+// GLU_TESS_WINDING_ODD: a point is inside when an odd number of contours
+// surround it, so holes of SLC layers stay holes whatever their direction.
+constexpr unsigned int kWindingOdd = 100130;
+// Faces this close to a model's lowest point lie on the plate.
+constexpr float kBaseTolerance = 0.05f;
+constexpr float kBaseNormal = -0.9f; // and face down
+
+[[noreturn]] void fail(const std::string& reason) {
+    throw std::runtime_error(reason);
+}
+
+long long fileSize(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return -1;
+    }
+    return static_cast<long long>(info.st_size);
+}
+
+// The first 24 bytes of a ".qxm" file tell an empty model from a damaged one.
+bool qxmHeaderCounts(const std::string& path, uint32_t& vertices, uint32_t& indices) {
+    std::ifstream in(path, std::ios::binary);
+    qxmesh::QXMHeader header;
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof(header))) {
+        return false;
+    }
+    vertices = header.vertexCount;
+    indices = header.indexCount;
+    return std::memcmp(header.magic, "#Quillmarch", 11) == 0;
+}
+
+// Consecutive repeats and a closing point equal to the first are dropped.
+qxmesh::slc_data_t::contour_t cleanContour(const qxmesh::slc_data_t::contour_t& contour) {
+    qxmesh::slc_data_t::contour_t clean;
+    clean.reserve(contour.size());
+    for (const qxmesh::Vector2& p : contour) {
+        if (clean.empty() || p.x != clean.back().x || p.y != clean.back().y) {
+            clean.push_back(p);
+        }
+    }
+    while (clean.size() > 1 && clean.front().x == clean.back().x &&
+           clean.front().y == clean.back().y) {
+        clean.pop_back();
+    }
+    return clean;
+}
+
+// Appends one slab: walls along every contour and both caps.
+void appendSlab(const std::vector<qxmesh::slc_data_t::contour_t>& contours, float z0, float z1,
+                qxmesh::GluPoly2Tri& tessellator, qxmesh::Mesh& mesh) {
+    std::vector<double> points;
+    std::vector<int> ends;
+    for (const auto& contour : contours) {
+        for (const qxmesh::Vector2& p : contour) {
+            points.insert(points.end(), {p.x, p.y, 0.0});
+        }
+        ends.push_back(static_cast<int>(points.size() / 3));
+    }
+    const unsigned long count = static_cast<unsigned long>(points.size() / 3);
+    std::vector<double> added;
+    std::vector<int> triangles;
+    tessellator.getIndex(points.data(), count, ends, added, triangles);
+    points.insert(points.end(), added.begin(), added.end());
+
+    // The layer's points twice: at the bottom, then at the top.
+    const uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
+    const uint32_t layerPoints = static_cast<uint32_t>(points.size() / 3);
+    for (float z : {z0, z1}) {
+        for (std::size_t i = 0; i < points.size(); i += 3) {
+            mesh.vertices.emplace_back(static_cast<float>(points[i]),
+                                       static_cast<float>(points[i + 1]), z);
+        }
+    }
+    const auto face = [&](uint32_t a, uint32_t b, uint32_t c) {
+        mesh.indices.insert(mesh.indices.end(), {a, b, c});
+    };
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        uint32_t a = static_cast<uint32_t>(triangles[t]);
+        uint32_t b = static_cast<uint32_t>(triangles[t + 1]);
+        uint32_t c = static_cast<uint32_t>(triangles[t + 2]);
+        if (a >= layerPoints || b >= layerPoints || c >= layerPoints) {
+            continue;
+        }
+        const double cross =
+            (points[3 * b] - points[3 * a]) * (points[3 * c + 1] - points[3 * a + 1]) -
+            (points[3 * b + 1] - points[3 * a + 1]) * (points[3 * c] - points[3 * a]);
+        if (cross < 0) {
+            std::swap(b, c);
+        }
+        face(base + layerPoints + a, base + layerPoints + b, base + layerPoints + c); // up
+        face(base + a, base + c, base + b);                                           // down
+    }
+    uint32_t first = 0;
+    for (int end : ends) {
+        const uint32_t last = static_cast<uint32_t>(end);
+        for (uint32_t i = first; i < last; ++i) {
+            const uint32_t j = i + 1 < last ? i + 1 : first;
+            face(base + i, base + j, base + layerPoints + j);
+            face(base + i, base + layerPoints + j, base + layerPoints + i);
+        }
+        first = last;
+    }
+}
+
+void finishMesh(qxmesh::Mesh& mesh) {
+    if (mesh.indices.empty()) {
+        return;
+    }
+    mesh.generateNormal();
+    mesh.updateBoundingBox();
+}
+
+double baseArea(const qxmesh::Mesh& mesh) {
+    double area = 0.0;
+    const float bottom = mesh.box.min.z + kBaseTolerance;
+    for (std::size_t f = 0; f < mesh.faceCount(); ++f) {
+        qxmesh::Vector3 a, b, c;
+        mesh.getTriangle(f, a, b, c);
+        if (a.z > bottom || b.z > bottom || c.z > bottom || mesh.normals[f].z > kBaseNormal) {
+            continue;
+        }
+        area +=
+            0.5 *
+            std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)));
+    }
+    return area;
+}
+
+} // namespace
+
+void loadQxmModel(const std::string& path, qxmesh::Mesh& mesh) {
+    if (fileSize(path) < 0) {
+        fail("model file not found: " + path);
+    }
+    uint32_t vertices = 0;
+    uint32_t indices = 0;
+    const bool header = qxmHeaderCounts(path, vertices, indices);
+    if (header && (vertices == 0 || indices == 0)) {
+        fail("model has no triangles: " + path);
+    }
+    if (!header || indices % 3 != 0) {
+        fail("model file is damaged: " + path);
+    }
+    qxmesh::QXMParser parser;
+    if (parser.load(mesh, path, nullptr, nullptr) != 0) {
+        fail("model file is damaged or cut short: " + path);
+    }
+}
+
+void loadSlcModel(const std::string& path, qxmesh::Mesh& mesh) {
+    if (fileSize(path) < 0) {
+        fail("model file not found: " + path);
+    }
+    qxmesh::slc_data_t slc;
+    int result = -1;
+    try {
+        result = qxmesh::SlcParser::loadSlc(slc, path, nullptr, nullptr);
+    } catch (const std::ios_base::failure&) {
+        fail("contour file is cut short: " + path);
+    }
+    if (result != 0) {
+        fail("contour file is damaged: " + path);
+    }
+    if (!(slc.layerThickness > 0.0f) || !std::isfinite(slc.minZ)) {
+        fail("contour file has no layer thickness: " + path);
+    }
+    slcToPrisms(slc, mesh);
+}
+
+void slcToPrisms(const qxmesh::slc_data_t& slc, qxmesh::Mesh& mesh) {
+    mesh.clear();
+    qxmesh::GluPoly2Tri tessellator(kWindingOdd);
+    for (std::size_t k = 0; k < slc.layers.size(); ++k) {
+        std::vector<qxmesh::slc_data_t::contour_t> contours;
+        for (const auto& contour : slc.layers[k]) {
+            auto clean = cleanContour(contour);
+            const bool finite = std::all_of(clean.begin(), clean.end(), [](const auto& p) {
+                return std::isfinite(p.x) && std::isfinite(p.y);
+            });
+            if (clean.size() >= 3 && finite) {
+                contours.push_back(std::move(clean));
+            }
+        }
+        if (contours.empty()) {
+            continue;
+        }
+        const float z0 = slc.minZ + static_cast<float>(k) * slc.layerThickness;
+        appendSlab(contours, z0, z0 + slc.layerThickness, tessellator, mesh);
+    }
+    finishMesh(mesh);
+}
+
+std::size_t countOpenEdges(const qxmesh::Mesh& mesh) {
+    // Vertices with equal positions get the smallest index among them.
+    const std::size_t n = mesh.vertices.size();
+    std::vector<uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    const auto key = [&](uint32_t i) {
+        const qxmesh::Vector3& v = mesh.vertices[i];
+        return std::make_tuple(v.x, v.y, v.z, i);
+    };
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    std::vector<uint32_t> weld(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool same = i > 0 && std::get<0>(key(order[i])) == std::get<0>(key(order[i - 1])) &&
+                          std::get<1>(key(order[i])) == std::get<1>(key(order[i - 1])) &&
+                          std::get<2>(key(order[i])) == std::get<2>(key(order[i - 1]));
+        weld[order[i]] = same ? weld[order[i - 1]] : order[i];
+    }
+
+    std::vector<uint64_t> edges;
+    edges.reserve(mesh.indices.size());
+    for (std::size_t f = 0; f + 2 < mesh.indices.size(); f += 3) {
+        const uint32_t v[3] = {weld[mesh.indices[f]], weld[mesh.indices[f + 1]],
+                               weld[mesh.indices[f + 2]]};
+        if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2]) {
+            continue; // a face without area closes nothing and opens nothing
+        }
+        for (int k = 0; k < 3; ++k) {
+            const uint64_t a = std::min(v[k], v[(k + 1) % 3]);
+            const uint64_t b = std::max(v[k], v[(k + 1) % 3]);
+            edges.push_back(a << 32 | b);
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    std::size_t open = 0;
+    for (std::size_t i = 0; i < edges.size();) {
+        std::size_t j = i;
+        while (j < edges.size() && edges[j] == edges[i]) {
+            ++j;
+        }
+        open += (j - i) % 2;
+        i = j;
+    }
+    return open;
+}
+
+ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
+                            const qxmesh::Vector3& shift) {
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    if (model.format == JobModel::Slc) {
+        loadSlcModel(model.path, *mesh);
+    } else {
+        loadQxmModel(model.path, *mesh);
+    }
+    if (mesh->faceCount() == 0) {
+        fail("model has no triangles: " + model.path);
+    }
+    mesh->updateBoundingBox();
+    const std::size_t open = countOpenEdges(*mesh);
+    if (open > 0) {
+        fail("model is not closed (" + std::to_string(open) + " open edges): " + model.path);
+    }
+
+    ConvertedModel converted;
+    converted.meshPath = meshPath;
+    converted.box = mesh->box;
+    converted.faces = mesh->faceCount();
+    converted.baseArea = baseArea(*mesh);
+    qxmesh::Matrix4 move = qxmesh::Matrix4::identity;
+    move.m[0][3] = shift.x;
+    move.m[1][3] = shift.y;
+    move.m[2][3] = shift.z;
+    qxmesh::STLParser writer;
+    if (writer.saveMesh(meshPath, {{mesh, move}}, true, nullptr) != 0) {
+        fail("cannot write the engine's model file " + meshPath);
+    }
+    return converted;
+}
+
+bool writeBoxMesh(const std::string& path, const qxmesh::AABB& box) {
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    const qxmesh::Vector3& lo = box.min;
+    const qxmesh::Vector3& hi = box.max;
+    for (int i = 0; i < 8; ++i) {
+        mesh->vertices.emplace_back(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    }
+    // Two outward triangles per side of the box.
+    mesh->indices = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                     2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+    finishMesh(*mesh);
+    qxmesh::STLParser writer;
+    return writer.saveMesh(path, {{mesh, qxmesh::Matrix4::identity}}, true, nullptr) == 0;
+}
+
+} // namespace qxslicer

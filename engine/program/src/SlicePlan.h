@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/program/src/GcodeDialect.h"
+#include "engine/program/src/ModelConverter.h"
+
+#include <string>
+#include <vector>
+
+namespace qxslicer {
+
+struct SliceJob;
+struct slicer_config_t;
+struct RewriteSettings;
+
+enum class Adhesion { None, Skirt, Brim, Raft };
+
+// One mesh an engine is given: a model, a support or a region of its own
+// infill density.
+struct PlanMesh {
+    enum Role { Model, Support, Density };
+    Role role = Model;
+    int extruder = 0;
+    std::string path;
+    float density = 0; // Density: fraction of the region's sparse infill
+};
+
+// What the settings leave open, decided once for the engine and for the
+// rewriting alike: which extruders print, what holds the print to the plate,
+// the print order of the models and the warnings for what cannot be done.
+struct SlicePlan {
+    float shift[3] = {0, 0, 0}; // the plate's coordinates to the engine's
+    bool extruderUsed[2] = {false, false};
+    int extruderCount = 1; // the engine's extruder trains
+    int firstExtruder = 0;
+    Adhesion adhesion = Adhesion::None;
+    int adhesionExtruder = 0;
+    float skirtLength = 0; // mm of pre-extrusion lines
+    bool treeSupport = false;
+    int supportExtruder = 0;
+    bool primeTower = false;
+    int raftLayers = 0;
+    std::vector<std::vector<PlanMesh>> groups; // printed one after another
+    std::vector<std::string> warnings;
+};
+
+// The plan of a job whose models are converted (`converted` runs parallel to
+// the job's models). Regions of another infill density become boxes written
+// into `workDir`. Throws std::runtime_error for a job without a model.
+SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
+                   const std::vector<ConvertedModel>& converted, const std::string& workDir);
+
+// The extrusion ratio of each kind of move, as the engine is told it and as
+// the G-code states it.
+float flowOf(const slicer_config_t& cfg, const SlicePlan& plan, MoveKind kind);
+// The temperature an extruder prints its first layer with.
+int firstLayerTemp(const slicer_config_t& cfg, const SlicePlan& plan, int extruder);
+// The bottom of the sliced layer `layer` (0 the first) above the plate or raft.
+float modelLayerBottom(const slicer_config_t& cfg, int layer);
+
+RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& cfg,
+                                    const SlicePlan& plan);
+
+} // namespace qxslicer

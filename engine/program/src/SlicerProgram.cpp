@@ -1,0 +1,186 @@
+#include "engine/program/src/SlicerProgram.h"
+
+#include "engine/program/src/ChildProcess.h"
+#include "engine/program/src/CuraEngineRun.h"
+#include "engine/program/src/GcodeRewriter.h"
+#include "engine/program/src/ModelConverter.h"
+#include "engine/program/src/Progress.h"
+#include "engine/program/src/SliceJob.h"
+#include "engine/program/src/SlicePlan.h"
+#include "engine/qxslicer/src/ConfigParser.h"
+#include "engine/qxslicer/src/DiskFile.h"
+#include "engine/qxslicer/src/ParamFile.h"
+#include "engine/qxslicer/src/SlicerConfig.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qxslicer {
+
+namespace {
+
+// Shares of the whole run in the progress lines: the engine takes nearly all.
+constexpr double kConverted = 0.05;
+constexpr double kSliced = 0.95;
+
+[[noreturn]] void fail(const std::string& reason) {
+    throw std::runtime_error(reason);
+}
+
+void checkStopped() {
+    if (const int signal = ChildProcess::terminationSignal()) {
+        fail("slicing was stopped (signal " + std::to_string(signal) + ")");
+    }
+}
+
+// A private folder for the run's files, removed with them at the end.
+class WorkDir {
+public:
+    WorkDir() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qxslicer-XXXXXX";
+        if (!mkdtemp(&pattern[0])) {
+            fail("cannot make a working folder: " + std::string(std::strerror(errno)));
+        }
+        m_path = pattern;
+    }
+    ~WorkDir() {
+        if (DIR* dir = opendir(m_path.c_str())) {
+            while (const dirent* entry = readdir(dir)) {
+                const std::string name = entry->d_name;
+                if (name != "." && name != "..") {
+                    unlink((m_path + "/" + name).c_str());
+                }
+            }
+            closedir(dir);
+        }
+        rmdir(m_path.c_str());
+    }
+    WorkDir(const WorkDir&) = delete;
+    WorkDir& operator=(const WorkDir&) = delete;
+
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+void sliceJob(const SliceJob& job, Progress& progress);
+
+// The output file a parameter file names, even when the rest of it is wrong.
+std::string outputOf(const ParamFile& params) {
+    for (std::size_t i = 0; i + 1 < params.args.size(); ++i) {
+        if (params.args[i] == "-G" || params.args[i] == "-X") {
+            return params.args[i + 1];
+        }
+    }
+    return {};
+}
+
+void slice(const std::string& paramFile, Progress& progress) {
+    ParamFile params;
+    try {
+        params = readParamFile(paramFile);
+    } catch (const std::exception& e) {
+        fail(std::string("bad parameter file: ") + e.what());
+    }
+    // The output is replaced, or gone when the run fails: never an old one.
+    const std::string output = outputOf(params);
+    if (!output.empty()) {
+        std::remove(output.c_str());
+    }
+    try {
+        SliceJob job;
+        try {
+            job = readSliceJob(params);
+        } catch (const std::exception& e) {
+            fail(std::string("bad parameter file: ") + e.what());
+        }
+        sliceJob(job, progress);
+    } catch (...) {
+        if (!output.empty()) {
+            std::remove(output.c_str());
+        }
+        throw;
+    }
+}
+
+void sliceJob(const SliceJob& job, Progress& progress) {
+    if (job.x3g) {
+        fail("X3G output is not supported: the slicer writes G-code only");
+    }
+    if (job.models.empty()) {
+        fail("the job has no model to slice");
+    }
+
+    slicer_config_t cfg;
+    try {
+        ConfigParser().load(std::make_shared<DiskFile>(job.configFile), cfg);
+    } catch (const std::exception& e) {
+        fail(std::string("cannot read the settings file: ") + e.what());
+    }
+
+    WorkDir work;
+    progress.beginStage(0.0, kConverted);
+    const qxmesh::Vector3 shift(-cfg.platform.centerX, -cfg.platform.centerY, 0.0f);
+    std::vector<ConvertedModel> converted;
+    for (std::size_t i = 0; i < job.models.size(); ++i) {
+        checkStopped();
+        const std::string mesh = work.path() + "/model" + std::to_string(i) + ".stl";
+        converted.push_back(convertModel(job.models[i], mesh, shift));
+        progress.report(static_cast<double>(i + 1) / static_cast<double>(job.models.size()));
+    }
+    checkStopped();
+    const SlicePlan plan = makePlan(job, cfg, converted, work.path());
+    for (const std::string& warning : plan.warnings) {
+        std::fprintf(stderr, "qxslicer: warning: %s\n", warning.c_str());
+    }
+
+    progress.beginStage(kConverted, kSliced);
+    const std::string engineGcode = work.path() + "/engine.gcode";
+    CuraEngineRun::run(job, cfg, plan, engineGcode, progress);
+    checkStopped();
+
+    progress.beginStage(kSliced, 1.0);
+    rewriteGcode(engineGcode, CuraEngineRun::dialect(), makeRewriteSettings(job, cfg, plan),
+                 job.output, &progress);
+    checkStopped();
+    progress.finish();
+}
+
+} // namespace
+
+int runSlicerProgram(const std::string& paramFile, std::FILE* out) {
+    Progress progress(out);
+    std::string reason;
+    try {
+        slice(paramFile, progress);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        reason = "out of memory";
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+        reason = "unknown failure";
+    }
+    std::fprintf(stderr, "qxslicer: %s\n", oneLine(reason).c_str());
+    return 1;
+}
+
+} // namespace qxslicer

@@ -1,0 +1,249 @@
+// Rewriting an engine's G-code into the dialect of the application and the
+// printers, on small hand-written engine files.
+
+#include "engine/program/src/GcodeRewriter.h"
+
+#include "engine/program/src/CuraEngineRun.h"
+#include "graph/src/GcodeStructure.h"
+
+#include "support/ProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace qxslicer;
+using namespace qxtest;
+
+namespace {
+
+class GcodeRewriterTest : public testing::Test {
+protected:
+    GcodeRewriterTest() {
+        settings.kindWord = {"shell-outer",   "shell-inner",         "infill-solid",
+                             "infill-sparse", "line-support-sparse", "line-support-solid",
+                             "brim",          "prime-tower",         ""};
+        settings.kindRatio.fill(1.0f);
+    }
+
+    // Rewrites the engine text; the result's text is in `text`.
+    RewriteResult rewrite(const std::string& engine) {
+        writeText(ws.file("engine.gcode"), engine);
+        const RewriteResult result = rewriteGcode(ws.file("engine.gcode"), CuraEngineRun::dialect(),
+                                                  settings, output, nullptr);
+        text = readText(output);
+        qxslicer::slicer_config_t cfg = machineConfig();
+        cfg.gcodeFlavor = settings.flavor == GcodeFlavor::Marlin ? 1 : 0;
+        for (const std::string& fault : gcodeTraps(text, cfg)) {
+            ADD_FAILURE() << fault;
+        }
+        return result;
+    }
+
+    // The commands of the layers: from the first layer marker to the end
+    // code, comments left out.
+    std::vector<std::string> body() const {
+        std::vector<std::string> lines;
+        std::size_t pos = text.find(";layer:");
+        const std::size_t last = text.find(";end\n");
+        while (pos < last) {
+            const std::size_t end = text.find('\n', pos);
+            if (text[pos] != ';') {
+                lines.push_back(text.substr(pos, end - pos));
+            }
+            pos = end + 1;
+        }
+        return lines;
+    }
+
+    Workspace ws;
+    RewriteSettings settings;
+    std::string output = ws.file("out.gcode");
+    std::string text;
+};
+
+TEST_F(GcodeRewriterTest, LayerThicknessComesFromTheFirstExtrudingMove) {
+    rewrite("T0\nG92 E0\nG1 F1800 E-1\n"
+            ";LAYER:-2\n;TYPE:SUPPORT\nG0 X0 Y0 Z0.4\nG1 F1800 E0\nG1 X10 E1\n"
+            ";LAYER:-1\nG0 Z0.6\nG1 X0 E2\n"
+            // The engine moves up before the marker of the first model layer.
+            "G0 Z1.1\n;LAYER:0\n;TYPE:WALL-OUTER\nG1 X10 E3\n"
+            // A layer that only travels holds no layer of its own.
+            ";LAYER:1\nG0 X5 Z1.3\n"
+            ";LAYER:2\nG0 Z1.45\nG1 X0 Y5 E4\n"
+            // The next group starts again from the plate.
+            ";LAYER:0\nG0 Z0.27\nG1 X10 E5\n");
+    const std::vector<std::string> layers = layerTexts(text);
+    const char* expected[] = {";layer:0.4\n", ";layer:0.2\n", ";layer:0.5\n", ";layer:0.35\n",
+                              ";layer:0.27\n"};
+    ASSERT_EQ(layers.size(), 5u);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        EXPECT_EQ(layers[i].substr(0, layers[i].find('\n') + 1), expected[i]);
+    }
+    // Raft layers are raft whatever the engine calls their lines.
+    EXPECT_NE(layers[0].find(";structure:raft"), std::string::npos);
+    EXPECT_NE(layers[2].find(";structure:shell-outer"), std::string::npos);
+
+    const ReadBack back = readBack(output);
+    ASSERT_TRUE(back.loaded);
+    ASSERT_EQ(back.layers.size(), 5u);
+    EXPECT_GT(back.structures(0)[graph::GS_RAFT], 0);
+    EXPECT_GT(back.structures(2)[graph::GS_OUTER_SHELL], 0);
+}
+
+TEST_F(GcodeRewriterTest, ExtrusionStaysAbsoluteAndContinuousPerExtruder) {
+    const std::string engine = ";LAYER:0\n;TYPE:WALL-INNER\nG0 X0 Y0 Z0.2\nG1 X10 E5\n"
+                               "G1 F1800 E3.5\nG92 E0\nT1\nG92 E0\nG1 X0 E2\nG1 X10 E4\n"
+                               "G92 E0\nT0\nG92 E0\nG1 F1800 E1.5\nG1 X0 E3\n";
+    const struct {
+        GcodeFlavor flavor;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {GcodeFlavor::Kestrovane,
+         {"G1 X10 E5", "G1 F1800 E3.5", "M108 T1", "G92 E0", "G1 X0 E2", "G1 X10 E4", "M108 T0",
+          "G92 E3.5", "G1 F1800 E5", "G1 X0 E6.5"}},
+        {GcodeFlavor::Marlin,
+         {"G1 X10 E5", "G1 F1800 E3.5", "T1", "G92 E0", "G1 X0 E2", "G1 X10 E4", "T0", "G92 E3.5",
+          "G1 F1800 E5", "G1 X0 E6.5"}},
+    };
+    for (const auto& c : cases) {
+        settings.flavor = c.flavor;
+        const RewriteResult result = rewrite(engine);
+        EXPECT_EQ(result.toolChanges, 2);
+        std::vector<std::string> lines;
+        for (const std::string& line : body()) {
+            if (line != "G1 X0 Y0 Z0.2") {
+                lines.push_back(line);
+            }
+        }
+        EXPECT_EQ(lines, c.expected);
+        const ReadBack back = readBack(output);
+        ASSERT_TRUE(back.loaded);
+        EXPECT_EQ(back.extruderChanges, 2);
+    }
+}
+
+TEST_F(GcodeRewriterTest, MakersFlavourWaitsForHeatWithoutM109T) {
+    rewrite(";LAYER:0\nG0 X0 Y0 Z0.2\nM109 T1 S210\nM109 S205\nM104 T0 S150\nG1 X1 E1\n");
+    const std::vector<std::string> lines = body();
+    const std::vector<std::string> heat(lines.begin() + 1, lines.begin() + 6);
+    EXPECT_EQ(heat, (std::vector<std::string>{"M104 S210 T1", "M6 T1", "M104 S205 T0", "M6 T0",
+                                              "M104 S150 T0"}));
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.compare(0, 4, "M109"), 0) << line;
+    }
+}
+
+TEST_F(GcodeRewriterTest, StepsAndPausesFollowThePrintedLayers) {
+    settings.extruderTemp[0] = 200;
+    settings.firstLayerTemp[0] = 205;
+    settings.extruderTemps[0] = {{2, 215}, {4, 200}};
+    settings.fans[0] = {{3, 50}};
+    settings.auxFans = {{2, 100}};
+    settings.platformTemps = {{4, 60}};
+    settings.pauseLayers = {2, 4, 9};
+    std::string engine;
+    for (int layer = 0; layer < 5; ++layer) {
+        const std::string z = std::to_string(0.2 * (layer + 1));
+        engine += ";LAYER:" + std::to_string(layer) + "\nG0 X0 Y0 Z" + z +
+                  "\nM104 S200\nM104 S205\nM104 T1 S150\nM106 S255\nG1 X10 E" +
+                  std::to_string(layer + 1) + "\n";
+    }
+    rewrite(engine);
+    const std::vector<std::string> layers = layerTexts(text);
+    ASSERT_EQ(layers.size(), 5u);
+    const std::string expected[] = {
+        // The engine's print temperatures give way to the step; its standby does not.
+        "G1 X0 Y0 Z0.2\nM104 S200 T0\nM104 S205 T0\nM104 S150 T1\nM106 T0 S255\n",
+        "M104 S215 T0\nM106 T2 S255\nM25 ;pause\nG1 X0 Y0 Z0.4\nM104 S215 T0\nM104 S215 T0\n"
+        "M104 S150 T1\nM106 T0 S255\n",
+        "M106 T0 S128\nG1 X0 Y0 Z0.6\nM104 S215 T0\nM104 S215 T0\nM104 S150 T1\nM106 T0 S128\n",
+        "M104 S200 T0\nM140 S60\nM25 ;pause\nG1 X0 Y0 Z0.8\nM104 S200 T0\nM104 S200 T0\n"
+        "M104 S150 T1\nM106 T0 S128\n",
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        // Drop the marker, the structure comments and the extruding move.
+        std::string commands;
+        std::size_t pos = layers[i].find('\n') + 1;
+        while (pos < layers[i].size()) {
+            const std::size_t end = layers[i].find('\n', pos);
+            const std::string line = layers[i].substr(pos, end - pos);
+            if (line[0] != ';' && line.compare(0, 6, "G1 X10") != 0) {
+                commands += line + '\n';
+            }
+            pos = end + 1;
+        }
+        EXPECT_EQ(commands, expected[i]) << "layer " << i + 1;
+    }
+}
+
+TEST_F(GcodeRewriterTest, PrintRangeCoversTheExtrusionOnThePlate) {
+    settings.offset[0] = 30; // the plate's centre lies 30 mm right of the engine's origin
+    const std::string engine = ";LAYER:0\nG0 X-50 Y-50 Z0.3\nG1 X-10 Y-5 E1\nG1 X20 Y15 E2\n"
+                               "G0 X60 Y70\n;LAYER:1\nG0 Z0.5\nG1 X0 Y0 E3\n";
+    const struct {
+        GcodeFlavor flavor;
+        std::string range;
+    } cases[] = {
+        {GcodeFlavor::Kestrovane, "\nM118 X50 Y15 Z0.5 ;"},
+        {GcodeFlavor::Marlin, "\nQ603 MINX20 MAXX50 MINY-5 MAXY15 Z0.5 ;"},
+    };
+    for (const auto& c : cases) {
+        settings.flavor = c.flavor;
+        const RewriteResult result = rewrite(engine);
+        EXPECT_NE(text.find(c.range), std::string::npos) << text;
+        EXPECT_NE(text.find("G1 X50 Y15 E2\n"), std::string::npos);
+        EXPECT_FLOAT_EQ(result.range[0], 20.0f);
+        const ReadBack back = readBack(output);
+        ASSERT_TRUE(back.hasRange);
+        EXPECT_FLOAT_EQ(back.range.max.y, 15.0f);
+    }
+}
+
+TEST_F(GcodeRewriterTest, CommandsAreNumberedWhenTheMachineAsks) {
+    settings.lineNumbers = true;
+    settings.lineNumberMod = 4;
+    settings.travelAsG1 = false;
+    rewrite(";LAYER:0\nG0 X0 Y0 Z0.2\nG1 X1 E1\nG1 X2 E2\n");
+    // Every command from the start code on, comments not.
+    std::vector<std::string> numbers;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = text.find('\n', pos);
+        EXPECT_TRUE(text[pos] == ';' || text[pos] == 'N') << text.substr(pos, end - pos);
+        if (text[pos] == 'N') {
+            numbers.push_back(text.substr(pos, text.find(' ', pos) - pos));
+        }
+        pos = end + 1;
+    }
+    ASSERT_GT(numbers.size(), 5u);
+    EXPECT_EQ(numbers[0], "N1");
+    EXPECT_EQ(numbers[3], "N0"); // wraps at 4
+    EXPECT_NE(text.find(" G0 X0 Y0 Z0.2\n"), std::string::npos);
+    const ReadBack back = readBack(output);
+    EXPECT_TRUE(back.loaded);
+    EXPECT_EQ(back.layers.size(), 1u);
+}
+
+TEST_F(GcodeRewriterTest, LinesOfAnyLengthAndALastLineWithoutEnd) {
+    // Longer than the blocks the engine's file is read in.
+    const std::string remark = ";" + std::string(3 << 20, 'x');
+    rewrite(remark + "\n;LAYER:0\nG0 X0 Y0 Z0.2\r\nG1 X1 E1\r\n" + remark + "\nG1 X2 E2");
+    EXPECT_EQ(body(), (std::vector<std::string>{"G1 X0 Y0 Z0.2", "G1 X1 E1", "G1 X2 E2"}));
+}
+
+TEST_F(GcodeRewriterTest, GcodeWithoutLayersIsRefusedAndWritesNothing) {
+    for (const char* engine : {"", "M82\nG92 E0\n;LAYER_COUNT:0\nM107\n",
+                               ";LAYER:0\nG0 X1 Y1 Z0.3\n;LAYER:1\nG0 X2 Z0.5\n"}) {
+        SCOPED_TRACE(engine);
+        EXPECT_THROW(rewrite(engine), std::runtime_error);
+        EXPECT_FALSE(exists(output));
+        EXPECT_FALSE(exists(output + ".part"));
+    }
+    EXPECT_THROW(
+        rewriteGcode(ws.file("missing.gcode"), CuraEngineRun::dialect(), settings, output, nullptr),
+        std::runtime_error);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// The application's model files turned into the closed meshes an engine reads.
+
+#include "engine/program/src/ModelConverter.h"
+
+#include "engine/program/src/SliceJob.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/SlcParser.h"
+#include "qxmesh/src/StlParser.h"
+
+#include "support/ProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace qxslicer;
+using namespace qxtest;
+
+namespace {
+
+qxslicer::JobModel job(const std::string& path, JobModel::Format format = JobModel::Qxm) {
+    JobModel model;
+    model.path = path;
+    model.format = format;
+    return model;
+}
+
+// A square ring (a square with a square hole) on three layers of 0.5 mm.
+qxmesh::slc_data_t ring() {
+    qxmesh::slc_data_t slc;
+    slc.minZ = 1.0f;
+    slc.layerThickness = 0.5f;
+    const qxmesh::slc_data_t::contour_t outer = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+    const qxmesh::slc_data_t::contour_t inner = {{3, 3}, {3, 7}, {7, 7}, {7, 3}};
+    slc.layers.assign(3, {outer, inner});
+    return slc;
+}
+
+TEST(ModelConverter, MeshesReachTheEngineShiftedAndWhole) {
+    Workspace ws;
+    writeBoxes(ws.file("cubes.qxm"), {box(0, 0, 0, 10, 10, 5), box(20, 0, 0, 30, 10, 8)});
+    const ConvertedModel converted =
+        convertModel(job(ws.file("cubes.qxm")), ws.file("cubes.stl"), qxmesh::Vector3(-5, 2, 0));
+    EXPECT_EQ(converted.faces, 24u);
+    EXPECT_FLOAT_EQ(converted.box.max.x, 30.0f); // in the plate's coordinates
+    EXPECT_DOUBLE_EQ(converted.baseArea, 200.0);
+
+    qxmesh::Mesh mesh;
+    qxmesh::STLParser reader;
+    ASSERT_EQ(reader.loadMesh(mesh, ws.file("cubes.stl"), nullptr), 0);
+    mesh.updateBoundingBox();
+    EXPECT_EQ(mesh.faceCount(), 24u);
+    EXPECT_FLOAT_EQ(mesh.box.min.x, -5.0f);
+    EXPECT_FLOAT_EQ(mesh.box.max.y, 12.0f);
+    EXPECT_FLOAT_EQ(mesh.box.max.z, 8.0f);
+    EXPECT_EQ(countOpenEdges(mesh), 0u);
+}
+
+TEST(ModelConverter, OpenEdgesAreCountedOverRepeatedVertices) {
+    // A cube whose faces each have vertices of their own is still closed.
+    Workspace ws;
+    writeBoxes(ws.file("cube.qxm"), {box(0, 0, 0, 1, 1, 1)});
+    qxmesh::Mesh cube;
+    loadQxmModel(ws.file("cube.qxm"), cube);
+    qxmesh::Mesh split;
+    for (uint32_t index : cube.indices) {
+        split.indices.push_back(static_cast<uint32_t>(split.vertices.size()));
+        split.vertices.push_back(cube.vertices[index]);
+    }
+    EXPECT_EQ(countOpenEdges(split), 0u);
+    // Without its last side the rim of the hole is open; the side's own
+    // diagonal is simply gone.
+    split.indices.resize(split.indices.size() - 6);
+    EXPECT_EQ(countOpenEdges(split), 4u);
+    // A face without area opens nothing.
+    cube.indices.insert(cube.indices.end(), {0, 0, 1});
+    EXPECT_EQ(countOpenEdges(cube), 0u);
+}
+
+TEST(ModelConverter, ContoursBecomeClosedSlabsPerLayer) {
+    qxmesh::Mesh mesh;
+    slcToPrisms(ring(), mesh);
+    EXPECT_EQ(countOpenEdges(mesh), 0u);
+    mesh.updateBoundingBox();
+    EXPECT_FLOAT_EQ(mesh.box.min.z, 1.0f);
+    EXPECT_FLOAT_EQ(mesh.box.max.z, 2.5f);
+    EXPECT_FLOAT_EQ(mesh.box.max.x, 10.0f);
+    // Per slab: 8 wall quads and a cap of 8 triangles above and below.
+    EXPECT_EQ(mesh.faceCount(), 3u * (16 + 8 + 8));
+    // No face covers the hole: every cap triangle lies outside the inner square.
+    for (std::size_t f = 0; f < mesh.faceCount(); ++f) {
+        qxmesh::Vector3 a, b, c;
+        mesh.getTriangle(f, a, b, c);
+        const qxmesh::Vector3 centre = (a + b + c) * (1.0f / 3.0f);
+        EXPECT_FALSE(centre.x > 3 && centre.x < 7 && centre.y > 3 && centre.y < 7) << "face " << f;
+    }
+
+    Workspace ws;
+    ASSERT_EQ(qxmesh::SlcParser::saveSlc(ws.file("ring.slc"), ring(), qxmesh::Matrix4::identity,
+                                         nullptr, nullptr),
+              0);
+    const ConvertedModel converted = convertModel(job(ws.file("ring.slc"), JobModel::Slc),
+                                                  ws.file("ring.stl"), qxmesh::Vector3());
+    EXPECT_EQ(converted.faces, mesh.faceCount());
+}
+
+TEST(ModelConverter, UnusableModelsAreRefusedWithTheirReason) {
+    Workspace ws;
+    writeBoxes(ws.file("cube.qxm"), {box(0, 0, 0, 1, 1, 1)});
+    const std::string cube = readText(ws.file("cube.qxm"));
+    writeText(ws.file("empty.qxm"), cube.substr(0, 16) + std::string(8, '\0'));
+    writeText(ws.file("cut.qxm"), cube.substr(0, cube.size() - 5));
+    writeText(ws.file("short.qxm"), cube.substr(0, 10));
+    writeText(ws.file("odd.qxm"), cube.substr(0, 20) + std::string("\x23\0\0\0", 4));
+    writeText(ws.file("cut.slc"), "-SLCVER 2.0 -UNIT MM -TYPE PART \r\n\x1a");
+    const struct {
+        JobModel model;
+        const char* reason;
+    } cases[] = {
+        {job(ws.file("none.qxm")), "not found"},
+        {job(ws.file("empty.qxm")), "no triangles"},
+        {job(ws.file("cut.qxm")), "damaged"},
+        {job(ws.file("short.qxm")), "damaged"},
+        {job(ws.file("odd.qxm")), "damaged"},
+        {job(ws.file("none.slc"), JobModel::Slc), "not found"},
+        {job(ws.file("cut.slc"), JobModel::Slc), "contour file"},
+    };
+    for (const auto& c : cases) {
+        try {
+            convertModel(c.model, ws.file("out.stl"), qxmesh::Vector3());
+            ADD_FAILURE() << "accepted " << c.model.path;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ModelConverter, BoxesAreClosed) {
+    Workspace ws;
+    ASSERT_TRUE(writeBoxMesh(ws.file("box.stl"), box(-1, -2, 3, 4, 5, 6)));
+    qxmesh::Mesh mesh;
+    qxmesh::STLParser reader;
+    ASSERT_EQ(reader.loadMesh(mesh, ws.file("box.stl"), nullptr), 0);
+    EXPECT_EQ(mesh.faceCount(), 12u);
+    EXPECT_EQ(countOpenEdges(mesh), 0u);
+    // Outward: the normal of the lowest face points down.
+    mesh.generateNormal();
+    for (std::size_t f = 0; f < mesh.faceCount(); ++f) {
+        qxmesh::Vector3 a, b, c;
+        mesh.getTriangle(f, a, b, c);
+        if (a.z == 3 && b.z == 3 && c.z == 3) {
+            EXPECT_LT(mesh.normals[f].z, 0.0f);
+        }
+    }
+    EXPECT_FALSE(writeBoxMesh(ws.file("no/such/folder/box.stl"), box(0, 0, 0, 1, 1, 1)));
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// What the plan decides for the engine and the rewriting alike.
+
+#include "engine/program/src/SlicePlan.h"
+
+#include "engine/program/src/GcodeRewriter.h"
+#include "engine/program/src/SliceJob.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/StlParser.h"
+
+#include "support/ProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace qxslicer;
+using namespace qxtest;
+
+namespace {
+
+class SlicePlanTest : public testing::Test {
+protected:
+    // A model or support of the job, with what its conversion found.
+    void add(int extruder, JobModel::Kind kind = JobModel::Model, int sequence = 0,
+             double baseArea = 400.0, float top = 10.0f) {
+        JobModel model;
+        model.path = ws.file("m" + std::to_string(job.models.size()) + ".qxm");
+        model.extruder = extruder;
+        model.kind = kind;
+        model.sequence = sequence;
+        job.models.push_back(model);
+        ConvertedModel done;
+        done.meshPath = ws.file("m" + std::to_string(converted.size()) + ".stl");
+        done.box = box(-10, -10, 0, 10, 10, top);
+        done.baseArea = baseArea;
+        converted.push_back(done);
+    }
+
+    SlicePlan plan() { return makePlan(job, cfg, converted, ws.path()); }
+
+    Workspace ws;
+    SliceJob job;
+    slicer_config_t cfg = machineConfig();
+    std::vector<ConvertedModel> converted;
+};
+
+TEST_F(SlicePlanTest, WhatHoldsThePrintToThePlate) {
+    const struct {
+        bool raft;
+        int brim; // 0 enable, 1 disable, 2 by base area
+        bool preExtrude;
+        double baseArea;
+        Adhesion expected;
+    } cases[] = {
+        {true, 0, true, 400, Adhesion::Raft},   {false, 0, true, 400, Adhesion::Brim},
+        {false, 2, true, 100, Adhesion::Brim},  {false, 2, true, 400, Adhesion::Skirt},
+        {false, 1, true, 100, Adhesion::Skirt}, {false, 1, false, 100, Adhesion::None},
+        {false, 2, false, 400, Adhesion::None},
+    };
+    for (const auto& c : cases) {
+        job.models.clear();
+        converted.clear();
+        cfg.raft.enable = c.raft;
+        cfg.brim.state = c.brim;
+        cfg.brim.maxEnableBaseArea = 200;
+        cfg.preExtrude.enable = c.preExtrude;
+        add(0, JobModel::Model, 0, c.baseArea);
+        EXPECT_EQ(plan().adhesion, c.expected) << c.raft << c.brim << c.preExtrude << c.baseArea;
+    }
+}
+
+TEST_F(SlicePlanTest, ExtrudersTowerAndSupports) {
+    add(1);
+    cfg.raft.enable = true;
+    cfg.raft.extruderId = 0; // not in use: the raft goes to the extruder that prints
+    cfg.raft.topLayerCnt = 3;
+    SlicePlan left = plan();
+    EXPECT_EQ(left.extruderCount, 2);
+    EXPECT_EQ(left.adhesionExtruder, 1);
+    EXPECT_EQ(left.firstExtruder, 1);
+    EXPECT_EQ(left.raftLayers, 5);
+    EXPECT_FALSE(left.primeTower);
+
+    cfg.primeTower.enable = true;
+    cfg.primeTower.combinedTower = false;
+    add(0);
+    add(0, JobModel::TreeSupport);
+    add(1, JobModel::LineSupport);
+    const SlicePlan both = plan();
+    EXPECT_TRUE(both.primeTower);
+    EXPECT_TRUE(both.treeSupport);
+    EXPECT_EQ(both.supportExtruder, 0);
+    ASSERT_EQ(both.warnings.size(), 2u);
+    EXPECT_NE(both.warnings[0].find("supports with one extruder"), std::string::npos);
+    EXPECT_NE(both.warnings[1].find("one prime tower"), std::string::npos);
+
+    job.models.clear();
+    converted.clear();
+    add(0, JobModel::LineSupport);
+    EXPECT_THROW(plan(), std::runtime_error);
+}
+
+TEST_F(SlicePlanTest, SequenceNumbersOrderTheGroups) {
+    add(0, JobModel::Model, 2);
+    add(0, JobModel::LineSupport, 2);
+    add(1, JobModel::Model, 0);
+    const SlicePlan p = plan();
+    ASSERT_EQ(p.groups.size(), 2u);
+    ASSERT_EQ(p.groups[0].size(), 1u);
+    EXPECT_EQ(p.groups[0][0].path, converted[2].meshPath);
+    ASSERT_EQ(p.groups[1].size(), 2u);
+    EXPECT_EQ(p.groups[1][1].role, PlanMesh::Support);
+}
+
+// The heights of the density boxes of a plan, bottom and top.
+std::vector<std::pair<float, float>> densityBoxes(const SlicePlan& p) {
+    std::vector<std::pair<float, float>> boxes;
+    for (const auto& group : p.groups) {
+        for (const PlanMesh& mesh : group) {
+            if (mesh.role == PlanMesh::Density) {
+                qxmesh::Mesh box;
+                qxmesh::STLParser reader;
+                EXPECT_EQ(reader.loadMesh(box, mesh.path, nullptr), 0);
+                box.updateBoundingBox();
+                boxes.emplace_back(box.box.min.z, box.box.max.z);
+            }
+        }
+    }
+    return boxes;
+}
+
+TEST_F(SlicePlanTest, DensityRangesBecomeBoxesOverTheirLayers) {
+    cfg.firstLayerHeight = 0.3f;
+    cfg.layerHeight = 0.2f;
+    cfg.infill.density = 0.15f;
+    add(0);
+    // Layers 5 to 9 at 50 %, back to the base, then 80 % to the top.
+    job.resetDensities = {{5, 0.5f}, {10, 0.15f}, {20, 0.8f}};
+    std::vector<std::pair<float, float>> boxes = densityBoxes(plan());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_FLOAT_EQ(boxes[0].first, 0.9f); // layer 5 starts above four layers
+    EXPECT_FLOAT_EQ(boxes[0].second, 1.9f);
+    EXPECT_FLOAT_EQ(boxes[1].first, 3.9f);
+    EXPECT_FLOAT_EQ(boxes[1].second, 11.0f); // past the model's top
+
+    // Raft layers come first in the count.
+    cfg.raft.enable = true;
+    cfg.raft.topLayerCnt = 2;
+    boxes = densityBoxes(plan());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_FLOAT_EQ(boxes[0].first, 0.0f);
+    EXPECT_FLOAT_EQ(boxes[0].second, 1.1f);
+}
+
+TEST_F(SlicePlanTest, RewritingFollowsTheJob) {
+    cfg.gcodeFlavor = 1;
+    cfg.platform.centerX = 12;
+    cfg.gcodeTransform.enable = true;
+    cfg.gcodeTransform.transZ = 0.1f;
+    cfg.fan.separatedFan = true;
+    add(1, JobModel::Model);
+    add(1, JobModel::TreeSupport);
+    job.machineType = "Q1";
+    job.materialDensityL = 1.25f;
+    const RewriteSettings s = makeRewriteSettings(job, cfg, plan());
+    EXPECT_EQ(s.flavor, GcodeFlavor::Marlin);
+    EXPECT_FLOAT_EQ(s.offset[0], 12.0f);
+    EXPECT_FLOAT_EQ(s.offset[2], 0.1f);
+    EXPECT_EQ(s.extruderFan[1], 1);
+    EXPECT_FALSE(s.extruderUsed[0]);
+    EXPECT_EQ(s.firstExtruder, 1);
+    EXPECT_EQ(s.kindWord[static_cast<std::size_t>(MoveKind::Support)], "tree-support");
+    EXPECT_EQ(s.kindWord[static_cast<std::size_t>(MoveKind::Adhesion)], "pre-extrude");
+    const std::vector<std::string>& h = s.header;
+    EXPECT_NE(std::find(h.begin(), h.end(), ";machine_type:Q1"), h.end());
+    EXPECT_NE(std::find(h.begin(), h.end(), ";left_extruder_material_density:1.25"), h.end());
+    EXPECT_NE(std::find(h.begin(), h.end(), ";fill_pattern:hexagon"), h.end());
+    // Names not given stay out.
+    for (const std::string& line : h) {
+        EXPECT_NE(line.back(), ':') << line;
+    }
+}
+
+} // namespace

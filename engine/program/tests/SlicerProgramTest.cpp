@@ -1,0 +1,418 @@
+// The slicer program from the parameter file to the G-code, with the real
+// engine, read back by the application's own G-code reader.
+
+#include "graph/src/GcodeStructure.h"
+#include "qxmesh/src/SlcParser.h"
+
+#include "support/ProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <filesystem>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace qxtest;
+
+namespace {
+
+class SlicerProgramTest : public testing::Test {
+protected:
+    // Runs the program on the models and options; a G-code it reports as
+    // good is checked for the printers' traps at once.
+    ProgramRun slice(const std::vector<std::string>& options, const std::string& env = "") {
+        writeConfig(ws.file("settings.cfg"), cfg);
+        std::vector<std::string> args = {"--config", ws.file("settings.cfg")};
+        if (options.empty() || options[0] != "-X") {
+            args.insert(args.begin(), {"-G", output});
+        }
+        args.insert(args.end(), options.begin(), options.end());
+        writeParams(ws.file("params.txt"), args);
+        ProgramRun run = runProgram(ws.file("params.txt"), ws.path(), env);
+        if (run.exitCode == 0) {
+            text = readText(output);
+            for (const std::string& fault : gcodeTraps(text, cfg)) {
+                ADD_FAILURE() << fault;
+            }
+        }
+        return run;
+    }
+
+    std::string model(const std::string& name, const std::vector<Box>& boxes, int extruder = 0,
+                      const std::string& type = "model", int sequence = 0) {
+        writeBoxes(ws.file(name), boxes);
+        return modelOption(ws.file(name), extruder, type, sequence);
+    }
+
+    // The values of the ";layer:" lines.
+    std::vector<float> layerValues() const {
+        std::vector<float> values;
+        for (const std::string& layer : layerTexts(text)) {
+            values.push_back(std::strtof(layer.c_str() + 7, nullptr));
+        }
+        return values;
+    }
+
+    Workspace ws;
+    qxslicer::slicer_config_t cfg = machineConfig();
+    std::string output = ws.file("out.gcode");
+    std::string text;
+};
+
+TEST_F(SlicerProgramTest, TwentyMillimetreCubeAtTheDefaults) {
+    const ProgramRun run = slice({"--model", model("cube.qxm", {box(-10, -10, 0, 10, 10, 20)}),
+                                  "--machineType", "Q1 Pro", "--materialR", "PLA"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    std::vector<double> progress;
+    ASSERT_TRUE(progressValues(run.out, progress)) << run.out;
+    ASSERT_GT(progress.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(std::adjacent_find(progress.begin(), progress.end()), progress.end());
+    EXPECT_EQ(progress.back(), 1.0);
+
+    // 0.27 mm, then 0.18 mm up to 20 mm.
+    const std::vector<float> values = layerValues();
+    ASSERT_EQ(values.size(), 111u);
+    EXPECT_FLOAT_EQ(values[0], 0.27f);
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        EXPECT_FLOAT_EQ(values[i], 0.18f) << "layer " << i;
+    }
+
+    const ReadBack back = readBack(output);
+    ASSERT_TRUE(back.loaded);
+    EXPECT_EQ(back.layers.size(), 111u);
+    EXPECT_NEAR(back.layerHeight(0), 0.27f * cfg.firstExtrusionRatio, 1e-5);
+    EXPECT_NEAR(back.layerHeight(50), 0.18f * cfg.extrusionRatio, 1e-5);
+    const std::vector<int> structures = back.structures();
+    for (int s : {graph::GS_OUTER_SHELL, graph::GS_INNER_SHELL, graph::GS_SOLID_INFILL,
+                  graph::GS_SPARSE_INFILL}) {
+        EXPECT_GT(structures[static_cast<std::size_t>(s)], 0) << "structure " << s;
+    }
+    EXPECT_EQ(back.values.perimeterShells, 2);
+    EXPECT_EQ(back.values.topSolidLayers, 3);
+    EXPECT_EQ(back.values.basePrintSpeed, 80);
+    EXPECT_EQ(back.values.rightExtruderTemperature, 200);
+    EXPECT_EQ(back.values.platformTemperature, 50);
+    EXPECT_FLOAT_EQ(back.values.layerHeight, 0.18f);
+    EXPECT_FLOAT_EQ(back.values.fillDensity, 0.15f);
+    EXPECT_EQ(back.values.fillPattern, "hexagon");
+    EXPECT_EQ(back.values.machineType, "Q1 Pro");
+    EXPECT_EQ(back.values.rightExtruderMaterial, "PLA");
+    EXPECT_GT(back.minutes, 0.0f);
+    EXPECT_EQ(back.extruderChanges, 0);
+
+    // The print range covers the cube and its pre-extrusion around it, not more.
+    ASSERT_TRUE(back.hasRange);
+    EXPECT_GT(back.range.max.x, 10.0f);
+    EXPECT_LT(back.range.max.x, 10.0f + cfg.preExtrude.margin + 3.0f);
+    EXPECT_NEAR(back.range.max.z, 20.0f, 0.2f);
+}
+
+TEST_F(SlicerProgramTest, TwoExtrudersWithPrimeTowerAndRaft) {
+    cfg.raft.enable = true;
+    cfg.primeTower.enable = true;
+    cfg.primeTower.posX0 = 40;
+    cfg.primeTower.posY0 = 40;
+    const struct {
+        int flavor;
+        const char* toolChange; // to the left extruder
+        const char* foreign;    // the other flavour's
+    } flavors[] = {{0, "M108 T1", "\nT1\n"}, {1, "\nT1\n", "M108"}};
+    for (const auto& flavor : flavors) {
+        SCOPED_TRACE(flavor.toolChange);
+        cfg.gcodeFlavor = flavor.flavor;
+        const ProgramRun run =
+            slice({"--model", model("right.qxm", {box(-15, -10, 0, -5, 0, 6)}, 0), "--model",
+                   model("left.qxm", {box(5, -10, 0, 15, 0, 6)}, 1)});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(text.find(flavor.toolChange), std::string::npos);
+        EXPECT_EQ(text.find(flavor.foreign), std::string::npos);
+
+        // The raft: a bottom of 0.4 mm, a middle and two top layers of 0.2 mm.
+        const std::vector<float> values = layerValues();
+        ASSERT_GT(values.size(), 5u);
+        const float raft[] = {0.4f, 0.2f, 0.2f, 0.2f};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(values[i], raft[i]) << "raft layer " << i;
+        }
+        const ReadBack back = readBack(output);
+        ASSERT_TRUE(back.loaded);
+        for (std::size_t layer = 0; layer < 4; ++layer) {
+            const std::vector<int> s = back.structures(static_cast<int>(layer));
+            EXPECT_GT(s[graph::GS_RAFT], 0);
+            EXPECT_EQ(s[graph::GS_OUTER_SHELL] + s[graph::GS_PRIME_TOWER], 0);
+        }
+        // Above the raft both extruders print every layer, changing at the tower.
+        EXPECT_GT(back.structures()[graph::GS_PRIME_TOWER], 0);
+        EXPECT_GT(back.extruderChanges, 10);
+        std::vector<int> both = back.extruders(10);
+        std::sort(both.begin(), both.end());
+        EXPECT_EQ(both, (std::vector<int>{1, 2}));
+    }
+}
+
+TEST_F(SlicerProgramTest, SupportMeshPrintsAsSupport) {
+    const ProgramRun run =
+        slice({"--model", model("shelf.qxm", {box(-10, -10, 8, 10, 10, 12)}), "--model",
+               model("support.qxm", {box(-9, -9, 0, 9, 9, 8)}, 0, "line-support")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(text.find(";structure:line-support-sparse"), std::string::npos);
+    const ReadBack back = readBack(output);
+    ASSERT_TRUE(back.loaded);
+    // Below the shelf only support prints; above it only the shelf.
+    const std::vector<int> low = back.structures(5);
+    EXPECT_GT(low[graph::GS_SUPPORT], 0);
+    EXPECT_EQ(low[graph::GS_OUTER_SHELL], 0);
+    const std::vector<int> high = back.structures(static_cast<int>(back.layers.size()) - 5);
+    EXPECT_EQ(high[graph::GS_SUPPORT], 0);
+    EXPECT_GT(high[graph::GS_OUTER_SHELL], 0);
+}
+
+TEST_F(SlicerProgramTest, SequentialModelsPrintOneAfterTheOther) {
+    // The second is a contour model: 15 layers of a square with a square hole.
+    qxmesh::slc_data_t contours;
+    contours.layerThickness = 0.2f;
+    contours.layers.assign(
+        15, {{{20, -5}, {30, -5}, {30, 5}, {20, 5}}, {{23, -2}, {23, 2}, {27, 2}, {27, -2}}});
+    ASSERT_EQ(qxmesh::SlcParser::saveSlc(ws.file("second.slc"), contours, qxmesh::Matrix4::identity,
+                                         nullptr, nullptr),
+              0);
+    const ProgramRun run =
+        slice({"--model", model("first.qxm", {box(-30, -5, 0, -20, 5, 3)}, 0, "model", 0),
+               "--model", modelOption(ws.file("second.slc"), 0, "model", 1, "slc")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const ReadBack back = readBack(output);
+    ASSERT_TRUE(back.loaded);
+    // Every layer extrudes on one side only; the sides never alternate.
+    std::vector<int> sides;
+    for (const graph::LayerCommand& layer : back.layers) {
+        int side = 0;
+        for (const graph::PathCommand& path : layer) {
+            for (const graph::GcodeCommand& command : path.commands) {
+                const graph::G1Command move = command.isG1() ? command.g1() : graph::G1Command();
+                if (command.isG1() && move.structure < graph::GS_TRAVEL &&
+                    move.structure != graph::GS_OTHER) {
+                    const int here = move.x < 0 ? -1 : 1;
+                    EXPECT_TRUE(side == 0 || side == here);
+                    side = here;
+                }
+            }
+        }
+        if (sides.empty() || sides.back() != side) {
+            sides.push_back(side);
+        }
+    }
+    EXPECT_EQ(sides, (std::vector<int>{-1, 1}));
+    // The second model starts again from the plate.
+    const std::vector<float> values = layerValues();
+    ASSERT_EQ(values.size() % 2, 0u);
+    EXPECT_FLOAT_EQ(values[values.size() / 2], 0.27f);
+}
+
+TEST_F(SlicerProgramTest, PausesAndStepsAtTheirLayers) {
+    const ProgramRun run = slice({"--model", model("cube.qxm", {box(-5, -5, 0, 5, 5, 4)}),
+                                  "--pause-layers", "3,10,", "--reset-tempsR", "5,215;8,200;",
+                                  "--reset-fansR", "4,50;", "--reset-tempsPlat", "6,60;"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> layers = layerTexts(text);
+    ASSERT_GT(layers.size(), 12u);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const std::size_t layer = i + 1;
+        SCOPED_TRACE("layer " + std::to_string(layer));
+        EXPECT_EQ(layers[i].find("\nM25 "),
+                  layer == 3 || layer == 10 ? layers[i].find('\n') : std::string::npos);
+        EXPECT_EQ(layers[i].find("M104 S215 T0") != std::string::npos, layer == 5);
+        if (layer >= 5 && layer < 8) {
+            EXPECT_EQ(layers[i].find("M104 S200"), std::string::npos);
+        }
+        EXPECT_EQ(layers[i].find("M140 S60") != std::string::npos, layer == 6);
+    }
+    // From layer 4 on the fan runs at half speed, the engine's own commands too.
+    for (std::size_t i = 3; i < layers.size(); ++i) {
+        EXPECT_EQ(layers[i].find("S255"), std::string::npos) << "layer " << i + 1;
+    }
+    EXPECT_NE(layers[3].find("M106 T0 S128"), std::string::npos);
+    EXPECT_NE(layers[7].find("M104 S200 T0"), std::string::npos);
+}
+
+TEST_F(SlicerProgramTest, DensityChangesOverItsLayers) {
+    // Sparse infill on every layer: combined layers print a layer's infill on the next.
+    cfg.infill.sparseCombineCnt = 1;
+    const ProgramRun run = slice({"--model", model("cube.qxm", {box(-10, -10, 0, 10, 10, 10)}),
+                                  "--reset-densitys", "20,0.8;30,0.15;"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const ReadBack back = readBack(output);
+    ASSERT_TRUE(back.loaded);
+    const auto infill = [&](int layer) {
+        return back.structures(layer - 1)[graph::GS_SPARSE_INFILL];
+    };
+    for (int layer : {20, 25, 29}) {
+        EXPECT_GT(infill(layer), 2 * infill(15)) << "layer " << layer;
+        EXPECT_GT(infill(layer), 2 * infill(35)) << "layer " << layer;
+    }
+    EXPECT_NEAR(infill(15), infill(35), infill(15) / 4);
+}
+
+TEST_F(SlicerProgramTest, GapsAreStatedInTheHeader) {
+    cfg.primeTower.enable = true;
+    cfg.primeTower.combinedTower = false;
+    cfg.primeTower.posX0 = 40;
+    cfg.primeTower.posY0 = 40;
+    const ProgramRun run = slice({"--model", model("right.qxm", {box(-15, -10, 0, -5, 0, 2)}, 0),
+                                  "--model", model("left.qxm", {box(5, -10, 0, 15, 0, 2)}, 1),
+                                  "--gradual-heights", "3,0.1;6,0.18;"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string header = text.substr(0, text.find(";start"));
+    EXPECT_NE(header.find(";warning: per-range layer heights are not supported"),
+              std::string::npos);
+    EXPECT_NE(header.find(";warning: the engine builds one prime tower"), std::string::npos);
+    EXPECT_NE(run.err.find("warning"), std::string::npos);
+    // Sliced with the base layer height all through.
+    const std::vector<float> values = layerValues();
+    EXPECT_TRUE(std::all_of(values.begin() + 1, values.end(),
+                            [](float v) { return std::fabs(v - 0.18f) < 1e-5f; }));
+}
+
+// A run that fails leaves a reason of one line and no G-code, not even an old one.
+TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
+    writeBoxes(ws.file("cube.qxm"), {box(-5, -5, 0, 5, 5, 5)});
+    const std::string cube = readText(ws.file("cube.qxm"));
+    writeText(ws.file("empty.qxm"), cube.substr(0, 16) + std::string(8, '\0'));
+    writeText(ws.file("cut.qxm"), cube.substr(0, cube.size() / 2));
+    // The cube without its top face.
+    writeText(ws.file("open.qxm"), cube.substr(0, 16) + std::string("\x08\0\0\0\x1e\0\0\0", 8) +
+                                       cube.substr(24, cube.size() - 24 - 6 * 4));
+    writeBoxes(ws.file("flat.qxm"), {box(-5, -5, 0, 5, 5, 0)});
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::string env;
+        const char* reason;
+    } cases[] = {
+        {"empty mesh", {"--model", modelOption(ws.file("empty.qxm"))}, "", "no triangles"},
+        {"truncated mesh", {"--model", modelOption(ws.file("cut.qxm"))}, "", "damaged"},
+        {"open mesh", {"--model", modelOption(ws.file("open.qxm"))}, "", "not closed"},
+        {"missing mesh", {"--model", modelOption(ws.file("none.qxm"))}, "", "not found"},
+        {"nothing to print", {"--model", modelOption(ws.file("flat.qxm"))}, "", "no layers"},
+        {"missing engine",
+         {"--model", modelOption(ws.file("cube.qxm"))},
+         "QXSLICER_ENGINE=" + ws.file("no-engine"),
+         "cannot be run"},
+        {"unknown option",
+         {"--model", modelOption(ws.file("cube.qxm")), "--colour", "red"},
+         "",
+         "bad parameter file: unknown option"},
+        {"bad step list",
+         {"--model", modelOption(ws.file("cube.qxm")), "--reset-tempsR", "5;"},
+         "",
+         "bad parameter file"},
+        {"x3g", {"-X", output, "--model", modelOption(ws.file("cube.qxm"))}, "", "X3G"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(output, ";an old G-code\n");
+        const ProgramRun run = slice(c.options, c.env);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_FALSE(exists(output));
+    }
+
+    // A parameter file that is not one, and none at all.
+    for (const char* params : {"-G out.gcode\n", ""}) {
+        writeText(ws.file("broken.txt"), params);
+        const ProgramRun run = runProgram(ws.file("broken.txt"), ws.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("bad parameter file"), std::string::npos) << run.err;
+    }
+    EXPECT_NE(runProgram(ws.file("missing.txt"), ws.path()).exitCode, 0);
+}
+
+// The command line of a process, empty when it is gone: processes end while
+// /proc is read.
+std::string commandLineOf(const std::string& pid) {
+    std::string text;
+    std::FILE* file = std::fopen(("/proc/" + pid + "/cmdline").c_str(), "rb");
+    if (file) {
+        char buffer[4096];
+        std::size_t got;
+        while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
+            text.append(buffer, got);
+        }
+        std::fclose(file);
+    }
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
+}
+
+// The engine processes whose command line names the folder.
+std::vector<pid_t> enginesIn(const std::string& folder) {
+    std::vector<pid_t> found;
+    DIR* proc = opendir("/proc");
+    while (const dirent* entry = readdir(proc)) {
+        const pid_t pid = std::atoi(entry->d_name);
+        if (pid <= 0) {
+            continue;
+        }
+        const std::string cmdline = commandLineOf(entry->d_name);
+        if (cmdline.find(folder) != std::string::npos &&
+            cmdline.find(" slice ") != std::string::npos) {
+            found.push_back(pid);
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
+    // Thin layers of a solid cube keep the engine busy for a while.
+    cfg.layerHeight = 0.05f;
+    cfg.infill.density = 1.0f;
+    for (int signal : {SIGKILL, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        Workspace tmp;
+        writeConfig(ws.file("settings.cfg"), cfg);
+        writeParams(ws.file("params.txt"),
+                    {"-G", output, "--config", ws.file("settings.cfg"), "--model",
+                     model("cube.qxm", {box(-20, -20, 0, 20, 20, 20)})});
+        const pid_t program = startProgram(ws.file("params.txt"), ws.path(), tmp.path());
+        // Wait until the engine runs: its progress comes after the models' share.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (enginesIn(tmp.path()).empty() && std::chrono::steady_clock::now() < deadline) {
+            ASSERT_EQ(waitpid(program, nullptr, WNOHANG), 0) << "the program ended early";
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_FALSE(enginesIn(tmp.path()).empty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(program, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(program, &status, 0), program);
+        if (signal == SIGTERM) {
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_NE(readText(ws.file("program.err")).find("stopped"), std::string::npos);
+        }
+        const auto gone = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!enginesIn(tmp.path()).empty() && std::chrono::steady_clock::now() < gone) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(enginesIn(tmp.path()).empty());
+        EXPECT_FALSE(exists(output));
+        if (signal == SIGTERM) {
+            // Its working folder went with it.
+            EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,299 @@
+#include "support/ProgramFixture.h"
+
+#include "engine/qxslicer/src/ConfigParser.h"
+#include "engine/qxslicer/src/DiskFile.h"
+#include "graph/src/GTimeParam.h"
+#include "graph/src/GcodeConsume.h"
+#include "graph/src/GcodeParser.h"
+#include "graph/src/GcodeStructure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace qxtest {
+
+Workspace::Workspace() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qxprogram-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("cannot make a test folder");
+    }
+    m_path = pattern;
+}
+
+Workspace::~Workspace() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool exists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
+
+Box box(float x0, float y0, float z0, float x1, float y1, float z1) {
+    return Box(qxmesh::Vector3(x0, y0, z0), qxmesh::Vector3(x1, y1, z1));
+}
+
+void writeQxm(const std::string& path, const std::vector<float>& xyz,
+              const std::vector<uint32_t>& indices) {
+    std::ofstream out(path, std::ios::binary);
+    char magic[16] = "#Quillmarch100";
+    const uint32_t counts[2] = {static_cast<uint32_t>(xyz.size() / 3),
+                                static_cast<uint32_t>(indices.size())};
+    out.write(magic, sizeof(magic));
+    out.write(reinterpret_cast<const char*>(counts), sizeof(counts));
+    out.write(reinterpret_cast<const char*>(xyz.data()),
+              static_cast<std::streamsize>(xyz.size() * sizeof(float)));
+    out.write(reinterpret_cast<const char*>(indices.data()),
+              static_cast<std::streamsize>(indices.size() * sizeof(uint32_t)));
+}
+
+void writeBoxes(const std::string& path, const std::vector<Box>& boxes) {
+    static const uint32_t faces[] = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                                     2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+    std::vector<float> xyz;
+    std::vector<uint32_t> indices;
+    for (const Box& b : boxes) {
+        const uint32_t base = static_cast<uint32_t>(xyz.size() / 3);
+        for (int i = 0; i < 8; ++i) {
+            xyz.insert(xyz.end(), {i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
+                                   i & 4 ? b.max.z : b.min.z});
+        }
+        for (uint32_t f : faces) {
+            indices.push_back(base + f);
+        }
+    }
+    writeQxm(path, xyz, indices);
+}
+
+qxslicer::slicer_config_t machineConfig() {
+    qxslicer::slicer_config_t cfg;
+    qxslicer::ConfigParser().set_default(cfg);
+    cfg.platform.sizeX = 220;
+    cfg.platform.sizeY = 220;
+    cfg.platform.sizeZ = 220;
+    return cfg;
+}
+
+void writeConfig(const std::string& path, const qxslicer::slicer_config_t& cfg) {
+    qxslicer::ConfigParser().save(std::make_shared<qxslicer::DiskFile>(path), cfg);
+}
+
+std::string modelOption(const std::string& file, int extruder, const std::string& type,
+                        int sequence, const std::string& format) {
+    return "file:" + file + "*extruder:" + std::to_string(extruder) + "*type:" + type +
+           "*format:" + format + "*sequence:" + std::to_string(sequence) +
+           "*preExtrudeLen0:120*preExtrudeLen1:120";
+}
+
+void writeParams(const std::string& path, const std::vector<std::string>& args) {
+    const std::string program = QX_SLICER_PROGRAM;
+    std::string text = "\"" + program + "\"" + program + "\n";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool pairs = args[i][0] == '-' && i + 1 < args.size() && args[i + 1][0] != '-';
+        text += "\"" + args[i] + "\"" + (pairs ? " " : "\n");
+    }
+    writeText(path, text);
+}
+
+ProgramRun runProgram(const std::string& paramFile, const std::string& workDir,
+                      const std::string& env) {
+    const std::string out = workDir + "/program.out";
+    const std::string err = workDir + "/program.err";
+    const std::string command = "cd '" + workDir + "' && env TMPDIR='" + workDir + "' " + env +
+                                " '" + QX_SLICER_PROGRAM + "' '" + paramFile + "' > '" + out +
+                                "' 2> '" + err + "'";
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readText(out);
+    run.err = readText(err);
+    return run;
+}
+
+pid_t startProgram(const std::string& paramFile, const std::string& workDir,
+                   const std::string& tmpDir) {
+    const std::string out = workDir + "/program.out";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("TMPDIR", tmpDir.c_str(), 1);
+        std::freopen(out.c_str(), "w", stdout);
+        std::freopen((workDir + "/program.err").c_str(), "w", stderr);
+        execl(QX_SLICER_PROGRAM, QX_SLICER_PROGRAM, paramFile.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+bool progressValues(const std::string& out, std::vector<double>& values) {
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.compare(0, 9, "progress:") != 0) {
+            return false;
+        }
+        values.push_back(std::atof(line.c_str() + 9));
+    }
+    return true;
+}
+
+float ReadBack::layerHeight(std::size_t layer) const {
+    for (const graph::PathCommand& run : layers.at(layer)) {
+        for (const graph::GcodeCommand& command : run.commands) {
+            if (command.isG1() && command.g1().structure < graph::GS_TRAVEL) {
+                return run.height;
+            }
+        }
+    }
+    return 0;
+}
+
+std::vector<int> ReadBack::structures(int layer) const {
+    std::vector<int> counts(graph::GS_OTHER + 1, 0);
+    for (std::size_t l = 0; l < layers.size(); ++l) {
+        if (layer >= 0 && static_cast<std::size_t>(layer) != l) {
+            continue;
+        }
+        for (const graph::PathCommand& run : layers[l]) {
+            for (const graph::GcodeCommand& command : run.commands) {
+                if (command.isG1()) {
+                    counts[static_cast<std::size_t>(command.g1().structure)] += 1;
+                }
+            }
+        }
+    }
+    return counts;
+}
+
+std::vector<int> ReadBack::extruders(std::size_t layer) const {
+    std::vector<int> found;
+    for (const graph::PathCommand& run : layers.at(layer)) {
+        for (const graph::GcodeCommand& command : run.commands) {
+            if (command.isG1() && command.g1().structure < graph::GS_TRAVEL &&
+                std::find(found.begin(), found.end(), command.extruder()) == found.end()) {
+                found.push_back(command.extruder());
+            }
+        }
+    }
+    return found;
+}
+
+ReadBack readBack(const std::string& gcodePath) {
+    ReadBack back;
+    graph::GcodeParser parser;
+    back.loaded = parser.loadGcode(gcodePath, back.layers, nullptr, nullptr);
+    back.values = parser.commentValue();
+    back.hasRange = parser.getPrintRange(back.range);
+    back.extruderChanges = parser.extruderChangeCount();
+    back.frameMode = parser.frameMode();
+    if (back.loaded) {
+        back.minutes = graph::GcodeConsume(back.layers, graph::GTimeParam()).getTimeConsume();
+    }
+    return back;
+}
+
+namespace {
+
+bool word(const std::string& command, char letter, double& value) {
+    std::istringstream words(command);
+    std::string w;
+    words >> w; // the command itself
+    while (words >> w) {
+        if (w.size() > 1 && w[0] == letter) {
+            value = std::atof(w.c_str() + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> gcodeTraps(const std::string& text, const qxslicer::slicer_config_t& cfg) {
+    std::vector<std::string> faults;
+    const bool maker = cfg.gcodeFlavor == 0;
+    const double halfX = cfg.platform.sizeX / 2.0 + 1e-3;
+    const double halfY = cfg.platform.sizeY / 2.0 + 1e-3;
+    double e[2] = {0, 0};
+    int tool = 0;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::string command = line.substr(0, line.find(';'));
+        if (!command.empty() && command[0] == 'N') {
+            command = command.substr(command.find(' ') + 1);
+        }
+        const std::string where = "line " + std::to_string(number) + " (" + line + "): ";
+        if (command.compare(0, 4, "M109") == 0 && maker && command.find('T') != std::string::npos) {
+            faults.push_back(where + "M109 with T in the maker's flavour");
+        }
+        if ((maker && command.compare(0, 6, "M108 T") == 0) || (!maker && command[0] == 'T')) {
+            tool = command[maker ? 6 : 1] == '1' ? 1 : 0;
+        }
+        double v = 0;
+        if (command.compare(0, 4, "G92 ") == 0 && word(command, 'E', v)) {
+            if (std::fabs(v - e[tool]) > 1e-4) {
+                faults.push_back(where + "G92 moves E away from where the extruder stands");
+            }
+        }
+        if (command.compare(0, 3, "G1 ") != 0 && command.compare(0, 3, "G0 ") != 0) {
+            continue;
+        }
+        double x = 0, y = 0, z = 0;
+        const bool planar = word(command, 'X', x) | word(command, 'Y', y);
+        if (word(command, 'X', x) && std::fabs(x - cfg.platform.centerX) > halfX) {
+            faults.push_back(where + "x off the plate");
+        }
+        if (word(command, 'Y', y) && std::fabs(y - cfg.platform.centerY) > halfY) {
+            faults.push_back(where + "y off the plate");
+        }
+        if (word(command, 'Z', z) && (z < 0 || z > cfg.platform.sizeZ + 1e-3)) {
+            faults.push_back(where + "z outside the machine");
+        }
+        if (word(command, 'E', v)) {
+            if (v < e[tool] - 1e-6 && planar) {
+                faults.push_back(where + "E goes back during a move");
+            }
+            if (v < e[tool] - 20.0) {
+                faults.push_back(where + "E goes back further than any retraction");
+            }
+            e[tool] = v;
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> layerTexts(const std::string& text) {
+    std::vector<std::string> layers;
+    std::size_t pos = text.find(";layer:");
+    while (pos != std::string::npos) {
+        const std::size_t next = text.find(";layer:", pos + 1);
+        layers.push_back(text.substr(pos, next == std::string::npos ? next : next - pos));
+        pos = next;
+    }
+    return layers;
+}
+
+} // namespace qxtest

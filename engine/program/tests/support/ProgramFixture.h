@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/qxslicer/src/SlicerConfig.h"
+#include "graph/src/GcodeCommand.h"
+#include "graph/src/GcodeCommentValue.h"
+#include "qxmesh/src/base/AABB.h"
+
+#include <string>
+#include <sys/types.h>
+#include <utility>
+#include <vector>
+
+namespace qxtest {
+
+// A fresh folder of its own for one test, removed with its content.
+class Workspace {
+public:
+    Workspace();
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+std::string readText(const std::string& path);
+void writeText(const std::string& path, const std::string& text);
+bool exists(const std::string& path);
+
+// Models: closed boxes (min x, y, z, max x, y, z), written as one ".qxm" file.
+using Box = qxmesh::AABB;
+Box box(float x0, float y0, float z0, float x1, float y1, float z1);
+void writeQxm(const std::string& path, const std::vector<float>& xyz,
+              const std::vector<uint32_t>& indices);
+void writeBoxes(const std::string& path, const std::vector<Box>& boxes);
+
+// The settings of a machine of 220 mm each way with its plate centred on the
+// origin; everything else at its default.
+qxslicer::slicer_config_t machineConfig();
+void writeConfig(const std::string& path, const qxslicer::slicer_config_t& cfg);
+
+// The value of a "--model" option.
+std::string modelOption(const std::string& file, int extruder = 0,
+                        const std::string& type = "model", int sequence = 0,
+                        const std::string& format = "qxm");
+// A parameter file as the application writes it: the program line, then
+// every option with its value on one line, both quoted.
+void writeParams(const std::string& path, const std::vector<std::string>& args);
+
+// A run of the built program on a parameter file, to its end.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out; // the progress lines
+    std::string err;
+};
+// `env` holds "NAME=value" words put before the program.
+ProgramRun runProgram(const std::string& paramFile, const std::string& workDir,
+                      const std::string& env = "");
+// Starts the program and returns at once; its output goes to files in workDir.
+pid_t startProgram(const std::string& paramFile, const std::string& workDir,
+                   const std::string& tmpDir);
+// The progress fractions printed; false when a line is not a progress line.
+bool progressValues(const std::string& out, std::vector<double>& values);
+
+// What the application's G-code reader makes of a file.
+struct ReadBack {
+    bool loaded = false;
+    std::vector<graph::LayerCommand> layers;
+    graph::GcodeCommentValue values;
+    float minutes = 0; // the print-time estimate
+    bool hasRange = false;
+    qxmesh::AABB range;
+    int extruderChanges = 0;
+    int frameMode = 0;
+
+    // The path height of the first run of a layer that extrudes.
+    float layerHeight(std::size_t layer) const;
+    // Moves of each structure (a graph::GcodeStructure) in one layer, or in all.
+    std::vector<int> structures(int layer = -1) const;
+    // Extruders (1 left, 2 right) whose moves extrude, per layer.
+    std::vector<int> extruders(std::size_t layer) const;
+};
+ReadBack readBack(const std::string& gcodePath);
+
+// What the printers must never be sent: an "M109 ... T" in the maker's
+// flavour (a duplicate or mirror switch), E of an extruder going back other
+// than by a retraction, and a move off the plate. One line per fault.
+std::vector<std::string> gcodeTraps(const std::string& text, const qxslicer::slicer_config_t& cfg);
+
+// The text after each ";layer:" line up to the next, by layer from 0.
+std::vector<std::string> layerTexts(const std::string& text);
+
+} // namespace qxtest

@@ -1,0 +1,271 @@
+// The drawing pass of the 3-D view: background, projection, light, camera
+// and view transform, then what the render mode shows, once per printed copy.
+#include "graph/src/BaseFrame.h"
+#include "graph/src/Camera.h"
+#include "graph/src/ColorManager.h"
+#include "graph/src/CutPlane.h"
+#include "graph/src/FloatLimits.h"
+#include "graph/src/Light.h"
+#include "graph/src/Model.h"
+#include "graph/src/PrimeTower.h"
+#include "graph/src/PublicFunc.h"
+#include "graph/src/Scene.h"
+#include "graph/src/Singleton.h"
+#include "graph/src/Support.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace graph {
+
+namespace {
+
+// The clip height counts as the models' bottom or top this close to it.
+constexpr float kClipTolerance = 0.001f;
+// Slice-contour models are drawn this much fainter than mesh models.
+constexpr float kSlcAlphaDivisor = 5.0f;
+// Alphas of the passes.
+constexpr float kOpaque = 1.0f;
+constexpr float kBelowClip = 0.3f;
+constexpr float kTowerInModelEditing = 0.6f;
+constexpr float kTowerOfSecondCopy = 0.3f;
+constexpr float kTowerPreview = 0.2f;
+
+} // namespace
+
+void Scene::transform(const qxmesh::Matrix4& matrix) {
+    double gl[16];
+    PublicFunc::toGLMatrix(matrix, gl);
+    glMultMatrixd(gl);
+}
+
+void Scene::renderBackground() {
+    Color top;
+    Color bottom;
+    Singleton<ColorManager>::instance()->getBackgroundColor(top, bottom);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glShadeModel(GL_SMOOTH);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glBegin(GL_QUADS);
+    glColor4fv(top.data());
+    glVertex3f(-1.0f, 1.0f, -1.0f);
+    glVertex3f(1.0f, 1.0f, -1.0f);
+    glColor4fv(bottom.data());
+    glVertex3f(1.0f, -1.0f, -1.0f);
+    glVertex3f(-1.0f, -1.0f, -1.0f);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+void Scene::initLight() {
+    if (!m_light) {
+        return;
+    }
+    const qxmesh::Vector3& p = m_light->position();
+    // w = 0: a direction, fixed to the eye while the modelview is the identity.
+    const float position[4] = {p.x, p.y, p.z, 0.0f};
+    const float modelAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_AMBIENT, m_light->ambient().data());
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, m_light->diffuse().data());
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glEnable(GL_LIGHT0);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, modelAmbient);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+}
+
+void Scene::beginRender() {
+    glGetError(); // an error of someone else's drawing is not ours
+    glClearColor(0.83f, 0.88f, 0.92f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderBackground();
+
+    glPushAttrib(0xfffff);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_MULTISAMPLE);
+    glShadeModel(GL_FLAT);
+
+    setFrustum();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    initLight();
+    if (m_camera) {
+        transform(m_camera->getViewMatrix());
+    }
+    transform(getViewMatrix());
+}
+
+void Scene::endRender() {
+    glPopAttrib();
+    glFlush();
+}
+
+void Scene::render() {
+    beginRender();
+    const RenderMode mode = m_renderMode;
+    const bool twoCopies = m_frameMode != FM_NORMAL;
+    glPushMatrix();
+    transform(m_copyMatrix);
+    if (mode == RM_GCODE_PREVIEW) {
+        // The preview's layers are drawn by the preview model itself.
+        glPopMatrix();
+        renderFrame();
+        endRender();
+        m_updateType = UT_NONE;
+        return;
+    }
+
+    const qxmesh::AABB box = getBoundingBox(true);
+    // In duplicate and mirror printing each copy shows the colour of its extruder.
+    const ExtruderType first = twoCopies ? ET_RIGHT : ET_NONE;
+    renderModel(box, kOpaque, first);
+    if (mode == RM_MODEL_EDIT) {
+        renderVisualTriangle();
+    } else if (mode == RM_PRIME_TOWER_EDIT) {
+        renderPrimeTower(kOpaque);
+    } else if (mode == RM_SUPPORT_EDIT) {
+        renderPreviewSupport(box);
+    }
+    glPopMatrix();
+
+    // What is drawn blended comes after everything opaque of the first copy.
+    glPushMatrix();
+    transform(m_copyMatrix);
+    if (mode == RM_PRIME_TOWER_EDIT) {
+        renderPreviewPrimeTower(box);
+    } else if (mode == RM_SUPPORT_EDIT) {
+        renderModel(box, kBelowClip, first);
+    } else if (mode == RM_MODEL_EDIT) {
+        if (m_cutPlane) {
+            m_cutPlane->render();
+        }
+        renderPrimeTower(kTowerInModelEditing);
+    }
+    glPopMatrix();
+
+    if (twoCopies) {
+        glPushMatrix();
+        transform(m_secondCopyMatrix);
+        renderModel(box, kOpaque, ET_LEFT);
+        if (mode == RM_MODEL_EDIT) {
+            renderPrimeTower(kTowerOfSecondCopy);
+            renderVisualTriangle();
+        } else if (mode == RM_PRIME_TOWER_EDIT) {
+            renderPrimeTower(kTowerPreview);
+            renderPreviewPrimeTower(box);
+        } else if (mode == RM_SUPPORT_EDIT) {
+            renderPreviewSupport(box);
+            renderModel(box, kBelowClip, ET_LEFT);
+        }
+        glPopMatrix();
+    }
+    renderFrame();
+    endRender();
+    m_updateType = UT_NONE;
+}
+
+void Scene::renderModel(const qxmesh::AABB& box, float alpha, ExtruderType extruder) {
+    if (m_models.empty()) {
+        return;
+    }
+    if (m_renderMode == RM_SUPPORT_EDIT) {
+        // At the models' bottom everything is above the clip height, at their
+        // top everything below it.
+        const float h = m_clipHeight;
+        float clip = h;
+        if (std::fabs(box.min.z - h) <= kClipTolerance) {
+            clip = FLOAT_MIN;
+        } else if (std::fabs(box.max.z - h) <= kClipTolerance) {
+            clip = FLOAT_MAX;
+        }
+        // The opaque pass shows what lies above the clip height with the
+        // supports, the transparent pass what lies below it.
+        const bool transparent = alpha - 1.0f < -0.001f;
+        const ModelRenderMode mode = transparent ? MRM_TRANSPARENT : MRM_NORMAL;
+        const ClipType type = transparent ? CT_ABOVE : CT_BELOW;
+        for (const auto& model : m_models) {
+            model->render(mode, box, type, clip, alpha, extruder);
+            model->renderSupport(mode, box, type, FLOAT_MIN, alpha, extruder);
+        }
+    } else {
+        renderModel(CT_NONE, FLOAT_MIN, m_gradualColor ? MRM_GRADUAL : MRM_NORMAL, box, alpha,
+                    extruder);
+    }
+    renderAABB();
+}
+
+void Scene::renderModel(ClipType clip, float height, ModelRenderMode mode, const qxmesh::AABB& box,
+                        float alpha, ExtruderType extruder) {
+    for (const auto& model : m_models) {
+        const float a = PublicFunc::isSlcModel(model) ? alpha / kSlcAlphaDivisor : alpha;
+        model->render(mode, box, clip, height, a, extruder);
+        model->renderSupport(mode, box, clip, height, a, extruder);
+    }
+}
+
+void Scene::renderSupport(ModelRenderMode mode, const qxmesh::AABB& box) {
+    for (const auto& model : m_models) {
+        model->renderSupport(mode, box, CT_NONE, FLOAT_MAX, kOpaque, ET_NONE);
+    }
+}
+
+void Scene::renderPreviewSupport(const qxmesh::AABB& box) {
+    if (m_renderMode == RM_SUPPORT_EDIT && m_previewSupport) {
+        m_previewSupport->render(MRM_SUPPORT_PREVIEW, box, CT_NONE, FLOAT_MIN, kOpaque, ET_NONE);
+    }
+}
+
+void Scene::renderPrimeTower(float alpha) {
+    // Towers stand only beside models, as high as they are.
+    const float top = getBoundingBox(true).max.z;
+    for (const auto& tower : {m_primeTower, m_secondPrimeTower}) {
+        if (tower->isVisible() && top > 0.001f) {
+            tower->setError(isPrimeTowerOutofFrame(tower));
+            tower->setHeight(top);
+            tower->render(alpha);
+        }
+    }
+}
+
+void Scene::renderPreviewPrimeTower(const qxmesh::AABB& box) {
+    if (m_previewPrimeTower) {
+        m_previewPrimeTower->setHeight(box.max.z);
+        m_previewPrimeTower->render(kTowerPreview);
+    }
+}
+
+void Scene::renderVisualTriangle() {
+    if (m_facetHighlight && m_visualTriangle.isVisible() && m_visualTriangle.model()) {
+        m_visualTriangle.render();
+    }
+}
+
+void Scene::renderAABB() {
+    if (m_drag) {
+        return;
+    }
+    for (const auto& model : m_models) {
+        model->renderAABB();
+    }
+}
+
+void Scene::renderFrame() {
+    if (m_baseFrame) {
+        m_baseFrame->render();
+    }
+}
+
+} // namespace graph

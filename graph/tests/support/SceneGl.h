@@ -1,0 +1,76 @@
+#pragma once
+
+#include "graph/src/MeshModel.h"
+#include "graph/src/Scene.h"
+#include "graph/src/SceneManagerImpl.h"
+#include "graph/src/ShaderManager.h"
+#include "graph/src/Singleton.h"
+#include "graph/src/Support.h"
+#include "support/DocumentFixtures.h"
+#include "support/GlTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace graph::test {
+
+// A set-up scene as the 3-D view has it: a current context drawing into a
+// framebuffer of the view's size, the scene manager initialised for a
+// 200 mm cube of a build volume, the home view.
+class SceneGlTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 400;
+    static constexpr int kHeight = 300;
+
+    void SetUp() override {
+        resetGraphSingletons();
+        ASSERT_TRUE(m_gl.makeCurrent());
+        m_fbo = std::make_unique<graphtest::Framebuffer>(kWidth, kHeight);
+        ASSERT_TRUE(m_fbo->isValid());
+        m_scene = Singleton<Scene>::instance();
+        m_manager.initialize(200.0f, 200.0f, 200.0f, "/nonexistent/nozzle.stl");
+        m_manager.setViewport(0, 0, kWidth, kHeight);
+        m_manager.setViewMode(VM_HOME);
+    }
+
+    void TearDown() override {
+        resetGraphSingletons();
+        Singleton<ShaderManager>::resetForTests();
+        m_fbo.reset();
+    }
+
+    // A box-shaped mesh model put into the scene.
+    std::shared_ptr<MeshModel> addBox(const qxmesh::Vector3& min, const qxmesh::Vector3& max) {
+        auto model = std::make_shared<MeshModel>(makeBoxMesh(min, max));
+        model->setName("box.stl");
+        m_scene->addModel(model);
+        return model;
+    }
+
+    // A support of the model, a box from min to max.
+    std::shared_ptr<Support> addSupport(const std::shared_ptr<Model>& model,
+                                        const qxmesh::Vector3& min, const qxmesh::Vector3& max) {
+        auto support = makeSupport(min, max);
+        support->setParentModel(model, false);
+        model->addSupport(support);
+        return support;
+    }
+
+    // Where a scene point of the first copy shows, rounded to a pixel.
+    void screenOf(const qxmesh::Vector3& point, int& x, int& y) const {
+        const qxmesh::Vector3 w = m_scene->sceneToViewport(point);
+        x = static_cast<int>(std::lround(w.x));
+        y = static_cast<int>(std::lround(w.y));
+    }
+
+    graphtest::GlContext m_gl;
+    std::unique_ptr<graphtest::Framebuffer> m_fbo;
+    Scene* m_scene = nullptr;
+    SceneManagerImpl m_impl;
+    // Everything goes through the interface the rest of the program sees.
+    SceneManager& m_manager = m_impl;
+};
+
+} // namespace graph::test
