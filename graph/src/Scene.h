@@ -163,6 +163,8 @@ public:
     void renderVisualTriangle();
     void renderAABB();
     void renderFrame();
+    // The nozzle at the G-code preview's current position.
+    void renderNozzle();
     void initLight();
     // Multiplies the current OpenGL matrix by the matrix.
     static void transform(const qxmesh::Matrix4& matrix);
@@ -271,6 +273,8 @@ public:
                         const qxmesh::AABB& box) const;
     // The job's print box, narrowed by the extruders the job uses.
     bool isGcodeInFrame(const GcodeInfo& info) const;
+    // The box narrowed by the extruders the preview model uses; false without one.
+    bool isGcodeInFrame(const GcodeModel* model, const qxmesh::AABB& box) const;
     bool isPointInFrame(const qxmesh::Vector2& point) const;
     bool isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) const;
     // A visible tower whose foot leaves the plate (by more than 0.001).

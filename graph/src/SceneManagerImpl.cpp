@@ -8,6 +8,7 @@
 #include "graph/src/FloatLimits.h"
 #include "graph/src/GcodeId.h"
 #include "graph/src/GcodeInfo.h"
+#include "graph/src/GcodeModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelSliceSort.h"
 #include "graph/src/OpenGLFunctions.h"
@@ -508,7 +509,14 @@ void SceneManagerImpl::addGcodeModel(const GcodeId& id) {
     if (!requireInitialized("addGcodeModel") || id.kind != 0) {
         return;
     }
-    std::printf("addGcodeModel: the G-code preview is not available\n");
+    GcodeModel* model = PublicFunc::getGcodeFromGcodeId(id);
+    if (!model) {
+        return; // an empty id must not drop the preview shown
+    }
+    Scene* s = scene();
+    s->setCachedFrameMode(s->frameMode());
+    s->addGcodeModel(OwnedPtr<GcodeModel>(model));
+    s->setFrameMode(static_cast<FrameMode>(id.frameMode));
 }
 
 int SceneManagerImpl::getGcodeModelType() {
@@ -527,19 +535,19 @@ bool SceneManagerImpl::clearGcodeModel() {
     return true;
 }
 
-// The G-code preview model is read by the preview's own code; until it is
-// part of the library no G-code model reaches the scene (addGcodeModel
-// refuses), and the calls below answer as for a scene without one.
-bool SceneManagerImpl::getGcodeCommentValues(GcodeCommentValue&) {
-    if (scene()->gcodeModel()) {
-        std::printf("getGcodeCommentValues: the G-code preview is not available\n");
+bool SceneManagerImpl::getGcodeCommentValues(GcodeCommentValue& out) {
+    const GcodeModel* model = scene()->gcodeModel();
+    if (!model) {
+        return false;
     }
-    return false;
+    out = model->commentValue();
+    return true;
 }
 
-void SceneManagerImpl::getGcodeMaterial(std::string&, std::string&) {
-    if (scene()->gcodeModel()) {
-        std::printf("getGcodeMaterial: the G-code preview is not available\n");
+void SceneManagerImpl::getGcodeMaterial(std::string& first, std::string& second) {
+    if (const GcodeModel* model = scene()->gcodeModel()) {
+        first = model->commentValue().rightExtruderMaterial;
+        second = model->commentValue().leftExtruderMaterial;
     }
 }
 
@@ -614,10 +622,15 @@ bool SceneManagerImpl::isModelInFrame(bool& centred,
 
 bool SceneManagerImpl::isGcodeInFrame(bool& centred, const GcodeId& id) {
     centred = false;
-    if (id.kind == 0 && id.gcodeModel) {
-        std::printf("isGcodeInFrame: the G-code preview is not available\n");
+    if (id.kind != 0 || !id.gcodeModel) {
+        return false;
     }
-    return false;
+    const qxmesh::AABB& box = id.gcodeModel->aabb();
+    centred = isPointAtCenter(box.getCenter());
+    if (!requireInitialized("isGcodeInFrame")) {
+        return false;
+    }
+    return scene()->isGcodeInFrame(id.gcodeModel, box);
 }
 
 bool SceneManagerImpl::isGcodeInFrame(bool& centred, const GcodeInfo& info) {
@@ -629,11 +642,9 @@ bool SceneManagerImpl::isGcodeInFrame(bool& centred, const GcodeInfo& info) {
 }
 
 bool SceneManagerImpl::isGcodeInFrame(bool& centred) {
-    centred = false;
-    if (scene()->gcodeModel()) {
-        std::printf("isGcodeInFrame: the G-code preview is not available\n");
-    }
-    return false;
+    GcodeId id;
+    id.gcodeModel = scene()->gcodeModel();
+    return isGcodeInFrame(centred, id);
 }
 
 bool SceneManagerImpl::isSupportInFrame(float sx, float sy, float sz, float mx, float my,

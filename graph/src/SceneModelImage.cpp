@@ -1,6 +1,7 @@
 // The scene's thumbnails: pictures of models for project and sliced files,
 // the model gallery and file previews.
 
+#include "graph/src/Light.h"
 #include "graph/src/Model.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
@@ -60,7 +61,8 @@ qxmesh::Matrix4 Scene::getHomeviewMatrixForImage(const std::vector<std::shared_p
                                                  bool withSupports) const {
     if (models.empty())
         return qxmesh::Matrix4::identity;
-    const qxmesh::AABB box = getBoundingBox(models, withSupports);
+    // The models' own box: in G-code preview the scene's box is the job's.
+    const qxmesh::AABB box = PublicFunc::getModelAABB(models, withSupports);
     const float distance = box.getSize().length();
     qxmesh::Matrix3 turn;
     turn.fromEulerAnglesXYZ(radians(kImagePitch), 0.0f, radians(kImageTurn));
@@ -138,6 +140,18 @@ QImage drawModelImage(Scene& scene, int width, int height, bool withSupports, fl
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    if (const Light* light = scene.light()) {
+        // Fixed to the eye, as in the view.
+        const qxmesh::Vector3& p = light->position();
+        const GLfloat position[4] = {p.x, p.y, p.z, 0.0f};
+        glLightfv(GL_LIGHT0, GL_AMBIENT, light->ambient().data());
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, light->diffuse().data());
+        glLightfv(GL_LIGHT0, GL_POSITION, position);
+        glEnable(GL_LIGHT0);
+        const GLfloat ambient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+    }
     double modelView[16];
     PublicFunc::toGLMatrix(view, modelView);
     glMultMatrixd(modelView);
