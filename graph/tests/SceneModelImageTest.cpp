@@ -1,4 +1,5 @@
 #include "graph/src/ColorManager.h"
+#include "graph/src/GcodeModel.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/Scene.h"
 #include "graph/src/ShaderManager.h"
@@ -213,4 +214,19 @@ TEST_F(SceneModelImage, GivesNoPictureOfNoSize) {
     const QImage empty = m_scene->getModelImage(16, 16, false, 0.9f, {}, true);
     ASSERT_EQ(empty.size(), QSize(16, 16));
     EXPECT_EQ(coverage(empty, true).pixels, 0);
+}
+
+// While the scene previews a job, its box is the job's; pictures of models
+// still frame the models.
+TEST_F(SceneModelImage, FramesTheModelsAlsoDuringAPreview) {
+    addBox(Vector3(10, 20, 0), Vector3(14, 26, 12));
+    const qxmesh::Matrix4 editing = m_scene->getHomeviewMatrixForImage(m_models, false);
+    auto job = std::make_unique<GcodeModel>(
+        "job.gcode", qxmesh::AABB(Vector3(-100, -100, 0), Vector3(100, 100, 150)));
+    job->setRenderer(GcodeLayer::R_DISPLAY_LIST);
+    job->setCommands({}, GTimeParam(), false, 0.0f, 0.0f, 0.0f);
+    m_scene->addGcodeModel(job.release());
+    m_scene->setRenderMode(RM_GCODE_PREVIEW, true);
+    ASSERT_EQ(m_scene->getBoundingBox(m_models, false).max.x, 100.0f);
+    EXPECT_EQ(m_scene->getHomeviewMatrixForImage(m_models, false), editing);
 }
