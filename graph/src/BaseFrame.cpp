@@ -1,5 +1,7 @@
 #include "graph/src/BaseFrame.h"
 
+#include "graph/src/GcodeModel.h"
+
 #include "graph/src/ExtruderType.h"
 #include "graph/src/Model.h"
 #include "graph/src/PrimeTower.h"
@@ -152,6 +154,9 @@ void BaseFrame::render() {
         // consumes filament on; the preview model gives them.
         if (m_scene->renderMode() != RM_GCODE_PREVIEW) {
             PublicFunc::getNestExtruerFlags(m_scene->getModels(), leftUsed, rightUsed);
+        } else if (const GcodeModel* gcode = m_scene->gcodeModel()) {
+            leftUsed = gcode->getExtrusionConsume(ET_LEFT) > 0.0f;
+            rightUsed = gcode->getExtrusionConsume(ET_RIGHT) > 0.0f;
         }
         updateFanceState(m_scene->getBoundingBox(true), leftUsed, rightUsed);
     }

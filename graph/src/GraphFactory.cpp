@@ -1,5 +1,6 @@
 #include "graph/src/GraphFactory.h"
 
+#include "graph/src/MaterialManagerImpl.h"
 #include "graph/src/ModelManagerImpl.h"
 
 #include <cstdio>
@@ -17,5 +18,16 @@ ModelManager* GraphFactory::createModelManager() {
 }
 
 void GraphFactory::deleteModelManager(ModelManager*) {}
+
+MaterialManager* GraphFactory::createMaterialManager() {
+    try {
+        return new MaterialManagerImpl();
+    } catch (...) {
+        std::printf("Exception When New MaterialManager!");
+        throw;
+    }
+}
+
+void GraphFactory::deleteMaterialManager(MaterialManager*) {}
 
 } // namespace graph

@@ -2,6 +2,7 @@
 
 namespace graph {
 
+class MaterialManager;
 class ModelManager;
 
 // The one way to obtain the graph library's managers. It holds no state; each
@@ -13,6 +14,10 @@ public:
     // when the manager cannot be made; never null.
     ModelManager* createModelManager();
     void deleteModelManager(ModelManager* manager);
+    // Prints "Exception When New MaterialManager!" and passes the exception
+    // on when the manager cannot be made; never null.
+    MaterialManager* createMaterialManager();
+    void deleteMaterialManager(MaterialManager* manager);
 };
 
 } // namespace graph

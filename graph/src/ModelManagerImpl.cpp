@@ -2,6 +2,7 @@
 
 #include "graph/src/DataCache.h"
 #include "graph/src/MeshModel.h"
+#include "graph/src/ModelManagerGuard.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/RenderSlcData.h"
 #include "graph/src/STEPParser.h"
@@ -25,26 +26,6 @@ namespace {
 
 // A lay-flat plane this close to facing straight down already lies on the plate.
 constexpr float kDownTolerance = 1e-5f;
-
-// The exception boundary of the loading operations.
-template <class Work>
-int guardLoading(Work&& work) {
-    try {
-        return work();
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::printf("Unknown Error: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        std::printf("Unknown Error!\n");
-        return 1;
-    }
-}
 
 int nextSequence(const std::string& name) {
     return Singleton<DataCache>::instance()->getModelNameSequence(name);

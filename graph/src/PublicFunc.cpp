@@ -1,6 +1,7 @@
 #include "graph/src/PublicFunc.h"
 
 #include "graph/src/BindModel.h"
+#include "graph/src/GcodeId.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/Scene.h"
@@ -571,6 +572,10 @@ qxmesh::Vector3 PublicFunc::frameCenter() {
         return {0.5f * s, 0.0f, 0.0f};
     }
     return qxmesh::Vector3::zero;
+}
+
+GcodeModel* PublicFunc::getGcodeFromGcodeId(const GcodeId& id) {
+    return id.gcodeModel;
 }
 
 bool PublicFunc::isMeshModel(const std::shared_ptr<Model>& model) {

@@ -20,6 +20,8 @@ class Mesh;
 namespace graph {
 
 class BindModel;
+class GcodeModel;
+struct GcodeId;
 class MeshModel;
 class Model;
 class SlcModel;
@@ -108,6 +110,8 @@ public:
     static qxmesh::Vector3 frameCenter();
 
     // Model kinds by exact class; the pointer must not be empty.
+    // The G-code preview model held in the id.
+    static GcodeModel* getGcodeFromGcodeId(const GcodeId& id);
     static bool isMeshModel(const std::shared_ptr<Model>& model);
     static bool isSlcModel(const std::shared_ptr<Model>& model);
     static bool isBindModel(const std::shared_ptr<Model>& model);

@@ -5,6 +5,7 @@
 #include "graph/src/Camera.h"
 #include "graph/src/CutPlane.h"
 #include "graph/src/GcodeInfo.h"
+#include "graph/src/GcodeModel.h"
 #include "graph/src/Light.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/PickContainer.h"
@@ -283,6 +284,9 @@ qxmesh::AABB Scene::getBoundingBox(bool withSupports) const {
 
 qxmesh::AABB Scene::getBoundingBox(const std::vector<std::shared_ptr<Model>>& models,
                                    bool withSupports) const {
+    if (m_renderMode == RM_GCODE_PREVIEW && m_gcodeModel) {
+        return m_gcodeModel->aabb();
+    }
     if (!models.empty()) {
         return PublicFunc::getModelAABB(models, withSupports);
     }
@@ -459,6 +463,18 @@ bool Scene::isGcodeInFrame(const GcodeInfo& info) const {
     const float left = narrowed && info.filamentR > 0.0f ? m_extruderSideSpace : 0.0f;
     const float right = narrowed && info.filamentL > 0.0f ? m_extruderSideSpace : 0.0f;
     return isAABBInFrame(info.box, left, right);
+}
+
+bool Scene::isGcodeInFrame(const GcodeModel* model, const qxmesh::AABB& box) const {
+    if (!model) {
+        return false;
+    }
+    const bool narrowed = m_extruderSideSpace != 0.0f;
+    const float left =
+        narrowed && model->getExtrusionConsume(ET_RIGHT) > 0.0f ? m_extruderSideSpace : 0.0f;
+    const float right =
+        narrowed && model->getExtrusionConsume(ET_LEFT) > 0.0f ? m_extruderSideSpace : 0.0f;
+    return isAABBInFrame(box, left, right);
 }
 
 bool Scene::isPointInFrame(const qxmesh::Vector2& point) const {

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace qxmesh {
 class Ray;
 }
@@ -161,6 +163,8 @@ public:
     void renderVisualTriangle();
     void renderAABB();
     void renderFrame();
+    // The nozzle at the G-code preview's current position.
+    void renderNozzle();
     void initLight();
     // Multiplies the current OpenGL matrix by the matrix.
     static void transform(const qxmesh::Matrix4& matrix);
@@ -269,6 +273,8 @@ public:
                         const qxmesh::AABB& box) const;
     // The job's print box, narrowed by the extruders the job uses.
     bool isGcodeInFrame(const GcodeInfo& info) const;
+    // The box narrowed by the extruders the preview model uses; false without one.
+    bool isGcodeInFrame(const GcodeModel* model, const qxmesh::AABB& box) const;
     bool isPointInFrame(const qxmesh::Vector2& point) const;
     bool isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) const;
     // A visible tower whose foot leaves the plate (by more than 0.001).
@@ -285,6 +291,18 @@ public:
     void addGcodeModel(OwnedPtr<GcodeModel> model);
     void clearGcodeModel();
     GcodeModel* gcodeModel() const { return m_gcodeModel.get(); }
+
+    // Thumbnails: the models drawn off the user's view, from a fixed
+    // three-quarter view that fits their projection to the fraction `fill` of
+    // the picture; transparent pictures keep alpha 0 around the models. Needs
+    // a current OpenGL context; the scene's own view is not touched.
+    QImage getModelImage(int width, int height, bool withSupports, float fill,
+                         const std::vector<std::shared_ptr<Model>>& models, bool transparent);
+    // The modelview matrix of that view; the identity for no models.
+    qxmesh::Matrix4 getHomeviewMatrixForImage(const std::vector<std::shared_ptr<Model>>& models,
+                                              bool withSupports) const;
+    void renderModelForImage(const std::vector<std::shared_ptr<Model>>& models);
+    void renderSupportForImage(const std::vector<std::shared_ptr<Model>>& models);
 
     void setPreviewSupport(std::shared_ptr<Support> support) {
         m_previewSupport = std::move(support);

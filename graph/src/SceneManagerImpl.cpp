@@ -8,6 +8,7 @@
 #include "graph/src/FloatLimits.h"
 #include "graph/src/GcodeId.h"
 #include "graph/src/GcodeInfo.h"
+#include "graph/src/GcodeModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelSliceSort.h"
 #include "graph/src/OpenGLFunctions.h"
@@ -21,6 +22,8 @@
 #include "graph/src/Singleton.h"
 #include "graph/src/Support.h"
 #include "qxmesh/src/base/Vector2.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <cassert>
@@ -506,7 +509,14 @@ void SceneManagerImpl::addGcodeModel(const GcodeId& id) {
     if (!requireInitialized("addGcodeModel") || id.kind != 0) {
         return;
     }
-    std::printf("addGcodeModel: the G-code preview is not available\n");
+    GcodeModel* model = PublicFunc::getGcodeFromGcodeId(id);
+    if (!model) {
+        return; // an empty id must not drop the preview shown
+    }
+    Scene* s = scene();
+    s->setCachedFrameMode(s->frameMode());
+    s->addGcodeModel(OwnedPtr<GcodeModel>(model));
+    s->setFrameMode(static_cast<FrameMode>(id.frameMode));
 }
 
 int SceneManagerImpl::getGcodeModelType() {
@@ -525,19 +535,19 @@ bool SceneManagerImpl::clearGcodeModel() {
     return true;
 }
 
-// The G-code preview model is read by the preview's own code; until it is
-// part of the library no G-code model reaches the scene (addGcodeModel
-// refuses), and the calls below answer as for a scene without one.
-bool SceneManagerImpl::getGcodeCommentValues(GcodeCommentValue&) {
-    if (scene()->gcodeModel()) {
-        std::printf("getGcodeCommentValues: the G-code preview is not available\n");
+bool SceneManagerImpl::getGcodeCommentValues(GcodeCommentValue& out) {
+    const GcodeModel* model = scene()->gcodeModel();
+    if (!model) {
+        return false;
     }
-    return false;
+    out = model->commentValue();
+    return true;
 }
 
-void SceneManagerImpl::getGcodeMaterial(std::string&, std::string&) {
-    if (scene()->gcodeModel()) {
-        std::printf("getGcodeMaterial: the G-code preview is not available\n");
+void SceneManagerImpl::getGcodeMaterial(std::string& first, std::string& second) {
+    if (const GcodeModel* model = scene()->gcodeModel()) {
+        first = model->commentValue().rightExtruderMaterial;
+        second = model->commentValue().leftExtruderMaterial;
     }
 }
 
@@ -568,14 +578,20 @@ int SceneManagerImpl::getAllSupportAABB(float& minX, float& minY, float& minZ, f
     return static_cast<int>(models.size());
 }
 
-bool SceneManagerImpl::getModelImage(QImage&, int, int,
-                                     const std::vector<std::shared_ptr<Model>>& models, bool, float,
-                                     bool) {
+bool SceneManagerImpl::getModelImage(QImage& out, int width, int height,
+                                     const std::vector<std::shared_ptr<Model>>& models,
+                                     bool withSupports, float margin, bool transparent) {
     if (models.empty() || !requireInitialized("getModelImage")) {
         return false;
     }
-    std::printf("getModelImage: model pictures are not available\n");
-    return false;
+    QImage picture =
+        scene()->getModelImage(width, height, withSupports, 1.0f - margin, models, transparent);
+    // No picture (no OpenGL context, no size) is no success.
+    if (picture.isNull()) {
+        return false;
+    }
+    out = picture;
+    return true;
 }
 
 bool SceneManagerImpl::isPointAtCenter(const qxmesh::Vector3& point) {
@@ -606,10 +622,15 @@ bool SceneManagerImpl::isModelInFrame(bool& centred,
 
 bool SceneManagerImpl::isGcodeInFrame(bool& centred, const GcodeId& id) {
     centred = false;
-    if (id.kind == 0 && id.gcodeModel) {
-        std::printf("isGcodeInFrame: the G-code preview is not available\n");
+    if (id.kind != 0 || !id.gcodeModel) {
+        return false;
     }
-    return false;
+    const qxmesh::AABB& box = id.gcodeModel->aabb();
+    centred = isPointAtCenter(box.getCenter());
+    if (!requireInitialized("isGcodeInFrame")) {
+        return false;
+    }
+    return scene()->isGcodeInFrame(id.gcodeModel, box);
 }
 
 bool SceneManagerImpl::isGcodeInFrame(bool& centred, const GcodeInfo& info) {
@@ -621,11 +642,9 @@ bool SceneManagerImpl::isGcodeInFrame(bool& centred, const GcodeInfo& info) {
 }
 
 bool SceneManagerImpl::isGcodeInFrame(bool& centred) {
-    centred = false;
-    if (scene()->gcodeModel()) {
-        std::printf("isGcodeInFrame: the G-code preview is not available\n");
-    }
-    return false;
+    GcodeId id;
+    id.gcodeModel = scene()->gcodeModel();
+    return isGcodeInFrame(centred, id);
 }
 
 bool SceneManagerImpl::isSupportInFrame(float sx, float sy, float sz, float mx, float my,

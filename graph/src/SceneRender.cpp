@@ -5,6 +5,7 @@
 #include "graph/src/ColorManager.h"
 #include "graph/src/CutPlane.h"
 #include "graph/src/FloatLimits.h"
+#include "graph/src/GcodeModel.h"
 #include "graph/src/Light.h"
 #include "graph/src/Model.h"
 #include "graph/src/PrimeTower.h"
@@ -15,6 +16,7 @@
 
 #include <GL/gl.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace graph {
@@ -120,9 +122,18 @@ void Scene::render() {
     glPushMatrix();
     transform(m_copyMatrix);
     if (mode == RM_GCODE_PREVIEW) {
-        // The preview's layers are drawn by the preview model itself.
+        if (m_gcodeModel) {
+            m_gcodeModel->render(1.0f, false);
+        }
         glPopMatrix();
         renderFrame();
+        renderNozzle();
+        if (twoCopies && m_gcodeModel) {
+            glPushMatrix();
+            transform(m_secondCopyMatrix);
+            m_gcodeModel->render(1.0f, true);
+            glPopMatrix();
+        }
         endRender();
         m_updateType = UT_NONE;
         return;
@@ -260,6 +271,29 @@ void Scene::renderAABB() {
     for (const auto& model : m_models) {
         model->renderAABB();
     }
+}
+
+void Scene::renderNozzle() {
+    if (!m_gcodeModel || !m_nozzle.mesh()) {
+        return;
+    }
+    qxmesh::Vector3 p;
+    m_gcodeModel->getCurrentPos(p);
+    if (p.x == FLT_MAX || p.y == FLT_MAX || p.z == FLT_MAX) {
+        return; // no position yet
+    }
+    // Drawn outside the copy placement: the first copy's offset is added.
+    if (m_frameMode != FM_NORMAL) {
+        p.x += (frameSize().x + m_dittoMidSpace) * 0.25f;
+    }
+    Color color =
+        Singleton<ColorManager>::instance()->getModelColor(m_gcodeModel->getCurrentExtruder());
+    color.a = 0.3f;
+    glPushMatrix();
+    glTranslatef(p.x, p.y, p.z);
+    glScalef(0.5f, 0.5f, 0.5f);
+    m_nozzle.render(color);
+    glPopMatrix();
 }
 
 void Scene::renderFrame() {

@@ -1,0 +1,308 @@
+// Builds the G-code preview of a generated job of one million paths over 300
+// layers and draws it whole, once with each renderer: the display lists of
+// OpenGL 2.1 and the vertex buffers of the "Gcode 3.3" program. Prints the
+// time to build the drawable layers, the memory they take, and the time of a
+// full frame with every layer shown; also how far the two pictures agree.
+// Needs an X display (Xvfb with Mesa llvmpipe will do). Run on an optimised
+// build:
+//   xvfb-run -a build/release/bench/GcodePreviewBench [frames]
+
+#include "bench/BenchSupport.h"
+#include "graph/src/ColorManager.h"
+#include "graph/src/GcodeModel.h"
+#include "graph/src/GcodeParser.h"
+#include "graph/src/OpenGLFunctions.h"
+#include "graph/src/ShaderManager.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kLayers = 300;
+const int kPathsPerLayer = 3334; // 1,000,200 moves drawn as paths
+const int kWidth = 1280;
+const int kHeight = 960;
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The resident size now, in MiB.
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// Each layer as a slicer writes it for a plate of small round parts: every
+// part an outer and an inner shell of short segments, entered by a travel
+// move, then a few infill lines; every move after the first of the job
+// joins a path.
+bool writeJob(const std::string& path) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return false;
+    std::vector<char> buffer(1 << 20);
+    std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
+    std::fprintf(out, ";gcode_flavor:kestrovane\n;layer_height:0.2\nM104 S210 T0\nG28\n"
+                      "G92 E0\nG1 X0 Y0 Z0.2 F9000\n");
+    double e = 0;
+    double x = 0, y = 0;
+    const char* feed = "";
+    auto extrude = [&](double nx, double ny) {
+        e += std::hypot(nx - x, ny - y) * 0.0332; // 0.4 mm wide at 0.2 mm
+        x = nx;
+        y = ny;
+        std::fprintf(out, "G1%s X%.3f Y%.3f E%.5f\n", feed, x, y, e);
+        feed = "";
+    };
+    auto travel = [&](double nx, double ny, float z) {
+        x = nx;
+        y = ny;
+        std::fprintf(out, "G0 F9000 X%.3f Y%.3f Z%.2f\n", x, y, z);
+        feed = " F1800";
+    };
+    const int parts = 11;
+    const int segments = 150;
+    const char* shells[2] = {"shell-outer", "shell-inner"};
+    for (int layer = 0; layer < kLayers; ++layer) {
+        const float z = 0.2f * float(layer + 1);
+        std::fprintf(out, ";layer:0.2\n");
+        int moves = 0;
+        for (int p = 0; p < parts; ++p) {
+            const double cx = 35.0 * std::cos(p * 0.9) + 5.0 * (p % 3);
+            const double cy = 35.0 * std::sin(p * 1.3);
+            const double r = 5.0 + (p % 5) * 1.5;
+            for (int s = 0; s < 2; ++s, moves += segments + 1) {
+                const double rs = r - 0.4 * s;
+                std::fprintf(out, ";structure:%s\n", shells[s]);
+                travel(cx + rs, cy, z);
+                for (int i = 1; i <= segments; ++i) {
+                    const double a = 2.0 * M_PI * i / segments;
+                    extrude(cx + rs * std::cos(a), cy + rs * std::sin(a));
+                }
+            }
+        }
+        std::fprintf(out, ";structure:%s\n", layer % 2 ? "infill-sparse" : "infill-solid");
+        travel(-10, -10, z);
+        for (int r = 0; ++moves < kPathsPerLayer; ++r) {
+            if (r % 2 == 0)
+                extrude((r / 2) % 2 ? -10 : 10, y);
+            else
+                extrude(x, y + 2.0);
+        }
+    }
+    std::fclose(out);
+    return true;
+}
+
+struct Gl {
+    std::unique_ptr<QOffscreenSurface> surface;
+    std::unique_ptr<QOpenGLContext> context;
+    std::unique_ptr<QOpenGLFramebufferObject> fbo;
+};
+
+bool makeGl(Gl& gl) {
+    gl.context = std::make_unique<QOpenGLContext>();
+    if (!gl.context->create())
+        return false;
+    gl.surface = std::make_unique<QOffscreenSurface>();
+    gl.surface->setFormat(gl.context->format());
+    gl.surface->create();
+    if (!gl.context->makeCurrent(gl.surface.get()))
+        return false;
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::Depth);
+    format.setInternalTextureFormat(GL_RGBA8);
+    gl.fbo = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, format);
+    gl.fbo->bind();
+    glViewport(0, 0, kWidth, kHeight);
+    return gl.fbo->isValid();
+}
+
+// The whole job from the front, above the plate, lit as the scene lights it.
+void setView() {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, double(kWidth) / kHeight, 1.0, 2000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const GLfloat direction[4] = {1, 1, 1, 0};
+    const GLfloat white[4] = {1, 1, 1, 1};
+    const GLfloat black[4] = {0, 0, 0, 1};
+    const GLfloat ambient[4] = {0.2f, 0.2f, 0.2f, 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, direction);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, black);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, black);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    gluLookAt(0, -140, 120, 0, 0, 25, 0, 0, 1);
+}
+
+double drawFrame(graph::GcodeModel& model) {
+    const auto start = std::chrono::steady_clock::now();
+    setView();
+    model.render(1.0f, false);
+    glFinish();
+    return seconds(start);
+}
+
+std::vector<unsigned char> readFrame() {
+    std::vector<unsigned char> rgba(size_t(kWidth) * kHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+struct Result {
+    const char* name = "";
+    double build = 0;      // s
+    double layersMiB = 0;  // held by the drawable layers
+    double firstFrame = 0; // s, with the colour data or draw units made
+    double frame = 0;      // s, best of the rest
+    double drawnMiB = 0;   // resident growth by the first frame
+    std::vector<unsigned char> picture;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    int qtArgc = 1;
+    char name[] = "GcodePreviewBench";
+    char* qtArgv[] = {name, nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+
+    const std::string path = "/tmp/graph-preview-bench-" + std::to_string(::getpid()) + ".gcode";
+    if (!writeJob(path)) {
+        std::printf("cannot write %s\n", path.c_str());
+        return 1;
+    }
+    std::vector<graph::LayerCommand> layers;
+    graph::GcodeParser parser;
+    auto start = std::chrono::steady_clock::now();
+    const bool read = parser.loadGcode(path, layers, nullptr, nullptr);
+    const double readSeconds = seconds(start);
+    std::remove(path.c_str());
+    if (!read) {
+        std::printf("cannot read the job\n");
+        return 1;
+    }
+
+    Gl gl;
+    if (!makeGl(gl)) {
+        std::printf("no OpenGL context with a framebuffer (run under xvfb-run)\n");
+        return 1;
+    }
+    {
+        bench::QuietStdout quiet;
+        graph::initOpenGLFunctions();
+        graph::ShaderManager::instance()->initialize();
+    }
+    if (!graph::ShaderManager::instance()->gcodeShaderReady()) {
+        std::printf("the \"Gcode 3.3\" program is not available here\n");
+        return 1;
+    }
+
+    Result results[2];
+    results[0].name = "display lists (2.1)";
+    results[1].name = "vertex buffer (3.3)";
+    const graph::GcodeLayer::Renderer renderers[2] = {graph::GcodeLayer::R_DISPLAY_LIST,
+                                                      graph::GcodeLayer::R_BUFFER_3_3};
+    // The first build of the process also pays for fresh pages; the
+    // renderers' builds below are timed once the allocator has them.
+    double coldBuild = 0;
+    {
+        graph::GcodeModel cold(path);
+        cold.setRenderer(graph::GcodeLayer::R_DISPLAY_LIST);
+        start = std::chrono::steady_clock::now();
+        cold.setCommands(layers, graph::GTimeParam(), false, 0.0f, 0.0f, 0.0f);
+        coldBuild = seconds(start);
+    }
+    size_t paths = 0;
+    int layerCount = 0;
+    for (int r = 0; r < 2; ++r) {
+        Result& result = results[r];
+        auto model = std::make_unique<graph::GcodeModel>(path);
+        model->setRenderer(renderers[r]);
+        result.build = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            start = std::chrono::steady_clock::now();
+            model->setCommands(layers, graph::GTimeParam(), false, 0.0f, 0.0f, 0.0f);
+            result.build = std::min(result.build, seconds(start));
+        }
+        model->setCurrentLayerItem(-1);
+        layerCount = model->layerCount();
+        paths = 0;
+        size_t bytes = 0;
+        for (int l = 0; l < model->layerCount(); ++l) {
+            const graph::GcodeLayer& layer = *model->layer(l);
+            paths += layer.paths().size();
+            // The paths and the two tables of the items.
+            bytes += layer.paths().capacity() * sizeof(graph::GcodePath) +
+                     size_t(layer.itemCount()) * 2 * sizeof(int);
+        }
+        result.layersMiB = double(bytes) / 1048576.0;
+
+        const double beforeFrame = residentMegabytes();
+        result.firstFrame = drawFrame(*model);
+        result.drawnMiB = residentMegabytes() - beforeFrame;
+        result.frame = 1e9;
+        for (int f = 0; f < frames; ++f)
+            result.frame = std::min(result.frame, drawFrame(*model));
+        result.picture = readFrame();
+    }
+
+    // Pixels either picture covers, and of those the share both cover.
+    size_t either = 0, both = 0;
+    for (size_t i = 0; i < results[0].picture.size(); i += 4) {
+        const unsigned char* a = &results[0].picture[i];
+        const unsigned char* b = &results[1].picture[i];
+        const bool inA = a[0] || a[1] || a[2];
+        const bool inB = b[0] || b[1] || b[2];
+        either += inA || inB;
+        both += inA && inB;
+    }
+
+    std::printf("job: %d layers, %zu paths; read in %.2f s; first build %.3f s; peak %.0f MiB\n",
+                layerCount, paths, readSeconds, coldBuild, bench::peakMegabytes());
+    std::printf("%-22s %10s %10s %12s %12s %12s\n", "renderer", "build s", "layers MiB",
+                "1st frame s", "frame s", "drawn MiB");
+    for (const Result& result : results) {
+        std::printf("%-22s %10.3f %10.0f %12.3f %12.3f %12.0f\n", result.name, result.build,
+                    result.layersMiB, result.firstFrame, result.frame, result.drawnMiB);
+    }
+    std::printf("3.3 frame %.1f x faster than the display lists; pictures cover the same "
+                "pixels: %.1f %% of %zu\n",
+                results[0].frame / results[1].frame, 100.0 * double(both) / double(either), either);
+    std::printf("OpenGL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    gl.fbo.reset();
+    return 0;
+}

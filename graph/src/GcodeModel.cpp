@@ -1,0 +1,257 @@
+#include "graph/src/GcodeModel.h"
+
+#include "graph/src/ColorManager.h"
+#include "graph/src/GcodeConsume.h"
+#include "graph/src/GcodeShaderParam.h"
+#include "graph/src/ShaderManager.h"
+#include "graph/src/SplitGcodeCmdLayer.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cfloat>
+
+namespace graph {
+
+namespace {
+
+// Every attribute group: the preview leaves the state as it found it.
+constexpr GLbitfield kAllAttributes = 0xFFFFF;
+
+} // namespace
+
+GcodeModel::GcodeModel(const std::string& path)
+    : m_name(path), m_filePath(path), m_box(qxmesh::AABB::invalid), m_boxFromPaths(true) {}
+
+GcodeModel::GcodeModel(const std::string& path, const qxmesh::AABB& printRange)
+    : m_name(path), m_filePath(path), m_box(printRange), m_boxFromPaths(false) {}
+
+GcodeModel::~GcodeModel() {
+    clearLayerList();
+    m_gcodeConsume.reset();
+    if (m_renderer == GcodeLayer::R_DISPLAY_LIST)
+        GcodeLayer::destory();
+}
+
+void GcodeModel::clearLayerList() {
+    m_layers.clear();
+}
+
+void GcodeModel::setCommands(const std::vector<LayerCommand>& layers, const GTimeParam& param,
+                             bool compute, float time, float filamentRight, float filamentLeft) {
+    clearLayerList();
+    m_gcodeConsume.reset();
+    if (m_renderer == GcodeLayer::R_AUTO)
+        m_renderer = GcodeLayer::availableRenderer();
+    try {
+        initlize(layers);
+        if (m_boxFromPaths)
+            calcAABB();
+        if (compute)
+            m_gcodeConsume = std::make_unique<GcodeConsume>(layers, param);
+        else
+            m_gcodeConsume = std::make_unique<GcodeConsume>(time, filamentLeft, filamentRight);
+        calcHeightRange(layers);
+    } catch (...) {
+        clearLayerList();
+        m_gcodeConsume.reset();
+        throw;
+    }
+    m_layersNeedUpdate = true;
+    m_secondCopyNeedsUpdate = true;
+}
+
+void GcodeModel::initlize(const std::vector<LayerCommand>& layers) {
+    // A file without layer markers is one run; it is drawn from the layers
+    // its heights give.
+    std::vector<LayerCommand> split;
+    if (layers.size() == 1 && layers[0].size() == 1)
+        SplitGcodeCmdLayer().splitCmds(layers[0][0].commands, split);
+    const std::vector<LayerCommand>& source = split.empty() ? layers : split;
+
+    int extruder = getInitExtruder(source);
+    G1Command previous;
+    bool hasPrevious = false;
+    m_layers.reserve(source.size());
+    for (const LayerCommand& runs : source) {
+        if (runs.empty())
+            continue;
+        m_layers.emplace_back(GcodeLayer::newGcodeLayer(m_renderer));
+        m_layers.back()->addPathCommands(runs, previous, hasPrevious, extruder,
+                                         m_commentValue.filamentArea0,
+                                         m_commentValue.filamentArea1);
+    }
+    m_currentLayer = layerCount();
+}
+
+void GcodeModel::calcAABB() {
+    m_box = qxmesh::AABB::invalid;
+    for (const auto& layer : m_layers)
+        layer->mergeAABB(m_box);
+}
+
+void GcodeModel::calcHeightRange(const std::vector<LayerCommand>& layers) {
+    m_minHeight = FLT_MAX;
+    m_maxHeight = -FLT_MAX;
+    for (const LayerCommand& runs : layers) {
+        for (const PathCommand& run : runs) {
+            m_minHeight = std::min(m_minHeight, run.height);
+            m_maxHeight = std::max(m_maxHeight, run.height);
+        }
+    }
+}
+
+int GcodeModel::getInitExtruder(const std::vector<LayerCommand>& layers) {
+    for (const LayerCommand& runs : layers) {
+        for (const PathCommand& run : runs) {
+            for (const GcodeCommand& command : run.commands) {
+                if (command.isG1() || command.isSetExtruder())
+                    return command.extruder();
+            }
+        }
+    }
+    return 2;
+}
+
+void GcodeModel::setCurrentLayer(int count) {
+    m_currentLayer = count < 0 ? layerCount() : std::min(count, layerCount());
+}
+
+float GcodeModel::getCurrentHeight() const {
+    if (m_currentLayer < 1 || m_currentLayer > layerCount())
+        return 0.0f;
+    return m_layers[m_currentLayer - 1]->topZ();
+}
+
+int GcodeModel::getCurrentLayerItemCount() const {
+    if (m_currentLayer < 1 || m_currentLayer > layerCount())
+        return 0;
+    return m_layers[m_currentLayer - 1]->itemCount();
+}
+
+int GcodeModel::getLayerItemCnt(int layer) const {
+    if (layer < 0 || layer >= layerCount())
+        return 0;
+    return m_layers[layer]->itemCount();
+}
+
+void GcodeModel::setCurrentLayerItem(int count) {
+    const int items = getCurrentLayerItemCount();
+    m_currentItem = count >= 0 && count < items ? count : items;
+}
+
+void GcodeModel::setRenderMode(GcodeRenderMode mode) {
+    if (mode == m_renderMode)
+        return;
+    m_renderMode = mode;
+    m_layersNeedUpdate = true;
+}
+
+void GcodeModel::getCurrentPos(qxmesh::Vector3& position) const {
+    if (m_layers.empty()) {
+        position = qxmesh::Vector3(FLT_MAX, FLT_MAX, FLT_MAX);
+    } else if (m_currentLayer < 1) {
+        m_layers.front()->getEndPos(-1, position);
+    } else if (m_currentLayer <= layerCount()) {
+        m_layers[m_currentLayer - 1]->getEndPos(m_currentItem - 1, position);
+    } else {
+        m_layers.back()->getEndPos(m_layers.back()->itemCount() - 1, position);
+    }
+}
+
+int GcodeModel::getCurrentExtruder() const {
+    if (m_layers.empty())
+        return 2;
+    if (m_currentLayer < 1)
+        return m_layers.front()->getExtruder(m_currentLayer - 1);
+    if (m_currentLayer <= layerCount())
+        return m_layers[m_currentLayer - 1]->getExtruder(m_currentItem - 1);
+    return m_layers.back()->getExtruder(m_layers.back()->itemCount() - 1);
+}
+
+void GcodeModel::getGcodeText(int layer, int item, std::string& text, int& line) const {
+    if (layer < 0 || layer >= layerCount())
+        return;
+    m_layers[layer]->getGcodeText(item, text, line);
+}
+
+float GcodeModel::getTimeConsume() const {
+    assert(m_gcodeConsume && "m_gcodeConsume");
+    return m_gcodeConsume->getTimeConsume();
+}
+
+float GcodeModel::getExtrusionConsume(int extruder) const {
+    assert(m_gcodeConsume && "m_gcodeConsume");
+    return m_gcodeConsume->getExtrusionConsume(extruder);
+}
+
+void GcodeModel::render(float alpha, bool secondCopy) {
+    const int first = m_currentLayerOnly ? std::max(m_currentLayer - 1, 0) : 0;
+    beginRender(alpha);
+    const bool lists = m_renderer != GcodeLayer::R_BUFFER_3_3;
+    GcodeLayer::initialize(m_renderer);
+    // Layers of the 3.3 renderer need the program; without it they would
+    // draw bare points.
+    if (lists || m_programBound) {
+        if (m_layersNeedUpdate) {
+            for (const auto& layer : m_layers)
+                layer->update(m_renderMode, false);
+            m_layersNeedUpdate = false;
+        }
+        if (secondCopy && m_secondCopyNeedsUpdate) {
+            for (const auto& layer : m_layers)
+                layer->update(GRM_EXTRUDER, true);
+            m_secondCopyNeedsUpdate = false;
+        }
+        for (int i = first; i < m_currentLayer; ++i) {
+            const int limit = i == m_currentLayer - 1 ? m_currentItem : -1;
+            m_layers[i]->render(m_renderMode, m_retractionVisible, m_travelVisible, limit,
+                                secondCopy);
+        }
+    }
+    endRender();
+}
+
+void GcodeModel::beginRender(float alpha) {
+    glPushAttrib(kAllAttributes);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glCullFace(GL_BACK);
+    if (alpha - 1.0f < -0.001f) {
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDepthMask(GL_TRUE);
+    }
+    m_programBound = false;
+    if (m_renderer == GcodeLayer::R_BUFFER_3_3) {
+        GcodeShaderParam param;
+        param.showRetraction = m_retractionVisible ? 1 : 0;
+        param.showTravel = m_travelVisible ? 1 : 0;
+        param.colorAlpha = alpha;
+        glGetFloatv(GL_MODELVIEW_MATRIX, param.viewMatrix);
+        glGetFloatv(GL_PROJECTION_MATRIX, param.projectMatrix);
+        ColorManager::instance()->gcodeColors(m_renderMode, param.colors);
+        m_programBound = ShaderManager::instance()->useGcodeShader(param);
+    } else {
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+    }
+}
+
+void GcodeModel::endRender() {
+    if (m_renderer == GcodeLayer::R_BUFFER_3_3) {
+        if (m_programBound)
+            ShaderManager::instance()->unuseGcodeShader();
+        m_programBound = false;
+    } else {
+        glPopClientAttrib();
+    }
+    glPopAttrib();
+}
+
+} // namespace graph

@@ -1,0 +1,441 @@
+#include "graph/src/ColorManager.h"
+#include "graph/src/GcodeLayer_1_4.h"
+#include "graph/src/GcodeLayer_3_3.h"
+#include "graph/src/GcodeModel.h"
+#include "graph/src/GcodeStructure.h"
+#include "graph/src/OpenGLFunctions.h"
+#include "graph/src/ShaderManager.h"
+
+#include "GcodePreviewJobs.h"
+#include "support/GlTestContext.h"
+
+#include <QOpenGLContext>
+#include <QThread>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace graph;
+using namespace gcodetest;
+
+namespace {
+
+constexpr int kSize = 128;
+
+// One layer at z 0.2 on a 40 mm square: four 1 mm wide extrusions of four
+// kinds, joined by travel moves, and a retraction where the last one ends.
+//   A outer shell (5, 5) to (15, 5)     B sparse infill (15, 15) to (25, 15)
+//   C inner shell (25, 25) to (35, 25)  D support (35, 35) to (25, 35)
+const char* const kJob = ";layer:0.2\n"
+                         "G1 X5 Y5 Z0.2 F1200\n"
+                         ";structure:shell-outer\n"
+                         "G1 X15 Y5 E0.8315\n"
+                         "G1 X15 Y15\n"
+                         ";structure:infill-sparse\n"
+                         "G1 X25 Y15 E1.6630\n"
+                         "G1 X25 Y25\n"
+                         ";structure:shell-inner\n"
+                         "G1 X35 Y25 E2.4945\n"
+                         "G1 X35 Y35\n"
+                         ";structure:tree-support\n"
+                         "G1 X25 Y35 E3.3260\n"
+                         "G1 E2.5\n";
+
+struct Spot {
+    const char* name;
+    float x, y;
+    int structure;
+};
+const Spot kPaths[] = {{"A", 10, 5, GS_OUTER_SHELL},
+                       {"B", 20, 15, GS_SPARSE_INFILL},
+                       {"C", 30, 25, GS_INNER_SHELL},
+                       {"D", 30, 35, GS_SUPPORT}};
+const Spot kTravel[] = {
+    {"A to B", 15, 10, GS_TRAVEL}, {"B to C", 25, 20, GS_TRAVEL}, {"C to D", 35, 30, GS_TRAVEL}};
+// On the retraction cross's arm beyond path D.
+const Spot kRetraction = {"retraction", 25, 35.8f, GS_RETRACTION};
+
+QColor toQColor(const Color& c) {
+    return graphtest::rgbF(c.r, c.g, c.b);
+}
+
+// How far a pixel is from the colour under its best brightness: lighting
+// scales a path's colour, it does not change its hue.
+int shadeDistance(const QColor& pixel, const QColor& color) {
+    const double p[3] = {double(pixel.red()), double(pixel.green()), double(pixel.blue())};
+    const double c[3] = {double(color.red()), double(color.green()), double(color.blue())};
+    double pc = 0, cc = 0;
+    for (int i = 0; i < 3; ++i) {
+        pc += p[i] * c[i];
+        cc += c[i] * c[i];
+    }
+    const double k = cc > 0 ? pc / cc : 0;
+    if (k < 0.15 || k > 1.3)
+        return 255;
+    double worst = 0;
+    for (int i = 0; i < 3; ++i)
+        worst = std::max(worst, std::fabs(std::min(255.0, k * c[i]) - p[i]));
+    return static_cast<int>(worst);
+}
+
+testing::AssertionResult shows(const QColor& pixel, const Color& expected) {
+    const int distance = shadeDistance(pixel, toQColor(expected));
+    if (distance <= 10)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "pixel (" << pixel.red() << ", " << pixel.green() << ", " << pixel.blue()
+           << ") is no shade of (" << expected.r * 255 << ", " << expected.g * 255 << ", "
+           << expected.b * 255 << "), off by " << distance;
+}
+
+bool isBackground(const QColor& pixel) {
+    return graphtest::sameRgb(pixel, QColor(0, 0, 0), 0);
+}
+
+// A 3.3-capable context with the programs built, drawing into a framebuffer
+// from straight above: plate x and y are window x and y.
+class GcodeRenderGl : public testing::Test {
+protected:
+    void SetUp() override {
+        m_jobs.reserve(8); // load() hands out references into it
+        ASSERT_TRUE(m_gl.makeCurrent());
+        m_fbo = std::make_unique<graphtest::Framebuffer>(kSize, kSize);
+        ASSERT_TRUE(m_fbo->isValid());
+        testing::internal::CaptureStdout();
+        initOpenGLFunctions();
+        ShaderManager::instance()->initialize();
+        const std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(ShaderManager::instance()->gcodeShaderReady()) << log;
+    }
+    void TearDown() override {
+        m_jobs.clear(); // their OpenGL objects go while the context is current
+        m_fbo.reset();
+        ShaderManager::resetForTests();
+        ColorManager::resetForTests();
+    }
+
+    GcodeModel& load(GcodeLayer::Renderer renderer, const char* text = kJob) {
+        m_jobs.push_back(buildPreview(text, renderer));
+        GcodeModel& model = *m_jobs.back().model;
+        model.setCurrentLayerItem(-1);
+        return model;
+    }
+
+    // Looks down on the square of `size` mm from (x0, y0), lit as the scene
+    // lights it: a white light from the eye's upper right, ambient 0.2.
+    void view(float x0, float y0, float size) {
+        m_x0 = x0;
+        m_y0 = y0;
+        m_mmSize = size;
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(x0, x0 + size, y0, y0 + size, -10.0, 10.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        const GLfloat direction[4] = {1, 1, 1, 0};
+        const GLfloat white[4] = {1, 1, 1, 1};
+        const GLfloat black[4] = {0, 0, 0, 1};
+        const GLfloat ambient[4] = {0.2f, 0.2f, 0.2f, 1};
+        glLightfv(GL_LIGHT0, GL_POSITION, direction);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+        glLightfv(GL_LIGHT0, GL_AMBIENT, black);
+        glLightfv(GL_LIGHT0, GL_SPECULAR, black);
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_NORMALIZE);
+    }
+
+    QColor at(float x, float y) const {
+        const int px = static_cast<int>((x - m_x0) / m_mmSize * kSize);
+        const int py = static_cast<int>((y - m_y0) / m_mmSize * kSize);
+        return m_fbo->pixel(std::clamp(px, 0, kSize - 1), std::clamp(py, 0, kSize - 1));
+    }
+
+    // The job drawn from above, whole.
+    void drawWhole(GcodeModel& model, bool secondCopy = false) {
+        view(0, 0, 40);
+        model.render(1.0f, secondCopy);
+        glFinish();
+    }
+
+    // Zoomed in to 2 mm around a spot, where thin travel and retraction
+    // lines cover many pixels.
+    QColor drawnAround(GcodeModel& model, const Spot& spot) {
+        view(spot.x - 1.0f, spot.y - 1.0f, 2.0f);
+        model.render(1.0f, false);
+        glFinish();
+        return at(spot.x, spot.y);
+    }
+
+    std::vector<unsigned char> readAll() const {
+        std::vector<unsigned char> rgba(size_t(kSize) * kSize * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    }
+
+    static const Color& structureColor(int structure) {
+        return ColorManager::instance()->gcodeStructureColor(structure);
+    }
+
+    graphtest::GlContext m_gl;
+    std::unique_ptr<graphtest::Framebuffer> m_fbo;
+    std::vector<PreviewJob> m_jobs;
+    float m_x0 = 0, m_y0 = 0, m_mmSize = 40;
+};
+
+class GcodeRenderers : public GcodeRenderGl,
+                       public testing::WithParamInterface<GcodeLayer::Renderer> {};
+
+std::string rendererName(const testing::TestParamInfo<GcodeLayer::Renderer>& info) {
+    return info.param == GcodeLayer::R_BUFFER_3_3 ? "Buffer33" : "DisplayList14";
+}
+
+} // namespace
+
+TEST_P(GcodeRenderers, DrawsEachPathInTheColourOfItsKindAndHidesTravel) {
+    GcodeModel& model = load(GetParam());
+    ASSERT_EQ(model.layerCount(), 1);
+    drawWhole(model);
+    for (const Spot& spot : kPaths)
+        EXPECT_TRUE(shows(at(spot.x, spot.y), structureColor(spot.structure))) << spot.name;
+    for (const Spot& spot : kTravel)
+        EXPECT_TRUE(isBackground(at(spot.x, spot.y))) << spot.name;
+    EXPECT_TRUE(isBackground(at(5, 35))) << "nothing drawn off the paths";
+
+    for (const Spot& spot : kTravel) {
+        EXPECT_TRUE(isBackground(drawnAround(model, spot))) << spot.name;
+        model.setTravelVisible(true);
+        EXPECT_TRUE(shows(drawnAround(model, spot), structureColor(GS_TRAVEL))) << spot.name;
+        model.setTravelVisible(false);
+    }
+    EXPECT_TRUE(isBackground(drawnAround(model, kRetraction)));
+    model.setRetractionVisible(true);
+    EXPECT_TRUE(shows(drawnAround(model, kRetraction), structureColor(GS_RETRACTION)));
+}
+
+// Items: 0 marker, 1 first move, 2 structure, 3 A, 4 travel, 5 structure,
+// 6 B, ...
+TEST_P(GcodeRenderers, DrawsOnlyTheStepsShown) {
+    GcodeModel& model = load(GetParam());
+    const struct {
+        int steps;
+        bool a;
+        bool b;
+    } cases[] = {{3, false, false}, {4, true, false}, {6, true, false}, {7, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        model.setCurrentLayerItem(c.steps);
+        drawWhole(model);
+        EXPECT_EQ(!isBackground(at(10, 5)), c.a);
+        EXPECT_EQ(!isBackground(at(20, 15)), c.b);
+    }
+    model.setCurrentLayer(0);
+    drawWhole(model);
+    EXPECT_EQ(m_fbo->countPixelsNot(QColor(0, 0, 0), 0), 0);
+}
+
+TEST_P(GcodeRenderers, ColoursByTheChosenMode) {
+    GcodeModel& model = load(GetParam());
+    const ColorManager* colors = ColorManager::instance();
+    const struct {
+        GcodeRenderMode mode;
+        Color expected; // of path A: right extruder, height 0.2, F1200
+    } cases[] = {
+        {GRM_EXTRUDER, colors->gcodeExtruderColor(2)},
+        {GRM_HEIGHT, colors->gcodeHeightColor(0.2f)},
+        {GRM_SPEED, colors->gcodeSpeedColor(1200)},
+        {GRM_STRUCTURE, structureColor(GS_OUTER_SHELL)},
+    };
+    drawWhole(model); // colour data of the structure colouring made
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        model.setRenderMode(c.mode);
+        drawWhole(model);
+        EXPECT_TRUE(shows(at(10, 5), c.expected));
+    }
+    // The ramps tell these apart.
+    EXPECT_FALSE(shows(toQColor(colors->gcodeSpeedColor(1200)), colors->gcodeHeightColor(0.2f)));
+
+    // The second copy of a duplicate print shows every path in the colour of
+    // extruder 1 when coloured by extruder.
+    model.setRenderMode(GRM_EXTRUDER);
+    drawWhole(model, true);
+    for (const Spot& spot : kPaths)
+        EXPECT_TRUE(shows(at(spot.x, spot.y), colors->gcodeExtruderColor(1))) << spot.name;
+    drawWhole(model, false);
+    EXPECT_TRUE(shows(at(10, 5), colors->gcodeExtruderColor(2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GcodeRenderers,
+                         testing::Values(GcodeLayer::R_DISPLAY_LIST, GcodeLayer::R_BUFFER_3_3),
+                         rendererName);
+
+// The same job drawn by both renderers covers the same pixels in the same
+// colours, but for the shape of the line ends and the shading across a line.
+TEST_F(GcodeRenderGl, BothRenderersDrawTheSamePicture) {
+    std::vector<unsigned char> pictures[2];
+    const GcodeLayer::Renderer renderers[2] = {GcodeLayer::R_DISPLAY_LIST,
+                                               GcodeLayer::R_BUFFER_3_3};
+    for (int r = 0; r < 2; ++r) {
+        GcodeModel& model = load(renderers[r]);
+        model.setRetractionVisible(true);
+        drawWhole(model);
+        pictures[r] = readAll();
+    }
+    std::vector<QColor> palette;
+    for (int s = GS_SPARSE_INFILL; s <= GS_OTHER; ++s)
+        palette.push_back(toQColor(structureColor(s)));
+    auto kindOf = [&](const unsigned char* p) {
+        const QColor pixel(p[0], p[1], p[2]);
+        int best = -1, bestDistance = 256;
+        for (size_t s = 0; s < palette.size(); ++s) {
+            const int d = shadeDistance(pixel, palette[s]);
+            if (d < bestDistance) {
+                best = static_cast<int>(s);
+                bestDistance = d;
+            }
+        }
+        return best;
+    };
+
+    int both = 0, either = 0, bright = 0, sameKind = 0;
+    for (size_t i = 0; i < pictures[0].size(); i += 4) {
+        const unsigned char* a = &pictures[0][i];
+        const unsigned char* b = &pictures[1][i];
+        const bool inA = a[0] || a[1] || a[2];
+        const bool inB = b[0] || b[1] || b[2];
+        both += inA && inB;
+        either += inA || inB;
+        // Shading darkens one side of the 3.3 tubes; compare the lit pixels.
+        if (inA && inB && *std::max_element(a, a + 3) >= 60 && *std::max_element(b, b + 3) >= 60) {
+            ++bright;
+            sameKind += kindOf(a) == kindOf(b);
+        }
+    }
+    ASSERT_GT(either, 300);
+    EXPECT_GT(double(both) / either, 0.85) << both << " of " << either;
+    ASSERT_GT(bright, 150);
+    EXPECT_GT(double(sameKind) / bright, 0.95) << sameKind << " of " << bright;
+}
+
+// A layer without items, or whose items draw nothing, makes no draw call.
+TEST_F(GcodeRenderGl, EmptyLayersDrawNothing) {
+    view(0, 0, 40);
+    std::unique_ptr<GcodeLayer> empty(GcodeLayer::newGcodeLayer(GcodeLayer::R_BUFFER_3_3));
+    empty->update(GRM_STRUCTURE, false);
+    empty->render(GRM_STRUCTURE, true, true, -1, false);
+    empty->render(GRM_STRUCTURE, true, true, 5, false);
+
+    GcodeModel& comments = load(GcodeLayer::R_BUFFER_3_3, ";layer:0.2\nM104 S200\n");
+    ASSERT_EQ(comments.layerCount(), 1);
+    drawWhole(comments);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(m_fbo->countPixelsNot(QColor(0, 0, 0), 0), 0);
+}
+
+// Without a linked "Gcode 3.3" program the preview builds display-list
+// layers, which draw with the fixed-function pipeline.
+TEST_F(GcodeRenderGl, TakesTheDisplayListsWhenTheGcodeProgramFails) {
+    EXPECT_EQ(GcodeLayer::availableRenderer(), GcodeLayer::R_BUFFER_3_3);
+    ShaderManager::resetForTests();
+    ShaderManager::overrideShaderSourceForTests("gcode33.geom", "#version 330 core\nnonsense");
+    testing::internal::CaptureStdout();
+    ShaderManager::instance()->initialize();
+    testing::internal::GetCapturedStdout();
+    ShaderManager::overrideShaderSourceForTests("gcode33.geom", QString());
+    ASSERT_FALSE(ShaderManager::instance()->gcodeShaderReady());
+
+    EXPECT_EQ(GcodeLayer::availableRenderer(), GcodeLayer::R_DISPLAY_LIST);
+    GcodeModel& model = load(GcodeLayer::R_AUTO);
+    EXPECT_EQ(model.renderer(), GcodeLayer::R_DISPLAY_LIST);
+    drawWhole(model);
+    EXPECT_TRUE(shows(at(10, 5), structureColor(GS_OUTER_SHELL)));
+}
+
+// The shared lists of the display-list renderer go only with a preview
+// dropped on the drawing thread; one dropped on the task thread, whose
+// context shares them, leaves them to the window, which may be drawing.
+TEST_F(GcodeRenderGl, ReleasesSharedListsOnTheDrawingThreadOnly) {
+    GcodeModel& shown = load(GcodeLayer::R_DISPLAY_LIST);
+    drawWhole(shown);
+    const unsigned box = GcodeDrawUnit_1_4::s_displayListId;
+    ASSERT_NE(box, 0u);
+    ASSERT_TRUE(glIsList(box));
+
+    graphtest::GlContext task(QSurfaceFormat(), &m_gl);
+    ASSERT_TRUE(task.isValid());
+    PreviewJob temporary = buildPreview(kJob, GcodeLayer::R_DISPLAY_LIST);
+    QThread* gui = QThread::currentThread();
+    bool current = false;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        current = task.makeCurrent();
+        temporary.model.reset(); // as the summary of a sliced file ends
+        task.doneCurrent();
+        task.context()->moveToThread(gui);
+    }));
+    task.context()->moveToThread(thread.get());
+    thread->start();
+    ASSERT_TRUE(thread->wait(10000));
+    ASSERT_TRUE(m_gl.makeCurrent());
+    m_fbo->bind();
+    EXPECT_TRUE(current);
+    EXPECT_FALSE(temporary.model);
+    EXPECT_EQ(GcodeDrawUnit_1_4::s_displayListId, box);
+    EXPECT_TRUE(glIsList(box));
+    drawWhole(shown);
+    EXPECT_TRUE(shows(at(10, 5), structureColor(GS_OUTER_SHELL)));
+
+    // Dropped on the drawing thread, the lists go, and come back at the next
+    // drawing.
+    m_jobs.push_back(buildPreview(kJob, GcodeLayer::R_DISPLAY_LIST));
+    m_jobs.pop_back();
+    EXPECT_EQ(GcodeDrawUnit_1_4::s_displayListId, 0u);
+    EXPECT_FALSE(glIsList(box));
+    drawWhole(shown);
+    EXPECT_NE(GcodeDrawUnit_1_4::s_displayListId, 0u);
+    EXPECT_TRUE(shows(at(10, 5), structureColor(GS_OUTER_SHELL)));
+}
+
+// Vertex arrays live in the context that made them. A preview dropped while
+// that context is not current leaves its objects for the next drawing there
+// rather than leaking them; one dropped with it current releases them at once.
+TEST_F(GcodeRenderGl, ReleasesBuffersOfAPreviewDroppedOutsideItsContext) {
+    ASSERT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
+    GcodeModel& first = load(GcodeLayer::R_BUFFER_3_3);
+    drawWhole(first);
+    m_jobs.clear();
+    EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
+
+    GcodeModel& dropped = load(GcodeLayer::R_BUFFER_3_3);
+    drawWhole(dropped);
+    m_gl.doneCurrent();
+    m_jobs.clear();
+    EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 1u);
+
+    // Another context's drawing leaves them alone.
+    {
+        graphtest::GlContext other;
+        ASSERT_TRUE(other.makeCurrent());
+        GcodeLayer_3_3::deletePending();
+        EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 1u);
+    }
+
+    ASSERT_TRUE(m_gl.makeCurrent());
+    m_fbo->bind();
+    GcodeModel& next = load(GcodeLayer::R_BUFFER_3_3);
+    drawWhole(next);
+    EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(shows(at(10, 5), structureColor(GS_OUTER_SHELL)));
+}
