@@ -1,7 +1,9 @@
 #include "graph/src/GraphFactory.h"
 
+#include "graph/src/EditManagerImpl.h"
 #include "graph/src/MaterialManagerImpl.h"
 #include "graph/src/ModelManagerImpl.h"
+#include "graph/src/SceneManagerImpl.h"
 
 #include <cstdio>
 
@@ -29,5 +31,27 @@ MaterialManager* GraphFactory::createMaterialManager() {
 }
 
 void GraphFactory::deleteMaterialManager(MaterialManager*) {}
+
+SceneManager* GraphFactory::createSceneManager() {
+    try {
+        return new SceneManagerImpl();
+    } catch (...) {
+        std::printf("Exception When New SceneManager!");
+        throw;
+    }
+}
+
+void GraphFactory::deleteSceneManager(SceneManager*) {}
+
+EditManager* GraphFactory::createEditManager() {
+    try {
+        return new EditManagerImpl();
+    } catch (...) {
+        std::printf("Exception When New EditManager!");
+        throw;
+    }
+}
+
+void GraphFactory::deleteEditManager(EditManager*) {}
 
 } // namespace graph

@@ -2,8 +2,10 @@
 
 namespace graph {
 
+class EditManager;
 class MaterialManager;
 class ModelManager;
+class SceneManager;
 
 // The one way to obtain the graph library's managers. It holds no state; each
 // create operation makes a new manager, and the delete operations leave the
@@ -18,6 +20,15 @@ public:
     // on when the manager cannot be made; never null.
     MaterialManager* createMaterialManager();
     void deleteMaterialManager(MaterialManager* manager);
+    // Prints "Exception When New SceneManager!" and passes the exception on
+    // when the manager cannot be made; never null. Every scene manager works
+    // on the one scene.
+    SceneManager* createSceneManager();
+    void deleteSceneManager(SceneManager* manager);
+    // Prints "Exception When New EditManager!" and passes the exception on
+    // when the manager cannot be made; never null.
+    EditManager* createEditManager();
+    void deleteEditManager(EditManager* manager);
 };
 
 } // namespace graph
