@@ -11,7 +11,9 @@ build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQX_SANITIZE=ON
 cmake --build "$build"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# LeakSanitizer of GCC 12 follows the dynamic TLS blocks of glibc 2.36 wrongly and
+# now and then crashes scanning them at exit (Mesa and LLVM load TLS with dlopen).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp":print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
