@@ -454,20 +454,7 @@ bool Model::pickSupportsByRay(PickInfo& info, const qxmesh::Ray& ray) {
 bool Model::pickSupportsInRectangle(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
                                     const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
                                     const double* projection, const int* viewport) {
-    for (const auto& support : m_supports) {
-        std::vector<PickInfo> list;
-        bool self = false;
-        if (support->rectanglePick(list, self, a, b, view, projection, viewport)) {
-            if (self) {
-                PickInfo named;
-                named.support = support;
-                out.push_back(named);
-            } else {
-                out.insert(out.end(), list.begin(), list.end());
-            }
-        }
-    }
-    return !out.empty();
+    return Support::rectanglePickEach(m_supports, out, a, b, view, projection, viewport);
 }
 
 void Model::adoptDuplicate(const std::shared_ptr<Model>& copy) const {

@@ -555,13 +555,20 @@ bool Support::rectanglePick(std::vector<PickInfo>& out, bool& self, const qxmesh
             return true;
         }
     }
-    for (const auto& child : m_children) {
+    return rectanglePickEach(m_children, out, a, b, view, projection, viewport);
+}
+
+bool Support::rectanglePickEach(const std::vector<std::shared_ptr<Support>>& supports,
+                                std::vector<PickInfo>& out, const qxmesh::Vector2& a,
+                                const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
+                                const double* projection, const int* viewport) {
+    for (const auto& support : supports) {
         std::vector<PickInfo> list;
-        bool childSelf = false;
-        if (child->rectanglePick(list, childSelf, a, b, view, projection, viewport)) {
-            if (childSelf) {
+        bool self = false;
+        if (support->rectanglePick(list, self, a, b, view, projection, viewport)) {
+            if (self) {
                 PickInfo named;
-                named.support = child;
+                named.support = support;
                 out.push_back(named);
             } else {
                 out.insert(out.end(), list.begin(), list.end());
