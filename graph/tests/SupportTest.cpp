@@ -13,11 +13,8 @@ using qxmesh::Vector3;
 
 namespace {
 
-class SupportTest : public ::testing::Test {
+class SupportTest : public graph::test::DocumentTest {
 protected:
-    void SetUp() override { graph::test::resetGraphSingletons(); }
-    void TearDown() override { graph::test::resetGraphSingletons(); }
-
     std::shared_ptr<Support> piece(float x) {
         return graph::test::makeSupport(Vector3(x, 0, 0), Vector3(x + 1, 1, 1));
     }
