@@ -429,7 +429,7 @@ Color Model::stateColor(ExtruderType extruder) const {
     return colors->getModelColor(e);
 }
 
-bool Model::pickSupportsByRay(PickInfo& info, const qxmesh::Ray& ray) {
+bool Model::pointPickSupport(PickInfo& info, const qxmesh::Ray& ray) {
     info.distance = FLT_MAX;
     bool found = false;
     for (const auto& support : m_supports) {
@@ -451,9 +451,9 @@ bool Model::pickSupportsByRay(PickInfo& info, const qxmesh::Ray& ray) {
     return found;
 }
 
-bool Model::pickSupportsInRectangle(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
-                                    const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
-                                    const double* projection, const int* viewport) {
+bool Model::rectanglePickSupport(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
+                                 const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
+                                 const double* projection, const int* viewport) {
     return Support::rectanglePickEach(m_supports, out, a, b, view, projection, viewport);
 }
 
