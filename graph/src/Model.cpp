@@ -413,20 +413,9 @@ Color Model::stateColor(ExtruderType extruder) const {
     const ColorManager* colors = Singleton<ColorManager>::instance();
     const int e = extruder != ET_NONE ? extruder : m_extruder;
     const HighlightType highlight = Singleton<Scene>::instance()->highlightType();
-    if (highlight == HT_MODEL_AND_SUPPORT || highlight == HT_MODEL) {
-        const bool hover = status() & RS_HOVER;
-        const bool picked = status() & RS_PICKED;
-        if (hover && picked) {
-            return colors->getPickedModelHoverColor(e);
-        }
-        if (picked) {
-            return colors->getPickedModelColor(e);
-        }
-        if (hover) {
-            return colors->getModelHoverColor(e);
-        }
-    }
-    return colors->getModelColor(e);
+    const bool shown = highlight == HT_MODEL_AND_SUPPORT || highlight == HT_MODEL;
+    return colors->modelStateColor(e, shown && (status() & RS_PICKED),
+                                   shown && (status() & RS_HOVER));
 }
 
 bool Model::pointPickSupport(PickInfo& info, const qxmesh::Ray& ray) {

@@ -385,24 +385,10 @@ Color Support::getSupportColor(ModelRenderMode mode, ExtruderType extruder) cons
     // While supports are edited they show their own colours; elsewhere, and
     // drawn transparent, a support looks like its model.
     if (mode != MRM_TRANSPARENT && scene->renderMode() == RM_SUPPORT_EDIT) {
-        if (m_openTop) {
-            return colors->getSupportPreviewErrorColor();
-        }
-        if (hover && picked) {
-            return colors->getPickedSupportHoverColor(e);
-        }
-        if (hover) {
-            return colors->getSupportHoverColor(e);
-        }
-        return picked ? colors->getPickedSupportColor(e) : colors->getSupportColor(e);
+        return m_openTop ? colors->getSupportPreviewErrorColor()
+                         : colors->supportStateColor(e, picked, hover);
     }
-    if (hover && picked) {
-        return colors->getPickedModelHoverColor(e);
-    }
-    if (hover) {
-        return colors->getModelHoverColor(e);
-    }
-    return picked ? colors->getPickedModelColor(e) : colors->getModelColor(e);
+    return colors->modelStateColor(e, picked, hover);
 }
 
 void Support::beginRender(ModelRenderMode mode) {
