@@ -98,13 +98,7 @@ bool EditManagerImpl::addModel(const Models& models, ExtruderType extruder, bool
     }
     run(std::make_unique<AddCommand>(models));
     if (pick) {
-        PickContainer* p = picks();
-        const PickMode kept = p->pickMode();
-        p->setPickMode(PM_ADD);
-        for (const auto& model : models) {
-            p->addModel(model);
-        }
-        p->setPickMode(kept);
+        picks()->addModels(models);
     }
     return true;
 }
