@@ -154,7 +154,7 @@ Times runEngine(const Job& j) {
     times.convert = seconds(start);
     const qxslicer::SlicePlan plan = qxslicer::makePlan(j.job, j.cfg, converted, j.dir);
     const std::vector<std::string> args =
-        qxslicer::CuraEngineRun::commandLine(j.job, j.cfg, plan, j.dir + "/engine.gcode");
+        qxslicer::CuraEngineRun::commandLine(j.cfg, plan, j.dir + "/engine.gcode");
     const double cpu = childrenCpu();
     start = std::chrono::steady_clock::now();
     qxslicer::ChildProcess engine;

@@ -57,6 +57,8 @@ public:
     virtual int get_file_list(std::vector<std::string>& names, int timeout) = 0;
     virtual int get_file_info(const std::string& name, std::vector<unsigned char>& image,
                               int timeout) = 0;
+    // Exactly `length` bytes: 0 only when all of them arrived, so the binary
+    // replies may use what it read without counting.
     virtual int com_read(char* buffer, int length, int& bytes_read, int timeout) = 0;
     virtual int com_clear_buffer(int timeout) = 0;
 

@@ -143,6 +143,18 @@ void ColorManager::setModelColor(int extruder, const Color& color) {
     m_towerColors[TR_TOWER][extruder == 1 ? 2 : 1] = color;
 }
 
+const Color& ColorManager::modelStateColor(int extruder, bool picked, bool hover) const {
+    const int role = picked ? (hover ? ER_PICKED_MODEL_HOVER : ER_PICKED_MODEL)
+                            : (hover ? ER_MODEL_HOVER : ER_MODEL);
+    return m_extruderColors[role][extruderSlot(extruder)];
+}
+
+const Color& ColorManager::supportStateColor(int extruder, bool picked, bool hover) const {
+    const int role = picked ? (hover ? ER_PICKED_SUPPORT_HOVER : ER_PICKED_SUPPORT)
+                            : (hover ? ER_SUPPORT_HOVER : ER_SUPPORT);
+    return m_extruderColors[role][extruderSlot(extruder)];
+}
+
 #define QX_SINGLE_COLOR(getter, setter, role)                                                      \
     const Color& ColorManager::getter() const {                                                    \
         return m_singleColors[role];                                                               \

@@ -38,6 +38,9 @@ public:
     void setSupportHoverColor(int extruder, const Color& color);
     const Color& getPickedSupportHoverColor(int extruder) const;
     void setPickedSupportHoverColor(int extruder, const Color& color);
+    // The model or support colour of the extruder for a pick and hover state.
+    const Color& modelStateColor(int extruder, bool picked, bool hover) const;
+    const Color& supportStateColor(int extruder, bool picked, bool hover) const;
 
     const Color& getModelOutlineColor() const;
     void setModelOutlineColor(const Color& color);

@@ -2,6 +2,7 @@
 
 #include "graph/src/CommandManager.h"
 #include "graph/src/EditCommand.h"
+#include "graph/src/ManagerGuard.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelLayout.h"
 #include "graph/src/PickContainer.h"
@@ -15,8 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <new>
-#include <stdexcept>
 #include <unordered_set>
 
 namespace graph {
@@ -99,13 +98,7 @@ bool EditManagerImpl::addModel(const Models& models, ExtruderType extruder, bool
     }
     run(std::make_unique<AddCommand>(models));
     if (pick) {
-        PickContainer* p = picks();
-        const PickMode kept = p->pickMode();
-        p->setPickMode(PM_ADD);
-        for (const auto& model : models) {
-            p->addModel(model);
-        }
-        p->setPickMode(kept);
+        picks()->addModels(models);
     }
     return true;
 }
@@ -143,7 +136,7 @@ int EditManagerImpl::duplicatePickedModel(int count) {
         return 1;
     }
     const int passes = count < 1 ? 1 : count;
-    try {
+    return guardLoading([&] {
         // All copies are made before anything reaches the scene, so a failure
         // leaves the document as it was.
         std::vector<Models> copies(static_cast<size_t>(passes));
@@ -177,19 +170,7 @@ int EditManagerImpl::duplicatePickedModel(int count) {
         }
         run(std::make_unique<DuplicateCommand>(all));
         return 0;
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::printf("Unknown Error: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        std::printf("Unknown Error!");
-        return 1;
-    }
+    });
 }
 
 bool EditManagerImpl::deletePickedModel() {

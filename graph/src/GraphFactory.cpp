@@ -9,47 +9,42 @@
 
 namespace graph {
 
-ModelManager* GraphFactory::createModelManager() {
+namespace {
+
+// A manager, or the failure said on standard output and passed on; new
+// releases the half-built object itself.
+template <class Impl>
+Impl* make(const char* failure) {
     try {
-        return new ModelManagerImpl();
+        return new Impl();
     } catch (...) {
-        // new releases the half-built object itself.
-        std::printf("Exception When New ModelManagerImpl!");
+        std::printf("%s", failure);
         throw;
     }
+}
+
+} // namespace
+
+ModelManager* GraphFactory::createModelManager() {
+    return make<ModelManagerImpl>("Exception When New ModelManagerImpl!");
 }
 
 void GraphFactory::deleteModelManager(ModelManager*) {}
 
 MaterialManager* GraphFactory::createMaterialManager() {
-    try {
-        return new MaterialManagerImpl();
-    } catch (...) {
-        std::printf("Exception When New MaterialManager!");
-        throw;
-    }
+    return make<MaterialManagerImpl>("Exception When New MaterialManager!");
 }
 
 void GraphFactory::deleteMaterialManager(MaterialManager*) {}
 
 SceneManager* GraphFactory::createSceneManager() {
-    try {
-        return new SceneManagerImpl();
-    } catch (...) {
-        std::printf("Exception When New SceneManager!");
-        throw;
-    }
+    return make<SceneManagerImpl>("Exception When New SceneManager!");
 }
 
 void GraphFactory::deleteSceneManager(SceneManager*) {}
 
 EditManager* GraphFactory::createEditManager() {
-    try {
-        return new EditManagerImpl();
-    } catch (...) {
-        std::printf("Exception When New EditManager!");
-        throw;
-    }
+    return make<EditManagerImpl>("Exception When New EditManager!");
 }
 
 void GraphFactory::deleteEditManager(EditManager*) {}

@@ -276,20 +276,10 @@ bool MeshModel::pointPick(PickInfo& info, const qxmesh::Ray& ray) {
     return false;
 }
 
-bool MeshModel::pointPickSupport(PickInfo& info, const qxmesh::Ray& ray) {
-    return pickSupportsByRay(info, ray);
-}
-
 bool MeshModel::rectanglePick(const qxmesh::Vector2& a, const qxmesh::Vector2& b,
                               const qxmesh::Matrix4& view, const double* projection,
                               const int* viewport) {
     return m_renderMesh.rectanglePick(view * fullTransformedMatrix(), projection, viewport, a, b);
-}
-
-bool MeshModel::rectanglePickSupport(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
-                                     const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
-                                     const double* projection, const int* viewport) {
-    return pickSupportsInRectangle(out, a, b, view, projection, viewport);
 }
 
 } // namespace graph

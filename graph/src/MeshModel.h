@@ -33,13 +33,9 @@ public:
                                 const int* viewport, bool withSupports) const override;
     std::shared_ptr<Model> duplicate() const override;
     bool pointPick(PickInfo& info, const qxmesh::Ray& ray) override;
-    bool pointPickSupport(PickInfo& info, const qxmesh::Ray& ray) override;
     bool rectanglePick(const qxmesh::Vector2& a, const qxmesh::Vector2& b,
                        const qxmesh::Matrix4& view, const double* projection,
                        const int* viewport) override;
-    bool rectanglePickSupport(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
-                              const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
-                              const double* projection, const int* viewport) override;
     qxmesh::Vector3 modelCenter() const override;
 
     void beginRender(ModelRenderMode mode);

@@ -413,23 +413,12 @@ Color Model::stateColor(ExtruderType extruder) const {
     const ColorManager* colors = Singleton<ColorManager>::instance();
     const int e = extruder != ET_NONE ? extruder : m_extruder;
     const HighlightType highlight = Singleton<Scene>::instance()->highlightType();
-    if (highlight == HT_MODEL_AND_SUPPORT || highlight == HT_MODEL) {
-        const bool hover = status() & RS_HOVER;
-        const bool picked = status() & RS_PICKED;
-        if (hover && picked) {
-            return colors->getPickedModelHoverColor(e);
-        }
-        if (picked) {
-            return colors->getPickedModelColor(e);
-        }
-        if (hover) {
-            return colors->getModelHoverColor(e);
-        }
-    }
-    return colors->getModelColor(e);
+    const bool shown = highlight == HT_MODEL_AND_SUPPORT || highlight == HT_MODEL;
+    return colors->modelStateColor(e, shown && (status() & RS_PICKED),
+                                   shown && (status() & RS_HOVER));
 }
 
-bool Model::pickSupportsByRay(PickInfo& info, const qxmesh::Ray& ray) {
+bool Model::pointPickSupport(PickInfo& info, const qxmesh::Ray& ray) {
     info.distance = FLT_MAX;
     bool found = false;
     for (const auto& support : m_supports) {
@@ -451,23 +440,10 @@ bool Model::pickSupportsByRay(PickInfo& info, const qxmesh::Ray& ray) {
     return found;
 }
 
-bool Model::pickSupportsInRectangle(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
-                                    const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
-                                    const double* projection, const int* viewport) {
-    for (const auto& support : m_supports) {
-        std::vector<PickInfo> list;
-        bool self = false;
-        if (support->rectanglePick(list, self, a, b, view, projection, viewport)) {
-            if (self) {
-                PickInfo named;
-                named.support = support;
-                out.push_back(named);
-            } else {
-                out.insert(out.end(), list.begin(), list.end());
-            }
-        }
-    }
-    return !out.empty();
+bool Model::rectanglePickSupport(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
+                                 const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
+                                 const double* projection, const int* viewport) {
+    return Support::rectanglePickEach(m_supports, out, a, b, view, projection, viewport);
 }
 
 void Model::adoptDuplicate(const std::shared_ptr<Model>& copy) const {

@@ -143,13 +143,16 @@ public:
     virtual void needUpdateSupportAABB() { m_supportAabbDirty = true; }
 
     virtual bool pointPick(PickInfo& info, const qxmesh::Ray& ray) = 0;
-    virtual bool pointPickSupport(PickInfo& info, const qxmesh::Ray& ray) = 0;
+    // Among the direct supports: the nearest hit, naming the direct support
+    // when its own pieces were hit.
+    virtual bool pointPickSupport(PickInfo& info, const qxmesh::Ray& ray);
     virtual bool rectanglePick(const qxmesh::Vector2& a, const qxmesh::Vector2& b,
                                const qxmesh::Matrix4& view, const double* projection,
                                const int* viewport) = 0;
+    // Each direct support the rectangle meets (Support::rectanglePickEach).
     virtual bool rectanglePickSupport(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
                                       const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
-                                      const double* projection, const int* viewport) = 0;
+                                      const double* projection, const int* viewport);
     // Multiplies the current OpenGL matrix by the given one.
     virtual void glTransform(const qxmesh::Matrix4& matrix) const;
     virtual qxmesh::Vector3 modelCenter() const = 0;
@@ -159,12 +162,6 @@ protected:
     // The model colour of the extruder (the model's own for ET_NONE), or its
     // picked and hover colours while the scene highlights models.
     Color stateColor(ExtruderType extruder) const;
-    // The nearest hit among the supports, naming the top-level support when
-    // its own pieces were hit.
-    bool pickSupportsByRay(PickInfo& info, const qxmesh::Ray& ray);
-    bool pickSupportsInRectangle(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
-                                 const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
-                                 const double* projection, const int* viewport);
     // A copy of the concrete model with the next number of its name and
     // copies of its supports; a failure is reported and passed on.
     template <class T>

@@ -1,8 +1,8 @@
 #include "graph/src/ModelManagerImpl.h"
 
 #include "graph/src/DataCache.h"
+#include "graph/src/ManagerGuard.h"
 #include "graph/src/MeshModel.h"
-#include "graph/src/ModelManagerGuard.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/RenderSlcData.h"
 #include "graph/src/STEPParser.h"
@@ -17,8 +17,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <new>
-#include <stdexcept>
 
 namespace graph {
 
@@ -164,21 +162,7 @@ int ModelManagerImpl::loadSlcFile(Models& models, const LoadContext& file) {
 
 bool ModelManagerImpl::isMeshError(const std::shared_ptr<qxmesh::Mesh>& mesh) {
     bool sound = false;
-    try {
-        _3mfParser().isManifoldAndOriented(mesh, sound);
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        sound = false;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        sound = false;
-    } catch (const std::exception& e) {
-        std::printf("Exception: %s\n", e.what());
-        sound = false;
-    } catch (...) {
-        std::printf("Unknown Error!\n");
-        sound = false;
-    }
+    guardSaving([&] { return _3mfParser().isManifoldAndOriented(mesh, sound); });
     // A mesh the test could not vouch for counts as defective.
     return !sound;
 }

@@ -7,7 +7,7 @@
 #include "graph/src/GcodeModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelLoader.h"
-#include "graph/src/ModelManagerGuard.h"
+#include "graph/src/ManagerGuard.h"
 #include "graph/src/ModelManagerImpl.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"

@@ -65,6 +65,15 @@ void PickContainer::addModel(std::shared_ptr<Model> model) {
     m_modelAABBDirty = true;
 }
 
+void PickContainer::addModels(const std::vector<std::shared_ptr<Model>>& models) {
+    for (const auto& model : models) {
+        if (model) {
+            pick(m_pickedModels, model, PM_ADD);
+            m_modelAABBDirty = true;
+        }
+    }
+}
+
 void PickContainer::removeModel(std::shared_ptr<Model> model) {
     if (!model) {
         return;

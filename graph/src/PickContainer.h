@@ -28,6 +28,8 @@ public:
     const std::shared_ptr<Object>& hoverObject() const { return m_hoverObject; }
 
     void addModel(std::shared_ptr<Model> model);
+    // Adds each model to the selection whatever the pick mode; the mode stays.
+    void addModels(const std::vector<std::shared_ptr<Model>>& models);
     void removeModel(std::shared_ptr<Model> model);
     // Whether anything was picked.
     bool clearModel();

@@ -8,7 +8,7 @@
 #include "qxmesh/src/base/Vector2.h"
 #include "qxmesh/src/base/Vector3.h"
 
-#include <fstream>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>

@@ -268,13 +268,7 @@ void Scene::unbindModel(const std::shared_ptr<BindModel>& group,
         m_models.push_back(member);
     }
     if (picked) {
-        PickContainer* picks = Singleton<PickContainer>::instance();
-        const PickMode mode = picks->pickMode();
-        picks->setPickMode(PM_ADD);
-        for (const auto& member : members) {
-            picks->addModel(member);
-        }
-        picks->setPickMode(mode);
+        Singleton<PickContainer>::instance()->addModels(members);
     }
 }
 

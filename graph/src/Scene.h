@@ -157,8 +157,8 @@ public:
                      float alpha, ExtruderType extruder);
     void renderSupport(ModelRenderMode mode, const qxmesh::AABB& box);
     void renderPreviewSupport(const qxmesh::AABB& box);
-    // The visible towers, as high as the models; none without models.
-    void renderPrimeTower(float alpha);
+    // The visible towers, as high as the models' box; none without models.
+    void renderPrimeTower(const qxmesh::AABB& box, float alpha);
     void renderPreviewPrimeTower(const qxmesh::AABB& box);
     void renderVisualTriangle();
     void renderAABB();

@@ -784,12 +784,8 @@ int SceneManagerImpl::sortModels(std::vector<std::shared_ptr<Model>>& models, fl
 }
 
 void SceneManagerImpl::setModelSelected(const std::vector<std::shared_ptr<Model>>& models) {
-    withAddMode([&](PickContainer& container) {
-        container.clearModel();
-        for (const auto& model : models) {
-            container.addModel(model);
-        }
-    });
+    picks()->clearModel();
+    picks()->addModels(models);
 }
 
 bool SceneManagerImpl::isModelSelected(const std::shared_ptr<Model>& model) {

@@ -146,7 +146,7 @@ void Scene::render() {
     if (mode == RM_MODEL_EDIT) {
         renderVisualTriangle();
     } else if (mode == RM_PRIME_TOWER_EDIT) {
-        renderPrimeTower(kOpaque);
+        renderPrimeTower(box, kOpaque);
     } else if (mode == RM_SUPPORT_EDIT) {
         renderPreviewSupport(box);
     }
@@ -163,7 +163,7 @@ void Scene::render() {
         if (m_cutPlane) {
             m_cutPlane->render();
         }
-        renderPrimeTower(kTowerInModelEditing);
+        renderPrimeTower(box, kTowerInModelEditing);
     }
     glPopMatrix();
 
@@ -172,10 +172,10 @@ void Scene::render() {
         transform(m_secondCopyMatrix);
         renderModel(box, kOpaque, ET_LEFT);
         if (mode == RM_MODEL_EDIT) {
-            renderPrimeTower(kTowerOfSecondCopy);
+            renderPrimeTower(box, kTowerOfSecondCopy);
             renderVisualTriangle();
         } else if (mode == RM_PRIME_TOWER_EDIT) {
-            renderPrimeTower(kTowerPreview);
+            renderPrimeTower(box, kTowerPreview);
             renderPreviewPrimeTower(box);
         } else if (mode == RM_SUPPORT_EDIT) {
             renderPreviewSupport(box);
@@ -239,9 +239,9 @@ void Scene::renderPreviewSupport(const qxmesh::AABB& box) {
     }
 }
 
-void Scene::renderPrimeTower(float alpha) {
+void Scene::renderPrimeTower(const qxmesh::AABB& box, float alpha) {
     // Towers stand only beside models, as high as they are.
-    const float top = getBoundingBox(true).max.z;
+    const float top = box.max.z;
     for (const auto& tower : {m_primeTower, m_secondPrimeTower}) {
         if (tower->isVisible() && top > 0.001f) {
             tower->setError(isPrimeTowerOutofFrame(tower));

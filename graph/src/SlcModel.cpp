@@ -285,10 +285,6 @@ bool SlcModel::pointPick(PickInfo& info, const qxmesh::Ray& ray) {
     return true;
 }
 
-bool SlcModel::pointPickSupport(PickInfo& info, const qxmesh::Ray& ray) {
-    return pickSupportsByRay(info, ray);
-}
-
 bool SlcModel::isIntersectLayerAABB(const qxmesh::Vector2& a, const qxmesh::Vector2& b,
                                     const double* modelView, const double* projection,
                                     const int* viewport, const AABB2f& box, int layer) const {
@@ -349,12 +345,6 @@ bool SlcModel::rectanglePick(const qxmesh::Vector2& a, const qxmesh::Vector2& b,
         }
     }
     return false;
-}
-
-bool SlcModel::rectanglePickSupport(std::vector<PickInfo>& out, const qxmesh::Vector2& a,
-                                    const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
-                                    const double* projection, const int* viewport) {
-    return pickSupportsInRectangle(out, a, b, view, projection, viewport);
 }
 
 qxmesh::AABB SlcModel::projectionAABB(const qxmesh::Matrix4& view, const double* projection,

@@ -385,24 +385,10 @@ Color Support::getSupportColor(ModelRenderMode mode, ExtruderType extruder) cons
     // While supports are edited they show their own colours; elsewhere, and
     // drawn transparent, a support looks like its model.
     if (mode != MRM_TRANSPARENT && scene->renderMode() == RM_SUPPORT_EDIT) {
-        if (m_openTop) {
-            return colors->getSupportPreviewErrorColor();
-        }
-        if (hover && picked) {
-            return colors->getPickedSupportHoverColor(e);
-        }
-        if (hover) {
-            return colors->getSupportHoverColor(e);
-        }
-        return picked ? colors->getPickedSupportColor(e) : colors->getSupportColor(e);
+        return m_openTop ? colors->getSupportPreviewErrorColor()
+                         : colors->supportStateColor(e, picked, hover);
     }
-    if (hover && picked) {
-        return colors->getPickedModelHoverColor(e);
-    }
-    if (hover) {
-        return colors->getModelHoverColor(e);
-    }
-    return picked ? colors->getPickedModelColor(e) : colors->getModelColor(e);
+    return colors->modelStateColor(e, picked, hover);
 }
 
 void Support::beginRender(ModelRenderMode mode) {
@@ -555,13 +541,20 @@ bool Support::rectanglePick(std::vector<PickInfo>& out, bool& self, const qxmesh
             return true;
         }
     }
-    for (const auto& child : m_children) {
+    return rectanglePickEach(m_children, out, a, b, view, projection, viewport);
+}
+
+bool Support::rectanglePickEach(const std::vector<std::shared_ptr<Support>>& supports,
+                                std::vector<PickInfo>& out, const qxmesh::Vector2& a,
+                                const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
+                                const double* projection, const int* viewport) {
+    for (const auto& support : supports) {
         std::vector<PickInfo> list;
-        bool childSelf = false;
-        if (child->rectanglePick(list, childSelf, a, b, view, projection, viewport)) {
-            if (childSelf) {
+        bool self = false;
+        if (support->rectanglePick(list, self, a, b, view, projection, viewport)) {
+            if (self) {
                 PickInfo named;
-                named.support = child;
+                named.support = support;
                 out.push_back(named);
             } else {
                 out.insert(out.end(), list.begin(), list.end());

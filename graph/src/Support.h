@@ -120,6 +120,13 @@ public:
     bool rectanglePick(std::vector<PickInfo>& out, bool& self, const qxmesh::Vector2& a,
                        const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
                        const double* projection, const int* viewport);
+    // Each support of the list that the rectangle meets: named itself when its
+    // own pieces were hit, else by the picks of its subtree. True when out
+    // holds any pick.
+    static bool rectanglePickEach(const std::vector<std::shared_ptr<Support>>& supports,
+                                  std::vector<PickInfo>& out, const qxmesh::Vector2& a,
+                                  const qxmesh::Vector2& b, const qxmesh::Matrix4& view,
+                                  const double* projection, const int* viewport);
 
     // This support's pieces only, each with matrix * piece matrix.
     qxmesh::MeshList getMeshInfo() const;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -133,6 +134,32 @@ TEST_F(ColorTable, ExtruderEntriesAndTheTowerFollowingTheModel) {
     const Color odd(2.0f, -1.0f, 0.5f, 3.0f);
     colors()->setSteepSurfaceColor(odd);
     EXPECT_EQ(colors()->getSteepSurfaceColor(), odd);
+}
+
+// Each pick and hover state of a model or a support reads its own entry.
+TEST_F(ColorTable, StateColoursTellPickAndHoverApart) {
+    struct Case {
+        bool picked, hover;
+        void (ColorManager::*setModel)(int, const Color&);
+        void (ColorManager::*setSupport)(int, const Color&);
+    };
+    const Case cases[] = {
+        {false, false, &ColorManager::setModelColor, &ColorManager::setSupportColor},
+        {true, false, &ColorManager::setPickedModelColor, &ColorManager::setPickedSupportColor},
+        {false, true, &ColorManager::setModelHoverColor, &ColorManager::setSupportHoverColor},
+        {true, true, &ColorManager::setPickedModelHoverColor,
+         &ColorManager::setPickedSupportHoverColor},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Color model(0.1f * float(i), 0.5f, 0.0f), support(0.0f, 0.1f * float(i), 0.5f);
+        (colors()->*c.setModel)(1, model);
+        (colors()->*c.setSupport)(1, support);
+        EXPECT_EQ(colors()->modelStateColor(1, c.picked, c.hover), model) << i;
+        EXPECT_EQ(colors()->supportStateColor(1, c.picked, c.hover), support) << i;
+        // The other extruder's entry is not the one set.
+        EXPECT_NE(colors()->modelStateColor(2, c.picked, c.hover), model) << i;
+    }
 }
 
 TEST_F(ColorTable, CurrentHeightAndBackground) {

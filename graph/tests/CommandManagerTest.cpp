@@ -38,10 +38,8 @@ private:
     bool m_throw;
 };
 
-class CommandManagerTest : public ::testing::Test {
+class CommandManagerTest : public graph::test::DocumentTest {
 protected:
-    void SetUp() override { graph::test::resetGraphSingletons(); }
-    void TearDown() override { graph::test::resetGraphSingletons(); }
     Journal journal;
 };
 

@@ -13,11 +13,7 @@ using qxmesh::Vector3;
 
 namespace {
 
-class DataCacheTest : public ::testing::Test {
-protected:
-    void SetUp() override { graph::test::resetGraphSingletons(); }
-    void TearDown() override { graph::test::resetGraphSingletons(); }
-};
+class DataCacheTest : public graph::test::DocumentTest {};
 
 TEST_F(DataCacheTest, NameCountersNumberModelsOfOneName) {
     struct Step {

@@ -18,11 +18,7 @@ namespace {
 
 typedef std::vector<std::shared_ptr<Model>> Models;
 
-class ModelLayoutTest : public ::testing::Test {
-protected:
-    void SetUp() override { graph::test::resetGraphSingletons(); }
-    void TearDown() override { graph::test::resetGraphSingletons(); }
-};
+class ModelLayoutTest : public graph::test::DocumentTest {};
 
 // A model of size (sx, sy, sz) standing somewhere off the plate, not on it.
 std::shared_ptr<Model> block(float sx, float sy, float sz, float x = 300.0f, float y = -200.0f,

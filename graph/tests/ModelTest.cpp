@@ -14,11 +14,7 @@ using qxmesh::Vector3;
 
 namespace {
 
-class ModelTest : public ::testing::Test {
-protected:
-    void SetUp() override { graph::test::resetGraphSingletons(); }
-    void TearDown() override { graph::test::resetGraphSingletons(); }
-};
+class ModelTest : public graph::test::DocumentTest {};
 
 // A clean model of the unit box, attached to a recording scene, box computed.
 std::shared_ptr<BoxModel> cleanModelIn(RecordingScene& scene) {

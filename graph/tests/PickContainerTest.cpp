@@ -63,6 +63,20 @@ TEST_F(PickContainerTest, ModesCombineAPickWithTheSelection) {
     }
 }
 
+// A list of models joins the selection in every mode, and the mode stays.
+TEST_F(PickContainerTest, AddingAListNeitherReplacesNorToggles) {
+    for (const graph::PickMode mode : {graph::PM_REPLACE, graph::PM_TOGGLE, graph::PM_ADD}) {
+        PickContainer picks;
+        picks.setPickMode(mode);
+        picks.addModel(models[0]);
+        picks.addModels({models[0], nullptr, models[1], models[2]});
+        const std::vector<graph::ModelPtr> all(models.begin(), models.end());
+        EXPECT_EQ(all, picks.pickedModels()) << mode;
+        EXPECT_TRUE(models[0]->isPicked()) << mode;
+        EXPECT_EQ(mode, picks.pickMode());
+    }
+}
+
 TEST_F(PickContainerTest, ReplaceKeepsAMultiSelectionAndLeavesSupportsAlone) {
     PickContainer picks;
     picks.setPickMode(graph::PM_ADD);

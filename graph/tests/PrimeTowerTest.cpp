@@ -11,11 +11,7 @@ using graph::test::RecordingScene;
 
 namespace {
 
-class PrimeTowerTest : public ::testing::Test {
-protected:
-    void SetUp() override { graph::test::resetGraphSingletons(); }
-    void TearDown() override { graph::test::resetGraphSingletons(); }
-};
+class PrimeTowerTest : public graph::test::DocumentTest {};
 
 TEST_F(PrimeTowerTest, FootIsTheTaperButNeverAboveTheTower) {
     const struct {

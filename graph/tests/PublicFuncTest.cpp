@@ -17,11 +17,7 @@ using qxmesh::Vector3;
 
 namespace {
 
-class PublicFuncTest : public ::testing::Test {
-protected:
-    void SetUp() override { graph::test::resetGraphSingletons(); }
-    void TearDown() override { graph::test::resetGraphSingletons(); }
-};
+class PublicFuncTest : public graph::test::DocumentTest {};
 
 TEST_F(PublicFuncTest, FileNamePartsUseTheLastDotAndBackslash) {
     const struct {

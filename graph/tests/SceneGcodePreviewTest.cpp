@@ -14,13 +14,9 @@
 #include "GcodeTestFiles.h"
 #include "qxmesh/src/MeshLoader.h"
 
-#include <QImage>
-
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 using namespace graph;
 using namespace gcodetest;
@@ -82,27 +78,18 @@ protected:
             for (int dx = -2; dx <= 2; ++dx) {
                 const int px = x + dx, py = y + dy;
                 if (px >= 0 && px < kWidth && py >= 0 && py < kHeight &&
-                    shadeOf(image.pixelColor(px, py), color))
+                    shadeOf(at(image, px, py), color))
                     return true;
             }
         }
         return false;
     }
 
-    QImage draw() {
-        m_manager.render();
-        glFinish();
-        std::vector<unsigned char> rgba(static_cast<size_t>(kWidth) * kHeight * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return QImage(rgba.data(), kWidth, kHeight, QImage::Format_RGBA8888).copy();
-    }
-
     // The pixel where a point of the first copy shows.
     QColor shownAt(const QImage& image, const Vector3& point) const {
         int x = 0, y = 0;
         screenOf(point, x, y);
-        return image.pixelColor(x, y);
+        return at(image, x, y);
     }
 
     TempDir m_dir;
@@ -214,7 +201,7 @@ TEST_F(SceneGcodePreview, DrawsTheSecondCopyOfADuplicatePrint) {
     int x = 0, y = 0;
     screenOf(second, x, y);
     ASSERT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight);
-    EXPECT_NE(twice.pixelColor(x, y), single.pixelColor(x, y));
+    EXPECT_NE(at(twice, x, y), at(single, x, y));
 }
 
 // The nozzle stands where the shown steps end, in the colour of their

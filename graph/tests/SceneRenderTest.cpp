@@ -4,12 +4,7 @@
 #include "graph/src/PrimeTower.h"
 #include "graph/src/PublicFunc.h"
 
-#include <QImage>
-
-#include <GL/gl.h>
 #include <gtest/gtest.h>
-
-#include <vector>
 
 using qxmesh::Vector3;
 
@@ -25,21 +20,6 @@ protected:
         auto* colors = graph::Singleton<graph::ColorManager>::instance();
         colors->setModelColor(graph::ET_RIGHT, kRed);
         colors->setModelColor(graph::ET_LEFT, kGreen);
-    }
-
-    // The whole picture, top row first.
-    QImage draw() {
-        m_manager.render();
-        glFinish();
-        std::vector<unsigned char> rgba(static_cast<size_t>(kWidth) * kHeight * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return QImage(rgba.data(), kWidth, kHeight, QImage::Format_RGBA8888).mirrored().copy();
-    }
-
-    // A pixel in OpenGL's window coordinates (origin bottom left).
-    static QColor at(const QImage& image, int x, int y) {
-        return image.pixelColor(x, kHeight - 1 - y);
     }
 
     // Where a point of the plate shows, whatever the copy.

@@ -16,11 +16,8 @@ using qxmesh::Vector3;
 
 namespace {
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public graph::test::DocumentTest {
 protected:
-    void SetUp() override { graph::test::resetGraphSingletons(); }
-    void TearDown() override { graph::test::resetGraphSingletons(); }
-
     std::shared_ptr<graph::test::BoxModel> box(float x) {
         return graph::test::makeBoxModel(Vector3(x, 0, 0), Vector3(x + 1, 1, 1));
     }

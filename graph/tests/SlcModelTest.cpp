@@ -29,11 +29,8 @@ qxmesh::slc_data_t::contour_t square(float x0, float y0, float x1, float y1, boo
     return c;
 }
 
-class SlcModelTest : public ::testing::Test {
+class SlcModelTest : public graph::test::DocumentTest {
 protected:
-    void SetUp() override { graph::test::resetGraphSingletons(); }
-    void TearDown() override { graph::test::resetGraphSingletons(); }
-
     // `layers` layers of 0.2 from z 0, each holding the given contours.
     std::shared_ptr<SlcModel> model(int layers,
                                     const std::vector<qxmesh::slc_data_t::contour_t>& contours) {

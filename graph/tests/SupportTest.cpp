@@ -1,11 +1,15 @@
 #include "support/DocumentFixtures.h"
 
+#include "graph/src/ColorManager.h"
 #include "graph/src/PickContainer.h"
+#include "graph/src/RenderMode.h"
 #include "graph/src/Singleton.h"
 #include "support/src/SupportParam.h"
 #include "support/src/SupportStructure.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 using graph::Support;
 using graph::test::RecordingScene;
@@ -13,11 +17,8 @@ using qxmesh::Vector3;
 
 namespace {
 
-class SupportTest : public ::testing::Test {
+class SupportTest : public graph::test::DocumentTest {
 protected:
-    void SetUp() override { graph::test::resetGraphSingletons(); }
-    void TearDown() override { graph::test::resetGraphSingletons(); }
-
     std::shared_ptr<Support> piece(float x) {
         return graph::test::makeSupport(Vector3(x, 0, 0), Vector3(x + 1, 1, 1));
     }
@@ -87,6 +88,62 @@ TEST_F(SupportTest, ExtrudersAndStatusCarryDownTheTree) {
     auto c = piece(9);
     t.b->addChild(c);
     EXPECT_TRUE(c->isPicked()); // a new child takes its parent's status
+}
+
+// While supports are edited a support shows the support colours of its own
+// state; elsewhere, and drawn transparent, the model colours of its state and,
+// when the scene highlights both, of its model's.
+TEST_F(SupportTest, ColourFollowsTheModeAndThePickAndHoverStates) {
+    using graph::ColorManager;
+    auto* colors = ColorManager::instance();
+    // Every entry its own colour, so that no two answers can be confused.
+    const auto setters = {
+        &ColorManager::setModelColor,        &ColorManager::setPickedModelColor,
+        &ColorManager::setModelHoverColor,   &ColorManager::setPickedModelHoverColor,
+        &ColorManager::setSupportColor,      &ColorManager::setPickedSupportColor,
+        &ColorManager::setSupportHoverColor, &ColorManager::setPickedSupportHoverColor};
+    float shade = 0.0f;
+    for (auto set : setters) {
+        (colors->*set)(graph::ET_LEFT, graph::Color(shade += 0.1f, 0.5f, 0.5f));
+    }
+    auto* scene = graph::Singleton<graph::Scene>::instance();
+    scene->setHighlightType(graph::HT_MODEL_AND_SUPPORT);
+    auto model = graph::test::makeBoxModel(Vector3(0, 0, 1), Vector3(1, 1, 2));
+    model->setExtruder(graph::ET_LEFT);
+    const std::shared_ptr<Support> support = piece(0);
+    support->setParentModel(model, false);
+
+    struct Case {
+        graph::RenderMode scene;
+        graph::ModelRenderMode draw;
+        int own, model; // status bits
+        const graph::Color& (ColorManager::*expected)(int) const;
+    };
+    const Case cases[] = {
+        {graph::RM_SUPPORT_EDIT, graph::MRM_NORMAL, 0, 0, &ColorManager::getSupportColor},
+        {graph::RM_SUPPORT_EDIT, graph::MRM_NORMAL, graph::RS_PICKED, 0,
+         &ColorManager::getPickedSupportColor},
+        {graph::RM_SUPPORT_EDIT, graph::MRM_NORMAL, graph::RS_HOVER, 0,
+         &ColorManager::getSupportHoverColor},
+        {graph::RM_SUPPORT_EDIT, graph::MRM_NORMAL, graph::RS_PICKED, graph::RS_HOVER,
+         &ColorManager::getPickedSupportHoverColor},
+        {graph::RM_SUPPORT_EDIT, graph::MRM_TRANSPARENT, graph::RS_HOVER, 0,
+         &ColorManager::getModelHoverColor},
+        {graph::RM_MODEL_EDIT, graph::MRM_NORMAL, 0, 0, &ColorManager::getModelColor},
+        {graph::RM_MODEL_EDIT, graph::MRM_NORMAL, 0, graph::RS_PICKED,
+         &ColorManager::getPickedModelColor},
+        {graph::RM_MODEL_EDIT, graph::MRM_NORMAL, graph::RS_HOVER, graph::RS_PICKED,
+         &ColorManager::getPickedModelHoverColor},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        scene->setRenderMode(c.scene, false);
+        support->resetStatus(c.own);
+        model->resetStatus(c.model);
+        EXPECT_EQ(support->getSupportColor(c.draw, graph::ET_NONE),
+                  (colors->*c.expected)(graph::ET_LEFT))
+            << i;
+    }
 }
 
 TEST_F(SupportTest, ChildChangesMarkTheTreeAndTheProjectOnce) {

@@ -6,7 +6,6 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
-#include <Standard_Failure.hxx>
 
 #include <algorithm>
 #include <climits>
@@ -100,9 +99,8 @@ occtw_step_load_result_t* occtwLoadStep(const char* path, const char* code_page,
         std::lock_guard<std::mutex> lock(loading);
         silenceMessages();
         return load(path, code_page, callback, user, deflection, angle);
-    } catch (const Standard_Failure&) {
-        return nullptr;
     } catch (...) {
+        // OpenCASCADE's failures and any other exception stop at the C interface.
         return nullptr;
     }
 }

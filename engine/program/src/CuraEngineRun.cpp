@@ -2,7 +2,6 @@
 
 #include "engine/program/src/ChildProcess.h"
 #include "engine/program/src/Progress.h"
-#include "engine/program/src/SliceJob.h"
 #include "engine/program/src/SlicePlan.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
 
@@ -32,7 +31,6 @@ constexpr int kLineSupportTriangle = 1;
 // What a row's value is computed from.
 struct Context {
     const slicer_config_t& cfg;
-    const SliceJob& job;
     const SlicePlan& plan;
 };
 
@@ -756,10 +754,10 @@ std::string CuraEngineRun::enginePath() {
     return path && *path ? path : "CuraEngine";
 }
 
-std::vector<std::string> CuraEngineRun::commandLine(const SliceJob& job, const slicer_config_t& cfg,
+std::vector<std::string> CuraEngineRun::commandLine(const slicer_config_t& cfg,
                                                     const SlicePlan& plan,
                                                     const std::string& gcode) {
-    const Context c{cfg, job, plan};
+    const Context c{cfg, plan};
     std::vector<std::string> args = {enginePath(), "slice", "-p"};
     addSettings(args, c, false, plan.firstExtruder);
     for (int e = 0; e < plan.extruderCount; ++e) {
@@ -812,11 +810,11 @@ const GcodeDialect& CuraEngineRun::dialect() {
     return dialect;
 }
 
-void CuraEngineRun::run(const SliceJob& job, const slicer_config_t& cfg, const SlicePlan& plan,
-                        const std::string& gcode, Progress& progress) {
+void CuraEngineRun::run(const slicer_config_t& cfg, const SlicePlan& plan, const std::string& gcode,
+                        Progress& progress) {
     ChildProcess engine;
     std::string error;
-    if (!engine.start(commandLine(job, cfg, plan, gcode), error)) {
+    if (!engine.start(commandLine(cfg, plan, gcode), error)) {
         throw std::runtime_error("the slicing engine cannot be run (" + error + ")");
     }
     // The engine reports each group of a sequential job from 0 to 1 again.

@@ -8,7 +8,6 @@
 namespace qxslicer {
 
 class Progress;
-struct SliceJob;
 struct SlicePlan;
 struct slicer_config_t;
 
@@ -23,8 +22,8 @@ public:
     static std::string enginePath();
 
     // The full command line, engine path first, writing its G-code to `gcode`.
-    static std::vector<std::string> commandLine(const SliceJob& job, const slicer_config_t& cfg,
-                                                const SlicePlan& plan, const std::string& gcode);
+    static std::vector<std::string> commandLine(const slicer_config_t& cfg, const SlicePlan& plan,
+                                                const std::string& gcode);
 
     // The engine's "Progress:<stage>:<n>:<of> <fraction>%" lines; false for other lines.
     static bool parseProgress(const std::string& line, double& fraction);
@@ -33,8 +32,8 @@ public:
 
     // Runs the engine to the end. Throws std::runtime_error with the reason
     // when it cannot be started, fails, or is stopped.
-    static void run(const SliceJob& job, const slicer_config_t& cfg, const SlicePlan& plan,
-                    const std::string& gcode, Progress& progress);
+    static void run(const slicer_config_t& cfg, const SlicePlan& plan, const std::string& gcode,
+                    Progress& progress);
 };
 
 } // namespace qxslicer

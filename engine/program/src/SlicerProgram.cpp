@@ -154,7 +154,7 @@ void sliceJob(const SliceJob& job, Progress& progress) {
 
     progress.beginStage(kConverted, kSliced);
     const std::string engineGcode = work.path() + "/engine.gcode";
-    CuraEngineRun::run(job, cfg, plan, engineGcode, progress);
+    CuraEngineRun::run(cfg, plan, engineGcode, progress);
     checkStopped();
 
     progress.beginStage(kSliced, 1.0);

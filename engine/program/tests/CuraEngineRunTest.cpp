@@ -3,7 +3,6 @@
 
 #include "engine/program/src/CuraEngineRun.h"
 
-#include "engine/program/src/SliceJob.h"
 #include "engine/program/src/SlicePlan.h"
 
 #include "support/ProgramFixture.h"
@@ -69,10 +68,9 @@ protected:
     }
 
     EngineCall call() {
-        return takeApart(CuraEngineRun::commandLine(job, cfg, plan, "/w/engine.gcode"));
+        return takeApart(CuraEngineRun::commandLine(cfg, plan, "/w/engine.gcode"));
     }
 
-    SliceJob job;
     slicer_config_t cfg = qxtest::machineConfig();
     SlicePlan plan;
 };

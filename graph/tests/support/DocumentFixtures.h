@@ -4,6 +4,8 @@
 #include "graph/src/Scene.h"
 #include "graph/src/Support.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -77,5 +79,12 @@ std::shared_ptr<Support> makeSupport(const qxmesh::Vector3& min, const qxmesh::V
 void resetGraphSingletons();
 // The process's context for document tests, made current.
 void ensureGlContext();
+
+// A test that starts and ends with fresh singletons.
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetGraphSingletons(); }
+    void TearDown() override { resetGraphSingletons(); }
+};
 
 } // namespace graph::test

@@ -9,10 +9,15 @@
 #include "support/DocumentFixtures.h"
 #include "support/GlTestContext.h"
 
+#include <QColor>
+#include <QImage>
+
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace graph::test {
 
@@ -63,6 +68,23 @@ protected:
         const qxmesh::Vector3 w = m_scene->sceneToViewport(point);
         x = static_cast<int>(std::lround(w.x));
         y = static_cast<int>(std::lround(w.y));
+    }
+
+    // Draws the scene and reads the whole picture back, top row first (as it
+    // is saved for a look).
+    QImage draw() {
+        m_manager.render();
+        glFinish();
+        std::vector<unsigned char> rgba(static_cast<size_t>(kWidth) * kHeight * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return QImage(rgba.data(), kWidth, kHeight, QImage::Format_RGBA8888).mirrored().copy();
+    }
+
+    // A pixel of a drawn picture in OpenGL's window coordinates (origin
+    // bottom left), as screenOf gives them.
+    static QColor at(const QImage& image, int x, int y) {
+        return image.pixelColor(x, kHeight - 1 - y);
     }
 
     graphtest::GlContext m_gl;

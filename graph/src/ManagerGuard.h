@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+namespace graph {
+
+// The exception boundary of the graph managers: each escaping exception
+// becomes a result code (2 out of memory, 3 a standard exception, 1 anything
+// else) and a line on standard output. Operations that load or make models
+// call another standard exception an "Unknown Error"; those that save or
+// check a mesh call it an "Exception".
+enum class GuardTexts { Loading, Saving };
+
+template <class Work>
+int guardManager(GuardTexts texts, Work&& work) {
+    try {
+        return work();
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::printf(texts == GuardTexts::Loading ? "Unknown Error: %s\n" : "Exception: %s\n",
+                    e.what());
+        return 3;
+    } catch (...) {
+        std::printf("Unknown Error!\n");
+        return 1;
+    }
+}
+
+template <class Work>
+int guardLoading(Work&& work) {
+    return guardManager(GuardTexts::Loading, std::forward<Work>(work));
+}
+
+template <class Work>
+int guardSaving(Work&& work) {
+    return guardManager(GuardTexts::Saving, std::forward<Work>(work));
+}
+
+} // namespace graph
