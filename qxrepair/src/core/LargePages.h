@@ -70,6 +70,7 @@ public:
 
     T& operator[](size_t i) { return m_data[i]; }
     const T& operator[](size_t i) const { return m_data[i]; }
+    T* data() { return m_data; }
 
 private:
     T* m_data = nullptr;
