@@ -46,6 +46,7 @@ class KeySet {
 public:
     bool contains(uint64_t key) const;
     void insert(uint64_t key);
+    void clear();
 
 private:
     size_t slotOf(uint64_t key) const;
@@ -85,6 +86,9 @@ public:
 
 private:
     void markWinding(DList* list) const;
+    // Per hole list: 1 when none of its vertices is in another list (nor twice
+    // in its own).
+    std::vector<uint8_t> holesAlone() const;
     void triangulateOne(DList* list);
 
     std::vector<DList*> m_lists;
@@ -92,7 +96,11 @@ private:
     std::vector<Face*> m_added;
     // The new sides (hole diagonals) of the ears cut in this pass, as
     // unordered vertex pairs; they are not in the topology until the end.
+    // The holes that share vertices with others keep theirs together; a hole
+    // alone keeps its own (a small set stays in the cache).
     KeySet m_madeSides;
+    KeySet m_holeSides;
+    KeySet* m_sides = &m_madeSides;
 };
 
 } // namespace qxrepair

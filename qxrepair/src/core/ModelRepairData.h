@@ -110,6 +110,8 @@ public:
     Face* addFilledFace(int a, int b, int c, std::vector<Face*>& added);
     void orientNewFace(Face& face);
     void updateTopologyForAddFace(const std::vector<Face*>& added);
+    // The same for the `count` faces from `batch` on.
+    void updateTopologyForAddFace(Face* const* batch, size_t count);
 
     // Holes: boundary loops and triangular gaps, then their filling.
     std::unique_ptr<BoundaryGraph> createGraph();
