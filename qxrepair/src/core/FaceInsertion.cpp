@@ -147,8 +147,8 @@ void ModelRepairData::updateTopologyForAddFace(Face* const* batch, size_t count)
     // without searching them, even around a wide fan; they live with the
     // repair data and are cleared again after use, so a batch costs what it
     // touches, not the size of the mesh.
-    std::vector<uint8_t>& settled = m_vertexMarks;
-    std::vector<uint8_t>& listed = m_edgeMarks;
+    LargeVector<uint8_t>& settled = m_vertexMarks;
+    LargeVector<uint8_t>& listed = m_edgeMarks;
     settled.resize(vertices.size(), 0);
     listed.resize(edges.size(), 0);
     std::vector<uint32_t> settledIds;

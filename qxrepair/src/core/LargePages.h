@@ -46,6 +46,87 @@ void reserveLarge(std::vector<T>& v, size_t count) {
     adviseLargePages(v.data(), v.capacity() * sizeof(T));
 }
 
+// Working memory of this size and more is mapped on its own (below).
+const size_t kLargeMappingBytes = size_t(1) << 20;
+
+// The bytes mapped for an array of `bytes`: whole small pages, and, when the
+// array ends at least half way into a large page, that whole large page too.
+inline size_t largeMappingSize(size_t bytes) {
+    const size_t kSmall = 4096;
+    const size_t kLarge = size_t(2) << 20;
+    size_t size = (bytes + kSmall - 1) & ~(kSmall - 1);
+    const size_t tail = size % kLarge;
+    if (tail >= kLarge / 2)
+        size += kLarge - tail;
+    return size;
+}
+
+// Memory for a large working array, zero-filled, mapped from the system on a
+// 2 MB boundary and backed by large pages. Where this system runs, a page
+// fault costs about as much as clearing 40 pages, so an array from the heap
+// (which starts anywhere, and whose ends get no large page) pays more for
+// its faults than for its work; a single mapping fault clears a large page.
+// At most half a large page at the end goes unused.
+inline void* mapLargeArray(size_t bytes) {
+    const size_t kLarge = size_t(2) << 20;
+    const size_t size = largeMappingSize(bytes);
+    void* raw =
+        mmap(nullptr, size + kLarge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        throw std::bad_alloc();
+    char* start = static_cast<char*>(raw);
+    const size_t misalign = reinterpret_cast<uintptr_t>(start) % kLarge;
+    const size_t lead = misalign ? kLarge - misalign : 0;
+    if (lead)
+        munmap(start, lead);
+    munmap(start + lead + size, kLarge - lead);
+    start += lead;
+    adviseLargePages(start, size);
+    return start;
+}
+
+inline void unmapLargeArray(void* data, size_t bytes) {
+    munmap(data, largeMappingSize(bytes));
+}
+
+// Allocator of the working arrays: large ones come from mapLargeArray, small
+// ones from the heap.
+template <typename T>
+struct LargePageAllocator {
+    using value_type = T;
+    LargePageAllocator() = default;
+    template <typename U>
+    LargePageAllocator(const LargePageAllocator<U>&) {}
+
+    T* allocate(size_t count) {
+        if (count > size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        const size_t bytes = count * sizeof(T);
+        if (bytes >= kLargeMappingBytes)
+            return static_cast<T*>(mapLargeArray(bytes));
+        return static_cast<T*>(::operator new(bytes));
+    }
+    void deallocate(T* data, size_t count) {
+        const size_t bytes = count * sizeof(T);
+        if (bytes >= kLargeMappingBytes)
+            unmapLargeArray(data, bytes);
+        else
+            ::operator delete(data);
+    }
+    template <typename U>
+    bool operator==(const LargePageAllocator<U>&) const {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const LargePageAllocator<U>&) const {
+        return false;
+    }
+};
+
+// A vector for working data that can grow large.
+template <typename T>
+using LargeVector = std::vector<T, LargePageAllocator<T>>;
+
 // A fixed array of plain values that starts all zero, on large pages where
 // it is big: the system hands out fresh zero pages as they are touched, so
 // no pass writes the zeros first.
@@ -53,20 +134,30 @@ template <typename T>
 class LargeBuffer {
 public:
     LargeBuffer() = default;
-    explicit LargeBuffer(size_t count)
-        : m_data(static_cast<T*>(std::calloc(count == 0 ? 1 : count, sizeof(T)))) {
-        if (!m_data)
+    explicit LargeBuffer(size_t count) : m_bytes(count * sizeof(T)) {
+        if (count > size_t(-1) / sizeof(T))
             throw std::bad_alloc();
-        adviseLargePages(m_data, count * sizeof(T));
+        if (m_bytes >= kLargeMappingBytes)
+            m_data = static_cast<T*>(mapLargeArray(m_bytes));
+        else if (!(m_data = static_cast<T*>(std::calloc(count == 0 ? 1 : count, sizeof(T)))))
+            throw std::bad_alloc();
     }
-    LargeBuffer(LargeBuffer&& o) noexcept : m_data(o.m_data) { o.m_data = nullptr; }
+    LargeBuffer(LargeBuffer&& o) noexcept : m_data(o.m_data), m_bytes(o.m_bytes) {
+        o.m_data = nullptr;
+    }
     LargeBuffer& operator=(LargeBuffer&& o) noexcept {
         std::swap(m_data, o.m_data);
+        std::swap(m_bytes, o.m_bytes);
         return *this;
     }
     LargeBuffer(const LargeBuffer&) = delete;
     LargeBuffer& operator=(const LargeBuffer&) = delete;
-    ~LargeBuffer() { std::free(m_data); }
+    ~LargeBuffer() {
+        if (m_data && m_bytes >= kLargeMappingBytes)
+            unmapLargeArray(m_data, m_bytes);
+        else
+            std::free(m_data);
+    }
 
     T& operator[](size_t i) { return m_data[i]; }
     const T& operator[](size_t i) const { return m_data[i]; }
@@ -74,6 +165,7 @@ public:
 
 private:
     T* m_data = nullptr;
+    size_t m_bytes = 0;
 };
 
 // Working arrays that the steps of one repair borrow in turn: their pages are
@@ -88,27 +180,27 @@ public:
     uint8_t* bytes(int slot, size_t count) { return grown(m_bytes[slot], count); }
     void release() {
         for (auto& w : m_words)
-            std::vector<uint32_t>().swap(w);
+            LargeVector<uint32_t>().swap(w);
         for (auto& b : m_bytes)
-            std::vector<uint8_t>().swap(b);
+            LargeVector<uint8_t>().swap(b);
     }
 
 private:
     template <typename T>
-    static T* grown(std::vector<T>& v, size_t count) {
+    static T* grown(LargeVector<T>& v, size_t count) {
         if (v.capacity() < count) {
             // With room to spare: the arrays grow with the mesh as holes
             // are filled, and each regrowth would be fresh pages again.
-            std::vector<T> bigger;
-            reserveLarge(bigger, count + count / 4);
+            LargeVector<T> bigger;
+            bigger.reserve(count + count / 4);
             v.swap(bigger);
         }
         if (v.size() < count)
             v.resize(count);
         return v.data();
     }
-    std::vector<uint32_t> m_words[4];
-    std::vector<uint8_t> m_bytes[2];
+    LargeVector<uint32_t> m_words[4];
+    LargeVector<uint8_t> m_bytes[2];
 };
 
 } // namespace qxrepair

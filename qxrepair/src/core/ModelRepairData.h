@@ -171,8 +171,8 @@ private:
     size_t m_orientedFaces = 0;
     ScratchArrays m_scratch;
     // All-zero between uses: marks for updateTopologyForAddFace.
-    std::vector<uint8_t> m_vertexMarks;
-    std::vector<uint8_t> m_edgeMarks;
+    LargeVector<uint8_t> m_vertexMarks;
+    LargeVector<uint8_t> m_edgeMarks;
 };
 
 } // namespace qxrepair
