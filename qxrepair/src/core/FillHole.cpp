@@ -53,6 +53,10 @@ void prefetchAround(const ModelRepairData& data, int v) {
         __builtin_prefetch(data.faces[fid]);
 }
 
+// The hole lists' records live in the filler's arena, which lets them go
+// all together.
+void keepRecord(const void*) {}
+
 const HoleEdge& recordOf(const Node* node) {
     return *static_cast<const HoleEdge*>(node->data);
 }
@@ -402,8 +406,15 @@ FillHole::~FillHole() {
 }
 
 void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes) {
+    // One node and one record per hole vertex, and at most as many faces.
+    size_t vertexCount = 0;
+    for (const std::vector<uint32_t>& hole : holes)
+        vertexCount += hole.size();
+    m_nodes.reserve(vertexCount);
+    m_records.reserve(vertexCount);
+    m_added.reserve(m_added.size() + vertexCount);
     for (const std::vector<uint32_t>& hole : holes) {
-        std::unique_ptr<DList> list(new DList(&DList::deleteAs<HoleEdge>));
+        std::unique_ptr<DList> list(new DList(&keepRecord, &m_nodes));
         const size_t length = hole.size();
         bool usable = true;
         for (size_t k = 0; k < length && usable; ++k) {
@@ -418,13 +429,12 @@ void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes
                 usable = false;
                 break;
             }
-            std::unique_ptr<HoleEdge> record(new HoleEdge);
+            HoleEdge* record = m_records.make();
             record->vertex = v;
             record->edge = eid;
             record->face = static_cast<int>(m_data->edges[eid]->adjFaces[0]);
             record->order = static_cast<int>(k);
-            list->appendTail(record.get());
-            record.release();
+            list->appendTail(record);
         }
         if (!usable)
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qxrepair/src/core/DList.h"
+#include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/Vector3.h"
 
 #include <cstdint>
@@ -7,10 +9,8 @@
 
 namespace qxrepair {
 
-class DList;
 class ModelRepairData;
 struct Face;
-struct Node;
 struct Vertex;
 
 // One hole vertex, carried by a node of a hole list in loop order: the
@@ -91,6 +91,10 @@ private:
     std::vector<uint8_t> holesAlone() const;
     void triangulateOne(DList* list);
 
+    // The nodes of the hole lists and the records they carry: a pass over a
+    // large mesh makes one of each per hole vertex.
+    BlockArena<Node> m_nodes;
+    BlockArena<HoleEdge> m_records;
     std::vector<DList*> m_lists;
     ModelRepairData* m_data;
     std::vector<Face*> m_added;

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -126,6 +127,44 @@ struct LargePageAllocator {
 // A vector for working data that can grow large.
 template <typename T>
 using LargeVector = std::vector<T, LargePageAllocator<T>>;
+
+// Records made one at a time that all go together: each comes from the
+// newest of a few blocks (the first small, each next one twice as large, so
+// a large count ends up in large pages), and none is handed back before the
+// arena goes. For records of a working pass that would otherwise be a heap
+// block each: a pass over a large mesh makes a hundred thousand of them,
+// and the heap would grow page by page under them.
+template <typename T>
+class BlockArena {
+public:
+    BlockArena() = default;
+    BlockArena(const BlockArena&) = delete;
+    BlockArena& operator=(const BlockArena&) = delete;
+
+    // Room for `count` records in the first block, when none was made yet.
+    void reserve(size_t count) {
+        if (m_blocks.empty())
+            m_firstBlock = std::max<size_t>(count, 1);
+    }
+    // A record made from `args`; it stays where it is until the arena goes.
+    template <typename... Args>
+    T* make(Args&&... args) {
+        if (m_blocks.empty() || m_blocks.back().size() == m_blocks.back().capacity()) {
+            const size_t room = m_blocks.empty()
+                                    ? m_firstBlock
+                                    : std::min(2 * m_blocks.back().capacity(), kLastBlock);
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(room);
+        }
+        m_blocks.back().emplace_back(std::forward<Args>(args)...);
+        return &m_blocks.back().back();
+    }
+
+private:
+    static constexpr size_t kLastBlock = size_t(1) << 16;
+    size_t m_firstBlock = 64;
+    std::vector<LargeVector<T>> m_blocks;
+};
 
 // A fixed array of plain values that starts all zero, on large pages where
 // it is big: the system hands out fresh zero pages as they are touched, so
