@@ -15,18 +15,45 @@ namespace qxrepair {
 // Asks the system to back the whole 2 MB pages inside the range with large
 // pages. The repair of a mesh of a million faces fills a few hundred
 // megabytes, and each 4 KB page would cost a fault of its own; only a hint,
-// nothing changes where the system does not take it.
+// nothing changes where the system does not take it. A range that starts or
+// ends a few bytes off a 2 MB boundary is a heap block whose header or end
+// lies there (see largeRoom), and that whole 2 MB page is taken as well.
 inline void adviseLargePages(const void* data, size_t bytes) {
 #ifdef MADV_HUGEPAGE
     const uintptr_t kLarge = uintptr_t(2) << 20;
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kLarge - 1);
+    const uintptr_t kSlack = 64;
+    const uintptr_t from = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t to = from + bytes;
+    uintptr_t begin = (from + kLarge - 1) & ~(kLarge - 1);
+    if (from - (from & ~(kLarge - 1)) <= kSlack)
+        begin = from & ~(kLarge - 1);
+    uintptr_t end = to & ~(kLarge - 1);
+    if (((to + kLarge - 1) & ~(kLarge - 1)) - to <= kSlack)
+        end = (to + kLarge - 1) & ~(kLarge - 1);
     if (end > begin)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #else
     (void)data;
     (void)bytes;
 #endif
+}
+
+// Working memory of this size and more is mapped on its own (below).
+const size_t kLargeMappingBytes = size_t(1) << 20;
+
+// Room for at least `count` elements of T in a heap block that fills whole
+// 2 MB pages. The heap maps a block of a megabyte or more on its own, after a
+// header of a few bytes, and the system puts a mapping of whole 2 MB pages
+// on a 2 MB boundary: such a block lies in large pages from end to end,
+// where one of any other size has small pages at both ends, a fault each.
+template <typename T>
+size_t largeRoom(size_t count) {
+    const size_t kLarge = size_t(2) << 20;
+    const size_t kHeader = 32;
+    if (count > size_t(-1) / 2 / sizeof(T) || count * sizeof(T) < kLargeMappingBytes)
+        return count;
+    const size_t bytes = (count * sizeof(T) + kHeader + kLarge - 1) / kLarge * kLarge - kHeader;
+    return bytes / sizeof(T);
 }
 
 // Has the system fill in the pages of the range now (as a write would), so
@@ -40,15 +67,13 @@ inline void populatePages(void* data, size_t bytes) {
 #endif
 }
 
-// Reserves room for `count` elements and gives it large pages.
+// Reserves room for `count` elements (or a little more, see largeRoom) and
+// gives it large pages.
 template <typename T>
 void reserveLarge(std::vector<T>& v, size_t count) {
-    v.reserve(count);
+    v.reserve(largeRoom<T>(count));
     adviseLargePages(v.data(), v.capacity() * sizeof(T));
 }
-
-// Working memory of this size and more is mapped on its own (below).
-const size_t kLargeMappingBytes = size_t(1) << 20;
 
 // The bytes mapped for an array of `bytes`: whole small pages, and, when the
 // array ends at least half way into a large page, that whole large page too.
