@@ -9,14 +9,33 @@ namespace qxmesh {
 // Asks the system to back the whole 2 MB pages inside the range with large
 // pages. A mesh of millions of faces fills tens of megabytes at once, and each
 // 4 KB page would cost a fault of its own; only a hint, nothing changes where
-// the system does not take it.
+// the system does not take it. A range that starts or ends a few bytes off a
+// 2 MB boundary is a heap block whose header or end lies there (see
+// largeRoom), and that whole 2 MB page is taken as well.
 void adviseLargePages(const void* data, size_t bytes);
 
-// Reserves room for `count` elements and gives it large pages.
+// Room, in bytes, for a heap block of at least `bytes` that fills whole 2 MB
+// pages. The heap maps a block of a megabyte or more on its own, after a
+// header of a few bytes, and the system puts a mapping of whole 2 MB pages
+// on a 2 MB boundary: such a block lies in large pages from end to end,
+// where one of any other size has small pages at both ends, a fault each.
+size_t largeRoomBytes(size_t bytes);
+
+// Reserves room for `count` elements (or a little more, see largeRoomBytes)
+// and gives it large pages.
 template <typename T>
 void reserveLarge(std::vector<T>& v, size_t count) {
-    v.reserve(count);
+    if (count <= v.max_size())
+        v.reserve(largeRoomBytes(count * sizeof(T)) / sizeof(T));
+    else
+        v.reserve(count); // throws
     adviseLargePages(v.data(), v.capacity() * sizeof(T));
 }
+
+// A zero-filled array of `bytes` mapped from the system on a 2 MB boundary in
+// large pages, for a large table; throws std::bad_alloc. Give it back with
+// unmapLargeArray and the same size.
+void* mapLargeArray(size_t bytes);
+void unmapLargeArray(void* data, size_t bytes);
 
 } // namespace qxmesh

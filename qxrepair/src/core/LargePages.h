@@ -12,6 +12,10 @@
 
 namespace qxrepair {
 
+// madvise's request to make large pages of a range now (MADV_COLLAPSE, which
+// the C library's headers of this system do not name yet).
+const int kCollapse = 25;
+
 // Asks the system to back the whole 2 MB pages inside the range with large
 // pages. The repair of a mesh of a million faces fills a few hundred
 // megabytes, and each 4 KB page would cost a fault of its own; only a hint,
@@ -24,14 +28,20 @@ inline void adviseLargePages(const void* data, size_t bytes) {
     const uintptr_t kSlack = 64;
     const uintptr_t from = reinterpret_cast<uintptr_t>(data);
     const uintptr_t to = from + bytes;
-    uintptr_t begin = (from + kLarge - 1) & ~(kLarge - 1);
-    if (from - (from & ~(kLarge - 1)) <= kSlack)
-        begin = from & ~(kLarge - 1);
+    const bool headerPage = from - (from & ~(kLarge - 1)) <= kSlack;
+    const uintptr_t begin = headerPage ? from & ~(kLarge - 1) : (from + kLarge - 1) & ~(kLarge - 1);
     uintptr_t end = to & ~(kLarge - 1);
     if (((to + kLarge - 1) & ~(kLarge - 1)) - to <= kSlack)
         end = (to + kLarge - 1) & ~(kLarge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    if (end <= begin)
+        return;
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    // The heap wrote the block's header before the advice, so its first 2 MB
+    // already have a small page and would get small pages throughout; they
+    // are made one large page now (a system without the request refuses
+    // it).
+    if (headerPage && from != begin)
+        madvise(reinterpret_cast<void*>(begin), kLarge, kCollapse);
 #else
     (void)data;
     (void)bytes;
