@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 // Not part of the library's public face.
@@ -22,14 +23,21 @@ void adviseLargePages(const void* data, size_t bytes);
 size_t largeRoomBytes(size_t bytes);
 
 // Reserves room for `count` elements (or a little more, see largeRoomBytes)
-// and gives it large pages.
+// and gives it large pages. The elements move only once the new room has the
+// advice: pages written before it would be small ones.
 template <typename T>
 void reserveLarge(std::vector<T>& v, size_t count) {
-    if (count <= v.max_size())
-        v.reserve(largeRoomBytes(count * sizeof(T)) / sizeof(T));
-    else
+    if (count > v.max_size())
         v.reserve(count); // throws
-    adviseLargePages(v.data(), v.capacity() * sizeof(T));
+    const size_t room = largeRoomBytes(count * sizeof(T)) / sizeof(T);
+    if (room <= v.capacity())
+        return;
+    std::vector<T> larger;
+    larger.reserve(room);
+    adviseLargePages(larger.data(), larger.capacity() * sizeof(T));
+    larger.insert(larger.end(), std::make_move_iterator(v.begin()),
+                  std::make_move_iterator(v.end()));
+    v.swap(larger);
 }
 
 // A zero-filled array of `bytes` mapped from the system on a 2 MB boundary in

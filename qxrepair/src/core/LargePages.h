@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <utility>
 #include <vector>
@@ -78,11 +79,19 @@ inline void populatePages(void* data, size_t bytes) {
 }
 
 // Reserves room for `count` elements (or a little more, see largeRoom) and
-// gives it large pages.
+// gives it large pages. The elements move only once the new room has the
+// advice: pages written before it would be small ones.
 template <typename T>
 void reserveLarge(std::vector<T>& v, size_t count) {
-    v.reserve(largeRoom<T>(count));
-    adviseLargePages(v.data(), v.capacity() * sizeof(T));
+    const size_t room = largeRoom<T>(count);
+    if (room <= v.capacity())
+        return;
+    std::vector<T> larger;
+    larger.reserve(room);
+    adviseLargePages(larger.data(), larger.capacity() * sizeof(T));
+    larger.insert(larger.end(), std::make_move_iterator(v.begin()),
+                  std::make_move_iterator(v.end()));
+    v.swap(larger);
 }
 
 // The bytes mapped for an array of `bytes`: whole small pages, and, when the
