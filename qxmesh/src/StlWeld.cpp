@@ -172,8 +172,11 @@ size_t VertexWeldMap::weld(const Vector3* corners, size_t count, std::vector<Vec
             index = findOrInsert(p.key, p.hash, vertices, static_cast<uint32_t>(vertices.size()),
                                  inserted);
             if (inserted) {
+                // A quarter more: the room is rounded up to whole large
+                // pages, and the array is not shrunk later when it holds no
+                // more than that room (see STLParser::finishLoad).
                 if (vertices.size() == vertices.capacity())
-                    reserveLarge(vertices, vertices.capacity() + vertices.capacity() / 2 + 16);
+                    reserveLarge(vertices, vertices.capacity() + vertices.capacity() / 4 + 16);
                 vertices.push_back(corners[i]);
             }
             recent[(p.hash >> 20) & (kRecent - 1)] =
