@@ -454,6 +454,34 @@ void ModelRepairData::createFace2FaceTopology() {
 }
 
 void ModelRepairData::createVertexToEdge() {
+    // A vertex lists its edges in the order of the first of its faces that
+    // has each, and within that face in slot order. A vertex lists its live
+    // faces in id order, and an edge's first live face is the same seen from
+    // either end, so one walk over the live faces in id order that gives
+    // each edge to both its ends (the face's corners of that slot) when it
+    // is first met lists them all the same way; it reads the faces in order
+    // instead of the faces and edges around each vertex. Lists that already
+    // hold edges take the walk around each vertex, which leaves those edges
+    // where they are.
+    const bool fresh = std::all_of(vertices.begin(), vertices.end(),
+                                   [](const Vertex* v) { return v->adjEdges.empty(); });
+    if (fresh) {
+        uint8_t* met = m_scratch.bytes(0, edges.size());
+        std::fill(met, met + edges.size(), uint8_t(0));
+        for (const Face* f : faces) {
+            if (f->isDeleted())
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t eid = static_cast<uint32_t>(f->e[k]);
+                if (met[eid])
+                    continue;
+                met[eid] = 1;
+                vertices[static_cast<size_t>(f->v[k])]->adjEdges.push_back(eid);
+                vertices[static_cast<size_t>(f->v[(k + 1) % 3])]->adjEdges.push_back(eid);
+            }
+        }
+        return;
+    }
     uint32_t* stamp = m_scratch.words(0, edges.size());
     std::fill(stamp, stamp + edges.size(), 0u);
     for (Vertex* v : vertices) {
