@@ -484,10 +484,11 @@ int FillHole::triangulateHole(bool) {
     // are still in the cache (on a large mesh with many holes they would be
     // long gone by the end). From the first hole that shares a vertex on,
     // the faces wait for the end, so that all of them still join in the
-    // order they were made.
+    // order they were made (as do all of them when faces of an earlier run
+    // are still on the list).
     const std::vector<uint8_t> alone = holesAlone();
     size_t joined = 0;
-    bool waiting = false;
+    bool waiting = !m_added.empty();
     int closed = 0;
     for (size_t h = 0; h < m_lists.size(); ++h) {
         // The sides a hole alone makes can only matter to itself.

@@ -107,11 +107,12 @@ inline size_t largeMappingSize(size_t bytes) {
 }
 
 // Memory for a large working array, zero-filled, mapped from the system on a
-// 2 MB boundary and backed by large pages. Where this system runs, a page
-// fault costs about as much as clearing 40 pages, so an array from the heap
-// (which starts anywhere, and whose ends get no large page) pays more for
-// its faults than for its work; a single mapping fault clears a large page.
-// At most half a large page at the end goes unused.
+// 2 MB boundary and backed by large pages. On the virtual machines this runs
+// on, a fault on a small page costs about 12 us, as long as clearing fifty
+// pages, so an array from the heap (which starts anywhere, and whose ends get
+// no large page) pays more for its faults than for its work; one fault
+// clears a whole large page. At most half a large page at the end goes
+// unused.
 inline void* mapLargeArray(size_t bytes) {
     const size_t kLarge = size_t(2) << 20;
     const size_t size = largeMappingSize(bytes);
