@@ -248,8 +248,10 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress) {
 int STLParser::finishLoad(Mesh& mesh, ProgressTicker& ticker) {
     if (mesh.vertices.empty() || mesh.indices.empty())
         return -1;
-    // The vertex array is shrunk to its size.
-    if (mesh.vertices.capacity() > mesh.vertices.size()) {
+    // The vertex array is shrunk to its size (or to the room that fills
+    // whole large pages, see reserveLarge).
+    if (mesh.vertices.capacity() >
+        largeRoomBytes(mesh.vertices.size() * sizeof(Vector3)) / sizeof(Vector3)) {
         std::vector<Vector3> exact;
         reserveLarge(exact, mesh.vertices.size());
         exact.assign(mesh.vertices.begin(), mesh.vertices.end());

@@ -16,14 +16,24 @@ namespace {
 const float kMaxCoordinate = 9.0e10f;
 const uint64_t kTagMask = 0xffffffff00000000ULL;
 
+// Tables from this many slots on are mapped on their own in large pages.
+const size_t kMappedSlots = size_t(1) << 17;
+
 uint64_t* zeroedSlots(size_t count) {
-    // calloc hands large blocks out as fresh pages, already zero: no pass
-    // over the table before it is used.
+    // Fresh pages come already zero: no pass over the table before it is used.
+    if (count >= kMappedSlots)
+        return static_cast<uint64_t*>(mapLargeArray(count * sizeof(uint64_t)));
     uint64_t* slots = static_cast<uint64_t*>(std::calloc(count, sizeof(uint64_t)));
     if (!slots)
         throw std::bad_alloc();
-    adviseLargePages(slots, count * sizeof(uint64_t));
     return slots;
+}
+
+void freeSlots(uint64_t* slots, size_t count) {
+    if (count >= kMappedSlots)
+        unmapLargeArray(slots, count * sizeof(uint64_t));
+    else
+        std::free(slots);
 }
 
 } // namespace
@@ -53,7 +63,7 @@ VertexWeldMap::VertexWeldMap(size_t expectedVertices) {
 }
 
 VertexWeldMap::~VertexWeldMap() {
-    std::free(m_slots);
+    freeSlots(m_slots, m_mask + 1);
 }
 
 void VertexWeldMap::grow(const std::vector<Vector3>& vertices) {
@@ -72,7 +82,7 @@ void VertexWeldMap::grow(const std::vector<Vector3>& vertices) {
             pos = (pos + 1) & m_mask;
         m_slots[pos] = slot;
     }
-    std::free(old);
+    freeSlots(old, oldCapacity);
 }
 
 uint32_t VertexWeldMap::findOrInsert(const _Vertex3& key, uint64_t hash,
@@ -162,8 +172,11 @@ size_t VertexWeldMap::weld(const Vector3* corners, size_t count, std::vector<Vec
             index = findOrInsert(p.key, p.hash, vertices, static_cast<uint32_t>(vertices.size()),
                                  inserted);
             if (inserted) {
+                // A quarter more: the room is rounded up to whole large
+                // pages, and the array is not shrunk later when it holds no
+                // more than that room (see STLParser::finishLoad).
                 if (vertices.size() == vertices.capacity())
-                    reserveLarge(vertices, vertices.capacity() + vertices.capacity() / 2 + 16);
+                    reserveLarge(vertices, vertices.capacity() + vertices.capacity() / 4 + 16);
                 vertices.push_back(corners[i]);
             }
             recent[(p.hash >> 20) & (kRecent - 1)] =

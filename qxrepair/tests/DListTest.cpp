@@ -100,6 +100,27 @@ TEST(DList, JoinsAndSharesLists) {
     delete c;
 }
 
+// Nodes from an arena: the list behaves as any other, and a join with a list
+// whose nodes come from elsewhere moves the data, not the nodes (the
+// sanitizer build catches a node handed to the wrong owner).
+TEST(DList, TakesNodesFromAnArena) {
+    BlockArena<Node> arena;
+    DList pooled(nullptr, &arena);
+    for (int v : {1, 2, 3})
+        pooled.appendTail(num(v));
+    pooled.removeCell(pooled.getNode(1));
+    EXPECT_EQ(values(pooled), (std::vector<int>{1, 3}));
+
+    DList* heap = listOf({4, 5});
+    EXPECT_EQ(pooled.joinTailList(heap), 2);
+    EXPECT_EQ(values(pooled), (std::vector<int>{1, 3, 4, 5}));
+    EXPECT_EQ(values(*heap), (std::vector<int>{}));
+    EXPECT_EQ(heap->joinTailList(&pooled), 4);
+    EXPECT_EQ(values(*heap), (std::vector<int>{1, 3, 4, 5}));
+    EXPECT_EQ(pooled.count(), 0);
+    delete heap;
+}
+
 TEST(DList, ReplacesSortsAndCopiesOut) {
     DList list;
     const void* seven = list.appendTail(num(7))->data;

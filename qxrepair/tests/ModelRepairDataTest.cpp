@@ -340,6 +340,31 @@ TEST(ModelRepairDataTopology, HighValenceVertexListsEveryFaceAndEdgeOnce) {
     expectConsistentTopology(data);
 }
 
+// Construction lists a vertex's edges in one walk over the faces; the walk
+// around each vertex (taken when some lists already hold edges) must list
+// them in the same order, here around a fan, a three-face edge and a torus.
+TEST(ModelRepairDataTopology, VertexEdgeListsAgreeWithTheWalkAroundEachVertex) {
+    _s_mesh_data mesh;
+    test::appendTorus(mesh, 8, 5);
+    const uint32_t base = uint32_t(mesh.vertices.size() / 3);
+    for (int i = 0; i < 7; ++i)
+        mesh.vertices.insert(mesh.vertices.end(),
+                             {float(i), float(i * i % 5), 30.0f + float(i % 3)});
+    for (uint32_t i = 1; i < 6; ++i)
+        mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
+    mesh.indices.insert(mesh.indices.end(), {base + 2, base + 1, base + 6}); // a third face on 1-2
+    mesh.normals.assign(mesh.indices.size(), 0.0f);
+    ModelRepairData data(mesh);
+    std::vector<std::vector<uint32_t>> built;
+    for (const Vertex* v : data.vertices)
+        built.push_back(ids(v->adjEdges));
+    for (size_t i = 1; i < data.vertices.size(); ++i)
+        data.vertices[i]->adjEdges.clear();
+    data.createVertexToEdge();
+    for (size_t i = 0; i < data.vertices.size(); ++i)
+        EXPECT_EQ(ids(data.vertices[i]->adjEdges), built[i]) << "vertex " << i;
+}
+
 TEST(ModelRepairDataBookkeeping, DeletedFaceLeavesEdgesVerticesAndNeighbours) {
     // Strip: faces (0,2,1), (1,2,3), (2,4,3); delete the middle one.
     _s_mesh_data mesh;

@@ -24,29 +24,43 @@ BoundaryGraph::BoundaryGraph(int capacity) : m_capacity(capacity < 0 ? 0 : capac
     while (slots < static_cast<size_t>(m_capacity) * 2)
         slots *= 2;
     m_mask = slots - 1;
-    m_slotKeys.assign(slots, -1);
-    m_slotNodes.assign(slots, -1);
+    m_slots.assign(slots, Slot{-1, -1});
+}
+
+size_t BoundaryGraph::slotHome(int key) const {
+    return mixKey(key) & m_mask;
 }
 
 int BoundaryGraph::findNode(int key) const {
-    for (size_t slot = mixKey(key) & m_mask; m_slotNodes[slot] >= 0; slot = (slot + 1) & m_mask)
-        if (m_slotKeys[slot] == key)
-            return m_slotNodes[slot];
+    for (size_t slot = slotHome(key); m_slots[slot].node >= 0; slot = (slot + 1) & m_mask)
+        if (m_slots[slot].key == key)
+            return m_slots[slot].node;
     return -1;
 }
 
 int BoundaryGraph::addNode(int key) {
+    bool added = false;
+    const int node = place(key, added);
+    return added ? node : -1;
+}
+
+int BoundaryGraph::nodeOf(int key) {
+    bool added = false;
+    return place(key, added);
+}
+
+int BoundaryGraph::place(int key, bool& added) {
+    size_t slot = slotHome(key);
+    for (; m_slots[slot].node >= 0; slot = (slot + 1) & m_mask)
+        if (m_slots[slot].key == key)
+            return m_slots[slot].node;
     if (nodeCount() >= m_capacity)
         return -1;
-    size_t slot = mixKey(key) & m_mask;
-    for (; m_slotNodes[slot] >= 0; slot = (slot + 1) & m_mask)
-        if (m_slotKeys[slot] == key)
-            return -1;
     const int node = nodeCount();
     m_keys.push_back(key);
     m_lists.push_back(List());
-    m_slotKeys[slot] = key;
-    m_slotNodes[slot] = node;
+    m_slots[slot] = Slot{key, node};
+    added = true;
     return node;
 }
 
@@ -103,8 +117,10 @@ void BoundaryGraph::unlinkFirstTo(int from, int to) {
 bool BoundaryGraph::insertEdge(int keyA, int keyB, uint32_t edgeId, int weight, int sense) {
     if (nodeCount() == 0)
         return false;
-    const int i = findNode(keyA);
-    const int j = findNode(keyB);
+    return link(findNode(keyA), findNode(keyB), edgeId, weight, sense);
+}
+
+bool BoundaryGraph::link(int i, int j, uint32_t edgeId, int weight, int sense) {
     if (i < 0 || j < 0)
         return false;
     if (firstEntryTo(i, j) < 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qxrepair/src/core/LargePages.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -41,6 +43,13 @@ public:
     int addNode(int key);
     // Index of the node keyed by the vertex id, or -1.
     int findNode(int key) const;
+    // Index of the node keyed by the vertex id, appended first when there is
+    // none; -1 when there is none and the graph is full.
+    int nodeOf(int key);
+    // Starts fetching what finding the node keyed by the vertex id reads.
+    void prefetchKey(int key) const {
+        __builtin_prefetch(&m_slots[static_cast<std::size_t>(slotHome(key))]);
+    }
     int nodeCount() const { return static_cast<int>(m_keys.size()); }
     int capacity() const { return m_capacity; }
     int key(int node) const { return m_keys.at(static_cast<std::size_t>(node)); }
@@ -56,6 +65,8 @@ public:
     // `sense` is +1 when the edge's face runs from a to b, -1 when it runs
     // from b to a, 0 when unknown.
     bool insertEdge(int keyA, int keyB, uint32_t edgeId, int weight, int sense = 0);
+    // The same between nodes i and j; false when either is -1.
+    bool link(int i, int j, uint32_t edgeId, int weight, int sense = 0);
     // Removes the first entry i -> j and the first entry j -> i, when present.
     bool removeEdge(int i, int j);
 
@@ -73,6 +84,8 @@ private:
         int count = 0;
     };
 
+    int place(int key, bool& added);
+    std::size_t slotHome(int key) const;
     int firstEntryTo(int from, int to) const;
     int reverseOf(int entry) const;
     void append(int from, int to, uint32_t edgeId, int weight, int sense);
@@ -82,13 +95,18 @@ private:
 
     int m_capacity = 0;
     int m_edgeCount = 0;
-    std::vector<int> m_keys;   // vertex id per node, in node order
-    std::vector<List> m_lists; // adjacency list per node
-    std::vector<EdgeNode> m_entries;
-    std::vector<uint8_t> m_nodeVisited;
-    // Open-addressing table from vertex id to node index; -1 marks a free slot.
-    std::vector<int> m_slotKeys;
-    std::vector<int> m_slotNodes;
+    // The arrays are as large as the boundary and are made for each search.
+    LargeVector<int> m_keys;   // vertex id per node, in node order
+    LargeVector<List> m_lists; // adjacency list per node
+    LargeVector<EdgeNode> m_entries;
+    LargeVector<uint8_t> m_nodeVisited;
+    // Open-addressing table from vertex id to node index; node -1 marks a
+    // free slot.
+    struct Slot {
+        int key;
+        int node;
+    };
+    LargeVector<Slot> m_slots;
     std::size_t m_mask = 0;
 };
 

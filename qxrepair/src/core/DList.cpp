@@ -13,6 +13,14 @@ void DList::releaseWithDelete(const void* data) {
 
 DList::DList(Deleter deleter) : m_deleter(deleter ? deleter : &releaseWithDelete) {}
 
+DList::DList(Deleter deleter, BlockArena<Node>* nodes) : DList(deleter) {
+    m_nodes = nodes;
+}
+
+Node* DList::newNode() {
+    return m_nodes ? m_nodes->make() : new Node;
+}
+
 DList::DList(void** values, int count, Deleter deleter) : DList(deleter) {
     for (int i = 0; values && i < count; ++i)
         appendTail(values[i]);
@@ -28,7 +36,7 @@ void DList::release(const void* data) const {
 }
 
 Node* DList::appendTail(const void* data) {
-    Node* node = new Node;
+    Node* node = newNode();
     node->data = data;
     node->prev = m_last;
     if (m_last)
@@ -41,7 +49,7 @@ Node* DList::appendTail(const void* data) {
 }
 
 Node* DList::appendHead(const void* data) {
-    Node* node = new Node;
+    Node* node = newNode();
     node->data = data;
     node->next = m_first;
     if (m_first)
@@ -56,7 +64,7 @@ Node* DList::appendHead(const void* data) {
 Node* DList::insertAfter(Node* after, const void* data) {
     if (!after || after == m_last)
         return appendTail(data);
-    Node* node = new Node;
+    Node* node = newNode();
     node->data = data;
     node->prev = after;
     node->next = after->next;
@@ -78,6 +86,12 @@ int DList::joinTailList(DList* other) {
     if (!other || other == this || other->m_count == 0)
         return 0;
     const int moved = other->m_count;
+    if (other->m_nodes != m_nodes) {
+        for (Node* n = other->m_first; n; n = n->next)
+            appendTail(n->data);
+        other->removeNodesKeepData();
+        return moved;
+    }
     other->m_first->prev = m_last;
     if (m_last)
         m_last->next = other->m_first;
@@ -100,7 +114,8 @@ void DList::unlink(Node* node) {
     else
         m_last = node->prev;
     --m_count;
-    delete node;
+    if (!m_nodes)
+        delete node;
 }
 
 const void* DList::popHead() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qxrepair/src/core/LargePages.h"
+
 namespace qxrepair {
 
 struct Node {
@@ -23,6 +25,10 @@ public:
     }
 
     explicit DList(Deleter deleter = nullptr);
+    // A list whose nodes come from `nodes`, for lists that are made once and
+    // then only shrink: a removed node's room stays with the arena, which
+    // must outlive the list.
+    DList(Deleter deleter, BlockArena<Node>* nodes);
     // A list carrying the first `count` entries of `values`, in order.
     DList(void** values, int count, Deleter deleter = nullptr);
     ~DList();
@@ -36,7 +42,9 @@ public:
     // the other list is unchanged, so both then carry the same pointers: only
     // one of them may release them (see removeNodesKeepData).
     void appendList(const DList* other);
-    // Moves all nodes of `other` behind this list's last node; returns how many.
+    // Moves all nodes of `other` behind this list's last node (or, when the
+    // two take their nodes from different places, their data in new nodes);
+    // returns how many.
     int joinTailList(DList* other);
     // Remove an end node and hand its data to the caller (null for an empty list).
     const void* popHead();
@@ -68,8 +76,10 @@ private:
     static void releaseWithDelete(const void* data);
     void unlink(Node* node);
     void release(const void* data) const;
+    Node* newNode();
 
     Deleter m_deleter;
+    BlockArena<Node>* m_nodes = nullptr;
 
     Node* m_first = nullptr;
     Node* m_last = nullptr;

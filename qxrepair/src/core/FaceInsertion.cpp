@@ -10,6 +10,18 @@
 
 namespace qxrepair {
 
+namespace {
+
+// A run of faces, walked like a vector.
+struct FaceRange {
+    Face* const* first;
+    Face* const* last;
+    Face* const* begin() const { return first; }
+    Face* const* end() const { return last; }
+};
+
+} // namespace
+
 int ModelRepairData::getExistEdge(const IdList<6>& edgeList, int a, int b) const {
     const int lo = std::min(a, b);
     const int hi = std::max(a, b);
@@ -77,6 +89,11 @@ void ModelRepairData::orientNewFace(Face& face) {
 }
 
 void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) {
+    updateTopologyForAddFace(added.data(), added.size());
+}
+
+void ModelRepairData::updateTopologyForAddFace(Face* const* batch, size_t count) {
+    const FaceRange added{batch, batch + count};
     // A new face is in no list yet, so only a corner repeated within the face
     // itself could add it twice.
     for (Face* f : added)
@@ -130,8 +147,8 @@ void ModelRepairData::updateTopologyForAddFace(const std::vector<Face*>& added) 
     // without searching them, even around a wide fan; they live with the
     // repair data and are cleared again after use, so a batch costs what it
     // touches, not the size of the mesh.
-    std::vector<uint8_t>& settled = m_vertexMarks;
-    std::vector<uint8_t>& listed = m_edgeMarks;
+    LargeVector<uint8_t>& settled = m_vertexMarks;
+    LargeVector<uint8_t>& listed = m_edgeMarks;
     settled.resize(vertices.size(), 0);
     listed.resize(edges.size(), 0);
     std::vector<uint32_t> settledIds;

@@ -34,6 +34,29 @@ const float kOnDiagonal = 0.02f;
 // still be in its way.
 const float kOffPlane = 0.5f;
 
+// Hole vertices lie all over a large mesh, and the records around each are
+// read in turn: a loop over them has the records of the vertex kFetchAhead
+// places on fetched, and those of its edges and faces when it is half as far.
+const size_t kFetchAhead = 8;
+
+void prefetchVertex(const ModelRepairData& data, int v) {
+    const char* record = reinterpret_cast<const char*>(data.vertices[static_cast<size_t>(v)]);
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + sizeof(Vertex) - 1);
+}
+
+void prefetchAround(const ModelRepairData& data, int v) {
+    const Vertex* vertex = data.vertices[static_cast<size_t>(v)];
+    for (const uint32_t eid : vertex->adjEdges)
+        __builtin_prefetch(data.edges[eid]);
+    for (const uint32_t fid : vertex->adjFaces)
+        __builtin_prefetch(data.faces[fid]);
+}
+
+// The hole lists' records live in the filler's arena, which lets them go
+// all together.
+void keepRecord(const void*) {}
+
 const HoleEdge& recordOf(const Node* node) {
     return *static_cast<const HoleEdge*>(node->data);
 }
@@ -304,6 +327,18 @@ bool KeySet::contains(uint64_t key) const {
     return !m_slots.empty() && m_slots[slotOf(key)] == key;
 }
 
+void KeySet::clear() {
+    if (m_count == 0)
+        return;
+    // A small table is kept for the next keys; a large one is let go, so
+    // that clearing it for each of many small sets costs nothing.
+    if (m_slots.size() > 1024)
+        std::vector<uint64_t>().swap(m_slots);
+    else
+        std::fill(m_slots.begin(), m_slots.end(), 0);
+    m_count = 0;
+}
+
 void KeySet::insert(uint64_t key) {
     if ((m_count + 1) * 2 > m_slots.size()) {
         std::vector<uint64_t> old(std::max<size_t>(m_slots.size() * 2, 64), 0);
@@ -371,11 +406,22 @@ FillHole::~FillHole() {
 }
 
 void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes) {
+    // One node and one record per hole vertex, and at most as many faces.
+    size_t vertexCount = 0;
+    for (const std::vector<uint32_t>& hole : holes)
+        vertexCount += hole.size();
+    m_nodes.reserve(vertexCount);
+    m_records.reserve(vertexCount);
+    m_added.reserve(m_added.size() + vertexCount);
     for (const std::vector<uint32_t>& hole : holes) {
-        std::unique_ptr<DList> list(new DList(&DList::deleteAs<HoleEdge>));
+        std::unique_ptr<DList> list(new DList(&keepRecord, &m_nodes));
         const size_t length = hole.size();
         bool usable = true;
         for (size_t k = 0; k < length && usable; ++k) {
+            if (k + kFetchAhead < length)
+                prefetchVertex(*m_data, static_cast<int>(hole[k + kFetchAhead]));
+            if (k + kFetchAhead / 2 < length)
+                prefetchAround(*m_data, static_cast<int>(hole[k + kFetchAhead / 2]));
             const int v = static_cast<int>(hole[k]);
             const int next = static_cast<int>(hole[(k + 1) % length]);
             const int eid = m_data->getExistEdge(m_data->vertices[hole[k]]->adjEdges, v, next);
@@ -383,13 +429,12 @@ void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes
                 usable = false;
                 break;
             }
-            std::unique_ptr<HoleEdge> record(new HoleEdge);
+            HoleEdge* record = m_records.make();
             record->vertex = v;
             record->edge = eid;
             record->face = static_cast<int>(m_data->edges[eid]->adjFaces[0]);
             record->order = static_cast<int>(k);
-            list->appendTail(record.get());
-            record.release();
+            list->appendTail(record);
         }
         if (!usable)
             continue;
@@ -432,22 +477,74 @@ int FillHole::fillAllHole(bool unused) {
 
 int FillHole::triangulateHole(bool) {
     logPrint("hole num = %d\n", static_cast<int>(m_lists.size()));
+    // The faces of a pass join the topology together at its end, so that no
+    // ear sees the faces of another hole. A hole that shares no vertex with
+    // another one of the pass cannot see them anyway, nor can any other hole
+    // see its faces: they join at once, while the records around the hole
+    // are still in the cache (on a large mesh with many holes they would be
+    // long gone by the end). From the first hole that shares a vertex on,
+    // the faces wait for the end, so that all of them still join in the
+    // order they were made (as do all of them when faces of an earlier run
+    // are still on the list).
+    const std::vector<uint8_t> alone = holesAlone();
+    size_t joined = 0;
+    bool waiting = !m_added.empty();
     int closed = 0;
-    for (DList* list : m_lists) {
-        triangulateOne(list);
-        if (list->count() < 3)
+    for (size_t h = 0; h < m_lists.size(); ++h) {
+        // The sides a hole alone makes can only matter to itself.
+        m_holeSides.clear();
+        m_sides = alone[h] ? &m_holeSides : &m_madeSides;
+        triangulateOne(m_lists[h]);
+        if (m_lists[h]->count() < 3)
             ++closed;
         logPrint("ModelRepairData::fillHole ---%d\n", closed);
+        waiting = waiting || !alone[h];
+        if (!waiting) {
+            m_data->updateTopologyForAddFace(m_added.data() + joined, m_added.size() - joined);
+            joined = m_added.size();
+        }
     }
-    m_data->updateTopologyForAddFace(m_added);
+    m_data->updateTopologyForAddFace(m_added.data() + joined, m_added.size() - joined);
     return closed;
+}
+
+std::vector<uint8_t> FillHole::holesAlone() const {
+    // Each vertex of the pass's holes counts its places in them (a count of 2
+    // is as good as more).
+    std::vector<uint8_t> places(m_data->vertices.size(), 0);
+    for (const DList* list : m_lists)
+        for (const Node* n = list->first(); n; n = n->next) {
+            uint8_t& count = places[static_cast<size_t>(recordOf(n).vertex)];
+            count = static_cast<uint8_t>(count < 2 ? count + 1 : 2);
+        }
+    std::vector<uint8_t> alone(m_lists.size(), 1);
+    for (size_t h = 0; h < m_lists.size(); ++h)
+        for (const Node* n = m_lists[h]->first(); n; n = n->next)
+            if (places[static_cast<size_t>(recordOf(n).vertex)] > 1)
+                alone[h] = 0;
+    return alone;
 }
 
 void FillHole::triangulateOne(DList* list) {
     const int length = list->count();
     std::vector<Node*> byOrder(static_cast<size_t>(length), nullptr);
     std::vector<Vector3> positions(static_cast<size_t>(length));
+    // Nodes kFetchAhead and half as many places on, for prefetching.
+    const Node* far = list->first();
+    for (size_t k = 0; k < kFetchAhead && far; ++k)
+        far = far->next;
+    const Node* near = list->first();
+    for (size_t k = 0; k < kFetchAhead / 2 && near; ++k)
+        near = near->next;
     for (Node* n = list->first(); n; n = n->next) {
+        if (far) {
+            prefetchVertex(*m_data, recordOf(far).vertex);
+            far = far->next;
+        }
+        if (near) {
+            prefetchAround(*m_data, recordOf(near).vertex);
+            near = near->next;
+        }
         HoleEdge& rec = mutableRecordOf(n);
         rec.measureValid = 0;
         byOrder.at(static_cast<size_t>(rec.order)) = n;
@@ -638,7 +735,7 @@ float FillHole::getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q)
             }
             return false;
         };
-        if (m_madeSides.contains(sideKey(before.vertex, after.vertex)) || onSurface())
+        if (m_sides->contains(sideKey(before.vertex, after.vertex)) || onSurface())
             measure += kRepeatedSidePenalty;
     }
     return measure;
@@ -650,7 +747,7 @@ int FillHole::addNewFace(Node* n, Node* p, Node* q) {
     const int after = recordOf(q).vertex;
     const Face* face = recordOf(n).againstLoop ? m_data->addFilledFace(after, tip, before, m_added)
                                                : m_data->addFilledFace(before, tip, after, m_added);
-    m_madeSides.insert(sideKey(before, after));
+    m_sides->insert(sideKey(before, after));
     return face->id;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qxrepair/src/core/DList.h"
+#include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/Vector3.h"
 
 #include <cstdint>
@@ -7,10 +9,8 @@
 
 namespace qxrepair {
 
-class DList;
 class ModelRepairData;
 struct Face;
-struct Node;
 struct Vertex;
 
 // One hole vertex, carried by a node of a hole list in loop order: the
@@ -46,6 +46,7 @@ class KeySet {
 public:
     bool contains(uint64_t key) const;
     void insert(uint64_t key);
+    void clear();
 
 private:
     size_t slotOf(uint64_t key) const;
@@ -85,14 +86,25 @@ public:
 
 private:
     void markWinding(DList* list) const;
+    // Per hole list: 1 when none of its vertices is in another list (nor twice
+    // in its own).
+    std::vector<uint8_t> holesAlone() const;
     void triangulateOne(DList* list);
 
+    // The nodes of the hole lists and the records they carry: a pass over a
+    // large mesh makes one of each per hole vertex.
+    BlockArena<Node> m_nodes;
+    BlockArena<HoleEdge> m_records;
     std::vector<DList*> m_lists;
     ModelRepairData* m_data;
     std::vector<Face*> m_added;
     // The new sides (hole diagonals) of the ears cut in this pass, as
     // unordered vertex pairs; they are not in the topology until the end.
+    // The holes that share vertices with others keep theirs together; a hole
+    // alone keeps its own (a small set stays in the cache).
     KeySet m_madeSides;
+    KeySet m_holeSides;
+    KeySet* m_sides = &m_madeSides;
 };
 
 } // namespace qxrepair

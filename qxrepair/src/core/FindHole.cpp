@@ -26,44 +26,52 @@ int edgeSense(const ModelRepairData& data, const Edge& e) {
 } // namespace
 
 std::unique_ptr<BoundaryGraph> ModelRepairData::createGraph() {
-    // Walks the boundary edges, calling `onVertex` for each end vertex the
-    // first time it is met (marked by the visit flag) and `onEdge` after.
-    // Only the flags the walk reads are cleared first: those of the boundary
-    // edges and their end vertices (a pass over every record would cost more
-    // than the graph itself).
-    auto walk = [this](auto onVertex, auto onEdge) {
-        for (const uint32_t eid : boundaryEdges) {
-            Edge* e = edges[eid];
-            if (!e->isDeleted())
-                e->flag &= ~FLAG_VISITED;
-            for (const int end : e->v)
-                if (!(vertices[end]->flag & FLAG_DELETED))
-                    vertices[end]->flag &= ~FLAG_VISITED;
-        }
-        for (const uint32_t eid : boundaryEdges) {
-            const Edge* e = edges[eid];
-            if (e->flag & FLAG_VISITED)
-                continue;
-            for (const int end : e->v) {
-                Vertex* v = vertices[end];
-                if (v->flag & FLAG_VISITED)
-                    continue;
-                v->flag |= FLAG_VISITED;
-                onVertex(end);
-            }
-            onEdge(*e, eid);
-        }
-    };
+    // One walk over the boundary edges makes a node for each end vertex the
+    // first time it is met and then joins the two, and leaves the ends with
+    // the visit flag and the edges without it. Boundary edges lie all over a
+    // large mesh, so the records of the edges a few places on are fetched
+    // ahead, and those of their ends and faces when they are half as far.
     // Room for every end of every boundary edge: the walk adds a node for
     // each distinct end only, as an exact count would, without a walk of its
     // own to count them.
     const int capacity =
         static_cast<int>(std::min<size_t>(2 * boundaryEdges.size(), size_t(INT32_MAX)));
     std::unique_ptr<BoundaryGraph> graph(new BoundaryGraph(capacity));
-    walk([&](int end) { graph->addNode(end); },
-         [&](const Edge& e, uint32_t eid) {
-             graph->insertEdge(e.v[0], e.v[1], eid, 0, edgeSense(*this, e));
-         });
+    constexpr size_t kAhead = 16;
+    const size_t count = boundaryEdges.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(edges[boundaryEdges[i + kAhead]]);
+        if (i + kAhead / 2 < count) {
+            const Edge* ahead = edges[boundaryEdges[i + kAhead / 2]];
+            for (const int end : ahead->v) {
+                __builtin_prefetch(vertices[end]);
+                graph->prefetchKey(end);
+            }
+            if (!ahead->adjFaces.empty())
+                __builtin_prefetch(faces[ahead->adjFaces[0]]);
+        }
+        const uint32_t eid = boundaryEdges[i];
+        Edge* e = edges[eid];
+        // A deleted edge keeps its flags; one that carries the visit flag is
+        // passed over.
+        if (!e->isDeleted())
+            e->flag &= ~FLAG_VISITED;
+        else if (e->flag & FLAG_VISITED)
+            continue;
+        int node[2] = {-1, -1};
+        for (int k = 0; k < 2; ++k) {
+            Vertex* v = vertices[e->v[k]];
+            // A deleted vertex that carries the visit flag gets no node.
+            if ((v->flag & FLAG_DELETED) && (v->flag & FLAG_VISITED)) {
+                node[k] = graph->findNode(e->v[k]);
+                continue;
+            }
+            v->flag |= FLAG_VISITED;
+            node[k] = graph->nodeOf(e->v[k]);
+        }
+        graph->link(node[0], node[1], eid, 0, edgeSense(*this, *e));
+    }
     return graph;
 }
 

@@ -24,6 +24,10 @@ namespace {
 // Meshes from this many faces get their record pages filled in ahead.
 const size_t kPrefaultFaces = 100000;
 
+// A vertex that is the larger end of more sides than this finds its edges in
+// a table rather than a list.
+const uint32_t kFanSides = 32;
+
 // Open-addressing table from an unordered vertex pair to its edge id. A slot
 // keeps both vertex ids and the edge id plus one (12 bytes; all zero is a
 // free slot). The pair is spread by a murmur finaliser: neighbouring vertex
@@ -332,50 +336,98 @@ void ModelRepairData::createFaceVertexTopology() {
 }
 
 void ModelRepairData::createFaceEdgeTopology() {
-    // A closed mesh has 3F/2 edges.
-    EdgeTable table(faces.size() * 3 / 2 + 1);
+    // The edges are found per larger end: every side of every face goes to
+    // the list of its larger vertex id, which holds the smaller ends met so
+    // far with their edge ids, so a side is looked up among the few edges of
+    // one vertex. Faces come sorted by their largest vertex id, so two of the
+    // three sides of a face look into the list the previous faces used, and
+    // the third into that of a vertex close by: the lists are read nearly in
+    // order, where a table over all edges would be read at random. A vertex
+    // at the tip of a wide fan keeps its sides in a table instead, so that no
+    // lookup walks a long list.
+    const size_t vertexCount = coordinates.size();
     edges.destroyAll();
     edges.reserve(faces.size() * 3 / 2);
 
-    // The slots of a face's sides are fetched a few faces before they are
-    // looked up, so that the table's cache misses overlap.
-    constexpr size_t kAhead = 8;
-    auto prefetchSides = [&](size_t fid) {
-        const Face* f = faces[fid];
-        for (int k = 0; k < 3; ++k) {
-            const int a = f->v[k];
-            const int b = f->v[(k + 1) % 3];
-            table.prefetch(std::min(a, b), std::max(a, b));
+    // begin[v] .. begin[v + 1]: room for the sides whose larger end is v;
+    // filled[v]: how many distinct smaller ends are listed there so far.
+    uint32_t* begin = m_scratch.words(0, vertexCount + 1);
+    uint32_t* filled = m_scratch.words(1, vertexCount);
+    std::fill(begin, begin + vertexCount + 1, 0u);
+    std::fill(filled, filled + vertexCount, 0u);
+    for (const Face* f : faces)
+        for (int k = 0; k < 3; ++k)
+            ++begin[static_cast<size_t>(std::max(f->v[k], f->v[(k + 1) % 3])) + 1];
+    size_t fanSides = 0;
+    for (size_t v = 0; v < vertexCount; ++v) {
+        if (begin[v + 1] > kFanSides) {
+            fanSides += begin[v + 1];
+            begin[v + 1] = 0;
         }
+        begin[v + 1] += begin[v];
+    }
+    struct Entry {
+        uint32_t lo;
+        uint32_t edge;
     };
-    for (size_t fid = 0; fid < std::min(kAhead, faces.size()); ++fid)
-        prefetchSides(fid);
+    LargeBuffer<Entry> entries(begin[vertexCount]);
+    EdgeTable fans(fanSides);
+
+    // The list of the third side of a face a few faces ahead is fetched
+    // before it is read.
+    constexpr size_t kAhead = 8;
+    auto prefetchList = [&](size_t fid) {
+        const Face* f = faces[fid];
+        const int lo = std::min({f->v[0], f->v[1], f->v[2]});
+        const int hi = std::max({f->v[0], f->v[1], f->v[2]});
+        const int mid = f->v[0] + f->v[1] + f->v[2] - lo - hi;
+        __builtin_prefetch(entries.data() + begin[static_cast<size_t>(mid)]);
+    };
     for (size_t i = 0; i < faces.size(); ++i) {
         if (i + kAhead < faces.size())
-            prefetchSides(i + kAhead);
+            prefetchList(i + kAhead);
         Face* f = faces[i];
         const uint32_t fid = static_cast<uint32_t>(i);
         for (int k = 0; k < 3; ++k) {
             const int a = f->v[k];
             const int b = f->v[(k + 1) % 3];
-            const int lo = std::min(a, b), hi = std::max(a, b);
+            const uint32_t lo = static_cast<uint32_t>(std::min(a, b));
+            const size_t hi = static_cast<size_t>(std::max(a, b));
+            uint32_t eid = 0;
             bool found = false;
-            const size_t slot = table.find(lo, hi, found);
+            size_t slot = 0;
+            Entry* list = nullptr;
+            // A fan vertex was given no room in the lists.
+            if (begin[hi + 1] == begin[hi]) {
+                slot = fans.find(static_cast<int>(lo), static_cast<int>(hi), found);
+                if (found)
+                    eid = fans.id(slot);
+            } else {
+                list = &entries[begin[hi]];
+                for (uint32_t j = 0; j < filled[hi]; ++j) {
+                    if (list[j].lo == lo) {
+                        eid = list[j].edge;
+                        found = true;
+                        break;
+                    }
+                }
+            }
             if (found) {
-                const uint32_t eid = table.id(slot);
                 // Faces come in id order and a face meets each of its edges
                 // once, so only the last entry can repeat it.
-                IdList<2>& list = edges[eid]->adjFaces;
-                if (list.empty() || list.back() != fid)
-                    list.push_back(fid);
-                f->e[k] = static_cast<int>(eid);
+                IdList<2>& faceList = edges[eid]->adjFaces;
+                if (faceList.empty() || faceList.back() != fid)
+                    faceList.push_back(fid);
             } else {
                 Edge* e = appendEdge(a, b);
-                const uint32_t eid = static_cast<uint32_t>(e->id);
+                eid = static_cast<uint32_t>(e->id);
                 e->adjFaces.push_back(fid);
-                f->e[k] = static_cast<int>(eid);
-                table.put(slot, lo, hi, eid);
+                if (list)
+                    list[filled[hi]++] = Entry{lo, eid};
+                else
+                    fans.put(slot, static_cast<int>(lo), static_cast<int>(hi), eid);
             }
+            f->e[k] = static_cast<int>(eid);
         }
     }
 }
@@ -402,6 +454,34 @@ void ModelRepairData::createFace2FaceTopology() {
 }
 
 void ModelRepairData::createVertexToEdge() {
+    // A vertex lists its edges in the order of the first of its faces that
+    // has each, and within that face in slot order. A vertex lists its live
+    // faces in id order, and an edge's first live face is the same seen from
+    // either end, so one walk over the live faces in id order that gives
+    // each edge to both its ends (the face's corners of that slot) when it
+    // is first met lists them all the same way; it reads the faces in order
+    // instead of the faces and edges around each vertex. Lists that already
+    // hold edges take the walk around each vertex, which leaves those edges
+    // where they are.
+    const bool fresh = std::all_of(vertices.begin(), vertices.end(),
+                                   [](const Vertex* v) { return v->adjEdges.empty(); });
+    if (fresh) {
+        uint8_t* met = m_scratch.bytes(0, edges.size());
+        std::fill(met, met + edges.size(), uint8_t(0));
+        for (const Face* f : faces) {
+            if (f->isDeleted())
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t eid = static_cast<uint32_t>(f->e[k]);
+                if (met[eid])
+                    continue;
+                met[eid] = 1;
+                vertices[static_cast<size_t>(f->v[k])]->adjEdges.push_back(eid);
+                vertices[static_cast<size_t>(f->v[(k + 1) % 3])]->adjEdges.push_back(eid);
+            }
+        }
+        return;
+    }
     uint32_t* stamp = m_scratch.words(0, edges.size());
     std::fill(stamp, stamp + edges.size(), 0u);
     for (Vertex* v : vertices) {

@@ -110,6 +110,8 @@ public:
     Face* addFilledFace(int a, int b, int c, std::vector<Face*>& added);
     void orientNewFace(Face& face);
     void updateTopologyForAddFace(const std::vector<Face*>& added);
+    // The same for the `count` faces from `batch` on.
+    void updateTopologyForAddFace(Face* const* batch, size_t count);
 
     // Holes: boundary loops and triangular gaps, then their filling.
     std::unique_ptr<BoundaryGraph> createGraph();
@@ -169,8 +171,8 @@ private:
     size_t m_orientedFaces = 0;
     ScratchArrays m_scratch;
     // All-zero between uses: marks for updateTopologyForAddFace.
-    std::vector<uint8_t> m_vertexMarks;
-    std::vector<uint8_t> m_edgeMarks;
+    LargeVector<uint8_t> m_vertexMarks;
+    LargeVector<uint8_t> m_edgeMarks;
 };
 
 } // namespace qxrepair

@@ -50,7 +50,11 @@ int ModelRepairData::removeIsolateFace(int threshold) {
         }
         return f;
     };
+    const size_t kAhead = 8; // neighbours of the face this many on are fetched
     for (size_t f = 0; f < count; ++f) {
+        if (f + kAhead < count)
+            for (const uint32_t g : faces[f + kAhead]->adjFaces)
+                __builtin_prefetch(faces[g]);
         Face* face = faces[f];
         if (face->isDeleted())
             continue;

@@ -16,8 +16,8 @@ namespace {
 // One shell: the faces connected across edges of exactly two live faces,
 // listed in `order` from `begin` to `end`.
 struct Shell {
-    uint32_t begin = 0;
-    uint32_t end = 0;
+    uint32_t begin = 0;   // while listed by shell, its faces are order[begin, end)
+    uint32_t end = 0;     // otherwise its face count
     bool closed = true;   // every side of every face has exactly one other face
     double volume = 0.0;  // signed, six times, in the winding of the seed face
     bool outward = false; // closed and not inside another shell: its volume decides
@@ -188,7 +188,11 @@ size_t ModelRepairData::orientShells() {
 
     // Shells in the order of their first face; a face turns as its shell's
     // first face does. Since roots hang from the lower id, that face is the
-    // root itself.
+    // root itself. Only a closed shell needs its volume; when some side is
+    // open it is summed in a pass of its own over the faces of closed shells,
+    // in the same order.
+    const uint32_t kNoShell = UINT32_MAX;
+    const bool allClosed = openFaces.empty();
     std::vector<Shell> shells;
     uint32_t* shellOf = m_scratch.words(1, count);
     uint8_t* turn = m_scratch.bytes(1, count);
@@ -196,8 +200,10 @@ size_t ModelRepairData::orientShells() {
     std::vector<double> volumes;
     for (size_t f = 0; f < count; ++f) {
         const Face& face = *faces[f];
-        if (face.isDeleted())
+        if (face.isDeleted()) {
+            shellOf[f] = kNoShell;
             continue;
+        }
         uint8_t turned;
         const uint32_t root = find(static_cast<uint32_t>(f), turned);
         if (root == f) {
@@ -212,32 +218,45 @@ size_t ModelRepairData::orientShells() {
         Shell& shell = shells[s];
         ++shell.end; // a count for now
         shell.turned += turned;
-        volumes[s] += tripleProduct(coordinates, Corners(face, turned != 0), origins[s]);
+        if (allClosed)
+            volumes[s] += tripleProduct(coordinates, Corners(face, turned != 0), origins[s]);
     }
     for (const uint32_t g : openFaces)
         shells[shellOf[g]].closed = false;
-    // Each shell's faces in a run of `order`, in id order.
-    uint32_t next = 0;
+    if (!allClosed && std::any_of(shells.begin(), shells.end(),
+                                  [](const Shell& shell) { return shell.closed; })) {
+        for (size_t f = 0; f < count; ++f) {
+            const uint32_t s = shellOf[f];
+            if (s != kNoShell && shells[s].closed)
+                volumes[s] +=
+                    tripleProduct(coordinates, Corners(*faces[f], turn[f] != 0), origins[s]);
+        }
+    }
+    std::vector<size_t> closedShells;
     for (size_t s = 0; s < shells.size(); ++s) {
         Shell& shell = shells[s];
-        shell.begin = next;
-        next += shell.end;
-        shell.end = shell.begin;
         shell.volume = volumes[s];
         shell.outward = shell.closed && std::isfinite(shell.volume) && shell.volume != 0.0;
+        if (shell.outward)
+            closedShells.push_back(s);
     }
-    uint32_t* order = m_scratch.words(2, next);
-    for (size_t f = 0; f < count; ++f)
-        if (!faces[f]->isDeleted())
-            order[shells[shellOf[f]].end++] = static_cast<uint32_t>(f);
 
     // A closed shell inside another one (most of three of its vertices
-    // enclosed) keeps the winding its faces chose.
-    std::vector<size_t> closedShells;
-    for (size_t s = 0; s < shells.size(); ++s)
-        if (shells[s].outward)
-            closedShells.push_back(s);
+    // enclosed) keeps the winding its faces chose. The test walks the faces
+    // of each shell, so only then are they listed by shell.
     if (closedShells.size() > 1) {
+        // Each shell's faces in a run of `order`, in id order.
+        uint32_t next = 0;
+        for (Shell& shell : shells) {
+            const uint32_t size = shell.end;
+            shell.begin = next;
+            shell.end = next;
+            next += size;
+        }
+        uint32_t* order = m_scratch.words(2, next);
+        for (size_t f = 0; f < count; ++f)
+            if (shellOf[f] != kNoShell)
+                order[shells[shellOf[f]].end++] = static_cast<uint32_t>(f);
         for (const size_t s : closedShells)
             boxOf(faces, order, coordinates, shells[s]);
         for (const size_t s : closedShells) {
@@ -260,17 +279,21 @@ size_t ModelRepairData::orientShells() {
                 }
             }
         }
+        for (Shell& shell : shells)
+            shell.end -= shell.begin; // a count again
     }
 
+    std::vector<uint8_t> invert(shells.size());
+    for (size_t s = 0; s < shells.size(); ++s) {
+        const Shell& shell = shells[s];
+        invert[s] = shell.outward ? shell.volume < 0.0 : 2 * shell.turned > shell.end;
+    }
     size_t flips = 0;
-    for (const Shell& shell : shells) {
-        const uint32_t size = shell.end - shell.begin;
-        const bool invert = shell.outward ? shell.volume < 0.0 : 2 * shell.turned > size;
-        for (uint32_t i = shell.begin; i < shell.end; ++i) {
-            if ((turn[order[i]] != 0) != invert) {
-                flipFace(coordinates, *faces[order[i]]);
-                ++flips;
-            }
+    for (size_t f = 0; f < count; ++f) {
+        const uint32_t s = shellOf[f];
+        if (s != kNoShell && (turn[f] != 0) != (invert[s] != 0)) {
+            flipFace(coordinates, *faces[f]);
+            ++flips;
         }
     }
     m_windingsStale = false;
