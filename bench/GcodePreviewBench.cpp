@@ -5,10 +5,14 @@
 // full frame with every layer shown; also how far the two pictures agree.
 // Needs an X display (Xvfb with Mesa llvmpipe will do). Run on an optimised
 // build:
-//   xvfb-run -a build/release/bench/GcodePreviewBench [frames]
+//   xvfb-run -a build/release/bench/GcodePreviewBench [frames] [--floor]
+// With --floor it also captures the triangles the "Gcode 3.3" program sends
+// for the job and times a frame that draws just them, without the geometry
+// stage: what sending those triangles costs by itself.
 
 #include "bench/BenchSupport.h"
 #include "graph/src/ColorManager.h"
+#include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/GcodeModel.h"
 #include "graph/src/GcodeParser.h"
 #include "graph/src/OpenGLFunctions.h"
@@ -17,9 +21,12 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLShaderProgram>
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <GL/glu.h>
 #include <unistd.h>
 
@@ -28,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +187,128 @@ std::vector<unsigned char> readFrame() {
     return rgba;
 }
 
+// The "Gcode 3.3" program's uniforms as the preview sets them for the view.
+void setGcodeUniforms(QOpenGLShaderProgram& program) {
+    float view[16], project[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, view);
+    glGetFloatv(GL_PROJECTION_MATRIX, project);
+    program.setUniformValue("ViewMatrix", QMatrix4x4(view).transposed());
+    program.setUniformValue("ProjectMatrix", QMatrix4x4(project).transposed());
+    std::vector<graph::Color> colors;
+    graph::ColorManager::instance()->gcodeColors(graph::GRM_STRUCTURE, colors);
+    program.setUniformValueArray("Colors", reinterpret_cast<const GLfloat*>(colors.data()),
+                                 int(colors.size()), 4);
+    program.setUniformValue("ColorAlpha", 1.0f);
+    program.setUniformValue("ShowRetraction", 0);
+    program.setUniformValue("ShowTravel", 0);
+    program.setUniformValue("LightDirection", 1.0f, 1.0f, 1.0f);
+}
+
+struct Captured {
+    unsigned triangles = 0;
+    double frame = 0; // s, best of the frames
+};
+
+// Runs the "Gcode 3.3" program once over every path of the job into a
+// transform feedback buffer, then draws what it captured with a program
+// that passes it on: the same triangles in the same colours, no geometry
+// stage.
+Captured drawCapturedTriangles(const graph::GcodeModel& model, int frames) {
+    Captured result;
+    QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
+    std::vector<graph::GcodeVertex_3_3> paths;
+    for (int l = 0; l < model.layerCount(); ++l) {
+        const auto* layer = static_cast<const graph::GcodeLayer_3_3*>(model.layer(l));
+        const std::vector<graph::GcodeVertex_3_3> vertices =
+            layer->vertices(graph::GRM_STRUCTURE, false);
+        paths.insert(paths.end(), vertices.begin(), vertices.end());
+    }
+    QOpenGLShaderProgram capture;
+    capture.addShaderFromSourceCode(QOpenGLShader::Vertex,
+                                    graph::ShaderManager::shaderSource("gcode33.vert"));
+    capture.addShaderFromSourceCode(QOpenGLShader::Geometry,
+                                    graph::ShaderManager::shaderSource("gcode33.geom"));
+    capture.addShaderFromSourceCode(QOpenGLShader::Fragment,
+                                    graph::ShaderManager::shaderSource("gcode33.frag"));
+    const char* captured[2] = {"gl_Position", "f_Color"};
+    gl->glTransformFeedbackVaryings(capture.programId(), 2, captured, GL_INTERLEAVED_ATTRIBS);
+    QOpenGLShaderProgram passOn;
+    passOn.addShaderFromSourceCode(QOpenGLShader::Vertex,
+                                   "#version 330 core\n"
+                                   "layout(location = 0) in vec4 position;\n"
+                                   "layout(location = 1) in vec4 color;\n"
+                                   "out vec4 f_Color;\n"
+                                   "void main() { gl_Position = position; f_Color = color; }\n");
+    passOn.addShaderFromSourceCode(QOpenGLShader::Fragment,
+                                   graph::ShaderManager::shaderSource("gcode33.frag"));
+    if (!capture.link() || !passOn.link())
+        return result;
+
+    const int stride = sizeof(graph::GcodeVertex_3_3);
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    GLuint arrays[2], buffers[2], query;
+    gl->glGenVertexArrays(2, arrays);
+    gl->glGenBuffers(2, buffers);
+    gl->glGenQueries(1, &query);
+    gl->glBindVertexArray(arrays[0]);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(paths.size() * sizeof(paths[0])), paths.data(),
+                     GL_STATIC_DRAW);
+    gl->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(0));
+    gl->glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(12));
+    gl->glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, at(24));
+    gl->glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, at(28));
+    gl->glVertexAttribIPointer(4, 1, GL_INT, stride, at(32));
+    gl->glVertexAttribIPointer(5, 1, GL_INT, stride, at(36));
+    for (GLuint location = 0; location < 6; ++location)
+        gl->glEnableVertexAttribArray(location);
+    // Room for the two long sides (four triangles) of each opaque path.
+    const size_t capturedBytes = paths.size() * 4 * 3 * 2 * sizeof(float[4]);
+    gl->glBindBuffer(GL_TRANSFORM_FEEDBACK_BUFFER, buffers[1]);
+    gl->glBufferData(GL_TRANSFORM_FEEDBACK_BUFFER, GLsizeiptr(capturedBytes), nullptr,
+                     GL_STATIC_COPY);
+    gl->glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, buffers[1]);
+    setView();
+    capture.bind();
+    setGcodeUniforms(capture);
+    glEnable(GL_RASTERIZER_DISCARD);
+    gl->glBeginQuery(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN, query);
+    gl->glBeginTransformFeedback(GL_TRIANGLES);
+    glDrawArrays(GL_POINTS, 0, GLsizei(paths.size()));
+    gl->glEndTransformFeedback();
+    gl->glEndQuery(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN);
+    glDisable(GL_RASTERIZER_DISCARD);
+    gl->glGetQueryObjectuiv(query, GL_QUERY_RESULT, &result.triangles);
+    capture.release();
+
+    gl->glBindVertexArray(arrays[1]);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+    gl->glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(float[4]), at(0));
+    gl->glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(float[4]), at(sizeof(float[4])));
+    gl->glEnableVertexAttribArray(0);
+    gl->glEnableVertexAttribArray(1);
+    result.frame = 1e9;
+    for (int f = 0; f <= frames; ++f) { // the first compiles the program's code
+        const auto start = std::chrono::steady_clock::now();
+        setView();
+        glEnable(GL_DEPTH_TEST);
+        passOn.bind();
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(result.triangles * 3));
+        passOn.release();
+        glFinish();
+        if (f > 0)
+            result.frame = std::min(result.frame, seconds(start));
+    }
+    glDisable(GL_DEPTH_TEST);
+    gl->glBindVertexArray(0);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    gl->glBindBuffer(GL_TRANSFORM_FEEDBACK_BUFFER, 0);
+    gl->glDeleteQueries(1, &query);
+    gl->glDeleteBuffers(2, buffers);
+    gl->glDeleteVertexArrays(2, arrays);
+    return result;
+}
+
 struct Result {
     const char* name = "";
     double build = 0;      // s
@@ -193,6 +323,7 @@ struct Result {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const bool floor = argc > 2 && std::strcmp(argv[2], "--floor") == 0;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     int qtArgc = 1;
@@ -248,6 +379,8 @@ int main(int argc, char** argv) {
     }
     size_t paths = 0;
     int layerCount = 0;
+    Captured floorFrame;
+    double peak = 0; // MiB, before the captured triangles take their room
     for (int r = 0; r < 2; ++r) {
         Result& result = results[r];
         auto model = std::make_unique<graph::GcodeModel>(path);
@@ -278,10 +411,14 @@ int main(int argc, char** argv) {
         for (int f = 0; f < frames; ++f)
             result.frame = std::min(result.frame, drawFrame(*model));
         result.picture = readFrame();
+        peak = bench::peakMegabytes();
+        if (floor && renderers[r] == graph::GcodeLayer::R_BUFFER_3_3)
+            floorFrame = drawCapturedTriangles(*model, frames);
     }
 
-    // Pixels either picture covers, and of those the share both cover.
-    size_t either = 0, both = 0;
+    // Pixels either picture covers, of those the share both cover, and of
+    // these the share whose colours differ by at most 8 levels.
+    size_t either = 0, both = 0, sameShade = 0;
     for (size_t i = 0; i < results[0].picture.size(); i += 4) {
         const unsigned char* a = &results[0].picture[i];
         const unsigned char* b = &results[1].picture[i];
@@ -289,19 +426,33 @@ int main(int argc, char** argv) {
         const bool inB = b[0] || b[1] || b[2];
         either += inA || inB;
         both += inA && inB;
+        if (inA && inB) {
+            int distance = 0;
+            for (int c = 0; c < 3; ++c)
+                distance = std::max(distance, std::abs(int(a[c]) - int(b[c])));
+            sameShade += distance <= 8;
+        }
     }
 
     std::printf("job: %d layers, %zu paths; read in %.2f s; first build %.3f s; peak %.0f MiB\n",
-                layerCount, paths, readSeconds, coldBuild, bench::peakMegabytes());
+                layerCount, paths, readSeconds, coldBuild, peak);
     std::printf("%-22s %10s %10s %12s %12s %12s\n", "renderer", "build s", "layers MiB",
                 "1st frame s", "frame s", "drawn MiB");
     for (const Result& result : results) {
         std::printf("%-22s %10.3f %10.0f %12.3f %12.3f %12.0f\n", result.name, result.build,
                     result.layersMiB, result.firstFrame, result.frame, result.drawnMiB);
     }
-    std::printf("3.3 frame %.1f x faster than the display lists; pictures cover the same "
-                "pixels: %.1f %% of %zu\n",
-                results[0].frame / results[1].frame, 100.0 * double(both) / double(either), either);
+    std::printf("3.3 frame %.1f x faster than the display lists\n",
+                results[0].frame / results[1].frame);
+    std::printf("pictures: %.2f %% of %zu pixels covered by both, %.2f %% of those in the same "
+                "shade (8 levels)\n",
+                100.0 * double(both) / double(either), either,
+                100.0 * double(sameShade) / double(std::max<size_t>(both, 1)));
+    if (floor)
+        std::printf("3.3 sends %u triangles (%.2f a path); drawn alone, captured: frame %.3f s "
+                    "(%.0f %% of the 3.3 frame)\n",
+                    floorFrame.triangles, double(floorFrame.triangles) / double(paths),
+                    floorFrame.frame, 100.0 * floorFrame.frame / results[1].frame);
     std::printf("OpenGL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     gl.fbo.reset();
     return 0;

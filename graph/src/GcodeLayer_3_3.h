@@ -23,7 +23,7 @@ struct GcodeVertex_3_3 {
 static_assert(sizeof(GcodeVertex_3_3) == 40, "the program reads 40-byte vertices");
 
 // The renderer for OpenGL 3.3: one vertex per path in a vertex buffer; the
-// program's geometry stage makes the tubes. A layer is one draw call of
+// program's geometry stage makes the boxes. A layer is one draw call of
 // points; showing fewer steps draws fewer points from the same buffer, and
 // the buffer is rebuilt only when the colouring changes. The duplicate print's
 // second copy has a buffer of its own for the extruder colouring.

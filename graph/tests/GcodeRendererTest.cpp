@@ -13,10 +13,12 @@
 #include <QThread>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,52 +283,86 @@ INSTANTIATE_TEST_SUITE_P(, GcodeRenderers,
                          testing::Values(GcodeLayer::R_DISPLAY_LIST, GcodeLayer::R_BUFFER_3_3),
                          rendererName);
 
-// The same job drawn by both renderers covers the same pixels in the same
-// colours, but for the shape of the line ends and the shading across a line.
+// Three layers of a square ring with a diagonal across it, so that paths
+// run in every direction and each layer lies on the one below.
+std::string stackedRings() {
+    std::string job;
+    double e = 0;
+    for (int layer = 1; layer <= 3; ++layer) {
+        const double z = 0.2 * layer;
+        job += ";layer:0.2\n;structure:shell-outer\n";
+        job += "G1 X10 Y10 Z" + std::to_string(z) + " F1200\n";
+        const int corners[][2] = {{30, 10}, {30, 30}, {10, 30}, {10, 10}, {30, 30}};
+        int x = 10, y = 10;
+        for (const auto& c : corners) {
+            e += 0.083 * std::hypot(c[0] - x, c[1] - y); // 1 mm wide
+            x = c[0];
+            y = c[1];
+            job += "G1 X" + std::to_string(x) + " Y" + std::to_string(y) + " E" +
+                   std::to_string(e) + "\n";
+        }
+    }
+    return job;
+}
+
+// The same jobs drawn by both renderers cover the same pixels in the same
+// shades, from straight above and at an angle from every side and from
+// below: the 3.3 program sends only the sides of each box that face the eye,
+// and a wrong choice leaves a side out.
 TEST_F(GcodeRenderGl, BothRenderersDrawTheSamePicture) {
-    std::vector<unsigned char> pictures[2];
+    const struct {
+        const char* name;
+        const char* job;
+        bool perspective;
+        float eye[3]; // looking at the middle of the plate's 40 mm square
+    } views[] = {
+        {"job from above", kJob, false, {}},
+        {"rings from above", nullptr, false, {}},
+        {"rings from the front left", nullptr, true, {-5, -15, 35}},
+        {"rings from the back right", nullptr, true, {40, 50, 30}},
+        {"rings from the right, low", nullptr, true, {55, 20, 6}},
+        {"rings from below", nullptr, true, {10, 0, -35}},
+    };
+    const std::string rings = stackedRings();
     const GcodeLayer::Renderer renderers[2] = {GcodeLayer::R_DISPLAY_LIST,
                                                GcodeLayer::R_BUFFER_3_3};
-    for (int r = 0; r < 2; ++r) {
-        GcodeModel& model = load(renderers[r]);
-        model.setRetractionVisible(true);
-        drawWhole(model);
-        pictures[r] = readAll();
-    }
-    std::vector<QColor> palette;
-    for (int s = GS_SPARSE_INFILL; s <= GS_OTHER; ++s)
-        palette.push_back(toQColor(structureColor(s)));
-    auto kindOf = [&](const unsigned char* p) {
-        const QColor pixel(p[0], p[1], p[2]);
-        int best = -1, bestDistance = 256;
-        for (size_t s = 0; s < palette.size(); ++s) {
-            const int d = shadeDistance(pixel, palette[s]);
-            if (d < bestDistance) {
-                best = static_cast<int>(s);
-                bestDistance = d;
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        std::vector<unsigned char> pictures[2];
+        for (int r = 0; r < 2; ++r) {
+            GcodeModel& model = load(renderers[r], v.job ? v.job : rings.c_str());
+            model.setRetractionVisible(true);
+            view(0, 0, 40);
+            if (v.perspective) {
+                glMatrixMode(GL_PROJECTION);
+                glLoadIdentity();
+                gluPerspective(40.0, 1.0, 1.0, 500.0);
+                glMatrixMode(GL_MODELVIEW);
+                gluLookAt(v.eye[0], v.eye[1], v.eye[2], 20, 20, 0, 0, 0, 1);
+            }
+            model.render(1.0f, false);
+            glFinish();
+            pictures[r] = readAll();
+        }
+        int both = 0, either = 0, sameShade = 0;
+        for (size_t i = 0; i < pictures[0].size(); i += 4) {
+            const unsigned char* a = &pictures[0][i];
+            const unsigned char* b = &pictures[1][i];
+            const bool inA = a[0] || a[1] || a[2];
+            const bool inB = b[0] || b[1] || b[2];
+            both += inA && inB;
+            either += inA || inB;
+            if (inA && inB) {
+                int distance = 0;
+                for (int c = 0; c < 3; ++c)
+                    distance = std::max(distance, std::abs(int(a[c]) - int(b[c])));
+                sameShade += distance <= 8;
             }
         }
-        return best;
-    };
-
-    int both = 0, either = 0, bright = 0, sameKind = 0;
-    for (size_t i = 0; i < pictures[0].size(); i += 4) {
-        const unsigned char* a = &pictures[0][i];
-        const unsigned char* b = &pictures[1][i];
-        const bool inA = a[0] || a[1] || a[2];
-        const bool inB = b[0] || b[1] || b[2];
-        both += inA && inB;
-        either += inA || inB;
-        // Shading darkens one side of the 3.3 tubes; compare the lit pixels.
-        if (inA && inB && *std::max_element(a, a + 3) >= 60 && *std::max_element(b, b + 3) >= 60) {
-            ++bright;
-            sameKind += kindOf(a) == kindOf(b);
-        }
+        ASSERT_GT(either, 300);
+        EXPECT_GT(double(both) / either, 0.98) << both << " of " << either;
+        EXPECT_GT(double(sameShade) / both, 0.97) << sameShade << " of " << both;
     }
-    ASSERT_GT(either, 300);
-    EXPECT_GT(double(both) / either, 0.85) << both << " of " << either;
-    ASSERT_GT(bright, 150);
-    EXPECT_GT(double(sameKind) / bright, 0.95) << sameKind << " of " << bright;
 }
 
 // A layer without items, or whose items draw nothing, makes no draw call.

@@ -238,8 +238,8 @@ TEST_F(ShaderManagerFailures, MissingUniformsStopTheModelProgramButNotTheGcodePr
                                              false));
 
     ShaderManager::overrideShaderSourceForTests("model.frag", QString());
-    ShaderManager::overrideShaderSourceForTests("gcode33.frag",
-                                                without("gcode33.frag", "LightDirection"));
+    ShaderManager::overrideShaderSourceForTests("gcode33.geom",
+                                                without("gcode33.geom", "LightDirection"));
     EXPECT_TRUE(reinitialize()) << m_log;
     EXPECT_NE(m_log.find("Unable To Locate \"LightDirection\" In \"Gcode 3.3\" Shader!\n"),
               std::string::npos)
@@ -396,11 +396,20 @@ protected:
     };
 
     // Draws the moves seen from above over x, y in -2..2 and returns how many
-    // pixels are not background.
-    int draw(const std::vector<Move>& moves, int showTravel, int showRetraction) {
+    // pixels are not background. Below alpha 1 they are blended without
+    // depth writes, as the preview draws them translucent.
+    int draw(const std::vector<Move>& moves, int showTravel, int showRetraction,
+             float alpha = 1.0f) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (alpha < 1.0f) {
+            glDepthMask(GL_FALSE);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
         graph::GcodeShaderParam param;
+        param.colorAlpha = alpha;
         graph::ColorManager::instance()->gcodeColors(graph::GRM_STRUCTURE, param.colors);
         param.showTravel = showTravel;
         param.showRetraction = showRetraction;
@@ -437,28 +446,48 @@ protected:
         graph::glDeleteBuffers(1, &vbo);
         graph::glDeleteVertexArrays(1, &vao);
         shaders()->unuseGcodeShader();
+        glPopAttrib();
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         return m_fbo->countPixelsNot(kBackground, 0);
     }
 };
 
-TEST_F(GcodeProgram, DrawsMovesAsTubesInTheirColour) {
+TEST_F(GcodeProgram, DrawsMovesAsBoxesLitPerCorner) {
     // Inner shell (3) along x, 2 long and 0.4 wide, at 16 pixels a unit: a
-    // band of 32 by 7 pixels with pointed ends.
+    // box lengthened by half its width at both ends, 38 by 6 pixels.
     const Move shell{{-1, 0, 0}, {1, 0, 0}, 0.4f, 0.2f, 3, 3};
     const int pixels = draw({shell}, 0, 0);
-    EXPECT_GT(pixels, 32 * 6);
+    EXPECT_GT(pixels, 36 * 6);
     EXPECT_LT(pixels, 40 * 8);
-    // The ridge faces the light straight on: 1.2 times the colour.
+    EXPECT_NE(m_fbo->pixel(kSize / 2 + 18, kSize / 2), kBackground) << "beyond the end";
+    EXPECT_EQ(m_fbo->pixel(kSize / 2 + 21, kSize / 2), kBackground);
+    // Lit per corner, as the fixed-function pipeline lights the display
+    // lists' box: with the light straight above, the top shades from 1.2
+    // times the colour at its -y edge, whose normal points up, to 0.2 times
+    // at its +y edge, whose normal points sideways.
     const Color& c = graph::ColorManager::instance()->gcodeStructureColor(3);
-    const QColor ridge = m_fbo->pixel(kSize / 2, kSize / 2);
-    EXPECT_TRUE(graphtest::sameRgb(ridge, rgbF(c.r * 1.2f, c.g * 1.2f, c.b * 1.2f), 6))
-        << ridge.name().toStdString();
+    const struct {
+        int row;
+        float y; // at the row's centre
+    } rows[] = {{kSize / 2 - 3, -2.5f / 16}, {kSize / 2 + 2, 2.5f / 16}};
+    for (const auto& r : rows) {
+        const float k = 1.2f - (r.y + 0.2f) / 0.4f;
+        const QColor pixel = m_fbo->pixel(kSize / 2, r.row);
+        EXPECT_TRUE(graphtest::sameRgb(pixel, rgbF(c.r * k, c.g * k, c.b * k), 6))
+            << r.y << ": " << pixel.name().toStdString();
+    }
+
+    // Translucent, the far sides show through: the bottom, seen from inside,
+    // adds to the blended top.
+    const int opaqueGreen = m_fbo->pixel(kSize / 2, kSize / 2).green();
+    EXPECT_EQ(draw({shell}, 0, 0, 0.5f), pixels);
+    const int green = m_fbo->pixel(kSize / 2, kSize / 2).green();
+    EXPECT_GT(green, opaqueGreen * 0.5 * 1.4) << opaqueGreen;
 }
 
 TEST_F(GcodeProgram, TravelAndRetractionAreThinAndHiddenUnlessShown) {
     // A travel move is thin (0.1) whatever its width; a retraction is a cross
-    // of two thin tubes, 2 long, at its end point.
+    // of two thin bars, 2 long, at its end point.
     const Move travel{{-1, 0, 0}, {1, 0, 0}, 1.0f, 1.0f, 10, 10};
     const Move retraction{{0, 0, 0}, {0, 0, 0}, 1.0f, 1.0f, 11, 11};
     const Move wide{{-1, 0, 0}, {1, 0, 0}, 1.0f, 1.0f, 0, 0};

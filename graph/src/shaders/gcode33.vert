@@ -1,5 +1,5 @@
 #version 330 core
-// One vertex per G-code move; the geometry stage makes the tube.
+// One vertex per G-code move; the geometry stage makes the box.
 layout(location = 0) in vec3 begin;
 layout(location = 1) in vec3 end;
 layout(location = 2) in float width;
