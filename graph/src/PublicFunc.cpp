@@ -450,8 +450,9 @@ void PublicFunc::sortVertexByZ(qxmesh::Vector3& a, qxmesh::Vector3& b, qxmesh::V
 qxmesh::Ray PublicFunc::getRay(const qxmesh::Vector2& point, const qxmesh::Matrix4& view,
                                const int* viewport, const double* projection) {
     qxmesh::Ray ray(qxmesh::Vector3::zero, qxmesh::Vector3::unitX);
-    const double x = static_cast<int>(point.x) - viewport[0];
-    const double y = static_cast<int>(point.y) - viewport[1];
+    // Window coordinates: gluUnProject takes the viewport's offset off itself.
+    const double x = static_cast<int>(point.x);
+    const double y = static_cast<int>(point.y);
     double glView[16];
     toGLMatrix(view, glView);
     double nx = 0, ny = 0, nz = 0, fx = 0, fy = 0, fz = 0;

@@ -177,8 +177,9 @@ void Scene::addModel(std::shared_ptr<Model> model) {
         return;
     }
     applyModelSettings(*model);
+    // Held first: a model whose append fails must not point at the scene.
+    m_models.push_back(model);
     model->setScene(this);
-    m_models.push_back(std::move(model));
     m_dirty = true;
 }
 

@@ -107,6 +107,8 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
         std::unordered_map<uint32_t, CachedMesh>& cache;
         ~CacheClearer() { cache.clear(); }
     } clearer{m_meshCache};
+    m_placements = 0;
+    m_tooMany = false;
 
     NMRAutoPtr model;
     if (readModel(model, path) != 0) {
@@ -155,7 +157,14 @@ int _3mfParser::convertModel(Lib3mfHandle model, std::vector<std::shared_ptr<Mes
             transform = toTransform(qxmesh::Matrix4::identity);
         }
         // A build item that fails contributes what it made before; the next one is read.
-        convertObject(object.get(), convertMatrix(transform.m_fFields, unit), models);
+        convertObject(object.get(), convertMatrix(transform.m_fFields, unit), models, 0);
+        if (m_tooMany) {
+            std::printf("3MF file places more than %zu objects or nests them deeper than %d "
+                        "levels\n",
+                        kMaxPlacements, kMaxNesting);
+            models.resize(before);
+            return 3;
+        }
     }
     return models.size() > before ? 0 : 3;
 }
@@ -172,7 +181,11 @@ qxmesh::Matrix4 _3mfParser::convertMatrix(const float transform[3][4], uint32_t 
 }
 
 bool _3mfParser::convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matrix,
-                               std::vector<std::shared_ptr<MeshModel>>& models) {
+                               std::vector<std::shared_ptr<MeshModel>>& models, int depth) {
+    if (++m_placements > kMaxPlacements || depth > kMaxNesting) {
+        m_tooMany = true;
+        return false;
+    }
     BOOL isComponents = 0;
     BOOL isMesh = 0;
     NMR::lib3mf_object_iscomponentsobject(object, &isComponents);
@@ -192,7 +205,8 @@ bool _3mfParser::convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matri
                 transform = toTransform(qxmesh::Matrix4::identity);
             }
             if (NMR::lib3mf_component_getobjectresource(component.get(), child.out()) != 0 ||
-                !convertObject(child.get(), matrix * toMatrix(transform.m_fFields), models)) {
+                !convertObject(child.get(), matrix * toMatrix(transform.m_fFields), models,
+                               depth + 1)) {
                 return false;
             }
         }

@@ -26,7 +26,9 @@ public:
     // too), placed by the item's and components' transforms in millimetres; its
     // mesh keeps the file's numbers. Models of one mesh object share its mesh.
     // 0 success; 1 lib3mf unusable; 2 file not read; 3 nothing to load or a
-    // build item unreadable (models made before stay in the list).
+    // build item unreadable (models made before stay in the list), or a file
+    // whose components place more than kMaxPlacements objects or nest deeper
+    // than kMaxNesting (nothing of it stays in the list).
     int loadModels(std::vector<std::shared_ptr<MeshModel>>& models, const QString& path);
     // One mesh object per distinct mesh, one build item per pair; vertices
     // beyond 1e9 mm or not finite are written as the origin and the triangles
@@ -55,7 +57,7 @@ private:
     int convertModel(const qxmesh::MeshList& meshes, NMRAutoPtr& model);
     int writeModel(Lib3mfHandle model, const QString& path);
     bool convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matrix,
-                       std::vector<std::shared_ptr<MeshModel>>& models);
+                       std::vector<std::shared_ptr<MeshModel>>& models, int depth);
     int convertObject(Lib3mfHandle model, const qxmesh::Mesh& mesh, bool clean,
                       NMRAutoPtr& meshObject);
     static qxmesh::Matrix4 convertMatrix(const float transform[3][4], uint32_t unit);
@@ -67,6 +69,14 @@ private:
     std::vector<uint32_t> m_writeIndices;
     std::unordered_set<uint32_t> m_invalidVertices;
     std::unordered_map<uint32_t, CachedMesh> m_meshCache; // by lib3mf resource id
+    // Objects and components met during a load. Components may share their
+    // objects, so a small file can fan out into billions of placements.
+    size_t m_placements = 0;
+    bool m_tooMany = false;
+
+public:
+    static constexpr size_t kMaxPlacements = 100000;
+    static constexpr int kMaxNesting = 64;
 };
 
 } // namespace graph

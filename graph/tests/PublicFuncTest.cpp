@@ -209,15 +209,23 @@ TEST_F(PublicFuncTest, ProjectedRectangleKeepsOnlyWhatIsAboveThePlate) {
     }
 }
 
+// The same spot of the view gives the same ray wherever the viewport sits in
+// the window: the point is in window coordinates.
 TEST_F(PublicFuncTest, PickRayGoesThroughTheWindowPoint) {
     const double projection[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    const int viewport[4] = {0, 0, 200, 200};
-    const qxmesh::Ray ray = PublicFunc::getRay(Vector2(150.7f, 100.2f), qxmesh::Matrix4::identity,
-                                               viewport, projection);
-    EXPECT_NEAR(0.5f, ray.origin.x, 1e-5f);
-    EXPECT_NEAR(0.0f, ray.origin.y, 1e-5f);
-    EXPECT_NEAR(-1.0f, ray.origin.z, 1e-5f);
-    EXPECT_NEAR(1.0f, ray.direction.z, 1e-5f);
+    struct Case {
+        int left, bottom;
+    };
+    for (const Case c : {Case{0, 0}, Case{40, 0}, Case{0, 30}, Case{-20, 55}}) {
+        const int viewport[4] = {c.left, c.bottom, 200, 200};
+        const Vector2 point(150.7f + float(c.left), 100.2f + float(c.bottom));
+        const qxmesh::Ray ray =
+            PublicFunc::getRay(point, qxmesh::Matrix4::identity, viewport, projection);
+        EXPECT_NEAR(0.5f, ray.origin.x, 1e-5f) << c.left << "," << c.bottom;
+        EXPECT_NEAR(0.0f, ray.origin.y, 1e-5f) << c.left << "," << c.bottom;
+        EXPECT_NEAR(-1.0f, ray.origin.z, 1e-5f);
+        EXPECT_NEAR(1.0f, ray.direction.z, 1e-5f);
+    }
 }
 
 // The usable plate of a 200 x 180 frame with a 10 mm gap and the given side space.

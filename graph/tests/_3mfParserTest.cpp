@@ -162,6 +162,44 @@ TEST_F(ThreeMfTest, FilesWithNothingUsableAreRefused) {
     EXPECT_TRUE(models.empty());
 }
 
+// Components can share objects, so a file of a few lines can place an object
+// a million times or nest deeper than the stack goes; such a file is refused
+// as a whole, while ordinary nesting still loads.
+TEST_F(ThreeMfTest, FilesThatFanOutOrNestTooDeepAreRefused) {
+    // Objects 2..levels+1 each hold `width` components of the object below.
+    const auto nested = [](int levels, int width) {
+        std::string resources = threemf::tetrahedron(1);
+        for (int id = 2; id <= levels + 1; ++id) {
+            resources += "<object id=\"" + std::to_string(id) + "\" type=\"model\"><components>";
+            for (int k = 0; k < width; ++k)
+                resources += "<component objectid=\"" + std::to_string(id - 1) + "\"/>";
+            resources += "</components></object>";
+        }
+        return resources;
+    };
+    struct Case {
+        const char* what;
+        int levels, width;
+        int result;
+        size_t models;
+    };
+    const Case cases[] = {
+        {"2^20 placements", 20, 2, 3, 0},
+        {"nested 70 deep", 70, 1, 3, 0},
+        {"8 x 8 x 8 placements", 3, 8, 0, 512},
+        {"nested 10 deep", 10, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string top = std::to_string(c.levels + 1);
+        ASSERT_TRUE(threemf::write(path("nested.3mf"), nested(c.levels, c.width),
+                                   "<item objectid=\"1\"/><item objectid=\"" + top + "\"/>"));
+        std::vector<std::shared_ptr<MeshModel>> models;
+        EXPECT_EQ(load(path("nested.3mf"), models), c.result);
+        EXPECT_EQ(models.size(), c.result == 0 ? c.models + 1 : 0u);
+    }
+}
+
 TEST_F(ThreeMfTest, EmptyMeshObjectBesideAGoodOneIsLeftOut) {
     ASSERT_TRUE(threemf::write(path("mixed.3mf"),
                                threemf::mesh(1, {}, {}) + threemf::tetrahedron(2),
