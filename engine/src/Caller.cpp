@@ -11,6 +11,8 @@ constexpr int kStartTimeoutMs = 30000;
 // How long one look at a silent program waits for a line. The job checks its
 // cancel flag between looks, so this bounds how long a cancel waits.
 constexpr int kLineWaitMs = 200;
+// How long a stopped program may take to tidy up before it is killed.
+constexpr int kStopGraceMs = 400;
 
 } // namespace
 
@@ -22,6 +24,10 @@ void SlicerProcess::setupChildProcess() {
 void SlicerProcess::killGroup() {
     const qint64 pid = processId();
     if (pid > 0) {
+        // Asked first, so that the program can remove its working files;
+        // whatever is still there after a short grace is killed.
+        ::kill(-static_cast<pid_t>(pid), SIGTERM);
+        waitForFinished(kStopGraceMs);
         ::kill(-static_cast<pid_t>(pid), SIGKILL);
     }
     if (state() != QProcess::NotRunning) {

@@ -350,6 +350,25 @@ TEST_F(SliceRunTest, CancelEndsTheProgramAndAllItStartedAndCleansUp) {
     }
 }
 
+// A cancel asks the program to stop before it kills it, so that the program
+// can remove its own working files.
+TEST_F(SliceRunTest, CancelLetsTheProgramRemoveItsWorkingFiles) {
+    const QString work = m_tmp.filePath("work.stl");
+    QFile(work).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::exists(work));
+    const std::string script = "tidy:" + work.toStdString() + ";progress:0.2;sleep:20000;gcode";
+    Progress progress;
+    std::thread canceller;
+    progress.onReport = [&](int percent) {
+        if (percent > 10 && !canceller.joinable()) {
+            canceller = std::thread([&] { m_slicer->stopSlice(); });
+        }
+    };
+    EXPECT_EQ(run(script.c_str(), &progress), 1);
+    canceller.join();
+    EXPECT_FALSE(QFile::exists(work));
+}
+
 TEST_F(SliceRunTest, VectorJobsAreCopiedWithoutAnalysis) {
     m_target = m_tmp.filePath("slice_1.SVGX");
     ASSERT_EQ(run("check;gcode"), 0) << m_printed;

@@ -17,10 +17,13 @@
 #include <cstring>
 #include <dirent.h>
 #include <exception>
+#include <fcntl.h>
 #include <memory>
+#include <signal.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qxslicer {
 
@@ -40,29 +43,86 @@ void checkStopped() {
     }
 }
 
-// A private folder for the run's files, removed with them at the end.
+const char kWorkPrefix[] = "qxslicer-";
+constexpr std::size_t kWorkPrefixLength = sizeof(kWorkPrefix) - 1;
+
+// Empties and removes a working folder: its files, not what they link to.
+// Only a real folder of this user is touched, never one a link leads to.
+void removeWorkFolder(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || info.st_uid != getuid()) {
+        close(fd);
+        return;
+    }
+    DIR* dir = fdopendir(fd); // owns fd from here on
+    if (!dir) {
+        close(fd);
+        return;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            unlinkat(fd, name.c_str(), 0);
+        }
+    }
+    closedir(dir);
+    rmdir(path.c_str());
+}
+
+// The owner of a working folder named "qxslicer-<pid>-XXXXXX", or 0.
+pid_t ownerOf(const std::string& name) {
+    if (name.compare(0, kWorkPrefixLength, kWorkPrefix) != 0) {
+        return 0;
+    }
+    std::size_t end = kWorkPrefixLength;
+    while (end < name.size() && end - kWorkPrefixLength < 9 && name[end] >= '0' &&
+           name[end] <= '9') {
+        ++end;
+    }
+    if (end == kWorkPrefixLength || name.size() != end + 7 || name[end] != '-') {
+        return 0;
+    }
+    return static_cast<pid_t>(std::strtol(name.c_str() + kWorkPrefixLength, nullptr, 10));
+}
+
+// A run that was killed outright had no chance to remove its folder; the
+// next run removes the folders of processes that are gone.
+void removeFoldersOfDeadRuns(const std::string& tmp) {
+    std::vector<std::string> dead;
+    if (DIR* dir = opendir(tmp.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const pid_t owner = ownerOf(entry->d_name);
+            if (owner > 0 && owner != getpid() && ::kill(owner, 0) != 0 && errno == ESRCH) {
+                dead.push_back(tmp + "/" + entry->d_name);
+            }
+        }
+        closedir(dir);
+    }
+    for (const std::string& path : dead) {
+        removeWorkFolder(path);
+    }
+}
+
+// A private folder for the run's files, removed with them at the end. Its
+// name carries this process's id.
 class WorkDir {
 public:
     WorkDir() {
         const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qxslicer-XXXXXX";
+        const std::string folder = tmp && *tmp ? tmp : "/tmp";
+        removeFoldersOfDeadRuns(folder);
+        std::string pattern =
+            folder + "/" + kWorkPrefix + std::to_string(static_cast<long>(getpid())) + "-XXXXXX";
         if (!mkdtemp(&pattern[0])) {
             fail("cannot make a working folder: " + std::string(std::strerror(errno)));
         }
         m_path = pattern;
     }
-    ~WorkDir() {
-        if (DIR* dir = opendir(m_path.c_str())) {
-            while (const dirent* entry = readdir(dir)) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != "..") {
-                    unlink((m_path + "/" + name).c_str());
-                }
-            }
-            closedir(dir);
-        }
-        rmdir(m_path.c_str());
-    }
+    ~WorkDir() { removeWorkFolder(m_path); }
     WorkDir(const WorkDir&) = delete;
     WorkDir& operator=(const WorkDir&) = delete;
 

@@ -415,4 +415,42 @@ TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
     }
 }
 
+// A run killed outright leaves its working folder; the next run removes the
+// folders of processes that are gone, and nothing else.
+TEST_F(SlicerProgramTest, TheNextRunRemovesTheFoldersOfKilledRuns) {
+    namespace fs = std::filesystem;
+    const pid_t gone = fork();
+    if (gone == 0) {
+        _exit(0);
+    }
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = "qxslicer-" + std::to_string(gone) + "-abc123";
+    const std::string live = "qxslicer-" + std::to_string(getpid()) + "-def456";
+    const std::string link = "qxslicer-" + std::to_string(gone) + "-lnk789";
+    Workspace other; // somebody else's folder that a link in the temporary folder leads to
+    writeText(other.file("keep.txt"), "keep");
+    for (const std::string& folder : {dead, live, std::string("qxslicer-notes")}) {
+        fs::create_directory(ws.file(folder));
+        writeText(ws.file(folder + "/model.stl"), "solid");
+    }
+    fs::create_symlink(other.file("keep.txt"), ws.file(dead + "/linked.txt"));
+    fs::create_symlink(other.path(), ws.file(link));
+
+    const ProgramRun run = slice({"--model", model("cube.qxm", {box(-5, -5, 0, 5, 5, 5)})});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(fs::exists(ws.file(dead)));
+    EXPECT_TRUE(fs::exists(ws.file(live + "/model.stl")));
+    EXPECT_TRUE(fs::exists(ws.file("qxslicer-notes/model.stl")));
+    EXPECT_TRUE(fs::is_symlink(ws.file(link)));
+    EXPECT_EQ(readText(other.file("keep.txt")), "keep");
+    // And its own folder went at its end.
+    for (const auto& entry : fs::directory_iterator(ws.path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.rfind("qxslicer-", 0) != 0 || name == live || name == link ||
+                    name == "qxslicer-notes")
+            << name;
+    }
+}
+
 } // namespace

@@ -10,6 +10,8 @@
 //                    gives minutes and metres of filament right and left
 //   child:<file>     starts a process that sleeps for a minute; its id goes to file
 //   keep:<file>      copies the parameter file to file
+//   tidy:<file>      from now on a SIGTERM removes file and ends with 1, as the
+//                    real program removes its working files when stopped
 //   exit:<code>      ends with that code; crash ends by an abort
 //
 // Without the variable it writes the G-code and exits with 0.
@@ -20,8 +22,10 @@
 #include "engine/qxslicer/src/SlicerConfig.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -97,6 +101,18 @@ void startChild(const std::string& pidFile) {
     std::ofstream(pidFile) << child << '\n';
 }
 
+char g_tidyFile[4096];
+
+void tidyAndEnd(int) {
+    unlink(g_tidyFile);
+    _exit(1);
+}
+
+void tidyOnStop(const std::string& file) {
+    std::strncpy(g_tidyFile, file.c_str(), sizeof(g_tidyFile) - 1);
+    std::signal(SIGTERM, tidyAndEnd);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +156,8 @@ int main(int argc, char** argv) {
         } else if (word == "keep") {
             std::ifstream in(argv[1], std::ios::binary);
             std::ofstream(arg, std::ios::binary) << in.rdbuf();
+        } else if (word == "tidy") {
+            tidyOnStop(arg);
         } else if (word == "exit") {
             return std::atoi(arg.c_str());
         } else if (word == "crash") {
