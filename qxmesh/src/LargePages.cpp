@@ -14,8 +14,6 @@ const size_t kSmall = 4096;
 // madvise's request to make large pages of a range now (MADV_COLLAPSE, which
 // the C library's headers of this system do not name yet).
 const int kCollapse = 25;
-// Blocks from this size on are mapped by the heap on their own.
-const size_t kMappedBlock = size_t(1) << 20;
 
 uintptr_t roundDown(uintptr_t a) {
     return a & ~(kLarge - 1);
@@ -51,13 +49,23 @@ void adviseLargePages(const void* data, size_t bytes) {
 
 size_t largeRoomBytes(size_t bytes) {
     const size_t kHeader = 32;
-    if (bytes < kMappedBlock || bytes > SIZE_MAX / 2)
+    if (bytes < kLargeMappingBytes || bytes > SIZE_MAX / 2)
         return bytes;
     return roundUp(bytes + kHeader) - kHeader;
 }
 
+// The bytes mapped for an array of `bytes`: whole small pages, and, when the
+// array ends at least half way into a large page, that whole large page too.
+size_t largeMappingSize(size_t bytes) {
+    size_t size = (bytes + kSmall - 1) & ~(kSmall - 1);
+    const size_t tail = size % kLarge;
+    if (tail >= kLarge / 2)
+        size += kLarge - tail;
+    return size;
+}
+
 void* mapLargeArray(size_t bytes) {
-    const size_t size = (bytes + kSmall - 1) & ~(kSmall - 1);
+    const size_t size = largeMappingSize(bytes);
     void* raw =
         mmap(nullptr, size + kLarge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
@@ -74,7 +82,16 @@ void* mapLargeArray(size_t bytes) {
 }
 
 void unmapLargeArray(void* data, size_t bytes) {
-    munmap(data, (bytes + kSmall - 1) & ~(kSmall - 1));
+    munmap(data, largeMappingSize(bytes));
+}
+
+void populatePages(void* data, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    madvise(data, bytes, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
 }
 
 } // namespace qxmesh

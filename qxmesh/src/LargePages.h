@@ -4,8 +4,13 @@
 #include <iterator>
 #include <vector>
 
-// Not part of the library's public face.
+// Not part of the library's public face; the repair library builds its
+// working arrays on it too.
 namespace qxmesh {
+
+// Working memory of this size and more is mapped on its own (the heap does
+// so from this size on, and mapLargeArray below).
+const size_t kLargeMappingBytes = size_t(1) << 20;
 
 // Asks the system to back the whole 2 MB pages inside the range with large
 // pages. A mesh of millions of faces fills tens of megabytes at once, and each
@@ -40,10 +45,19 @@ void reserveLarge(std::vector<T>& v, size_t count) {
     v.swap(larger);
 }
 
-// A zero-filled array of `bytes` mapped from the system on a 2 MB boundary in
-// large pages, for a large table; throws std::bad_alloc. Give it back with
-// unmapLargeArray and the same size.
+// Memory for a large working array, zero-filled, mapped from the system on a
+// 2 MB boundary and backed by large pages; throws std::bad_alloc. On the
+// virtual machines this runs on, a fault on a small page costs about 12 us,
+// as long as clearing fifty pages, so an array from the heap (which starts
+// anywhere, and whose ends get no large page) pays more for its faults than
+// for its work; one fault clears a whole large page. When the array ends at
+// least half way into a large page, that whole page is mapped too. Give it
+// back with unmapLargeArray and the same size.
 void* mapLargeArray(size_t bytes);
 void unmapLargeArray(void* data, size_t bytes);
+
+// Has the system fill in the pages of the range now (as a write would), so
+// that their first use does not stop for them. Only a hint.
+void populatePages(void* data, size_t bytes);
 
 } // namespace qxmesh
