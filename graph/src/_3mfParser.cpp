@@ -75,6 +75,21 @@ MODELTRANSFORM toTransform(const qxmesh::Matrix4& m) {
     return t;
 }
 
+// Whether the placement keeps every corner of the box usable: lib3mf reads a
+// transform of "nan" or one that carries a mesh far beyond its coordinate
+// limit, and nested components multiply finite transforms into infinite ones.
+bool isUsablePlacement(const qxmesh::AABB& box, const qxmesh::Matrix4& matrix) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const qxmesh::Vector3 p(corner & 1 ? box.max.x : box.min.x,
+                                corner & 2 ? box.max.y : box.min.y,
+                                corner & 4 ? box.max.z : box.min.z);
+        if (!isUsable(matrix * p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whether a triangle names three different vertices that exist.
 bool isUsableTriangle(const uint32_t* f, size_t vertexCount) {
     return f[0] < vertexCount && f[1] < vertexCount && f[2] < vertexCount && f[0] != f[1] &&
@@ -216,6 +231,12 @@ bool _3mfParser::convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matri
         const CachedMesh& cached = convertMesh(object);
         if (!cached.mesh) {
             return true; // nothing printable in it; the others are still read
+        }
+        // A placement of NaN or beyond any printer would carry a box of NaN
+        // or infinity into every later step, as a bad vertex would.
+        if (!isUsablePlacement(cached.mesh->box, matrix)) {
+            std::printf("3MF object placed out of range\n");
+            return false;
         }
         auto model = std::make_shared<MeshModel>(cached.mesh);
         models.push_back(model);

@@ -146,6 +146,8 @@ TEST_F(ThreeMfTest, FilesWithNothingUsableAreRefused) {
         {"index out of range",
          threemf::mesh(1, {v3, corners[0], corners[1]}, {"v1=\"0\" v2=\"1\" v3=\"3\""}),
          "<item objectid=\"1\"/>", 2},
+        {"NaN placement", threemf::tetrahedron(1),
+         "<item objectid=\"1\" transform=\"nan 0 0 0 1 0 0 0 1 0 0 0\"/>", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
