@@ -115,9 +115,13 @@ bool SlcParser::readLayer(std::istream& stream, slc_data_t::layer_t& layer, bool
         stream.read(reinterpret_cast<char*>(contour.data()),
                     static_cast<std::streamsize>(points * sizeof(Vector2)));
         position += uint64_t(points) * sizeof(Vector2);
-        if (!millimetres)
-            for (Vector2& p : contour)
+        for (Vector2& p : contour) {
+            if (!millimetres)
                 p *= kInch;
+            // A point that is no number would give the model a box of NaN.
+            if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                return false;
+        }
         layer.push_back(std::move(contour));
     }
     return true;
@@ -148,6 +152,8 @@ int SlcParser::loadSlc(slc_data_t& model, const std::string& path, ProgressCallb
         minZ *= kInch;
         thickness *= kInch;
     }
+    if (!std::isfinite(minZ) || !std::isfinite(thickness))
+        return -3;
     model.minZ = minZ;
     model.layerThickness = thickness;
 

@@ -17,7 +17,8 @@ namespace qxmesh {
 class SlcParser {
 public:
     // 0 success, -1 not opened, -2 no valid header, -3 sample table size not
-    // 1, -4 a contour with gaps.
+    // 1 or its level or thickness not finite, -4 a contour with gaps or with a
+    // point that is not finite.
     static int loadSlc(slc_data_t& model, const std::string& path, ProgressCallback progress,
                        void* userData);
     // 0 success, -1 the file cannot be created.
@@ -27,7 +28,7 @@ public:
     static bool readHeader(std::istream& stream, bool& millimetres);
     static bool readSampleTable(std::istream& stream, float& minZ, float& thickness);
     // Reads one layer, or the end mark (then `end` is set). `fileSize` bounds
-    // the counts read. False for a contour with gaps.
+    // the counts read. False for a contour with gaps or a point not finite.
     static bool readLayer(std::istream& stream, slc_data_t::layer_t& layer, bool millimetres,
                           bool& end, uint64_t fileSize);
     static void writeHeader(std::ostream& stream, bool millimetres);

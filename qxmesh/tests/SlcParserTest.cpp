@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ios>
 #include <unistd.h>
 
@@ -82,6 +83,7 @@ TEST(SlcParser, ReadsUnitsAndReportsErrors) {
         {"two sample tables", slcBytes(mm, kTwoLayers, 0.5f, 0.25f, 2), -3, 0},
         {"no sample table", slcBytes(mm, kTwoLayers, 0.5f, 0.25f, 0), -3, 0},
         {"contour with gaps", slcBytes(mm, kTwoLayers, 0.5f, 0.25f, 1, 1), -4, 0},
+        {"point not a number", slcBytes(mm, {{{{0, 0}, {NAN, 0}, {1, 2}}}}), -4, 0},
     };
     TempDir dir;
     for (const Case& c : cases) {
