@@ -8,6 +8,7 @@
 
 #include <cassert>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -522,8 +523,12 @@ void GcodeParser::pushGcodeCommand() {
 void GcodeParser::pushG1Command(int structure) {
     G1Command move;
     float* const target[3] = {&move.x, &move.y, &move.z};
-    for (int axis = 0; axis < 3; ++axis)
-        *target[axis] = m_current[axis] == FLT_MAX ? FLT_MAX : m_current[axis] + m_offset[axis];
+    for (int axis = 0; axis < 3; ++axis) {
+        const float at = m_current[axis] == FLT_MAX ? FLT_MAX : m_current[axis] + m_offset[axis];
+        // G92 offsets can carry a position beyond the float range; such a
+        // position is not known, as one never given.
+        *target[axis] = std::isfinite(at) ? at : FLT_MAX;
+    }
     move.e = m_eOffset[m_extruderIndex] + m_rawE[m_extruderIndex];
     move.feed = m_feed;
     move.extruder = extruderOfIndex(m_extruderIndex);

@@ -117,6 +117,7 @@ TEST(GcodeParser, ReadsMovesAndClassifiesThem) {
         {"G92 X10\nG1 X5", true, {5, none, none, 0, none, 2, 10}},
         {"G1 X10\nG92 X0\nG1 X5", true, {15, none, none, 0, none, 2, 10}},
         {"G1 X1e39 Y2", true, {0, 2, none, 0, none, 2, 10}},
+        {"G1 X3e38\nG92 X-3e38\nG92 X3e38\nG1 X1", true, {none, none, none, 0, none, 2, 10}},
         {";structure:shell-outer\nG1 X1 E1", true, {1, none, none, 1, none, 2, 4}},
         {";structure:hole-infill\nG1 X1 E1", true, {1, none, none, 1, none, 2, 0}},
         {";structure:raft\n;structure:trans-towe\nG1 X1 E1", true, {1, none, none, 1, none, 2, 12}},
