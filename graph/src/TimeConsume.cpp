@@ -57,6 +57,7 @@ void TimeConsume::reset() {
     m_previousNominalSpeed = 0.0f;
     m_blocks.clear();
     m_nextFlush = m_flushBlocks;
+    m_scanFrom = 1;
     m_hasBlock = false;
     m_time = 0.0;
 }
@@ -252,13 +253,19 @@ void TimeConsume::recalcTrapezoids() {
 void TimeConsume::flush() {
     m_nextFlush = m_blocks.size() + m_flushBlocks;
     // The last block whose speed is final, the run's last block excepted.
+    // Only the blocks added since the last flush are looked at: a long run
+    // of short moves that never settles would otherwise be searched whole
+    // at every flush, quadratic in the run's length.
     size_t settled = 0;
-    for (size_t i = m_blocks.size() - 1; i-- > 1;) {
+    for (size_t i = m_blocks.size() - 1; i-- > m_scanFrom;) {
         if (isSettled(m_blocks[i])) {
             settled = i;
             break;
         }
     }
+    // Everything after the block found (or after the front) is unsettled,
+    // the run's last block being still unseen.
+    m_scanFrom = std::max<size_t>(m_blocks.size() - 1 - settled, 1);
     if (settled == 0)
         return;
 
@@ -286,6 +293,7 @@ float TimeConsume::calculate() {
         m_time += blockTime(block);
     m_blocks.clear();
     m_nextFlush = m_flushBlocks;
+    m_scanFrom = 1;
     return m_time <= FLT_MAX ? static_cast<float>(m_time) : FLT_MAX;
 }
 

@@ -78,6 +78,10 @@ private:
 
     size_t m_flushBlocks;
     size_t m_nextFlush;
+    // Where a flush stops looking for a settled block: the blocks between
+    // the front and here were found unsettled by an earlier flush, and
+    // nothing changes them until a block after them settles.
+    size_t m_scanFrom = 1;
     bool m_hasBlock = false;
     double m_time = 0.0;
 };
