@@ -551,7 +551,7 @@ void GcodeParser::pushGcodeCommandPtr(const GcodeCommand& command) {
 void GcodeParser::appendPathRun() {
     const size_t end = m_store->commands.size();
     m_currentLayer.push_back(
-        PathCommand{m_extrudeRatio * m_layerValue, GcodeCommandSpan(m_store, end, end)});
+        PathCommand{runHeight(m_layerValue, m_extrudeRatio), GcodeCommandSpan(m_store, end, end)});
 }
 
 bool GcodeParser::getPrintRange(qxmesh::AABB& box) const {

@@ -21,6 +21,14 @@ inline float readGcodeNumber(const char* text) {
     return std::isfinite(value) ? value : 0.0f;
 }
 
+// The height of a run: the layer height times the extrude ratio. Each fits
+// a float, but their product may not; it then counts as 0, as a number that
+// does not fit, rather than giving the preview a box reaching infinity.
+inline float runHeight(float layerValue, float extrudeRatio) {
+    const float height = layerValue * extrudeRatio;
+    return std::isfinite(height) ? height : 0.0f;
+}
+
 // A little-endian 32-bit value of a file's bytes.
 inline uint32_t readLe32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;

@@ -296,7 +296,7 @@ void X3gParser::increaseLayerPath(bool newLayer) {
         m_result->emplace_back();
     const size_t end = m_store->commands.size();
     m_result->back().push_back(
-        PathCommand{m_layerValue * m_extrudeRatio, GcodeCommandSpan(m_store, end, end)});
+        PathCommand{runHeight(m_layerValue, m_extrudeRatio), GcodeCommandSpan(m_store, end, end)});
 }
 
 void X3gParser::postProcX3gCmds() {
