@@ -165,7 +165,11 @@ public:
     void renderFrame();
     // The nozzle at the G-code preview's current position.
     void renderNozzle();
+    // The scene light, fixed to the eye: call with the modelview at the identity.
     void initLight();
+    // The state the scene draws in (depth, lighting, smooth lines, multisampling),
+    // with flat or smooth shading.
+    static void setDrawingState(bool smoothShading);
     // Multiplies the current OpenGL matrix by the matrix.
     static void transform(const qxmesh::Matrix4& matrix);
 

@@ -1,7 +1,6 @@
 // The scene's thumbnails: pictures of models for project and sliced files,
 // the model gallery and file previews.
 
-#include "graph/src/Light.h"
 #include "graph/src/Model.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
@@ -103,14 +102,7 @@ QImage drawModelImage(Scene& scene, int width, int height, bool withSupports, fl
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     target->bind();
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_NORMALIZE);
-    glEnable(GL_LINE_SMOOTH);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_MULTISAMPLE);
-    glShadeModel(GL_SMOOTH);
+    Scene::setDrawingState(true);
     glClearColor(0.0f, 0.0f, 0.0f, transparent ? 0.0f : 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, width, height);
@@ -140,18 +132,7 @@ QImage drawModelImage(Scene& scene, int width, int height, bool withSupports, fl
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    if (const Light* light = scene.light()) {
-        // Fixed to the eye, as in the view.
-        const qxmesh::Vector3& p = light->position();
-        const GLfloat position[4] = {p.x, p.y, p.z, 0.0f};
-        glLightfv(GL_LIGHT0, GL_AMBIENT, light->ambient().data());
-        glLightfv(GL_LIGHT0, GL_DIFFUSE, light->diffuse().data());
-        glLightfv(GL_LIGHT0, GL_POSITION, position);
-        glEnable(GL_LIGHT0);
-        const GLfloat ambient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
-    }
+    scene.initLight(); // fixed to the eye, as in the view
     double modelView[16];
     PublicFunc::toGLMatrix(view, modelView);
     glMultMatrixd(modelView);

@@ -84,13 +84,7 @@ void Scene::initLight() {
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
 }
 
-void Scene::beginRender() {
-    glGetError(); // an error of someone else's drawing is not ours
-    glClearColor(0.83f, 0.88f, 0.92f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    renderBackground();
-
-    glPushAttrib(0xfffff);
+void Scene::setDrawingState(bool smoothShading) {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_NORMALIZE);
@@ -98,7 +92,17 @@ void Scene::beginRender() {
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glEnable(GL_LIGHTING);
     glEnable(GL_MULTISAMPLE);
-    glShadeModel(GL_FLAT);
+    glShadeModel(smoothShading ? GL_SMOOTH : GL_FLAT);
+}
+
+void Scene::beginRender() {
+    glGetError(); // an error of someone else's drawing is not ours
+    glClearColor(0.83f, 0.88f, 0.92f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderBackground();
+
+    glPushAttrib(0xfffff);
+    setDrawingState(false);
 
     setFrustum();
     glMatrixMode(GL_MODELVIEW);
