@@ -16,6 +16,8 @@
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/QXMParser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,26 +47,20 @@ void writeModel(const std::string& path) {
         xyz[i + 1] *= 0.3f;
         xyz[i + 2] = xyz[i + 2] * 0.3f + 9.0f;
     }
-    std::vector<uint32_t> indices;
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    for (std::size_t i = 0; i + 2 < xyz.size(); i += 3)
+        mesh->vertices.emplace_back(xyz[i], xyz[i + 1], xyz[i + 2]);
     const auto at = [](int i, int j) {
         return static_cast<uint32_t>((i % kRings) * kSides + (j % kSides));
     };
     for (int i = 0; i < kRings; ++i) {
         for (int j = 0; j < kSides; ++j) {
-            indices.insert(indices.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1)});
-            indices.insert(indices.end(), {at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+            mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+            mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i + 1, j + 1), at(i, j + 1)});
         }
     }
-    std::ofstream out(path, std::ios::binary);
-    char magic[16] = "#Quillmarch100";
-    const uint32_t counts[2] = {static_cast<uint32_t>(xyz.size() / 3),
-                                static_cast<uint32_t>(indices.size())};
-    out.write(magic, sizeof(magic));
-    out.write(reinterpret_cast<const char*>(counts), sizeof(counts));
-    out.write(reinterpret_cast<const char*>(xyz.data()),
-              static_cast<std::streamsize>(xyz.size() * sizeof(float)));
-    out.write(reinterpret_cast<const char*>(indices.data()),
-              static_cast<std::streamsize>(indices.size() * sizeof(uint32_t)));
+    if (qxmesh::QXMParser().save(path, {{mesh, qxmesh::Matrix4::identity}}, nullptr, nullptr) != 0)
+        throw std::runtime_error("cannot write " + path);
 }
 
 struct Job {

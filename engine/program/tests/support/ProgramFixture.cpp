@@ -6,6 +6,8 @@
 #include "graph/src/GcodeConsume.h"
 #include "graph/src/GcodeParser.h"
 #include "graph/src/GcodeStructure.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/QXMParser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,16 +58,12 @@ Box box(float x0, float y0, float z0, float x1, float y1, float z1) {
 
 void writeQxm(const std::string& path, const std::vector<float>& xyz,
               const std::vector<uint32_t>& indices) {
-    std::ofstream out(path, std::ios::binary);
-    char magic[16] = "#Quillmarch100";
-    const uint32_t counts[2] = {static_cast<uint32_t>(xyz.size() / 3),
-                                static_cast<uint32_t>(indices.size())};
-    out.write(magic, sizeof(magic));
-    out.write(reinterpret_cast<const char*>(counts), sizeof(counts));
-    out.write(reinterpret_cast<const char*>(xyz.data()),
-              static_cast<std::streamsize>(xyz.size() * sizeof(float)));
-    out.write(reinterpret_cast<const char*>(indices.data()),
-              static_cast<std::streamsize>(indices.size() * sizeof(uint32_t)));
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    for (std::size_t i = 0; i + 2 < xyz.size(); i += 3)
+        mesh->vertices.emplace_back(xyz[i], xyz[i + 1], xyz[i + 2]);
+    mesh->indices = indices;
+    if (qxmesh::QXMParser().save(path, {{mesh, qxmesh::Matrix4::identity}}, nullptr, nullptr) != 0)
+        throw std::runtime_error("cannot write " + path);
 }
 
 void writeBoxes(const std::string& path, const std::vector<Box>& boxes) {
