@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qxmesh/src/MeshLog.h"
+
 #include <string>
 
 // The one way the repair library writes a diagnostic: progress and count
@@ -7,7 +9,7 @@
 // critical ones (OpenGL failures) to standard error.
 namespace qxrepair {
 
-void logPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
+using qxmesh::logPrint;
 void logCritical(const std::string& message);
 
 } // namespace qxrepair
