@@ -49,3 +49,17 @@ function(qx_add_tests lib)
                          WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endforeach()
 endfunction()
+
+# Tells every test executable of <lib> where a program it runs lies, as the
+# macro <define>, and builds that program before them.
+function(qx_tests_run_program lib define program)
+  if(NOT QX_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*Test.cpp)
+  foreach(test ${tests})
+    get_filename_component(unit ${test} NAME_WE)
+    target_compile_definitions(${lib}_${unit} PRIVATE ${define}="$<TARGET_FILE:${program}>")
+    add_dependencies(${lib}_${unit} ${program})
+  endforeach()
+endfunction()
