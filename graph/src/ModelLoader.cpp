@@ -21,7 +21,7 @@ GcodeModel* ModelLoader::getGcodeModel(int& frameMode, const std::string& path,
     if (consume == CCT_HEADER)
         compute = false;
     else if (consume == CCT_HEADER_OF_GX)
-        compute = PublicFunc::toLower(PublicFunc::getFileExt(path)) != "gx";
+        compute = PublicFunc::getFileExt(path) != "gx";
     const float filamentRight = static_cast<float>(parser.getExtrusionConsume(2));
     const float filamentLeft = static_cast<float>(parser.getExtrusionConsume(1));
 

@@ -54,7 +54,7 @@ int ModelManagerImpl::loadModel(Models& models, bool& error, const QString& path
                            level,
                            progress,
                            user};
-    const std::string ext = PublicFunc::toLower(PublicFunc::getFileExt(file.pathUtf8));
+    const std::string ext = PublicFunc::getFileExt(file.pathUtf8);
     return guardLoading([&] {
         if (ext == "stl" || ext == "obj") {
             return loadMeshFile(models, error, file);

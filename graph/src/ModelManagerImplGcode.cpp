@@ -31,10 +31,6 @@ GcodeModel* shownGcode() {
     return scene()->gcodeModel();
 }
 
-std::string extensionOf(const std::string& path) {
-    return PublicFunc::toLower(PublicFunc::getFileExt(path));
-}
-
 bool isGcodeExtension(const std::string& ext) {
     return ext == "gcode" || ext == "g" || ext == "gx";
 }
@@ -42,7 +38,7 @@ bool isGcodeExtension(const std::string& ext) {
 // A "gx" file's header time already holds its extruder changes.
 float printTime(const GcodeModel& model, const std::string& name, float extruderChangeTime) {
     float time = model.getTimeConsume();
-    if (extensionOf(name) != "gx")
+    if (PublicFunc::getFileExt(name) != "gx")
         time += float(model.extruderSwitchTimes()) * extruderChangeTime / 60.0f;
     return time;
 }
@@ -54,7 +50,7 @@ int ModelManagerImpl::loadGcode(GcodeId& id, const QString& path, const GTimePar
                                 void* user) {
     const std::string file = path.toUtf8().toStdString();
     const std::string name = displayName.toUtf8().toStdString();
-    const std::string ext = extensionOf(file);
+    const std::string ext = PublicFunc::getFileExt(file);
     return guardLoading([&] {
         GcodeModel* model = nullptr;
         if (isGcodeExtension(ext)) {
@@ -85,7 +81,7 @@ int ModelManagerImpl::loadGcode(GcodeId& id, const QString& path, const GTimePar
 int ModelManagerImpl::getGcodeInformation(const QString& path, const GTimeParam& param,
                                           float extruderChangeTime, GcodeInfo& info) {
     const std::string file = path.toUtf8().toStdString();
-    const std::string ext = extensionOf(file);
+    const std::string ext = PublicFunc::getFileExt(file);
     return guardLoading([&] {
         std::unique_ptr<GcodeModel> model;
         int frameMode = info.frameMode;
