@@ -1,8 +1,10 @@
 // Builds the G-code preview of a generated job of one million paths over 300
 // layers and draws it whole, once with each renderer: the display lists of
-// OpenGL 2.1 and the vertex buffers of the "Gcode 3.3" program. Prints the
+// OpenGL 2.1 and the vertex buffers of OpenGL 3.3, the latter also with its
+// point program turned off, so that "Gcode 3.3" draws every path. Prints the
 // time to build the drawable layers, the memory they take, and the time of a
-// full frame with every layer shown; also how far the two pictures agree.
+// full frame with every layer shown; also how far each 3.3 picture agrees
+// with the display lists'.
 // Needs an X display (Xvfb with Mesa llvmpipe will do). Run on an optimised
 // build:
 //   xvfb-run -a build/release/bench/GcodePreviewBench [frames] [--floor]
@@ -17,6 +19,7 @@
 #include "graph/src/GcodeParser.h"
 #include "graph/src/OpenGLFunctions.h"
 #include "graph/src/ShaderManager.h"
+#include "graph/tests/support/PictureAgreement.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -362,11 +365,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Result results[2];
+    const int kRuns = 3;
+    Result results[kRuns];
     results[0].name = "display lists (2.1)";
     results[1].name = "vertex buffer (3.3)";
-    const graph::GcodeLayer::Renderer renderers[2] = {graph::GcodeLayer::R_DISPLAY_LIST,
-                                                      graph::GcodeLayer::R_BUFFER_3_3};
+    results[2].name = "3.3, no points";
+    const graph::GcodeLayer::Renderer renderers[kRuns] = {graph::GcodeLayer::R_DISPLAY_LIST,
+                                                          graph::GcodeLayer::R_BUFFER_3_3,
+                                                          graph::GcodeLayer::R_BUFFER_3_3};
     // The first build of the process also pays for fresh pages; the
     // renderers' builds below are timed once the allocator has them.
     double coldBuild = 0;
@@ -381,8 +387,19 @@ int main(int argc, char** argv) {
     int layerCount = 0;
     Captured floorFrame;
     double peak = 0; // MiB, before the captured triangles take their room
-    for (int r = 0; r < 2; ++r) {
+    for (int r = 0; r < kRuns; ++r) {
         Result& result = results[r];
+        if (r == 2) {
+            // Without its point program the renderer draws every path with
+            // "Gcode 3.3", as before there was one.
+            bench::QuietStdout quiet;
+            const QtMessageHandler handler =
+                qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            graph::ShaderManager::overrideShaderSourceForTests("gcode33points.frag", "none");
+            graph::ShaderManager::instance()->initialize();
+            graph::ShaderManager::overrideShaderSourceForTests("gcode33points.frag", QString());
+            qInstallMessageHandler(handler);
+        }
         auto model = std::make_unique<graph::GcodeModel>(path);
         model->setRenderer(renderers[r]);
         result.build = 1e9;
@@ -412,26 +429,8 @@ int main(int argc, char** argv) {
             result.frame = std::min(result.frame, drawFrame(*model));
         result.picture = readFrame();
         peak = bench::peakMegabytes();
-        if (floor && renderers[r] == graph::GcodeLayer::R_BUFFER_3_3)
+        if (floor && r == 2)
             floorFrame = drawCapturedTriangles(*model, frames);
-    }
-
-    // Pixels either picture covers, of those the share both cover, and of
-    // these the share whose colours differ by at most 8 levels.
-    size_t either = 0, both = 0, sameShade = 0;
-    for (size_t i = 0; i < results[0].picture.size(); i += 4) {
-        const unsigned char* a = &results[0].picture[i];
-        const unsigned char* b = &results[1].picture[i];
-        const bool inA = a[0] || a[1] || a[2];
-        const bool inB = b[0] || b[1] || b[2];
-        either += inA || inB;
-        both += inA && inB;
-        if (inA && inB) {
-            int distance = 0;
-            for (int c = 0; c < 3; ++c)
-                distance = std::max(distance, std::abs(int(a[c]) - int(b[c])));
-            sameShade += distance <= 8;
-        }
     }
 
     std::printf("job: %d layers, %zu paths; read in %.2f s; first build %.3f s; peak %.0f MiB\n",
@@ -442,17 +441,19 @@ int main(int argc, char** argv) {
         std::printf("%-22s %10.3f %10.0f %12.3f %12.3f %12.0f\n", result.name, result.build,
                     result.layersMiB, result.firstFrame, result.frame, result.drawnMiB);
     }
-    std::printf("3.3 frame %.1f x faster than the display lists\n",
-                results[0].frame / results[1].frame);
-    std::printf("pictures: %.2f %% of %zu pixels covered by both, %.2f %% of those in the same "
-                "shade (8 levels)\n",
-                100.0 * double(both) / double(either), either,
-                100.0 * double(sameShade) / double(std::max<size_t>(both, 1)));
+    for (int r = 1; r < kRuns; ++r) {
+        const graphtest::PictureAgreement agreement =
+            graphtest::comparePictures(results[0].picture, results[r].picture);
+        std::printf("%s: frame %.1f x faster than the display lists; pictures: %.2f %% of %zu "
+                    "pixels covered by both, %.2f %% of those in the same shade (8 levels)\n",
+                    results[r].name, results[0].frame / results[r].frame,
+                    100.0 * agreement.covered(), agreement.either, 100.0 * agreement.shaded());
+    }
     if (floor)
-        std::printf("3.3 sends %u triangles (%.2f a path); drawn alone, captured: frame %.3f s "
-                    "(%.0f %% of the 3.3 frame)\n",
+        std::printf("\"Gcode 3.3\" sends %u triangles (%.2f a path); drawn alone, captured: "
+                    "frame %.3f s (%.0f %% of the frame without points)\n",
                     floorFrame.triangles, double(floorFrame.triangles) / double(paths),
-                    floorFrame.frame, 100.0 * floorFrame.frame / results[1].frame);
+                    floorFrame.frame, 100.0 * floorFrame.frame / results[2].frame);
     std::printf("OpenGL: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     gl.fbo.reset();
     return 0;

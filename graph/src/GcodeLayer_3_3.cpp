@@ -1,6 +1,7 @@
 #include "graph/src/GcodeLayer_3_3.h"
 
 #include "graph/src/ColorManager.h"
+#include "graph/src/GcodeStructure.h"
 #include "graph/src/OpenGLFunctions.h"
 
 #include <QOpenGLContext>
@@ -9,6 +10,8 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <mutex>
 #include <vector>
@@ -93,12 +96,69 @@ size_t GcodeLayer_3_3::pendingCount() {
     return pendingObjects().size();
 }
 
+bool GcodeLayer_3_3::drawnAsPoint(const GcodePath& path) {
+    if (path.structure == GS_TRAVEL || path.structure == GS_RETRACTION)
+        return false;
+    const float dx = path.end.x - path.start.x;
+    const float dy = path.end.y - path.start.y;
+    const float dz = path.end.z - path.start.z;
+    const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const float w = path.width;
+    const float h = path.height;
+    if (!(length > 0.0f) || !(w > 0.0f) || !(h > 0.0f))
+        return false;
+    // The geometry stage turns a move with no run across the plate into a
+    // bar of its own; leave those, and the nearly vertical, to it.
+    if (std::sqrt(dx * dx + dy * dy) < 1e-3f * length)
+        return false;
+    const float along = length + w;
+    return along <= kMaxPointAspect * w &&
+           along * along + w * w + h * h <= kMaxPointExtent * kMaxPointExtent;
+}
+
+int GcodeLayer_3_3::pointCount() const {
+    return static_cast<int>(std::count_if(m_paths.begin(), m_paths.end(), drawnAsPoint));
+}
+
+bool GcodeLayer_3_3::pointsFit(const float toClip[16], int viewportWidth, int viewportHeight,
+                               float maxPointSize) const {
+    if (m_paths.empty() || !(m_box.min.x <= m_box.max.x))
+        return true;
+    // Every box drawn as a point lies within the layer's box grown by the
+    // largest box.
+    const float grow = kMaxPointExtent;
+    const qxmesh::Vector3 low = m_box.min - qxmesh::Vector3(grow, grow, grow);
+    const qxmesh::Vector3 high = m_box.max + qxmesh::Vector3(grow, grow, grow);
+    auto row = [&](int r, int c) { return toClip[c * 4 + r]; };
+    float nearestW = FLT_MAX;
+    for (int k = 0; k < 8; ++k) {
+        const float p[3] = {k & 1 ? high.x : low.x, k & 2 ? high.y : low.y, k & 4 ? high.z : low.z};
+        const float w = row(3, 0) * p[0] + row(3, 1) * p[1] + row(3, 2) * p[2] + row(3, 3);
+        nearestW = std::min(nearestW, w);
+    }
+    // Clip w is linear, so the corners hold its least value over the box.
+    if (!(nearestW > 1e-6f))
+        return false;
+    // How fast a point on the screen moves as its box's point moves: at
+    // most |row x| + |x/w| |row w| over w, with |x/w| <= 1 on the screen.
+    auto length = [&](int r) {
+        return std::sqrt(row(r, 0) * row(r, 0) + row(r, 1) * row(r, 1) + row(r, 2) * row(r, 2));
+    };
+    const float rate = std::max(0.5f * float(viewportWidth) * (length(0) + length(3)),
+                                0.5f * float(viewportHeight) * (length(1) + length(3))) /
+                       nearestW;
+    const float largest = rate * kMaxPointExtent + 2.0f;
+    return std::isfinite(largest) && largest <= maxPointSize;
+}
+
 std::vector<GcodeVertex_3_3> GcodeLayer_3_3::vertices(GcodeRenderMode mode, bool secondCopy) const {
     const ColorManager* colors = ColorManager::instance();
-    std::vector<GcodeVertex_3_3> out;
-    out.reserve(m_paths.size());
+    std::vector<GcodeVertex_3_3> out(m_paths.size());
+    size_t points = static_cast<size_t>(pointCount());
+    size_t nextPoint = 0;
+    size_t nextBox = points;
     for (const GcodePath& path : m_paths) {
-        GcodeVertex_3_3 v;
+        GcodeVertex_3_3& v = out[drawnAsPoint(path) ? nextPoint++ : nextBox++];
         v.begin[0] = path.start.x;
         v.begin[1] = path.start.y;
         v.begin[2] = path.start.z;
@@ -122,13 +182,13 @@ std::vector<GcodeVertex_3_3> GcodeLayer_3_3::vertices(GcodeRenderMode mode, bool
             break;
         }
         v.lineType = path.structure;
-        out.push_back(v);
     }
     return out;
 }
 
 void GcodeLayer_3_3::update(GcodeRenderMode mode, bool secondCopy) {
     const std::vector<GcodeVertex_3_3> data = vertices(mode, secondCopy);
+    m_pointCount = pointCount();
     unsigned& buffer = secondCopy ? m_secondVbo : m_vbo;
     if (!m_context)
         m_context = QOpenGLContext::currentContext();
@@ -168,11 +228,15 @@ void GcodeLayer_3_3::initVAO(unsigned& array, unsigned& buffer) {
 void GcodeLayer_3_3::render(GcodeRenderMode mode, bool, bool, int itemLimit, bool secondCopy) {
     // Hiding travel and retractions is the program's work, from the uniforms
     // the model set.
+    render(PART_ALL, mode, itemLimit, secondCopy);
+}
+
+void GcodeLayer_3_3::render(Part part, GcodeRenderMode mode, int itemLimit, bool secondCopy) {
     if (itemLimit == 0 || itemCount() == 0)
         return;
     const int n = itemLimit < 0 ? itemCount() : std::min(itemLimit, itemCount());
-    const int points = m_pathCount[n - 1];
-    if (points == 0)
+    const int shown = m_pathCount[n - 1];
+    if (shown == 0)
         return;
     const bool second = mode == GRM_EXTRUDER && secondCopy;
     unsigned& array = second ? m_secondVao : m_vao;
@@ -180,8 +244,18 @@ void GcodeLayer_3_3::render(GcodeRenderMode mode, bool, bool, int itemLimit, boo
     if (buffer == 0)
         update(mode, second);
     initVAO(array, buffer);
+    // The paths shown are the first `shown` of the layer: of each part, the
+    // first of its own.
+    const int points = m_pointCount;
+    const int shownPoints = shown == static_cast<int>(m_paths.size())
+                                ? points
+                                : static_cast<int>(std::count_if(
+                                      m_paths.begin(), m_paths.begin() + shown, drawnAsPoint));
     glBindVertexArray(array);
-    glDrawArrays(GL_POINTS, 0, points);
+    if (part != PART_BOXES && shownPoints > 0)
+        glDrawArrays(GL_POINTS, 0, shownPoints);
+    if (part != PART_POINTS && shown > shownPoints)
+        glDrawArrays(GL_POINTS, points, shown - shownPoints);
     glBindVertexArray(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "graph/src/ColorManager.h"
 #include "graph/src/GcodeConsume.h"
+#include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/GcodeShaderParam.h"
 #include "graph/src/ShaderManager.h"
 #include "graph/src/SplitGcodeCmdLayer.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cfloat>
+#include <cmath>
 
 namespace graph {
 
@@ -18,6 +20,19 @@ namespace {
 
 // Every attribute group: the preview leaves the state as it found it.
 constexpr GLbitfield kAllAttributes = 0xFFFFF;
+
+bool multisampled() {
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    return sampleBuffers > 0 && glIsEnabled(GL_MULTISAMPLE);
+}
+
+// The largest point the driver draws, in pixels; 1 when it will not say.
+float largestPointSize() {
+    GLfloat range[2] = {1.0f, 1.0f};
+    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, range);
+    return std::isfinite(range[1]) && range[1] >= 1.0f ? range[1] : 1.0f;
+}
 
 } // namespace
 
@@ -204,13 +219,79 @@ void GcodeModel::render(float alpha, bool secondCopy) {
                 layer->update(GRM_EXTRUDER, true);
             m_secondCopyNeedsUpdate = false;
         }
-        for (int i = first; i < m_currentLayer; ++i) {
-            const int limit = i == m_currentLayer - 1 ? m_currentItem : -1;
-            m_layers[i]->render(m_renderMode, m_retractionVisible, m_travelVisible, limit,
-                                secondCopy);
+        if (lists) {
+            for (int i = first; i < m_currentLayer; ++i) {
+                const int limit = i == m_currentLayer - 1 ? m_currentItem : -1;
+                m_layers[i]->render(m_renderMode, m_retractionVisible, m_travelVisible, limit,
+                                    secondCopy);
+            }
+        } else {
+            renderBuffers(first, alpha, secondCopy);
         }
     }
     endRender();
+}
+
+void GcodeModel::renderBuffers(int first, float alpha, bool secondCopy) {
+    const int last = std::min(m_currentLayer, static_cast<int>(m_layers.size()));
+    auto layer = [&](int i) { return static_cast<GcodeLayer_3_3*>(m_layers[i].get()); };
+    auto limit = [&](int i) { return i == m_currentLayer - 1 ? m_currentItem : -1; };
+    // Short opaque extrusions are drawn as points where the view lets every
+    // point of the layer cover its box; the rest by "Gcode 3.3". A
+    // multisampled view keeps the geometry stage's boxes: a point's pixel
+    // is either in or out, so the boxes' edges would lose their smoothing.
+    std::vector<char> asPoints(size_t(std::max(last, 0)), 0);
+    ShaderManager* shaders = ShaderManager::instance();
+    if (alpha >= 0.999f && !multisampled() && shaders->gcodePointShaderReady() && first < last) {
+        const GcodeShaderParam param = shaderParam(alpha);
+        float toClip[16];
+        for (int c = 0; c < 4; ++c) {
+            for (int r = 0; r < 4; ++r) {
+                float sum = 0.0f;
+                for (int k = 0; k < 4; ++k)
+                    sum += param.projectMatrix[k * 4 + r] * param.viewMatrix[c * 4 + k];
+                toClip[c * 4 + r] = sum;
+            }
+        }
+        const float maxPointSize = largestPointSize();
+        bool any = false;
+        for (int i = first; i < last; ++i) {
+            asPoints[size_t(i)] =
+                layer(i)->pointsFit(toClip, param.viewport[2], param.viewport[3], maxPointSize);
+            any = any || asPoints[size_t(i)];
+        }
+        if (any && shaders->useGcodePointShader(param)) {
+            for (int i = first; i < last; ++i) {
+                if (asPoints[size_t(i)])
+                    layer(i)->render(GcodeLayer_3_3::PART_POINTS, m_renderMode, limit(i),
+                                     secondCopy);
+            }
+            shaders->unuseGcodePointShader();
+            // Back to "Gcode 3.3" for the rest; it binds as it bound before.
+            m_programBound = shaders->useGcodeShader(param);
+        } else {
+            std::fill(asPoints.begin(), asPoints.end(), 0);
+        }
+    }
+    if (!m_programBound)
+        return;
+    for (int i = first; i < last; ++i) {
+        layer(i)->render(asPoints[size_t(i)] ? GcodeLayer_3_3::PART_BOXES
+                                             : GcodeLayer_3_3::PART_ALL,
+                         m_renderMode, limit(i), secondCopy);
+    }
+}
+
+GcodeShaderParam GcodeModel::shaderParam(float alpha) const {
+    GcodeShaderParam param;
+    param.showRetraction = m_retractionVisible ? 1 : 0;
+    param.showTravel = m_travelVisible ? 1 : 0;
+    param.colorAlpha = alpha;
+    glGetFloatv(GL_MODELVIEW_MATRIX, param.viewMatrix);
+    glGetFloatv(GL_PROJECTION_MATRIX, param.projectMatrix);
+    glGetIntegerv(GL_VIEWPORT, param.viewport);
+    ColorManager::instance()->gcodeColors(m_renderMode, param.colors);
+    return param;
 }
 
 void GcodeModel::beginRender(float alpha) {
@@ -228,14 +309,7 @@ void GcodeModel::beginRender(float alpha) {
     }
     m_programBound = false;
     if (m_renderer == GcodeLayer::R_BUFFER_3_3) {
-        GcodeShaderParam param;
-        param.showRetraction = m_retractionVisible ? 1 : 0;
-        param.showTravel = m_travelVisible ? 1 : 0;
-        param.colorAlpha = alpha;
-        glGetFloatv(GL_MODELVIEW_MATRIX, param.viewMatrix);
-        glGetFloatv(GL_PROJECTION_MATRIX, param.projectMatrix);
-        ColorManager::instance()->gcodeColors(m_renderMode, param.colors);
-        m_programBound = ShaderManager::instance()->useGcodeShader(param);
+        m_programBound = ShaderManager::instance()->useGcodeShader(shaderParam(alpha));
     } else {
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         glEnableClientState(GL_VERTEX_ARRAY);

@@ -15,6 +15,8 @@
 
 namespace graph {
 
+struct GcodeShaderParam;
+
 class GcodeConsume;
 
 // A loaded job as the G-code preview shows it: one drawable layer per layer
@@ -115,6 +117,11 @@ public:
     void endRender();
 
 private:
+    // The uniforms of the G-code programs for the current view.
+    GcodeShaderParam shaderParam(float alpha) const;
+    // The 3.3 renderer's layers first..m_currentLayer - 1, "Gcode 3.3" bound.
+    void renderBuffers(int first, float alpha, bool secondCopy);
+
     std::string m_name;
     std::string m_filePath;
     int m_currentLayer = 0;

@@ -15,6 +15,7 @@ struct GcodeShaderParam {
     float projectMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // column-major
     std::vector<Color> colors;                    // the 13 colours of the current colouring
     float lightDirection[3] = {1.0f, 1.0f, 1.0f}; // eye space
+    int viewport[4] = {0, 0, 1, 1};               // x, y, width, height in pixels
 };
 
 } // namespace graph

@@ -77,6 +77,11 @@ enum GcodeUniform {
     X_SHOW_TRAVEL,
     X_LIGHT_DIRECTION,
 };
+// The point program's own; it shares the others' places with "Gcode 3.3".
+enum GcodePointUniform {
+    Y_WINDOW_TO_EYE = X_SHOW_RETRACTION,
+    Y_VIEWPORT = X_SHOW_TRAVEL,
+};
 
 struct ProgramSpec {
     const char* name;
@@ -130,6 +135,17 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      "fail to bind shader test program",
      false,
      {"Colors", "ColorAlpha", "ViewMatrix", "ProjectMatrix", "ShowRetraction", "ShowTravel",
+      "LightDirection"}},
+    // Its uniforms lie in "Gcode 3.3"'s places, but for its own two.
+    {"Gcode 3.3 points",
+     "gcode33points.vert",
+     nullptr,
+     "gcode33points.frag",
+     "Gcode 3.3 points",
+     "Fail to initialize gcodeshader 3.3 points",
+     "fail to bind gcode point program",
+     true,
+     {"Colors", "ColorAlpha", "ViewMatrix", "ProjectMatrix", "WindowToEye", "Viewport",
       "LightDirection"}},
 };
 
@@ -256,10 +272,12 @@ bool ShaderManager::initialize() {
     // Every program is tried, so one failure does not take the others with it.
     for (int p = P_MODEL; p <= P_MODEL_GRADUAL; ++p)
         buildProgram(static_cast<Program>(p));
-    m_ready[P_GCODE_33] = false;
-    m_programs[P_GCODE_33].reset();
-    if (isSupportOpenGL_3_3())
-        buildProgram(P_GCODE_33);
+    for (Program gcode : {P_GCODE_33, P_GCODE_33_POINTS}) {
+        m_ready[gcode] = false;
+        m_programs[gcode].reset();
+        if (isSupportOpenGL_3_3())
+            buildProgram(gcode);
+    }
 
     const bool ok = modelShadersReady();
     if (ok)
@@ -394,13 +412,12 @@ void ShaderManager::unuseGradualShader() {
     release(P_MODEL_GRADUAL);
 }
 
-bool ShaderManager::useGcodeShader(const GcodeShaderParam& param) {
-    QOpenGLShaderProgram* bound = bindProgram(P_GCODE_33);
-    if (!bound)
-        return false;
-    QOpenGLShaderProgram& program = *bound;
+namespace {
+
+// The uniforms both G-code programs have, at the same places in their lists.
+void setGcodeUniforms(QOpenGLShaderProgram& program, const int* loc,
+                      const GcodeShaderParam& param) {
     static_assert(sizeof(Color) == 4 * sizeof(float), "colours are handed over as float arrays");
-    const int* loc = m_locations[P_GCODE_33];
     // The matrices come column-major, as OpenGL returns them.
     program.setUniformValue(loc[X_VIEW_MATRIX], QMatrix4x4(param.viewMatrix).transposed());
     program.setUniformValue(loc[X_PROJECT_MATRIX], QMatrix4x4(param.projectMatrix).transposed());
@@ -410,15 +427,57 @@ bool ShaderManager::useGcodeShader(const GcodeShaderParam& param) {
         program.setUniformValueArray(
             loc[X_COLORS], reinterpret_cast<const GLfloat*>(param.colors.data()), count, 4);
     program.setUniformValue(loc[X_COLOR_ALPHA], param.colorAlpha);
-    program.setUniformValue(loc[X_SHOW_RETRACTION], static_cast<GLint>(param.showRetraction));
-    program.setUniformValue(loc[X_SHOW_TRAVEL], static_cast<GLint>(param.showTravel));
     program.setUniformValue(loc[X_LIGHT_DIRECTION], param.lightDirection[0],
                             param.lightDirection[1], param.lightDirection[2]);
+}
+
+} // namespace
+
+bool ShaderManager::useGcodeShader(const GcodeShaderParam& param) {
+    QOpenGLShaderProgram* bound = bindProgram(P_GCODE_33);
+    if (!bound)
+        return false;
+    const int* loc = m_locations[P_GCODE_33];
+    setGcodeUniforms(*bound, loc, param);
+    bound->setUniformValue(loc[X_SHOW_RETRACTION], static_cast<GLint>(param.showRetraction));
+    bound->setUniformValue(loc[X_SHOW_TRAVEL], static_cast<GLint>(param.showTravel));
     return true;
 }
 
 void ShaderManager::unuseGcodeShader() {
     release(P_GCODE_33);
+}
+
+bool ShaderManager::useGcodePointShader(const GcodeShaderParam& param) {
+    QOpenGLShaderProgram* bound = bindProgram(P_GCODE_33_POINTS);
+    if (!bound)
+        return false;
+    const int* loc = m_locations[P_GCODE_33_POINTS];
+    setGcodeUniforms(*bound, loc, param);
+    // Window pixels to normalised device coordinates, then back through the
+    // projection.
+    const float x = float(param.viewport[0]), y = float(param.viewport[1]);
+    const float width = float(std::max(param.viewport[2], 1));
+    const float height = float(std::max(param.viewport[3], 1));
+    const QMatrix4x4 windowToDevice(2.0f / width, 0.0f, 0.0f, -1.0f - 2.0f * x / width,   //
+                                    0.0f, 2.0f / height, 0.0f, -1.0f - 2.0f * y / height, //
+                                    0.0f, 0.0f, 1.0f, 0.0f,                               //
+                                    0.0f, 0.0f, 0.0f, 1.0f);
+    const QMatrix4x4 project = QMatrix4x4(param.projectMatrix).transposed();
+    bound->setUniformValue(loc[Y_WINDOW_TO_EYE], project.inverted() * windowToDevice);
+    bound->setUniformValue(loc[Y_VIEWPORT], x, y, width, height);
+    // Points as squares of the size asked for, where the shader put them,
+    // not rounded to whole pixels as the fixed-function points are.
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    glEnable(GL_POINT_SPRITE);
+    glDisable(GL_POINT_SMOOTH);
+    return true;
+}
+
+void ShaderManager::unuseGcodePointShader() {
+    glDisable(GL_POINT_SPRITE);
+    glDisable(GL_PROGRAM_POINT_SIZE);
+    release(P_GCODE_33_POINTS);
 }
 
 } // namespace graph

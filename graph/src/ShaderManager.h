@@ -26,14 +26,15 @@ struct GcodeShaderParam;
 // GUI thread only, with the 3-D view's context current.
 class ShaderManager : public Singleton<ShaderManager> {
 public:
-    enum Program { P_MODEL, P_MODEL_CLIP, P_MODEL_GRADUAL, P_GCODE_33, P_COUNT };
+    enum Program { P_MODEL, P_MODEL_CLIP, P_MODEL_GRADUAL, P_GCODE_33, P_GCODE_33_POINTS, P_COUNT };
 
     ShaderManager();
     ~ShaderManager();
     ShaderManager(const ShaderManager&) = delete;
     ShaderManager& operator=(const ShaderManager&) = delete;
 
-    // Builds every program; "Gcode 3.3" only when isSupportOpenGL_3_3().
+    // Builds every program; the two G-code programs only when
+    // isSupportOpenGL_3_3().
     // True when the three model programs are ready; the G-code program is
     // optional (gcodeShaderReady()).
     bool initialize();
@@ -41,6 +42,9 @@ public:
     bool modelShadersReady() const;
     // The G-code preview takes its 3.3 renderer only when this is true.
     bool gcodeShaderReady() const { return m_ready[P_GCODE_33]; }
+    // The 3.3 renderer draws short opaque moves as points when this is true
+    // too; without it "Gcode 3.3" draws them all.
+    bool gcodePointShaderReady() const { return m_ready[P_GCODE_33] && m_ready[P_GCODE_33_POINTS]; }
 
     // The scene hands over its projection (graph::ProjectionMode: 0
     // perspective, 1 orthographic) and zoom whenever either changes, so the
@@ -61,6 +65,8 @@ public:
     void unuseGradualShader();
     bool useGcodeShader(const GcodeShaderParam& param);
     void unuseGcodeShader();
+    bool useGcodePointShader(const GcodeShaderParam& param);
+    void unuseGcodePointShader();
 
     // Location of a uniform looked up at initialisation, -1 when missing.
     int uniformLocation(Program program, const char* uniform) const;

@@ -8,9 +8,12 @@
 
 #include "GcodePreviewJobs.h"
 #include "support/GlTestContext.h"
+#include "support/PictureAgreement.h"
 
+#include <QMatrix4x4>
 #include <QOpenGLContext>
 #include <QThread>
+#include <QVector3D>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +159,16 @@ protected:
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
         glEnable(GL_LIGHT0);
         glEnable(GL_NORMALIZE);
+    }
+
+    // After view(): in perspective from `eye` to the middle of the plate's
+    // 40 mm square, in the same light.
+    void lookFrom(const float eye[3]) {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(40.0, 1.0, 1.0, 500.0);
+        glMatrixMode(GL_MODELVIEW);
+        gluLookAt(eye[0], eye[1], eye[2], 20, 20, 0, 0, 0, 1);
     }
 
     QColor at(float x, float y) const {
@@ -333,36 +347,224 @@ TEST_F(GcodeRenderGl, BothRenderersDrawTheSamePicture) {
             GcodeModel& model = load(renderers[r], v.job ? v.job : rings.c_str());
             model.setRetractionVisible(true);
             view(0, 0, 40);
-            if (v.perspective) {
-                glMatrixMode(GL_PROJECTION);
-                glLoadIdentity();
-                gluPerspective(40.0, 1.0, 1.0, 500.0);
-                glMatrixMode(GL_MODELVIEW);
-                gluLookAt(v.eye[0], v.eye[1], v.eye[2], 20, 20, 0, 0, 0, 1);
-            }
+            if (v.perspective)
+                lookFrom(v.eye);
             model.render(1.0f, false);
             glFinish();
             pictures[r] = readAll();
         }
-        int both = 0, either = 0, sameShade = 0;
-        for (size_t i = 0; i < pictures[0].size(); i += 4) {
-            const unsigned char* a = &pictures[0][i];
-            const unsigned char* b = &pictures[1][i];
-            const bool inA = a[0] || a[1] || a[2];
-            const bool inB = b[0] || b[1] || b[2];
-            both += inA && inB;
-            either += inA || inB;
-            if (inA && inB) {
-                int distance = 0;
-                for (int c = 0; c < 3; ++c)
-                    distance = std::max(distance, std::abs(int(a[c]) - int(b[c])));
-                sameShade += distance <= 8;
+        const graphtest::PictureAgreement agreement =
+            graphtest::comparePictures(pictures[0], pictures[1]);
+        ASSERT_GT(agreement.either, 300u);
+        EXPECT_GT(agreement.covered(), 0.98) << agreement.both << " of " << agreement.either;
+        EXPECT_GT(agreement.shaded(), 0.97) << agreement.sameShade << " of " << agreement.both;
+    }
+}
+
+// Three layers of a 40-sided ring of radius 8 mm round the middle of the
+// plate, 0.8 mm wide and 0.4 mm high, each with an infill line across it:
+// every side of the ring is short enough to be drawn as a point, the infill
+// line is not.
+static std::string shortSegmentRings() {
+    std::string job;
+    double e = 0;
+    auto extrude = [&](double x, double y, double length) {
+        e += 0.133 * length; // 0.8 mm wide at 0.4 mm
+        job +=
+            "G1 X" + std::to_string(x) + " Y" + std::to_string(y) + " E" + std::to_string(e) + "\n";
+    };
+    for (int layer = 1; layer <= 3; ++layer) {
+        job += ";layer:0.4\n;structure:shell-outer\n";
+        job += "G1 X28 Y20 Z" + std::to_string(0.4 * layer) + " F1200\n";
+        const double side = 16.0 * std::sin(M_PI / 40.0);
+        for (int i = 1; i <= 40; ++i) {
+            const double a = 2.0 * M_PI * i / 40.0;
+            extrude(20.0 + 8.0 * std::cos(a), 20.0 + 8.0 * std::sin(a), side);
+        }
+        job += ";structure:infill-sparse\n";
+        extrude(12.0, 20.0, 16.0);
+    }
+    return job;
+}
+
+// The projection times the view of the current OpenGL state, column-major.
+static std::vector<float> currentToClip() {
+    float view[16], project[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, view);
+    glGetFloatv(GL_PROJECTION_MATRIX, project);
+    std::vector<float> toClip(16, 0.0f);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            for (int k = 0; k < 4; ++k)
+                toClip[size_t(c * 4 + r)] += project[k * 4 + r] * view[c * 4 + k];
+    return toClip;
+}
+
+// Short opaque extrusions drawn as points give the picture "Gcode 3.3" gives
+// when it draws every path, from every side, for a layer shown in part, and
+// a translucent preview, which keeps the boxes, is left exactly as it was.
+TEST_F(GcodeRenderGl, PointsDrawTheSamePictureAsTheBoxes) {
+    const std::string rings = shortSegmentRings();
+    GcodeModel& model = load(GcodeLayer::R_BUFFER_3_3, rings.c_str());
+    ASSERT_EQ(model.layerCount(), 3);
+    for (int l = 0; l < 3; ++l) {
+        const auto* layer = static_cast<const GcodeLayer_3_3*>(model.layer(l));
+        EXPECT_EQ(layer->pointCount(), 40) << l; // the ring's sides, not the infill line
+    }
+    const struct {
+        const char* name;
+        bool perspective;
+        float eye[3]; // looking at the middle of the plate's 40 mm square
+        int items;    // of the top layer, -1 for all
+        float alpha;
+        bool mirrored;    // as the duplicate print's mirrored copy is drawn
+        bool offViewport; // a viewport that does not start at the corner
+    } views[] = {
+        {"from above", false, {}, -1, 1.0f, false, false},
+        {"from the front left", true, {-5, -15, 35}, -1, 1.0f, false, false},
+        {"from the back right", true, {40, 50, 30}, -1, 1.0f, false, false},
+        {"from the right, low", true, {55, 20, 6}, -1, 1.0f, false, false},
+        {"from below", true, {10, 0, -35}, -1, 1.0f, false, false},
+        {"top layer in part", true, {-5, -15, 35}, 20, 1.0f, false, false},
+        {"mirrored", true, {-5, -15, 35}, -1, 1.0f, true, false},
+        {"viewport off the corner", true, {40, 50, 30}, -1, 1.0f, false, true},
+        {"translucent", true, {-5, -15, 35}, -1, 0.5f, false, false},
+    };
+    GcodeModel& lists = load(GcodeLayer::R_DISPLAY_LIST, rings.c_str());
+    auto draw = [&](const auto& v, bool checkFit, GcodeModel& drawn) {
+        drawn.setCurrentLayer(3);
+        drawn.setCurrentLayerItem(v.items);
+        view(0, 0, 40);
+        if (v.perspective)
+            lookFrom(v.eye);
+        if (v.mirrored) {
+            glTranslatef(40.0f, 0.0f, 0.0f);
+            glScalef(-1.0f, 1.0f, 1.0f);
+        }
+        if (v.offViewport)
+            glViewport(28, 12, 96, 96);
+        else
+            glViewport(0, 0, kSize, kSize);
+        if (checkFit) {
+            // Else the points would not be drawn, and the pictures would
+            // agree for want of them.
+            const std::vector<float> toClip = currentToClip();
+            for (int l = 0; l < 3; ++l) {
+                EXPECT_TRUE(static_cast<const GcodeLayer_3_3*>(model.layer(l))
+                                ->pointsFit(toClip.data(), kSize, kSize, 64.0f))
+                    << l;
             }
         }
-        ASSERT_GT(either, 300);
-        EXPECT_GT(double(both) / either, 0.98) << both << " of " << either;
-        EXPECT_GT(double(sameShade) / both, 0.97) << sameShade << " of " << both;
+        drawn.render(v.alpha, false);
+        glFinish();
+        return readAll();
+    };
+    ASSERT_TRUE(ShaderManager::instance()->gcodePointShaderReady());
+    std::vector<std::vector<unsigned char>> withPoints;
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        withPoints.push_back(draw(v, true, model));
+        // The display lists cover the same pixels: the steps shown are
+        // chosen apart from the 3.3 renderer's parts.
+        const graphtest::PictureAgreement agreement =
+            graphtest::comparePictures(withPoints.back(), draw(v, false, lists));
+        EXPECT_GT(agreement.covered(), 0.98) << agreement.both << " of " << agreement.either;
     }
+
+    // Without the point program, "Gcode 3.3" draws every path.
+    ShaderManager::resetForTests();
+    ShaderManager::overrideShaderSourceForTests("gcode33points.frag", "#version 330 core\nnone");
+    testing::internal::CaptureStdout();
+    ShaderManager::instance()->initialize();
+    testing::internal::GetCapturedStdout();
+    ShaderManager::overrideShaderSourceForTests("gcode33points.frag", QString());
+    ASSERT_TRUE(ShaderManager::instance()->gcodeShaderReady());
+    ASSERT_FALSE(ShaderManager::instance()->gcodePointShaderReady());
+    for (size_t i = 0; i < std::size(views); ++i) {
+        SCOPED_TRACE(views[i].name);
+        const std::vector<unsigned char> boxes = draw(views[i], false, model);
+        const graphtest::PictureAgreement agreement =
+            graphtest::comparePictures(withPoints[i], boxes);
+        ASSERT_GT(agreement.either, 300u);
+        if (views[i].alpha < 1.0f) {
+            EXPECT_EQ(withPoints[i], boxes);
+            continue;
+        }
+        EXPECT_GT(agreement.covered(), 0.99) << agreement.both << " of " << agreement.either;
+        // Neighbouring boxes overlap where they join, their tops at one
+        // depth, lit for their own directions: which wins such a pixel
+        // rests on the last bit of its depth. A side drawn the wrong way
+        // round, or the wrong side, would take far more.
+        EXPECT_GT(agreement.shaded(), 0.94) << agreement.sameShade << " of " << agreement.both;
+    }
+}
+
+TEST(GcodeLayer33, DrawsShortOpaqueExtrusionsAsPoints) {
+    auto path = [](float x1, float y1, float z1, float width, int structure = GS_OUTER_SHELL) {
+        GcodePath p;
+        p.start = qxmesh::Vector3(0.0f, 0.0f, 1.0f);
+        p.end = qxmesh::Vector3(x1, y1, z1);
+        p.width = width;
+        p.height = 0.2f;
+        p.structure = static_cast<uint8_t>(structure);
+        return p;
+    };
+    const struct {
+        const char* name;
+        GcodePath path;
+        bool point;
+    } cases[] = {
+        {"short extrusion", path(0.5f, 0.5f, 1.0f, 0.4f), true},
+        {"as long as four widths with its ends", path(1.2f, 0.0f, 1.0f, 0.4f), true},
+        {"longer than that", path(1.3f, 0.0f, 1.0f, 0.4f), false},
+        {"wide, and too big a box", path(1.0f, 0.0f, 1.0f, 3.0f), false},
+        {"sloped", path(0.5f, 0.0f, 1.2f, 0.4f), true},
+        {"vertical", path(0.0f, 0.0f, 1.5f, 0.4f), false},
+        {"no length", path(0.0f, 0.0f, 1.0f, 0.4f), false},
+        {"travel", path(0.5f, 0.0f, 1.0f, 0.1f, GS_TRAVEL), false},
+        {"retraction", path(0.5f, 0.0f, 1.0f, 0.1f, GS_RETRACTION), false},
+        {"no width", path(0.5f, 0.0f, 1.0f, 0.0f), false},
+        {"not a number", path(NAN, 0.0f, 1.0f, 0.4f), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GcodeLayer_3_3::drawnAsPoint(c.path), c.point) << c.name;
+}
+
+// A point covers its box on the screen only while the box lies before the
+// eye and its picture is no larger than the points the driver draws.
+TEST(GcodeLayer33, PointsFitOnlyWhereTheViewLetsThemCoverTheirBoxes) {
+    const std::string rings = shortSegmentRings();
+    PreviewJob job = buildPreview(rings, GcodeLayer::R_BUFFER_3_3);
+    const auto& layer = *static_cast<const GcodeLayer_3_3*>(job.model->layer(0));
+    auto perspective = [](QVector3D eye) {
+        QMatrix4x4 m;
+        m.perspective(40.0f, 1.0f, 1.0f, 500.0f);
+        m.lookAt(eye, QVector3D(20, 20, 0), QVector3D(0, 0, 1));
+        return m;
+    };
+    auto orthographic = [](float size) {
+        QMatrix4x4 m;
+        m.ortho(20 - size / 2, 20 + size / 2, 20 - size / 2, 20 + size / 2, -10, 10);
+        return m;
+    };
+    const struct {
+        const char* name;
+        QMatrix4x4 toClip;
+        float maxPointSize;
+        bool fits;
+    } cases[] = {
+        {"whole plate in view", perspective(QVector3D(-5, -15, 35)), 64.0f, true},
+        {"eye close over the ring", perspective(QVector3D(20, 14, 6)), 64.0f, false},
+        {"eye within the ring", perspective(QVector3D(20, 18, 0.2f)), 1e9f, false},
+        {"eye level with the layer, far off", perspective(QVector3D(60, 60, 0.2f)), 1e9f, true},
+        {"40 mm from above", orthographic(40), 64.0f, true},
+        {"2 mm from above", orthographic(2), 64.0f, false},
+        {"2 mm with large points", orthographic(2), 2000.0f, true},
+        {"points of one pixel", orthographic(40), 1.0f, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(layer.pointsFit(c.toClip.constData(), kSize, kSize, c.maxPointSize), c.fits)
+            << c.name;
 }
 
 // A layer without items, or whose items draw nothing, makes no draw call.

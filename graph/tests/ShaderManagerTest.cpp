@@ -137,6 +137,9 @@ TEST_F(ShaderManagerGl, BuildsEveryProgramAndLocatesEveryUniform) {
         {ShaderManager::P_GCODE_33,
          {"Colors", "ColorAlpha", "ViewMatrix", "ProjectMatrix", "ShowRetraction", "ShowTravel",
           "LightDirection"}},
+        {ShaderManager::P_GCODE_33_POINTS,
+         {"Colors", "ColorAlpha", "ViewMatrix", "ProjectMatrix", "WindowToEye", "Viewport",
+          "LightDirection"}},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(shaders()->isReady(c.program)) << c.program;
@@ -189,7 +192,8 @@ TEST_F(ShaderManagerGl, ReportsStagesThatFailAndUniformsThatAreMissing) {
 class ShaderManagerFailures : public ShaderManagerGl {
 protected:
     void TearDown() override {
-        for (const char* file : {"gcode33.geom", "gcode33.frag", "model.frag"})
+        for (const char* file :
+             {"gcode33.geom", "gcode33.frag", "gcode33points.frag", "model.frag"})
             ShaderManager::overrideShaderSourceForTests(file, QString());
         ShaderManagerGl::TearDown();
     }
@@ -217,12 +221,28 @@ TEST_F(ShaderManagerFailures, GcodeProgramFailureKeepsTheModelPrograms) {
     EXPECT_NE(m_log.find("Fail to initialize gcodeshader 3.3\n"), std::string::npos) << m_log;
     EXPECT_TRUE(shaders()->modelShadersReady());
     EXPECT_FALSE(shaders()->gcodeShaderReady());
+    EXPECT_FALSE(shaders()->gcodePointShaderReady());
     EXPECT_FALSE(shaders()->useGcodeShader(graph::GcodeShaderParam()));
     shaders()->unuseGcodeShader();
 
     viewHeights(-1.0f, 1.0f);
     drawGeneral(kFront, graph::CT_NONE, 0.0f);
     EXPECT_TRUE(graphtest::sameRgb(atHeight(0.5f), rgbF(kModel.r, kModel.g, kModel.b)));
+}
+
+// The point program is optional to the 3.3 renderer: without it "Gcode 3.3"
+// draws every path.
+TEST_F(ShaderManagerFailures, PointProgramFailureKeepsTheGcodeProgram) {
+    ShaderManager::overrideShaderSourceForTests("gcode33points.frag",
+                                                "#version 330 core\nnonsense");
+    EXPECT_TRUE(reinitialize()) << m_log;
+    EXPECT_NE(m_log.find("Fail to initialize gcodeshader 3.3 points\n"), std::string::npos)
+        << m_log;
+    EXPECT_TRUE(shaders()->gcodeShaderReady());
+    EXPECT_FALSE(shaders()->gcodePointShaderReady());
+    EXPECT_FALSE(shaders()->useGcodePointShader(graph::GcodeShaderParam()));
+    EXPECT_TRUE(shaders()->useGcodeShader(graph::GcodeShaderParam()));
+    shaders()->unuseGcodeShader();
 }
 
 TEST_F(ShaderManagerFailures, MissingUniformsStopTheModelProgramButNotTheGcodeProgram) {
