@@ -122,8 +122,13 @@ int GcodeLayer_3_3::pointCount() const {
 
 bool GcodeLayer_3_3::pointsFit(const float toClip[16], int viewportWidth, int viewportHeight,
                                float maxPointSize) const {
-    if (m_paths.empty() || !(m_box.min.x <= m_box.max.x))
+    if (m_paths.empty())
         return true;
+    const float bounds[6] = {m_box.min.x, m_box.min.y, m_box.min.z,
+                             m_box.max.x, m_box.max.y, m_box.max.z};
+    // A box that is not finite tells nothing of where the points lie.
+    if (!std::all_of(bounds, bounds + 6, [](float v) { return std::isfinite(v); }))
+        return false;
     // Every box drawn as a point lies within the layer's box grown by the
     // largest box.
     const float grow = kMaxPointExtent;
