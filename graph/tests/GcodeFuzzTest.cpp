@@ -1,18 +1,27 @@
 // Hostile job files: every truncation of a small fixture of each format and
 // random byte changes with a fixed seed. A reader answers with a failure or a
 // sound result, never touches memory it does not own (the sanitizers watch),
-// and what it gives can be split, estimated and shown without trouble.
+// and what it gives can be split, estimated and shown without trouble: the
+// preview is built and drawn with both renderers.
 
+#include "graph/src/ColorManager.h"
 #include "graph/src/GcodeConsume.h"
+#include "graph/src/GcodeModel.h"
 #include "graph/src/GcodeParser.h"
+#include "graph/src/OpenGLFunctions.h"
+#include "graph/src/ShaderManager.h"
 #include "graph/src/SplitGcodeCmdLayer.h"
 #include "graph/src/X3gParser.h"
 
 #include "GcodeTestFiles.h"
+#include "support/GlTestContext.h"
 
+#include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,7 +39,7 @@ const std::string kGcode = ";gcode_flavor:kestrovane\n"
                            ";extrude_ratio:1.5\n;structure:infill-sparse\nG1 X1 Y10 E0.4\n"
                            "N7 G1 X5 Y5 E0.9 ; note\n;layer:0.2\nG1 Z0.4\nG92 E0\nG1 X9 E1\n"
                            ";gcode_flavor:marlin\nT0\nQ603 MINX-5 MAXX5 MINY-5 MAXY5 Z9\n"
-                           "G2 X3 Y3 E2\nG1 X4 Y4 E3";
+                           "G2 X3 Y3 E2\nG1 X4 Y4 E3\nG1 X4.6 Y4 E3.1";
 
 std::string x3gFixture() {
     return x3gSetTool(0) + x3gMoveMm(0, 0, 0.2f) + x3gMessage("e_ratio:1.2") +
@@ -41,32 +50,89 @@ std::string x3gFixture() {
            std::string{char(144), 1};
 }
 
-// What the preview and the estimate do with a result.
-void useResult(const std::vector<LayerCommand>& layers) {
-    size_t records = 0;
-    for (const LayerCommand& layer : layers) {
-        for (const PathCommand& run : layer) {
-            for (size_t i = 0; i < run.commands.size(); ++i) {
-                const std::string_view text = run.commands.text(i);
-                EXPECT_EQ(text.find('\n'), std::string_view::npos);
-                EXPECT_GE(run.commands.line(i), 0);
-                ++records;
+// A context with the programs built and a framebuffer, so that what a reader
+// gives is also drawn as the preview draws it.
+class GcodeFuzz : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_gl.makeCurrent());
+        m_fbo = std::make_unique<graphtest::Framebuffer>(64, 64);
+        ASSERT_TRUE(m_fbo->isValid());
+        testing::internal::CaptureStdout();
+        initOpenGLFunctions();
+        ShaderManager::instance()->initialize();
+        const std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(ShaderManager::instance()->gcodeShaderReady()) << log;
+    }
+    void TearDown() override {
+        m_fbo.reset();
+        ShaderManager::resetForTests();
+        ColorManager::resetForTests();
+    }
+
+    // What the preview and the estimate do with a result.
+    void useResult(const std::vector<LayerCommand>& layers) {
+        size_t records = 0;
+        for (const LayerCommand& layer : layers) {
+            for (const PathCommand& run : layer) {
+                for (size_t i = 0; i < run.commands.size(); ++i) {
+                    const std::string_view text = run.commands.text(i);
+                    EXPECT_EQ(text.find('\n'), std::string_view::npos);
+                    EXPECT_GE(run.commands.line(i), 0);
+                    ++records;
+                }
             }
         }
+        if (layers.size() == 1 && layers[0].size() == 1) {
+            std::vector<LayerCommand> split;
+            SplitGcodeCmdLayer().splitCmds(layers[0][0].commands, split);
+            size_t splitRecords = 0;
+            for (const LayerCommand& layer : split)
+                splitRecords += layer[0].commands.size();
+            EXPECT_EQ(splitRecords, records);
+        }
+        const GcodeConsume consume(layers, GTimeParam());
+        EXPECT_TRUE(std::isfinite(consume.getTimeConsume()));
+        EXPECT_TRUE(std::isfinite(consume.getExtrusionConsume(1)));
+        EXPECT_TRUE(std::isfinite(consume.getExtrusionConsume(2)));
+        showResult(layers);
     }
-    if (layers.size() == 1 && layers[0].size() == 1) {
-        std::vector<LayerCommand> split;
-        SplitGcodeCmdLayer().splitCmds(layers[0][0].commands, split);
-        size_t splitRecords = 0;
-        for (const LayerCommand& layer : split)
-            splitRecords += layer[0].commands.size();
-        EXPECT_EQ(splitRecords, records);
+
+    // The preview of the result with each renderer, whole and with its last
+    // layer in part, from above and at an angle, opaque and translucent.
+    void showResult(const std::vector<LayerCommand>& layers) {
+        for (GcodeLayer::Renderer renderer :
+             {GcodeLayer::R_DISPLAY_LIST, GcodeLayer::R_BUFFER_3_3}) {
+            GcodeModel model("job.gcode");
+            model.setRenderer(renderer);
+            model.setCommands(layers, GTimeParam(), true, 0.0f, 0.0f, 0.0f);
+            model.setTravelVisible(true);
+            model.setRetractionVisible(true);
+            for (int items : {-1, 3}) {
+                model.setCurrentLayerItem(items);
+                for (bool angled : {false, true}) {
+                    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                    glMatrixMode(GL_PROJECTION);
+                    glLoadIdentity();
+                    if (angled)
+                        gluPerspective(40.0, 1.0, 1.0, 500.0);
+                    else
+                        glOrtho(-5.0, 15.0, -5.0, 15.0, -50.0, 50.0);
+                    glMatrixMode(GL_MODELVIEW);
+                    glLoadIdentity();
+                    if (angled)
+                        gluLookAt(-10, -20, 25, 5, 5, 0, 0, 0, 1);
+                    model.render(angled && items < 0 ? 0.5f : 1.0f, false);
+                }
+            }
+            glFinish();
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        }
     }
-    const GcodeConsume consume(layers, GTimeParam());
-    EXPECT_TRUE(std::isfinite(consume.getTimeConsume()));
-    EXPECT_TRUE(std::isfinite(consume.getExtrusionConsume(1)));
-    EXPECT_TRUE(std::isfinite(consume.getExtrusionConsume(2)));
-}
+
+    graphtest::GlContext m_gl;
+    std::unique_ptr<graphtest::Framebuffer> m_fbo;
+};
 
 // Random changes: bytes replaced by random ones or by those a reader looks
 // for, bytes dropped and bytes doubled.
@@ -97,7 +163,7 @@ std::string mutate(std::string bytes, std::mt19937& rng) {
 
 } // namespace
 
-TEST(GcodeFuzz, GcodeTruncationsAndChangesReadAsLines) {
+TEST_F(GcodeFuzz, GcodeTruncationsAndChangesReadAsLines) {
     TempDir dir;
     const std::string path = dir.file("job.gcode");
     auto check = [&](const std::string& bytes) {
@@ -116,7 +182,7 @@ TEST(GcodeFuzz, GcodeTruncationsAndChangesReadAsLines) {
         check(mutate(kGcode, rng));
 }
 
-TEST(GcodeFuzz, GxTruncationsAndChangesFailOrRead) {
+TEST_F(GcodeFuzz, GxTruncationsAndChangesFailOrRead) {
     TempDir dir;
     const std::string path = dir.file("job.gx");
     const std::string fixture = gxBytes(3600, 1000, 2000, kGcode, 12);
@@ -143,7 +209,7 @@ TEST(GcodeFuzz, GxTruncationsAndChangesFailOrRead) {
         check(mutate(fixture, rng));
 }
 
-TEST(GcodeFuzz, X3gTruncationsAndChangesFailOrRead) {
+TEST_F(GcodeFuzz, X3gTruncationsAndChangesFailOrRead) {
     TempDir dir;
     const std::string path = dir.file("job.x3g");
     const std::string fixture = x3gFixture();
