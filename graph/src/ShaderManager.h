@@ -34,9 +34,9 @@ public:
     ShaderManager& operator=(const ShaderManager&) = delete;
 
     // Builds every program; the two G-code programs only when
-    // isSupportOpenGL_3_3().
-    // True when the three model programs are ready; the G-code program is
-    // optional (gcodeShaderReady()).
+    // isSupportOpenGL_3_3(). True when the three model programs are ready;
+    // the G-code programs are optional (gcodeShaderReady(),
+    // gcodePointShaderReady()).
     bool initialize();
     bool isReady(Program program) const { return m_ready[program]; }
     bool modelShadersReady() const;
