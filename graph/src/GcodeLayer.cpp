@@ -226,17 +226,16 @@ void GcodeLayer::getGcodeText(int item, std::string& text, int& line) const {
     line = m_runs[run].span.line(index);
 }
 
-Color GcodeLayer::pathColor(const GcodePath& path, GcodeRenderMode mode, bool secondCopy) const {
-    const ColorManager* colors = ColorManager::instance();
+int GcodeLayer::colorIndex(const GcodePath& path, GcodeRenderMode mode, bool secondCopy) {
     switch (mode) {
     case GRM_SPEED:
-        return colors->gcodeSpeedColor(path.speed());
+        return ColorManager::instance()->gcodeSpeedColorIndex(path.speed());
     case GRM_HEIGHT:
-        return colors->gcodeHeightColor(path.height);
+        return ColorManager::instance()->gcodeHeightColorIndex(path.height);
     case GRM_EXTRUDER:
-        return colors->gcodeExtruderColor(secondCopy ? 1 : path.extruder);
+        return secondCopy || path.extruder == 1 ? 1 : 0;
     default:
-        return colors->gcodeStructureColor(path.structure);
+        return path.structure;
     }
 }
 

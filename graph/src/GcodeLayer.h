@@ -118,7 +118,10 @@ public:
     const qxmesh::Vector3& startPos() const { return m_startPos; }
     const qxmesh::AABB& aabb() const { return m_box; }
     void mergeAABB(qxmesh::AABB& box) const { box.merge(m_box); }
-    Color pathColor(const GcodePath& path, GcodeRenderMode mode, bool secondCopy) const;
+    // The path's colour in a colouring: its place in the colouring's table
+    // (ColorManager::gcodeColors). The duplicate print's second copy is all
+    // extruder 1 when coloured by extruder.
+    static int colorIndex(const GcodePath& path, GcodeRenderMode mode, bool secondCopy);
 
 protected:
     void addGcodePath(const G1Command& previous, const G1Command& move, float height, float area0,

@@ -1,6 +1,7 @@
 #include "graph/src/GcodeLayer_1_4.h"
 
 #include "graph/src/Color.h"
+#include "graph/src/ColorManager.h"
 #include "graph/src/GcodeStructure.h"
 
 #include <QCoreApplication>
@@ -143,13 +144,16 @@ void GcodeLayer_1_4::render(GcodeRenderMode mode, bool showRetraction, bool show
     if (m_drawUnits.size() != m_paths.size())
         updateDrawUnits();
     const float alpha = secondCopy ? kSecondCopyAlpha : 1.0f;
+    std::vector<Color> colors;
+    ColorManager::instance()->gcodeColors(mode, colors);
     const int paths = m_pathCount[n - 1];
     for (int p = 0; p < paths; ++p) {
         const GcodePath& path = m_paths[p];
         const bool retraction = path.structure == GS_RETRACTION;
         if ((retraction && !showRetraction) || (path.structure == GS_TRAVEL && !showTravel))
             continue;
-        Color color = pathColor(path, mode, secondCopy);
+        Color color =
+            colors[std::min(size_t(colorIndex(path, mode, secondCopy)), colors.size() - 1)];
         color.a = alpha;
         glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, color.data());
         m_drawUnits[p].render(retraction);

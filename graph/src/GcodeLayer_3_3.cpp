@@ -1,6 +1,5 @@
 #include "graph/src/GcodeLayer_3_3.h"
 
-#include "graph/src/ColorManager.h"
 #include "graph/src/GcodeStructure.h"
 #include "graph/src/OpenGLFunctions.h"
 
@@ -157,7 +156,6 @@ bool GcodeLayer_3_3::pointsFit(const float toClip[16], int viewportWidth, int vi
 }
 
 std::vector<GcodeVertex_3_3> GcodeLayer_3_3::vertices(GcodeRenderMode mode, bool secondCopy) const {
-    const ColorManager* colors = ColorManager::instance();
     std::vector<GcodeVertex_3_3> out(m_paths.size());
     size_t points = static_cast<size_t>(pointCount());
     size_t nextPoint = 0;
@@ -172,20 +170,7 @@ std::vector<GcodeVertex_3_3> GcodeLayer_3_3::vertices(GcodeRenderMode mode, bool
         v.end[2] = path.end.z;
         v.width = path.width;
         v.height = path.height;
-        switch (mode) {
-        case GRM_EXTRUDER:
-            v.colorIndex = secondCopy || path.extruder == 1 ? 1 : 0;
-            break;
-        case GRM_HEIGHT:
-            v.colorIndex = colors->gcodeHeightColorIndex(path.height);
-            break;
-        case GRM_SPEED:
-            v.colorIndex = colors->gcodeSpeedColorIndex(path.speed());
-            break;
-        default:
-            v.colorIndex = path.structure;
-            break;
-        }
+        v.colorIndex = colorIndex(path, mode, secondCopy);
         v.lineType = path.structure;
     }
     return out;
