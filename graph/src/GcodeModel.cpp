@@ -3,9 +3,10 @@
 #include "graph/src/ColorManager.h"
 #include "graph/src/GcodeConsume.h"
 #include "graph/src/GcodeLayer_3_3.h"
-#include "graph/src/GcodeShaderParam.h"
 #include "graph/src/ShaderManager.h"
 #include "graph/src/SplitGcodeCmdLayer.h"
+
+#include <QMatrix4x4>
 
 #include <GL/gl.h>
 
@@ -243,21 +244,14 @@ void GcodeModel::renderBuffers(int first, float alpha, bool secondCopy) {
     std::vector<char> asPoints(size_t(std::max(last, 0)), 0);
     ShaderManager* shaders = ShaderManager::instance();
     if (alpha >= 0.999f && !multisampled() && shaders->gcodePointShaderReady() && first < last) {
-        const GcodeShaderParam param = shaderParam(alpha);
-        float toClip[16];
-        for (int c = 0; c < 4; ++c) {
-            for (int r = 0; r < 4; ++r) {
-                float sum = 0.0f;
-                for (int k = 0; k < 4; ++k)
-                    sum += param.projectMatrix[k * 4 + r] * param.viewMatrix[c * 4 + k];
-                toClip[c * 4 + r] = sum;
-            }
-        }
+        const GcodeShaderParam& param = m_shaderParam;
+        const QMatrix4x4 toClip = QMatrix4x4(param.projectMatrix).transposed() *
+                                  QMatrix4x4(param.viewMatrix).transposed();
         const float maxPointSize = largestPointSize();
         bool any = false;
         for (int i = first; i < last; ++i) {
-            asPoints[size_t(i)] =
-                layer(i)->pointsFit(toClip, param.viewport[2], param.viewport[3], maxPointSize);
+            asPoints[size_t(i)] = layer(i)->pointsFit(toClip.constData(), param.viewport[2],
+                                                      param.viewport[3], maxPointSize);
             any = any || asPoints[size_t(i)];
         }
         if (any && shaders->useGcodePointShader(param)) {
@@ -282,8 +276,8 @@ void GcodeModel::renderBuffers(int first, float alpha, bool secondCopy) {
     }
 }
 
-GcodeShaderParam GcodeModel::shaderParam(float alpha) const {
-    GcodeShaderParam param;
+void GcodeModel::readShaderParam(float alpha) {
+    GcodeShaderParam& param = m_shaderParam;
     param.showRetraction = m_retractionVisible ? 1 : 0;
     param.showTravel = m_travelVisible ? 1 : 0;
     param.colorAlpha = alpha;
@@ -291,7 +285,6 @@ GcodeShaderParam GcodeModel::shaderParam(float alpha) const {
     glGetFloatv(GL_PROJECTION_MATRIX, param.projectMatrix);
     glGetIntegerv(GL_VIEWPORT, param.viewport);
     ColorManager::instance()->gcodeColors(m_renderMode, param.colors);
-    return param;
 }
 
 void GcodeModel::beginRender(float alpha) {
@@ -309,7 +302,8 @@ void GcodeModel::beginRender(float alpha) {
     }
     m_programBound = false;
     if (m_renderer == GcodeLayer::R_BUFFER_3_3) {
-        m_programBound = ShaderManager::instance()->useGcodeShader(shaderParam(alpha));
+        readShaderParam(alpha);
+        m_programBound = ShaderManager::instance()->useGcodeShader(m_shaderParam);
     } else {
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         glEnableClientState(GL_VERTEX_ARRAY);

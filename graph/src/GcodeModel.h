@@ -5,6 +5,7 @@
 #include "graph/src/GcodeCommentValue.h"
 #include "graph/src/GcodeLayer.h"
 #include "graph/src/GcodeRenderMode.h"
+#include "graph/src/GcodeShaderParam.h"
 
 #include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Vector3.h"
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace graph {
-
-struct GcodeShaderParam;
 
 class GcodeConsume;
 
@@ -117,8 +116,9 @@ public:
     void endRender();
 
 private:
-    // The uniforms of the G-code programs for the current view.
-    GcodeShaderParam shaderParam(float alpha) const;
+    // The uniforms of the G-code programs for the current view, into
+    // m_shaderParam.
+    void readShaderParam(float alpha);
     // The 3.3 renderer's layers first..m_currentLayer - 1, "Gcode 3.3" bound.
     void renderBuffers(int first, float alpha, bool secondCopy);
 
@@ -144,6 +144,8 @@ private:
     // How the current drawing began: with the 3.3 program bound, or with
     // the client arrays of the display lists.
     bool m_programBound = false;
+    // What the 3.3 renderer's programs were handed for the current drawing.
+    GcodeShaderParam m_shaderParam;
 };
 
 } // namespace graph
