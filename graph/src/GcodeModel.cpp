@@ -141,9 +141,7 @@ float GcodeModel::getCurrentHeight() const {
 }
 
 int GcodeModel::getCurrentLayerItemCount() const {
-    if (m_currentLayer < 1 || m_currentLayer > layerCount())
-        return 0;
-    return m_layers[m_currentLayer - 1]->itemCount();
+    return getLayerItemCnt(m_currentLayer - 1);
 }
 
 int GcodeModel::getLayerItemCnt(int layer) const {
@@ -164,26 +162,33 @@ void GcodeModel::setRenderMode(GcodeRenderMode mode) {
     m_layersNeedUpdate = true;
 }
 
-void GcodeModel::getCurrentPos(qxmesh::Vector3& position) const {
-    if (m_layers.empty()) {
-        position = qxmesh::Vector3(FLT_MAX, FLT_MAX, FLT_MAX);
-    } else if (m_currentLayer < 1) {
-        m_layers.front()->getEndPos(-1, position);
-    } else if (m_currentLayer <= layerCount()) {
-        m_layers[m_currentLayer - 1]->getEndPos(m_currentItem - 1, position);
-    } else {
-        m_layers.back()->getEndPos(m_layers.back()->itemCount() - 1, position);
+const GcodeLayer* GcodeModel::currentStep(int& item) const {
+    if (m_layers.empty())
+        return nullptr;
+    if (m_currentLayer < 1) {
+        item = -1;
+        return m_layers.front().get();
     }
+    if (m_currentLayer <= layerCount()) {
+        item = m_currentItem - 1;
+        return m_layers[m_currentLayer - 1].get();
+    }
+    item = m_layers.back()->itemCount() - 1;
+    return m_layers.back().get();
+}
+
+void GcodeModel::getCurrentPos(qxmesh::Vector3& position) const {
+    int item = 0;
+    if (const GcodeLayer* layer = currentStep(item))
+        layer->getEndPos(item, position);
+    else
+        position = qxmesh::Vector3(FLT_MAX, FLT_MAX, FLT_MAX);
 }
 
 int GcodeModel::getCurrentExtruder() const {
-    if (m_layers.empty())
-        return 2;
-    if (m_currentLayer < 1)
-        return m_layers.front()->getExtruder(m_currentLayer - 1);
-    if (m_currentLayer <= layerCount())
-        return m_layers[m_currentLayer - 1]->getExtruder(m_currentItem - 1);
-    return m_layers.back()->getExtruder(m_layers.back()->itemCount() - 1);
+    int item = 0;
+    const GcodeLayer* layer = currentStep(item);
+    return layer ? layer->getExtruder(item) : 2;
 }
 
 void GcodeModel::getGcodeText(int layer, int item, std::string& text, int& line) const {

@@ -116,6 +116,9 @@ public:
     void endRender();
 
 private:
+    // The layer of the last step shown and that step's item (-1 before the
+    // first); null without layers.
+    const GcodeLayer* currentStep(int& item) const;
     // The uniforms of the G-code programs for the current view, into
     // m_shaderParam.
     void readShaderParam(float alpha);
