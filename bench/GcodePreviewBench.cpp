@@ -19,6 +19,7 @@
 #include "graph/src/GcodeParser.h"
 #include "graph/src/OpenGLFunctions.h"
 #include "graph/src/ShaderManager.h"
+#include "graph/tests/support/EyeLight.h"
 #include "graph/tests/support/PictureAgreement.h"
 
 #include <QGuiApplication>
@@ -151,7 +152,7 @@ bool makeGl(Gl& gl) {
     return gl.fbo->isValid();
 }
 
-// The whole job from the front, above the plate, lit as the scene lights it.
+// The whole job from the front, above the plate, in the eye light.
 void setView() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -160,18 +161,7 @@ void setView() {
     gluPerspective(45.0, double(kWidth) / kHeight, 1.0, 2000.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const GLfloat direction[4] = {1, 1, 1, 0};
-    const GLfloat white[4] = {1, 1, 1, 1};
-    const GLfloat black[4] = {0, 0, 0, 1};
-    const GLfloat ambient[4] = {0.2f, 0.2f, 0.2f, 1};
-    glLightfv(GL_LIGHT0, GL_POSITION, direction);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, black);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, black);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
+    graphtest::setEyeLight();
     gluLookAt(0, -140, 120, 0, 0, 25, 0, 0, 1);
 }
 

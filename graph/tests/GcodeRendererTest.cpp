@@ -7,6 +7,7 @@
 #include "graph/src/ShaderManager.h"
 
 #include "GcodePreviewJobs.h"
+#include "support/EyeLight.h"
 #include "support/GlTestContext.h"
 #include "support/PictureAgreement.h"
 
@@ -133,8 +134,7 @@ protected:
         return model;
     }
 
-    // Looks down on the square of `size` mm from (x0, y0), lit as the scene
-    // lights it: a white light from the eye's upper right, ambient 0.2.
+    // Looks down on the square of `size` mm from (x0, y0) in the eye light.
     void view(float x0, float y0, float size) {
         m_x0 = x0;
         m_y0 = y0;
@@ -147,18 +147,7 @@ protected:
         glOrtho(x0, x0 + size, y0, y0 + size, -10.0, 10.0);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        const GLfloat direction[4] = {1, 1, 1, 0};
-        const GLfloat white[4] = {1, 1, 1, 1};
-        const GLfloat black[4] = {0, 0, 0, 1};
-        const GLfloat ambient[4] = {0.2f, 0.2f, 0.2f, 1};
-        glLightfv(GL_LIGHT0, GL_POSITION, direction);
-        glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
-        glLightfv(GL_LIGHT0, GL_AMBIENT, black);
-        glLightfv(GL_LIGHT0, GL_SPECULAR, black);
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
-        glEnable(GL_LIGHT0);
-        glEnable(GL_NORMALIZE);
+        graphtest::setEyeLight();
     }
 
     // After view(): in perspective from `eye` to the middle of the plate's
