@@ -4,24 +4,20 @@
 // and what it gives can be split, estimated and shown without trouble: the
 // preview is built and drawn with both renderers.
 
-#include "graph/src/ColorManager.h"
 #include "graph/src/GcodeConsume.h"
 #include "graph/src/GcodeModel.h"
 #include "graph/src/GcodeParser.h"
-#include "graph/src/OpenGLFunctions.h"
-#include "graph/src/ShaderManager.h"
 #include "graph/src/SplitGcodeCmdLayer.h"
 #include "graph/src/X3gParser.h"
 
+#include "GcodePreviewGl.h"
 #include "GcodeTestFiles.h"
-#include "support/GlTestContext.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,23 +48,9 @@ std::string x3gFixture() {
 
 // A context with the programs built and a framebuffer, so that what a reader
 // gives is also drawn as the preview draws it.
-class GcodeFuzz : public testing::Test {
+class GcodeFuzz : public gcodetest::PreviewGlTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_gl.makeCurrent());
-        m_fbo = std::make_unique<graphtest::Framebuffer>(64, 64);
-        ASSERT_TRUE(m_fbo->isValid());
-        testing::internal::CaptureStdout();
-        initOpenGLFunctions();
-        ShaderManager::instance()->initialize();
-        const std::string log = testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(ShaderManager::instance()->gcodeShaderReady()) << log;
-    }
-    void TearDown() override {
-        m_fbo.reset();
-        ShaderManager::resetForTests();
-        ColorManager::resetForTests();
-    }
+    GcodeFuzz() : PreviewGlTest(64) {}
 
     // What the preview and the estimate do with a result.
     void useResult(const std::vector<LayerCommand>& layers) {
@@ -129,9 +111,6 @@ protected:
             EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         }
     }
-
-    graphtest::GlContext m_gl;
-    std::unique_ptr<graphtest::Framebuffer> m_fbo;
 };
 
 // Random changes: bytes replaced by random ones or by those a reader looks

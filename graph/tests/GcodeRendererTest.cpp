@@ -6,6 +6,7 @@
 #include "graph/src/OpenGLFunctions.h"
 #include "graph/src/ShaderManager.h"
 
+#include "GcodePreviewGl.h"
 #include "GcodePreviewJobs.h"
 #include "support/EyeLight.h"
 #include "support/GlTestContext.h"
@@ -107,24 +108,16 @@ bool isBackground(const QColor& pixel) {
 
 // A 3.3-capable context with the programs built, drawing into a framebuffer
 // from straight above: plate x and y are window x and y.
-class GcodeRenderGl : public testing::Test {
+class GcodeRenderGl : public gcodetest::PreviewGlTest {
 protected:
+    GcodeRenderGl() : PreviewGlTest(kSize) {}
     void SetUp() override {
         m_jobs.reserve(8); // load() hands out references into it
-        ASSERT_TRUE(m_gl.makeCurrent());
-        m_fbo = std::make_unique<graphtest::Framebuffer>(kSize, kSize);
-        ASSERT_TRUE(m_fbo->isValid());
-        testing::internal::CaptureStdout();
-        initOpenGLFunctions();
-        ShaderManager::instance()->initialize();
-        const std::string log = testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(ShaderManager::instance()->gcodeShaderReady()) << log;
+        PreviewGlTest::SetUp();
     }
     void TearDown() override {
         m_jobs.clear(); // their OpenGL objects go while the context is current
-        m_fbo.reset();
-        ShaderManager::resetForTests();
-        ColorManager::resetForTests();
+        PreviewGlTest::TearDown();
     }
 
     GcodeModel& load(GcodeLayer::Renderer renderer, const char* text = kJob) {
@@ -193,8 +186,6 @@ protected:
         return ColorManager::instance()->gcodeStructureColor(structure);
     }
 
-    graphtest::GlContext m_gl;
-    std::unique_ptr<graphtest::Framebuffer> m_fbo;
     std::vector<PreviewJob> m_jobs;
     float m_x0 = 0, m_y0 = 0, m_mmSize = 40;
 };
