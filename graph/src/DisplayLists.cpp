@@ -25,13 +25,13 @@ std::vector<unsigned>& pendingIds() {
     return ids;
 }
 
+} // namespace
+
 bool onDrawingThread() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread() &&
            QOpenGLContext::currentContext() != nullptr;
 }
-
-} // namespace
 
 void deleteDisplayListsNow(std::vector<unsigned>& ids) {
     for (unsigned id : ids) {

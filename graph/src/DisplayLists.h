@@ -12,6 +12,9 @@ namespace graph {
 // thread may still be drawing with them from another context's point of view.
 // Lists released anywhere else wait for the drawing thread's next pass.
 
+// Whether this is the drawing thread (the application object's) with a
+// context current.
+bool onDrawingThread();
 // Takes the ids (empties the vector): deletes them at once on the drawing
 // thread with a context current, otherwise queues them.
 void releaseDisplayLists(std::vector<unsigned>& ids);

@@ -2,11 +2,8 @@
 
 #include "graph/src/Color.h"
 #include "graph/src/ColorManager.h"
+#include "graph/src/DisplayLists.h"
 #include "graph/src/GcodeStructure.h"
-
-#include <QCoreApplication>
-#include <QOpenGLContext>
-#include <QThread>
 
 #include <GL/gl.h>
 
@@ -31,12 +28,6 @@ void drawStrip(const GLfloat* vertices) {
     glVertexPointer(3, GL_FLOAT, 0, vertices);
     glNormalPointer(GL_FLOAT, 0, kStripNormals);
     glDrawElements(GL_TRIANGLE_STRIP, 10, GL_UNSIGNED_INT, kStripIndices);
-}
-
-bool onDrawingThread() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread() &&
-           QOpenGLContext::currentContext() != nullptr;
 }
 
 } // namespace
