@@ -219,8 +219,9 @@ Captured drawCapturedTriangles(const graph::GcodeModel& model, int frames) {
     QOpenGLShaderProgram capture;
     capture.addShaderFromSourceCode(QOpenGLShader::Vertex,
                                     graph::ShaderManager::shaderSource("gcode33.vert"));
-    capture.addShaderFromSourceCode(QOpenGLShader::Geometry,
-                                    graph::ShaderManager::shaderSource("gcode33.geom"));
+    capture.addShaderFromSourceCode(
+        QOpenGLShader::Geometry,
+        graph::ShaderManager::shaderSource("gcode33.geom", "gcode33box.glsl"));
     capture.addShaderFromSourceCode(QOpenGLShader::Fragment,
                                     graph::ShaderManager::shaderSource("gcode33.frag"));
     const char* captured[2] = {"gl_Position", "f_Color"};

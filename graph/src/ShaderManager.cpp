@@ -88,6 +88,10 @@ struct ProgramSpec {
     const char* vertex;
     const char* geometry; // null: no geometry stage
     const char* fragment;
+    // Code the stage that makes the shapes (the geometry stage when there
+    // is one, else the vertex stage) shares with another program; null for
+    // none.
+    const char* shared;
     const char* checkName; // names the program in "Unable To Locate" messages
     const char* initFailText;
     const char* bindFailText;
@@ -100,6 +104,7 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      "model.vert",
      nullptr,
      "model.frag",
+     nullptr,
      "Overhang",
      "Fail To Initialize Model Shader!",
      "Fail To bind ColorOnFloor Shader Program!",
@@ -111,6 +116,7 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      "model_clip.vert",
      nullptr,
      "model_clip.frag",
+     nullptr,
      "FloorClip",
      "Fail To Initialize ModelImage Shader!",
      "Fail To bind ColorOnFloor Shader Program!",
@@ -120,6 +126,7 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      "model_gradual.vert",
      nullptr,
      "model_gradual.frag",
+     nullptr,
      "ModelGradualColor",
      "Fail to initialize ModelGradualColor Shader!",
      "Fail To bind ModelColoring Shader Program!",
@@ -130,6 +137,7 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      "gcode33.vert",
      "gcode33.geom",
      "gcode33.frag",
+     "gcode33box.glsl",
      "Gcode 3.3",
      "Fail to initialize gcodeshader 3.3",
      "fail to bind shader test program",
@@ -141,6 +149,7 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      "gcode33points.vert",
      nullptr,
      "gcode33points.frag",
+     "gcode33box.glsl",
      "Gcode 3.3 points",
      "Fail to initialize gcodeshader 3.3 points",
      "fail to bind gcode point program",
@@ -186,6 +195,15 @@ void ShaderManager::overrideShaderSourceForTests(const char* fileName, const QSt
         sourceOverrides().remove(QString::fromLatin1(fileName));
     else
         sourceOverrides().insert(QString::fromLatin1(fileName), source);
+}
+
+QString ShaderManager::shaderSource(const char* fileName, const char* shared) {
+    QString source = shaderSource(fileName);
+    if (!shared)
+        return source;
+    // After the version line, which must come first.
+    const int lineEnd = source.indexOf(QLatin1Char('\n'));
+    return source.insert(lineEnd < 0 ? source.size() : lineEnd + 1, shaderSource(shared));
 }
 
 QString ShaderManager::shaderSource(const char* fileName) {
@@ -247,11 +265,12 @@ bool ShaderManager::buildProgram(Program which) {
     QOpenGLShaderProgram& program = *m_programs[which];
 
     const QString name = QString::fromLatin1(spec.name);
-    const bool built = spec.geometry ? initShaderProgram(program, shaderSource(spec.vertex),
-                                                         shaderSource(spec.geometry),
-                                                         shaderSource(spec.fragment), name)
-                                     : initShaderProgram(program, shaderSource(spec.vertex),
-                                                         shaderSource(spec.fragment), name);
+    const bool built = spec.geometry
+                           ? initShaderProgram(program, shaderSource(spec.vertex),
+                                               shaderSource(spec.geometry, spec.shared),
+                                               shaderSource(spec.fragment), name)
+                           : initShaderProgram(program, shaderSource(spec.vertex, spec.shared),
+                                               shaderSource(spec.fragment), name);
     if (!built) {
         printf("%s\n", spec.initFailText);
         return false;

@@ -80,6 +80,8 @@ public:
                            const QString& name);
     // The GLSL text of a stage, kept as a file among the library's resources.
     static QString shaderSource(const char* fileName);
+    // A stage's text with another file's code put in after its version line.
+    static QString shaderSource(const char* fileName, const char* shared);
     // Tests stand in for a driver that rejects a stage: the next
     // initialisations read this text for the file instead. An empty text
     // removes the override.

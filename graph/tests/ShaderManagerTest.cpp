@@ -192,8 +192,8 @@ TEST_F(ShaderManagerGl, ReportsStagesThatFailAndUniformsThatAreMissing) {
 class ShaderManagerFailures : public ShaderManagerGl {
 protected:
     void TearDown() override {
-        for (const char* file :
-             {"gcode33.geom", "gcode33.frag", "gcode33points.frag", "model.frag"})
+        for (const char* file : {"gcode33.geom", "gcode33.frag", "gcode33box.glsl",
+                                 "gcode33points.frag", "model.frag"})
             ShaderManager::overrideShaderSourceForTests(file, QString());
         ShaderManagerGl::TearDown();
     }
@@ -258,8 +258,8 @@ TEST_F(ShaderManagerFailures, MissingUniformsStopTheModelProgramButNotTheGcodePr
                                              false));
 
     ShaderManager::overrideShaderSourceForTests("model.frag", QString());
-    ShaderManager::overrideShaderSourceForTests("gcode33.geom",
-                                                without("gcode33.geom", "LightDirection"));
+    ShaderManager::overrideShaderSourceForTests("gcode33box.glsl",
+                                                without("gcode33box.glsl", "LightDirection"));
     EXPECT_TRUE(reinitialize()) << m_log;
     EXPECT_NE(m_log.find("Unable To Locate \"LightDirection\" In \"Gcode 3.3\" Shader!\n"),
               std::string::npos)

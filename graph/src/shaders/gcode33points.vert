@@ -3,8 +3,8 @@
 // four triangles: the point's square covers the box on the screen, and the
 // fragment stage finds where each pixel's ray meets the box's two long sides
 // that face the eye. The box, the sides and the corner lighting are those of
-// "Gcode 3.3", so the picture is the same; a software rasteriser pays per
-// primitive, and a point is one.
+// "Gcode 3.3" (gcode33box.glsl), so the picture is the same; a software
+// rasteriser pays per primitive, and a point is one.
 layout(location = 0) in vec3 begin;
 layout(location = 1) in vec3 end;
 layout(location = 2) in float width;
@@ -12,13 +12,10 @@ layout(location = 3) in float height;
 layout(location = 4) in int colorIndex;
 
 uniform vec4 Colors[13];
-uniform mat4 ViewMatrix;
-uniform mat4 ProjectMatrix;
 // From window coordinates (pixels, depth -1..1) to eye space.
 uniform mat4 WindowToEye;
 // The viewport: x, y, width, height in pixels.
 uniform vec4 Viewport;
-uniform vec3 LightDirection;
 
 // From window coordinates to the box's own: x 0..1 along the move, y and z
 // -0.5..0.5 across and up, the sides facing the eye at y = 0.5 and z = 0.5.
@@ -31,25 +28,10 @@ flat out vec4 p_ToBoxZ;
 // values for the rasteriser to carry to each pixel.
 flat out uvec3 p_Colors;
 
-vec3 color;
-vec3 light;
-
-vec3 lit(vec3 normal)
-{
-    float l = max(dot(normal, light), 0.0);
-    return min((0.2 + l) * color, vec3(1.0));
-}
-
 uint pack(vec3 c)
 {
     uvec3 bytes = uvec3(clamp(c, 0.0, 1.0) * 255.0 + 0.5);
     return bytes.r | (bytes.g << 8) | (bytes.b << 16);
-}
-
-// The number of the corner of the cross section on the side of y and z.
-int corner(float y, float z)
-{
-    return y > 0.0 ? (z > 0.0 ? 2 : 1) : (z > 0.0 ? 3 : 0);
 }
 
 void cull()
@@ -61,51 +43,31 @@ void cull()
 
 void main()
 {
-    color = Colors[clamp(colorIndex, 0, 12)].rgb;
-    light = normalize(LightDirection);
-
-    // The box as the geometry stage makes it: the path lengthened by half
-    // its width at both ends, its width across, its height below it.
-    vec3 d = end - begin;
-    float len = length(d);
+    vec3 color = Colors[clamp(colorIndex, 0, 12)].rgb;
+    float len = length(end - begin);
     if (!(len > 0.0)) {
         cull();
         return;
     }
-    vec3 u = d / len;
-    vec3 c0 = d + width * u;
-    vec3 c1 = vec3(-u.y * width, u.x * width, 0.0);
-    vec3 c2 = vec3(0.0, 0.0, height);
-    vec3 o = begin - 0.5 * width * u - 0.5 * c2;
-
-    mat3 toEye = mat3(ViewMatrix);
-    vec3 e0 = toEye * c0;
-    vec3 e1 = toEye * c1;
-    vec3 e2 = toEye * c2;
-    float handedness = dot(toEye[0], cross(toEye[1], toEye[2])) < 0.0 ? -1.0 : 1.0;
-    vec3 nY = handedness * normalize(cross(e2, e0));
-    vec3 nZ = handedness * normalize(cross(e0, e1));
-    vec3 origin = (ViewMatrix * vec4(o, 1.0)).xyz;
-    vec4 eye = ProjectMatrix[2][3] != 0.0 ? vec4(0.0, 0.0, 0.0, 1.0) : vec4(0.0, 0.0, 1.0, 0.0);
-    bool top = dot(nZ, eye.xyz - eye.w * (origin + 0.5 * e2)) > 0.0;
-    bool right = dot(nY, eye.xyz - eye.w * (origin + 0.5 * e1)) > 0.0;
-
-    // Corner k of the cross section takes the normal of -y, -z, +y, +z, as
-    // in the display lists; corners are numbered (-y,-z), (+y,-z), (+y,+z),
-    // (-y,+z).
-    vec3 shade[4] = vec3[4](lit(-nY), lit(-nZ), lit(nY), lit(nZ));
-    float sy = right ? 1.0 : -1.0;
-    float sz = top ? 1.0 : -1.0;
-    p_Colors = uvec3(pack(shade[corner(sy, -sz)]), pack(shade[corner(sy, sz)]),
-                     pack(shade[corner(-sy, sz)]));
+    vec3 o;
+    vec3 c0;
+    vec3 c1;
+    vec3 c2;
+    moveBox(begin, end, (end - begin) / len, width, height, o, c0, c1, c2);
+    EyeBox sides = eyeBox(o, c0, c1, c2);
+    float sy = sides.right ? 1.0 : -1.0;
+    float sz = sides.top ? 1.0 : -1.0;
+    p_Colors = uvec3(pack(lit(cornerNormal(sides, corner(sy, -sz)), color)),
+                     pack(lit(cornerNormal(sides, corner(sy, sz)), color)),
+                     pack(lit(cornerNormal(sides, corner(-sy, sz)), color)));
 
     // The square that covers the eight corners on the screen, within the
     // viewport.
-    mat4 toClip = ProjectMatrix * ViewMatrix;
-    vec4 clipOrigin = toClip * vec4(o, 1.0);
-    vec4 along = toClip * vec4(c0, 0.0);
-    vec4 across = 0.5 * (toClip * vec4(c1, 0.0));
-    vec4 up = 0.5 * (toClip * vec4(c2, 0.0));
+    vec4 clipOrigin;
+    vec4 along;
+    vec4 across;
+    vec4 up;
+    clipBox(o, c0, c1, c2, clipOrigin, along, across, up);
     vec2 low = vec2(1.0);
     vec2 high = vec2(-1.0);
     for (int k = 0; k < 8; ++k) {
@@ -131,10 +93,10 @@ void main()
 
     // Eye space to the box's own coordinates, the sides facing the eye made
     // +y and +z.
-    mat3 axes = mat3(e0, sy * e1, sz * e2);
+    mat3 axes = mat3(sides.e0, sy * sides.e1, sz * sides.e2);
     mat3 inverseAxes = inverse(axes);
     mat4 eyeToBox = mat4(inverseAxes);
-    eyeToBox[3] = vec4(-(inverseAxes * origin), 1.0);
+    eyeToBox[3] = vec4(-(inverseAxes * sides.origin), 1.0);
     mat4 windowToBox = eyeToBox * WindowToEye;
     p_ToBoxX = vec4(windowToBox[0].x, windowToBox[1].x, windowToBox[2].x, windowToBox[3].x);
     p_ToBoxY = vec4(windowToBox[0].y, windowToBox[1].y, windowToBox[2].y, windowToBox[3].y);
