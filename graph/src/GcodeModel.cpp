@@ -227,9 +227,8 @@ void GcodeModel::render(float alpha, bool secondCopy) {
         }
         if (lists) {
             for (int i = first; i < m_currentLayer; ++i) {
-                const int limit = i == m_currentLayer - 1 ? m_currentItem : -1;
-                m_layers[i]->render(m_renderMode, m_retractionVisible, m_travelVisible, limit,
-                                    secondCopy);
+                m_layers[i]->render(m_renderMode, m_retractionVisible, m_travelVisible,
+                                    stepsShown(i), secondCopy);
             }
         } else {
             renderBuffers(first, alpha, secondCopy);
@@ -238,10 +237,13 @@ void GcodeModel::render(float alpha, bool secondCopy) {
     endRender();
 }
 
+int GcodeModel::stepsShown(int layer) const {
+    return layer == m_currentLayer - 1 ? m_currentItem : -1;
+}
+
 void GcodeModel::renderBuffers(int first, float alpha, bool secondCopy) {
     const int last = std::min(m_currentLayer, static_cast<int>(m_layers.size()));
     auto layer = [&](int i) { return static_cast<GcodeLayer_3_3*>(m_layers[i].get()); };
-    auto limit = [&](int i) { return i == m_currentLayer - 1 ? m_currentItem : -1; };
     // Short opaque extrusions are drawn as points where the view lets every
     // point of the layer cover its box; the rest by "Gcode 3.3". A
     // multisampled view keeps the geometry stage's boxes: a point's pixel
@@ -262,7 +264,7 @@ void GcodeModel::renderBuffers(int first, float alpha, bool secondCopy) {
         if (any && shaders->useGcodePointShader(param)) {
             for (int i = first; i < last; ++i) {
                 if (asPoints[size_t(i)])
-                    layer(i)->render(GcodeLayer_3_3::PART_POINTS, m_renderMode, limit(i),
+                    layer(i)->render(GcodeLayer_3_3::PART_POINTS, m_renderMode, stepsShown(i),
                                      secondCopy);
             }
             shaders->unuseGcodePointShader();
@@ -277,7 +279,7 @@ void GcodeModel::renderBuffers(int first, float alpha, bool secondCopy) {
     for (int i = first; i < last; ++i) {
         layer(i)->render(asPoints[size_t(i)] ? GcodeLayer_3_3::PART_BOXES
                                              : GcodeLayer_3_3::PART_ALL,
-                         m_renderMode, limit(i), secondCopy);
+                         m_renderMode, stepsShown(i), secondCopy);
     }
 }
 

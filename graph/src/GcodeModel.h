@@ -116,6 +116,9 @@ public:
     void endRender();
 
 private:
+    // The steps of layer `layer` drawn: those shown of the top layer, all
+    // (-1) of the others.
+    int stepsShown(int layer) const;
     // The layer of the last step shown and that step's item (-1 before the
     // first); null without layers.
     const GcodeLayer* currentStep(int& item) const;
