@@ -109,9 +109,9 @@ public:
     static qxmesh::Vector2 frameSize();
     static qxmesh::Vector3 frameCenter();
 
-    // Model kinds by exact class; the pointer must not be empty.
     // The G-code preview model held in the id.
     static GcodeModel* getGcodeFromGcodeId(const GcodeId& id);
+    // Model kinds by exact class; the pointer must not be empty.
     static bool isMeshModel(const std::shared_ptr<Model>& model);
     static bool isSlcModel(const std::shared_ptr<Model>& model);
     static bool isBindModel(const std::shared_ptr<Model>& model);

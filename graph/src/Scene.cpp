@@ -427,18 +427,25 @@ bool Scene::isAABBInFrame(const qxmesh::AABB& box, float left, float right) cons
            box.max.z <= size.z + kHeightTolerance;
 }
 
-void Scene::getFrameExtruderSideSpaces(const std::vector<std::shared_ptr<Model>>& models,
-                                       float& left, float& right) const {
-    left = 0.0f;
-    right = 0.0f;
-    if (m_extruderSideSpace == 0.0f) {
-        return;
-    }
+void Scene::extruderSideSpaces(bool leftUsed, bool rightUsed, float& left, float& right) const {
     // The right extruder cannot reach the left edge, and the other way round.
-    bool leftUsed = false, rightUsed = false;
-    PublicFunc::getNestExtruerFlags(models, leftUsed, rightUsed);
     left = rightUsed ? m_extruderSideSpace : 0.0f;
     right = leftUsed ? m_extruderSideSpace : 0.0f;
+}
+
+bool Scene::isUsedAABBInFrame(const qxmesh::AABB& box, bool leftUsed, bool rightUsed) const {
+    float left = 0.0f, right = 0.0f;
+    extruderSideSpaces(leftUsed, rightUsed, left, right);
+    return isAABBInFrame(box, left, right);
+}
+
+void Scene::getFrameExtruderSideSpaces(const std::vector<std::shared_ptr<Model>>& models,
+                                       float& left, float& right) const {
+    bool leftUsed = false, rightUsed = false;
+    if (m_extruderSideSpace != 0.0f) {
+        PublicFunc::getNestExtruerFlags(models, leftUsed, rightUsed);
+    }
+    extruderSideSpaces(leftUsed, rightUsed, left, right);
 }
 
 bool Scene::isModelInFrame(const std::vector<std::shared_ptr<Model>>& models,
@@ -452,24 +459,12 @@ bool Scene::isModelInFrame(const std::vector<std::shared_ptr<Model>>& models,
 }
 
 bool Scene::isGcodeInFrame(const GcodeInfo& info) const {
-    // A job that feeds the right extruder cannot reach the left edge, and the
-    // other way round.
-    const bool narrowed = m_extruderSideSpace != 0.0f;
-    const float left = narrowed && info.filamentR > 0.0f ? m_extruderSideSpace : 0.0f;
-    const float right = narrowed && info.filamentL > 0.0f ? m_extruderSideSpace : 0.0f;
-    return isAABBInFrame(info.box, left, right);
+    return isUsedAABBInFrame(info.box, info.filamentL > 0.0f, info.filamentR > 0.0f);
 }
 
 bool Scene::isGcodeInFrame(const GcodeModel* model, const qxmesh::AABB& box) const {
-    if (!model) {
-        return false;
-    }
-    const bool narrowed = m_extruderSideSpace != 0.0f;
-    const float left =
-        narrowed && model->getExtrusionConsume(ET_RIGHT) > 0.0f ? m_extruderSideSpace : 0.0f;
-    const float right =
-        narrowed && model->getExtrusionConsume(ET_LEFT) > 0.0f ? m_extruderSideSpace : 0.0f;
-    return isAABBInFrame(box, left, right);
+    return model && isUsedAABBInFrame(box, model->getExtrusionConsume(ET_LEFT) > 0.0f,
+                                      model->getExtrusionConsume(ET_RIGHT) > 0.0f);
 }
 
 bool Scene::isPointInFrame(const qxmesh::Vector2& point) const {

@@ -321,6 +321,9 @@ private:
     void applyModelSettings(Model& model);
     // Half the usable width around a copy's centre.
     float frameHalfWidth() const;
+    // The side spaces for the extruders in use, and a box tested with them.
+    void extruderSideSpaces(bool leftUsed, bool rightUsed, float& left, float& right) const;
+    bool isUsedAABBInFrame(const qxmesh::AABB& box, bool leftUsed, bool rightUsed) const;
 
     bool m_dirty = false;
     bool m_showOutline = false;

@@ -419,13 +419,7 @@ bool SceneManagerImpl::pickAllModelMode(UpdateType& update) {
         return false;
     }
     const auto models = s->getModels();
-    withAddMode([&](PickContainer& container) {
-        for (const auto& model : models) {
-            if (!model->isPicked()) {
-                container.addModel(model);
-            }
-        }
-    });
+    picks()->addModels(models);
     update = s->updateType();
     return !models.empty();
 }

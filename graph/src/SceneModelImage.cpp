@@ -5,6 +5,7 @@
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 
+#include "qxmesh/src/base/Maths.h"
 #include "qxmesh/src/base/Matrix3.h"
 
 #include <QImage>
@@ -29,10 +30,6 @@ constexpr double kFieldOfView = 45.0;
 constexpr double kNear = 1.0;
 constexpr double kFar = 1000.0;
 constexpr int kSamples = 4;
-
-float radians(float degrees) {
-    return degrees * 3.14159265f / 180.0f;
-}
 
 qxmesh::Matrix4 translation(const qxmesh::Vector3& offset) {
     qxmesh::Matrix4 m;
@@ -64,7 +61,8 @@ qxmesh::Matrix4 Scene::getHomeviewMatrixForImage(const std::vector<std::shared_p
     const qxmesh::AABB box = PublicFunc::getModelAABB(models, withSupports);
     const float distance = box.getSize().length();
     qxmesh::Matrix3 turn;
-    turn.fromEulerAnglesXYZ(radians(kImagePitch), 0.0f, radians(kImageTurn));
+    turn.fromEulerAnglesXYZ(kImagePitch * qxmesh::Math::deg2Rad, 0.0f,
+                            kImageTurn * qxmesh::Math::deg2Rad);
     qxmesh::Matrix4 rotation;
     rotation.makeTransform(qxmesh::Vector3(0, 0, 0), qxmesh::Vector3(1, 1, 1), turn);
     return translation(qxmesh::Vector3(0, 0, -distance)) * rotation * translation(-box.getCenter());

@@ -286,14 +286,12 @@ void Scene::renderNozzle() {
     if (p.x == FLT_MAX || p.y == FLT_MAX || p.z == FLT_MAX) {
         return; // no position yet
     }
-    // Drawn outside the copy placement: the first copy's offset is added.
-    if (m_frameMode != FM_NORMAL) {
-        p.x += (frameSize().x + m_dittoMidSpace) * 0.25f;
-    }
     Color color =
         Singleton<ColorManager>::instance()->getModelColor(m_gcodeModel->getCurrentExtruder());
     color.a = 0.3f;
     glPushMatrix();
+    // Over the first copy, placed as the job is.
+    transform(m_copyMatrix);
     glTranslatef(p.x, p.y, p.z);
     glScalef(0.5f, 0.5f, 0.5f);
     m_nozzle.render(color);

@@ -54,9 +54,11 @@ protected:
     MaterialManagerImpl m_materials;
 };
 
-Color read(const std::function<void(float&, float&, float&, float&)>& get) {
+// What a getter of the manager gives, for the extruder when it takes one.
+template <class Get, class... Extruder>
+Color read(MaterialManager& m, Get get, Extruder... extruder) {
     Color c(-9, -9, -9, -9);
-    get(c.r, c.g, c.b, c.a);
+    (m.*get)(extruder..., c.r, c.g, c.b, c.a);
     return c;
 }
 
@@ -91,21 +93,13 @@ TEST_F(MaterialManagerTest, PerExtruderColoursRoundTripThroughTheirOwnEntry) {
     for (const auto& p : pairs) {
         SCOPED_TRACE(p.name);
         MaterialManager& m = m_materials;
-        const Color before =
-            read([&](float& r, float& g, float& b, float& a) { (m.*p.get)(ET_RIGHT, r, g, b, a); });
+        const Color before = read(m, p.get, ET_RIGHT);
         (m.*p.set)(ET_LEFT, left.r, left.g, left.b, left.a);
-        EXPECT_EQ(
-            read([&](float& r, float& g, float& b, float& a) { (m.*p.get)(ET_LEFT, r, g, b, a); }),
-            left);
-        EXPECT_EQ(
-            read([&](float& r, float& g, float& b, float& a) { (m.*p.get)(ET_RIGHT, r, g, b, a); }),
-            before);
+        EXPECT_EQ(read(m, p.get, ET_LEFT), left);
+        EXPECT_EQ(read(m, p.get, ET_RIGHT), before);
         (m.*p.set)(ET_RIGHT, right.r, right.g, right.b, right.a);
         for (ExtruderType other : {ET_RIGHT, ET_NONE}) {
-            EXPECT_EQ(read([&](float& r, float& g, float& b, float& a) {
-                          (m.*p.get)(other, r, g, b, a);
-                      }),
-                      right);
+            EXPECT_EQ(read(m, p.get, other), right);
         }
     }
     // Neighbouring entries stay apart.
@@ -143,7 +137,7 @@ TEST_F(MaterialManagerTest, SingleColoursRoundTrip) {
         MaterialManager& m = m_materials;
         const Color c(value, 1.0f - value, value * 2.0f, 0.5f);
         (m.*p.set)(c.r, c.g, c.b, c.a);
-        EXPECT_EQ(read([&](float& r, float& g, float& b, float& a) { (m.*p.get)(r, g, b, a); }), c);
+        EXPECT_EQ(read(m, p.get), c);
         value += 0.1f;
     }
     // Every pair has an entry of its own.
@@ -152,9 +146,7 @@ TEST_F(MaterialManagerTest, SingleColoursRoundTrip) {
     EXPECT_FLOAT_EQ(r, 0.05f);
 
     m_materials.setModelCurrentColor(0.3f, 0.6f, 0.9f, 1.0f);
-    EXPECT_EQ(read([&](float& r, float& g, float& b, float& a) {
-                  m_materials.getModelCurrentColor(r, g, b, a);
-              }),
+    EXPECT_EQ(read(m_materials, &MaterialManager::getModelCurrentColor),
               Color(0.3f, 0.6f, 0.9f, 1.0f));
     EXPECT_EQ(ColorManager::instance()->modelCurrentColorForSupport(), Color(0.3f, 0.6f, 0.9f));
 
