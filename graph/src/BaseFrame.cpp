@@ -155,8 +155,8 @@ void BaseFrame::render() {
         if (m_scene->renderMode() != RM_GCODE_PREVIEW) {
             PublicFunc::getNestExtruerFlags(m_scene->getModels(), leftUsed, rightUsed);
         } else if (const GcodeModel* gcode = m_scene->gcodeModel()) {
-            leftUsed = gcode->getExtrusionConsume(ET_LEFT) > 0.0f;
-            rightUsed = gcode->getExtrusionConsume(ET_RIGHT) > 0.0f;
+            leftUsed = gcode->usesExtruder(ET_LEFT);
+            rightUsed = gcode->usesExtruder(ET_RIGHT);
         }
         updateFanceState(m_scene->getBoundingBox(true), leftUsed, rightUsed);
     }

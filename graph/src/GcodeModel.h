@@ -107,6 +107,8 @@ public:
     // Need setCommands first.
     float getTimeConsume() const;
     float getExtrusionConsume(int extruder) const;
+    // Whether the job lays filament with the extruder (an ExtruderType).
+    bool usesExtruder(int extruder) const { return getExtrusionConsume(extruder) > 0.0f; }
 
     // Drawing, on the GUI thread with the view's context current: the first
     // copy with `secondCopy` false, the duplicate print's second copy with it

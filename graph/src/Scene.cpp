@@ -463,8 +463,8 @@ bool Scene::isGcodeInFrame(const GcodeInfo& info) const {
 }
 
 bool Scene::isGcodeInFrame(const GcodeModel* model, const qxmesh::AABB& box) const {
-    return model && isUsedAABBInFrame(box, model->getExtrusionConsume(ET_LEFT) > 0.0f,
-                                      model->getExtrusionConsume(ET_RIGHT) > 0.0f);
+    return model &&
+           isUsedAABBInFrame(box, model->usesExtruder(ET_LEFT), model->usesExtruder(ET_RIGHT));
 }
 
 bool Scene::isPointInFrame(const qxmesh::Vector2& point) const {
