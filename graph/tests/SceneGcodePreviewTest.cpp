@@ -215,16 +215,27 @@ TEST_F(SceneGcodePreview, DrawsTheNozzleAtTheCurrentPosition) {
             true, nullptr, nullptr),
         0);
     m_manager.setRenderMode(RM_GCODE_PREVIEW, true);
-    GcodeModel* job = show(squareJob(0, 0));
-    job->setCurrentLayerItem(-1);
-    const QImage without = draw();
+    // In a duplicate print it stands over the first copy, as the job's first
+    // copy is drawn.
+    const int modes[2] = {FM_NORMAL, FM_DUPLICATE};
+    auto drawJob = [&](int mode) {
+        m_manager.clearGcodeModel();
+        show(squareJob(0, 0), mode)->setCurrentLayerItem(-1);
+        return draw();
+    };
+    QImage without[2];
+    for (int m = 0; m < 2; ++m)
+        without[m] = drawJob(modes[m]);
     m_scene->initialize(Vector3(200, 200, 200), stl);
     ASSERT_TRUE(m_scene->nozzle().mesh());
-    const QImage with = draw();
-    // The last step ends at the square's first corner, (-20, -20).
-    const QColor before = shownAt(without, Vector3(-20, -20, 2.5f));
-    const QColor after = shownAt(with, Vector3(-20, -20, 2.5f));
-    EXPECT_NE(before, after);
-    // Far from it nothing changes.
-    EXPECT_EQ(shownAt(without, Vector3(20, 20, 0.2f)), shownAt(with, Vector3(20, 20, 0.2f)));
+    for (int m = 0; m < 2; ++m) {
+        SCOPED_TRACE(modes[m]);
+        const QImage with = drawJob(modes[m]);
+        // The last step ends at the square's first corner, (-20, -20).
+        const QColor before = shownAt(without[m], Vector3(-20, -20, 2.5f));
+        const QColor after = shownAt(with, Vector3(-20, -20, 2.5f));
+        EXPECT_NE(before, after);
+        // Far from it nothing changes.
+        EXPECT_EQ(shownAt(without[m], Vector3(20, 20, 0.2f)), shownAt(with, Vector3(20, 20, 0.2f)));
+    }
 }
