@@ -3,6 +3,7 @@
 // whose two tips are in every face; reports the time per build and the
 // process's peak resident size.
 #include "bench/BenchSupport.h"
+#include "bench/GeneratedMeshes.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/MeshData.h"
@@ -16,23 +17,6 @@
 
 namespace {
 
-// A closed torus of rings x sides quads, two triangles each.
-qxrepair::_s_mesh_data makeTorus(int rings, int sides) {
-    qxrepair::_s_mesh_data mesh;
-    mesh.vertices.reserve(size_t(rings) * sides * 3);
-    bench::appendTorusVertices(mesh.vertices, rings, sides);
-    auto at = [&](int i, int j) { return uint32_t((i % rings) * sides + (j % sides)); };
-    mesh.indices.reserve(size_t(rings) * sides * 6);
-    for (int i = 0; i < rings; ++i) {
-        for (int j = 0; j < sides; ++j) {
-            const uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
-            mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
-        }
-    }
-    mesh.normals.assign(mesh.indices.size(), 0.0f);
-    return mesh;
-}
-
 using bench::peakMegabytes;
 using bench::QuietStdout;
 
@@ -42,7 +26,8 @@ using bench::QuietStdout;
 const int kAdded = 1000;
 
 void BM_RepairTopology1M(benchmark::State& state) {
-    const qxrepair::_s_mesh_data mesh = makeTorus(1000, 500); // 1,000,000 faces
+    const qxrepair::_s_mesh_data mesh =
+        bench::repairRecord(bench::makeClosedTorus(1000, 500)); // 1,000,000 faces
     const bool addRecords = state.range(0) != 0;
     size_t edges = 0;
     {
