@@ -129,7 +129,6 @@ size_t VertexWeldMap::weld(const Vector3* corners, size_t count, std::vector<Vec
         ++ready;
         return true;
     };
-    indices.reserve(indices.size() + count);
     for (size_t i = 0; i < count; ++i) {
         while (ready < count && ready < i + kAhead)
             if (!keyNext())
