@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -21,8 +22,8 @@ using bench::peakMegabytes;
 using bench::QuietStdout;
 
 // Argument 0: construction alone. Argument 1: construction, then a thousand
-// faces and edges added the way hole filling adds them, which is where an
-// oversized next pool block would show in the peak.
+// faces added the way hole filling adds them (with their edges), which is
+// where an oversized next record block would show in the peak.
 const int kAdded = 1000;
 
 void BM_RepairTopology1M(benchmark::State& state) {
@@ -35,14 +36,10 @@ void BM_RepairTopology1M(benchmark::State& state) {
         for (auto _ : state) {
             qxrepair::ModelRepairData data(mesh);
             if (addRecords) {
-                for (int k = 0; k < kAdded; ++k) {
-                    qxrepair::Face* f = data.newFace(&data.coordinates, 0, 1, 2);
-                    f->id = int(data.faces.size());
-                    data.faces.push_back(f);
-                    qxrepair::Edge* e = data.newEdge(&data.coordinates, 0, 2);
-                    e->id = int(data.edges.size());
-                    data.edges.push_back(e);
-                }
+                std::vector<qxrepair::Face*> added;
+                for (int k = 0; k < kAdded; ++k)
+                    data.addFilledFace(0, 1, 2, added);
+                data.updateTopologyForAddFace(added);
             }
             edges = data.edges.size();
             benchmark::DoNotOptimize(edges);
