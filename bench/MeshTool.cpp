@@ -18,12 +18,10 @@
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/RepairModel.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -32,14 +30,6 @@ int usage() {
     std::fprintf(stderr, "usage: MeshTool torus|holes FILE.stl | cylinder FILE.stl N | "
                          "load FILE | repair FILE\n");
     return 2;
-}
-
-// Progress and count lines of the libraries go to standard output; a timed
-// job keeps them out of the way.
-void quiet() {
-    std::fflush(stdout);
-    if (std::freopen("/dev/null", "w", stdout) == nullptr)
-        std::fprintf(stderr, "standard output stays open\n");
 }
 
 int writeStl(const std::string& path, const bench::FlatMesh& flat) {
@@ -56,7 +46,8 @@ int writeStl(const std::string& path, const bench::FlatMesh& flat) {
 }
 
 int load(const std::string& path) {
-    quiet();
+    // The libraries' progress and count lines stay out of a timed job.
+    bench::QuietStdout quiet;
     const std::shared_ptr<qxmesh::Mesh> mesh = qxmesh::MeshLoader::loadMesh(path, nullptr, nullptr);
     if (!mesh)
         return 1;
@@ -65,7 +56,8 @@ int load(const std::string& path) {
 }
 
 int repair(const std::string& path) {
-    quiet();
+    // The libraries' progress and count lines stay out of a timed job.
+    bench::QuietStdout quiet;
     qxrepair::_s_mesh_data record;
     {
         const std::shared_ptr<qxmesh::Mesh> mesh =
