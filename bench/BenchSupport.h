@@ -1,12 +1,13 @@
 #pragma once
 
 // Helpers shared by the benchmarks: quiet progress lines, the peak size and
-// the vertices of a generated torus.
+// the vertices and faces of a generated torus.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -47,16 +48,34 @@ inline double peakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// Appends the xyz of a torus grid (ring radius 100, tube radius 30): vertex
-// (i, j) of `rings` x `sides` is number i * sides + j.
-inline void appendTorusVertices(std::vector<float>& xyz, int rings, int sides) {
+// Appends the xyz of a torus grid (ring radius 100, tube radius 30 unless
+// given): vertex (i, j) of `rings` x `sides` is number i * sides + j.
+inline void appendTorusVertices(std::vector<float>& xyz, int rings, int sides,
+                                float ringRadius = 100.0f, float tubeRadius = 30.0f) {
     for (int i = 0; i < rings; ++i) {
         const float u = 6.2831853f * float(i) / float(rings);
         for (int j = 0; j < sides; ++j) {
             const float v = 6.2831853f * float(j) / float(sides);
-            xyz.push_back((100.0f + 30.0f * std::cos(v)) * std::cos(u));
-            xyz.push_back((100.0f + 30.0f * std::cos(v)) * std::sin(u));
-            xyz.push_back(30.0f * std::sin(v));
+            xyz.push_back((ringRadius + tubeRadius * std::cos(v)) * std::cos(u));
+            xyz.push_back((ringRadius + tubeRadius * std::cos(v)) * std::sin(u));
+            xyz.push_back(tubeRadius * std::sin(v));
+        }
+    }
+}
+
+// Appends two faces, wound outward, for each quad of that grid: quad (i, j)
+// has the vertices (i, j), (i + 1, j), (i + 1, j + 1) and (i, j + 1), wrapping
+// round both ways. A quad that `skip` marks (one byte a quad, i * sides + j)
+// is left out.
+inline void appendTorusFaces(std::vector<uint32_t>& indices, int rings, int sides,
+                             const std::vector<uint8_t>* skip = nullptr) {
+    auto at = [rings, sides](int i, int j) { return uint32_t((i % rings) * sides + (j % sides)); };
+    for (int i = 0; i < rings; ++i) {
+        for (int j = 0; j < sides; ++j) {
+            if (skip && (*skip)[size_t(i) * size_t(sides) + size_t(j)])
+                continue;
+            const uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
+            indices.insert(indices.end(), {a, b, c, a, c, d});
         }
     }
 }

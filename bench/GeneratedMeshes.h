@@ -3,6 +3,7 @@
 // Generated meshes of realistic size shared by the benchmarks and the mesh
 // tool: flat xyz and index arrays, faces wound outward.
 #include "bench/BenchSupport.h"
+#include "qxrepair/src/core/MeshData.h"
 
 #include <cmath>
 #include <cstdint>
@@ -61,9 +62,6 @@ inline FlatMesh makeHoledTorus(int boundaryScale) {
 
     g.vertices.reserve(size_t(rings) * kSides * 3 + 3000);
     appendTorusVertices(g.vertices, rings, kSides);
-    auto at = [rings, kSides](int i, int j) {
-        return uint32_t(((i + rings) % rings) * kSides + ((j + kSides) % kSides));
-    };
     std::vector<uint8_t> removed(size_t(rings) * kSides, 0); // per quad
     for (const Rect& r : rects)
         for (int i = r.ring; i < r.ring + r.along; ++i)
@@ -71,16 +69,10 @@ inline FlatMesh makeHoledTorus(int boundaryScale) {
                 removed[size_t(i) * kSides + size_t(j)] = 1;
 
     g.indices.reserve(size_t(rings) * kSides * 6 + 3000);
-    for (int i = 0; i < rings; ++i) {
-        for (int j = 0; j < kSides; ++j) {
-            if (removed[size_t(i) * kSides + size_t(j)])
-                continue;
-            const uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
-            g.indices.insert(g.indices.end(), {a, b, c, a, c, d});
-        }
-    }
+    appendTorusFaces(g.indices, rings, kSides, &removed);
 
     // Lone fins on ring edges of the last sides, which the holes never reach.
+    auto at = [rings, kSides](int i, int j) { return uint32_t((i % rings) * kSides + j); };
     for (int k = 0; k < 300; ++k) {
         const int i = std::uniform_int_distribution<int>(0, rings - 1)(rng);
         const int j = kSides - 1 - (k % 3) * 2;
@@ -95,6 +87,17 @@ inline FlatMesh makeHoledTorus(int boundaryScale) {
         }
         ++g.badEdges;
     }
+    return g;
+}
+
+// A closed torus of `rings` x `sides` quads, two faces each.
+inline FlatMesh makeClosedTorus(int rings, int sides, float ringRadius = 100.0f,
+                                float tubeRadius = 30.0f) {
+    FlatMesh g;
+    g.vertices.reserve(size_t(rings) * size_t(sides) * 3);
+    appendTorusVertices(g.vertices, rings, sides, ringRadius, tubeRadius);
+    g.indices.reserve(size_t(rings) * size_t(sides) * 6);
+    appendTorusFaces(g.indices, rings, sides);
     return g;
 }
 
@@ -125,6 +128,16 @@ inline FlatMesh makeOpenCylinder(int rim) {
     g.boundaryEdges = rim;
     g.holes = 1;
     return g;
+}
+
+// The mesh as the repair takes it, with zero face normals (the repair works
+// them out).
+inline qxrepair::_s_mesh_data repairRecord(const FlatMesh& flat) {
+    qxrepair::_s_mesh_data mesh;
+    mesh.vertices = flat.vertices;
+    mesh.indices = flat.indices;
+    mesh.normals.assign(flat.indices.size(), 0.0f);
+    return mesh;
 }
 
 } // namespace bench

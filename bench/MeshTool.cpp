@@ -18,12 +18,10 @@
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/RepairModel.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -32,14 +30,6 @@ int usage() {
     std::fprintf(stderr, "usage: MeshTool torus|holes FILE.stl | cylinder FILE.stl N | "
                          "load FILE | repair FILE\n");
     return 2;
-}
-
-// Progress and count lines of the libraries go to standard output; a timed
-// job keeps them out of the way.
-void quiet() {
-    std::fflush(stdout);
-    if (std::freopen("/dev/null", "w", stdout) == nullptr)
-        std::fprintf(stderr, "standard output stays open\n");
 }
 
 int writeStl(const std::string& path, const bench::FlatMesh& flat) {
@@ -55,33 +45,9 @@ int writeStl(const std::string& path, const bench::FlatMesh& flat) {
     return result == 0 ? 0 : 1;
 }
 
-// The closed torus of the load benchmark: 1000 x 1000 quads of two facets.
-bench::FlatMesh stlTorus() {
-    const int rings = 1000, segments = 1000;
-    bench::FlatMesh g;
-    g.vertices.reserve(size_t(rings) * segments * 3);
-    for (int i = 0; i < rings; ++i) {
-        const double u = 2.0 * M_PI * i / rings;
-        for (int j = 0; j < segments; ++j) {
-            const double v = 2.0 * M_PI * j / segments;
-            const double r = 50.0 + 20.0 * std::cos(v);
-            g.vertices.insert(g.vertices.end(), {float(r * std::cos(u)), float(r * std::sin(u)),
-                                                 float(20.0 * std::sin(v))});
-        }
-    }
-    auto at = [&](int i, int j) { return uint32_t((i % rings) * segments + (j % segments)); };
-    g.indices.reserve(size_t(rings) * segments * 6);
-    for (int i = 0; i < rings; ++i) {
-        for (int j = 0; j < segments; ++j) {
-            const uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
-            g.indices.insert(g.indices.end(), {a, b, c, a, c, d});
-        }
-    }
-    return g;
-}
-
 int load(const std::string& path) {
-    quiet();
+    // The libraries' progress and count lines stay out of a timed job.
+    bench::QuietStdout quiet;
     const std::shared_ptr<qxmesh::Mesh> mesh = qxmesh::MeshLoader::loadMesh(path, nullptr, nullptr);
     if (!mesh)
         return 1;
@@ -90,7 +56,8 @@ int load(const std::string& path) {
 }
 
 int repair(const std::string& path) {
-    quiet();
+    // The libraries' progress and count lines stay out of a timed job.
+    bench::QuietStdout quiet;
     qxrepair::_s_mesh_data record;
     {
         const std::shared_ptr<qxmesh::Mesh> mesh =
@@ -129,7 +96,7 @@ int main(int argc, char** argv) {
     const std::string job = argv[1];
     const std::string path = argv[2];
     if (job == "torus")
-        return writeStl(path, stlTorus());
+        return writeStl(path, bench::makeClosedTorus(1000, 1000, 50.0f, 20.0f));
     if (job == "holes")
         return writeStl(path, bench::makeHoledTorus(1));
     if (job == "cylinder" && argc > 3)

@@ -30,14 +30,6 @@ namespace {
 using bench::peakMegabytes;
 using bench::QuietStdout;
 
-qxrepair::_s_mesh_data recordOf(const bench::FlatMesh& flat) {
-    qxrepair::_s_mesh_data mesh;
-    mesh.vertices = flat.vertices;
-    mesh.indices = flat.indices;
-    mesh.normals.assign(flat.indices.size(), 0.0f);
-    return mesh;
-}
-
 // Repairs the record once per iteration; the faces handed back.
 size_t repairEach(benchmark::State& state, const qxrepair::_s_mesh_data& mesh) {
     size_t facesOut = 0;
@@ -54,7 +46,7 @@ size_t repairEach(benchmark::State& state, const qxrepair::_s_mesh_data& mesh) {
 
 void BM_RepairAuto1M(benchmark::State& state) {
     const bench::FlatMesh g = bench::makeHoledTorus(int(state.range(0)));
-    const qxrepair::_s_mesh_data mesh = recordOf(g);
+    const qxrepair::_s_mesh_data mesh = bench::repairRecord(g);
     const size_t facesOut = repairEach(state, mesh);
     state.counters["faces_in"] = double(mesh.indices.size() / 3);
     state.counters["faces_out"] = double(facesOut);
@@ -66,7 +58,8 @@ void BM_RepairAuto1M(benchmark::State& state) {
 BENCHMARK(BM_RepairAuto1M)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_RepairLargeHole(benchmark::State& state) {
-    const qxrepair::_s_mesh_data mesh = recordOf(bench::makeOpenCylinder(int(state.range(0))));
+    const qxrepair::_s_mesh_data mesh =
+        bench::repairRecord(bench::makeOpenCylinder(int(state.range(0))));
     const size_t facesOut = repairEach(state, mesh);
     state.counters["faces_in"] = double(mesh.indices.size() / 3);
     state.counters["faces_out"] = double(facesOut);

@@ -3,6 +3,7 @@
 // whose two tips are in every face; reports the time per build and the
 // process's peak resident size.
 #include "bench/BenchSupport.h"
+#include "bench/GeneratedMeshes.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/MeshData.h"
@@ -13,36 +14,21 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
-
-// A closed torus of rings x sides quads, two triangles each.
-qxrepair::_s_mesh_data makeTorus(int rings, int sides) {
-    qxrepair::_s_mesh_data mesh;
-    mesh.vertices.reserve(size_t(rings) * sides * 3);
-    bench::appendTorusVertices(mesh.vertices, rings, sides);
-    auto at = [&](int i, int j) { return uint32_t((i % rings) * sides + (j % sides)); };
-    mesh.indices.reserve(size_t(rings) * sides * 6);
-    for (int i = 0; i < rings; ++i) {
-        for (int j = 0; j < sides; ++j) {
-            const uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
-            mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
-        }
-    }
-    mesh.normals.assign(mesh.indices.size(), 0.0f);
-    return mesh;
-}
 
 using bench::peakMegabytes;
 using bench::QuietStdout;
 
 // Argument 0: construction alone. Argument 1: construction, then a thousand
-// faces and edges added the way hole filling adds them, which is where an
-// oversized next pool block would show in the peak.
+// faces added the way hole filling adds them (with their edges), which is
+// where an oversized next record block would show in the peak.
 const int kAdded = 1000;
 
 void BM_RepairTopology1M(benchmark::State& state) {
-    const qxrepair::_s_mesh_data mesh = makeTorus(1000, 500); // 1,000,000 faces
+    const qxrepair::_s_mesh_data mesh =
+        bench::repairRecord(bench::makeClosedTorus(1000, 500)); // 1,000,000 faces
     const bool addRecords = state.range(0) != 0;
     size_t edges = 0;
     {
@@ -50,14 +36,10 @@ void BM_RepairTopology1M(benchmark::State& state) {
         for (auto _ : state) {
             qxrepair::ModelRepairData data(mesh);
             if (addRecords) {
-                for (int k = 0; k < kAdded; ++k) {
-                    qxrepair::Face* f = data.newFace(&data.coordinates, 0, 1, 2);
-                    f->id = int(data.faces.size());
-                    data.faces.push_back(f);
-                    qxrepair::Edge* e = data.newEdge(&data.coordinates, 0, 2);
-                    e->id = int(data.edges.size());
-                    data.edges.push_back(e);
-                }
+                std::vector<qxrepair::Face*> added;
+                for (int k = 0; k < kAdded; ++k)
+                    data.addFilledFace(0, 1, 2, added);
+                data.updateTopologyForAddFace(added);
             }
             edges = data.edges.size();
             benchmark::DoNotOptimize(edges);

@@ -41,24 +41,11 @@ const int kSides = 200; // 2 x 400 x 200 = 160,000 triangles
 // A torus lying on the plate, 78 mm across and 18 mm high, as a ".qxm" file.
 void writeModel(const std::string& path) {
     std::vector<float> xyz;
-    bench::appendTorusVertices(xyz, kRings, kSides);
-    for (std::size_t i = 0; i < xyz.size(); i += 3) {
-        xyz[i] *= 0.3f;
-        xyz[i + 1] *= 0.3f;
-        xyz[i + 2] = xyz[i + 2] * 0.3f + 9.0f;
-    }
+    bench::appendTorusVertices(xyz, kRings, kSides, 30.0f, 9.0f);
     auto mesh = std::make_shared<qxmesh::Mesh>();
     for (std::size_t i = 0; i + 2 < xyz.size(); i += 3)
-        mesh->vertices.emplace_back(xyz[i], xyz[i + 1], xyz[i + 2]);
-    const auto at = [](int i, int j) {
-        return static_cast<uint32_t>((i % kRings) * kSides + (j % kSides));
-    };
-    for (int i = 0; i < kRings; ++i) {
-        for (int j = 0; j < kSides; ++j) {
-            mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1)});
-            mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i + 1, j + 1), at(i, j + 1)});
-        }
-    }
+        mesh->vertices.emplace_back(xyz[i], xyz[i + 1], xyz[i + 2] + 9.0f);
+    bench::appendTorusFaces(mesh->indices, kRings, kSides);
     if (qxmesh::QXMParser().save(path, {{mesh, qxmesh::Matrix4::identity}}, nullptr, nullptr) != 0)
         throw std::runtime_error("cannot write " + path);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <iterator>
+#include <new>
+#include <utility>
 #include <vector>
 
 // Not part of the library's public face; the repair library builds its
@@ -55,6 +58,47 @@ void reserveLarge(std::vector<T>& v, size_t count) {
 // back with unmapLargeArray and the same size.
 void* mapLargeArray(size_t bytes);
 void unmapLargeArray(void* data, size_t bytes);
+
+// A fixed array of plain values that starts all zero, on large pages where
+// it is big: the system hands out fresh zero pages as they are touched, so
+// no pass writes the zeros first.
+template <typename T>
+class LargeBuffer {
+public:
+    LargeBuffer() = default;
+    explicit LargeBuffer(size_t count) : m_bytes(count * sizeof(T)) {
+        if (count > size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        if (m_bytes >= kLargeMappingBytes)
+            m_data = static_cast<T*>(mapLargeArray(m_bytes));
+        else if (!(m_data = static_cast<T*>(std::calloc(count == 0 ? 1 : count, sizeof(T)))))
+            throw std::bad_alloc();
+    }
+    LargeBuffer(LargeBuffer&& o) noexcept : m_data(o.m_data), m_bytes(o.m_bytes) {
+        o.m_data = nullptr;
+    }
+    LargeBuffer& operator=(LargeBuffer&& o) noexcept {
+        std::swap(m_data, o.m_data);
+        std::swap(m_bytes, o.m_bytes);
+        return *this;
+    }
+    LargeBuffer(const LargeBuffer&) = delete;
+    LargeBuffer& operator=(const LargeBuffer&) = delete;
+    ~LargeBuffer() {
+        if (m_data && m_bytes >= kLargeMappingBytes)
+            unmapLargeArray(m_data, m_bytes);
+        else
+            std::free(m_data);
+    }
+
+    T& operator[](size_t i) { return m_data[i]; }
+    const T& operator[](size_t i) const { return m_data[i]; }
+    T* data() { return m_data; }
+
+private:
+    T* m_data = nullptr;
+    size_t m_bytes = 0;
+};
 
 // Has the system fill in the pages of the range now (as a write would), so
 // that their first use does not stop for them. Only a hint.

@@ -119,15 +119,10 @@ std::string MeshUtils::getTimeString() {
 }
 
 void MeshUtils::printLog(const char* file, int line, const char* format, ...) {
-    logPrint("[%s, %d]: ", file ? file : "", line);
-    if (!format)
-        return;
-    char message[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(message, sizeof message, format, args);
+    logPrintAt(file, line, format, args);
     va_end(args);
-    logPrint("%s", message);
 }
 
 AABB MeshUtils::calcAABB(const std::vector<Vector3>& points, const Matrix4& matrix) {

@@ -127,19 +127,7 @@ unsigned STLParser::getAsciiFacetNumber() {
 
 bool STLParser::insertVertex(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices,
                              VertexWeldMap& map, const Vector3& vertex) {
-    if (!weldableCoordinate(vertex.x) || !weldableCoordinate(vertex.y) ||
-        !weldableCoordinate(vertex.z))
-        return false;
-    if (vertices.size() >= std::numeric_limits<uint32_t>::max())
-        return false;
-    const _Vertex3 key = makeKey(vertex);
-    bool inserted = false;
-    const uint32_t index = map.findOrInsert(key, HashFunc()(key), vertices,
-                                            static_cast<uint32_t>(vertices.size()), inserted);
-    if (inserted)
-        vertices.push_back(vertex);
-    indices.push_back(index);
-    return true;
+    return map.weld(&vertex, 1, vertices, indices) == 1;
 }
 
 static void reportBadVertex(const Vector3& v) {

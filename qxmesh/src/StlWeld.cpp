@@ -4,9 +4,8 @@
 #include "qxmesh/src/base/HashMix.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <new>
+#include <utility>
 
 namespace qxmesh {
 
@@ -15,26 +14,6 @@ namespace {
 // Beyond this a coordinate's key (c * 1e8) no longer fits a signed 64-bit integer.
 const float kMaxCoordinate = 9.0e10f;
 const uint64_t kTagMask = 0xffffffff00000000ULL;
-
-// Tables from this many slots on are mapped on their own in large pages.
-const size_t kMappedSlots = size_t(1) << 17;
-
-uint64_t* zeroedSlots(size_t count) {
-    // Fresh pages come already zero: no pass over the table before it is used.
-    if (count >= kMappedSlots)
-        return static_cast<uint64_t*>(mapLargeArray(count * sizeof(uint64_t)));
-    uint64_t* slots = static_cast<uint64_t*>(std::calloc(count, sizeof(uint64_t)));
-    if (!slots)
-        throw std::bad_alloc();
-    return slots;
-}
-
-void freeSlots(uint64_t* slots, size_t count) {
-    if (count >= kMappedSlots)
-        unmapLargeArray(slots, count * sizeof(uint64_t));
-    else
-        std::free(slots);
-}
 
 } // namespace
 
@@ -58,18 +37,15 @@ VertexWeldMap::VertexWeldMap(size_t expectedVertices) {
     size_t capacity = 16;
     while (capacity < expectedVertices * 2)
         capacity <<= 1;
-    m_slots = zeroedSlots(capacity);
+    // Fresh pages come already zero: no pass over the table before it is used.
+    m_slots = LargeBuffer<uint64_t>(capacity);
     m_mask = capacity - 1;
-}
-
-VertexWeldMap::~VertexWeldMap() {
-    freeSlots(m_slots, m_mask + 1);
 }
 
 void VertexWeldMap::grow(const std::vector<Vector3>& vertices) {
     const size_t oldCapacity = m_mask + 1;
-    uint64_t* old = m_slots;
-    m_slots = zeroedSlots(oldCapacity * 2);
+    const LargeBuffer<uint64_t> old = std::move(m_slots);
+    m_slots = LargeBuffer<uint64_t>(oldCapacity * 2);
     m_mask = oldCapacity * 2 - 1;
     STLParser::HashFunc hash;
     for (size_t i = 0; i < oldCapacity; ++i) {
@@ -82,7 +58,6 @@ void VertexWeldMap::grow(const std::vector<Vector3>& vertices) {
             pos = (pos + 1) & m_mask;
         m_slots[pos] = slot;
     }
-    freeSlots(old, oldCapacity);
 }
 
 uint32_t VertexWeldMap::findOrInsert(const _Vertex3& key, uint64_t hash,
@@ -154,7 +129,6 @@ size_t VertexWeldMap::weld(const Vector3* corners, size_t count, std::vector<Vec
         ++ready;
         return true;
     };
-    indices.reserve(indices.size() + count);
     for (size_t i = 0; i < count; ++i) {
         while (ready < count && ready < i + kAhead)
             if (!keyNext())

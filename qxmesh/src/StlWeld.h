@@ -3,6 +3,7 @@
 // The welding of STL vertices: the key of a position, its hash and the map
 // from keys to vertex indices. Used by the STL reader and its tests; not
 // part of the library's public face.
+#include "qxmesh/src/LargePages.h"
 #include "qxmesh/src/StlParser.h"
 #include "qxmesh/src/base/Vector3.h"
 
@@ -34,9 +35,6 @@ struct STLParser::HashFunc {
 class VertexWeldMap {
 public:
     explicit VertexWeldMap(size_t expectedVertices = 0);
-    ~VertexWeldMap();
-    VertexWeldMap(const VertexWeldMap&) = delete;
-    VertexWeldMap& operator=(const VertexWeldMap&) = delete;
 
     // Index of the vertex with this key, or `candidate` after storing it as new.
     uint32_t findOrInsert(const _Vertex3& key, uint64_t hash, const std::vector<Vector3>& vertices,
@@ -54,7 +52,7 @@ public:
 private:
     void grow(const std::vector<Vector3>& vertices);
 
-    uint64_t* m_slots = nullptr; // zeroed pages, handed out by the system as touched
+    LargeBuffer<uint64_t> m_slots;
     size_t m_mask = 0;
     size_t m_size = 0;
     std::vector<uint64_t> m_recent; // recently met vertices, for weld()

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <new>
 #include <utility>
@@ -15,6 +14,7 @@ namespace qxrepair {
 
 using qxmesh::adviseLargePages;
 using qxmesh::kLargeMappingBytes;
+using qxmesh::LargeBuffer;
 using qxmesh::mapLargeArray;
 using qxmesh::populatePages;
 using qxmesh::reserveLarge;
@@ -94,47 +94,6 @@ private:
     static constexpr size_t kLastBlock = size_t(1) << 16;
     size_t m_firstBlock = 64;
     std::vector<LargeVector<T>> m_blocks;
-};
-
-// A fixed array of plain values that starts all zero, on large pages where
-// it is big: the system hands out fresh zero pages as they are touched, so
-// no pass writes the zeros first.
-template <typename T>
-class LargeBuffer {
-public:
-    LargeBuffer() = default;
-    explicit LargeBuffer(size_t count) : m_bytes(count * sizeof(T)) {
-        if (count > size_t(-1) / sizeof(T))
-            throw std::bad_alloc();
-        if (m_bytes >= kLargeMappingBytes)
-            m_data = static_cast<T*>(mapLargeArray(m_bytes));
-        else if (!(m_data = static_cast<T*>(std::calloc(count == 0 ? 1 : count, sizeof(T)))))
-            throw std::bad_alloc();
-    }
-    LargeBuffer(LargeBuffer&& o) noexcept : m_data(o.m_data), m_bytes(o.m_bytes) {
-        o.m_data = nullptr;
-    }
-    LargeBuffer& operator=(LargeBuffer&& o) noexcept {
-        std::swap(m_data, o.m_data);
-        std::swap(m_bytes, o.m_bytes);
-        return *this;
-    }
-    LargeBuffer(const LargeBuffer&) = delete;
-    LargeBuffer& operator=(const LargeBuffer&) = delete;
-    ~LargeBuffer() {
-        if (m_data && m_bytes >= kLargeMappingBytes)
-            unmapLargeArray(m_data, m_bytes);
-        else
-            std::free(m_data);
-    }
-
-    T& operator[](size_t i) { return m_data[i]; }
-    const T& operator[](size_t i) const { return m_data[i]; }
-    T* data() { return m_data; }
-
-private:
-    T* m_data = nullptr;
-    size_t m_bytes = 0;
 };
 
 // Working arrays that the steps of one repair borrow in turn: their pages are

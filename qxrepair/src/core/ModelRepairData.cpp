@@ -298,14 +298,13 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
 }
 
 void ModelRepairData::createTopology() {
-    // Faces get their ids first; the edges are built before the vertex
-    // records (neither step reads what the other makes), so that the edge
-    // table is gone before the vertex records take their room.
-    for (size_t i = 0; i < faces.size(); ++i)
-        faces[i]->id = static_cast<int>(i);
+    // The edges are built before the vertex records (neither step reads what
+    // the other makes, and the edges go by face position, not by the ids the
+    // vertex step gives the faces), so that the edge table is gone before the
+    // vertex records take their room.
     logPrint("ModelRepairData::createTopology --- 1");
-    logPrint("ModelRepairData::createTopology --- 2");
     createFaceEdgeTopology();
+    logPrint("ModelRepairData::createTopology --- 2");
     createFaceVertexTopology();
     logPrint("ModelRepairData::createTopology --- 3");
     createFace2FaceTopology();

@@ -124,8 +124,6 @@ public:
     }
 
 private:
-    static constexpr size_t kHugePage = size_t(2) << 20;
-
     T* nextSlot() {
         if (m_size / kPerBlock == m_blocks.size()) {
             // The block list is grown first, so a failure leaves nothing behind.
@@ -135,26 +133,15 @@ private:
         return m_blocks[m_size / kPerBlock] + m_size % kPerBlock;
     }
 
-    // A block of kBlockBytes, on a 2 MB boundary when `huge` (so that it is
-    // made of whole large pages).
+    // A block of kBlockBytes, of whole large pages when `huge`.
     static void* mapBlock(bool huge) {
-        const size_t slack = huge ? kHugePage : 0;
-        void* raw = mmap(nullptr, kBlockBytes + slack, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw == MAP_FAILED)
+        if (huge)
+            return mapLargeArray(kBlockBytes);
+        void* block =
+            mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
             throw std::bad_alloc();
-        char* start = static_cast<char*>(raw);
-        if (huge) {
-            const size_t misalign = reinterpret_cast<uintptr_t>(start) % kHugePage;
-            const size_t lead = misalign ? kHugePage - misalign : 0;
-            if (lead)
-                munmap(start, lead);
-            if (slack - lead)
-                munmap(start + lead + kBlockBytes, slack - lead);
-            start += lead;
-            adviseLargePages(start, kBlockBytes);
-        }
-        return start;
+        return block;
     }
 
     std::vector<T*> m_blocks;

@@ -1,21 +1,19 @@
 #include "qxrepair/src/core/Util.h"
 
+#include "qxmesh/src/MeshLog.h"
+#include "qxmesh/src/MeshUtils.h"
 #include "qxrepair/src/core/FaceModel.h"
 #include "qxrepair/src/core/ModelData.h"
 #include "qxrepair/src/core/ModelDataInfo.h"
-#include "qxrepair/src/core/RepairLog.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <cassert>
-#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 
 namespace qxrepair {
 
@@ -63,46 +61,25 @@ char* Util::trim(char* s) {
     return leftTrim(rightTrim(s));
 }
 
-// Plain ASCII, as in the mesh library: the C library's case mapping follows
-// the locale the program sets, and a Turkish one maps i to a dotted capital,
-// which would change the bytes of a file extension.
+// The mesh library's: plain ASCII case mapping, whatever the locale.
 std::string Util::toUpper(const std::string& s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
+    return qxmesh::MeshUtils::toUpper(s);
 }
 
 std::string Util::toLower(const std::string& s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return qxmesh::MeshUtils::toLower(s);
 }
 
 std::string Util::getFileExt(const std::string& path) {
-    const size_t dot = path.rfind('.');
-    if (dot == std::string::npos)
-        return std::string();
-    return toLower(path.substr(dot + 1));
+    return qxmesh::MeshUtils::getFileExt(path);
 }
 
 std::string Util::getFilePath(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return toLower(path);
-    return toLower(path.substr(0, slash));
+    return qxmesh::MeshUtils::getFilePath(path);
 }
 
 std::string Util::getTimeString() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    const size_t n = std::strftime(text, sizeof text, "%Y%m%d %I:%M:%S", &local);
-    return std::string(text, n);
+    return qxmesh::MeshUtils::getTimeString();
 }
 
 void Util::toGLMatrix(const Matrix4& matrix, double* glmat) {
@@ -113,13 +90,10 @@ void Util::toGLMatrix(const Matrix4& matrix, double* glmat) {
 }
 
 void Util::printLog(const char* file, int line, const char* format, ...) {
-    logPrint("[%s, %d]: ", file, line);
-    char message[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(message, sizeof message, format, args);
+    qxmesh::logPrintAt(file, line, format, args);
     va_end(args);
-    logPrint("%s", message);
 }
 
 AABB Util::getTransformedAABB(const ModelDataInfo& dataInfo) {
