@@ -16,6 +16,7 @@
 #include "graph/src/Singleton.h"
 #include "graph/src/Support.h"
 #include "qxmesh/src/MeshLoader.h"
+#include "qxmesh/src/base/Maths.h"
 
 #include <QOpenGLContext>
 
@@ -30,8 +31,6 @@ namespace graph {
 
 namespace {
 
-// Degrees to radians as the rest of the document converts them.
-constexpr float kDegToRad = 0.017453292f;
 // How far boxes may exceed the printable area in x and y, and in z; towers in x and y.
 constexpr float kSideTolerance = 0.0025f;
 constexpr float kHeightTolerance = 0.005f;
@@ -339,7 +338,7 @@ void Scene::setSteepAngle(float degrees) {
 }
 
 float Scene::steepSinValue() const {
-    return std::sin((90.0f - m_steepAngle) * kDegToRad);
+    return std::sin((90.0f - m_steepAngle) * qxmesh::Math::deg2Rad);
 }
 
 void Scene::enableHighlight(bool enable) {

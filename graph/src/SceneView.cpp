@@ -7,6 +7,7 @@
 #include "graph/src/Scene.h"
 #include "graph/src/ShaderManager.h"
 #include "graph/src/Singleton.h"
+#include "qxmesh/src/base/Maths.h"
 #include "qxmesh/src/base/Matrix3.h"
 #include "qxmesh/src/base/Ray.h"
 
@@ -23,7 +24,6 @@ namespace graph {
 
 namespace {
 
-constexpr float kDegToRad = 0.017453292f;
 constexpr double kPi = 3.14159265358979323846;
 // Vertical field of view of the perspective projection, degrees.
 constexpr double kFieldOfView = 45.0;
@@ -211,7 +211,8 @@ void Scene::setFrustum() {
 void Scene::rotate(const qxmesh::Vector3& degrees, const qxmesh::Vector3& center,
                    const RotateSpace& space) {
     qxmesh::Matrix3 euler;
-    euler.fromEulerAnglesXYZ(degrees.x * kDegToRad, degrees.y * kDegToRad, degrees.z * kDegToRad);
+    euler.fromEulerAnglesXYZ(degrees.x * qxmesh::Math::deg2Rad, degrees.y * qxmesh::Math::deg2Rad,
+                             degrees.z * qxmesh::Math::deg2Rad);
     const qxmesh::Matrix4 turn = toMatrix4(euler);
     if (space == RTS_VIEW) {
         const qxmesh::Vector3 c = m_scale.inverse() * center;
