@@ -504,7 +504,7 @@ qxmesh::Vector3 PublicFunc::frameCenter() {
 }
 
 GcodeModel* PublicFunc::getGcodeFromGcodeId(const GcodeId& id) {
-    return id.gcodeModel;
+    return id.gcodeModel.get();
 }
 
 bool PublicFunc::isMeshModel(const std::shared_ptr<Model>& model) {

@@ -526,13 +526,8 @@ bool Scene::isDoublePrimeTower() const {
     return m_primeTower->extruder() != ET_NONE || m_secondPrimeTower->extruder() != ET_NONE;
 }
 
-void Scene::addGcodeModel(OwnedPtr<GcodeModel> model) {
-    // A model held before is released rather than lost.
-    if (model.get() != m_gcodeModel.get()) {
-        m_gcodeModel = std::move(model);
-    } else {
-        model.release();
-    }
+void Scene::addGcodeModel(std::shared_ptr<GcodeModel> model) {
+    m_gcodeModel = std::move(model);
 }
 
 void Scene::clearGcodeModel() {
