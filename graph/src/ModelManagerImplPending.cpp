@@ -5,6 +5,8 @@
 
 #include "graph/src/ModelManagerImpl.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QImage>
 
 #include <cstdio>
@@ -14,7 +16,7 @@ namespace graph {
 namespace {
 
 int unavailable(const char* operation) {
-    std::printf("%s is not available in this build\n", operation);
+    qxmesh::logText("%s is not available in this build\n", operation);
     return 1;
 }
 
