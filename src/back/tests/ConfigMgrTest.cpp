@@ -2,6 +2,7 @@
 
 #include "src/back/DataMgr.h"
 #include "src/back/PathMgr.h"
+#include "src/back/TextMgr.h"
 #include "src/back/Utils.h"
 #include "support/ErrorText.h"
 
@@ -113,6 +114,9 @@ protected:
     // A file of the current version with the given INI text after it.
     void writeCurrent(const QByteArray& rest) { writeFile("version=5.4.0\n" + rest); }
     std::unique_ptr<ConfigMgr> load() { return std::make_unique<ConfigMgr>(src); }
+    // The settings class caches what it parsed by path, size and time: a
+    // file rewritten at once with the same size needs a path of its own.
+    void useNewFile() { src.configFile = dir.filePath(QString("config-%1").arg(++m_files)); }
 
     // What every configuration must be, whatever its file held.
     void expectUsable(const ConfigMgr& c, const char* what) {
@@ -144,6 +148,9 @@ protected:
 
     QTemporaryDir dir;
     ConfigMgr::Sources src;
+
+private:
+    int m_files = 0;
 };
 
 } // namespace
@@ -252,6 +259,7 @@ TEST_F(ConfigMgrTest, StoredValuesAreRepaired) {
         {"[hideScanTip]\nx=1\n[general_]\nhideScanTip=true", [](auto& c) { return c.hideScanTip; }},
     };
     for (const auto& c : cases) {
+        useNewFile();
         writeCurrent(c.ini);
         auto config = load();
         EXPECT_TRUE(c.check(*config)) << c.ini;
@@ -272,6 +280,7 @@ TEST_F(ConfigMgrTest, HandWrittenPlainValuesReadLikeWrittenOnes) {
         ASSERT_TRUE(c->writeSliceSimple(34, 0.4f));
     }
     auto written = load();
+    useNewFile();
     writeCurrent("[general_]\noverhangThresh=50.5\n"
                  "[history]\nwindowRect=10, 40, 1000, 700\nnozzleSize34=0.6\n"
                  "machineInfos=\"189,bb\", \"189,aa\"\n"
@@ -374,6 +383,7 @@ TEST_F(ConfigMgrTest, DamagedFilesGiveAUsableConfiguration) {
     good.close();
 
     for (int cut = 0; cut < whole.size(); cut += 37) {
+        useNewFile();
         writeFile(whole.left(cut));
         expectUsable(*load(), "truncated");
     }
@@ -384,6 +394,7 @@ TEST_F(ConfigMgrTest, DamagedFilesGiveAUsableConfiguration) {
             b = char(random.bounded(256));
         }
         // Half of them behind a valid head, so the groups are entered.
+        useNewFile();
         writeFile(round % 2 ? "version=5.4.0\n[history]\n" + garbage : garbage);
         expectUsable(*load(), "garbage");
     }
@@ -402,6 +413,7 @@ TEST_F(ConfigMgrTest, DamagedFilesGiveAUsableConfiguration) {
         "[support]\ntreeBaseSize=1e400\n[img2stl]\nmaxThickness=nan\n"
         "[sliceSimple_34_0.4]\nfilamentSize0=inf\nfilamentSize1=@Variant(\\0\\0\\0\\x87\\x7f\\x80"
         "\\0\\0)\n";
+    useNewFile();
     writeFile(many + extreme);
     auto c = load();
     expectUsable(*c, "extreme values");
@@ -562,4 +574,14 @@ TEST(ConfigMgrInstance, OtherThreadsReadTheLanguageOnceWritten) {
     ConfigMgr::syncGeneral();
     EXPECT_EQ(ConfigMgr::sharedLanguage(), "ko_KR");
     EXPECT_EQ(ConfigMgr::sharedImaginaryVer(), "9.9.9");
+}
+
+TEST(ConfigMgrInstance, TheInterfaceTextsTakeTheStoredLanguage) {
+    ConfigMgr* c = ConfigMgr::instance();
+    c->language = "fr_FR";
+    ASSERT_TRUE(ConfigMgr::syncGeneral());
+    EXPECT_EQ(TextMgr::env().language(), "fr_FR");
+    c->language = "ru_RU";
+    ASSERT_TRUE(ConfigMgr::syncGeneral());
+    EXPECT_EQ(TextMgr::env().language(), "ru_RU");
 }
