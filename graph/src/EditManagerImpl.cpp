@@ -7,6 +7,7 @@
 #include "graph/src/ModelLayout.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PublicFunc.h"
+#include "graph/src/Refusal.h"
 #include "graph/src/RenderMode.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
@@ -69,9 +70,12 @@ qxmesh::Vector3 availableSize() {
     return qxmesh::Vector3(plate.x, plate.y, scene()->frameSize().z);
 }
 
-// Reports an operation whose machinery this build does not have.
+// Reports an operation whose machinery this build does not have, once per
+// run and with the library's other messages on standard output.
 void unavailable(const char* operation) {
-    std::fprintf(stderr, "%s: not available in this build\n", operation);
+    if (isFirstRefusal(operation)) {
+        std::printf("%s: not available in this build\n", operation);
+    }
 }
 
 } // namespace
