@@ -1,6 +1,6 @@
+#include "graph/src/Refusal.h"
 #include "graph/src/EditManagerImpl.h"
 #include "graph/src/ModelManagerImpl.h"
-#include "graph/src/Refusal.h"
 
 #include "support/DocumentFixtures.h"
 

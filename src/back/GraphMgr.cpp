@@ -143,8 +143,7 @@ bool GraphMgr::saveProj(const QImage& thumbnail, ProgressCallback cb, void* user
     return true;
 }
 
-int GraphMgr::cutPickedModel(const Models& models, bool keepPos, ProgressCallback cb,
-                             void* user) {
+int GraphMgr::cutPickedModel(const Models& models, bool keepPos, ProgressCallback cb, void* user) {
     Models parts;
     Models replaced;
     const int result = m_editMgr->cutModel(parts, replaced, models, keepPos, cb, user);

@@ -222,8 +222,7 @@ public:
     bool isSupportInFrame(float sx, float sy, float sz, float mx, float my, float mz);
     bool isPrimeTowerOutOfPlatform();
     bool getGcodeCommentValue(graph::GcodeCommentValue& out);
-    int sortModels(Models& models, float& minSpace, float xSpace, float ySpace,
-                   float heightLimit);
+    int sortModels(Models& models, float& minSpace, float xSpace, float ySpace, float heightLimit);
     void getPickedModelList(Models& models);
 
     int getPickedModelCnt();

@@ -329,8 +329,7 @@ bool GraphMgr::isModelListPosFitPlatform(const Models& models) {
     return m_sceneMgr->isModelOnPlatform(models);
 }
 
-void GraphMgr::getGcodeEstimated(float& time, float& right, float& left,
-                                 float extruderChangeTime) {
+void GraphMgr::getGcodeEstimated(float& time, float& right, float& left, float extruderChangeTime) {
     time = m_modelMgr->getGcodePrintTime(extruderChangeTime);
     right = m_modelMgr->getGcodePrintMaterial(graph::ET_RIGHT);
     left = m_modelMgr->getGcodePrintMaterial(graph::ET_LEFT);
