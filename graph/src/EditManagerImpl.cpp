@@ -1,5 +1,7 @@
 #include "graph/src/EditManagerImpl.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/CommandManager.h"
 #include "graph/src/EditCommand.h"
 #include "graph/src/ManagerGuard.h"
@@ -71,10 +73,10 @@ qxmesh::Vector3 availableSize() {
 }
 
 // Reports an operation whose machinery this build does not have, once per
-// run and with the library's other messages on standard output.
+// run, in the library's one log with its other messages.
 void unavailable(const char* operation) {
     if (isFirstRefusal(operation)) {
-        std::printf("%s: not available in this build\n", operation);
+        qxmesh::logText("%s: not available in this build\n", operation);
     }
 }
 
