@@ -275,8 +275,11 @@ ConfigMgr::ConfigMgr(const Sources& sources) : m_src(sources) {
     Q_ASSERT(m_src.machines);
     version = QString::fromLatin1(kVersion);
     settings = std::make_unique<QSettings>(m_src.configFile, QSettings::IniFormat);
-    if (settings->status() != QSettings::NoError) {
+    if (settings->status() == QSettings::FormatError) {
         qxmesh::logText("Configuration %s is damaged: read as far as it goes\n",
+                        qUtf8Printable(m_src.configFile));
+    } else if (settings->status() == QSettings::AccessError) {
+        qxmesh::logText("Configuration %s cannot be read: the defaults apply\n",
                         qUtf8Printable(m_src.configFile));
     }
     configReset = settings->value(QStringLiteral("version")).toString() != version;

@@ -200,6 +200,7 @@ TEST_F(ConfigMgrTest, OlderVersionKeepsGeneralAndHistoryOnly) {
     EXPECT_EQ(groupsOf(keys), QStringList({"ad", "general_", "history"}));
     EXPECT_EQ(keys.value("general_/fontSize"), "2");
     EXPECT_EQ(keys.value("general_/showOpenGLExcept"), "true");
+    EXPECT_EQ(keys.value("general_/hideScanTip"), "true");
     EXPECT_FALSE(keys.contains("obsolete"));
     EXPECT_FALSE(keys.contains("general_/old"));
 }
@@ -253,7 +254,7 @@ TEST_F(ConfigMgrTest, StoredValuesAreRepaired) {
         {"[support]\noverhagThresh=inf", [](auto& c) { return c.supportCfg.overhagThresh == 55; }},
         {"[support]\ntype=0\ntreePostSize=4.5",
          [](auto& c) { return c.supportCfg.type == 0 && c.supportCfg.treePostSize == 4.5; }},
-        {"[hideScanTip]\nx=1\n[general_]\nhideScanTip=true", [](auto& c) { return c.hideScanTip; }},
+        {"[general_]\nhideScanTip=true", [](auto& c) { return c.hideScanTip; }},
     };
     for (const auto& c : cases) {
         useNewFile();
