@@ -247,11 +247,11 @@ std::vector<uint32_t> weldByPosition(const qxmesh::Mesh& mesh) {
 double sixfoldVolume(const qxmesh::Mesh& mesh) {
     double sum = 0.0;
     for (std::size_t f = 0; f < mesh.faceCount(); ++f) {
-        qxmesh::Vector3 a, b, c;
-        mesh.getTriangle(f, a, b, c);
-        sum += static_cast<double>(a.x) * (static_cast<double>(b.y) * c.z - static_cast<double>(b.z) * c.y) -
-               static_cast<double>(a.y) * (static_cast<double>(b.x) * c.z - static_cast<double>(b.z) * c.x) +
-               static_cast<double>(a.z) * (static_cast<double>(b.x) * c.y - static_cast<double>(b.y) * c.x);
+        qxmesh::Vector3 p, q, r;
+        mesh.getTriangle(f, p, q, r);
+        const double a[3] = {p.x, p.y, p.z}, b[3] = {q.x, q.y, q.z}, c[3] = {r.x, r.y, r.z};
+        sum += a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+               a[2] * (b[0] * c[1] - b[1] * c[0]);
     }
     return sum;
 }
@@ -286,8 +286,8 @@ void mendSurface(qxmesh::Mesh& mesh, const std::string& path) {
     }
     mesh.vertices.resize(out.vertices.size() / 3);
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        mesh.vertices[i] = qxmesh::Vector3(out.vertices[3 * i], out.vertices[3 * i + 1],
-                                           out.vertices[3 * i + 2]);
+        mesh.vertices[i] =
+            qxmesh::Vector3(out.vertices[3 * i], out.vertices[3 * i + 1], out.vertices[3 * i + 2]);
     }
     mesh.indices = std::move(out.indices);
     finishMesh(mesh);

@@ -21,7 +21,7 @@ struct ConvertedModel {
     qxmesh::AABB box;      // in the plate's coordinates
     double baseArea = 0.0; // mm², faces lying on the model's bottom
     std::size_t faces = 0;
-    std::string warning;   // what was mended, empty when nothing was
+    std::string warning; // what was mended, empty when nothing was
 };
 
 // What is wrong with a mesh's surface once equal positions are one vertex.

@@ -135,7 +135,8 @@ TEST(ModelConverter, SmallDefectsAreMendedAndSaid) {
         EXPECT_EQ(found.openEdges, c.open);
         EXPECT_EQ(found.reversedEdges > 0, c.reversed);
 
-        const ConvertedModel converted = convertModel(job(path), ws.file("out.stl"), qxmesh::Vector3());
+        const ConvertedModel converted =
+            convertModel(job(path), ws.file("out.stl"), qxmesh::Vector3());
         if (c.said) {
             EXPECT_NE(converted.warning.find(c.said), std::string::npos) << converted.warning;
         } else {
