@@ -8,6 +8,7 @@
 #include "graph/src/Refusal.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "qxmesh/src/Log.h"
 
 #include <QImage>
 
@@ -28,7 +29,7 @@ Scene* scene() {
 // left exactly as it was.
 int unavailable(const char* operation) {
     if (isFirstRefusal(operation)) {
-        std::printf("%s is not available in this build\n", operation);
+        qxmesh::logText("%s is not available in this build\n", operation);
     }
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "src/back/MachineChoice.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/DataMgr.h"
 
 #include <cstdio>
@@ -9,14 +10,14 @@ const DatMachine& machineOrBuiltIn(int machineId) {
     try {
         return DataMgr::machine(machineId);
     } catch (const std::runtime_error&) {
-        const DatMachine& builtIn = DataMgr::instance()->machines.front();
-        std::printf("No machine %d in the built-in data, using machine %d\n", machineId,
-                    builtIn.id);
+        const DatMachine& builtIn = DataMgr::instance()->machines().front();
+        qxmesh::logText("No machine %d in the built-in data, using machine %d\n", machineId,
+                        builtIn.id);
         return builtIn;
     }
 }
 
 const DatMachine& configuredMachine() {
     // The user configuration does not keep a machine yet: the built-in one.
-    return machineOrBuiltIn(DataMgr::instance()->machines.front().id);
+    return machineOrBuiltIn(DataMgr::instance()->machines().front().id);
 }

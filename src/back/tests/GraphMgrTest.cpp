@@ -368,7 +368,7 @@ TEST_F(GraphMgrTest, EveryRowAnnouncesExactlyWhatItsRuleSays) {
          {{Picked, none}}},
         {"setFrameSize",
          [](GraphMgr& g) {
-             const DatMachine& m = DataMgr::instance()->machines.front();
+             const DatMachine& m = DataMgr::instance()->machines().front();
              g.setFrameSize(m.sizeX, m.sizeY, m.sizeZ);
          },
          {{Picked, none}}},
@@ -597,7 +597,7 @@ TEST_F(GraphMgrWorkerTest, AFailedSplitDropsThePicksOnTheGuiThread) {
 
 TEST(GraphMgrConstruction, TheSceneHasTheMachineAndTheShippedNozzle) {
     facade();
-    const DatMachine& machine = DataMgr::instance()->machines.front();
+    const DatMachine& machine = DataMgr::instance()->machines().front();
     const Scene* scene = graph::Singleton<Scene>::instance();
     EXPECT_EQ(scene->frameSize().x, machine.sizeX);
     EXPECT_EQ(scene->frameSize().z, machine.sizeZ);
@@ -610,7 +610,7 @@ TEST(GraphMgrConstruction, TheSceneHasTheMachineAndTheShippedNozzle) {
 }
 
 TEST(GraphMgrConstruction, AnUnknownMachineFallsBackToTheBuiltInOne) {
-    const DatMachine& builtIn = DataMgr::instance()->machines.front();
+    const DatMachine& builtIn = DataMgr::instance()->machines().front();
     testing::internal::CaptureStdout();
     EXPECT_EQ(&machineOrBuiltIn(builtIn.id), &builtIn);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
