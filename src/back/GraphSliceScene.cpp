@@ -22,11 +22,19 @@ GraphSliceScene::GraphSliceScene(graph::ModelManager* models, graph::SceneManage
     : m_models(models), m_scene(scene), m_edit(edit) {}
 
 std::shared_ptr<GraphSliceScene> GraphSliceScene::make() {
-    graph::GraphFactory factory;
-    graph::ModelManager* models = factory.createModelManager();
-    graph::SceneManager* scene = factory.createSceneManager();
-    graph::EditManager* edit = factory.createEditManager();
-    return std::make_shared<GraphSliceScene>(models, scene, edit);
+    // Made once for the process, as the factory's managers live that long;
+    // a throw leaves the static unmade and the next call tries again.
+    struct Managers {
+        graph::ModelManager* models;
+        graph::SceneManager* scene;
+        graph::EditManager* edit;
+    };
+    static const Managers managers = [] {
+        graph::GraphFactory factory;
+        return Managers{factory.createModelManager(), factory.createSceneManager(),
+                        factory.createEditManager()};
+    }();
+    return std::make_shared<GraphSliceScene>(managers.models, managers.scene, managers.edit);
 }
 
 int GraphSliceScene::getMeshExtruder(const engine::ModelPtr& model) {

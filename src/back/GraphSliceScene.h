@@ -17,8 +17,8 @@ public:
     GraphSliceScene(graph::ModelManager* models, graph::SceneManager* scene,
                     graph::EditManager* edit);
 
-    // A scene over managers made now by the graph factory; the factory's
-    // exception when one cannot be made.
+    // A scene over the managers the graph factory makes for the slicing job,
+    // once per process; the factory's exception when one cannot be made.
     static std::shared_ptr<GraphSliceScene> make();
 
     int getMeshExtruder(const engine::ModelPtr& model) override;

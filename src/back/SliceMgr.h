@@ -35,8 +35,7 @@ public:
     // text is then in errorString). Null thumbnails are written as none.
     int slice(std::vector<std::shared_ptr<graph::Model>>& models, engine::SliceProfile& profile,
               const graph::GTimeParam& param, const QImage* image, const QImage* image2,
-              const QString& path, graph::GcodeInfo& info, engine::ProgressCallback cb,
-              void* user);
+              const QString& path, graph::GcodeInfo& info, engine::ProgressCallback cb, void* user);
     // Stops the running slice; nothing when none runs.
     void abortSlice();
     QString errorString() const;

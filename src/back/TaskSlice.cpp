@@ -3,6 +3,8 @@
 #include "src/back/SliceMgr.h"
 #include "src/back/TextMgr.h"
 
+#include "graph/src/ThreadOwner.h"
+
 #include <QFile>
 
 #include <utility>
@@ -58,6 +60,9 @@ void TaskSlice::run() {
     constexpr int kCancelled = 1;
     int result = kCancelled;
     if (!m_abortRequested) {
+        // The job reads the models and the scene's settings; the window
+        // refuses edits while it runs.
+        graph::DocumentLease lease;
         result = SliceMgr::instance()->slice(m_models, m_profile, m_timeParam,
                                              m_thumb0.isNull() ? nullptr : &m_thumb0,
                                              m_thumb1.isNull() ? nullptr : &m_thumb1, m_path,

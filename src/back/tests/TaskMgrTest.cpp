@@ -27,16 +27,8 @@ using qxtest::waitFor;
 
 namespace {
 
-// The view's widget, made once per process: TaskMgr::init runs once.
 QGLWidget* view() {
-    static QGLWidget* widget = [] {
-        ensureGlQtApp();
-        auto* w = new QGLWidget;
-        w->resize(64, 64);
-        TaskMgr::instance()->init(w->context());
-        return w;
-    }();
-    return widget;
+    return qxtest::startTaskThread();
 }
 
 class TaskMgrTest : public testing::Test {

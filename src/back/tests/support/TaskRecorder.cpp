@@ -2,6 +2,10 @@
 
 #include "src/back/TaskMgr.h"
 
+#include "support/QtApp.h"
+
+#include <QGLWidget>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -9,6 +13,17 @@
 #include <algorithm>
 
 namespace qxtest {
+
+QGLWidget* startTaskThread() {
+    static QGLWidget* widget = [] {
+        ensureGlQtApp();
+        auto* w = new QGLWidget; // lives as long as the process, as the view does
+        w->resize(64, 64);
+        TaskMgr::instance()->init(w->context());
+        return w;
+    }();
+    return widget;
+}
 
 bool waitFor(const std::function<bool()>& condition, int ms) {
     QElapsedTimer timer;

@@ -10,9 +10,15 @@
 #include <string>
 #include <vector>
 
+class QGLWidget;
 class TaskMgr;
 
 namespace qxtest {
+
+// The process's view widget with the task thread started over its context
+// (TaskMgr::init runs once per process): the application on the X display,
+// so run under xvfb-run.
+QGLWidget* startTaskThread();
 
 // Spins the GUI thread's event loop until the condition holds or the time is
 // up; whether it holds.
