@@ -1,5 +1,7 @@
 #include "graph/src/EditManagerImpl.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/CommandManager.h"
 #include "graph/src/EditCommand.h"
 #include "graph/src/ManagerGuard.h"
@@ -71,7 +73,7 @@ qxmesh::Vector3 availableSize() {
 
 // Reports an operation whose machinery this build does not have.
 void unavailable(const char* operation) {
-    std::fprintf(stderr, "%s: not available in this build\n", operation);
+    qxmesh::logText("%s: not available in this build\n", operation);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "graph/src/GraphFactory.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/EditManagerImpl.h"
 #include "graph/src/MaterialManagerImpl.h"
 #include "graph/src/ModelManagerImpl.h"
@@ -18,7 +20,7 @@ Impl* make(const char* failure) {
     try {
         return new Impl();
     } catch (...) {
-        std::printf("%s", failure);
+        qxmesh::logText("%s", failure);
         throw;
     }
 }

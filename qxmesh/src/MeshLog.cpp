@@ -4,18 +4,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <string>
 
 namespace qxmesh {
-
-void logPrint(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    char text[1024];
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    logText("%s", text);
-}
 
 void logPrintAt(const char* file, int line, const char* format, va_list args) {
     char message[1024] = "";
