@@ -4,6 +4,7 @@
 #include "graph/src/GraphFactory.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelManager.h"
+#include "graph/src/PublicFunc.h"
 #include "graph/src/SceneManager.h"
 #include "graph/src/Support.h"
 
@@ -52,14 +53,20 @@ int GraphSliceScene::getSupportCount(const engine::ModelPtr& model, int extruder
     // Counted here by the rule the job's support files are written with: a
     // support without an extruder follows its model, and a model without one
     // prints with the right extruder. The model's own count would leave such
-    // supports out of the right extruder's file count.
-    const graph::ExtruderType modelExtruder = printingExtruder(*model);
+    // supports out of the right extruder's file count. A group counts the
+    // supports of its members, as its file holds them.
     int count = 0;
-    for (const auto& support : model->allSupports()) {
-        const graph::ExtruderType own = support->extruder();
-        const graph::ExtruderType prints = own == graph::ET_NONE ? modelExtruder : own;
-        if (extruder == graph::ET_NONE || prints == extruder) {
-            ++count;
+    for (const auto& member : graph::PublicFunc::allModels({model})) {
+        if (!member) {
+            continue;
+        }
+        const graph::ExtruderType memberExtruder = printingExtruder(*member);
+        for (const auto& support : member->allSupports()) {
+            const graph::ExtruderType own = support->extruder();
+            const graph::ExtruderType prints = own == graph::ET_NONE ? memberExtruder : own;
+            if (extruder == graph::ET_NONE || prints == extruder) {
+                ++count;
+            }
         }
     }
     return count;

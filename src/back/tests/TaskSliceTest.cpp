@@ -101,6 +101,61 @@ protected:
     TaskRecorder m_recorder;
 };
 
+TEST_F(TaskSliceTest, ATwentyMillimetreCubeSlicesToGcodeWithLayersAndAPrintTime) {
+    slice(cube());
+    const std::string slicing = TextMgr::get(TextId::TaskSlicingModel).toStdString();
+    EXPECT_EQ(endEvents(),
+              (std::vector<std::string>{"started slice", "finished slice", "stoped slice"}));
+    const std::vector<int> values = percents();
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.front(), 0);
+    EXPECT_EQ(values.back(), 100);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_NE(std::find(m_recorder.events.begin(), m_recorder.events.end(),
+                        "updated slice 100 " + slicing),
+              m_recorder.events.end());
+
+    int frameMode = 0;
+    std::unique_ptr<graph::GcodeModel> gcode(graph::ModelLoader::getGcodeModel(
+        frameMode, QFile::encodeName(m_target).toStdString(), graph::GTimeParam(), nullptr, nullptr,
+        graph::CCT_PLANNED));
+    ASSERT_NE(gcode, nullptr);
+    EXPECT_GT(gcode->layerCount(), 50);
+    EXPECT_NEAR(gcode->aabb().max.z - gcode->aabb().min.z, 20.0f, 1.0f);
+
+    EXPECT_GT(m_task.gcodeInfo().printTime, 0.0f);
+    EXPECT_GT(m_task.gcodeInfo().filamentR, 0.0f);
+    EXPECT_FALSE(m_task.holdsModels());
+    EXPECT_FALSE(m_task.holdsThumbnails());
+    EXPECT_EQ(jobFiles().join(' ').toStdString(), "");
+    EXPECT_EQ(SliceMgr::instance()->errorString().toStdString(), "");
+}
+
+TEST_F(TaskSliceTest, AnAbortDuringTheRunStopsTheProgramAndLeavesNothingBehind) {
+    const auto models = cube();
+    qxtest::ProcessMark mark;
+    bool aborted = false;
+    QObject context;
+    // The user's abort, from the GUI thread, once the program runs.
+    QObject::connect(TaskMgr::instance(), &TaskMgr::taskUpdated, &context,
+                     [&](TaskBase*, TaskStatus status) {
+                         if (status.percent >= 1 && !aborted) {
+                             aborted = true;
+                             EXPECT_TRUE(TaskMgr::instance()->canAbortTask());
+                             TaskMgr::instance()->abortTask();
+                         }
+                     });
+    slice(models);
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(endEvents(),
+              (std::vector<std::string>{"started slice", "aborted slice", "stoped slice"}));
+    EXPECT_TRUE(waitFor([&] { return mark.running() == 0; }, 10000))
+        << mark.running() << " processes of the job still run";
+    EXPECT_EQ(jobFiles().join(' ').toStdString(), "");
+    EXPECT_FALSE(QFile::exists(m_target));
+    EXPECT_FALSE(m_task.holdsModels());
+}
+
 // The engine forgets a stop request made before it has taken the job; the
 // task keeps it, so such an abort still ends the run as aborted.
 TEST_F(TaskSliceTest, AnAbortBeforeTheEngineTakesTheJobEndsTheRunAsAborted) {
@@ -123,6 +178,17 @@ TEST_F(TaskSliceTest, AnAbortBeforeTheEngineTakesTheJobEndsTheRunAsAborted) {
     slice(models);
     ASSERT_EQ(endEvents().size(), 3u);
     EXPECT_EQ(endEvents()[1].rfind("errored slice 8 ", 0), 0u) << endEvents()[1];
+}
+
+TEST_F(TaskSliceTest, AMissingSlicerProgramFailsWithTheEnginesText) {
+    m_profile.program = m_tmp.filePath(QStringLiteral("missing/qxslicer.exe"));
+    slice(cube());
+    const std::string failed = TextMgr::get(TextId::MsgWentWrongSlicing).toStdString();
+    EXPECT_EQ(endEvents(), (std::vector<std::string>{"started slice", "errored slice 8 " + failed,
+                                                     "stoped slice"}));
+    EXPECT_EQ(SliceMgr::instance()->errorString().toStdString(), "Process Operation Fail");
+    EXPECT_EQ(jobFiles().join(' ').toStdString(), "");
+    EXPECT_FALSE(m_task.holdsModels());
 }
 
 } // namespace
