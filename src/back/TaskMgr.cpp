@@ -3,10 +3,11 @@
 #include "src/back/TaskBase.h"
 #include "src/back/TextMgr.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QGLContext>
 #include <QMutexLocker>
 #include <QOpenGLContext>
-#include <QtGlobal>
 
 #include <climits>
 #include <exception>
@@ -39,7 +40,7 @@ void TaskMgr::init(QGLContext* ctx) {
         }
         delete own;
     }
-    qWarning("Task thread: no OpenGL context shared with the view; tasks run without one");
+    qxmesh::logText("Task thread: no OpenGL context shared with the view; tasks run without one\n");
     start(QThread::InheritPriority);
 }
 
@@ -94,7 +95,7 @@ void TaskMgr::run() {
     if (m_context) {
         m_context->makeCurrent();
         if (QOpenGLContext::currentContext() != m_context->contextHandle()) {
-            qWarning("Task thread: its OpenGL context could not be made current");
+            qxmesh::logText("Task thread: its OpenGL context could not be made current\n");
         }
     }
     // Set in every case: init waits for it.
