@@ -5,6 +5,7 @@
 #include "graph/src/EditManagerImpl.h"
 #include "graph/src/MaterialManagerImpl.h"
 #include "graph/src/ModelManagerImpl.h"
+#include "graph/src/ProjectManagerImpl.h"
 #include "graph/src/SceneManagerImpl.h"
 
 #include <cstdio>
@@ -50,5 +51,11 @@ EditManager* GraphFactory::createEditManager() {
 }
 
 void GraphFactory::deleteEditManager(EditManager*) {}
+
+ProjectManager* GraphFactory::createProjectManager() {
+    return make<ProjectManagerImpl>("Exception When New ProjectManager!");
+}
+
+void GraphFactory::deleteProjectManager(ProjectManager*) {}
 
 } // namespace graph
