@@ -2,6 +2,7 @@
 
 #include "support/TaskRecorder.h"
 
+#include "src/back/GraphMgr.h"
 #include "src/back/TaskMgr.h"
 
 #include "graph/src/GraphFactory.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGLWidget>
 #include <QUuid>
 
 #include <cstdlib>
@@ -40,6 +42,26 @@ std::vector<std::shared_ptr<graph::Model>> loadOnWorker(const QString& path) {
         models.clear();
     }
     return models;
+}
+
+GraphMgr* viewFacade() {
+    static GraphMgr* facade = [] {
+        startTaskThread()->makeCurrent();
+        return GraphMgr::instance();
+    }();
+    return facade;
+}
+
+bool writeGcode(const QString& path, int layers) {
+    QByteArray text = "M118 X100 Y75 Z150\n";
+    for (int l = 1; l <= layers; ++l) {
+        text += QStringLiteral(";layer:0.2\nG1 X0 Y0 Z%1 F3000\nG1 X20 Y0 E%2\n")
+                    .arg(0.2 * l, 0, 'f', 1)
+                    .arg(l)
+                    .toLatin1();
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
 }
 
 ProcessMark::ProcessMark() {
