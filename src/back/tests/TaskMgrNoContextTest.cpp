@@ -17,6 +17,10 @@
 
 namespace {
 
+// The application's tasks are static objects: the first one makes the task
+// thread's object before the application object exists.
+qxtest::ScriptTask g_static(QStringLiteral("static"));
+
 void capture(const char* text, void* user) {
     *static_cast<std::string*>(user) += text;
 }
@@ -39,6 +43,11 @@ TEST(TaskMgrNoContextTest, WithoutAContextTheWorkerSaysSoAndStillRunsTasks) {
     EXPECT_EQ(recorder.events,
               (std::vector<std::string>{"started plain", "finished plain", "stoped plain"}));
     EXPECT_FALSE(current);
+
+    recorder.clear();
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&g_static));
+    ASSERT_TRUE(recorder.waitStoped(g_static));
+    EXPECT_EQ(g_static.runs, 1);
 }
 
 } // namespace

@@ -273,6 +273,8 @@ TEST_F(TaskMgrTest, ExitDuringATaskTimesOutAndTheTaskStillCompletes) {
     EXPECT_EQ(recorder.events,
               (std::vector<std::string>{"started long", "finished long", "stoped long"}));
     EXPECT_TRUE(mgr->wait(10000));
+    // Nothing would run a task now: it is refused, not silently kept.
+    EXPECT_FALSE(mgr->doTask(&task));
 }
 
 } // namespace
