@@ -134,6 +134,11 @@ TEST_F(TaskSliceTest, ATwentyMillimetreCubeSlicesToGcodeWithLayersAndAPrintTime)
 TEST_F(TaskSliceTest, AnAbortDuringTheRunStopsTheProgramAndLeavesNothingBehind) {
     const auto models = cube();
     qxtest::ProcessMark mark;
+    // The program keeps its working folder in TMPDIR.
+    const QString programTmp = m_tmp.filePath(QStringLiteral("programTmp"));
+    ASSERT_TRUE(QDir().mkpath(programTmp));
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(programTmp));
     bool aborted = false;
     QObject context;
     // The user's abort, from the GUI thread, once the program runs.
@@ -146,12 +151,16 @@ TEST_F(TaskSliceTest, AnAbortDuringTheRunStopsTheProgramAndLeavesNothingBehind) 
                          }
                      });
     slice(models);
+    qputenv("TMPDIR", oldTmp);
     EXPECT_TRUE(aborted);
     EXPECT_EQ(endEvents(),
               (std::vector<std::string>{"started slice", "aborted slice", "stoped slice"}));
     EXPECT_TRUE(waitFor([&] { return mark.running() == 0; }, 10000))
         << mark.running() << " processes of the job still run";
     EXPECT_EQ(jobFiles().join(' ').toStdString(), "");
+    EXPECT_EQ(
+        QDir(programTmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString(),
+        "");
     EXPECT_FALSE(QFile::exists(m_target));
     EXPECT_FALSE(m_task.holdsModels());
 }
