@@ -139,13 +139,20 @@ TEST_F(TaskSliceTest, AnAbortDuringTheRunStopsTheProgramAndLeavesNothingBehind) 
     ASSERT_TRUE(QDir().mkpath(programTmp));
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(programTmp));
+    // Only the program's folders: the toolkit keeps files of its own there.
+    auto workFolders = [&] {
+        return QDir(programTmp)
+            .entryList({QStringLiteral("qxslicer-*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
     bool aborted = false;
+    bool programWorked = false;
     QObject context;
     // The user's abort, from the GUI thread, once the program runs.
     QObject::connect(TaskMgr::instance(), &TaskMgr::taskUpdated, &context,
                      [&](TaskBase*, TaskStatus status) {
                          if (status.percent >= 1 && !aborted) {
                              aborted = true;
+                             programWorked = !workFolders().isEmpty();
                              EXPECT_TRUE(TaskMgr::instance()->canAbortTask());
                              TaskMgr::instance()->abortTask();
                          }
@@ -153,14 +160,13 @@ TEST_F(TaskSliceTest, AnAbortDuringTheRunStopsTheProgramAndLeavesNothingBehind) 
     slice(models);
     qputenv("TMPDIR", oldTmp);
     EXPECT_TRUE(aborted);
+    EXPECT_TRUE(programWorked) << "the program ran with its working folder in TMPDIR";
     EXPECT_EQ(endEvents(),
               (std::vector<std::string>{"started slice", "aborted slice", "stoped slice"}));
     EXPECT_TRUE(waitFor([&] { return mark.running() == 0; }, 10000))
         << mark.running() << " processes of the job still run";
     EXPECT_EQ(jobFiles().join(' ').toStdString(), "");
-    EXPECT_EQ(
-        QDir(programTmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString(),
-        "");
+    EXPECT_EQ(workFolders().join(' ').toStdString(), "");
     EXPECT_FALSE(QFile::exists(m_target));
     EXPECT_FALSE(m_task.holdsModels());
 }
