@@ -2,8 +2,8 @@
 
 #include "src/back/TaskBase.h"
 
+#include "gcode/src/GTimeParam.h"
 #include "graph/src/ExtruderType.h"
-#include "graph/src/GTimeParam.h"
 
 #include <QStringList>
 

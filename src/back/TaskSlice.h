@@ -3,7 +3,7 @@
 #include "src/back/TaskBase.h"
 
 #include "engine/src/SliceProfile.h"
-#include "graph/src/GTimeParam.h"
+#include "gcode/src/GTimeParam.h"
 #include "graph/src/GcodeInfo.h"
 
 #include <QImage>

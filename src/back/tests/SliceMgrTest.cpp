@@ -5,7 +5,7 @@
 #include "support/QtApp.h"
 
 #include "engine/src/SliceProfile.h"
-#include "graph/src/GTimeParam.h"
+#include "gcode/src/GTimeParam.h"
 #include "graph/src/GcodeInfo.h"
 
 #include <gtest/gtest.h>
