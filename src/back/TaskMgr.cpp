@@ -21,7 +21,15 @@ void TaskMgr::init(QGLContext* ctx) {
     if (isRunning()) {
         return;
     }
-    m_exit = false;
+    {
+        // A task stored before the start runs once the worker is up; an
+        // earlier exit's wake-up must not look like one.
+        QMutexLocker lock(&m_taskLock);
+        m_exit = false;
+        if (!m_pending) {
+            m_busy.set(false);
+        }
+    }
     qRegisterMetaType<TaskError>("TaskError");
     qRegisterMetaType<TaskStatus>("TaskStatus");
     // The slots must run on the worker, inside the task's run().

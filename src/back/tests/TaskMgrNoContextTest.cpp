@@ -27,27 +27,28 @@ void capture(const char* text, void* user) {
 
 TEST(TaskMgrNoContextTest, WithoutAContextTheWorkerSaysSoAndStillRunsTasks) {
     ensureQtApp();
+    qxtest::TaskRecorder recorder;
+    // Stored before the thread starts, run once it has.
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&g_static));
+    EXPECT_FALSE(TaskMgr::instance()->doTask(&g_static));
     std::string log;
     qxmesh::setLogSink(&capture, &log);
     TaskMgr::instance()->init(nullptr);
     qxmesh::setLogSink(nullptr, nullptr);
     EXPECT_EQ(log, "Task thread: no OpenGL context shared with the view; tasks run without one\n");
+    ASSERT_TRUE(recorder.waitStoped(g_static));
+    EXPECT_EQ(g_static.runs, 1);
 
     bool current = true;
     qxtest::ScriptTask task(QStringLiteral("plain"), [&](qxtest::ScriptTask&) {
         current = QOpenGLContext::currentContext() != nullptr;
     });
-    qxtest::TaskRecorder recorder;
+    recorder.clear();
     ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
     ASSERT_TRUE(recorder.waitStoped(task));
     EXPECT_EQ(recorder.events,
               (std::vector<std::string>{"started plain", "finished plain", "stoped plain"}));
     EXPECT_FALSE(current);
-
-    recorder.clear();
-    ASSERT_TRUE(TaskMgr::instance()->doTask(&g_static));
-    ASSERT_TRUE(recorder.waitStoped(g_static));
-    EXPECT_EQ(g_static.runs, 1);
 }
 
 } // namespace
