@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,10 @@ protected:
     TaskRecorder m_recorder;
 };
 
-TEST_F(TaskSliceTest, ATwentyMillimetreCubeSlicesToGcodeWithLayersAndAPrintTime) {
+// To a ".gx" file, with the small thumbnail given and the large one not: the
+// file holds the first picture and no second one.
+TEST_F(TaskSliceTest, ATwentyMillimetreCubeSlicesToAJobWithLayersAndAPrintTime) {
+    m_target = m_tmp.filePath(QStringLiteral("out.gx"));
     slice(cube());
     const std::string slicing = TextMgr::get(TextId::TaskSlicingModel).toStdString();
     EXPECT_EQ(endEvents(),
@@ -122,6 +126,20 @@ TEST_F(TaskSliceTest, ATwentyMillimetreCubeSlicesToGcodeWithLayersAndAPrintTime)
     ASSERT_NE(gcode, nullptr);
     EXPECT_GT(gcode->layerCount(), 50);
     EXPECT_NEAR(gcode->aabb().max.z - gcode->aabb().min.z, 20.0f, 1.0f);
+
+    QFile gx(m_target);
+    ASSERT_TRUE(gx.open(QIODevice::ReadOnly));
+    const QByteArray head = gx.read(28);
+    ASSERT_EQ(head.size(), 28);
+    auto offset = [&](int at) {
+        return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(head.constData()) + at);
+    };
+    const quint32 thumb0 = offset(16);
+    const quint32 thumb1 = offset(20);
+    const quint32 gcodeStart = offset(24);
+    EXPECT_EQ(thumb0, 58u);
+    EXPECT_GT(thumb1, thumb0 + 80u * 60u) << "the 80 x 60 picture as BMP";
+    EXPECT_EQ(gcodeStart, thumb1) << "no second picture";
 
     EXPECT_GT(m_task.gcodeInfo().printTime, 0.0f);
     EXPECT_GT(m_task.gcodeInfo().filamentR, 0.0f);
