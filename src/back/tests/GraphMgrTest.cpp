@@ -579,6 +579,26 @@ TEST_F(GraphMgrWorkerTest, GcodeAndMissingFiles) {
     EXPECT_TRUE(recorder.allOnGuiThread());
 }
 
+// A save reads the document on the worker while the window waits; what it
+// writes is the document's cube.
+TEST_F(GraphMgrWorkerTest, SavingModelsReadsTheDocumentOnTheWorker) {
+    prepare(Picked);
+    f->movePickedModel(10, 0, 0);
+    QVector3D min, max;
+    f->getModelAabb(min, max, false);
+    recorder.take();
+    const QString path = files().dir.filePath("saved.stl");
+    bool saved = false;
+    onWorker([&] { saved = f->saveModel(path, nullptr, nullptr); });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(recorder.take(), none);
+    const auto mesh = qxmesh::MeshLoader::loadMesh(path.toStdString(), nullptr, nullptr);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->indices.size(), 36u);
+    EXPECT_NEAR(mesh->box.min.x, min.x(), 1e-3);
+    EXPECT_NEAR(mesh->box.max.x, max.x(), 1e-3);
+}
+
 // A split that fails (here: nothing to split) and a cut that cuts nothing
 // drop the picks; the panels hear of it on the GUI thread.
 TEST_F(GraphMgrWorkerTest, AFailedSplitDropsThePicksOnTheGuiThread) {
