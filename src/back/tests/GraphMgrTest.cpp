@@ -9,6 +9,7 @@
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/Simple3DObject.h"
+#include "src/back/ConfigMgr.h"
 #include "src/back/DataMgr.h"
 #include "src/back/MachineChoice.h"
 #include "support/QtApp.h"
@@ -617,7 +618,7 @@ TEST_F(GraphMgrWorkerTest, AFailedSplitDropsThePicksOnTheGuiThread) {
 
 TEST(GraphMgrConstruction, TheSceneHasTheMachineAndTheShippedNozzle) {
     facade();
-    const DatMachine& machine = DataMgr::instance()->machines.front();
+    const DatMachine& machine = DataMgr::machine(ConfigMgr::instance()->machineId);
     const Scene* scene = graph::Singleton<Scene>::instance();
     EXPECT_EQ(scene->frameSize().x, machine.sizeX);
     EXPECT_EQ(scene->frameSize().z, machine.sizeZ);
