@@ -600,6 +600,43 @@ TEST_F(GraphMgrWorkerTest, SavingModelsReadsTheDocumentOnTheWorker) {
     EXPECT_NEAR(mesh->box.max.x, max.x(), 1e-3);
 }
 
+// The results of a project read and of a cut travel from the task thread as
+// queued calls carrying shared pointers; the slots put them into the
+// document with the signals in their order.
+TEST_F(GraphMgrWorkerTest, ProjectAndCutResultsEnterTheDocumentInOrder) {
+    prepare(Undoable);
+    const auto cube = onlyModel();
+    GraphMgr::Models parts;
+    ASSERT_EQ(f->readModel(files().cube, parts, nullptr, nullptr), 0);
+    ASSERT_EQ(f->readModel(files().cube, parts, nullptr, nullptr), 0);
+    ASSERT_EQ(parts.size(), 2u);
+    recorder.take();
+
+    onWorker([&] { emit f->_modelCuted({cube}, parts); });
+    EXPECT_EQ(recorder.take(), E({"modelCntChanged", "pickedModelChanged"}));
+    GraphMgr::Models now;
+    f->getModelList(now);
+    EXPECT_EQ(now, parts);
+    EXPECT_EQ(f->getPickedModelCnt(), 0);
+    f->undoEdit();
+    f->getModelList(now);
+    EXPECT_EQ(now, GraphMgr::Models{cube}) << "one undo puts the cut model back";
+
+    auto project = std::make_shared<graph::Project>();
+    project->models = parts;
+    project->info.frameMode = graph::FM_MIRROR;
+    recorder.take();
+    onWorker([&] { emit f->_projectLoaded(project); });
+    EXPECT_EQ(recorder.take(),
+              E({"frameModeChanged", "projLoaded", "modelCntChanged", "pickedModelChanged"}));
+    EXPECT_TRUE(recorder.allOnGuiThread());
+    f->getModelList(now);
+    EXPECT_EQ(now, parts);
+    EXPECT_EQ(f->getFrameMode(), graph::FM_MIRROR);
+    EXPECT_FALSE(f->canUndoEdit()) << "a project starts its own history";
+    EXPECT_FALSE(f->isDirty());
+}
+
 // A split that fails (here: nothing to split) and a cut that cuts nothing
 // drop the picks; the panels hear of it on the GUI thread.
 TEST_F(GraphMgrWorkerTest, AFailedSplitDropsThePicksOnTheGuiThread) {
