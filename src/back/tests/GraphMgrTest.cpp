@@ -421,6 +421,22 @@ TEST_F(GraphMgrTest, AMoveAndItsUndoChangeTheCube) {
     EXPECT_NEAR(x, x0, 1e-3);
 }
 
+// The steep angle reaches the scene, which hands it to every model, only
+// when it changes: a model's own value shows whether the scene was called.
+TEST_F(GraphMgrTest, TheCurrentSteepAngleDoesNotReachTheScene) {
+    prepare(Picked);
+    const auto cube = onlyModel();
+    const float angle = graph::Singleton<Scene>::instance()->steepAngle();
+    cube->setSteepSinValue(-7);
+    f->setSteepAngle(angle);
+    EXPECT_EQ(cube->steepSinValue(), -7);
+    EXPECT_EQ(recorder.take(), none);
+    f->setSteepAngle(angle + 10);
+    EXPECT_NE(cube->steepSinValue(), -7);
+    EXPECT_EQ(recorder.take(), S);
+    f->setSteepAngle(angle);
+}
+
 // A hover changes only what is drawn: the view is told when the thing under
 // the mouse changes, the selection panels never.
 TEST_F(GraphMgrTest, HoverRedrawsOnlyWhenSomethingChanged) {
