@@ -6,6 +6,7 @@
 #include "graph/src/Model.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "graph/src/TextInfo.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/Simple3DObject.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVector3D>
+#include <QVector>
 
 #include <gtest/gtest.h>
 
@@ -419,6 +421,40 @@ TEST_F(GraphMgrTest, AMoveAndItsUndoChangeTheCube) {
     f->undoEdit();
     f->getPickedModelPos(x, y, z);
     EXPECT_NEAR(x, x0, 1e-3);
+}
+
+// The helpers that combine several answers of the managers.
+TEST_F(GraphMgrTest, ExtruderUseAndPlatformFit) {
+    prepare(Picked);
+    ASSERT_TRUE(f->setPickedModelExtruder(graph::ET_LEFT));
+    const auto cube = onlyModel();
+    bool right = true, left = false;
+    f->getExtruderUsed(right, left);
+    EXPECT_FALSE(right);
+    EXPECT_TRUE(left);
+    f->getModelExtruderUsed(right, left);
+    EXPECT_FALSE(right);
+    EXPECT_TRUE(left);
+    f->setFrameMode(graph::FM_DUPLICATE); // both copies print, one per extruder
+    f->getExtruderUsed(right, left);
+    EXPECT_TRUE(right && left);
+    right = left = true;
+    f->getSupportExtruderUsed(right, left); // no supports: the plain answer
+    EXPECT_FALSE(right || left);
+    f->setFrameMode(graph::FM_NORMAL);
+
+    f->centerPickedModel();
+    EXPECT_TRUE(f->isModelListPosFitPlatform({cube}));
+    f->movePickedModel(0, 0, 5);
+    EXPECT_FALSE(f->isModelListPosFitPlatform({cube})) << "floating above the plate";
+    f->onPlatformPickedModel();
+    f->movePickedModel(1000, 0, 0);
+    EXPECT_FALSE(f->isModelListPosFitPlatform({cube})) << "beside the plate";
+    EXPECT_EQ(f->getPickedSlcCnt(), 0);
+
+    QVector<graph::TextInfo> texts;
+    f->getDragText(texts);
+    EXPECT_TRUE(texts.isEmpty()) << "no drag, no read-outs";
 }
 
 // The steep angle reaches the scene, which hands it to every model, only
