@@ -6,6 +6,10 @@
 #include <map>
 #include <memory>
 
+namespace qxrepair {
+struct _s_mesh_data;
+}
+
 namespace graph {
 
 class MeshModel;
@@ -91,8 +95,18 @@ public:
 
     // Taken from the model's error flag once it has one; else tested and stored.
     bool isMeshError(const std::shared_ptr<Model>& model) override;
+    // On the task thread: repairs a copy of each mesh model's mesh and keeps
+    // the result for updateMesh. Each run starts with no result kept.
     int repairMesh(const Models& models, qxmesh::ProgressCallback progress, void* user) override;
+    // On the GUI thread: swaps the kept results into the models' meshes and
+    // refreshes every scene model that holds one of those meshes.
     bool updateMesh(const Models& models) override;
+    // The mesh as it is, in its own coordinates.
+    static void constructRepairMeshData(qxrepair::_s_mesh_data& record,
+                                        const std::shared_ptr<MeshModel>& model);
+    // The record's faces over only the vertices they use, numbered in order
+    // of first use; a record that uses its last vertex is taken unchanged.
+    static void convertRepairMesh(qxmesh::Mesh& mesh, const qxrepair::_s_mesh_data& record);
 
     int getSupportCount(const std::shared_ptr<Model>& model, ExtruderType extruder) override;
     int getModelType(const std::shared_ptr<Model>& model) override;

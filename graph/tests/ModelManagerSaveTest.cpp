@@ -16,6 +16,7 @@
 #include "qxmesh/src/MeshLoader.h"
 
 #include "support/DocumentFixtures.h"
+#include "support/SlicerProgramRun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,7 +27,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -469,35 +469,10 @@ TEST_F(ModelManagerSaveTest, TheSlicerProgramSlicesABinaryMeshFileWrittenHere) {
     const QString mesh = file("job.qxm");
     ASSERT_EQ(m_manager.saveMesh(mesh, {model}, false, true, nullptr, nullptr), 0);
 
-    const std::string program = QX_APP_DIR "/engine/qxslicer.exe";
-    const std::string gcode = file("job.gcode").toStdString();
-    const std::string params = file("params.txt").toStdString();
-    std::ofstream(params) << "\"" << program << "\"" << program << "\n"
-                          << "\"-G\" \"" << gcode << "\"\n"
-                          << "\"--config\" \"" << QX_APP_DIR "/engine/default-fdm.cfg\"\n"
-                          << "\"--model\" \"file:" << mesh.toStdString()
-                          << "*extruder:0*type:model*format:qxm*sequence:0"
-                             "*preExtrudeLen0:120*preExtrudeLen1:120\"\n";
-    const std::string dir = m_dir.path().toStdString();
-    const std::string command = "cd '" + dir + "' && TMPDIR='" + dir + "' '" + program + "' '" +
-                                params + "' > /dev/null 2> '" + dir + "/err.txt'";
-    const int status = std::system(command.c_str());
-    std::ifstream errors(dir + "/err.txt");
-    std::stringstream err;
-    err << errors.rdbuf();
-    ASSERT_EQ(status, 0) << err.str();
-
+    const graph::test::SlicerProgramRun run =
+        graph::test::sliceWithProgram(mesh.toStdString(), m_dir.path().toStdString());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     // The layers stack up to the model's height.
-    std::ifstream in(gcode);
-    std::string line;
-    int layers = 0;
-    double top = 0;
-    while (std::getline(in, line)) {
-        if (line.rfind(";layer:", 0) == 0) {
-            ++layers;
-            top += std::strtod(line.c_str() + 7, nullptr);
-        }
-    }
-    EXPECT_GT(layers, 20);
-    EXPECT_NEAR(top, 10.0, 0.35);
+    EXPECT_GT(run.layers, 20);
+    EXPECT_NEAR(run.top, 10.0, 0.35);
 }
