@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace qxrepair {
 struct _s_mesh_data;
@@ -13,6 +14,7 @@ struct _s_mesh_data;
 namespace graph {
 
 class MeshModel;
+class Support;
 
 // The model manager. It keeps no document: loading makes new models for the
 // caller, the queries read the scene singleton. Its one state is the meshes a
@@ -108,6 +110,8 @@ public:
     // of first use; a record that uses its last vertex is taken unchanged.
     static void convertRepairMesh(qxmesh::Mesh& mesh, const qxrepair::_s_mesh_data& record);
 
+    // Counts as saveSupport writes: a support without an extruder prints with
+    // its model's, and a model without one with the right extruder.
     int getSupportCount(const std::shared_ptr<Model>& model, ExtruderType extruder) override;
     int getModelType(const std::shared_ptr<Model>& model) override;
     void removeUnrenderableModel() override;
@@ -129,6 +133,10 @@ private:
     int load3mfFile(Models& models, bool& error, const LoadContext& file);
     int loadStepFile(Models& models, bool& error, const LoadContext& file);
     int loadSlcFile(Models& models, const LoadContext& file);
+    // The supports of the models (groups by their members) that print with
+    // the extruder, every one for ET_NONE, in the order of allSupports().
+    static std::vector<std::shared_ptr<Support>> printedSupports(const Models& models,
+                                                                 ExtruderType extruder);
 
     // Repaired meshes waiting to be swapped into their models on the GUI thread.
     std::map<std::shared_ptr<MeshModel>, qxmesh::Mesh> m_repairedMeshes;

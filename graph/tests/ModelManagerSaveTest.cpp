@@ -312,7 +312,8 @@ TEST_F(ModelManagerSaveTest, ModelsSupportsAndFileTypes) {
 
 TEST_F(ModelManagerSaveTest, SupportsGoToTheExtruderThatPrintsThem) {
     // Supports without an extruder follow their model, and a model without
-    // one prints with the right extruder.
+    // one prints with the right extruder: each is counted and written for
+    // exactly one extruder.
     auto none = boxModel({0, 0, 0}, {1, 1, 1});
     auto left = boxModel({0, 0, 0}, {1, 1, 1});
     left->setExtruder(graph::ET_LEFT);
@@ -360,6 +361,12 @@ TEST_F(ModelManagerSaveTest, SupportsGoToTheExtruderThatPrintsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
+        // The slicing job counts first and asks only for what it counted.
+        int counted = 0;
+        for (const auto& model : c.models) {
+            counted += m_manager.getSupportCount(model, c.extruder);
+        }
+        EXPECT_EQ(counted, static_cast<int>(c.expected.size()));
         ASSERT_EQ(m_manager.saveSupport(file(c.name), c.models, c.extruder, true, nullptr, nullptr),
                   0);
         if (c.expected.empty()) {
