@@ -4,6 +4,9 @@
 // have done its work. Each is replaced where its work is built.
 
 #include "graph/src/ModelManagerImpl.h"
+#include "graph/src/Refusal.h"
+
+#include "qxmesh/src/Log.h"
 
 #include <QImage>
 
@@ -13,8 +16,11 @@ namespace graph {
 
 namespace {
 
+// Said once per run: the window may ask again and again.
 int unavailable(const char* operation) {
-    std::printf("%s is not available in this build\n", operation);
+    if (isFirstRefusal(operation)) {
+        qxmesh::logText("%s is not available in this build\n", operation);
+    }
     return 1;
 }
 
