@@ -184,14 +184,16 @@ TEST_F(ModelManagerRepairTest, ADefectiveCubeFromAFileComesBackClosedWithItsDupl
     }
     EXPECT_FALSE(model->mesh()->displayLists.empty());
 
-    // The slicer program refuses the open cube and slices the mended one.
-    const graph::test::SlicerProgramRun refused =
+    // The slicer program has to mend the open cube itself, and takes the
+    // repaired one as it is.
+    const graph::test::SlicerProgramRun mendedThere =
         graph::test::sliceWithProgram(open, m_dir.path().toStdString());
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.err.find("model is not closed"), std::string::npos) << refused.err;
+    EXPECT_NE(mendedThere.err.find("open edges"), std::string::npos) << mendedThere.err;
+    EXPECT_NE(mendedThere.err.find("mended before slicing"), std::string::npos);
     const graph::test::SlicerProgramRun sliced = graph::test::sliceWithProgram(
         writeForSlicer("mended.qxm", model->mesh()), m_dir.path().toStdString());
     ASSERT_EQ(sliced.exitCode, 0) << sliced.err;
+    EXPECT_EQ(sliced.err.find("mended"), std::string::npos) << sliced.err;
     EXPECT_GT(sliced.layers, 20);
     EXPECT_NEAR(sliced.top, 20.0, 0.35);
 }
