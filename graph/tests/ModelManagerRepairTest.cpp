@@ -27,6 +27,7 @@
 
 using graph::ModelManager;
 using graph::ModelManagerImpl;
+using graph::test::printed;
 using qxmesh::Vector3;
 
 namespace {
@@ -105,14 +106,6 @@ struct Progress {
         }
     }
 };
-
-template <class Work>
-std::string printed(Work&& work) {
-    ::testing::internal::CaptureStdout();
-    work();
-    std::fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
-}
 
 class ModelManagerRepairTest : public graph::test::DocumentTest {
 protected:

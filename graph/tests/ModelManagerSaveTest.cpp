@@ -32,6 +32,7 @@
 
 using graph::ModelManager;
 using graph::ModelManagerImpl;
+using graph::test::printed;
 using qxmesh::Vector3;
 
 namespace {
@@ -117,14 +118,6 @@ std::shared_ptr<graph::SlcModel> contourModel() {
     auto model = std::make_shared<graph::SlcModel>();
     model->setData(std::make_shared<graph::RenderSlcData>(squareLayers()));
     return model;
-}
-
-template <class Work>
-std::string printed(Work&& work) {
-    ::testing::internal::CaptureStdout();
-    work();
-    std::fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
 }
 
 class ModelManagerSaveTest : public graph::test::DocumentTest {
