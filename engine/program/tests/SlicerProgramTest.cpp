@@ -1,7 +1,7 @@
 // The slicer program from the parameter file to the G-code, with the real
 // engine, read back by the application's own G-code reader.
 
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GcodeStructure.h"
 #include "qxmesh/src/SlcParser.h"
 
 #include "support/ProgramFixture.h"

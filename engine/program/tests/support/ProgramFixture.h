@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/qxslicer/src/SlicerConfig.h"
-#include "graph/src/GcodeCommand.h"
-#include "graph/src/GcodeCommentValue.h"
+#include "gcode/src/GcodeCommand.h"
+#include "gcode/src/GcodeCommentValue.h"
 #include "qxmesh/src/base/AABB.h"
 
 #include <string>
