@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QImage;
+class QWidget;
+
+// The one QApplication of a widget test, on the platform the environment
+// names (xcb under xvfb-run), with the interface's pictures registered.
+void ensureUiApp();
+
+// Calls `answer` with the first modal widget that shows up within `timeoutMs`
+// (checked from a timer while the caller sits in exec()). Returns at once;
+// the caller then runs the modal dialog. `seen`, when given, tells afterwards
+// whether a modal widget came.
+void answerNextModal(std::function<void(QWidget*)> answer, bool* seen = nullptr,
+                     int timeoutMs = 5000);
+
+// Whether two images have the same size and the same ARGB pixels.
+bool sameImage(const QImage& a, const QImage& b);
+
+// Saves a picture a test produced into the build folder, for a look when a
+// check fails.
+void saveTestImage(const QImage& image, const QString& name);
