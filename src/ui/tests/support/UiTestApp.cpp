@@ -20,7 +20,8 @@ void ensureUiApp() {
     initUiResources();
 }
 
-void answerNextModal(std::function<void(QWidget*)> answer, bool* seen, int timeoutMs) {
+QTimer* answerNextModal(std::function<void(QWidget*)> answer, bool* seen, int timeoutMs,
+                        const char* className) {
     if (seen) {
         *seen = false;
     }
@@ -28,7 +29,7 @@ void answerNextModal(std::function<void(QWidget*)> answer, bool* seen, int timeo
     auto left = std::make_shared<int>(timeoutMs / 20);
     QObject::connect(timer, &QTimer::timeout, timer, [=]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
+        if (modal && modal->isVisible() && (!className || modal->inherits(className))) {
             timer->stop();
             timer->deleteLater();
             if (seen) {
@@ -41,6 +42,7 @@ void answerNextModal(std::function<void(QWidget*)> answer, bool* seen, int timeo
         }
     });
     timer->start(20);
+    return timer;
 }
 
 bool sameImage(const QImage& a, const QImage& b) {

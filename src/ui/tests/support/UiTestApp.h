@@ -5,6 +5,7 @@
 #include <functional>
 
 class QImage;
+class QTimer;
 class QWidget;
 
 // The one QApplication of a widget test, on the platform the environment
@@ -12,11 +13,13 @@ class QWidget;
 void ensureUiApp();
 
 // Calls `answer` with the first modal widget that shows up within `timeoutMs`
-// (checked from a timer while the caller sits in exec()). Returns at once;
-// the caller then runs the modal dialog. `seen`, when given, tells afterwards
-// whether a modal widget came.
-void answerNextModal(std::function<void(QWidget*)> answer, bool* seen = nullptr,
-                     int timeoutMs = 5000);
+// (checked from a timer while the caller sits in exec()). Returns at once
+// with the timer, which deletes itself once done; the caller then runs the
+// modal dialog (and may delete a timer still waiting). `seen`, when given, tells afterwards
+// whether a modal widget came. With `className`, only a modal widget of that
+// class counts.
+QTimer* answerNextModal(std::function<void(QWidget*)> answer, bool* seen = nullptr,
+                        int timeoutMs = 5000, const char* className = nullptr);
 
 // Whether two images have the same size and the same ARGB pixels.
 bool sameImage(const QImage& a, const QImage& b);
