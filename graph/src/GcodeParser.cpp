@@ -1,5 +1,7 @@
 #include "graph/src/GcodeParser.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/GcodeReadHelpers.h"
 #include "graph/src/GcodeStructure.h"
 
@@ -199,7 +201,7 @@ bool GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& 
 
     GcodeFile file;
     if (!file.open(path)) {
-        std::printf("Fail To Open Gcode File(%s)!\n", path.c_str());
+        qxmesh::logText("Fail To Open Gcode File(%s)!\n", path.c_str());
         return false;
     }
     long long gcodeOffset = 0;
@@ -210,7 +212,7 @@ bool GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& 
     BulkText text(static_cast<char*>(allocateBulk(length + 1)));
     size_t got = 0;
     if (!file.read(gcodeOffset, text.get(), length, got)) {
-        std::printf("Fail To Load Gcode File(%s)!\n", path.c_str());
+        qxmesh::logText("Fail To Load Gcode File(%s)!\n", path.c_str());
         return false;
     }
     text[got] = '\0';
@@ -230,7 +232,7 @@ bool GcodeParser::parseHeader(GcodeFile& file, long long& gcodeOffset, const std
     unsigned char header[kGxHeaderBytes];
     size_t got = 0;
     if (!file.read(0, header, sizeof header, got)) {
-        std::printf("Fail To Load Gcode File(%s)!\n", path.c_str());
+        qxmesh::logText("Fail To Load Gcode File(%s)!\n", path.c_str());
         return false;
     }
     // A file too short for its header, of another kind, or pointing its
@@ -238,7 +240,7 @@ bool GcodeParser::parseHeader(GcodeFile& file, long long& gcodeOffset, const std
     const long long offset = got == sizeof header ? readLe32(header + kGxOffsetGcode) : 0;
     if (got < sizeof header || std::memcmp(header, kGxMagic, sizeof kGxMagic - 1) != 0 ||
         offset < kGxHeaderBytes || offset >= file.size()) {
-        std::printf("Invalid gx File(%s)!\n", path.c_str());
+        qxmesh::logText("Invalid gx File(%s)!\n", path.c_str());
         return false;
     }
     gcodeOffset = offset;

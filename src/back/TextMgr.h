@@ -13,10 +13,10 @@ class QTranslator;
 
 // What the text table needs from the rest of the application: the interface
 // language the user chose, the folder of the "language_%1.qm" files and
-// whether a language writes labels without a trailing colon. The application
-// sets it once at start, before the first text is read; until then the
-// language follows the system locale, the files are looked for in the "data"
-// folder beside the program and no built-in language drops the colon.
+// whether a language writes labels without a trailing colon. By default the
+// language is the one the user configuration (ConfigMgr) last stored, the
+// files are looked for in the "data" folder beside the program and no
+// built-in language drops the colon; tools and tests may set their own.
 struct TextEnv {
     QString (*language)();
     QString (*dataDir)();
