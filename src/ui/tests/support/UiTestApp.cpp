@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +20,18 @@ void ensureUiApp() {
         new QApplication(argc, argv); // lives until the process ends
     }
     initUiResources();
+}
+
+void makeGlCurrent() {
+    static QOffscreenSurface* surface = nullptr;
+    static QOpenGLContext* context = nullptr;
+    if (!context) {
+        surface = new QOffscreenSurface;
+        surface->create();
+        context = new QOpenGLContext;
+        context->create();
+    }
+    context->makeCurrent(surface);
 }
 
 QTimer* answerNextModal(std::function<void(QWidget*)> answer, bool* seen, int timeoutMs,

@@ -12,6 +12,10 @@ class QWidget;
 // names (xcb under xvfb-run), with the interface's pictures registered.
 void ensureUiApp();
 
+// Makes an OpenGL context current on an offscreen surface, once, as the 3-D
+// view does before the scene is first used (needs xcb, not offscreen).
+void makeGlCurrent();
+
 // Calls `answer` with the first modal widget that shows up within `timeoutMs`
 // (checked from a timer while the caller sits in exec()). Returns at once
 // with the timer, which deletes itself once done; the caller then runs the
