@@ -36,8 +36,9 @@ TEST(Log, SinkReceivesLibraryDiagnosticsAndNothingReachesStdout) {
     testing::internal::CaptureStdout();
     {
         SinkScope scope(captured);
-        EXPECT_EQ(MeshLoader::saveMesh("/nowhere/part.txt", {{std::make_shared<Mesh>(), Matrix4::identity}},
-                                       true, nullptr, nullptr),
+        EXPECT_EQ(MeshLoader::saveMesh("/nowhere/part.txt",
+                                       {{std::make_shared<Mesh>(), Matrix4::identity}}, true,
+                                       nullptr, nullptr),
                   -1);
         EXPECT_FALSE(MeshLoader::loadSlcModel("part.stl", nullptr, nullptr));
     }

@@ -4,12 +4,13 @@
 #include "src/back/PathMgr.h"
 #include "src/back/Utils.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QFileInfo>
 #include <QLocale>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QtGlobal>
 
 #include <algorithm>
 #include <climits>
@@ -240,9 +241,10 @@ QRect rectOf(const QVariant& v, const QRect& fallback) {
     }
     // Built from its corners: the width form would overflow for extreme
     // values.
-    const int left = clampToInt(n[0]), top = clampToInt(n[1]);
-    return QRect(QPoint(left, top),
-                 QPoint(clampToInt(left + n[2] - 1), clampToInt(top + n[3] - 1)));
+    const long long left = clampToInt(n[0]), top = clampToInt(n[1]);
+    const long long width = clampToInt(n[2]), height = clampToInt(n[3]);
+    return QRect(QPoint(int(left), int(top)),
+                 QPoint(clampToInt(left + width - 1), clampToInt(top + height - 1)));
 }
 
 } // namespace
@@ -273,9 +275,12 @@ ConfigMgr::ConfigMgr(const Sources& sources) : m_src(sources) {
     Q_ASSERT(m_src.machines);
     version = QString::fromLatin1(kVersion);
     settings = std::make_unique<QSettings>(m_src.configFile, QSettings::IniFormat);
-    if (settings->status() != QSettings::NoError) {
-        qWarning("Configuration %s is damaged: read as far as it goes",
-                 qUtf8Printable(m_src.configFile));
+    if (settings->status() == QSettings::FormatError) {
+        qxmesh::logText("Configuration %s is damaged: read as far as it goes\n",
+                        qUtf8Printable(m_src.configFile));
+    } else if (settings->status() == QSettings::AccessError) {
+        qxmesh::logText("Configuration %s cannot be read: the defaults apply\n",
+                        qUtf8Printable(m_src.configFile));
     }
     configReset = settings->value(QStringLiteral("version")).toString() != version;
 
@@ -441,8 +446,8 @@ bool ConfigMgr::flush(const char* what) {
     if (settings->status() == QSettings::NoError) {
         return true;
     }
-    qWarning("Settings (%s) not saved: %s cannot be written", what,
-             qUtf8Printable(m_src.configFile));
+    qxmesh::logText("Settings (%s) not saved: %s cannot be written\n", what,
+                    qUtf8Printable(m_src.configFile));
     return false;
 }
 
@@ -591,15 +596,15 @@ auto& at(Map& map, const Key& key) {
 // are, and a save says in the log that it was not made.
 bool overlayEditedProfile(const QString& path, SliceProfile&) {
     if (QFileInfo::exists(path)) {
-        qWarning("Edited profile %s not read: profile files are not supported yet",
-                 qUtf8Printable(path));
+        qxmesh::logText("Edited profile %s not read: profile files are not supported yet\n",
+                        qUtf8Printable(path));
     }
     return false;
 }
 
 bool saveEditedProfile(const QString& path, const SliceProfile&) {
-    qWarning("Edited profile %s not saved: profile files are not supported yet",
-             qUtf8Printable(path));
+    qxmesh::logText("Edited profile %s not saved: profile files are not supported yet\n",
+                    qUtf8Printable(path));
     return false;
 }
 

@@ -2,7 +2,7 @@
 
 #include "qxmesh/src/Log.h"
 
-#include "graph/src/GTimeParam.h"
+#include "gcode/src/GTimeParam.h"
 #include "src/back/DataTables.h"
 #include "src/back/PathMgr.h"
 #include "src/back/ProfileDatLoader.h"

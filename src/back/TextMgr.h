@@ -38,8 +38,10 @@ public:
     // The text as rich text for every language but English and Chinese, so
     // that long tooltips set as item data get word-wrapped.
     static QString getRichIf(TextId id);
-    // Switches to the language the configuration now holds. Widgets re-read
-    // their texts when the toolkit's language-change event reaches them.
+    // Switches to the language the configuration now holds (by default the
+    // one ConfigMgr::syncGeneral last stored, so store it first). Widgets
+    // re-read their texts when the toolkit's language-change event reaches
+    // them.
     static void retranslate();
 
     // Whether plain tooltips are to be turned into rich text, which the

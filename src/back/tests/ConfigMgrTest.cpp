@@ -6,6 +6,8 @@
 #include "src/back/Utils.h"
 #include "support/ErrorText.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -26,23 +28,18 @@ namespace {
 class LogCapture {
 public:
     LogCapture() {
-        s_lines = &lines;
-        m_previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& text) { *s_lines << text; });
+        qxmesh::setLogSink(
+            [](const char* text, void* user) {
+                *static_cast<QStringList*>(user) << QString::fromUtf8(text);
+            },
+            &lines);
     }
-    ~LogCapture() {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
+    ~LogCapture() { qxmesh::setLogSink(nullptr, nullptr); }
     int count(const QString& part) const {
         return int(std::count_if(lines.begin(), lines.end(),
                                  [&](const QString& l) { return l.contains(part); }));
     }
     QStringList lines;
-
-private:
-    static inline QStringList* s_lines = nullptr;
-    QtMessageHandler m_previous;
 };
 
 // The file as written: "group/key" to the text after "=", top-level keys
@@ -203,6 +200,7 @@ TEST_F(ConfigMgrTest, OlderVersionKeepsGeneralAndHistoryOnly) {
     EXPECT_EQ(groupsOf(keys), QStringList({"ad", "general_", "history"}));
     EXPECT_EQ(keys.value("general_/fontSize"), "2");
     EXPECT_EQ(keys.value("general_/showOpenGLExcept"), "true");
+    EXPECT_EQ(keys.value("general_/hideScanTip"), "true");
     EXPECT_FALSE(keys.contains("obsolete"));
     EXPECT_FALSE(keys.contains("general_/old"));
 }
@@ -256,7 +254,7 @@ TEST_F(ConfigMgrTest, StoredValuesAreRepaired) {
         {"[support]\noverhagThresh=inf", [](auto& c) { return c.supportCfg.overhagThresh == 55; }},
         {"[support]\ntype=0\ntreePostSize=4.5",
          [](auto& c) { return c.supportCfg.type == 0 && c.supportCfg.treePostSize == 4.5; }},
-        {"[hideScanTip]\nx=1\n[general_]\nhideScanTip=true", [](auto& c) { return c.hideScanTip; }},
+        {"[general_]\nhideScanTip=true", [](auto& c) { return c.hideScanTip; }},
     };
     for (const auto& c : cases) {
         useNewFile();
@@ -407,7 +405,7 @@ TEST_F(ConfigMgrTest, DamagedFilesGiveAUsableConfiguration) {
     const QByteArray many = "version=5.4.0\n[history]\nrecentFile=" + files.join(", ");
     const QByteArray infos = "machineInfos=" + printers.join(", ");
     const QByteArray extreme =
-        "\nwindowRect=@Rect(2147483647 -2147483648 2147483647 2147483647)\n" + infos +
+        "\nwindowRect=9223372036854775807 1 9223372036854775807 -9223372036854775808\n" + infos +
         "\nnozzleSize34=@Variant(\\0\\0\\0\\x87\\x7f\\xc0\\0\\0)\nmachineId=-2147483648\n"
         "[general_]\noverhangThresh=-inf\nfontSize=99999999999\nlanguage=@Variant(\\x1\\x2)\n"
         "[support]\ntreeBaseSize=1e400\n[img2stl]\nmaxThickness=nan\n"

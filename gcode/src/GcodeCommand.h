@@ -11,7 +11,7 @@
 // value in one flat array rather than an object of its own, and a line's text
 // is looked up in the one source buffer instead of being copied into it.
 
-#include "graph/src/BulkMemory.h"
+#include "gcode/src/BulkMemory.h"
 
 #include <cfloat>
 #include <cstddef>

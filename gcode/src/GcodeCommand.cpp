@@ -1,4 +1,4 @@
-#include "graph/src/GcodeCommand.h"
+#include "gcode/src/GcodeCommand.h"
 
 #include "qxmesh/src/MeshFileHelpers.h"
 

@@ -1,6 +1,6 @@
-#include "graph/src/GcodeConsume.h"
+#include "gcode/src/GcodeConsume.h"
 
-#include "graph/src/TimeConsume.h"
+#include "gcode/src/TimeConsume.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "graph/src/SplitGcodeCmdLayer.h"
+#include "gcode/src/SplitGcodeCmdLayer.h"
 
 #include <algorithm>
 #include <cassert>

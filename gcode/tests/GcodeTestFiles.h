@@ -4,8 +4,8 @@
 // temporary folder, byte builders for gx headers and X3G commands, and a
 // flat view of parsed layers.
 
-#include "graph/src/GcodeCommand.h"
-#include "graph/src/GcodeParser.h"
+#include "gcode/src/GcodeCommand.h"
+#include "gcode/src/GcodeParser.h"
 
 #include "qxmesh/tests/MeshFileFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "graph/src/BulkMemory.h"
+#include "gcode/src/BulkMemory.h"
 
 #include <sys/mman.h>
 

@@ -1,4 +1,4 @@
-#include "graph/src/GcodeParser.h"
+#include "gcode/src/GcodeParser.h"
 
 #include "GcodeTestFiles.h"
 

@@ -1,9 +1,9 @@
-#include "graph/src/X3gParser.h"
+#include "gcode/src/X3gParser.h"
 
 #include "qxmesh/src/Log.h"
 
-#include "graph/src/GcodeReadHelpers.h"
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GcodeReadHelpers.h"
+#include "gcode/src/GcodeStructure.h"
 
 #include "qxmesh/src/MeshFileHelpers.h"
 

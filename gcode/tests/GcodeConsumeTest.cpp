@@ -1,5 +1,5 @@
-#include "graph/src/GcodeConsume.h"
-#include "graph/src/TimeConsume.h"
+#include "gcode/src/GcodeConsume.h"
+#include "gcode/src/TimeConsume.h"
 
 #include "GcodeTestFiles.h"
 

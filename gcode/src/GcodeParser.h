@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/src/GcodeCommand.h"
-#include "graph/src/GcodeCommentValue.h"
+#include "gcode/src/GcodeCommand.h"
+#include "gcode/src/GcodeCommentValue.h"
 
 #include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Progress.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/src/GTimeParam.h"
-#include "graph/src/GcodeCommand.h"
+#include "gcode/src/GTimeParam.h"
+#include "gcode/src/GcodeCommand.h"
 
 #include <vector>
 

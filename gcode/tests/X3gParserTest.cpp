@@ -1,6 +1,6 @@
-#include "graph/src/X3gParser.h"
+#include "gcode/src/X3gParser.h"
 
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GcodeStructure.h"
 
 #include "GcodeTestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "graph/src/GcodeReadHelpers.h"
+#include "gcode/src/GcodeReadHelpers.h"
 
 #include <sys/stat.h>
 

@@ -1,9 +1,9 @@
-#include "graph/src/GcodeParser.h"
+#include "gcode/src/GcodeParser.h"
 
 #include "qxmesh/src/Log.h"
 
-#include "graph/src/GcodeReadHelpers.h"
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GcodeReadHelpers.h"
+#include "gcode/src/GcodeStructure.h"
 
 #include "qxmesh/src/MeshFileHelpers.h"
 #include "qxmesh/src/base/Maths.h"

@@ -1,6 +1,6 @@
-#include "graph/src/TimeConsume.h"
+#include "gcode/src/TimeConsume.h"
 
-#include "graph/src/GcodeCommand.h"
+#include "gcode/src/GcodeCommand.h"
 
 #include <algorithm>
 #include <cfloat>
