@@ -16,8 +16,7 @@ int draggingMode(int editMode, int rotateMode) {
 }
 
 bool facetHighlight(int uiMode, int editMode, int rotateMode) {
-    return uiMode == UiModeModel && editMode == EditRotate &&
-           rotateMode == RotateSurfaceToPlatform;
+    return uiMode == UiModeModel && editMode == EditRotate && rotateMode == RotateSurfaceToPlatform;
 }
 
 HighlightRule supportToolHighlight(int uiMode, int supportEditMode) {

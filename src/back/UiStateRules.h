@@ -15,12 +15,7 @@ enum ModelEditMode { EditMove = 0, EditRotate = 1, EditScale = 2, EditCut = 3, E
 enum ModelRotateMode { RotateFree = 0, RotateSurfaceToPlatform = 1 };
 enum ModelCutDir { CutByLine = 0, CutX = 1, CutY = 2, CutZ = 3 };
 enum SupportEditMode { SupportAdd = 0, SupportDelete = 1, SupportPick = 2, SupportNone = 3 };
-enum PrimeTowerEditMode {
-    TowerAddAny = 0,
-    TowerAddRight = 1,
-    TowerAddLeft = 2,
-    TowerDelete = 3
-};
+enum PrimeTowerEditMode { TowerAddAny = 0, TowerAddRight = 1, TowerAddLeft = 2, TowerDelete = 3 };
 
 namespace uistate {
 

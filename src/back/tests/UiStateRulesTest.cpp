@@ -10,16 +10,11 @@ TEST(UiStateRules, ModelToolGivesDraggingModeAndFacetHighlight) {
         bool facetInModelMode;
     };
     const Case cases[] = {
-        {EditMove, RotateFree, 1, false},
-        {EditMove, RotateSurfaceToPlatform, 1, false},
-        {EditRotate, RotateFree, 2, false},
-        {EditRotate, RotateSurfaceToPlatform, 0, true},
-        {EditScale, RotateFree, 3, false},
-        {EditScale, RotateSurfaceToPlatform, 3, false},
-        {EditCut, RotateFree, 0, false},
-        {EditCut, RotateSurfaceToPlatform, 0, false},
-        {EditView, RotateFree, 0, false},
-        {EditView, RotateSurfaceToPlatform, 0, false},
+        {EditMove, RotateFree, 1, false},   {EditMove, RotateSurfaceToPlatform, 1, false},
+        {EditRotate, RotateFree, 2, false}, {EditRotate, RotateSurfaceToPlatform, 0, true},
+        {EditScale, RotateFree, 3, false},  {EditScale, RotateSurfaceToPlatform, 3, false},
+        {EditCut, RotateFree, 0, false},    {EditCut, RotateSurfaceToPlatform, 0, false},
+        {EditView, RotateFree, 0, false},   {EditView, RotateSurfaceToPlatform, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "edit " << c.editMode << " rotate " << c.rotateMode);
