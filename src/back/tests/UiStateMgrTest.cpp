@@ -5,7 +5,7 @@
 #include "src/back/GraphMgr.h"
 #include "support/QtApp.h"
 
-#include "graph/src/GTimeParam.h"
+#include "gcode/src/GTimeParam.h"
 
 #include <QCoreApplication>
 #include <QDir>
