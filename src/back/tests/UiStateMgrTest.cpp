@@ -4,6 +4,7 @@
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "support/QtApp.h"
+#include "support/SceneRender.h"
 
 #include "gcode/src/GTimeParam.h"
 
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -186,17 +186,6 @@ protected:
     UiStateMgr* s = nullptr;
     QObject requester;
 };
-
-QImage renderScene(int w, int h) {
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    QOpenGLFramebufferObject fbo(w, h, format);
-    fbo.bind();
-    GraphMgr::instance()->setViewport(0, 0, w, h);
-    GraphMgr::instance()->render();
-    fbo.release();
-    return fbo.toImage();
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "src/ui/frame/ImgPushBtn.h"
 
+#include "src/ui/frame/UiResources.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +15,7 @@ QPixmap loadPicture(const QString& path) {
 
 ImgPushBtn::ImgPushBtn(int width, int height, const QString& normal, const QString& pressed,
                        const QString& hover, const QString& disabled) {
+    initUiResources(); // the pictures are mostly resources
     load(normal, pressed, hover, disabled);
     setFixedSize(width, height);
 }

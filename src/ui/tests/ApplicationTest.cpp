@@ -2,13 +2,13 @@
 
 #include "src/back/GraphMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/back/tests/support/SceneRender.h"
 #include "support/StyleSheetFixture.h"
 #include "support/UiTestApp.h"
 
 #include <QFileOpenEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QOpenGLFramebufferObject>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -55,17 +55,6 @@ StyleSheetRules fixtureFilled(int base, int indicator, int combo) {
 StyleSheetRules fontRules(int px) {
     const QStringList decl = {"font-family: Microsoft YaHei", QString("font-size: %1px").arg(px)};
     return {{"QToolTip", decl}, {"QWidget", decl}};
-}
-
-QImage renderScene(int w, int h) {
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    QOpenGLFramebufferObject fbo(w, h, format);
-    fbo.bind();
-    GraphMgr::instance()->setViewport(0, 0, w, h);
-    GraphMgr::instance()->render();
-    fbo.release();
-    return fbo.toImage();
 }
 
 } // namespace
