@@ -1,10 +1,12 @@
 #pragma once
 
-#include "src/back/DatMachine.h"
 #include "src/back/Singleton.h"
 #include "src/back/UiStateRules.h"
 
 #include <QObject>
+
+struct DatMachine;
+using DMachineId = int; // as the built-in data numbers its machines
 
 // The state the interface's widgets share: font size and theme, the machine
 // and nozzle, the model, support and prime-tower tools and the UI mode.
@@ -19,7 +21,6 @@ class UiStateMgr : public QObject, public Singleton<UiStateMgr> {
 public:
     FontSize fontSize() const { return m_fontSize; }
     int fontPixelSize() const { return kFontPixels[m_fontSize]; }
-    static int fontPixelSize(FontSize size) { return kFontPixels[size]; }
     UiThemeType uiThemeType() const { return m_uiThemeType; }
     DMachineId machineId() const { return m_machineId; }
     const DatMachine* machine() const { return m_machine; }

@@ -1,6 +1,7 @@
 #include "src/back/UiStateMgr.h"
 
 #include "src/back/ConfigMgr.h"
+#include "src/back/DatMachine.h"
 #include "support/QtApp.h"
 
 #include <gtest/gtest.h>

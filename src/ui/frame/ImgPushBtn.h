@@ -19,9 +19,6 @@ public:
     void resetImage(const QString& normal, const QString& pressed, const QString& hover,
                     const QString& disabled);
 
-    // The picture painted now.
-    const QPixmap& currentImage() const { return *m_current; }
-
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

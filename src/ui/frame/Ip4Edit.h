@@ -24,7 +24,6 @@ public:
 
     // Only a text the part's validator accepts.
     void setText(const QString& text);
-    bool isReady() const { return m_ready; }
 
 signals:
     void curToHome();

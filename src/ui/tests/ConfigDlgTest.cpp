@@ -70,9 +70,10 @@ TEST_F(ConfigDlgTest, ButtonsSitRightInOrderAlsoWithoutSave) {
         SCOPED_TRACE(hideSave);
         TestDlg dlg;
         dlg.save()->setVisible(!hideSave);
-        dlg.resize(600, 200); // wider than the buttons need
-        dlg.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        // Laid out at a size wider than the buttons need, without the window
+        // system, which may resize a shown window on its own.
+        dlg.resize(600, 200);
+        dlg.layout()->activate();
         QPushButton* last = hideSave ? dlg.cancel() : dlg.save();
         const int right = dlg.layout()->contentsRect().right();
         EXPECT_EQ(last->geometry().right(), right);
