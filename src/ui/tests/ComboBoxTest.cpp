@@ -152,3 +152,27 @@ TEST_F(ComboBoxTest, ToolTipShowsAtTheMouse) {
     QTest::qWait(50);
     EXPECT_FALSE(QToolTip::isVisible());
 }
+
+TEST_F(ComboBoxTest, ExtraSpaceAroundTheListIsRemoved) {
+    QFrame frame;
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addSpacing(20);
+    auto* list = new QWidget;
+    list->setFixedHeight(50);
+    layout->addWidget(list);
+    layout->addStretch(1);
+    layout->addSpacing(15);
+    EXPECT_EQ(layout->sizeHint().height(), 85);
+
+    ComboBox::removeExtraSpaceMac(&frame);
+    EXPECT_EQ(layout->sizeHint().height(), 50);
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QSpacerItem* spacer = layout->itemAt(i)->spacerItem()) {
+            EXPECT_EQ(spacer->sizeHint(), QSize(0, 0));
+            EXPECT_EQ(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+        }
+    }
+    ComboBox::removeExtraSpaceMac(nullptr); // a frame without layout: nothing
+}
