@@ -12,8 +12,6 @@
 
 #include <QImage>
 
-#include <cstdio>
-
 namespace graph {
 
 namespace {

@@ -1,9 +1,9 @@
 #include "src/back/MachineChoice.h"
 
 #include "qxmesh/src/Log.h"
+#include "src/back/ConfigMgr.h"
 #include "src/back/DataMgr.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 const DatMachine& machineOrBuiltIn(int machineId) {
@@ -18,6 +18,5 @@ const DatMachine& machineOrBuiltIn(int machineId) {
 }
 
 const DatMachine& configuredMachine() {
-    // The user configuration does not keep a machine yet: the built-in one.
-    return machineOrBuiltIn(DataMgr::instance()->machines().front().id);
+    return machineOrBuiltIn(ConfigMgr::instance()->machineId);
 }
