@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <cfloat>
+#include <cmath>
 #include <limits>
 
 namespace graph {
@@ -78,11 +79,25 @@ void RotateCircle::endRender() {
 }
 
 bool RotateCircle::show(int flags) {
-    m_x.setShown(flags == 0 || (flags & X) != 0);
-    m_y.setShown(flags == 0 || (flags & Y) != 0);
-    m_z.setShown(flags == 0 || (flags & Z) != 0);
-    m_needRedraw = true;
+    const bool x = flags == 0 || (flags & X) != 0;
+    const bool y = flags == 0 || (flags & Y) != 0;
+    const bool z = flags == 0 || (flags & Z) != 0;
+    // Shown again as they are, the rings need no new picture: the scene
+    // refits them at every pick, and hovering must not redraw all the time.
+    if (x != m_x.isShown() || y != m_y.isShown() || z != m_z.isShown()) {
+        m_needRedraw = true;
+    }
+    m_x.setShown(x);
+    m_y.setShown(y);
+    m_z.setShown(z);
     return flags == 0;
+}
+
+void RotateCircle::setPosition(const qxmesh::Vector3& position) {
+    if (position != m_position) {
+        m_position = position;
+        m_needRedraw = true;
+    }
 }
 
 void RotateCircle::hide() {
@@ -97,6 +112,9 @@ bool RotateCircle::isShown() const {
 }
 
 void RotateCircle::setRadius(float radius) {
+    if (std::fabs(radius - m_radius) > kTolerance) {
+        m_needRedraw = true;
+    }
     m_radius = radius;
     m_x.setRadius(radius);
     m_y.setRadius(radius);

@@ -31,7 +31,8 @@ public:
     void hide();
     bool isShown() const;
 
-    void setPosition(const qxmesh::Vector3& position) { m_position = position; }
+    // Changes of the rings' place, size or visibility ask for a new picture.
+    void setPosition(const qxmesh::Vector3& position);
     const qxmesh::Vector3& getPosition() const { return m_position; }
     // A positive radius; the arc follows it.
     void setRadius(float radius);
