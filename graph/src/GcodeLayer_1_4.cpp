@@ -3,7 +3,7 @@
 #include "graph/src/Color.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/DisplayLists.h"
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GcodeStructure.h"
 
 #include <GL/gl.h>
 

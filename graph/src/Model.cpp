@@ -1,5 +1,7 @@
 #include "graph/src/Model.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/ColorManager.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/HighlightType.h"
@@ -471,7 +473,7 @@ void Model::adoptDuplicate(const std::shared_ptr<Model>& copy) const {
 }
 
 void Model::reportDuplicateFailure() {
-    std::printf("Fail To Duplicate Model, May Be Not Enough Memory!\n");
+    qxmesh::logText("Fail To Duplicate Model, May Be Not Enough Memory!\n");
 }
 
 void Model::needUpdateAABB() {

@@ -51,6 +51,9 @@ class Support;
 // manipulator and cut plane that the editing attaches. It keeps the flags the
 // models read when they draw, the render mode and the frame mode with the
 // placements of the two printed copies.
+//
+// Threads: the scene and the document belong to the GUI thread; a worker
+// hands new objects over or reads under a DocumentLease (graph/THREADS.md).
 class Scene {
 public:
     explicit Scene(OwnedPtr<Camera> camera = nullptr);

@@ -1,5 +1,7 @@
 #include "graph/src/SceneManagerImpl.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/BaseFrame.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/CommandManager.h"
@@ -80,18 +82,18 @@ void withAddMode(Body body) {
 
 bool SceneManagerImpl::requireInitialized(const char* function) const {
     if (!m_initialize) {
-        std::printf("%s: m_initialize, the scene is not initialized (src/SceneManagerImpl)\n",
-                    function);
+        qxmesh::logText("%s: m_initialize, the scene is not initialized (src/SceneManagerImpl)\n",
+                        function);
     }
     return m_initialize;
 }
 
 void SceneManagerImpl::initialize(float x, float y, float z, const std::string& nozzleMeshPath) {
     initOpenGLFunctions();
-    std::printf("Begin Initialize Scene!\n");
+    qxmesh::logText("Begin Initialize Scene!\n");
     scene()->initialize(qxmesh::Vector3(x, y, z), nozzleMeshPath);
     Singleton<ShaderManager>::instance()->initialize();
-    std::printf("Success Initialize Scene!\n");
+    qxmesh::logText("Success Initialize Scene!\n");
     m_initialize = true;
     scene()->setView(VM_HOME);
 }
@@ -108,7 +110,7 @@ bool SceneManagerImpl::setFrameSize(float x, float y, float z) {
 
 bool SceneManagerImpl::setRenderMode(const RenderMode& mode, bool separateHistory) {
     if (mode < RM_MODEL_EDIT || mode > RM_PRIME_TOWER_EDIT) {
-        std::printf("setRenderMode： not available render mode (_RM_COUNT)\n");
+        qxmesh::logText("setRenderMode： not available render mode (_RM_COUNT)\n");
         return false;
     }
     Scene* s = scene();

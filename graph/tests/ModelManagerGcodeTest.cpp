@@ -6,7 +6,7 @@
 #include "graph/src/Scene.h"
 #include "graph/src/ShaderManager.h"
 
-#include "GcodeTestFiles.h"
+#include "gcode/tests/GcodeTestFiles.h"
 #include "support/DocumentFixtures.h"
 #include "support/GlTestContext.h"
 

@@ -5,7 +5,7 @@
 #include "graph/src/ColorManager.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/FloatLimits.h"
-#include "graph/src/GcodeCommentValue.h"
+#include "gcode/src/GcodeCommentValue.h"
 #include "graph/src/GcodeId.h"
 #include "graph/src/GcodeInfo.h"
 #include "graph/src/Light.h"
