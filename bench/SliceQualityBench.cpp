@@ -10,9 +10,9 @@
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
-#include "graph/src/GTimeParam.h"
-#include "graph/src/GcodeConsume.h"
-#include "graph/src/GcodeParser.h"
+#include "gcode/src/GTimeParam.h"
+#include "gcode/src/GcodeConsume.h"
+#include "gcode/src/GcodeParser.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/QXMParser.h"
 

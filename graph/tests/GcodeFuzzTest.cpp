@@ -5,10 +5,10 @@
 // preview is built and drawn with both renderers.
 
 #include "gcode/src/GcodeConsume.h"
-#include "graph/src/GcodeModel.h"
 #include "gcode/src/GcodeParser.h"
 #include "gcode/src/SplitGcodeCmdLayer.h"
 #include "gcode/src/X3gParser.h"
+#include "graph/src/GcodeModel.h"
 
 #include "GcodePreviewGl.h"
 #include "gcode/tests/GcodeTestFiles.h"

@@ -3,10 +3,10 @@
 
 #include "support/SceneGl.h"
 
+#include "gcode/src/GcodeStructure.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/GcodeId.h"
 #include "graph/src/GcodeModel.h"
-#include "gcode/src/GcodeStructure.h"
 #include "graph/src/RenderMode.h"
 
 #include "graph/src/ModelLoader.h"

@@ -3,8 +3,8 @@
 
 #include "src/back/GraphMgr.h"
 
+#include "gcode/src/GcodeCommentValue.h"
 #include "graph/src/EditManager.h"
-#include "graph/src/GcodeCommentValue.h"
 #include "graph/src/MaterialManager.h"
 #include "graph/src/ModelManager.h"
 #include "graph/src/PrimeTowerParam.h"

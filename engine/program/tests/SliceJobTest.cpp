@@ -13,18 +13,10 @@ using namespace qxslicer;
 namespace {
 
 // The parameter files the application's own tests expect it to write.
-// (__FILE__ may be relative to the build folder; the absolute data folder of
-// this program's tests, engine/program/tests/data, is the anchor.)
 std::string applicationFile(const std::string& name) {
-<<<<<<< HEAD
     // Named by the build, not from the source file's name, which a compiler
     // cache may have made relative to the build folder.
     return std::string(QX_BRIDGE_TEST_DATA_DIR) + "/" + name;
-=======
-    const std::string own = QX_TEST_DATA_DIR;
-    const std::string engine = own.substr(0, own.rfind("/program/tests/data"));
-    return engine + "/tests/data/" + name;
->>>>>>> 488701d
 }
 
 TEST(SliceJob, ReadsWhatTheApplicationWrites) {

@@ -1,8 +1,8 @@
 #include "src/back/GraphMgr.h"
 
+#include "gcode/src/GTimeParam.h"
 #include "graph/src/AxisType.h"
 #include "graph/src/CutPlaneType.h"
-#include "graph/src/GTimeParam.h"
 #include "graph/src/Model.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
