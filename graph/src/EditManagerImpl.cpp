@@ -449,9 +449,13 @@ void EditManagerImpl::dragPickedModel(int x, int y, bool vertical) {
     if (!canEdit()) {
         return;
     }
+    // A drag without a dragging mode breaks the caller's contract; it is
+    // ignored (and said once) rather than stopping the program.
     if (m_modelManipulation->getDraggingMode() == DM_NONE) {
-        qxmesh::logText("dragPickedModel: DM_NONE != m_modelManipulation.getDraggingMode() "
-                        "does not hold, the drag is ignored\n");
+        if (isFirstRefusal("dragPickedModel without a dragging mode")) {
+            qxmesh::logText("dragPickedModel: DM_NONE != m_modelManipulation.getDraggingMode() "
+                            "does not hold, the drag is ignored\n");
+        }
         return;
     }
     Scene* s = scene();

@@ -1,6 +1,7 @@
 #include "graph/src/Refusal.h"
 #include "graph/src/EditManagerImpl.h"
 #include "graph/src/ModelManagerImpl.h"
+#include "support/src/SupportParam.h"
 
 #include "support/DocumentFixtures.h"
 
@@ -23,12 +24,12 @@ TEST(RefusalTest, AHundredRefusalsOfOneOperationPrintOneLine) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     for (int i = 0; i < 100; ++i) {
-        edit.dragPickedModel(i, i, false);
+        edit.dragPreviewSupport(i, i, support::SupportParam());
         EXPECT_EQ(models.repairMesh({}, nullptr, nullptr), 1);
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "dragPickedModel: not available in this build\n"
+              "dragPreviewSupport: not available in this build\n"
               "repairMesh is not available in this build\n");
     EXPECT_EQ(err, "");
     resetGraphSingletons();
