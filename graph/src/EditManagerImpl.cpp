@@ -341,24 +341,22 @@ bool EditManagerImpl::canRedo() {
 }
 
 bool EditManagerImpl::undo() {
+    return historyStep(&CommandManager::undo);
+}
+
+bool EditManagerImpl::redo() {
+    return historyStep(&CommandManager::redo);
+}
+
+bool EditManagerImpl::historyStep(bool (CommandManager::*step)()) {
     // The G-code preview shows a sliced job: the document stays as it was sliced.
     if (scene()->renderMode() == RM_GCODE_PREVIEW) {
         return false;
     }
-    // A drag still open becomes its own step first, so that the undo takes
-    // back what the user sees last and nothing is left unrecorded.
+    // A drag still open becomes its own step first, so that the step taken
+    // back is what the user sees last and nothing is left unrecorded.
     settleDrag();
-    const bool done = commands()->undo();
-    m_modelManipulation->update();
-    return done;
-}
-
-bool EditManagerImpl::redo() {
-    if (scene()->renderMode() == RM_GCODE_PREVIEW) {
-        return false;
-    }
-    settleDrag();
-    const bool done = commands()->redo();
+    const bool done = (commands()->*step)();
     m_modelManipulation->update();
     return done;
 }

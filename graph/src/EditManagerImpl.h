@@ -6,6 +6,7 @@
 
 namespace graph {
 
+class CommandManager;
 class CutPlane;
 class ModelManipulation;
 
@@ -134,6 +135,8 @@ public:
 private:
     // Records a drag left open, as its end would.
     void settleDrag();
+    // An undo or redo on the current history; the rings follow the models.
+    bool historyStep(bool (CommandManager::*step)());
 
     std::unique_ptr<ModelManipulation> m_modelManipulation;
     int m_dragStartX = 0;
