@@ -405,6 +405,32 @@ TEST_F(ModelManipulationTest, RingsFitThePickAndAContourModelTurnsOnlyAboutZ) {
     EXPECT_FALSE(rings.isShown());
 }
 
+TEST_F(ModelManipulationTest, RingsFollowUndoAndRedoAndAskForAPictureWhenTheRingChanges) {
+    m_edit.setDraggingMode(graph::DM_ROTATE);
+    const float small = manipulation().rotateCircle().getRadius();
+    ASSERT_TRUE(m_edit.scalePickedModel(10, 10, 10));
+    ASSERT_TRUE(m_edit.undo());
+    EXPECT_FLOAT_EQ(small, manipulation().rotateCircle().getRadius());
+    ASSERT_TRUE(m_edit.redo());
+    EXPECT_NEAR(0.5f * Vector3(100, 100, 100).length() + 2.0f,
+                manipulation().rotateCircle().getRadius(), 1e-2f)
+        << "refitted to the cube made ten times larger";
+    ASSERT_TRUE(m_edit.undo());
+
+    draw(); // the picture is current
+    graph::UpdateType update = graph::UT_NONE;
+    const Pixel ring = screen(ringPoint(RotateCircle::Y, -60.0f));
+    m_manager.pointPick(update, ring.x, ring.y, true);
+    EXPECT_EQ(graph::UT_ROTATE_RING, update) << "the ring under the mouse changed";
+    draw();
+    const Pixel empty = screen(Vector3(60, 60, 0));
+    m_manager.pointPick(update, empty.x, empty.y, true);
+    EXPECT_EQ(graph::UT_ROTATE_RING, update) << "and changed back";
+    draw();
+    m_manager.pointPick(update, empty.x, empty.y, true);
+    EXPECT_EQ(graph::UT_NONE, update) << "nothing changed, nothing to draw";
+}
+
 TEST_F(ModelManipulationTest, ClicksAndTurnsOffTheRingsRecordNothing) {
     const Placement start(*m_cube);
     const Pixel centre = screen(Vector3(0, 0, 5));
