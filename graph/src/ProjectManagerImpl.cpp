@@ -8,10 +8,9 @@
 #include "graph/src/Refusal.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "qxmesh/src/Log.h"
 
 #include <QImage>
-
-#include <cstdio>
 
 namespace graph {
 
@@ -28,7 +27,7 @@ Scene* scene() {
 // left exactly as it was.
 int unavailable(const char* operation) {
     if (isFirstRefusal(operation)) {
-        std::printf("%s is not available in this build\n", operation);
+        qxmesh::logText("%s is not available in this build\n", operation);
     }
     return 1;
 }

@@ -6,12 +6,16 @@
 #include "graph/src/ModelManager.h"
 #include "graph/src/ProjectManager.h"
 #include "graph/src/SceneManager.h"
+#include "graph/src/ThreadOwner.h"
 #include "src/back/DatMachine.h"
 #include "src/back/MachineChoice.h"
 #include "src/back/PathMgr.h"
 #include "src/back/Utils.h"
 
 #include <QImage>
+#include <QThread>
+
+#include <optional>
 
 GraphMgr::GraphMgr() : QObject(nullptr) {
     qRegisterMetaType<graph::ExtruderType>("ExtruderType");
@@ -55,6 +59,25 @@ GraphMgr::GraphMgr() : QObject(nullptr) {
     m_sceneMgr->setFrameExtruderSideSpace(machine.extruderSideSpace);
     m_sceneMgr->setFrameDittoMidSpace(machine.dittoMidSpace);
 }
+
+namespace {
+
+// Read access to the document for a worker-side operation run on the task
+// thread (graph/THREADS.md); the window refuses edits meanwhile. On the GUI
+// thread, which owns the document, nothing is needed.
+class WorkerLease {
+public:
+    explicit WorkerLease(const QObject* owner) {
+        if (QThread::currentThread() != owner->thread()) {
+            m_lease.emplace();
+        }
+    }
+
+private:
+    std::optional<graph::DocumentLease> m_lease;
+};
+
+} // namespace
 
 void GraphMgr::emitEdited() {
     emit projEdited();
@@ -112,6 +135,7 @@ int GraphMgr::readModel(const QString& path, Models& models, ProgressCallback cb
 }
 
 int GraphMgr::repairModel(const Models& models, ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
     const int result = m_modelMgr->repairMesh(models, cb, user);
     if (result == 0) {
         emit _modelRepaired(models);
@@ -120,6 +144,7 @@ int GraphMgr::repairModel(const Models& models, ProgressCallback cb, void* user)
 }
 
 bool GraphMgr::saveModel(const QString& path, ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
     const Models models = m_modelMgr->getExtruderTypeMesh(graph::ET_NONE);
     const int supportType = m_editMgr->getCurrentSupportType();
     const bool withSupports = supportType == 0 || supportType == 2;
@@ -128,6 +153,7 @@ bool GraphMgr::saveModel(const QString& path, ProgressCallback cb, void* user) {
 
 bool GraphMgr::saveProj(const QString& path, const QImage& thumbnail, ProgressCallback cb,
                         void* user) {
+    const WorkerLease lease(this);
     if (m_projectMgr->saveProject(path, thumbnail, QImage(), cb, user) != 0) {
         return false;
     }
@@ -136,6 +162,7 @@ bool GraphMgr::saveProj(const QString& path, const QImage& thumbnail, ProgressCa
 }
 
 bool GraphMgr::saveProj(const QImage& thumbnail, ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
     if (m_projectMgr->saveProject(thumbnail, QImage(), cb, user) != 0) {
         return false;
     }
@@ -144,6 +171,7 @@ bool GraphMgr::saveProj(const QImage& thumbnail, ProgressCallback cb, void* user
 }
 
 int GraphMgr::cutPickedModel(const Models& models, bool keepPos, ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
     Models parts;
     Models replaced;
     const int result = m_editMgr->cutModel(parts, replaced, models, keepPos, cb, user);
@@ -163,6 +191,7 @@ int GraphMgr::cutPickedModel(const Models& models, bool keepPos, ProgressCallbac
 }
 
 int GraphMgr::splitPickedModels(Models& models, ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
     Models results;
     const int result = m_editMgr->splitModels(results, models, cb, user);
     if (result != 0) {
@@ -178,6 +207,7 @@ int GraphMgr::splitPickedModels(Models& models, ProgressCallback cb, void* user)
 
 int GraphMgr::generateSupport(const Models& models, const support::SupportParam& param,
                               ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
     graph::SupportPtrs supports;
     const int result = m_editMgr->generateSupport(supports, models, param, cb, user);
     if (result == 0) {

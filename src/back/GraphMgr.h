@@ -370,8 +370,8 @@ private:
 
     // projEdited, projStateUpdated, sceneUpdated.
     void emitEdited();
-    // The picked-models and picked-supports signals a pick's update asks for.
-    void emitPickUpdate(int update, bool hover, bool supportsFirst);
+    // The signals a pick's update (a graph::UpdateType) asks for.
+    void emitPickUpdate(int update, bool hover);
 
     graph::GraphFactory* m_factory = nullptr;
     graph::SceneManager* m_sceneMgr = nullptr;

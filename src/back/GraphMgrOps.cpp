@@ -209,20 +209,15 @@ void GraphMgr::setRenderMode(graph::RenderMode mode) {
 
 // --- Picking ----------------------------------------------------------------
 
-void GraphMgr::emitPickUpdate(int update, bool hover, bool supportsFirst) {
+void GraphMgr::emitPickUpdate(int update, bool hover) {
     if (update == graph::UT_NONE) {
         return;
     }
-    if (!hover) {
-        if (supportsFirst && update == graph::UT_SUPPORT) {
-            emit pickedSupportChanged();
-        }
-        if (update == graph::UT_MODEL) {
-            emit pickedModelChanged();
-        }
-        if (!supportsFirst && update == graph::UT_SUPPORT) {
-            emit pickedSupportChanged();
-        }
+    // A hover changes only what is drawn, never the selection.
+    if (!hover && update == graph::UT_MODEL) {
+        emit pickedModelChanged();
+    } else if (!hover && update == graph::UT_SUPPORT) {
+        emit pickedSupportChanged();
     }
     emit sceneUpdated();
 }
@@ -230,7 +225,7 @@ void GraphMgr::emitPickUpdate(int update, bool hover, bool supportsFirst) {
 bool GraphMgr::pointPick(int x, int y, bool hover) {
     graph::UpdateType update = graph::UT_NONE;
     const bool result = m_sceneMgr->pointPick(update, x, y, hover);
-    emitPickUpdate(update, hover, false);
+    emitPickUpdate(update, hover);
     return result;
 }
 
@@ -249,14 +244,14 @@ bool GraphMgr::pointPickModel(int x, int y, bool hover) {
 bool GraphMgr::rectanglePick(int x0, int y0, int x1, int y1) {
     graph::UpdateType update = graph::UT_NONE;
     const bool result = m_sceneMgr->rectanglePick(update, x0, y0, x1, y1);
-    emitPickUpdate(update, false, true);
+    emitPickUpdate(update, false);
     return result;
 }
 
 void GraphMgr::pickAll() {
     graph::UpdateType update = graph::UT_NONE;
     m_sceneMgr->pickAll(update);
-    emitPickUpdate(update, false, true);
+    emitPickUpdate(update, false);
 }
 
 void GraphMgr::setPickMode(graph::PickMode mode) {

@@ -1,8 +1,9 @@
 #include "src/back/MachineChoice.h"
 
+#include "qxmesh/src/Log.h"
+#include "src/back/ConfigMgr.h"
 #include "src/back/DataMgr.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 const DatMachine& machineOrBuiltIn(int machineId) {
@@ -10,13 +11,12 @@ const DatMachine& machineOrBuiltIn(int machineId) {
         return DataMgr::machine(machineId);
     } catch (const std::runtime_error&) {
         const DatMachine& builtIn = DataMgr::instance()->machines.front();
-        std::printf("No machine %d in the built-in data, using machine %d\n", machineId,
-                    builtIn.id);
+        qxmesh::logText("No machine %d in the built-in data, using machine %d\n", machineId,
+                        builtIn.id);
         return builtIn;
     }
 }
 
 const DatMachine& configuredMachine() {
-    // The user configuration does not keep a machine yet: the built-in one.
-    return machineOrBuiltIn(DataMgr::instance()->machines.front().id);
+    return machineOrBuiltIn(ConfigMgr::instance()->machineId);
 }

@@ -8,5 +8,5 @@ struct DatMachine;
 // says so in one line of the log.
 const DatMachine& machineOrBuiltIn(int machineId);
 
-// The machine of the user's configuration, with the fallback above.
+// The machine of the user's configuration (ConfigMgr), with the fallback above.
 const DatMachine& configuredMachine();

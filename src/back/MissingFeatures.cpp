@@ -31,8 +31,6 @@ const Row kRows[] = {
     {MissingFeature::Split, "Splitting models is not available in this build."},
     {MissingFeature::Align, "Aligning models is not available in this build."},
     {MissingFeature::Rename, "Renaming models is not available in this build."},
-    // The model manager writes meshes, supports and contours.
-    {MissingFeature::SaveMesh, "Saving models to a file is not available in this build."},
     // The repair hand-over.
     {MissingFeature::Repair, "Repairing models is not available in this build."},
     // Relief, seal, tube, canister, lamp and sphere models from pictures.

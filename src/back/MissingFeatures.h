@@ -21,7 +21,7 @@ enum class MissingFeature {
     Split,
     Align,
     Rename,
-    SaveMesh,
+    SaveMesh, // built: the model manager writes meshes
     Repair,
     ReliefModel,
     ProjectFiles,

@@ -6,9 +6,11 @@
 #include "graph/src/Model.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "graph/src/TextInfo.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/Simple3DObject.h"
+#include "src/back/ConfigMgr.h"
 #include "src/back/DataMgr.h"
 #include "src/back/MachineChoice.h"
 #include "support/QtApp.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVector3D>
+#include <QVector>
 
 #include <gtest/gtest.h>
 
@@ -420,6 +423,56 @@ TEST_F(GraphMgrTest, AMoveAndItsUndoChangeTheCube) {
     EXPECT_NEAR(x, x0, 1e-3);
 }
 
+// The helpers that combine several answers of the managers.
+TEST_F(GraphMgrTest, ExtruderUseAndPlatformFit) {
+    prepare(Picked);
+    ASSERT_TRUE(f->setPickedModelExtruder(graph::ET_LEFT));
+    const auto cube = onlyModel();
+    bool right = true, left = false;
+    f->getExtruderUsed(right, left);
+    EXPECT_FALSE(right);
+    EXPECT_TRUE(left);
+    f->getModelExtruderUsed(right, left);
+    EXPECT_FALSE(right);
+    EXPECT_TRUE(left);
+    f->setFrameMode(graph::FM_DUPLICATE); // both copies print, one per extruder
+    f->getExtruderUsed(right, left);
+    EXPECT_TRUE(right && left);
+    right = left = true;
+    f->getSupportExtruderUsed(right, left); // no supports: the plain answer
+    EXPECT_FALSE(right || left);
+    f->setFrameMode(graph::FM_NORMAL);
+
+    f->centerPickedModel();
+    EXPECT_TRUE(f->isModelListPosFitPlatform({cube}));
+    f->movePickedModel(0, 0, 5);
+    EXPECT_FALSE(f->isModelListPosFitPlatform({cube})) << "floating above the plate";
+    f->onPlatformPickedModel();
+    f->movePickedModel(1000, 0, 0);
+    EXPECT_FALSE(f->isModelListPosFitPlatform({cube})) << "beside the plate";
+    EXPECT_EQ(f->getPickedSlcCnt(), 0);
+
+    QVector<graph::TextInfo> texts;
+    f->getDragText(texts);
+    EXPECT_TRUE(texts.isEmpty()) << "no drag, no read-outs";
+}
+
+// The steep angle reaches the scene, which hands it to every model, only
+// when it changes: a model's own value shows whether the scene was called.
+TEST_F(GraphMgrTest, TheCurrentSteepAngleDoesNotReachTheScene) {
+    prepare(Picked);
+    const auto cube = onlyModel();
+    const float angle = graph::Singleton<Scene>::instance()->steepAngle();
+    cube->setSteepSinValue(-7);
+    f->setSteepAngle(angle);
+    EXPECT_EQ(cube->steepSinValue(), -7);
+    EXPECT_EQ(recorder.take(), none);
+    f->setSteepAngle(angle + 10);
+    EXPECT_NE(cube->steepSinValue(), -7);
+    EXPECT_EQ(recorder.take(), S);
+    f->setSteepAngle(angle);
+}
+
 // A hover changes only what is drawn: the view is told when the thing under
 // the mouse changes, the selection panels never.
 TEST_F(GraphMgrTest, HoverRedrawsOnlyWhenSomethingChanged) {
@@ -579,6 +632,63 @@ TEST_F(GraphMgrWorkerTest, GcodeAndMissingFiles) {
     EXPECT_TRUE(recorder.allOnGuiThread());
 }
 
+// A save reads the document on the worker while the window waits; what it
+// writes is the document's cube.
+TEST_F(GraphMgrWorkerTest, SavingModelsReadsTheDocumentOnTheWorker) {
+    prepare(Picked);
+    f->movePickedModel(10, 0, 0);
+    QVector3D min, max;
+    f->getModelAabb(min, max, false);
+    recorder.take();
+    const QString path = files().dir.filePath("saved.stl");
+    bool saved = false;
+    onWorker([&] { saved = f->saveModel(path, nullptr, nullptr); });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(recorder.take(), none);
+    const auto mesh = qxmesh::MeshLoader::loadMesh(path.toStdString(), nullptr, nullptr);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->indices.size(), 36u);
+    EXPECT_NEAR(mesh->box.min.x, min.x(), 1e-3);
+    EXPECT_NEAR(mesh->box.max.x, max.x(), 1e-3);
+}
+
+// The results of a project read and of a cut travel from the task thread as
+// queued calls carrying shared pointers; the slots put them into the
+// document with the signals in their order.
+TEST_F(GraphMgrWorkerTest, ProjectAndCutResultsEnterTheDocumentInOrder) {
+    prepare(Undoable);
+    const auto cube = onlyModel();
+    GraphMgr::Models parts;
+    ASSERT_EQ(f->readModel(files().cube, parts, nullptr, nullptr), 0);
+    ASSERT_EQ(f->readModel(files().cube, parts, nullptr, nullptr), 0);
+    ASSERT_EQ(parts.size(), 2u);
+    recorder.take();
+
+    onWorker([&] { emit f->_modelCuted({cube}, parts); });
+    EXPECT_EQ(recorder.take(), E({"modelCntChanged", "pickedModelChanged"}));
+    GraphMgr::Models now;
+    f->getModelList(now);
+    EXPECT_EQ(now, parts);
+    EXPECT_EQ(f->getPickedModelCnt(), 0);
+    f->undoEdit();
+    f->getModelList(now);
+    EXPECT_EQ(now, GraphMgr::Models{cube}) << "one undo puts the cut model back";
+
+    auto project = std::make_shared<graph::Project>();
+    project->models = parts;
+    project->info.frameMode = graph::FM_MIRROR;
+    recorder.take();
+    onWorker([&] { emit f->_projectLoaded(project); });
+    EXPECT_EQ(recorder.take(),
+              E({"frameModeChanged", "projLoaded", "modelCntChanged", "pickedModelChanged"}));
+    EXPECT_TRUE(recorder.allOnGuiThread());
+    f->getModelList(now);
+    EXPECT_EQ(now, parts);
+    EXPECT_EQ(f->getFrameMode(), graph::FM_MIRROR);
+    EXPECT_FALSE(f->canUndoEdit()) << "a project starts its own history";
+    EXPECT_FALSE(f->isDirty());
+}
+
 // A split that fails (here: nothing to split) and a cut that cuts nothing
 // drop the picks; the panels hear of it on the GUI thread.
 TEST_F(GraphMgrWorkerTest, AFailedSplitDropsThePicksOnTheGuiThread) {
@@ -597,7 +707,7 @@ TEST_F(GraphMgrWorkerTest, AFailedSplitDropsThePicksOnTheGuiThread) {
 
 TEST(GraphMgrConstruction, TheSceneHasTheMachineAndTheShippedNozzle) {
     facade();
-    const DatMachine& machine = DataMgr::instance()->machines.front();
+    const DatMachine& machine = DataMgr::machine(ConfigMgr::instance()->machineId);
     const Scene* scene = graph::Singleton<Scene>::instance();
     EXPECT_EQ(scene->frameSize().x, machine.sizeX);
     EXPECT_EQ(scene->frameSize().z, machine.sizeZ);
