@@ -226,11 +226,13 @@ TEST_F(OverlayBasesTest, IconButtonShowsTheIconOfItsState) {
           {'p', 'p', true},
           {'o', 'p', true},
           {'r', 'p', true}}},
-        {"disabled while held down", false, {{'p', 'p', false}, {'d', 'd', false}, {'e', 'n', false}}},
+        {"disabled while held down",
+         false,
+         {{'p', 'p', false}, {'d', 'd', false}, {'e', 'n', false}}},
     };
     for (const Case& c : cases) {
-        OverlayIconBtn b(":/gcode_start", ":/gcode_startPress", ":/gcode_startDisableLight",
-                         true, true, true, true);
+        OverlayIconBtn b(":/gcode_start", ":/gcode_startPress", ":/gcode_startDisableLight", true,
+                         true, true, true);
         b.setCheckable(c.checkable);
         b.resize(120, 40);
         b.show();
@@ -271,8 +273,8 @@ TEST_F(OverlayBasesTest, IconButtonShowsTheIconOfItsState) {
 }
 
 TEST_F(OverlayBasesTest, IconButtonSheetFollowsCornersColourAndFontSize) {
-    OverlayIconBtn b(":/gcode_start", ":/gcode_startPress", ":/gcode_startDisableLight", true,
-                     true, false, false);
+    OverlayIconBtn b(":/gcode_start", ":/gcode_startPress", ":/gcode_startDisableLight", true, true,
+                     false, false);
     const QString small = b.styleSheetFor(0, 0);
     EXPECT_TRUE(small.contains("border-top-left-radius: 4px")) << small.toStdString();
     EXPECT_TRUE(small.contains("border-top-right-radius: 0px"));

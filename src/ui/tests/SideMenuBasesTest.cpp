@@ -157,9 +157,9 @@ TEST_F(SideMenuBasesTest, ArrowTipLandsOnThePointWhateverThePanelHeight) {
         }
         // The white body under the title line, 10 px inside the panel.
         EXPECT_EQ(image.pixel(dlg->x() + 10 + 40, dlg->y() + height / 2), qRgb(255, 255, 255));
-        EXPECT_EQ(image.pixel(dlg->x() + 10 + 20,
-                              dlg->y() + 10 + dlg->titleWidget()->titleHeight()),
-                  qRgb(0xe1, 0xe2, 0xe6));
+        EXPECT_EQ(
+            image.pixel(dlg->x() + 10 + 20, dlg->y() + 10 + dlg->titleWidget()->titleHeight()),
+            qRgb(0xe1, 0xe2, 0xe6));
     }
 }
 
