@@ -1,4 +1,5 @@
 #include "src/ui/view/OverlayBaseWgt.h"
+#include "src/ui/view/OverlayGBaseWgt.h"
 #include "src/ui/view/OverlayIconBtn.h"
 #include "src/ui/view/OverlayTitleWgt.h"
 #include "src/ui/view/OverlayToolTipLbl.h"
@@ -7,9 +8,11 @@
 #include "support/UiTestApp.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -288,6 +291,72 @@ TEST_F(OverlayBasesTest, IconButtonSheetFollowsCornersColourAndFontSize) {
     // The light theme's dark button, the dark theme's white one.
     EXPECT_TRUE(b.styleSheetFor(0, 0).contains("background-color: #595959"));
     EXPECT_TRUE(b.styleSheetFor(1, 0).contains("background-color: white"));
+}
+
+TEST_F(OverlayBasesTest, GcodePanelSheetsFollowThemeAndFontSize) {
+    const QString lightLabel = OverlayGBaseWgt::labelStyle(0);
+    EXPECT_EQ(lightLabel, "QLabel{color: #333333; padding: 1px 0px 1px 0px;}");
+    EXPECT_TRUE(OverlayGBaseWgt::checkBoxStyle(1).contains(
+        "QCheckBox::indicator:checked:hover{border-image: "
+        "url(:/gcode_checkbox_active_hover_dark);}"));
+    EXPECT_TRUE(OverlayGBaseWgt::checkBoxStyle(0).contains(
+        "QCheckBox::indicator:unchecked:disabled{border-image: "
+        "url(:/gcode_checkbox_normal_disable_light);}"));
+    const QString darkSpin = OverlayGBaseWgt::spinBoxStyle(1, 0);
+    EXPECT_TRUE(darkSpin.contains("color: #ffffff; selection-color: #ffffff; "
+                                  "background-color: #232732; border: 1px solid #232732;"));
+    EXPECT_TRUE(darkSpin.contains("top: 4px; right: 4px;"));
+    EXPECT_TRUE(OverlayGBaseWgt::spinBoxStyle(0, 2).contains("bottom: 6px; right: 6px;"));
+    EXPECT_TRUE(OverlayGBaseWgt::sliderStyle(0).contains(
+        "QSlider::groove:horizontal{background-color: #f0f0f0;"));
+
+    auto* ui = UiStateMgr::instance();
+    const UiThemeType before = ui->uiThemeType();
+    ui->setUiThemeType(ThemeLight, nullptr);
+    OverlayGBaseWgt panel(nullptr);
+    panel.resize(120, 80);
+    EXPECT_TRUE(panel.styleSheet().startsWith(lightLabel + " QCheckBox{"));
+    EXPECT_EQ(render(panel).pixel(60, 40), qRgb(255, 255, 255));
+    ui->setUiThemeType(ThemeDark, nullptr);
+    EXPECT_EQ(render(panel).pixel(60, 40), qRgb(0x39, 0x3e, 0x4d));
+    EXPECT_TRUE(panel.styleSheet().startsWith("QLabel{color: white;; padding"));
+    ui->setUiThemeType(before, nullptr);
+}
+
+// Every picture a sheet or button of the overlay names is in the resources.
+TEST_F(OverlayBasesTest, EveryNamedPictureExists) {
+    QStringList sheets;
+    for (int theme : {0, 1}) {
+        sheets << OverlayGBaseWgt::checkBoxStyle(theme) << OverlayGBaseWgt::spinBoxStyle(theme, 0)
+               << OverlayGBaseWgt::sliderStyle(theme);
+    }
+    QStringList names;
+    const QRegularExpression url(R"(url\((:/[^)]+)\))");
+    for (const QString& sheet : sheets) {
+        auto it = url.globalMatch(sheet);
+        while (it.hasNext()) {
+            names << it.next().captured(1);
+        }
+    }
+    EXPECT_EQ(names.size(), 2 * (8 + 8 + 1));
+    for (const char* view : {"top", "bottom", "left", "right", "front", "back"}) {
+        for (const char* state : {"", "Hover", "Press"}) {
+            names << QString(":/view-%1%2").arg(view, state);
+        }
+    }
+    names << ":/rotate-90"
+          << ":/rotate-180";
+    for (const char* turn : {"x90", "y90", "z90", "x180", "y180"}) {
+        names << QString(":/rotate-%1Hover").arg(turn) << QString(":/rotate-%1Press").arg(turn);
+    }
+    for (const char* kind : {"start", "stop"}) {
+        for (const char* state : {"", "Press", "DisableDark", "DisableLight"}) {
+            names << QString(":/gcode_%1%2").arg(kind, state);
+        }
+    }
+    for (const QString& name : names) {
+        EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
+    }
 }
 
 } // namespace
