@@ -1,6 +1,5 @@
 #include "src/ui/view/OverlayBaseWgt.h"
 
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -40,9 +39,4 @@ void OverlayBaseWgt::paintEvent(QPaintEvent* event) {
     p.setPen(Qt::NoPen);
     p.setBrush(m_backgroundColor);
     p.drawRoundedRect(rect(), 4, 4);
-}
-
-void adjustSizeLater(QWidget* widget) {
-    QMetaObject::invokeMethod(
-        widget, [widget] { widget->adjustSize(); }, Qt::QueuedConnection);
 }

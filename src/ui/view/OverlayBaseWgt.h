@@ -22,6 +22,3 @@ protected:
 
     bool m_shadow = false;
 };
-
-// Resizes `widget` once the events already queued have run.
-void adjustSizeLater(QWidget* widget);
