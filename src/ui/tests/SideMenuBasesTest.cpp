@@ -117,6 +117,11 @@ TEST_F(SideMenuBasesTest, BalloonShowsBesideAnEnabledButtonUntilThePointerLeaves
     EXPECT_FALSE(balloon->isVisible());
     button->show();
 
+    // A longer text gets a wider balloon.
+    const int shortWidth = balloon->width();
+    button->setToolTip("Place the picked models on the plate");
+    EXPECT_GT(balloon->width(), shortWidth + 50);
+
     button->setEnabled(false);
     QApplication::sendEvent(button, &enter);
     EXPECT_FALSE(balloon->isVisible());

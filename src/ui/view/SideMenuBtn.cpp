@@ -22,6 +22,7 @@ void SideMenuBtn::initialize(const QString& normal, const QString& pressed,
 
 void SideMenuBtn::setToolTip(const QString& text) {
     m_toolTip->setText(text);
+    m_toolTip->adjustSize(); // a window keeps its size unless told: fit the new text
 }
 
 void SideMenuBtn::changeEvent(QEvent* event) {

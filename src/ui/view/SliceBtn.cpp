@@ -83,7 +83,7 @@ void SliceBtn::abortSlicing() {
     }
     // The slice may have ended while the box was open, and another task may
     // have started that the user was not asked about.
-    if (asked && tasks->runningTask() == asked) {
+    if (asked && tasks->runningTask() == asked && tasks->canAbortTask()) {
         tasks->abortTask();
         tasks->waitTask(ULONG_MAX);
     }
