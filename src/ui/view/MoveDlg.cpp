@@ -4,6 +4,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/StyleSheetMgr.h"
+#include "src/ui/view/AxisLabel.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -14,16 +15,9 @@
 
 #include <cmath>
 
-namespace {
-
-const char* const kAxisNames[3] = {"X", "Y", "Z"};
-const char* const kAxisColours[3] = {"color: red;", "color: green;", "color: blue;"};
-
-} // namespace
-
 MoveDlg::MoveDlg(QWidget* parent) : SideMenuDlg(parent, true) {
     for (int i = 0; i < 3; ++i) {
-        m_labels[i] = new QLabel(kAxisNames[i]);
+        m_labels[i] = makeAxisLabel(i);
         m_boxes[i] = new QDoubleSpinBox;
     }
     m_platformBtn = new QPushButton;
@@ -36,7 +30,6 @@ MoveDlg::MoveDlg(QWidget* parent) : SideMenuDlg(parent, true) {
 
 void MoveDlg::initialize() {
     for (int i = 0; i < 3; ++i) {
-        m_labels[i]->setStyleSheet(kAxisColours[i]);
         QDoubleSpinBox* box = m_boxes[i];
         box->setMinimumWidth(130);
         box->setRange(-9999, 9999);

@@ -4,6 +4,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/StyleSheetMgr.h"
+#include "src/ui/view/AxisLabel.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -17,8 +18,6 @@
 
 namespace {
 
-const char* const kAxisNames[3] = {"X", "Y", "Z"};
-const char* const kAxisColours[3] = {"color: red;", "color: green;", "color: blue;"};
 const char kAxisLetters[3] = {'x', 'y', 'z'};
 const float kAxes[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
@@ -31,7 +30,7 @@ QString buttonSheet(const char* normal, char axis, int degrees) {
 
 RotateDlg::RotateDlg(QWidget* parent) : SideMenuDlg(parent, true) {
     for (int i = 0; i < 3; ++i) {
-        m_labels[i] = new QLabel(kAxisNames[i]);
+        m_labels[i] = makeAxisLabel(i);
         m_boxes[i] = new QDoubleSpinBox;
         m_quarterBtns[i] = new QPushButton;
         if (i < 2) {
@@ -47,7 +46,6 @@ RotateDlg::RotateDlg(QWidget* parent) : SideMenuDlg(parent, true) {
 
 void RotateDlg::initialize() {
     for (int i = 0; i < 3; ++i) {
-        m_labels[i]->setStyleSheet(kAxisColours[i]);
         QDoubleSpinBox* box = m_boxes[i];
         box->setRange(-360, 360);
         box->setDecimals(1);

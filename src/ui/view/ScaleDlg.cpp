@@ -4,6 +4,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/StyleSheetMgr.h"
+#include "src/ui/view/AxisLabel.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -17,8 +18,6 @@
 
 namespace {
 
-const char* const kAxisNames[3] = {"X", "Y", "Z"};
-const char* const kAxisColours[3] = {"color: red;", "color: green;", "color: blue;"};
 constexpr float kInchPerMm = 0.03937008f;
 constexpr float kMinChangeMm = 0.001f;
 
@@ -26,7 +25,7 @@ constexpr float kMinChangeMm = 0.001f;
 
 ScaleDlg::ScaleDlg(QWidget* parent) : SideMenuDlg(parent, true) {
     for (int i = 0; i < 3; ++i) {
-        m_labels[i] = new QLabel(kAxisNames[i]);
+        m_labels[i] = makeAxisLabel(i);
         m_sizeBoxes[i] = new QDoubleSpinBox;
         m_percentBoxes[i] = new QDoubleSpinBox;
     }
@@ -41,7 +40,6 @@ ScaleDlg::ScaleDlg(QWidget* parent) : SideMenuDlg(parent, true) {
 
 void ScaleDlg::initialize() {
     for (int i = 0; i < 3; ++i) {
-        m_labels[i]->setStyleSheet(kAxisColours[i]);
         for (QDoubleSpinBox* box : {m_sizeBoxes[i], m_percentBoxes[i]}) {
             box->setKeyboardTracking(false);
             box->setMinimumWidth(112);
