@@ -22,17 +22,13 @@
 
 #include <algorithm>
 
-namespace {
-
-QWidget* mainWnd() {
+QWidget* LoadDlgMgr::mainWnd() {
     return MainWndAid::instance()->mainWnd;
 }
 
-QString text(TextId id) {
+QString LoadDlgMgr::text(TextId id) {
     return TextMgr::get(id);
 }
-
-} // namespace
 
 // Made on first use and never freed: a task object must outlive every run
 // the task thread may still be busy with when the program ends.

@@ -15,6 +15,7 @@ class TaskBase;
 class TaskLoadFile;
 class TaskRepairModel;
 class TaskSaveFile;
+enum class TextId : int;
 
 namespace graph {
 class Model;
@@ -85,6 +86,9 @@ private slots:
 private:
     LoadDlgMgr();
 
+    // The parent of the boxes that belong to no dialog of their own.
+    static QWidget* mainWnd();
+    static QString text(TextId id);
     // The information box of a busy task thread over `parent`.
     static void tellBusy(QWidget* parent);
     // Runs the open dialog and opens what it accepts.

@@ -2,7 +2,6 @@
 
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/MainWndAid.h"
 #include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSaveFile.h"
@@ -17,18 +16,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
-
-namespace {
-
-QWidget* mainWnd() {
-    return MainWndAid::instance()->mainWnd;
-}
-
-QString text(TextId id) {
-    return TextMgr::get(id);
-}
-
-} // namespace
 
 QImage LoadDlgMgr::projectThumbnail() {
     QImage thumbnail;
