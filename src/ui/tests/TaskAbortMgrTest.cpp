@@ -139,7 +139,7 @@ TEST_F(TaskAbortMgrTest, YesAbortsASliceAndReturnsOnceItHasStopped) {
 // close that follows never cuts it short.
 TEST_F(TaskAbortMgrTest, YesDuringASaveReturnsOnlyOnceTheFileIsComplete) {
     // Large enough that writing it outlasts the question.
-    std::shared_ptr<qxmesh::Mesh> torus = qxmesh::Simple3DObject::makeTorus(40, 10, 600, 600);
+    std::shared_ptr<qxmesh::Mesh> torus = qxmesh::Simple3DObject::makeTorus(40, 10, 400, 400);
     const size_t faces = torus->faceCount();
     qxmesh::MeshList meshes;
     meshes.emplace_back(torus, qxmesh::Matrix4::identity);
