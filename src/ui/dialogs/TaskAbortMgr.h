@@ -9,7 +9,8 @@
 // printer) may go ahead while the task thread works: it asks to abort a save
 // or a slice, refuses during a firmware update and lets everything else go
 // on. The running task is read from the task manager, under its lock, at the
-// moment of each question. GUI thread only; made on first use.
+// moment of each question, so there is nothing to follow or set up beforehand.
+// GUI thread only; made on first use.
 class TaskAbortMgr : public QObject, public Singleton<TaskAbortMgr> {
     Q_OBJECT
     friend class Singleton<TaskAbortMgr>;

@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -446,6 +447,36 @@ TEST_F(LoadDlgMgrTest, TheOpenDialogOpensWhatTheModeAcceptsAndWarnsOtherwise) {
     ASSERT_EQ(loaded.size(), 1);
     EXPECT_EQ(loaded[0][0].toString(), file("cube.stl"));
     EXPECT_EQ(ConfigMgr::instance()->loadFileDir, m_tmp.path());
+}
+
+// The printers' G-code choice: one file of the kinds a printer takes, in a
+// dialog over the window that asked.
+TEST_F(LoadDlgMgrTest, TheGcodeDialogOffersOneJobOverItsParent) {
+    const QString job = file("job.gcode");
+    ASSERT_TRUE(qxtest::writeGcode(job, 3));
+    QWidget owner;
+    QStringList filters;
+    QWidget* parent = nullptr;
+    bool single = false;
+    BoxScript script({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        parent = dialog->parentWidget();
+        single = dialog->fileMode() == QFileDialog::ExistingFile;
+        BoxScript::choose({job})(w);
+    }});
+    QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
+    m_recorder.clear();
+    EXPECT_TRUE(m_mgr->loadGFile(&owner));
+    ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::loadTask()));
+    EXPECT_EQ(filters, QStringList{"*.g *.gcode *.gx"});
+    EXPECT_EQ(parent, &owner);
+    EXPECT_TRUE(single);
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0][0].toString(), job);
+    EXPECT_EQ(withoutProgress(m_recorder.of(LoadDlgMgr::loadTask())),
+              (std::vector<std::string>{"started load", "finished load", "stoped load"}));
 }
 
 } // namespace
