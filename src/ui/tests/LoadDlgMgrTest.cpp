@@ -20,8 +20,10 @@
 #include "tasks/BlockingTask.h"
 
 #include "graph/src/GraphFactory.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelManager.h"
+#include "graph/src/PublicFunc.h"
 #include "graph/src/Support.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
@@ -82,6 +84,10 @@ std::vector<std::string> withoutProgress(const std::vector<std::string>& events)
         }
     }
     return ends;
+}
+
+const void* vertexData(const std::shared_ptr<graph::Model>& model) {
+    return graph::PublicFunc::modelToMeshModel(model)->mesh()->vertices.data();
 }
 
 graph::ModelManager* modelManager() {
@@ -294,7 +300,14 @@ TEST_F(LoadDlgMgrTest, ARepairAskedForWhileTheThreadIsBusyRunsOnceItIsIdle) {
     LoadDlgMgr::repairTask().setObjectName(QStringLiteral("repair"));
     BlockingTask blocker;
     bool busyWhenAnswered = false;
+    // The sound models' vertex arrays: a repair would put new ones in place.
+    std::vector<std::pair<std::shared_ptr<graph::Model>, const void*>> sound;
     BoxScript script({[&](QWidget* box) {
+                          for (const auto& model : models()) {
+                              if (!m_graph->isModelError(model)) {
+                                  sound.emplace_back(model, vertexData(model));
+                              }
+                          }
                           blocker.start();
                           busyWhenAnswered = TaskMgr::instance()->isBusy();
                           BoxScript::click(text(TextId::ToolRepairModel))(box);
@@ -316,6 +329,10 @@ TEST_F(LoadDlgMgrTest, ARepairAskedForWhileTheThreadIsBusyRunsOnceItIsIdle) {
     ASSERT_EQ(all.size(), 3u);
     for (const auto& model : all) {
         EXPECT_FALSE(m_graph->isModelError(model));
+    }
+    ASSERT_EQ(sound.size(), 2u);
+    for (const auto& [model, vertices] : sound) {
+        EXPECT_EQ(vertexData(model), vertices) << "a sound model was repaired";
     }
 }
 
