@@ -158,9 +158,14 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
     graph::GTimeParam timeParam;
     DataMgr::getTimeParam(ui->machineId(), timeParam);
 
+    // The save question above may have let another task in, perhaps this
+    // very one: its arguments may only change while the thread is idle.
     TaskLoadFile& task = loadTask();
+    if (tasks->isBusy()) {
+        tellBusy(parent);
+        return false;
+    }
     task.setArgs(fileList, timeParam, extruder, false);
-    // The save question above may have let another task in.
     if (!tasks->doTask(&task)) {
         tellBusy(parent);
         return false;

@@ -95,6 +95,9 @@ private:
     bool openChosen(const QString& filter, QWidget* parent, bool several);
     // Starts the repair now, or once the task thread is idle.
     void startRepair(const graph::ModelPtrs& models);
+    // Queues the save task, with the project thumbnail when asked; false
+    // while the task thread is busy.
+    bool startSave(const QString& path, bool pathGiven, bool withThumbnail);
     // The 256 x 256 thumbnail of a project file.
     static QImage projectThumbnail();
 

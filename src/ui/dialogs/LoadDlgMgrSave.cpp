@@ -23,6 +23,20 @@ QImage LoadDlgMgr::projectThumbnail() {
     return thumbnail;
 }
 
+bool LoadDlgMgr::startSave(const QString& path, bool pathGiven, bool withThumbnail) {
+    // The task's arguments may only change while the thread is idle.
+    TaskMgr* tasks = TaskMgr::instance();
+    if (tasks->isBusy()) {
+        return false;
+    }
+    QImage thumbnail;
+    if (withThumbnail) {
+        thumbnail = projectThumbnail();
+    }
+    saveTask().setFileName(thumbnail, path, pathGiven);
+    return tasks->doTask(&saveTask());
+}
+
 QString LoadDlgMgr::getSaveFileName(const QString& filter, QWidget* parent) {
     ConfigMgr* config = ConfigMgr::instance();
     FileSaveDlg dialog(parent, text(TextId::TitleSelectPathForSaving), config->loadFileDir, filter);
@@ -55,11 +69,9 @@ bool LoadDlgMgr::saveProj() {
             return false;
         }
     }
-    QImage thumbnail = projectThumbnail();
-    saveTask().setFileName(thumbnail, path, pathGiven);
-    // Refused while the path dialog let another task in: nothing will stop
-    // for the caller to wait on.
-    if (!tasks->doTask(&saveTask())) {
+    // The path dialog may have let another task in: then nothing is queued,
+    // and nothing will stop for a caller to wait on.
+    if (!startSave(path, pathGiven, true)) {
         tellBusy(parent);
         return false;
     }
@@ -98,12 +110,7 @@ void LoadDlgMgr::saveFileAs() {
             return;
         }
     }
-    QImage thumbnail;
-    if (kinds.proj.contains(suffix)) {
-        thumbnail = projectThumbnail();
-    }
-    saveTask().setFileName(thumbnail, path, true);
-    if (!tasks->doTask(&saveTask())) {
+    if (!startSave(path, true, kinds.proj.contains(suffix))) {
         tellBusy(parent);
     }
 }

@@ -411,6 +411,30 @@ TEST_F(LoadDlgMgrTest, SaveAsExportsTheSceneAsAMeshUnderTheSceneName) {
     EXPECT_EQ(ConfigMgr::instance()->loadFileDir, QFileInfo(out).absolutePath());
 }
 
+// The dialog's own event loop lets queued requests in: a task that starts
+// meanwhile is told of, and the save is not queued behind its back.
+TEST_F(LoadDlgMgrTest, ATaskStartedWhileTheSaveDialogIsOpenLeavesTheSaveUnqueued) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+    const QString out = file("out.stl");
+    BlockingTask blocker;
+    BoxScript script({[&](QWidget* dialog) {
+                          blocker.start();
+                          BoxScript::choose({out})(dialog);
+                      },
+                      BoxScript::click("OK")});
+    m_recorder.clear();
+    m_mgr->saveFileAs();
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[1].text, text(TextId::MsgLastTaskProgressPending));
+    blocker.release();
+    EXPECT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_recorder.of(LoadDlgMgr::saveTask()).empty());
+    EXPECT_FALSE(QFile::exists(out));
+}
+
 TEST_F(LoadDlgMgrTest, ExportingTreeSupportsAsksFirst) {
     ASSERT_TRUE(writeCube(file("part.stl"), 0, 0, 0));
     BoxScript load;
