@@ -7,16 +7,22 @@
 #include "src/back/UiStateMgr.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
+#include "support/WorkerModels.h"
+
+#include "engine/qxslicer/src/ConfigParser.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -24,10 +30,13 @@ namespace {
 class SliceBtnTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The facade and the task thread as the 3-D view makes them.
+        qxtest::viewFacade();
         ensureUiApp();
-        // The theme reaches the 3-D scene, which is first made with a context.
-        makeGlCurrent();
-        qxtest::startTaskThread();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 180000));
+        QCoreApplication::processEvents();
     }
 };
 
@@ -107,42 +116,61 @@ TEST_F(SliceBtnTest, StartAsksForTheDialogAndStopAsksBeforeAborting) {
     button.click();
     EXPECT_EQ(execSlice.size(), 1);
 
-    // A long task stands in for the running slice; the button is put into
-    // its slicing state as the task thread's signal does.
-    qxtest::TaskRecorder recorder;
-    std::atomic<bool> release{false};
-    qxtest::ScriptTask running(QStringLiteral("slice"), [&](qxtest::ScriptTask& t) {
-        while (!t.abortRequested && !release) {
-            QThread::msleep(2);
-        }
-    });
-    running.abortable = true;
-    ASSERT_TRUE(TaskMgr::instance()->doTask(&running));
+    // A real slice of a 20 mm cube with the build's slicer program.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString cube = tmp.filePath(QStringLiteral("cube.stl"));
+    ASSERT_TRUE(qxtest::writeCubeStl(cube, 20.0f));
+    const auto models = qxtest::loadOnWorker(cube);
+    ASSERT_EQ(models.size(), 1u);
+    engine::SliceProfile profile;
+    qxslicer::ConfigParser().set_default(profile.config);
+    profile.program = QStringLiteral(QX_APP_DIR "/engine/qxslicer.exe");
+    profile.tempDir = tmp.filePath(QStringLiteral("work"));
+    ASSERT_TRUE(QDir().mkpath(profile.tempDir));
     TaskSlice slice;
-    emit TaskMgr::instance()->taskStarted(&slice);
+    slice.setObjectName(QStringLiteral("slice"));
+    slice.setArgs(models, profile, graph::GTimeParam(), tmp.filePath(QStringLiteral("out.gcode")),
+                  nullptr, nullptr);
+    qxtest::TaskRecorder recorder;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
+    ASSERT_TRUE(qxtest::waitFor([&] { return button.isSlicing(); }));
+    EXPECT_EQ(button.text(), "Stop Slicing");
 
+    std::atomic<bool> busyWhenAnswered{false};
+    auto answer = [&](QMessageBox::StandardButton which, Answer& out) {
+        return answerNextModal([which, &out, &busyWhenAnswered](QWidget* w) {
+            busyWhenAnswered = TaskMgr::instance()->isBusy();
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            out.text = box->text();
+            ++out.boxes;
+            box->button(which)->click();
+        });
+    };
     Answer no;
-    answerBox(QMessageBox::No, no);
+    answer(QMessageBox::No, no);
     button.click();
     EXPECT_EQ(no.boxes, 1);
     EXPECT_EQ(no.text, "Slice task is in progress, do you want to abort it?");
-    EXPECT_FALSE(running.abortRequested);
+    ASSERT_TRUE(busyWhenAnswered) << "the slice ended before the question was answered";
     EXPECT_TRUE(TaskMgr::instance()->isBusy());
     EXPECT_TRUE(button.isSlicing());
-    EXPECT_EQ(button.text(), "Stop Slicing");
     EXPECT_EQ(execSlice.size(), 1);
 
     Answer yes;
-    answerBox(QMessageBox::Yes, yes);
+    answer(QMessageBox::Yes, yes);
     button.click();
     EXPECT_EQ(yes.boxes, 1);
-    EXPECT_TRUE(running.abortRequested);
-    // The click returns once the task has ended.
+    ASSERT_TRUE(busyWhenAnswered) << "the slice ended before the question was answered";
+    // The click returns once the slice has ended; the button follows the
+    // thread's stop signal.
     EXPECT_FALSE(TaskMgr::instance()->isBusy());
-    release = true;
-    ASSERT_TRUE(recorder.waitStoped(running));
-    emit TaskMgr::instance()->taskStoped(&slice);
-    EXPECT_FALSE(button.isSlicing());
+    ASSERT_TRUE(recorder.waitStoped(slice));
+    const auto events = recorder.of(slice);
+    EXPECT_NE(std::find(events.begin(), events.end(), "aborted slice"), events.end());
+    ASSERT_TRUE(qxtest::waitFor([&] { return !button.isSlicing(); }));
+    EXPECT_EQ(button.text(), "Start Slicing");
 }
 
 TEST_F(SliceBtnTest, StatusBarFollowsATaskAndReportsItsFailureOnce) {

@@ -5,15 +5,13 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
-#include "src/ui/frame/MsgBox.h"
+#include "src/ui/dialogs/TaskAbortMgr.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <climits>
 #include <typeinfo>
 
 namespace {
@@ -66,26 +64,10 @@ void SliceBtn::resetIcon() {
 
 void SliceBtn::onClicked() {
     if (m_slicing) {
-        abortSlicing();
+        // Asks whether to abort the slice; on Yes aborts it and waits for it.
+        TaskAbortMgr::instance()->abortAll();
     } else {
         emit MainWndAid::instance()->execSlice();
-    }
-}
-
-void SliceBtn::abortSlicing() {
-    // The one place that asks to stop a slice; the shared abort question of
-    // the open and save road takes over here once it is in the tree.
-    TaskMgr* tasks = TaskMgr::instance();
-    TaskBase* asked = tasks->runningTask();
-    if (MsgBox::question(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
-                         TextMgr::get(TextId::MsgSliceTaskProgressAbort)) != QMessageBox::Yes) {
-        return;
-    }
-    // The slice may have ended while the box was open, and another task may
-    // have started that the user was not asked about.
-    if (asked && tasks->runningTask() == asked && tasks->canAbortTask()) {
-        tasks->abortTask();
-        tasks->waitTask(ULONG_MAX);
     }
 }
 

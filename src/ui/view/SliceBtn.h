@@ -39,8 +39,6 @@ protected:
 
 private:
     void connectEvent();
-    // Asks whether to abort the running slice; on Yes aborts it and waits.
-    static void abortSlicing();
 
     bool m_slicing = false;
 };
