@@ -1,4 +1,5 @@
 #include "src/ui/view/MoveDlg.h"
+#include "src/ui/view/OverlayTitleWgt.h"
 #include "src/ui/view/RotateDlg.h"
 #include "src/ui/view/ScaleDlg.h"
 #include "src/ui/view/ViewDlg.h"
@@ -412,6 +413,37 @@ TEST_F(SideMenuPanelsTest, ViewButtonsTurnTheCamera) {
     }
     EXPECT_EQ(view.caption(0)->text(), "Top View");
     EXPECT_EQ(view.caption(5)->text(), "Back View");
+}
+
+TEST_F(SideMenuPanelsTest, EachPanelDrawsItsTitleLineAndShadow) {
+    // Built first, as the side menu builds them: the pick fills the boxes.
+    MoveDlg move(nullptr);
+    RotateDlg rotate(nullptr);
+    ScaleDlg scale(nullptr);
+    ViewDlg view(nullptr);
+    loadCube(20);
+    const std::pair<SideMenuDlg*, const char*> panels[] = {
+        {&move, "move"}, {&rotate, "rotate"}, {&scale, "scale"}, {&view, "view"}};
+    for (const auto& [panel, name] : panels) {
+        panel->show();
+        panel->adjustSize();
+        QCoreApplication::processEvents();
+        QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        panel->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        saveTestImage(image, QString("panel-%1").arg(name));
+        const int line = 10 + panel->titleWidget()->titleHeight();
+        const int right = 10 + panel->titleWidget()->width() - 1;
+        EXPECT_EQ(image.pixel(30, line), qRgb(0xe1, 0xe2, 0xe6)) << name;
+        EXPECT_EQ(image.pixel(right - 20, line), qRgb(0xe1, 0xe2, 0xe6)) << name;
+        EXPECT_EQ(image.pixel(29, line), qRgb(255, 255, 255)) << name;
+        EXPECT_EQ(image.pixel(right - 19, line), qRgb(255, 255, 255)) << name;
+        const QRgb margin = image.pixel(4, image.height() / 2);
+        EXPECT_GT(qAlpha(margin), 0) << name;
+        EXPECT_LT(qAlpha(margin), 255) << name;
+        panel->hide();
+    }
 }
 
 } // namespace
