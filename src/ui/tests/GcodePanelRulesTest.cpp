@@ -75,9 +75,9 @@ TEST_F(GcodePanelRulesTest, WindowOfLinesAroundTheCurrentStep) {
                 current += c.items[l];
             return current + c.item - first;
         }());
-        const std::string want =
-            c.firstItem == 0 ? ";layer:0.2"
-                             : "L" + std::to_string(c.firstLayer) + " I" + std::to_string(c.firstItem);
+        const std::string want = c.firstItem == 0 ? ";layer:0.2"
+                                                  : "L" + std::to_string(c.firstLayer) + " I" +
+                                                        std::to_string(c.firstItem);
         EXPECT_EQ(stepOf(texts.front()), want);
         if (c.item > 0) {
             EXPECT_EQ(stepOf(texts[row]),
@@ -158,8 +158,8 @@ TEST(GcodePanelRules, TimeWeightAndMaterialTexts) {
     const struct {
         float minutes;
         const char* text;
-    } times[] = {{0.2f, "0 Minutes"},          {59.5f, "60 Minutes"},
-                 {60.0f, "60 Minutes"},        {60.6f, "1 Hours 1 Minutes"},
+    } times[] = {{0.2f, "0 Minutes"},           {59.5f, "60 Minutes"},
+                 {60.0f, "60 Minutes"},         {60.6f, "1 Hours 1 Minutes"},
                  {125.4f, "2 Hours 5 Minutes"}, {180.0f, "3 Hours 0 Minutes"}};
     for (const auto& t : times)
         EXPECT_EQ(estimateTimeText(t.minutes), t.text) << t.minutes;
@@ -180,8 +180,9 @@ TEST(GcodePanelRules, TimeWeightAndMaterialTexts) {
     const struct {
         const char* pattern;
         const char* text;
-    } patterns[] = {{"rectilinear", ""}, {"Grid", ""},         {"grid", "Grid"},
-                    {"line", "Line"},    {"gyroid", "3D Infill"}, {"3dInfill", "3D Infill"},
+    } patterns[] = {{"rectilinear", ""},       {"Grid", ""},
+                    {"grid", "Grid"},          {"line", "Line"},
+                    {"gyroid", "3D Infill"},   {"3dInfill", "3D Infill"},
                     {"triangles", "Triangle"}, {"", ""}};
     for (const auto& p : patterns)
         EXPECT_EQ(patternText(p.pattern), p.text) << p.pattern;

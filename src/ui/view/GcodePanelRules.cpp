@@ -151,9 +151,8 @@ float calcWeight(float volume, const QString& material, float fileDensity) {
 QString filamentText(float weight, float metres) {
     QString text;
     if (weight > 0.000001f)
-        text = QString("%1%2 / ")
-                   .arg(Utils::toString(weight, 2))
-                   .arg(TextMgr::get(TextId::UnitGram));
+        text =
+            QString("%1%2 / ").arg(Utils::toString(weight, 2)).arg(TextMgr::get(TextId::UnitGram));
     return text +
            QString("%1%2").arg(Utils::toString(metres, 2)).arg(TextMgr::get(TextId::UnitMetre));
 }
@@ -173,9 +172,9 @@ QString patternText(const QString& pattern) {
         TextId text;
     };
     static const Keyword keywords[] = {
-        {"line", TextId::SetLine},         {"grid", TextId::SetGrid},
-        {"hexagon", TextId::SetHexagon},   {"triangle", TextId::SetTriangle},
-        {"gyroid", TextId::Set3DInfill},   {"3dInfill", TextId::Set3DInfill},
+        {"line", TextId::SetLine},       {"grid", TextId::SetGrid},
+        {"hexagon", TextId::SetHexagon}, {"triangle", TextId::SetTriangle},
+        {"gyroid", TextId::Set3DInfill}, {"3dInfill", TextId::Set3DInfill},
     };
     // A keyword counts where a word starts, so "rectilinear" is no line
     // pattern.

@@ -6,15 +6,18 @@
 
 #include <QFile>
 
-std::string GcodeFixture::layeredJob(const std::vector<int>& items, const std::string& header) {
+std::string GcodeFixture::layeredJob(const std::vector<int>& items, const std::string& header,
+                                     const std::vector<double>& heights) {
     std::string text = header;
     char line[128];
+    double z = 0;
     for (size_t l = 0; l < items.size(); ++l) {
-        const double z = 0.2 * double(l + 1);
-        std::snprintf(line, sizeof line, ";layer:0.2\n");
+        const double height = l < heights.size() ? heights[l] : 0.2;
+        z += height;
+        std::snprintf(line, sizeof line, ";layer:%g\n", height);
         text += line;
         for (int i = 1; i < items[l]; ++i) {
-            std::snprintf(line, sizeof line, "G1 X%d Y%d Z%.1f E%d F1200 ; L%zu I%d\n", i % 20,
+            std::snprintf(line, sizeof line, "G1 X%d Y%d Z%.2f E%d F1200 ; L%zu I%d\n", i % 20,
                           (i / 20) % 20, z, int(l) * 100 + i + 1, l, i);
             text += line;
         }

@@ -14,7 +14,9 @@ public:
     // A job whose layer l holds `items[l]` items, one line each: its ";layer:"
     // line (item 0) and moves ending in a comment naming layer and item
     // ("; L2 I5"); `header` comes first.
-    static std::string layeredJob(const std::vector<int>& items, const std::string& header = "");
+    // `heights` (mm, one per layer) default to 0.2.
+    static std::string layeredJob(const std::vector<int>& items, const std::string& header = "",
+                                  const std::vector<double>& heights = {});
 
     // Writes `text` as `name` and shows it in the preview; true on success.
     bool load(const std::string& text, const QString& name = "job.gcode");
