@@ -1,6 +1,7 @@
 #include "graph/src/EditManagerImpl.h"
 
 #include "graph/src/CommandManager.h"
+#include "graph/src/DataCache.h"
 #include "graph/src/EditCommand.h"
 #include "graph/src/ManagerGuard.h"
 #include "graph/src/Model.h"
@@ -96,6 +97,7 @@ bool EditManagerImpl::addModel(const Models& models, ExtruderType extruder, bool
         model->setInitExtruder(extruder);
         model->setExtruder(extruder);
     }
+    Singleton<DataCache>::instance()->numberModels(models);
     run(std::make_unique<AddCommand>(models));
     if (pick) {
         picks()->addModels(models);
@@ -168,6 +170,7 @@ int EditManagerImpl::duplicatePickedModel(int count) {
         if (all.empty()) {
             return 1;
         }
+        Singleton<DataCache>::instance()->numberModels(all);
         run(std::make_unique<DuplicateCommand>(all));
         return 0;
     });

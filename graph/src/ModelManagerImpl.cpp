@@ -1,12 +1,10 @@
 #include "graph/src/ModelManagerImpl.h"
 
-#include "graph/src/DataCache.h"
 #include "graph/src/ManagerGuard.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/RenderSlcData.h"
 #include "graph/src/STEPParser.h"
-#include "graph/src/Singleton.h"
 #include "graph/src/SlcModel.h"
 #include "graph/src/_3mfParser.h"
 #include "qxmesh/src/MeshLevel.h"
@@ -24,10 +22,6 @@ namespace {
 
 // A lay-flat plane this close to facing straight down already lies on the plate.
 constexpr float kDownTolerance = 1e-5f;
-
-int nextSequence(const std::string& name) {
-    return Singleton<DataCache>::instance()->getModelNameSequence(name);
-}
 
 } // namespace
 
@@ -96,7 +90,6 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
     }
     model->setLocalFilePath(file.path);
     model->setName(file.fileName);
-    model->setSequence(nextSequence(file.fileName));
     models.push_back(model);
     return 0;
 }
@@ -112,7 +105,6 @@ int ModelManagerImpl::load3mfFile(Models& models, bool& error, const LoadContext
         model->mesh()->name = file.fileName;
         model->setLocalFilePath(file.path);
         model->setName(file.fileName);
-        model->setSequence(nextSequence(file.fileName));
         models.push_back(model);
         error = error || model->getError() == EF_ERROR;
     }
@@ -133,7 +125,6 @@ int ModelManagerImpl::loadStepFile(Models& models, bool& error, const LoadContex
         model->mesh()->name = names[i];
         model->setName(names[i]);
         model->setLocalFilePath(file.path);
-        model->setSequence(nextSequence(names[i]));
         if (file.check) {
             model->setError(isMeshError(std::shared_ptr<Model>(model)) ? EF_ERROR : EF_NO_ERROR);
             error = error || model->getError() == EF_ERROR;
@@ -155,7 +146,6 @@ int ModelManagerImpl::loadSlcFile(Models& models, const LoadContext& file) {
     model->setData(std::make_shared<RenderSlcData>(data));
     model->setLocalFilePath(file.path);
     model->setName(file.fileName);
-    model->setSequence(nextSequence(file.fileName));
     models.push_back(model);
     return 0;
 }

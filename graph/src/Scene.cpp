@@ -173,6 +173,7 @@ void Scene::applyModelSettings(Model& model) {
 }
 
 void Scene::addModel(std::shared_ptr<Model> model) {
+    m_threads.checkEdit("Scene");
     if (!model) {
         return;
     }
@@ -184,6 +185,7 @@ void Scene::addModel(std::shared_ptr<Model> model) {
 }
 
 void Scene::removeModel(std::shared_ptr<Model> model) {
+    m_threads.checkEdit("Scene");
     const auto it = std::find(m_models.begin(), m_models.end(), model);
     if (!model || it == m_models.end()) {
         return;
@@ -200,6 +202,7 @@ void Scene::removeModel(std::shared_ptr<Model> model) {
 }
 
 void Scene::clearModel() {
+    m_threads.checkEdit("Scene");
     if (m_models.empty()) {
         return;
     }
@@ -214,6 +217,7 @@ void Scene::clearModel() {
 }
 
 void Scene::resetModel(const std::vector<std::shared_ptr<Model>>& models) {
+    m_threads.checkEdit("Scene");
     if (&models != &m_models) {
         m_models = models;
     }

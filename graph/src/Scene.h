@@ -10,6 +10,7 @@
 #include "graph/src/RenderMesh.h"
 #include "graph/src/RenderMode.h"
 #include "graph/src/RotateSpace.h"
+#include "graph/src/ThreadOwner.h"
 #include "graph/src/UpdateType.h"
 #include "graph/src/ViewMode.h"
 #include "graph/src/VisualTriangle.h"
@@ -320,7 +321,12 @@ public:
     CutPlane* cutPlane() const { return m_cutPlane; }
     ModelManipulation* modelManipulation() const { return m_manipulation; }
 
+    // Singleton<Scene>::instance() runs it: the GUI thread, or a worker under a
+    // DocumentLease (graph/THREADS.md).
+    void checkAccess() const { m_threads.check("Scene"); }
+
 private:
+    ThreadOwner m_threads;
     void applyModelSettings(Model& model);
     // Half the usable width around a copy's centre.
     float frameHalfWidth() const;

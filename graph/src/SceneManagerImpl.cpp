@@ -87,8 +87,14 @@ bool SceneManagerImpl::requireInitialized(const char* function) const {
 void SceneManagerImpl::initialize(float x, float y, float z, const std::string& nozzleMeshPath) {
     initOpenGLFunctions();
     std::printf("Begin Initialize Scene!\n");
+    // The shared state is made here, on the GUI thread, which owns it from
+    // now on (graph/THREADS.md); a worker never makes it by first use.
+    Singleton<PickContainer>::instance();
+    Singleton<CommandManager>::instance();
+    Singleton<DataCache>::instance();
+    Singleton<ColorManager>::instance();
     scene()->initialize(qxmesh::Vector3(x, y, z), nozzleMeshPath);
-    Singleton<ShaderManager>::instance()->initialize();
+    ShaderManager::instance()->initialize();
     std::printf("Success Initialize Scene!\n");
     m_initialize = true;
     scene()->setView(VM_HOME);

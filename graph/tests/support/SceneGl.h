@@ -42,7 +42,7 @@ protected:
 
     void TearDown() override {
         resetGraphSingletons();
-        Singleton<ShaderManager>::resetForTests();
+        ShaderManager::resetForTests();
         m_fbo.reset();
     }
 

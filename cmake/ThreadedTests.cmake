@@ -1,0 +1,26 @@
+# The tests that run code on more than one thread. Each carries the ctest label
+# "threaded"; a tree configured with -DQX_TSAN=ON builds only these, under
+# ThreadSanitizer, through the target qx_threaded_tests (./test.sh runs them).
+# A new threaded test joins with one line: its executable's name.
+set(QX_THREADED_TESTS
+  # The graph library: the thread rule's check and every task kind on a worker.
+  graph_ThreadOwnerTest
+  graph_WorkerThreadTest
+  graph_RenderMeshTest
+  # The slicing bridge: a slice cancelled from another thread.
+  engine_QXEngineTest
+  # The printer library against its simulator's threads.
+  com_ComLineReaderTest
+  com_ComSocketTest
+  com_ComCommandsTest
+  com_ComTransferTest
+  com_PrinterSimTest
+  com_SimFaultTest
+  # The back end's wait events.
+  qxback_WaitEventTest
+  qxback_DblEventTest
+)
+
+if(QX_BUILD_TESTS AND NOT TARGET qx_threaded_tests)
+  add_custom_target(qx_threaded_tests)
+endif()
