@@ -6,6 +6,10 @@ function(qx_warnings target)
   # at -O3; it stays a warning there instead of stopping the optimised build.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
                          $<$<CONFIG:Release>:-Wno-error=maybe-uninitialized>)
+  # ThreadSanitizer's instrumentation gives GCC the same false alarms there.
+  if(QX_TSAN)
+    target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
+  endif()
 endfunction()
 
 # A static library built from every .cpp (and Qt resource file) under <dir>/src,

@@ -7,6 +7,7 @@ set(QX_THREADED_TESTS
   graph_ThreadOwnerTest
   graph_WorkerThreadTest
   graph_RenderMeshTest
+  graph_GcodeRendererTest
   # The slicing bridge: a slice cancelled from another thread.
   engine_QXEngineTest
   # The printer library against its simulator's threads.

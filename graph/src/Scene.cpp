@@ -552,4 +552,17 @@ void Scene::setCutPlane(CutPlane* plane) {
     m_cutPlane = plane;
 }
 
+void Scene::prepareForReaders() const {
+    m_threads.checkEdit("Scene");
+    std::vector<std::shared_ptr<Model>> models = allModels();
+    models.insert(models.end(), m_models.begin(), m_models.end()); // groups too
+    for (const auto& model : models) {
+        model->aabb();
+        model->supportAABB();
+        for (const auto& support : model->supports()) {
+            support->getAABB();
+        }
+    }
+}
+
 } // namespace graph

@@ -324,6 +324,11 @@ public:
     // Singleton<Scene>::instance() runs it: the GUI thread, or a worker under a
     // DocumentLease (graph/THREADS.md).
     void checkAccess() const { m_threads.check("Scene"); }
+    // Brings what the models compute on demand (their boxes and their
+    // supports') up to date. The GUI thread calls it before a task reads the
+    // document under a lease, so that neither the drawing nor the task writes
+    // them while the other reads.
+    void prepareForReaders() const;
 
 private:
     ThreadOwner m_threads;

@@ -7,6 +7,7 @@
 #include "graph/src/DataCache.h"
 #include "graph/src/EditManagerImpl.h"
 #include "graph/src/ModelManagerImpl.h"
+#include "graph/src/PublicFunc.h"
 #include "graph/src/ShaderManager.h"
 #include "graph/src/ThreadOwner.h"
 #include "qxmesh/src/MeshLoader.h"
@@ -73,10 +74,12 @@ protected:
     }
 
     // Runs `work` on a worker thread with the worker's context current while
-    // this thread draws the scene frame after frame and delivers the queued
-    // calls the worker posts; returns once the worker has ended and its
-    // queued calls have run.
+    // this thread draws the scene frame after frame; returns once the worker
+    // has ended and the calls it queued for this thread have run. As the
+    // window does before it starts a task, the document's computed boxes
+    // are brought up to date first.
     void runWhileDrawing(const std::function<void()>& work) {
+        m_scene->prepareForReaders();
         std::atomic<bool> done{false};
         QThread* gui = QThread::currentThread();
         std::unique_ptr<QThread> worker(QThread::create([&] {
@@ -93,7 +96,6 @@ protected:
             m_manager.render();
             glFinish();
             ++frames;
-            QCoreApplication::processEvents();
         } while (!done);
         worker->wait();
         QCoreApplication::processEvents();
@@ -192,21 +194,25 @@ TEST_F(WorkerThreadTest, ThumbnailsOnTheWorkerUseTheWorkersOwnPrograms) {
     EXPECT_EQ(Singleton<graph::DataCache>::instance()->getModelNameSequence("gallery.stl"), 0);
 }
 
-TEST_F(WorkerThreadTest, DuplicatesMadeOnTheWorkerAreNumberedByTheDocument) {
-    const Models originals = addTwoBoxes(); // "box.stl" 0 and 1
-    Models copies;
+TEST_F(WorkerThreadTest, CopiesMadeOffTheGuiThreadAreNumberedByTheDocument) {
+    const QString cube = writeBox("cube.stl", Vector3(-10, -10, 0), Vector3(10, 10, 20));
+    addTwoBoxes();
+    Models made;
     runWhileDrawing([&] {
-        DocumentLease lease;
-        for (const auto& model : originals) {
-            copies.push_back(model->duplicate());
-        }
-        const Models handed = copies;
+        bool error = false;
+        ASSERT_EQ(m_models.loadModel(made, error, cube, true, true, nullptr, nullptr), 0);
+        ASSERT_EQ(made.size(), 1u);
+        // Copying touches no shared object: the name counters stay alone.
+        made.push_back(made[0]->duplicate());
+        made.push_back(made[1]->duplicate());
+        const Models handed = made;
         toGui([this, handed] { m_edit.addModel(handed, graph::ET_RIGHT, false); });
     });
-    ASSERT_EQ(copies.size(), 2u);
-    EXPECT_EQ(copies[0]->fullName(), "box-2.stl");
-    EXPECT_EQ(copies[1]->fullName(), "box-3.stl");
-    EXPECT_EQ(m_scene->getModels().size(), 4u);
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0]->fullName(), "cube.stl");
+    EXPECT_EQ(made[1]->fullName(), "cube-1.stl");
+    EXPECT_EQ(made[2]->fullName(), "cube-2.stl");
+    EXPECT_EQ(m_scene->getModels().size(), 5u);
 }
 
 // What a save and a slice ask of the document, on the worker under a lease
@@ -223,6 +229,7 @@ TEST_F(WorkerThreadTest, SavesAndSlicesReadTheDocumentUnderALease) {
         bool rightUsed = false;
         bool leftUsed = true;
         graph::FrameMode frame = graph::FM_DUPLICATE;
+        qxmesh::AABB box;
         bool sameDocumentAfter = false;
     } read;
     const QString path = file("saved.stl");
@@ -237,6 +244,8 @@ TEST_F(WorkerThreadTest, SavesAndSlicesReadTheDocumentUnderALease) {
             read.types += m_models.getModelType(model);
         }
         read.frame = Singleton<graph::Scene>::instance()->frameMode();
+        // The job's box, which a slice checks against the plate.
+        read.box = graph::PublicFunc::getModelAABB(read.all, true);
         // The result is the save's own tests' business; here it only reads.
         static_cast<void>(m_models.saveMesh(path, read.all, true, true, nullptr, nullptr));
         read.sameDocumentAfter = m_models.getModel() == read.all;
@@ -248,6 +257,8 @@ TEST_F(WorkerThreadTest, SavesAndSlicesReadTheDocumentUnderALease) {
     EXPECT_EQ(read.supports, 1);
     EXPECT_EQ(read.types, 0);
     EXPECT_EQ(read.frame, graph::FM_NORMAL);
+    EXPECT_EQ(read.box.min, Vector3(-30, -10, 0));
+    EXPECT_EQ(read.box.max, Vector3(30, 10, 20));
     EXPECT_TRUE(read.sameDocumentAfter);
     EXPECT_EQ(models[0]->supports().at(0), support);
 }
