@@ -13,10 +13,10 @@
 // stage: what sending those triangles costs by itself.
 
 #include "bench/BenchSupport.h"
+#include "gcode/src/GcodeParser.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/GcodeModel.h"
-#include "graph/src/GcodeParser.h"
 #include "graph/src/OpenGLFunctions.h"
 #include "graph/src/ShaderManager.h"
 #include "graph/tests/support/EyeLight.h"

@@ -10,10 +10,10 @@
 // out, against one planner per extruder carried through the whole job.
 
 #include "bench/BenchSupport.h"
-#include "graph/src/GcodeConsume.h"
-#include "graph/src/GcodeParser.h"
-#include "graph/src/SplitGcodeCmdLayer.h"
-#include "graph/src/TimeConsume.h"
+#include "gcode/src/GcodeConsume.h"
+#include "gcode/src/GcodeParser.h"
+#include "gcode/src/SplitGcodeCmdLayer.h"
+#include "gcode/src/TimeConsume.h"
 
 #include <unistd.h>
 

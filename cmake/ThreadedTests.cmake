@@ -8,8 +8,10 @@ set(QX_THREADED_TESTS
   graph_WorkerThreadTest
   graph_RenderMeshTest
   graph_GcodeRendererTest
-  # The slicing bridge: a slice cancelled from another thread.
+  # The slicing bridge: a slice cancelled from another thread, and a slice of
+  # the graph library's document on a worker while the view draws.
   engine_QXEngineTest
+  engine_DocumentSliceTest
   # The printer library against its simulator's threads.
   com_ComLineReaderTest
   com_ComSocketTest
@@ -17,9 +19,11 @@ set(QX_THREADED_TESTS
   com_ComTransferTest
   com_PrinterSimTest
   com_SimFaultTest
-  # The back end's wait events.
+  # The back end: the wait events, and the graph facade's worker-side
+  # operations on a thread of their own.
   qxback_WaitEventTest
   qxback_DblEventTest
+  qxback_GraphMgrTest
 )
 
 if(QX_BUILD_TESTS AND NOT TARGET qx_threaded_tests)

@@ -5,12 +5,17 @@
 
 #include <boost/regex.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <poll.h>
 #include <stdexcept>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +39,10 @@ std::string localTime(const char* format) {
 } // namespace
 
 Com::Com(const std::string& log_folder, bool log_flag)
-    : m_buf(new char[4096]), m_logFolder(log_folder), m_logFlag(log_flag) {
+    : m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_buf(new char[4096]),
+      m_logFolder(log_folder), m_logFlag(log_flag) {
+    if (m_wake < 0)
+        throw std::runtime_error("create wake-up descriptor failure");
     clear_log(m_logFolder, kLogMaxAge);
     if (m_logFlag) {
         m_logLine.resize(kLogLineStart);
@@ -47,7 +55,38 @@ Com::Com(const std::string& log_folder, bool log_flag)
     }
 }
 
-Com::~Com() = default;
+Com::~Com() {
+    ::close(m_wake);
+}
+
+void Com::interrupt() {
+    const uint64_t one = 1;
+    // Only a counter at its maximum refuses the write, and then it is readable already.
+    while (::write(m_wake, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+}
+
+void Com::clear_interrupt() {
+    uint64_t count = 0;
+    while (::read(m_wake, &count, sizeof count) < 0 && errno == EINTR) {
+    }
+}
+
+bool Com::pause(int ms) {
+    struct pollfd pfd = {m_wake, POLLIN, 0};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        const int n = ::poll(&pfd, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+        if (n > 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (errno != EINTR)
+            return true;
+    }
+}
 
 const char* Com::error_str(int code) {
     if (code < 0 || code > 16)

@@ -32,7 +32,11 @@ struct ComTiming {
 // and parameter packets are built here on the transports' link operations.
 //
 // An object is used by one thread, its connection thread; only abort_start_print,
-// set_cancel_token and get_proto_version may be called from another.
+// set_cancel_token, interrupt and get_proto_version may be called from another.
+//
+// Time-outs are in milliseconds and bound each wait for the printer (a reply
+// line, a block of data, room to send). A time-out of 0 or less waits without
+// limit: until the printer answers, the link fails or interrupt() is called.
 class Com {
 public:
     // Deletes logs older than a day from the folder; with the log flag opens a new
@@ -72,6 +76,12 @@ public:
     // Gives the next upload its own cancel request, so that a command queued for
     // later can be cancelled before it starts. Safe from any thread.
     void set_cancel_token(const CancelToken& token);
+    // Ends the wait in progress at once and makes every later wait fail with
+    // COM_DISCONNECTED until the next connect, so that a disconnect or a close
+    // asked by another thread never waits for a printer that does not answer.
+    // The connection thread then calls disconnect, which no longer waits either.
+    // Safe from any thread.
+    void interrupt();
     // Appends one line to the log; nothing when logging is off. Throws
     // std::runtime_error "It's not enough disk space" when the log cannot be written.
     void com_log(const char* text);
@@ -191,6 +201,14 @@ protected:
     // after a drain when asked.
     int release_control(bool drain);
     void drain() { com_clear_buffer(m_timing.drain_ms); }
+
+    // A descriptor that becomes readable when interrupt() is called; the
+    // transports poll it beside their link.
+    int wake_fd() const { return m_wake; }
+    // Forgets an interrupt: a new link is waited on again.
+    void clear_interrupt();
+    // Sleeps for the time unless interrupt() is called; false when it was.
+    bool pause(int ms);
     void set_proto_version(const std::string& version);
 
     // --- uploads, for the transports ---
@@ -246,6 +264,7 @@ private:
     void end_upload();
     void write_log_line(const char* text, size_t length);
 
+    int m_wake = -1; // an eventfd, counting interrupts since the last connect
     std::unique_ptr<char[]> m_buf;
     unsigned int m_bufCap = 4096;
     unsigned int m_pos = 0;

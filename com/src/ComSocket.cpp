@@ -103,6 +103,7 @@ int ComSocket::connect(int timeout, bool handshake, bool reconnect_check) {
     // A second connect must not leak the first link.
     if (m_socket >= 0)
         disconnect();
+    clear_interrupt();
     int rc = open_socket(timeout);
     if (rc != COM_OK)
         return rc;
@@ -142,6 +143,7 @@ int ComSocket::connect(int timeout, bool handshake, bool reconnect_check) {
 int ComSocket::reconnect(int timeout) {
     log_message("%s: connect again", "reconnect: ");
     close_socket();
+    clear_interrupt();
     return open_socket(timeout);
 }
 
@@ -158,7 +160,8 @@ int ComSocket::get_com_stat() {
 }
 
 int ComSocket::wait_socket(bool write, int timeout, const char* prefix) {
-    struct pollfd pfd = {m_socket, static_cast<short>(write ? POLLOUT : POLLIN), 0};
+    struct pollfd pfd[2] = {{m_socket, static_cast<short>(write ? POLLOUT : POLLIN), 0},
+                            {wake_fd(), POLLIN, 0}};
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeout);
     for (;;) {
         int wait = -1;
@@ -167,7 +170,12 @@ int ComSocket::wait_socket(bool write, int timeout, const char* prefix) {
                 std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
             wait = static_cast<int>(std::max<long long>(left.count(), 0));
         }
-        const int n = ::poll(&pfd, 1, wait);
+        const int n = ::poll(pfd, 2, wait);
+        if (n > 0 && pfd[1].revents != 0) {
+            if (prefix)
+                log_message("%s: interrupted", prefix);
+            return COM_DISCONNECTED;
+        }
         if (n > 0)
             return COM_OK;
         if (n == 0) {

@@ -42,7 +42,8 @@ protected:
     virtual int open_link(int timeout, int& fd);
     int receive_transfer(char* dst, int capacity, int& received, int timeout,
                          const char* prefix) override;
-    // 0 when the socket can be read (or written), 9 after the time-out, 1 on error.
+    // 0 when the socket can be read (or written), 9 after the time-out, 10 once
+    // interrupt() was called, 1 on error. A time-out of 0 or less waits without limit.
     int wait_socket(bool write, int timeout, const char* prefix);
     void close_socket();
     int socket_fd() const { return m_socket; }

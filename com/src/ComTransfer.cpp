@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 namespace com {
 
@@ -172,7 +171,8 @@ int Com::close_upload(const UploadRules& rules, const std::string& m29_argument,
                       int timeout, bool& early) {
     const char* prefix = rules.log_prefix;
     early = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(m_timing.close_delay_ms));
+    // An interrupt cuts the pause short; the request after it then fails at once.
+    pause(m_timing.close_delay_ms);
     const std::string request = rules.send_m29_argument && !m29_argument.empty()
                                     ? "~M29 " + m29_argument + "\r\n"
                                     : std::string("~M29\r\n");

@@ -2,6 +2,7 @@
 #include "com/src/ComSocket.h"
 #include "com/src/Crc.h"
 
+#include "qxmesh/src/Log.h"
 #include "support/ComTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,30 +53,28 @@ TEST(ComPacket, AcceptsOnlyWellFormedSuccessReplies) {
     const struct {
         std::string bytes;
         int result;
-        const char* out;
-        const char* err;
+        const char* log; // the start of what the library logs
     } cases[] = {
-        {reply({0x06}), 0, "", ""},
-        {reply({0x01}), 0, "", ""},
-        {reply({0x86, 0x00, 0x07}), 0, "", ""},
-        {"noise\r\n" + reply({0x81}), 0, "", ""},
-        {reply({0x15}), -1, "return value: 0x15\n", ""},
-        {bytes({0xD5, 0x00, 0x00}), -1, "", "payloadlength error: 0"},
-        {badCrc, -1, "", "response CRC error: "},
-        {bytes({0xD5, 0x01}), -1, "", ""}, // the rest never comes
+        {reply({0x06}), 0, ""},
+        {reply({0x01}), 0, ""},
+        {reply({0x86, 0x00, 0x07}), 0, ""},
+        {"noise\r\n" + reply({0x81}), 0, ""},
+        {reply({0x15}), -1, "return value: 0x15\n"},
+        {bytes({0xD5, 0x00, 0x00}), -1, "payloadlength error: 0\n"},
+        {badCrc, -1, "response CRC error: "},
+        {bytes({0xD5, 0x01}), -1, ""}, // the rest never comes
     };
     for (const auto& c : cases) {
         RawPeer peer;
         peer.write(c.bytes);
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        std::string log;
+        qxmesh::setLogSink(
+            [](const char* text, void* user) { *static_cast<std::string*>(user) += text; }, &log);
         const int result = peer.link().parse_response();
-        fflush(stdout);
-        const std::string out = testing::internal::GetCapturedStdout();
-        const std::string err = testing::internal::GetCapturedStderr();
+        qxmesh::setLogSink(nullptr, nullptr);
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(out, c.out);
-        EXPECT_EQ(err.compare(0, strlen(c.err), c.err), 0) << err;
+        EXPECT_EQ(log.compare(0, strlen(c.log), c.log), 0) << log;
+        EXPECT_EQ(log.empty(), *c.log == 0) << log;
     }
 }
 

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+
 namespace {
 
 using comtest::kTimeout;
@@ -82,6 +87,82 @@ TEST(ComSocket, ReportsALinkThatCannotBeOpened) {
     EXPECT_EQ(link.get_com_stat(), 1);
     int written = 0;
     EXPECT_EQ(link.com_write("~M105\r\n", 7, written, kTimeout), com::COM_UNKNOWN_ERROR);
+    EXPECT_EQ(link.disconnect(), 0);
+}
+
+// A wait of time-out 0 has no end of its own: only the printer's answer, a
+// failing link or an interrupt ends it. Each wait here blocks on a silent
+// printer over loopback TCP until another thread interrupts it.
+TEST(ComSocket, InterruptFromAnotherThreadEndsAnyWait) {
+    using Clock = std::chrono::steady_clock;
+    comsim::PrinterSim sim(comtest::stillOptions());
+    std::string error;
+    unsigned short port = sim.listen_tcp("127.0.0.1", 0, error);
+    ASSERT_NE(port, 0) << error;
+    com::ComSocket link(&comtest::tcpOpener, &port, "", false);
+    link.set_timing(comtest::fastTiming());
+
+    comtest::TempDir dir;
+    comtest::writeFile(dir.file("job.gx"), comtest::pattern(4096));
+    const struct {
+        const char* name;
+        std::function<int()> wait;
+    } cases[] = {
+        {"a command's reply",
+         [&] {
+             int t0, t0t, t1, t1t, p, pt;
+             return link.get_temp(t0, t0t, t1, t1t, p, pt, 0);
+         }},
+        {"a read of data",
+         [&] {
+             char buffer[16];
+             int got = 0;
+             return link.com_read(buffer, sizeof buffer, got, 0);
+         }},
+        {"an upload's first reply",
+         [&] {
+             return link.start_print(dir.file("job.gx"), "0:/user/job.gx", nullptr, nullptr, "", 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        comsim::Faults none;
+        sim.set_faults(none);
+        ASSERT_EQ(link.connect(kTimeout, true, false), 0);
+        comsim::Faults silent;
+        silent.silent = true;
+        sim.set_faults(silent);
+
+        auto waiting = std::async(std::launch::async, [&] {
+            const int rc = c.wait();
+            return std::make_pair(rc, Clock::now());
+        });
+        EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+            << "the wait has no time-out of its own";
+        const Clock::time_point interrupted = Clock::now();
+        link.interrupt();
+        // The bound only tells "never returns" from "returns": it stays far above
+        // the expected few milliseconds for sanitizer builds on a busy machine.
+        if (waiting.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the wait did not end";
+            sim.stop(); // ends it through the closed link, so the test can finish
+        }
+        const auto [rc, ended] = waiting.get();
+        EXPECT_EQ(rc, com::COM_DISCONNECTED);
+        EXPECT_LT(ended - interrupted, std::chrono::seconds(2));
+
+        // Giving control back waits for no reply any more, and the link closes.
+        const Clock::time_point start = Clock::now();
+        link.disconnect();
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(link.get_com_stat(), 1);
+    }
+
+    // A new connect waits normally again.
+    sim.set_faults(comsim::Faults());
+    ASSERT_EQ(link.connect(kTimeout, true, false), 0);
+    int t0, t0t, t1, t1t, p, pt;
+    EXPECT_EQ(link.get_temp(t0, t0t, t1, t1t, p, pt, kTimeout), 0);
     EXPECT_EQ(link.disconnect(), 0);
 }
 

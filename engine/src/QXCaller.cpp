@@ -1,5 +1,7 @@
 #include "engine/src/QXCaller.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
 #include "engine/src/Utils.h"
@@ -14,6 +16,20 @@
 namespace engine {
 
 namespace {
+
+// Writes the parts to the log as QDebug shows them (strings quoted, lists
+// bracketed), one line.
+template <typename... Parts>
+void logDebug(const Parts&... parts) {
+    QString text;
+    {
+        QDebug debug(&text);
+        (debug << ... << parts);
+    }
+    if (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    qxmesh::logText("%s\n", qPrintable(text));
+}
 
 // Pre-extrusion lengths of every model after the first in sequential jobs.
 constexpr float kSequentialPreExtrudeMax = 50.0f;
@@ -48,24 +64,24 @@ int QXCaller::start(const QString& outputFile, const QString& paramFile,
                     const std::vector<QXModel>& models, const SliceProfile& profile,
                     int supportType) {
     m_profile = profile;
-    qDebug() << "slicer program:" << m_profile.program;
+    logDebug("slicer program:", m_profile.program);
 
     const std::vector<QByteArray> options =
         getGcodeCommandParameter(models, outputFile, supportType);
     const QString unusable = unusableElement(m_profile.program, options, models);
     if (!unusable.isEmpty()) {
-        std::printf("%s\n", qPrintable(unusable));
+        qxmesh::logText("%s\n", qPrintable(unusable));
         return -1;
     }
 
     QFile file(paramFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::printf("%s\n", qPrintable(file.errorString()));
+        qxmesh::logText("%s\n", qPrintable(file.errorString()));
         return -1;
     }
     const QByteArray text = parameterText(m_profile.program, options);
     if (file.write(text) != text.size() || !file.flush()) {
-        std::printf("%s\n", qPrintable(file.errorString()));
+        qxmesh::logText("%s\n", qPrintable(file.errorString()));
         return -1;
     }
     file.close();
@@ -166,7 +182,7 @@ std::vector<QByteArray> QXCaller::getGcodeCommandParameter(const std::vector<QXM
             options.push_back(stepList(*list.steps, list.mul, list.div));
         }
     }
-    qDebug() << "slicer options:" << options;
+    logDebug("slicer options:", options);
     return options;
 }
 
@@ -228,8 +244,9 @@ void QXCaller::parseProgress(const QByteArray& line) {
     }
     const int finished = line.indexOf("finished");
     if (finished >= 0) {
-        qDebug().noquote() << QString::fromUtf8(line.left(finished)) + QLatin1Char(':') +
-                                  QString::number(m_stageTimer.restart());
+        const QString stage = QString::fromUtf8(line.left(finished)) + QLatin1Char(':') +
+                              QString::number(m_stageTimer.restart());
+        qxmesh::logText("%s\n", qPrintable(stage));
     }
 }
 

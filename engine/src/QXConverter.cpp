@@ -1,5 +1,7 @@
 #include "engine/src/QXConverter.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "engine/src/GXFileHeader.h"
 #include "engine/src/SliceProfile.h"
 #include "engine/src/Utils.h"
@@ -114,9 +116,9 @@ bool QXConverter::convertGcode(SliceScene& scene, const QString& target, const Q
         // An existing target is not replaced; the caller removes it first.
         return QFile::rename(tmp, target);
     } catch (const std::exception& e) {
-        std::printf("%s\n", e.what());
+        qxmesh::logText("%s\n", e.what());
     } catch (...) {
-        std::printf("[%s, %d]: Unknown Exception!\n", __FILE__, __LINE__);
+        qxmesh::logText("[%s, %d]: Unknown Exception!\n", __FILE__, __LINE__);
     }
     // A half-written file is of no use to anyone.
     QFile::remove(tmp);

@@ -1,5 +1,7 @@
 #include "engine/src/QXEngine.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "engine/src/Exception.h"
 #include "engine/src/GXFileHeader.h"
 #include "engine/src/QXCaller.h"
@@ -58,15 +60,16 @@ int QXEngine::slice(const QString& target, const ModelList& models, const SliceP
         }
     } catch (const Exception& e) {
         removeTempFile();
-        std::printf("%s%s", e.text.c_str(), !e.text.empty() && e.text.back() == '\n' ? "" : "\n");
+        qxmesh::logText("%s%s", e.text.c_str(),
+                        !e.text.empty() && e.text.back() == '\n' ? "" : "\n");
         result = e.code;
     } catch (const std::exception& e) {
         removeTempFile();
-        std::printf("%s\n", e.what());
+        qxmesh::logText("%s\n", e.what());
         result = -1;
     } catch (...) {
         removeTempFile();
-        std::printf("Unknown Exception While Slicing!\n");
+        qxmesh::logText("Unknown Exception While Slicing!\n");
         result = -1;
     }
     // The program's process belongs to this thread; it ends with the job.

@@ -1,5 +1,7 @@
 #include "engine/src/SlicerImpl.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "engine/src/QXEngine.h"
 
 #include <cstdio>
@@ -13,7 +15,7 @@ Slicer* EngineFactory::createSlicer(std::shared_ptr<SliceScene> scene) {
     try {
         return new SlicerImpl(std::move(scene));
     } catch (...) {
-        std::printf("Fail To Create Slicer Instance!\n");
+        qxmesh::logText("Fail To Create Slicer Instance!\n");
         return nullptr;
     }
 }

@@ -6,7 +6,7 @@
 #include "engine/src/GXFileHeader.h"
 #include "engine/src/SliceProfile.h"
 #include "engine/src/Utils.h"
-#include "graph/src/GTimeParam.h"
+#include "gcode/src/GTimeParam.h"
 #include "graph/src/GcodeInfo.h"
 
 #include "support/FakeScene.h"

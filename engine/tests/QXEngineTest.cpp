@@ -9,7 +9,7 @@
 #include "engine/src/SliceProfile.h"
 #include "engine/src/Slicer.h"
 #include "engine/src/TempFileMgr.h"
-#include "graph/src/GTimeParam.h"
+#include "gcode/src/GTimeParam.h"
 #include "graph/src/GcodeInfo.h"
 
 #include "support/FakeScene.h"

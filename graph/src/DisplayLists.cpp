@@ -1,5 +1,7 @@
 #include "graph/src/DisplayLists.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QThread>
@@ -70,8 +72,8 @@ size_t pendingDisplayListCount() {
 
 int failDisplayListBuild(const char* source, int line, unsigned code, std::vector<unsigned>& ids,
                          bool& unrenderable) {
-    printf("[%s, %d]: OpenGL Error, ErrorCode = %d, ErrorString = %s\n", source, line,
-           static_cast<int>(code), reinterpret_cast<const char*>(gluErrorString(code)));
+    qxmesh::logText("[%s, %d]: OpenGL Error, ErrorCode = %d, ErrorString = %s\n", source, line,
+                    static_cast<int>(code), reinterpret_cast<const char*>(gluErrorString(code)));
     deleteDisplayListsNow(ids);
     if (code == GL_OUT_OF_MEMORY) {
         unrenderable = true;

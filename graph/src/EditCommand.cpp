@@ -1,5 +1,7 @@
 #include "graph/src/EditCommand.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/Model.h"
 #include "graph/src/ModelLayout.h"
 #include "graph/src/PublicFunc.h"
@@ -81,7 +83,7 @@ qxmesh::Vector3 reciprocal(const qxmesh::Vector3& v) {
 AddCommand::AddCommand(const Models& models) : m_models(models) {}
 
 AddCommand::~AddCommand() {
-    std::puts("Add Command");
+    qxmesh::logText("Add Command\n");
 }
 
 void AddCommand::start() {
@@ -95,7 +97,7 @@ void AddCommand::cancel() {
 DeleteCommand::DeleteCommand(const Models& models) : m_models(models) {}
 
 DeleteCommand::~DeleteCommand() {
-    std::puts("~DeleteCommand");
+    qxmesh::logText("~DeleteCommand\n");
 }
 
 void DeleteCommand::start() {

@@ -1,5 +1,7 @@
 #include "graph/src/EditManagerImpl.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/CommandManager.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/EditCommand.h"
@@ -8,6 +10,7 @@
 #include "graph/src/ModelLayout.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PublicFunc.h"
+#include "graph/src/Refusal.h"
 #include "graph/src/RenderMode.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
@@ -70,9 +73,12 @@ qxmesh::Vector3 availableSize() {
     return qxmesh::Vector3(plate.x, plate.y, scene()->frameSize().z);
 }
 
-// Reports an operation whose machinery this build does not have.
+// Reports an operation whose machinery this build does not have, once per
+// run, in the library's one log with its other messages.
 void unavailable(const char* operation) {
-    std::fprintf(stderr, "%s: not available in this build\n", operation);
+    if (isFirstRefusal(operation)) {
+        qxmesh::logText("%s: not available in this build\n", operation);
+    }
 }
 
 } // namespace

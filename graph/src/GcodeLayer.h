@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/src/GcodeCommand.h"
+#include "gcode/src/GcodeCommand.h"
 #include "graph/src/GcodeRenderMode.h"
 
 #include "qxmesh/src/base/AABB.h"

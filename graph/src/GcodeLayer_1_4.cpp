@@ -1,9 +1,9 @@
 #include "graph/src/GcodeLayer_1_4.h"
 
+#include "gcode/src/GcodeStructure.h"
 #include "graph/src/Color.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/DisplayLists.h"
-#include "graph/src/GcodeStructure.h"
 
 #include <GL/gl.h>
 

@@ -1,6 +1,6 @@
 #include "graph/src/GcodeLayer_3_3.h"
 
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GcodeStructure.h"
 #include "graph/src/OpenGLFunctions.h"
 
 #include <QOpenGLContext>

@@ -1,10 +1,10 @@
 #include "graph/src/GcodeModel.h"
 
+#include "gcode/src/GcodeConsume.h"
+#include "gcode/src/SplitGcodeCmdLayer.h"
 #include "graph/src/ColorManager.h"
-#include "graph/src/GcodeConsume.h"
 #include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/ShaderManager.h"
-#include "graph/src/SplitGcodeCmdLayer.h"
 
 #include <QMatrix4x4>
 

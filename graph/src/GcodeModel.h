@@ -1,8 +1,8 @@
 #pragma once
 
-#include "graph/src/GTimeParam.h"
-#include "graph/src/GcodeCommand.h"
-#include "graph/src/GcodeCommentValue.h"
+#include "gcode/src/GTimeParam.h"
+#include "gcode/src/GcodeCommand.h"
+#include "gcode/src/GcodeCommentValue.h"
 #include "graph/src/GcodeLayer.h"
 #include "graph/src/GcodeRenderMode.h"
 #include "graph/src/GcodeShaderParam.h"

@@ -1,8 +1,11 @@
 #include "graph/src/GraphFactory.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/EditManagerImpl.h"
 #include "graph/src/MaterialManagerImpl.h"
 #include "graph/src/ModelManagerImpl.h"
+#include "graph/src/ProjectManagerImpl.h"
 #include "graph/src/SceneManagerImpl.h"
 
 #include <cstdio>
@@ -18,7 +21,7 @@ Impl* make(const char* failure) {
     try {
         return new Impl();
     } catch (...) {
-        std::printf("%s", failure);
+        qxmesh::logText("%s", failure);
         throw;
     }
 }
@@ -48,5 +51,11 @@ EditManager* GraphFactory::createEditManager() {
 }
 
 void GraphFactory::deleteEditManager(EditManager*) {}
+
+ProjectManager* GraphFactory::createProjectManager() {
+    return make<ProjectManagerImpl>("Exception When New ProjectManager!");
+}
+
+void GraphFactory::deleteProjectManager(ProjectManager*) {}
 
 } // namespace graph

@@ -5,6 +5,7 @@ namespace graph {
 class EditManager;
 class MaterialManager;
 class ModelManager;
+class ProjectManager;
 class SceneManager;
 
 // The one way to obtain the graph library's managers. It holds no state; each
@@ -29,6 +30,10 @@ public:
     // when the manager cannot be made; never null.
     EditManager* createEditManager();
     void deleteEditManager(EditManager* manager);
+    // Prints "Exception When New ProjectManager!" and passes the exception
+    // on when the manager cannot be made; never null.
+    ProjectManager* createProjectManager();
+    void deleteProjectManager(ProjectManager* manager);
 };
 
 } // namespace graph

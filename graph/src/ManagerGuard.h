@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qxmesh/src/Log.h"
+
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -19,17 +21,17 @@ int guardManager(GuardTexts texts, Work&& work) {
     try {
         return work();
     } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
+        qxmesh::logText("Bad Alloc: %s\n", e.what());
         return 2;
     } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
+        qxmesh::logText("Runtime Error: %s\n", e.what());
         return 3;
     } catch (const std::exception& e) {
-        std::printf(texts == GuardTexts::Loading ? "Unknown Error: %s\n" : "Exception: %s\n",
-                    e.what());
+        qxmesh::logText(texts == GuardTexts::Loading ? "Unknown Error: %s\n" : "Exception: %s\n",
+                        e.what());
         return 3;
     } catch (...) {
-        std::printf("Unknown Error!\n");
+        qxmesh::logText("Unknown Error!\n");
         return 1;
     }
 }

@@ -1,5 +1,7 @@
 #include "graph/src/Model.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/ColorManager.h"
 #include "graph/src/HighlightType.h"
 #include "graph/src/PickContainer.h"
@@ -454,7 +456,7 @@ void Model::adoptDuplicate(const std::shared_ptr<Model>& copy) const {
 }
 
 void Model::reportDuplicateFailure() {
-    std::printf("Fail To Duplicate Model, May Be Not Enough Memory!\n");
+    qxmesh::logText("Fail To Duplicate Model, May Be Not Enough Memory!\n");
 }
 
 void Model::needUpdateAABB() {

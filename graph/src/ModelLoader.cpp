@@ -1,9 +1,9 @@
 #include "graph/src/ModelLoader.h"
 
+#include "gcode/src/GcodeParser.h"
+#include "gcode/src/X3gParser.h"
 #include "graph/src/GcodeModel.h"
-#include "graph/src/GcodeParser.h"
 #include "graph/src/PublicFunc.h"
-#include "graph/src/X3gParser.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/src/GTimeParam.h"
+#include "gcode/src/GTimeParam.h"
 
 #include "qxmesh/src/base/Progress.h"
 

@@ -7,6 +7,7 @@
 #include "graph/src/STEPParser.h"
 #include "graph/src/SlcModel.h"
 #include "graph/src/_3mfParser.h"
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshLevel.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/MeshTriAdjacency.h"
@@ -62,7 +63,7 @@ int ModelManagerImpl::loadModel(Models& models, bool& error, const QString& path
         if (ext == "slc") {
             return loadSlcFile(models, file);
         }
-        std::printf("Unsupport File Type(%s)!\n", ext.c_str());
+        qxmesh::logText("Unsupport File Type(%s)!\n", ext.c_str());
         return 4;
     });
 }
@@ -72,7 +73,7 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
         qxmesh::MeshLoader::loadMesh(file.pathUtf8, file.progress, file.user);
     // A file without a single triangle has nothing to place on the plate.
     if (!mesh || mesh->indices.empty()) {
-        std::printf("Fail To Load Model From File(%s)!\n", file.pathUtf8.c_str());
+        qxmesh::logText("Fail To Load Model From File(%s)!\n", file.pathUtf8.c_str());
         return 1;
     }
     if (file.level) {
@@ -97,7 +98,7 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
 int ModelManagerImpl::load3mfFile(Models& models, bool& error, const LoadContext& file) {
     std::vector<std::shared_ptr<MeshModel>> loaded;
     if (_3mfParser().loadModels(loaded, file.path) != 0) {
-        std::printf("Fail To Load Models From File(%s)!\n", file.pathUtf8.c_str());
+        qxmesh::logText("Fail To Load Models From File(%s)!\n", file.pathUtf8.c_str());
         return 1;
     }
     // The reader tested every mesh itself, so the check flag plays no part.
@@ -117,7 +118,7 @@ int ModelManagerImpl::loadStepFile(Models& models, bool& error, const LoadContex
     // A file without a single solid has nothing to place either.
     if (STEPParser().loadModels(loaded, names, file.path, file.progress, file.user) != 0 ||
         loaded.empty()) {
-        std::printf("Fail To Load Models From File(%s)!\n", file.pathUtf8.c_str());
+        qxmesh::logText("Fail To Load Models From File(%s)!\n", file.pathUtf8.c_str());
         return 1;
     }
     for (size_t i = 0; i < loaded.size(); ++i) {

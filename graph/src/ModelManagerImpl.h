@@ -34,6 +34,16 @@ public:
                     qxmesh::ProgressCallback progress, void* user) override;
     int saveSlc(const QString& path, const std::shared_ptr<Model>& model,
                 qxmesh::ProgressCallback progress, void* user) override;
+    // The common end of the save operations: "stl", "obj" and "qxm" through the
+    // mesh writers (each mesh placed by its matrix while it is written), "3mf"
+    // through the 3MF writer; 4 for any other type.
+    int saveMesh(const QString& path, const qxmesh::MeshList& meshes, bool binary,
+                 qxmesh::ProgressCallback progress, void* user);
+    // One 3MF object per mesh model; with supports (other than line supports)
+    // each model is merged with its supports into one mesh in world coordinates.
+    int save3mf(const QString& path, const Models& models, bool withSupports);
+    // One new mesh of all the placed meshes; empty for an empty list.
+    std::shared_ptr<qxmesh::Mesh> mergeMeshes(const qxmesh::MeshList& meshes);
 
     int removeMesh(const std::shared_ptr<Model>& model) override;
     ExtruderType getMeshExtruder(const std::shared_ptr<Model>& model) override;

@@ -3,6 +3,7 @@
 // thumbnails.
 
 #include "graph/src/GcodeId.h"
+
 #include "graph/src/GcodeInfo.h"
 #include "graph/src/GcodeModel.h"
 #include "graph/src/ManagerGuard.h"
@@ -12,6 +13,7 @@
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "qxmesh/src/Log.h"
 
 #include <QImage>
 
@@ -57,17 +59,17 @@ int ModelManagerImpl::loadGcode(GcodeId& id, const QString& path, const GTimePar
             model = ModelLoader::getGcodeModel(id.frameMode, file, param, progress, user,
                                                CCT_HEADER_OF_GX);
             if (!model) {
-                std::printf("Fail To Load Gcode Model(%s)!\n", file.c_str());
+                qxmesh::logText("Fail To Load Gcode Model(%s)!\n", file.c_str());
                 return 1;
             }
         } else if (ext == "x3g") {
             model = ModelLoader::getX3GModel(file, param, progress, user);
             if (!model) {
-                std::printf("Fail To Load X3G Model(%s)!\n", file.c_str());
+                qxmesh::logText("Fail To Load X3G Model(%s)!\n", file.c_str());
                 return 1;
             }
         } else {
-            std::printf("Unknown File Type(%s)\n", ext.c_str());
+            qxmesh::logText("Unknown File Type(%s)\n", ext.c_str());
             return 4;
         }
         id.gcodeModel = model;
@@ -93,7 +95,7 @@ int ModelManagerImpl::getGcodeInformation(const QString& path, const GTimeParam&
             model.reset(ModelLoader::getX3GModel(file, param, nullptr, nullptr));
             frameMode = 0;
         } else {
-            std::printf("Unknown File Type(%s)\n", ext.c_str());
+            qxmesh::logText("Unknown File Type(%s)\n", ext.c_str());
             return 4;
         }
         if (!model)

@@ -1,5 +1,7 @@
 #include "graph/src/OpenGLFunctions.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
 
@@ -21,11 +23,11 @@ const char* glText(GLenum name) {
 void initOpenGLFunctions() {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     s_gl33 = context ? context->versionFunctions<QOpenGLFunctions_3_3_Core>() : nullptr;
-    printf("QOpenGLFunctions_3_3_Core: %p\n", static_cast<void*>(s_gl33));
-    printf("GL_VENDOR: %s\n", glText(GL_VENDOR));
-    printf("GL_RENDERER: %s\n", glText(GL_RENDERER));
-    printf("GL_VERSION: %s\n", glText(GL_VERSION));
-    printf("GL_SHADING_LANGUAGE_VERSION: %s\n", glText(GL_SHADING_LANGUAGE_VERSION));
+    qxmesh::logText("QOpenGLFunctions_3_3_Core: %p\n", static_cast<void*>(s_gl33));
+    qxmesh::logText("GL_VENDOR: %s\n", glText(GL_VENDOR));
+    qxmesh::logText("GL_RENDERER: %s\n", glText(GL_RENDERER));
+    qxmesh::logText("GL_VERSION: %s\n", glText(GL_VERSION));
+    qxmesh::logText("GL_SHADING_LANGUAGE_VERSION: %s\n", glText(GL_SHADING_LANGUAGE_VERSION));
     fflush(stdout);
 }
 

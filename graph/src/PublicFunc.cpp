@@ -167,14 +167,6 @@ std::string PublicFunc::getTimeString() {
     return std::string(text, n);
 }
 
-void PublicFunc::printLog(const char* file, int line, const char* format, ...) {
-    std::printf("[%s, %d]: ", file, line);
-    va_list args;
-    va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-}
-
 bool PublicFunc::openFileStream(std::fstream& stream, const std::string& path, bool binary,
                                 bool write) {
     if (stream.is_open()) {

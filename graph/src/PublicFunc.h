@@ -46,8 +46,6 @@ public:
     static std::string getFileName(const std::string& path);
     static std::string getFilePath(const std::string& path);
     static std::string getTimeString(); // "%Y%m%d %I:%M:%S", local time
-    static void printLog(const char* file, int line, const char* format, ...)
-        __attribute__((format(printf, 3, 4)));
     static bool openFileStream(std::fstream& stream, const std::string& path, bool binary,
                                bool write);
     static std::wstring utf8ToWStr(const std::string& text);

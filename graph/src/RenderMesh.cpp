@@ -1,5 +1,7 @@
 #include "graph/src/RenderMesh.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/Color.h"
 #include "graph/src/DisplayLists.h"
 #include "qxmesh/src/Mesh.h"
@@ -127,7 +129,7 @@ int RenderMesh::generateDisplayList(bool execute) {
     const GLenum mode = execute ? GL_COMPILE_AND_EXECUTE : GL_COMPILE;
     GLuint id = glGenLists(1);
     if (id == 0) {
-        printf("[%s %d]: Unable To Generate Display List!\n", kSource, __LINE__);
+        qxmesh::logText("[%s %d]: Unable To Generate Display List!\n", kSource, __LINE__);
         return 1;
     }
     std::vector<unsigned> ids(1, id);

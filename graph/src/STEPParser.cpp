@@ -1,5 +1,7 @@
 #include "graph/src/STEPParser.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/MeshModel.h"
 #include "occtw/src/OCCTWrapper.h"
 #include "qxmesh/src/Mesh.h"
@@ -202,7 +204,8 @@ int STEPParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models,
 
     const Wrapper& library = wrapper();
     if (!library.load) {
-        std::printf("STEP import library not available: %s\n", library.error.toUtf8().constData());
+        qxmesh::logText("STEP import library not available: %s\n",
+                        library.error.toUtf8().constData());
         return 1;
     }
     occtw_step_load_result_t* loaded = library.load(path.toUtf8().constData(), codePage.c_str(),
@@ -225,7 +228,7 @@ int STEPParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models,
         const char* name = solid.name ? solid.name : "";
         auto mesh = std::make_shared<qxmesh::Mesh>();
         if (!convertMesh(solid, *mesh)) {
-            std::printf("STEP solid %s has no usable triangles\n", name);
+            qxmesh::logText("STEP solid %s has no usable triangles\n", name);
             continue;
         }
         models.push_back(std::make_shared<MeshModel>(mesh));

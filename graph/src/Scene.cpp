@@ -1,5 +1,7 @@
 #include "graph/src/Scene.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/BaseFrame.h"
 #include "graph/src/BindModel.h"
 #include "graph/src/Camera.h"
@@ -36,7 +38,7 @@ constexpr float kHeightTolerance = 0.005f;
 constexpr float kTowerTolerance = 0.001f;
 
 void printViewport(const int* v) {
-    std::printf("Scene, viewport(%i, %i, %i, %i)\n", v[0], v[1], v[2], v[3]);
+    qxmesh::logText("Scene, viewport(%i, %i, %i, %i)\n", v[0], v[1], v[2], v[3]);
 }
 
 // The viewport is set only where a context is current: the scene is also made
@@ -80,7 +82,7 @@ void Scene::initialize(const qxmesh::Vector3& frameSize, const std::string& nozz
     if (const auto nozzle = qxmesh::MeshLoader::loadMesh(nozzlePath, nullptr, nullptr)) {
         m_nozzle.setMesh(nozzle);
     } else {
-        std::printf("Scene, no nozzle mesh in \"%s\"\n", nozzlePath.c_str());
+        qxmesh::logText("Scene, no nozzle mesh in \"%s\"\n", nozzlePath.c_str());
     }
     if (!m_light) {
         setLight(new Light(nullptr));

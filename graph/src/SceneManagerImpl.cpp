@@ -1,5 +1,7 @@
 #include "graph/src/SceneManagerImpl.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/BaseFrame.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/CommandManager.h"
@@ -78,15 +80,15 @@ void withAddMode(Body body) {
 
 bool SceneManagerImpl::requireInitialized(const char* function) const {
     if (!m_initialize) {
-        std::printf("%s: m_initialize, the scene is not initialized (src/SceneManagerImpl)\n",
-                    function);
+        qxmesh::logText("%s: m_initialize, the scene is not initialized (src/SceneManagerImpl)\n",
+                        function);
     }
     return m_initialize;
 }
 
 void SceneManagerImpl::initialize(float x, float y, float z, const std::string& nozzleMeshPath) {
     initOpenGLFunctions();
-    std::printf("Begin Initialize Scene!\n");
+    qxmesh::logText("Begin Initialize Scene!\n");
     // The shared state is made here, on the GUI thread, which owns it from
     // now on (graph/THREADS.md); a worker never makes it by first use.
     Singleton<PickContainer>::instance();
@@ -95,7 +97,7 @@ void SceneManagerImpl::initialize(float x, float y, float z, const std::string& 
     Singleton<ColorManager>::instance();
     scene()->initialize(qxmesh::Vector3(x, y, z), nozzleMeshPath);
     ShaderManager::instance()->initialize();
-    std::printf("Success Initialize Scene!\n");
+    qxmesh::logText("Success Initialize Scene!\n");
     m_initialize = true;
     scene()->setView(VM_HOME);
 }
@@ -112,7 +114,7 @@ bool SceneManagerImpl::setFrameSize(float x, float y, float z) {
 
 bool SceneManagerImpl::setRenderMode(const RenderMode& mode, bool separateHistory) {
     if (mode < RM_MODEL_EDIT || mode > RM_PRIME_TOWER_EDIT) {
-        std::printf("setRenderMode： not available render mode (_RM_COUNT)\n");
+        qxmesh::logText("setRenderMode： not available render mode (_RM_COUNT)\n");
         return false;
     }
     Scene* s = scene();

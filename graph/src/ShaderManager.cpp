@@ -1,5 +1,7 @@
 #include "graph/src/ShaderManager.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/ColorManager.h"
 #include "graph/src/GcodeShaderParam.h"
 #include "graph/src/OpenGLFunctions.h"
@@ -272,8 +274,8 @@ bool ShaderManager::checkValue(int location, const QString& uniformName,
                                const QString& shaderName) {
     if (location != -1)
         return true;
-    printf("Unable To Locate \"%s\" In \"%s\" Shader!\n", qPrintable(uniformName),
-           qPrintable(shaderName));
+    qxmesh::logText("Unable To Locate \"%s\" In \"%s\" Shader!\n", qPrintable(uniformName),
+                    qPrintable(shaderName));
     return false;
 }
 
@@ -286,23 +288,23 @@ bool ShaderManager::initShaderProgram(QOpenGLShaderProgram& program, const QStri
                                       const QString& geometrySource, const QString& fragmentSource,
                                       const QString& name) {
     if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource)) {
-        printf("Fail To Load Vertex Shader(%s), Log(%s)!\n", qPrintable(name),
-               qPrintable(program.log()));
+        qxmesh::logText("Fail To Load Vertex Shader(%s), Log(%s)!\n", qPrintable(name),
+                        qPrintable(program.log()));
         return false;
     }
     if (!geometrySource.isNull() &&
         !program.addShaderFromSourceCode(QOpenGLShader::Geometry, geometrySource)) {
-        printf("Fail To Load Geometry Shader(%s), Log(%s)!\n", qPrintable(name),
-               qPrintable(program.log()));
+        qxmesh::logText("Fail To Load Geometry Shader(%s), Log(%s)!\n", qPrintable(name),
+                        qPrintable(program.log()));
         return false;
     }
     if (!program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource)) {
-        printf("Fail To Load Fragment Shader(%s), Log(%s)!\n", qPrintable(name),
-               qPrintable(program.log()));
+        qxmesh::logText("Fail To Load Fragment Shader(%s), Log(%s)!\n", qPrintable(name),
+                        qPrintable(program.log()));
         return false;
     }
     if (!program.link()) {
-        printf("Fail To Link Shader Program!, Log(%s)\n", qPrintable(program.log()));
+        qxmesh::logText("Fail To Link Shader Program!, Log(%s)\n", qPrintable(program.log()));
         return false;
     }
     return true;
@@ -323,7 +325,7 @@ bool ShaderManager::buildProgram(Program which) {
                            : initShaderProgram(program, shaderSource(spec.vertex, spec.shared),
                                                shaderSource(spec.fragment), name);
     if (!built) {
-        printf("%s\n", spec.initFailText);
+        qxmesh::logText("%s\n", spec.initFailText);
         return false;
     }
     for (int i = 0; i < MAX_UNIFORMS && spec.uniforms[i]; ++i) {
@@ -343,7 +345,7 @@ bool ShaderManager::initializeOnce() {
 
 bool ShaderManager::initialize() {
     m_initialized = true;
-    printf("Begin Initialize Shader!\n");
+    qxmesh::logText("Begin Initialize Shader!\n");
     // Every program is tried, so one failure does not take the others with it.
     for (int p = P_MODEL; p <= P_MODEL_GRADUAL; ++p)
         buildProgram(static_cast<Program>(p));
@@ -356,7 +358,7 @@ bool ShaderManager::initialize() {
 
     const bool ok = modelShadersReady();
     if (ok)
-        printf("Success Initialize Shader!\n");
+        qxmesh::logText("Success Initialize Shader!\n");
     fflush(stdout);
     return ok;
 }
@@ -385,7 +387,7 @@ QOpenGLShaderProgram* ShaderManager::bindProgram(Program which) {
         return nullptr;
     QOpenGLShaderProgram* program = m_programs[which].get();
     if (!program->bind()) {
-        printf("%s\n", kPrograms[which].bindFailText);
+        qxmesh::logText("%s\n", kPrograms[which].bindFailText);
         return nullptr;
     }
     return program;

@@ -1,5 +1,7 @@
 #include "graph/src/_3mfParser.h"
 
+#include "qxmesh/src/Log.h"
+
 #include "graph/src/ErrorFlag.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/NMRAutoPtr.h"
@@ -102,11 +104,11 @@ bool _3mfParser::checkInterface() {
     DWORD major = 0, minor = 0, micro = 0;
     const auto result = NMR::lib3mf_getinterfaceversion(&major, &minor, &micro);
     if (result != 0) {
-        std::printf("could not get 3MF Library version: %x\n", static_cast<unsigned>(result));
+        qxmesh::logText("could not get 3MF Library version: %x\n", static_cast<unsigned>(result));
         return false;
     }
     if (major != kInterfaceMajor) {
-        std::printf("invalid 3MF Library version: %d\n", static_cast<int>(major));
+        qxmesh::logText("invalid 3MF Library version: %d\n", static_cast<int>(major));
         return false;
     }
     return true;
@@ -143,7 +145,7 @@ int _3mfParser::readModel(NMRAutoPtr& model, const QString& path) {
     const auto result =
         NMR::lib3mf_reader_readfromfileutf8(reader.get(), path.toUtf8().constData());
     if (result != 0) {
-        std::printf("could not parse file: %x\n", static_cast<unsigned>(result));
+        qxmesh::logText("could not parse file: %x\n", static_cast<unsigned>(result));
         return 2;
     }
     return 0;
@@ -174,9 +176,9 @@ int _3mfParser::convertModel(Lib3mfHandle model, std::vector<std::shared_ptr<Mes
         // A build item that fails contributes what it made before; the next one is read.
         convertObject(object.get(), convertMatrix(transform.m_fFields, unit), models, 0);
         if (m_tooMany) {
-            std::printf("3MF file places more than %zu objects or nests them deeper than %d "
-                        "levels\n",
-                        kMaxPlacements, kMaxNesting);
+            qxmesh::logText("3MF file places more than %zu objects or nests them deeper than %d "
+                            "levels\n",
+                            kMaxPlacements, kMaxNesting);
             models.resize(before);
             return 3;
         }
@@ -235,7 +237,7 @@ bool _3mfParser::convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matri
         // A placement of NaN or beyond any printer would carry a box of NaN
         // or infinity into every later step, as a bad vertex would.
         if (!isUsablePlacement(cached.mesh->box, matrix)) {
-            std::printf("3MF object placed out of range\n");
+            qxmesh::logText("3MF object placed out of range\n");
             return false;
         }
         auto model = std::make_shared<MeshModel>(cached.mesh);
@@ -260,7 +262,7 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
     NMR::lib3mf_meshobject_getvertexcount(meshObject, &vertexCount);
     NMR::lib3mf_meshobject_gettrianglecount(meshObject, &triangleCount);
     if (vertexCount == 0 || triangleCount == 0) {
-        std::printf("3MF object %u holds no triangles\n", static_cast<unsigned>(id));
+        qxmesh::logText("3MF object %u holds no triangles\n", static_cast<unsigned>(id));
         return cached;
     }
     auto mesh = std::make_shared<qxmesh::Mesh>();
@@ -275,20 +277,21 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
             meshObject, reinterpret_cast<MODELMESHTRIANGLE*>(mesh->indices.data()), triangleCount,
             &got) != 0 ||
         got != triangleCount) {
-        std::printf("3MF object %u could not be read\n", static_cast<unsigned>(id));
+        qxmesh::logText("3MF object %u could not be read\n", static_cast<unsigned>(id));
         return cached;
     }
     // lib3mf checks these while reading; a mesh that slipped through would
     // carry a box of NaN or an index past its vertices into every later step.
     for (const qxmesh::Vector3& v : mesh->vertices) {
         if (!isUsable(v)) {
-            std::printf("3MF object %u has a coordinate out of range\n", static_cast<unsigned>(id));
+            qxmesh::logText("3MF object %u has a coordinate out of range\n",
+                            static_cast<unsigned>(id));
             return cached;
         }
     }
     for (size_t f = 0; f < triangleCount; ++f) {
         if (!isUsableTriangle(&mesh->indices[3 * f], vertexCount)) {
-            std::printf("3MF object %u has an invalid triangle\n", static_cast<unsigned>(id));
+            qxmesh::logText("3MF object %u has an invalid triangle\n", static_cast<unsigned>(id));
             return cached;
         }
     }
@@ -356,12 +359,12 @@ int _3mfParser::writeModel(Lib3mfHandle model, const QString& path) {
     const auto result =
         NMR::lib3mf_writer_writetofileutf8(writer.get(), temporary.toUtf8().constData());
     if (result != 0) {
-        std::printf("could not write file: %x\n", static_cast<unsigned>(result));
+        qxmesh::logText("could not write file: %x\n", static_cast<unsigned>(result));
         QFile::remove(temporary);
         return 3;
     }
     if (std::rename(temporary.toUtf8().constData(), path.toUtf8().constData()) != 0) {
-        std::printf("could not write file: %s\n", path.toUtf8().constData());
+        qxmesh::logText("could not write file: %s\n", path.toUtf8().constData());
         QFile::remove(temporary);
         return 3;
     }
@@ -376,7 +379,7 @@ int _3mfParser::convertObject(Lib3mfHandle model, const qxmesh::Mesh& mesh, bool
     }
     if (mesh.vertices.size() > std::numeric_limits<DWORD>::max() ||
         mesh.indices.size() / 3 > std::numeric_limits<DWORD>::max()) {
-        std::printf("could not set mesh geometry: too large\n");
+        qxmesh::logText("could not set mesh geometry: too large\n");
         return 3;
     }
     const qxmesh::Vector3* vertices = convertVertex(mesh, clean);
@@ -389,7 +392,7 @@ int _3mfParser::convertObject(Lib3mfHandle model, const qxmesh::Mesh& mesh, bool
         static_cast<DWORD>(mesh.vertices.size()),
         reinterpret_cast<MODELMESHTRIANGLE*>(const_cast<uint32_t*>(indices)), triangleCount);
     if (result != 0) {
-        std::printf("could not set mesh geometry: %x\n", static_cast<unsigned>(result));
+        qxmesh::logText("could not set mesh geometry: %x\n", static_cast<unsigned>(result));
         return static_cast<int>(result);
     }
     return 0;

@@ -4,14 +4,14 @@
 // and what it gives can be split, estimated and shown without trouble: the
 // preview is built and drawn with both renderers.
 
-#include "graph/src/GcodeConsume.h"
+#include "gcode/src/GcodeConsume.h"
+#include "gcode/src/GcodeParser.h"
+#include "gcode/src/SplitGcodeCmdLayer.h"
+#include "gcode/src/X3gParser.h"
 #include "graph/src/GcodeModel.h"
-#include "graph/src/GcodeParser.h"
-#include "graph/src/SplitGcodeCmdLayer.h"
-#include "graph/src/X3gParser.h"
 
 #include "GcodePreviewGl.h"
-#include "GcodeTestFiles.h"
+#include "gcode/tests/GcodeTestFiles.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,5 +1,5 @@
 #include "graph/src/GcodeLayer.h"
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GcodeStructure.h"
 
 #include "GcodePreviewJobs.h"
 

@@ -1,6 +1,6 @@
 #include "graph/src/GcodeModel.h"
-#include "graph/src/GcodeConsume.h"
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GcodeConsume.h"
+#include "gcode/src/GcodeStructure.h"
 
 #include "GcodePreviewJobs.h"
 

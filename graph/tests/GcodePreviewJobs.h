@@ -5,7 +5,7 @@
 
 #include "graph/src/GcodeModel.h"
 
-#include "GcodeTestFiles.h"
+#include "gcode/tests/GcodeTestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "gcode/src/GcodeStructure.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/GcodeLayer_1_4.h"
 #include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/GcodeModel.h"
-#include "graph/src/GcodeStructure.h"
 #include "graph/src/OpenGLFunctions.h"
 #include "graph/src/ShaderManager.h"
 

@@ -7,7 +7,7 @@
 #include "graph/src/ShaderManager.h"
 #include "graph/src/Singleton.h"
 
-#include "GcodeTestFiles.h"
+#include "gcode/tests/GcodeTestFiles.h"
 #include "support/DocumentFixtures.h"
 #include "support/GlTestContext.h"
 

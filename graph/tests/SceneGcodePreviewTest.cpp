@@ -3,15 +3,15 @@
 
 #include "support/SceneGl.h"
 
+#include "gcode/src/GcodeStructure.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/GcodeId.h"
 #include "graph/src/GcodeModel.h"
-#include "graph/src/GcodeStructure.h"
 #include "graph/src/RenderMode.h"
 
 #include "graph/src/ModelLoader.h"
 
-#include "GcodeTestFiles.h"
+#include "gcode/tests/GcodeTestFiles.h"
 #include "qxmesh/src/MeshLoader.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "support/SceneGl.h"
 
+#include "gcode/src/GcodeCommentValue.h"
 #include "graph/src/BaseFrame.h"
 #include "graph/src/Camera.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/FloatLimits.h"
-#include "graph/src/GcodeCommentValue.h"
 #include "graph/src/GcodeId.h"
 #include "graph/src/GcodeInfo.h"
 #include "graph/src/Light.h"

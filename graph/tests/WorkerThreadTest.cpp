@@ -230,6 +230,7 @@ TEST_F(WorkerThreadTest, SavesAndSlicesReadTheDocumentUnderALease) {
         bool leftUsed = true;
         graph::FrameMode frame = graph::FM_DUPLICATE;
         qxmesh::AABB box;
+        int saved = -1;
         bool sameDocumentAfter = false;
     } read;
     const QString path = file("saved.stl");
@@ -246,8 +247,7 @@ TEST_F(WorkerThreadTest, SavesAndSlicesReadTheDocumentUnderALease) {
         read.frame = Singleton<graph::Scene>::instance()->frameMode();
         // The job's box, which a slice checks against the plate.
         read.box = graph::PublicFunc::getModelAABB(read.all, true);
-        // The result is the save's own tests' business; here it only reads.
-        static_cast<void>(m_models.saveMesh(path, read.all, true, true, nullptr, nullptr));
+        read.saved = m_models.saveMesh(path, read.all, true, true, nullptr, nullptr);
         read.sameDocumentAfter = m_models.getModel() == read.all;
     });
     EXPECT_EQ(read.all, models);
@@ -260,6 +260,11 @@ TEST_F(WorkerThreadTest, SavesAndSlicesReadTheDocumentUnderALease) {
     EXPECT_EQ(read.box.min, Vector3(-30, -10, 0));
     EXPECT_EQ(read.box.max, Vector3(30, 10, 20));
     EXPECT_TRUE(read.sameDocumentAfter);
+    // Both boxes and the support, twelve triangles each.
+    ASSERT_EQ(read.saved, 0);
+    const auto saved = qxmesh::MeshLoader::loadMesh(path.toStdString(), nullptr, nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->indices.size(), 3u * 36u);
     EXPECT_EQ(models[0]->supports().at(0), support);
 }
 

@@ -1,6 +1,6 @@
 #include "qxmesh/src/GluPoly2Tri.h"
 
-#include "qxmesh/src/MeshLog.h"
+#include "qxmesh/src/Log.h"
 
 #include <GL/glu.h>
 
@@ -238,7 +238,7 @@ void GluPoly2Tri::end(void* data) {
 }
 
 void GluPoly2Tri::error(unsigned int number, void* data) {
-    logPrint("GLU_TESS_ERROR %x\n", number);
+    logText("GLU_TESS_ERROR %x\n", number);
     sessionOf(data).isError = true;
 }
 

@@ -1,6 +1,6 @@
 #include "qxmesh/src/MeshLoader.h"
 
-#include "qxmesh/src/MeshLog.h"
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/ObjParser.h"
 #include "qxmesh/src/QXMParser.h"
@@ -47,7 +47,7 @@ int MeshLoader::saveMesh(const std::string& path, const MeshList& meshes, bool b
         return ObjParser(userData).saveMesh(path, meshes, progress);
     if (ext == "qxm")
         return QXMParser().save(path, meshes, progress, userData);
-    logPrint("File(%s) Is Not STL/OBJ File!", path.c_str());
+    logText("File(%s) Is Not STL/OBJ File!", path.c_str());
     return -1;
 }
 
@@ -55,12 +55,12 @@ std::shared_ptr<slc_data_t> MeshLoader::loadSlcModel(const std::string& path,
                                                      ProgressCallback progress, void* userData) {
     const std::string ext = MeshUtils::getFileExt(path);
     if (ext != "slc") {
-        logPrint("Unsupport slc file ext (%s)\n", ext.c_str());
+        logText("Unsupport slc file ext (%s)\n", ext.c_str());
         return nullptr;
     }
     auto model = std::make_shared<slc_data_t>();
     if (SlcParser::loadSlc(*model, path, progress, userData) != 0) {
-        logPrint("load slc model fail!\n");
+        logText("load slc model fail!\n");
         return nullptr;
     }
     return model;
@@ -73,7 +73,7 @@ int MeshLoader::saveSlcModel(const std::shared_ptr<slc_data_t>& slcData, const s
         return -1;
     const std::string ext = MeshUtils::getFileExt(path);
     if (ext != "slc") {
-        logPrint("Unsupport slc file ext (%s)\n", ext.c_str());
+        logText("Unsupport slc file ext (%s)\n", ext.c_str());
         return -1;
     }
     return SlcParser::saveSlc(path, *slcData, matrix, progress, userData);

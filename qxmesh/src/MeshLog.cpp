@@ -1,24 +1,18 @@
 #include "qxmesh/src/MeshLog.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <cstdarg>
 #include <cstdio>
 
 namespace qxmesh {
 
-void logPrint(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-}
-
 void logPrintAt(const char* file, int line, const char* format, va_list args) {
-    logPrint("[%s, %d]: ", file ? file : "", line);
-    if (!format)
-        return;
-    char message[1024];
-    std::vsnprintf(message, sizeof message, format, args);
-    logPrint("%s", message);
+    char message[1024] = "";
+    if (format)
+        std::vsnprintf(message, sizeof message, format, args);
+    // One text, so a line from another thread cannot come between the place and the message.
+    logText("[%s, %d]: %s", file ? file : "", line, message);
 }
 
 } // namespace qxmesh

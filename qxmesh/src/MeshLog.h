@@ -1,14 +1,13 @@
 #pragma once
 
-// The one way the mesh library writes a diagnostic line: to standard output,
-// which the program sends to its log. Not part of the library's public face.
+// Diagnostics that name the place they come from. Not part of the library's
+// public face.
 #include <cstdarg>
 
 namespace qxmesh {
 
-void logPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// One line of the form "[file, line]: message"; no message when `format` is
-// null.
+// Writes one text "[file, line]: message" to the log (Log.h); no message when
+// `format` is null.
 void logPrintAt(const char* file, int line, const char* format, va_list args)
     __attribute__((format(printf, 3, 0)));
 

@@ -1,7 +1,7 @@
 #include "qxmesh/src/ObjParser.h"
 
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshFileHelpers.h"
-#include "qxmesh/src/MeshLog.h"
 #include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/base/Matrix4.h"
 
@@ -64,12 +64,12 @@ bool parseCorner(const char* p, const char* end, int64_t& value) {
 bool ObjParser::checkFileType(const std::string& path) {
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos) {
-        logPrint("ObjParser: Unsupport File Type!\n");
+        logText("ObjParser: Unsupport File Type!\n");
         return false;
     }
     const std::string ext = path.substr(dot + 1);
     if (MeshUtils::toUpper(ext) != "OBJ") {
-        logPrint("ObjParser: Unsupport File Type (%s)!\n", ext.c_str());
+        logText("ObjParser: Unsupport File Type (%s)!\n", ext.c_str());
         return false;
     }
     return true;
@@ -195,10 +195,10 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
         const char* p = skipSpace(buffer);
         const char kind = lineKind(p);
         if (kind == 'v' && !insertVertex(mesh.vertices, p + 1)) {
-            logPrint("ObjParser: Bad vertex in line %u (%s)!\n", lineNumber, buffer);
+            logText("ObjParser: Bad vertex in line %u (%s)!\n", lineNumber, buffer);
             return -1;
         } else if (kind == 'f' && !insertIndex(mesh.indices, p + 1, vertexTotal)) {
-            logPrint("ObjParser: Bad face in line %u (%s)!\n", lineNumber, buffer);
+            logText("ObjParser: Bad face in line %u (%s)!\n", lineNumber, buffer);
             return -1;
         }
         ticker.advance();
@@ -207,8 +207,8 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
     if (bad || mesh.vertices.empty() || mesh.indices.empty())
         return -1;
     if (!meshfile::indicesInRange(mesh.indices, mesh.vertices.size())) {
-        logPrint("ObjParser: Face names a vertex beyond the %lu vertices!\n",
-                 static_cast<unsigned long>(mesh.vertices.size()));
+        logText("ObjParser: Face names a vertex beyond the %lu vertices!\n",
+                static_cast<unsigned long>(mesh.vertices.size()));
         return -1;
     }
     generateNormals(mesh.normals, mesh.vertices, mesh.indices);
@@ -286,7 +286,7 @@ int ObjParser::saveMesh(const std::string& path, const MeshList& meshes,
     flushText(true);
     stream.close();
     if (!ok || stream.fail() || !file.commit()) {
-        logPrint("ObjParser: Fail to write file (%s)!\n", path.c_str());
+        logText("ObjParser: Fail to write file (%s)!\n", path.c_str());
         return -1;
     }
     ticker.finish();

@@ -1,7 +1,7 @@
 #include "qxmesh/src/QXMParser.h"
 
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshFileHelpers.h"
-#include "qxmesh/src/MeshLog.h"
 #include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/base/Matrix4.h"
 
@@ -58,7 +58,7 @@ QXMParser::~QXMParser() {
 bool QXMParser::isValidFile(const std::string& path) {
     if (path.size() >= 4 && MeshUtils::toUpper(path.substr(path.size() - 4)) == ".QXM")
         return true;
-    logPrint("File (%s) Is Not QXM!\n", path.c_str());
+    logText("File (%s) Is Not QXM!\n", path.c_str());
     return false;
 }
 
@@ -90,7 +90,7 @@ int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCal
                     void* userData) {
     ProgressTicker ticker(progress, userData);
     if (!isValidFile(path)) {
-        logPrint("Not valid qxm file\n");
+        logText("Not valid qxm file\n");
         return -1;
     }
     // The counts are 32-bit on disk, and every index must name a vertex of its
@@ -102,21 +102,21 @@ int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCal
             continue;
         const Mesh& mesh = *entry.first;
         if (!meshfile::indicesInRange(mesh.indices, mesh.vertices.size())) {
-            logPrint("Mesh has an index beyond its vertices, qxm file(%s) not written\n",
-                     path.c_str());
+            logText("Mesh has an index beyond its vertices, qxm file(%s) not written\n",
+                    path.c_str());
             return -1;
         }
         vertexTotal += mesh.vertices.size();
         indexTotal += mesh.indices.size();
     }
     if (vertexTotal > UINT32_MAX || indexTotal > UINT32_MAX) {
-        logPrint("Mesh too large for a qxm file(%s)\n", path.c_str());
+        logText("Mesh too large for a qxm file(%s)\n", path.c_str());
         return -1;
     }
 
     AtomicFile file(path);
     if (!file.open() || !MeshUtils::openFileStream(m_fileStream, file.writePath(), true, true)) {
-        logPrint("Fail to open qxm file(%s)\n", path.c_str());
+        logText("Fail to open qxm file(%s)\n", path.c_str());
         return -1;
     }
     QXMHeader header;
@@ -158,7 +158,7 @@ int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCal
     m_fileStream.close();
     ok = ok && !m_fileStream.fail() && file.commit();
     if (!ok) {
-        logPrint("Fail to write qxm file(%s)\n", path.c_str());
+        logText("Fail to write qxm file(%s)\n", path.c_str());
         return -1;
     }
     ticker.post(100);
@@ -169,11 +169,11 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
                     void* userData) {
     ProgressTicker ticker(progress, userData);
     if (!isValidFile(path)) {
-        logPrint("Not valid qxm file\n");
+        logText("Not valid qxm file\n");
         return -1;
     }
     if (!MeshUtils::openFileStream(m_fileStream, path, true, false)) {
-        logPrint("Fail to open qxm file(%s)\n", path.c_str());
+        logText("Fail to open qxm file(%s)\n", path.c_str());
         return -1;
     }
     mesh.clear();
@@ -183,7 +183,7 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
     QXMHeader header;
     if (size < static_cast<std::streamoff>(kHeaderBytes) ||
         !m_fileStream.read(reinterpret_cast<char*>(&header), sizeof(header))) {
-        logPrint("qxm file(%s) is shorter than its header\n", path.c_str());
+        logText("qxm file(%s) is shorter than its header\n", path.c_str());
         m_fileStream.close();
         return -1;
     }
@@ -195,9 +195,9 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
     const uint64_t indexCount = header.indexCount;
     const uint64_t expected = kHeaderBytes + 12 * vertexCount + 4 * indexCount;
     if (expected != static_cast<uint64_t>(size)) {
-        logPrint("qxm file(%s) is %lld bytes long, its counts (%u, %u) need %llu\n", path.c_str(),
-                 static_cast<long long>(size), header.vertexCount, header.indexCount,
-                 static_cast<unsigned long long>(expected));
+        logText("qxm file(%s) is %lld bytes long, its counts (%u, %u) need %llu\n", path.c_str(),
+                static_cast<long long>(size), header.vertexCount, header.indexCount,
+                static_cast<unsigned long long>(expected));
         m_fileStream.close();
         return -1;
     }
@@ -210,19 +210,19 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
     }
     m_fileStream.close();
     if (!ok) {
-        logPrint("Fail to read qxm file(%s)\n", path.c_str());
+        logText("Fail to read qxm file(%s)\n", path.c_str());
         return -1;
     }
     ticker.post(100);
     if (vertexCount == 0 || indexCount == 0)
         return -1;
     if (!meshfile::indicesInRange(mesh.indices, mesh.vertices.size())) {
-        logPrint("qxm file(%s) has an index beyond its %u vertices\n", path.c_str(),
-                 header.vertexCount);
+        logText("qxm file(%s) has an index beyond its %u vertices\n", path.c_str(),
+                header.vertexCount);
         return -1;
     }
     if (!meshfile::verticesFinite(mesh.vertices)) {
-        logPrint("qxm file(%s) has a vertex that is not a finite number\n", path.c_str());
+        logText("qxm file(%s) has a vertex that is not a finite number\n", path.c_str());
         return -1;
     }
     generateNormal(mesh);

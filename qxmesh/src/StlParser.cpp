@@ -1,8 +1,8 @@
 #include "qxmesh/src/StlParser.h"
 
 #include "qxmesh/src/LargePages.h"
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshFileHelpers.h"
-#include "qxmesh/src/MeshLog.h"
 #include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/StlWeld.h"
 #include "qxmesh/src/base/HashMix.h"
@@ -69,17 +69,17 @@ void STLParser::closeStream() {
 }
 
 int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback progress) {
-    logPrint("Begin LoadMesh\n");
+    logText("Begin LoadMesh\n");
     if (!isSTLFile(path)) {
-        logPrint("File (%s) Is Not STL!\n", path.c_str());
+        logText("File (%s) Is Not STL!\n", path.c_str());
         return -1;
     }
     const bool binary = isBinary(path);
     openStream(path, binary, false);
     const int result = binary ? loadBinaryMesh(mesh, progress) : loadAsciiMesh(mesh, progress);
     closeStream();
-    logPrint("Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices.size()));
-    logPrint("Triangle Count: %lu\n", static_cast<unsigned long>(mesh.normals.size()));
+    logText("Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices.size()));
+    logText("Triangle Count: %lu\n", static_cast<unsigned long>(mesh.normals.size()));
     return result;
 }
 
@@ -131,7 +131,7 @@ bool STLParser::insertVertex(std::vector<Vector3>& vertices, std::vector<uint32_
 }
 
 static void reportBadVertex(const Vector3& v) {
-    logPrint("STL vertex (%g, %g, %g) is not finite or out of range\n", v.x, v.y, v.z);
+    logText("STL vertex (%g, %g, %g) is not finite or out of range\n", v.x, v.y, v.z);
 }
 
 int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress) {
@@ -199,7 +199,7 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress) {
         fits = std::numeric_limits<int32_t>::max();
     int64_t count = stored;
     if (stored <= 0 || stored > fits) {
-        logPrint("triangle size too large(%i), modify it to %i\n", stored, static_cast<int>(fits));
+        logText("triangle size too large(%i), modify it to %i\n", stored, static_cast<int>(fits));
         count = fits;
     }
     if (count == 0 || !m_fileStream)
@@ -266,7 +266,7 @@ int STLParser::saveMesh(const std::string& path, const MeshList& meshes, bool bi
     if (meshes.empty())
         return 0;
     if (!isSTLFile(path)) {
-        logPrint("File (%s) Is Not STL!\n", path.c_str());
+        logText("File (%s) Is Not STL!\n", path.c_str());
         return -1;
     }
     AtomicFile file(path);
@@ -277,7 +277,7 @@ int STLParser::saveMesh(const std::string& path, const MeshList& meshes, bool bi
     if (result == 0 && (m_fileStream.fail() || !file.commit()))
         result = -1;
     if (result != 0)
-        logPrint("Fail to write STL file(%s)\n", path.c_str());
+        logText("Fail to write STL file(%s)\n", path.c_str());
     return result;
 }
 

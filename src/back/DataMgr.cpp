@@ -1,6 +1,8 @@
 #include "src/back/DataMgr.h"
 
-#include "graph/src/GTimeParam.h"
+#include "qxmesh/src/Log.h"
+
+#include "gcode/src/GTimeParam.h"
 #include "src/back/DataTables.h"
 #include "src/back/PathMgr.h"
 #include "src/back/ProfileDatLoader.h"
@@ -278,7 +280,7 @@ QString DataMgr::solutionFolder(const DatMachine& m, float nozzle) {
 void DataMgr::loadSliceProfiles() {
     profileErrors = loadSliceProfiles(machines, PathMgr::instance()->profileDatFile);
     for (const QString& e : profileErrors) {
-        std::printf("%s\n", e.toUtf8().constData());
+        qxmesh::logText("%s\n", e.toUtf8().constData());
     }
     std::fflush(stdout);
 }

@@ -1,11 +1,11 @@
 #include "src/back/TextMgr.h"
 
+#include "src/back/ConfigMgr.h"
 #include "src/back/TextTable.h"
 #include "src/back/Utils.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
@@ -26,9 +26,11 @@ QStringList languageNames() {
     return names;
 }
 
-QString systemLanguage() {
-    const QString match = Utils::matchLanStr(languageNames(), "", QLocale::system().name(), "");
-    return match.isNull() ? QStringLiteral("en_US") : match;
+// The language of the user's configuration, as last stored; readable from
+// any thread.
+QString configuredLanguage() {
+    const QString language = ConfigMgr::sharedLanguage();
+    return language.isEmpty() ? QStringLiteral("en_US") : language;
 }
 
 QString programDataDir() {
@@ -42,7 +44,7 @@ bool builtInNoColon(const QString& language) {
     return false;
 }
 
-TextEnv g_env{systemLanguage, programDataDir, builtInNoColon};
+TextEnv g_env{configuredLanguage, programDataDir, builtInNoColon};
 
 } // namespace
 

@@ -13,10 +13,10 @@ class QTranslator;
 
 // What the text table needs from the rest of the application: the interface
 // language the user chose, the folder of the "language_%1.qm" files and
-// whether a language writes labels without a trailing colon. The application
-// sets it once at start, before the first text is read; until then the
-// language follows the system locale, the files are looked for in the "data"
-// folder beside the program and no built-in language drops the colon.
+// whether a language writes labels without a trailing colon. By default the
+// language is the one the user configuration (ConfigMgr) last stored, the
+// files are looked for in the "data" folder beside the program and no
+// built-in language drops the colon; tools and tests may set their own.
 struct TextEnv {
     QString (*language)();
     QString (*dataDir)();
@@ -38,8 +38,10 @@ public:
     // The text as rich text for every language but English and Chinese, so
     // that long tooltips set as item data get word-wrapped.
     static QString getRichIf(TextId id);
-    // Switches to the language the configuration now holds. Widgets re-read
-    // their texts when the toolkit's language-change event reaches them.
+    // Switches to the language the configuration now holds (by default the
+    // one ConfigMgr::syncGeneral last stored, so store it first). Widgets
+    // re-read their texts when the toolkit's language-change event reaches
+    // them.
     static void retranslate();
 
     // Whether plain tooltips are to be turned into rich text, which the

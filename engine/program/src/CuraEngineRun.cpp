@@ -81,6 +81,20 @@ Retraction travelRetraction(const Context& c, int e) {
                   : Retraction{r.lengthT0, r.overExtrudeT0, r.retractSpeedT0, r.extrudeSpeedT0};
 }
 
+// The shortest travel that retracts: the settings' share of the path width,
+// at least two path widths (shorter travels ooze less than a retraction costs)
+// and at least the retraction itself.
+double leastRetractedTravel(const Context& c, int e) {
+    const double width = c.cfg.pathWidth;
+    return std::max({c.cfg.retract.insideEnableDistRatio * width, 2.0 * width,
+                     static_cast<double>(travelRetraction(c, e).length)});
+}
+
+// The width of a model's walls.
+double wallWidth(const Context& c) {
+    return c.cfg.shell.count * static_cast<double>(c.cfg.pathWidth);
+}
+
 Retraction changeRetraction(const Context& c, int e) {
     const auto& r = c.cfg.retract;
     return e == 1 ? Retraction{r.lengthE1, r.overExtrudeE1, r.retractSpeedE1, r.extrudeSpeedE1}
@@ -468,10 +482,12 @@ const EngineSetting kSettings[] = {
     QX_ALL("skin_no_small_gaps_heuristic", "false"),
     QX_ALL("skin_edge_support_layers", "0"),
     QX_ALL("connect_skin_polygons", "false"),
-    QX_ALL("top_skin_preshrink", "0"),
-    QX_ALL("bottom_skin_preshrink", "0"),
-    QX_ALL("top_skin_expand_distance", num(c.cfg.pathWidth)),
-    QX_ALL("bottom_skin_expand_distance", num(c.cfg.pathWidth)),
+    // Skin strips narrower than the walls are dropped before the rest grows by
+    // as much, so slopes get no thin solid strips and flat tops stay closed.
+    QX_ALL("top_skin_preshrink", num(wallWidth(c))),
+    QX_ALL("bottom_skin_preshrink", num(wallWidth(c))),
+    QX_ALL("top_skin_expand_distance", num(wallWidth(c))),
+    QX_ALL("bottom_skin_expand_distance", num(wallWidth(c))),
     QX_ALL("min_skin_width_for_expansion", "0.0001"),
     QX_ALL("roofing_layer_count", "0"),
     QX_ALL("roofing_extruder_nr", "-1"),
@@ -676,8 +692,10 @@ const EngineSetting kSettings[] = {
                 num(c.cfg.retract.changeExtruderEnable
                         ? changeRetraction(c, e).overExtrude * filamentArea(c, e) : 0.0)),
     QX_ALL("retraction_count_max", "90"),
-    QX_ALL("retraction_min_travel", num(c.cfg.retract.insideEnableDistRatio * c.cfg.pathWidth)),
-    QX_ALL("retraction_combing", c.cfg.retract.interiorEnable ? "off" : "all"),
+    QX_EXTRUDER("retraction_min_travel", num(leastRetractedTravel(c, e))),
+    // Travel inside the part follows the part (never through holes or over
+    // outer walls); with retraction inside asked for, it also keeps off the skin.
+    QX_ALL("retraction_combing", c.cfg.retract.interiorEnable ? "noskin" : "all"),
     QX_ALL("retraction_combing_max_distance", "0"),
     QX_ALL("retraction_hop_enabled", on(c.cfg.travel.travelLift != kLiftAlwaysOff)),
     QX_ALL("retraction_hop_only_when_collides", on(c.cfg.travel.travelLift == kLiftWhenCrossing)),

@@ -7,6 +7,8 @@
 #include "qxmesh/src/SlcParser.h"
 #include "qxmesh/src/StlParser.h"
 #include "qxmesh/src/base/Matrix4.h"
+#include "qxrepair/src/core/MeshData.h"
+#include "qxrepair/src/core/RepairModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,8 @@
 #include <numeric>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <tuple>
+#include <vector>
 
 namespace qxslicer {
 
@@ -29,6 +33,8 @@ constexpr unsigned int kWindingOdd = 100130;
 // Faces this close to a model's lowest point lie on the plate.
 constexpr float kBaseTolerance = 0.05f;
 constexpr float kBaseNormal = -0.9f; // and face down
+// A model enclosing less than this (mm³) is a sheet or a line: nothing to print.
+constexpr double kLeastVolume = 1e-3;
 
 [[noreturn]] void fail(const std::string& reason) {
     throw std::runtime_error(reason);
@@ -215,8 +221,10 @@ void slcToPrisms(const qxmesh::slc_data_t& slc, qxmesh::Mesh& mesh) {
     finishMesh(mesh);
 }
 
-std::size_t countOpenEdges(const qxmesh::Mesh& mesh) {
-    // Vertices with equal positions get the smallest index among them.
+namespace {
+
+// Vertices with equal positions get the smallest index among them.
+std::vector<uint32_t> weldByPosition(const qxmesh::Mesh& mesh) {
     const std::size_t n = mesh.vertices.size();
     std::vector<uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0u);
@@ -232,7 +240,65 @@ std::size_t countOpenEdges(const qxmesh::Mesh& mesh) {
                           std::get<2>(key(order[i])) == std::get<2>(key(order[i - 1]));
         weld[order[i]] = same ? weld[order[i - 1]] : order[i];
     }
+    return weld;
+}
 
+// Six times the volume the faces enclose, positive when they face outwards.
+double sixfoldVolume(const qxmesh::Mesh& mesh) {
+    double sum = 0.0;
+    for (std::size_t f = 0; f < mesh.faceCount(); ++f) {
+        qxmesh::Vector3 p, q, r;
+        mesh.getTriangle(f, p, q, r);
+        const double a[3] = {p.x, p.y, p.z}, b[3] = {q.x, q.y, q.z}, c[3] = {r.x, r.y, r.z};
+        sum += a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+               a[2] * (b[0] * c[1] - b[1] * c[0]);
+    }
+    return sum;
+}
+
+// Closes the holes and turns the reversed faces of `mesh` with the repair
+// library. The vertices stay as they are; the faces are the repair's.
+void mendSurface(qxmesh::Mesh& mesh, const std::string& path) {
+    const std::vector<uint32_t> weld = weldByPosition(mesh);
+    qxrepair::_s_mesh_data in;
+    in.vertices.reserve(mesh.vertices.size() * 3);
+    for (const qxmesh::Vector3& v : mesh.vertices) {
+        in.vertices.insert(in.vertices.end(), {v.x, v.y, v.z});
+    }
+    in.normals.reserve(mesh.normals.size() * 3);
+    for (const qxmesh::Vector3& n : mesh.normals) {
+        in.normals.insert(in.normals.end(), {n.x, n.y, n.z});
+    }
+    in.indices.reserve(mesh.indices.size());
+    for (uint32_t i : mesh.indices) {
+        in.indices.push_back(weld[i]);
+    }
+    qxrepair::_s_mesh_data out;
+    {
+        qxrepair::RepairModel repair(in);
+        in = {}; // the repair keeps its own copy: release this one before it grows
+        if (repair.repairAuto(out, nullptr, nullptr) != 0) {
+            fail("model cannot be mended: " + path);
+        }
+    }
+    if (out.indices.empty()) {
+        fail("model encloses no volume: " + path);
+    }
+    mesh.vertices.resize(out.vertices.size() / 3);
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        mesh.vertices[i] =
+            qxmesh::Vector3(out.vertices[3 * i], out.vertices[3 * i + 1], out.vertices[3 * i + 2]);
+    }
+    mesh.indices = std::move(out.indices);
+    finishMesh(mesh);
+}
+
+} // namespace
+
+SurfaceDefects findSurfaceDefects(const qxmesh::Mesh& mesh) {
+    const std::vector<uint32_t> weld = weldByPosition(mesh);
+    // Each edge once per face that uses it: its two ends in ascending order,
+    // and in the lowest bit whether the face runs it the other way.
     std::vector<uint64_t> edges;
     edges.reserve(mesh.indices.size());
     for (std::size_t f = 0; f + 2 < mesh.indices.size(); f += 3) {
@@ -242,22 +308,36 @@ std::size_t countOpenEdges(const qxmesh::Mesh& mesh) {
             continue; // a face without area closes nothing and opens nothing
         }
         for (int k = 0; k < 3; ++k) {
-            const uint64_t a = std::min(v[k], v[(k + 1) % 3]);
-            const uint64_t b = std::max(v[k], v[(k + 1) % 3]);
-            edges.push_back(a << 32 | b);
+            const uint64_t from = v[k];
+            const uint64_t to = v[(k + 1) % 3];
+            const uint64_t a = std::min(from, to);
+            const uint64_t b = std::max(from, to);
+            edges.push_back((a << 32 | b) << 1 | (from > to ? 1u : 0u));
         }
     }
     std::sort(edges.begin(), edges.end());
-    std::size_t open = 0;
+    SurfaceDefects defects;
     for (std::size_t i = 0; i < edges.size();) {
         std::size_t j = i;
-        while (j < edges.size() && edges[j] == edges[i]) {
+        std::size_t backward = 0;
+        while (j < edges.size() && edges[j] >> 1 == edges[i] >> 1) {
+            backward += edges[j] & 1u;
             ++j;
         }
-        open += (j - i) % 2;
+        const std::size_t uses = j - i;
+        const std::size_t forward = uses - backward;
+        if (uses % 2 != 0) {
+            ++defects.openEdges;
+        } else if (forward != backward) {
+            ++defects.reversedEdges; // two faces run it the same way: one of them is turned
+        }
         i = j;
     }
-    return open;
+    return defects;
+}
+
+std::size_t countOpenEdges(const qxmesh::Mesh& mesh) {
+    return findSurfaceDefects(mesh).openEdges;
 }
 
 ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
@@ -272,12 +352,20 @@ ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
         fail("model has no triangles: " + model.path);
     }
     mesh->updateBoundingBox();
-    const std::size_t open = countOpenEdges(*mesh);
-    if (open > 0) {
-        fail("model is not closed (" + std::to_string(open) + " open edges): " + model.path);
+    ConvertedModel converted;
+    const SurfaceDefects defects = findSurfaceDefects(*mesh);
+    if (defects.openEdges > 0 || defects.reversedEdges > 0) {
+        // Small defects are common in downloaded models and every printer
+        // prints them: mend them here rather than refuse the job.
+        mendSurface(*mesh, model.path);
+        converted.warning = "model " + model.path + " had " + std::to_string(defects.openEdges) +
+                            " open edges and " + std::to_string(defects.reversedEdges) +
+                            " edges of reversed faces: mended before slicing";
+    }
+    if (std::fabs(sixfoldVolume(*mesh)) / 6.0 < kLeastVolume) {
+        fail("model encloses no volume: " + model.path);
     }
 
-    ConvertedModel converted;
     converted.meshPath = meshPath;
     converted.box = mesh->box;
     converted.faces = mesh->faceCount();

@@ -21,6 +21,13 @@ struct ConvertedModel {
     qxmesh::AABB box;      // in the plate's coordinates
     double baseArea = 0.0; // mm², faces lying on the model's bottom
     std::size_t faces = 0;
+    std::string warning; // what was mended, empty when nothing was
+};
+
+// What is wrong with a mesh's surface once equal positions are one vertex.
+struct SurfaceDefects {
+    std::size_t openEdges = 0;     // used by an odd number of faces: borders of holes
+    std::size_t reversedEdges = 0; // run the same way by two faces: one of them is turned
 };
 
 // Turns the application's model files into closed triangle meshes in binary
@@ -28,8 +35,9 @@ struct ConvertedModel {
 // of prisms, one slab per layer. Every vertex is moved by `shift` on the way
 // (the plate's coordinates to the engine's).
 //
-// Throws std::runtime_error with a one-line reason for a missing, damaged,
-// empty or open model.
+// A model with holes or reversed faces is mended with the repair library and
+// says so in `warning`. Throws std::runtime_error with a one-line reason for a
+// missing, damaged or empty model, and for one that encloses no volume.
 ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
                             const qxmesh::Vector3& shift);
 
@@ -37,8 +45,8 @@ ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
 void loadQxmModel(const std::string& path, qxmesh::Mesh& mesh);
 void loadSlcModel(const std::string& path, qxmesh::Mesh& mesh);
 void slcToPrisms(const qxmesh::slc_data_t& slc, qxmesh::Mesh& mesh);
-// Edges of the mesh that an odd number of faces use once equal positions are
-// taken as one vertex: each is the border of a hole. O(n log n) in the faces.
+// O(n log n) in the faces.
+SurfaceDefects findSurfaceDefects(const qxmesh::Mesh& mesh);
 std::size_t countOpenEdges(const qxmesh::Mesh& mesh);
 
 // A closed box from `box`'s corners, written as a binary STL file; false when

@@ -207,7 +207,12 @@ void sliceJob(const SliceJob& job, Progress& progress) {
         progress.report(static_cast<double>(i + 1) / static_cast<double>(job.models.size()));
     }
     checkStopped();
-    const SlicePlan plan = makePlan(job, cfg, converted, work.path());
+    SlicePlan plan = makePlan(job, cfg, converted, work.path());
+    for (auto it = converted.rbegin(); it != converted.rend(); ++it) {
+        if (!it->warning.empty()) {
+            plan.warnings.insert(plan.warnings.begin(), it->warning);
+        }
+    }
     for (const std::string& warning : plan.warnings) {
         std::fprintf(stderr, "qxslicer: warning: %s\n", warning.c_str());
     }

@@ -204,6 +204,17 @@ TEST_F(CuraEngineRunTest, ValuesDerivedFromTheSettings) {
          {{"retraction_hop_enabled", "true"},
           {"retraction_hop_only_when_collides", "true"},
           {"retraction_combing", "all"}}},
+        {"skins drop strips narrower than the walls and grow by as much",
+         [](slicer_config_t& c, SlicePlan&) {
+             c.shell.count = 3;
+             c.pathWidth = 0.4f;
+         },
+         {{"top_skin_preshrink", "1.2"},
+          {"bottom_skin_preshrink", "1.2"},
+          {"top_skin_expand_distance", "1.2"}}},
+        {"travel inside combs off the skin",
+         [](slicer_config_t& c, SlicePlan&) { c.retract.interiorEnable = true; },
+         {{"retraction_combing", "noskin"}}},
         {"flows are the extrusion ratios",
          [](slicer_config_t& c, SlicePlan&) {
              c.extrusionRatio = 1.05f;
@@ -235,6 +246,20 @@ TEST_F(CuraEngineRunTest, ValuesDerivedFromTheSettings) {
             ASSERT_EQ(call.global.count(kv.first), 1u) << kv.first;
             EXPECT_EQ(call.global.at(kv.first), kv.second) << kv.first;
         }
+    }
+
+    // The shortest retracted travel: two path widths, the retraction, or the
+    // settings' share of the width, whichever is longest.
+    const struct {
+        float ratio, length;
+        const char* expected;
+    } travels[] = {{1, 1.3f, "1.3"}, {1, 0.5f, "0.8"}, {5, 1.3f, "2"}};
+    for (const auto& t : travels) {
+        cfg = qxtest::machineConfig();
+        cfg.pathWidth = 0.4f;
+        cfg.retract.insideEnableDistRatio = t.ratio;
+        cfg.retract.lengthT0 = t.length;
+        EXPECT_EQ(call().extruders.at(0).at("retraction_min_travel"), t.expected) << t.ratio;
     }
 
     // A fan that stays off is off for its extruder.

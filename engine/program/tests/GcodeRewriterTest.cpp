@@ -4,7 +4,7 @@
 #include "engine/program/src/GcodeRewriter.h"
 
 #include "engine/program/src/CuraEngineRun.h"
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GcodeStructure.h"
 
 #include "support/ProgramFixture.h"
 

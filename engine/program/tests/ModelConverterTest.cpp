@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace qxslicer;
@@ -77,6 +78,80 @@ TEST(ModelConverter, OpenEdgesAreCountedOverRepeatedVertices) {
     EXPECT_EQ(countOpenEdges(cube), 0u);
 }
 
+double volume(const qxmesh::Mesh& mesh) {
+    double sum = 0.0;
+    for (std::size_t f = 0; f < mesh.faceCount(); ++f) {
+        qxmesh::Vector3 a, b, c;
+        mesh.getTriangle(f, a, b, c);
+        sum += a.dotProduct(b.crossProduct(c)) / 6.0;
+    }
+    return sum;
+}
+
+// Downloaded models often have a few holes or turned faces: they are mended
+// and sliced, and the job says what was done.
+TEST(ModelConverter, SmallDefectsAreMendedAndSaid) {
+    const int n = 20;
+    std::vector<float> xyz;
+    std::vector<uint32_t> closed;
+    gridBox(box(0, 0, 0, 20, 20, 20), n, xyz, closed);
+
+    // A hundred squares apart from each other cut out of the top: 400 open edges.
+    std::vector<uint32_t> holes;
+    const std::size_t top = 2 * std::size_t(n) * n * 3; // the second side's first index
+    for (std::size_t f = 0; f < closed.size() / 3; ++f) {
+        const std::size_t square = f / 2 % (n * n);
+        const bool onTop = f * 3 >= top && f * 3 < 2 * top;
+        if (onTop && square % 2 == 0 && square / n % 2 == 0) {
+            continue;
+        }
+        holes.insert(holes.end(), closed.begin() + 3 * f, closed.begin() + 3 * f + 3);
+    }
+    // Every tenth face turned.
+    std::vector<uint32_t> turned = closed;
+    for (std::size_t f = 0; f < turned.size() / 3; f += 10) {
+        std::swap(turned[3 * f + 1], turned[3 * f + 2]);
+    }
+
+    const struct {
+        const char* name;
+        const std::vector<uint32_t>& indices;
+        std::size_t open;
+        bool reversed;
+        const char* said;
+    } cases[] = {
+        {"holes", holes, 400, false, " had 400 open edges and 0 edges"},
+        {"turned", turned, 0, true, " had 0 open edges and "},
+        {"closed", closed, 0, false, nullptr},
+    };
+    Workspace ws;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ws.file(std::string(c.name) + ".qxm");
+        writeQxm(path, xyz, c.indices);
+        qxmesh::Mesh raw;
+        loadQxmModel(path, raw);
+        const SurfaceDefects found = findSurfaceDefects(raw);
+        EXPECT_EQ(found.openEdges, c.open);
+        EXPECT_EQ(found.reversedEdges > 0, c.reversed);
+
+        const ConvertedModel converted =
+            convertModel(job(path), ws.file("out.stl"), qxmesh::Vector3());
+        if (c.said) {
+            EXPECT_NE(converted.warning.find(c.said), std::string::npos) << converted.warning;
+        } else {
+            EXPECT_EQ(converted.warning, "");
+        }
+        qxmesh::Mesh mended;
+        qxmesh::STLParser reader;
+        ASSERT_EQ(reader.loadMesh(mended, ws.file("out.stl"), nullptr), 0);
+        const SurfaceDefects left = findSurfaceDefects(mended);
+        EXPECT_EQ(left.openEdges, 0u);
+        EXPECT_EQ(left.reversedEdges, 0u);
+        EXPECT_NEAR(std::fabs(volume(mended)), 8000.0, 1.0);
+    }
+}
+
 TEST(ModelConverter, ContoursBecomeClosedSlabsPerLayer) {
     qxmesh::Mesh mesh;
     slcToPrisms(ring(), mesh);
@@ -113,6 +188,7 @@ TEST(ModelConverter, UnusableModelsAreRefusedWithTheirReason) {
     writeText(ws.file("short.qxm"), cube.substr(0, 10));
     writeText(ws.file("odd.qxm"), cube.substr(0, 20) + std::string("\x23\0\0\0", 4));
     writeText(ws.file("cut.slc"), "-SLCVER 2.0 -UNIT MM -TYPE PART \r\n\x1a");
+    writeBoxes(ws.file("flat.qxm"), {box(0, 0, 0, 10, 10, 0)});
     const struct {
         JobModel model;
         const char* reason;
@@ -122,6 +198,7 @@ TEST(ModelConverter, UnusableModelsAreRefusedWithTheirReason) {
         {job(ws.file("cut.qxm")), "damaged"},
         {job(ws.file("short.qxm")), "damaged"},
         {job(ws.file("odd.qxm")), "damaged"},
+        {job(ws.file("flat.qxm")), "encloses no volume"},
         {job(ws.file("none.slc"), JobModel::Slc), "not found"},
         {job(ws.file("cut.slc"), JobModel::Slc), "contour file"},
     };

@@ -14,8 +14,9 @@ namespace {
 
 // The parameter files the application's own tests expect it to write.
 std::string applicationFile(const std::string& name) {
-    const std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../../tests/data/" + name;
+    // Named by the build, not from the source file's name, which a compiler
+    // cache may have made relative to the build folder.
+    return std::string(QX_BRIDGE_TEST_DATA_DIR) + "/" + name;
 }
 
 TEST(SliceJob, ReadsWhatTheApplicationWrites) {

@@ -1,7 +1,7 @@
 // The slicer program from the parameter file to the G-code, with the real
 // engine, read back by the application's own G-code reader.
 
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GcodeStructure.h"
 #include "qxmesh/src/SlcParser.h"
 
 #include "support/ProgramFixture.h"
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
+#include <numeric>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -283,15 +284,31 @@ TEST_F(SlicerProgramTest, GapsAreStatedInTheHeader) {
                             [](float v) { return std::fabs(v - 0.18f) < 1e-5f; }));
 }
 
+// A model with a few holes is mended, sliced and the mend said in the header
+// and on standard error, as the cube without its top shows.
+TEST_F(SlicerProgramTest, SmallDefectsAreMendedAndSaid) {
+    writeBoxes(ws.file("cube.qxm"), {box(-5, -5, 0, 5, 5, 5)});
+    const std::string cube = readText(ws.file("cube.qxm"));
+    writeText(ws.file("open.qxm"), cube.substr(0, 16) + std::string("\x08\0\0\0\x1e\0\0\0", 8) +
+                                       cube.substr(24, cube.size() - 24 - 6 * 4));
+    const ProgramRun run = slice({"--model", modelOption(ws.file("open.qxm"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string header = text.substr(0, text.find(";start"));
+    EXPECT_NE(header.find(";warning: model " + ws.file("open.qxm") + " had 4 open edges"),
+              std::string::npos)
+        << header;
+    EXPECT_NE(run.err.find("mended before slicing"), std::string::npos) << run.err;
+    // The layer heights add up to the cube's, up to its mended top.
+    const std::vector<float> values = layerValues();
+    EXPECT_NEAR(std::accumulate(values.begin(), values.end(), 0.0f), 5.0f, 0.3f);
+}
+
 // A run that fails leaves a reason of one line and no G-code, not even an old one.
 TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
     writeBoxes(ws.file("cube.qxm"), {box(-5, -5, 0, 5, 5, 5)});
     const std::string cube = readText(ws.file("cube.qxm"));
     writeText(ws.file("empty.qxm"), cube.substr(0, 16) + std::string(8, '\0'));
     writeText(ws.file("cut.qxm"), cube.substr(0, cube.size() / 2));
-    // The cube without its top face.
-    writeText(ws.file("open.qxm"), cube.substr(0, 16) + std::string("\x08\0\0\0\x1e\0\0\0", 8) +
-                                       cube.substr(24, cube.size() - 24 - 6 * 4));
     writeBoxes(ws.file("flat.qxm"), {box(-5, -5, 0, 5, 5, 0)});
     const struct {
         const char* name;
@@ -301,9 +318,11 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
     } cases[] = {
         {"empty mesh", {"--model", modelOption(ws.file("empty.qxm"))}, "", "no triangles"},
         {"truncated mesh", {"--model", modelOption(ws.file("cut.qxm"))}, "", "damaged"},
-        {"open mesh", {"--model", modelOption(ws.file("open.qxm"))}, "", "not closed"},
         {"missing mesh", {"--model", modelOption(ws.file("none.qxm"))}, "", "not found"},
-        {"nothing to print", {"--model", modelOption(ws.file("flat.qxm"))}, "", "no layers"},
+        {"nothing to print",
+         {"--model", modelOption(ws.file("flat.qxm"))},
+         "",
+         "encloses no volume"},
         {"missing engine",
          {"--model", modelOption(ws.file("cube.qxm"))},
          "QXSLICER_ENGINE=" + ws.file("no-engine"),

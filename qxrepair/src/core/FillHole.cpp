@@ -1,12 +1,12 @@
 #include "qxrepair/src/core/FillHole.h"
 
+#include "qxmesh/src/Log.h"
 #include "qxrepair/src/core/DList.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/HashMix.h"
 #include "qxrepair/src/core/Math.h"
 #include "qxrepair/src/core/ModelRepairData.h"
-#include "qxrepair/src/core/RepairLog.h"
 #include "qxrepair/src/core/Vertex.h"
 
 #include <algorithm>
@@ -376,7 +376,7 @@ int ModelRepairData::fillHole() {
     for (int pass = 0; pass < kPasses; ++pass) {
         const bool last = pass == kPasses - 1;
         if (!last)
-            logPrint("ModelRepairData::fillHole --- %d\n", pass);
+            qxmesh::logText("ModelRepairData::fillHole --- %d\n", pass);
         FillHole(this, holes).fillAllHole(false);
         if (pass == 0)
             removeEdgeErr2Face();
@@ -441,7 +441,7 @@ void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes
         markWinding(list.get());
         m_lists.push_back(list.get());
         list.release();
-        logPrint("find hole edge num = %d\n", m_lists.back()->count());
+        qxmesh::logText("find hole edge num = %d\n", m_lists.back()->count());
     }
 }
 
@@ -476,7 +476,7 @@ int FillHole::fillAllHole(bool unused) {
 }
 
 int FillHole::triangulateHole(bool) {
-    logPrint("hole num = %d\n", static_cast<int>(m_lists.size()));
+    qxmesh::logText("hole num = %d\n", static_cast<int>(m_lists.size()));
     // The faces of a pass join the topology together at its end, so that no
     // ear sees the faces of another hole. A hole that shares no vertex with
     // another one of the pass cannot see them anyway, nor can any other hole
@@ -497,7 +497,7 @@ int FillHole::triangulateHole(bool) {
         triangulateOne(m_lists[h]);
         if (m_lists[h]->count() < 3)
             ++closed;
-        logPrint("ModelRepairData::fillHole ---%d\n", closed);
+        qxmesh::logText("ModelRepairData::fillHole ---%d\n", closed);
         waiting = waiting || !alone[h];
         if (!waiting) {
             m_data->updateTopologyForAddFace(m_added.data() + joined, m_added.size() - joined);

@@ -1,6 +1,6 @@
 #include "qxrepair/src/core/ModelData.h"
 
-#include "qxrepair/src/core/RepairLog.h"
+#include "qxmesh/src/Log.h"
 
 #include <GL/gl.h>
 
@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kFacesPerList = 10000;
 
 void logGLError(unsigned int code, const std::string& text) {
-    logCritical("GL Error: Error Code(" + std::to_string(code) + "), Error Message(" + text + ")");
+    qxmesh::logText("GL Error: Error Code(%u), Error Message(%s)\n", code, text.c_str());
 }
 
 void deleteLists(std::vector<unsigned int>& ids) {
@@ -63,7 +63,7 @@ bool ModelData::failDisplayLists(unsigned int code, const std::string& text, boo
     if (code != 0)
         logGLError(code, text);
     else
-        logCritical("ModelData: Failed to Gen Display List.");
+        qxmesh::logText("ModelData: Failed to Gen Display List.\n");
     if (outline)
         clearNormalOutlineDisplayList();
     else
@@ -76,7 +76,7 @@ namespace {
 bool indicesValid(const ModelData& data) {
     for (const uint32_t i : data.faceIndices) {
         if (i >= data.coordinates.size()) {
-            logCritical("ModelData: face index beyond the coordinates.");
+            qxmesh::logText("ModelData: face index beyond the coordinates.\n");
             return false;
         }
     }

@@ -1,9 +1,9 @@
 #include "qxrepair/src/core/ModelRepairData.h"
 
+#include "qxmesh/src/Log.h"
 #include "qxrepair/src/core/HashMix.h"
 #include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/MeshData.h"
-#include "qxrepair/src/core/RepairLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -293,7 +293,7 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
 
     report = "del depulate face:0, degenerate face:" + std::to_string(degenerate) +
              ", toatal:" + std::to_string(inputFaces - faces.size());
-    logPrint("ModelRepairData::init --- facesize=%d\n", static_cast<int>(faces.size()));
+    qxmesh::logText("ModelRepairData::init --- facesize=%d\n", static_cast<int>(faces.size()));
     createTopology();
 }
 
@@ -302,15 +302,15 @@ void ModelRepairData::createTopology() {
     // the other makes, and the edges go by face position, not by the ids the
     // vertex step gives the faces), so that the edge table is gone before the
     // vertex records take their room.
-    logPrint("ModelRepairData::createTopology --- 1");
+    qxmesh::logText("ModelRepairData::createTopology --- 1");
     createFaceEdgeTopology();
-    logPrint("ModelRepairData::createTopology --- 2");
+    qxmesh::logText("ModelRepairData::createTopology --- 2");
     createFaceVertexTopology();
-    logPrint("ModelRepairData::createTopology --- 3");
+    qxmesh::logText("ModelRepairData::createTopology --- 3");
     createFace2FaceTopology();
-    logPrint("ModelRepairData::createTopology --- 4");
+    qxmesh::logText("ModelRepairData::createTopology --- 4");
     createVertexToEdge();
-    logPrint("ModelRepairData::createTopology --- 5");
+    qxmesh::logText("ModelRepairData::createTopology --- 5");
     checkFaceNormal();
 }
 

@@ -1,6 +1,6 @@
 #include "src/back/DataMgr.h"
 
-#include "graph/src/GTimeParam.h"
+#include "gcode/src/GTimeParam.h"
 #include "support/ErrorText.h"
 #include "support/ProfileDatFixture.h"
 

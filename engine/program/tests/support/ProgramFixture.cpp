@@ -2,10 +2,10 @@
 
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
-#include "graph/src/GTimeParam.h"
-#include "graph/src/GcodeConsume.h"
-#include "graph/src/GcodeParser.h"
-#include "graph/src/GcodeStructure.h"
+#include "gcode/src/GTimeParam.h"
+#include "gcode/src/GcodeConsume.h"
+#include "gcode/src/GcodeParser.h"
+#include "gcode/src/GcodeStructure.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/QXMParser.h"
 
@@ -82,6 +82,37 @@ void writeBoxes(const std::string& path, const std::vector<Box>& boxes) {
         }
     }
     writeQxm(path, xyz, indices);
+}
+
+void gridBox(const Box& b, int n, std::vector<float>& xyz, std::vector<uint32_t>& indices) {
+    const float x = b.max.x - b.min.x;
+    const float y = b.max.y - b.min.y;
+    const float z = b.max.z - b.min.z;
+    // Per side: its corner and two edges, turned so that u x v points outwards.
+    const struct {
+        qxmesh::Vector3 origin, u, v;
+    } sides[] = {
+        {{0, 0, 0}, {0, y, 0}, {x, 0, 0}}, {{0, 0, z}, {x, 0, 0}, {0, y, 0}},
+        {{0, 0, 0}, {x, 0, 0}, {0, 0, z}}, {{0, y, 0}, {0, 0, z}, {x, 0, 0}},
+        {{0, 0, 0}, {0, 0, z}, {0, y, 0}}, {{x, 0, 0}, {0, y, 0}, {0, 0, z}},
+    };
+    for (const auto& side : sides) {
+        const uint32_t base = static_cast<uint32_t>(xyz.size() / 3);
+        for (int j = 0; j <= n; ++j) {
+            for (int i = 0; i <= n; ++i) {
+                const qxmesh::Vector3 p = b.min + side.origin + side.u * (float(i) / float(n)) +
+                                          side.v * (float(j) / float(n));
+                xyz.insert(xyz.end(), {p.x, p.y, p.z});
+            }
+        }
+        const auto at = [&](int i, int j) { return base + uint32_t(j * (n + 1) + i); };
+        for (int j = 0; j < n; ++j) {
+            for (int i = 0; i < n; ++i) {
+                indices.insert(indices.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+                indices.insert(indices.end(), {at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+            }
+        }
+    }
 }
 
 qxslicer::slicer_config_t machineConfig() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/qxslicer/src/SlicerConfig.h"
-#include "graph/src/GcodeCommand.h"
-#include "graph/src/GcodeCommentValue.h"
+#include "gcode/src/GcodeCommand.h"
+#include "gcode/src/GcodeCommentValue.h"
 #include "qxmesh/src/base/AABB.h"
 
 #include <string>
@@ -37,6 +37,9 @@ Box box(float x0, float y0, float z0, float x1, float y1, float z1);
 void writeQxm(const std::string& path, const std::vector<float>& xyz,
               const std::vector<uint32_t>& indices);
 void writeBoxes(const std::string& path, const std::vector<Box>& boxes);
+// A closed box whose six sides are n by n grids of square pairs of faces,
+// every side with vertices of its own. Face 2k and 2k + 1 make one square.
+void gridBox(const Box& b, int n, std::vector<float>& xyz, std::vector<uint32_t>& indices);
 
 // The settings of a machine of 220 mm each way with its plate centred on the
 // origin; everything else at its default.

@@ -1,0 +1,89 @@
+#include "gcode/src/GcodeConsume.h"
+
+#include "gcode/src/TimeConsume.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace graph {
+
+namespace {
+
+// A sum as a float the header and the dialogs can take: never NaN, never
+// beyond the float range.
+float toFloat(double value) {
+    if (!(value == value))
+        return 0.0f;
+    if (value > FLT_MAX)
+        return FLT_MAX;
+    if (value < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+GcodeConsume::GcodeConsume(const std::vector<LayerCommand>& layers, const GTimeParam& param)
+    : m_param(param) {
+    double time = 0.0, filament1 = 0.0, filament2 = 0.0, lastE1 = 0.0, lastE2 = 0.0;
+    for (const LayerCommand& layer : layers) {
+        for (const PathCommand& run : layer)
+            calculateConsume(run.commands, time, filament1, filament2, lastE1, lastE2);
+    }
+    store(time, filament1, filament2);
+}
+
+GcodeConsume::GcodeConsume(const GcodeCommandSpan& commands, const GTimeParam& param)
+    : m_param(param) {
+    double time = 0.0, filament1 = 0.0, filament2 = 0.0, lastE1 = 0.0, lastE2 = 0.0;
+    calculateConsume(commands, time, filament1, filament2, lastE1, lastE2);
+    store(time, filament1, filament2);
+}
+
+GcodeConsume::GcodeConsume(float time, float filament1, float filament2)
+    : m_time(time), m_filament1(filament1), m_filament2(filament2) {}
+
+void GcodeConsume::store(double seconds, double filament1, double filament2) {
+    m_time = toFloat(seconds / 60.0);
+    m_filament1 = toFloat(filament1);
+    m_filament2 = toFloat(filament2);
+}
+
+void GcodeConsume::calculateConsume(const GcodeCommandSpan& commands, double& time,
+                                    double& filament1, double& filament2, double& lastE1,
+                                    double& lastE2) const {
+    int moves1 = 0, moves2 = 0;
+    for (const GcodeCommand& command : commands) {
+        if (command.isG1())
+            ++(command.extruder() == 2 ? moves2 : moves1);
+    }
+    // Each list starts with fresh planners: the first move of each extruder
+    // only sets the position.
+    TimeConsume planner1(m_param), planner2(m_param);
+    planner1.reserveBlock(moves1);
+    planner2.reserveBlock(moves2);
+
+    double millimetres1 = 0.0, millimetres2 = 0.0;
+    for (const GcodeCommand& command : commands) {
+        if (!command.isG1())
+            continue;
+        const G1Command move = command.g1();
+        // A retraction before any extrusion counts for nothing.
+        if (move.e < 0.0)
+            continue;
+        if (move.extruder == 2) {
+            planner2.plan(move);
+            millimetres2 += move.e - lastE2;
+            lastE2 = move.e;
+        } else {
+            planner1.plan(move);
+            millimetres1 += move.e - lastE1;
+            lastE1 = move.e;
+        }
+    }
+    time += double(planner1.calculate()) + double(planner2.calculate());
+    filament1 += millimetres1 * 0.001;
+    filament2 += millimetres2 * 0.001;
+}
+
+} // namespace graph

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "gcode/src/GcodeCommand.h"
+#include "gcode/src/GcodeCommentValue.h"
+
+#include "qxmesh/src/base/AABB.h"
+#include "qxmesh/src/base/Progress.h"
+
+#include <string>
+#include <vector>
+
+namespace graph {
+
+class GcodeFile;
+
+// Reads a G-code file, or a packed "gx" file (a 58-byte header, thumbnails,
+// then G-code), into one record per line, grouped into layers by the
+// ";layer:" comments the slicer writes; a file without them comes out as one
+// layer of one run. Beside the layers it collects what the file declares
+// about itself: comment settings, print range (M118, Q603), frame mode
+// (M109), extruder changes and, for "gx", the header's time and filament.
+//
+// Two flavours: the maker's own (the start) and Marlin, chosen by a
+// ";gcode_flavor:" comment at any line; they differ in how tool changes and
+// the print range are written.
+//
+// One parser serves one load. The file is read whole and parsed in one pass:
+// O(file size), one allocation for the text and one for the records.
+class GcodeParser {
+public:
+    GcodeParser();
+
+    void reset();
+
+    // Reads the file into `layers` (cleared first). False, with a message on
+    // standard output, when the file cannot be opened or read, or is a "gx"
+    // file whose header is not sound.
+    bool loadGcode(const std::string& path, std::vector<LayerCommand>& layers,
+                   qxmesh::ProgressCallback progress, void* user);
+
+    // False when the file declared no print range.
+    bool getPrintRange(qxmesh::AABB& box) const;
+    // The "gx" header's filament (metres) of ExtruderType 1 when `extruder`
+    // is 1, otherwise that of ExtruderType 2; 0 for other files.
+    double getExtrusionConsume(int extruder) const;
+    // The "gx" header's print time in minutes; 0 for other files.
+    float headerPrintTime() const { return m_headerTime; }
+    const GcodeCommentValue& commentValue() const { return m_commentValue; }
+    int extruderChangeCount() const { return m_extruderChanges; }
+    // A graph::FrameMode: 0 normal, 1 duplicate, 2 mirror.
+    int frameMode() const { return m_frameMode; }
+
+    // The command of a line: an 'N' line-number word and everything from the
+    // first ';' on dropped.
+    static std::string_view trimCommandStr(std::string_view text);
+
+private:
+    bool parseHeader(GcodeFile& file, long long& gcodeOffset, const std::string& path);
+    // Parses the zero-terminated text in place (its bytes are as before
+    // afterwards) and gives the offsets of every kLinesPerMark-th line.
+    void parseText(char* text, size_t size, long long progressStart, long long progressTotal,
+                   qxmesh::ProgressCallback progress, void* user, std::vector<size_t>& lineMarks);
+    void parseLine(const char* text);
+
+    void parseComment(const char* text); // layer markers and extrude ratios
+    void parseCommand(const char* text);
+    bool parseGcodeFlavor(const char* text);
+    bool parseCommentValue(const char* text);
+    bool parseStructureNew(const char* text);
+    bool parseStructureOld(const char* text);
+    void parseG1(const char* params);
+    void parseG92(const char* params);
+    void parseCommandKestrovane(const char* text);
+    void parseCommandMarlin(const char* text);
+    void parseM108(const char* params);
+    void parseM118(const char* params);
+    void parseM109(const char* params);
+    void parseQ603(const char* params);
+    void parseTx(const char* params);
+    void selectExtruder(int index);
+
+    void pushGcodeCommand();
+    void pushG1Command(int structure);
+    void pushSetExtruderCommand();
+    void pushGcodeCommandPtr(const GcodeCommand& command);
+    void appendPathRun();
+
+    static bool parseValue(const char* text, char letter, float& value);
+    static bool parseValue(const char* text, char letter, double& value);
+    static bool parseValue(const char* text, const char* word, float& value);
+    // Past the prefix when `text` starts with it, else null.
+    static const char* trimStart(const char* text, const char* prefix);
+
+    size_t m_lineCount = 0;
+    float m_offset[3];
+    float m_current[3];
+    double m_eOffset[2];
+    double m_rawE[2];
+    float m_feed;
+    int m_extruderIndex;
+    float m_layerValue;
+    float m_extrudeRatio;
+    int m_structure;
+    LayerCommand m_currentLayer;
+    bool m_firstLayer;
+    int m_flavor;
+    qxmesh::AABB m_printRange;
+    int m_frameMode;
+    GcodeCommentValue m_commentValue;
+    float m_headerTime;
+    double m_headerFilament[2];
+    int m_extruderChanges;
+
+    // The load's records and the layers finished so far.
+    std::shared_ptr<GcodeCommandStore> m_store;
+    std::vector<LayerCommand>* m_layers = nullptr;
+    // The trimmed command of the current line, zero-terminated.
+    std::vector<char> m_command;
+};
+
+} // namespace graph

@@ -1,0 +1,206 @@
+#include "gcode/src/SplitGcodeCmdLayer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace graph {
+
+namespace {
+
+// A move whose filament grows by less than this does not extrude.
+const double kNoExtrusion = 0.000001;
+// Heights and points closer than this are the same.
+const float kSameHeight = 0.001f;
+const float kSamePoint = 0.001f;
+// A layer is thicker than this when its z rose by more.
+const float kMinRise = 0.01f;
+const float kDefaultHeight = 0.2f;
+// Cross-section of a 1.75 mm filament, whatever the file declares.
+const float kFilamentArea = 2.4052875f;
+// Path widths outside (kMinWidth, kMaxWidth) are not paths.
+const float kMinWidth = 0.01f;
+const float kMaxWidth = 10.0f;
+// Widths within this ratio of their group's first width are one width.
+const float kSameWidth = 1.01f;
+// The reference width occurs more often than this share of all widths and is
+// at least this share of their mean.
+const float kRefShare = 0.1f;
+const float kRefMeanShare = 0.25f;
+// A layer wider than the mean by this ratio may span two heights.
+const float kWideRatio = 1.1f;
+
+float distance(const G1Command& a, const G1Command& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+} // namespace
+
+void SplitGcodeCmdLayer::splitCmds(const GcodeCommandSpan& commands,
+                                   std::vector<LayerCommand>& layers) {
+    assert(layers.empty() && "layers.empty()");
+    makeLayers(commands, layers);
+    procUnnormalPathWidthLayer(layers);
+}
+
+void SplitGcodeCmdLayer::makeLayers(const GcodeCommandSpan& commands,
+                                    std::vector<LayerCommand>& layers) {
+    LayerCommand layer;
+    float layerZ = FLT_MAX;
+    G1Command previous;
+    bool hasPrevious = false;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (!commands[i].isG1()) {
+            pushCmd(layer, commands, i);
+            continue;
+        }
+        const G1Command move = commands[i].g1();
+        if (isNewLayer(hasPrevious ? &previous : nullptr, move, layerZ)) {
+            // Before the first layer starts nothing is moved out, so the
+            // start code stays with the first layer.
+            if (layerZ != FLT_MAX) {
+                layers.push_back(std::move(layer));
+                layer.clear();
+            }
+            pushCmd(layer, commands, i);
+            setNewLayer(layer, move, layerZ);
+        } else {
+            pushCmd(layer, commands, i);
+        }
+        previous = move;
+        hasPrevious = true;
+    }
+    if (!layer.empty())
+        layers.push_back(std::move(layer));
+}
+
+bool SplitGcodeCmdLayer::isNewLayer(const G1Command* previous, const G1Command& move,
+                                    float layerZ) const {
+    if (!previous)
+        return false;
+    if (move.e - previous->e < kNoExtrusion)
+        return false;
+    if (layerZ != FLT_MAX && std::fabs(move.z - layerZ) < kSameHeight)
+        return false;
+    return distance(move, *previous) > kSamePoint;
+}
+
+void SplitGcodeCmdLayer::pushCmd(LayerCommand& layer, const GcodeCommandSpan& commands,
+                                 size_t index) {
+    const size_t at = commands.index(index);
+    if (layer.empty())
+        layer.push_back(PathCommand{FLT_MAX, GcodeCommandSpan(commands.store(), at, at)});
+    GcodeCommandSpan& run = layer.back().commands;
+    assert(run.last() == at && "records are taken in order");
+    run.setLast(at + 1);
+}
+
+void SplitGcodeCmdLayer::setNewLayer(LayerCommand& layer, const G1Command& move, float& layerZ) {
+    const float rise = move.z - (layerZ == FLT_MAX ? 0.0f : layerZ);
+    float height = kDefaultHeight;
+    if (rise > kMinRise)
+        height = rise;
+    else if (move.z > kMinRise && move.z < kDefaultHeight)
+        height = move.z;
+    layer.back().height = height;
+    layerZ = move.z;
+}
+
+std::vector<float> SplitGcodeCmdLayer::getPathWidths(const LayerCommand& layer, G1Command& previous,
+                                                     bool& hasPrevious) {
+    std::vector<float> widths;
+    if (layer.empty())
+        return widths;
+    const PathCommand& run = layer.front();
+    for (const GcodeCommand& command : run.commands) {
+        if (!command.isG1())
+            continue;
+        const G1Command move = command.g1();
+        if (hasPrevious) {
+            const float area = distance(move, previous) * run.height;
+            if (area > 0.0f) {
+                const float width = static_cast<float>(move.e - previous.e) * kFilamentArea / area;
+                if (width > kMinWidth && width < kMaxWidth)
+                    widths.push_back(width);
+            }
+        }
+        previous = move;
+        hasPrevious = true;
+    }
+    return widths;
+}
+
+std::vector<float> SplitGcodeCmdLayer::getPathWidthSet(const LayerCommand& layer,
+                                                       G1Command& previous, bool& hasPrevious) {
+    std::vector<float> widths = getPathWidths(layer, previous, hasPrevious);
+    std::sort(widths.begin(), widths.end());
+    size_t groupFirst = 0;
+    for (size_t i = 1; i < widths.size(); ++i) {
+        if (widths[i] / widths[groupFirst] < kSameWidth)
+            widths[i] = widths[groupFirst];
+        else
+            groupFirst = i;
+    }
+    return widths;
+}
+
+float SplitGcodeCmdLayer::getRefPathWidth(const LayerCommand& layer, G1Command& previous,
+                                          bool& hasPrevious) {
+    const std::vector<float> widths = getPathWidthSet(layer, previous, hasPrevious);
+    if (widths.empty())
+        return 0.0f;
+    const float n = static_cast<float>(widths.size());
+    float sum = 0.0f;
+    for (float width : widths)
+        sum += width;
+    const float mean = sum / n;
+    for (size_t i = 0; i < widths.size();) {
+        size_t j = i;
+        while (j < widths.size() && widths[j] == widths[i])
+            ++j;
+        if (static_cast<float>(j - i) > kRefShare * n && widths[i] >= kRefMeanShare * mean)
+            return widths[i];
+        i = j;
+    }
+    return widths.back();
+}
+
+void SplitGcodeCmdLayer::procUnnormalPathWidthLayer(std::vector<LayerCommand>& layers) {
+    if (layers.empty())
+        return;
+    // The first layer's width is not taken: it holds the start code.
+    std::vector<float> widths(layers.size(), 0.0f);
+    G1Command previous;
+    bool hasPrevious = false;
+    float sum = 0.0f;
+    size_t counted = 0;
+    for (size_t i = 1; i < layers.size(); ++i) {
+        widths[i] = getRefPathWidth(layers[i], previous, hasPrevious);
+        sum += widths[i];
+        counted += widths[i] > 0.0f;
+    }
+    if (counted == 0)
+        return;
+    // The mean of the layers that have paths: counting the first layer and
+    // layers without paths as width 0 made every layer of a small job look
+    // too wide, and the heights grew layer by layer.
+    const float mean = sum / static_cast<float>(counted);
+
+    // A layer much wider than the rest was given too little height: it spans
+    // its own height and the one below when the excess width says so.
+    for (size_t i = 1; i < layers.size(); ++i) {
+        if (widths[i] == 0.0f)
+            continue;
+        const float ratio = widths[i] / mean;
+        if (ratio <= kWideRatio)
+            continue;
+        const float height = layers[i].front().height;
+        const float combined = layers[i - 1].front().height + height;
+        const float k = height * ratio / combined;
+        if (k > 0.99f || (ratio - 1.0f) / (1.0f - k) > 2.0f)
+            layers[i].front().height = combined;
+    }
+}
+
+} // namespace graph

@@ -1,0 +1,183 @@
+#include "gcode/src/SplitGcodeCmdLayer.h"
+
+#include "GcodeTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace graph;
+using namespace gcodetest;
+
+namespace {
+
+// The single run of an unmarked G-code text.
+GcodeCommandSpan parseRun(const std::string& text) {
+    const std::vector<LayerCommand> layers = parseGcode(text);
+    EXPECT_EQ(layers.size(), 1u);
+    EXPECT_EQ(layers[0].size(), 1u);
+    return layers[0][0].commands;
+}
+
+std::vector<LayerCommand> split(const std::string& text) {
+    std::vector<LayerCommand> layers;
+    SplitGcodeCmdLayer().splitCmds(parseRun(text), layers);
+    return layers;
+}
+
+std::string line(const char* format, double a, double b = 0, double c = 0) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, a, b, c);
+    return buffer;
+}
+
+// A layer at z: a travel to its start, then `segments` extruding moves of
+// 10 mm along x whose filament gives paths `width` mm wide at 0.2 mm height.
+std::string layerAt(float z, float width, double& e, int segments = 20) {
+    std::string text = line("G1 X0 Y%.0f Z%.2f\n", z * 10, z);
+    for (int j = 1; j <= segments; ++j) {
+        e += width * 10.0 * 0.2 / 2.4052875;
+        text += line("G1 X%.0f Y%.0f E%.5f\n", 10.0 * j, z * 10, e);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(SplitGcodeCmdLayer, CutsAtTheFirstExtrusionOfEachHeight) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<float> heights;
+        std::vector<size_t> counts; // records per layer
+    };
+    const Case cases[] = {
+        {"no moves", "G28\nM104 S200\n", {FLT_MAX}, {2}},
+        {"start code joins the first layer",
+         "G28\nG1 Z0.3 F600\nG1 X10 Y10\nG1 X20 Y10 E1\nG1 X20 Y20 E2\n",
+         {0.3f},
+         {5}},
+        {"rising layers",
+         "G1 X0 Y0 Z0.3\nG1 X10 E1\nG1 Z0.5\nG1 X0 E2\nG1 Z0.7\nG1 X10 E3\n",
+         {0.3f, 0.2f, 0.2f},
+         {3, 2, 1}},
+        {"a small job of even layers keeps its heights",
+         "G1 X0 Y0 Z0.2\nG1 X10 E1\nG1 X0 Z0.4 E2\nG1 X10 E3\n",
+         {0.2f, 0.2f},
+         {2, 2}},
+        {"a travel up stays in the layer below",
+         "G1 X0 Y0 Z0.2\nG1 X10 E1\nG1 Z0.4\nG1 X20 Y5\nG1 X30 Y5 E2\n",
+         {0.2f, 0.2f},
+         {4, 1}},
+        {"retractions and travel at the layer height",
+         "G1 X0 Y0 Z0.2\nG1 X10 E1\nG1 E0\nG1 X20 Y5\nG1 E1\nG1 X30 Y5 E2\n",
+         {0.2f},
+         {6}},
+        {"down to a thin height",
+         "G1 X0 Y0 Z5\nG1 X10 E1\nG1 X0 Z0.15 E2\n",
+         {5.0f, 0.15f},
+         {2, 1}},
+        {"down to a thick height", "G1 X0 Y0 Z5\nG1 X10 E1\nG1 X0 Z3 E2\n", {5.0f, 0.2f}, {2, 1}},
+        {"same height again", "G1 X0 Y0 Z0.2\nG1 X10 E1\nG1 X0 Z0.2005 E2\n", {0.2f}, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<LayerCommand> layers = split(c.text);
+        ASSERT_EQ(layers.size(), c.heights.size());
+        for (size_t l = 0; l < layers.size(); ++l) {
+            ASSERT_EQ(layers[l].size(), 1u);
+            EXPECT_NEAR(layers[l][0].height, c.heights[l], 1e-5f) << "layer " << l;
+            EXPECT_EQ(layers[l][0].commands.size(), c.counts[l]) << "layer " << l;
+        }
+    }
+}
+
+TEST(SplitGcodeCmdLayer, LayersShareTheRecordsInOrder) {
+    double e = 0;
+    std::string text = "G28\n";
+    for (int i = 1; i <= 5; ++i)
+        text += layerAt(0.2f * float(i), 0.4f, e);
+    const GcodeCommandSpan run = parseRun(text);
+    std::vector<LayerCommand> layers;
+    SplitGcodeCmdLayer().splitCmds(run, layers);
+    ASSERT_EQ(layers.size(), 5u);
+    size_t next = run.first();
+    for (const LayerCommand& layer : layers) {
+        EXPECT_EQ(layer[0].commands.store(), run.store());
+        EXPECT_EQ(layer[0].commands.first(), next);
+        next = layer[0].commands.last();
+    }
+    EXPECT_EQ(next, run.last());
+}
+
+TEST(SplitGcodeCmdLayer, GivesTooWideLayersTheHeightBelowToo) {
+    // Ten layers 0.4 mm wide, one of them wider: a ratio r to the mean width
+    // of the layers above the first of 1.6 takes the height below as well,
+    // 1.4 not.
+    struct Case {
+        float ratio;
+        float height;
+    };
+    const Case cases[] = {{1.4f, 0.2f}, {1.6f, 0.4f}, {2.5f, 0.4f}};
+    const int layerCount = 10, wide = 6;
+    const float base = 0.4f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const float width =
+            c.ratio * float(layerCount - 2) * base / (float(layerCount - 1) - c.ratio);
+        double e = 0;
+        std::string text;
+        for (int i = 0; i < layerCount; ++i)
+            text += layerAt(0.2f * float(i + 1), i == wide ? width : base, e);
+        const std::vector<LayerCommand> layers = split(text);
+        ASSERT_EQ(layers.size(), size_t(layerCount));
+        for (int i = 0; i < layerCount; ++i)
+            EXPECT_NEAR(layers[i][0].height, i == wide ? c.height : 0.2f, 1e-4f) << "layer " << i;
+    }
+}
+
+TEST(SplitGcodeCmdLayer, ReferenceWidthIsTheCommonWidth) {
+    // 16 paths 0.4 wide, 3 of 0.8 and one of 2.0: the common width wins over
+    // the mean and the widest.
+    double e = 0;
+    std::string text = "G1 X0 Y0 Z0.2\n";
+    const float widths[] = {0.4f, 0.8f, 0.4f, 0.4f, 2.0f, 0.4f, 0.8f, 0.4f, 0.4f, 0.4f,
+                            0.4f, 0.8f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f};
+    float x = 0;
+    for (float width : widths) {
+        e += width * 10.0 * 0.2 / 2.4052875;
+        x += 10;
+        text += line("G1 X%.0f E%.5f\n", x, e);
+    }
+    const GcodeCommandSpan run = parseRun(text);
+    LayerCommand layer{PathCommand{0.2f, run}};
+    SplitGcodeCmdLayer splitter;
+    G1Command previous;
+    bool hasPrevious = false;
+    EXPECT_NEAR(splitter.getRefPathWidth(layer, previous, hasPrevious), 0.4f, 1e-4f);
+    EXPECT_TRUE(hasPrevious);
+    EXPECT_FLOAT_EQ(previous.x, 200.0f);
+
+    // Without a common width (twelve widths 5 % apart) the widest is taken;
+    // without paths, none.
+    e = 0;
+    text = "G1 X0 Y0 Z0.2\n";
+    for (int i = 0; i < 12; ++i) {
+        e += 0.3 * (1.0 + 0.05 * i) * 10.0 * 0.2 / 2.4052875;
+        text += line("G1 X%.0f E%.5f\n", 10.0 * (i + 1), e);
+    }
+    LayerCommand spread{PathCommand{0.2f, parseRun(text)}};
+    G1Command none;
+    bool noPrevious = false;
+    const std::vector<float> set = splitter.getPathWidthSet(spread, none, noPrevious);
+    ASSERT_EQ(set.size(), 12u);
+    EXPECT_NEAR(set.back(), 0.3f * 1.55f, 1e-4f);
+    noPrevious = false;
+    EXPECT_FLOAT_EQ(splitter.getRefPathWidth(spread, none, noPrevious), set.back());
+    noPrevious = false;
+    LayerCommand travel{PathCommand{0.2f, parseRun("G1 X0 Y0 Z0.2\nG1 X10\n")}};
+    EXPECT_EQ(splitter.getRefPathWidth(travel, none, noPrevious), 0.0f);
+}

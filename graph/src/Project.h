@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace graph {
+
+class Model;
+
+// One prime tower as a project file keeps it.
+struct ProjectTowerInfo {
+    bool visible = false;
+    int extruder = 0; // a graph::ExtruderType
+    float size = 0;
+    float baseSize = 0;
+    float thickness = 0;
+    float x = 0;
+    float y = 0;
+};
+
+// The information record of a project: the record counts of the file, the
+// frame mode and both prime towers, first the right extruder's tower (the
+// scene's tower of extruder 2), then the left one's (extruder 1). A new
+// record is all zero with both towers hidden.
+struct ProjectInfo {
+    int dataCount = 0;
+    int modelCount = 0;
+    int groupCount = 0;
+    int frameMode = 0; // a graph::FrameMode
+    ProjectTowerInfo rightTower;
+    ProjectTowerInfo leftTower;
+};
+
+// A whole document as read from a project file, before it enters the scene:
+// its models (bound groups first, each model with its supports) and its
+// information record.
+struct Project {
+    std::vector<std::shared_ptr<Model>> models;
+    ProjectInfo info;
+};
+
+typedef std::shared_ptr<Project> ProjectPtr;
+
+} // namespace graph

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "graph/src/ProjectManager.h"
+
+namespace graph {
+
+// The project manager over the one scene. It keeps only the project's name
+// and whether it has a file yet; the document lives in the scene.
+class ProjectManagerImpl : public ProjectManager {
+public:
+    ProjectManagerImpl();
+    ~ProjectManagerImpl() override;
+
+    int newProject() override;
+    int openProject(ProjectPtr& project, const QString& path, qxmesh::ProgressCallback progress,
+                    void* user) override;
+    int applyProject(const ProjectPtr& project) override;
+    int saveProject(const QImage& thumbnail, const QImage& thumbnail2,
+                    qxmesh::ProgressCallback progress, void* user) override;
+    int saveProject(const QString& path, const QImage& thumbnail, const QImage& thumbnail2,
+                    qxmesh::ProgressCallback progress, void* user) override;
+    int clearProject() override;
+    bool isUntitled() override;
+    bool isDirty() override;
+    QString getProjectName() override;
+    QStringList getSupprotedProjectExt() override;
+
+private:
+    bool m_untitled = true;
+    QString m_name;
+};
+
+} // namespace graph

@@ -1,0 +1,503 @@
+// The model manager's writers: every file is read back with the project's own
+// readers and compared, face by face and corner by corner, with the world
+// geometry of the models and supports that were saved.
+
+#include "graph/src/BindModel.h"
+#include "graph/src/DataCache.h"
+#include "graph/src/MeshModel.h"
+#include "graph/src/ModelManagerImpl.h"
+#include "graph/src/PublicFunc.h"
+#include "graph/src/RenderSlcData.h"
+#include "graph/src/Scene.h"
+#include "graph/src/Singleton.h"
+#include "graph/src/SlcModel.h"
+#include "graph/src/Support.h"
+#include "graph/src/_3mfParser.h"
+#include "qxmesh/src/MeshLoader.h"
+
+#include "support/DocumentFixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+using graph::ModelManager;
+using graph::ModelManagerImpl;
+using qxmesh::Vector3;
+
+namespace {
+
+using Face = std::array<Vector3, 3>;
+using Faces = std::vector<Face>;
+
+// The faces as a reader of the file should see them: corners placed by the
+// matrix and, under a mirroring matrix, the last two swapped so that the
+// faces still point outwards.
+Faces worldFaces(const qxmesh::MeshList& pieces) {
+    Faces faces;
+    for (const auto& [mesh, matrix] : pieces) {
+        const bool flip = matrix.determinant() < 0.0f;
+        for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+            const Vector3 a = matrix * mesh->vertices[mesh->indices[i]];
+            const Vector3 b = matrix * mesh->vertices[mesh->indices[i + 1]];
+            const Vector3 c = matrix * mesh->vertices[mesh->indices[i + 2]];
+            faces.push_back(flip ? Face{a, c, b} : Face{a, b, c});
+        }
+    }
+    return faces;
+}
+
+double signedVolume(const Faces& faces) {
+    double volume = 0;
+    for (const Face& f : faces) {
+        volume += f[0].dotProduct(f[1].crossProduct(f[2])) / 6.0;
+    }
+    return volume;
+}
+
+// ASCII files keep six significant digits.
+void expectSameFaces(const Faces& actual, const Faces& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t f = 0; f < actual.size(); ++f) {
+        for (int k = 0; k < 3; ++k) {
+            for (int axis = 0; axis < 3; ++axis) {
+                const float e = expected[f][k][axis];
+                ASSERT_NEAR(actual[f][k][axis], e, 1e-4f + 2e-5f * std::fabs(e))
+                    << "face " << f << " corner " << k << " axis " << axis;
+            }
+        }
+    }
+}
+
+struct Placed {
+    std::shared_ptr<graph::Model> model;
+    qxmesh::MeshList pieces() const {
+        auto mesh = graph::PublicFunc::modelToMeshModel(model);
+        return {{mesh->mesh(), mesh->fullTransformedMatrix()}};
+    }
+    qxmesh::MeshList supports() const {
+        qxmesh::MeshList out;
+        for (const auto& support : model->allSupports()) {
+            const auto pieces = support->getMeshInfo();
+            out.insert(out.end(), pieces.begin(), pieces.end());
+        }
+        return out;
+    }
+};
+
+qxmesh::MeshList join(std::initializer_list<qxmesh::MeshList> lists) {
+    qxmesh::MeshList out;
+    for (const auto& list : lists) {
+        out.insert(out.end(), list.begin(), list.end());
+    }
+    return out;
+}
+
+std::shared_ptr<graph::MeshModel> boxModel(const Vector3& min, const Vector3& max) {
+    return std::make_shared<graph::MeshModel>(graph::test::makeBoxMesh(min, max));
+}
+
+std::shared_ptr<qxmesh::slc_data_t> squareLayers() {
+    auto data = std::make_shared<qxmesh::slc_data_t>();
+    data->layerThickness = 0.5f;
+    data->layers.assign(4, {{{0, 0}, {10, 0}, {10, 6}, {0, 6}, {0, 0}}});
+    return data;
+}
+
+std::shared_ptr<graph::SlcModel> contourModel() {
+    auto model = std::make_shared<graph::SlcModel>();
+    model->setData(std::make_shared<graph::RenderSlcData>(squareLayers()));
+    return model;
+}
+
+template <class Work>
+std::string printed(Work&& work) {
+    ::testing::internal::CaptureStdout();
+    work();
+    std::fflush(stdout);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+class ModelManagerSaveTest : public graph::test::DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        graph::Singleton<graph::Scene>::instance(); // it prints a line when it is made
+    }
+
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+
+    // The objects of a written file: one for the mesh formats, one per build
+    // item for 3MF (with whether the item stands at the identity).
+    std::vector<Faces> readBack(const QString& path, std::vector<bool>* identity = nullptr) {
+        std::vector<Faces> objects;
+        if (path.endsWith(QLatin1String("3mf"), Qt::CaseInsensitive)) {
+            std::vector<std::shared_ptr<graph::MeshModel>> models;
+            EXPECT_EQ(graph::_3mfParser().loadModels(models, path), 0);
+            for (const auto& model : models) {
+                objects.push_back(worldFaces({{model->mesh(), model->fullTransformedMatrix()}}));
+                if (identity) {
+                    identity->push_back(model->fullTransformedMatrix() ==
+                                        qxmesh::Matrix4::identity);
+                }
+            }
+        } else {
+            const auto mesh = qxmesh::MeshLoader::loadMesh(path.toStdString(), nullptr, nullptr);
+            EXPECT_TRUE(mesh) << path.toStdString();
+            if (mesh) {
+                objects.push_back(worldFaces({{mesh, qxmesh::Matrix4::identity}}));
+            }
+        }
+        return objects;
+    }
+
+    QTemporaryDir m_dir;
+    ModelManagerImpl m_manager;
+};
+
+} // namespace
+
+TEST_F(ModelManagerSaveTest, PlacedModelsReadBackInTheirWorldPlaces) {
+    auto moved = boxModel({0, 0, 0}, {10, 20, 30});
+    moved->translate({5, -3, 2}, false);
+    auto rotated = boxModel({0, 0, 0}, {4, 6, 8});
+    rotated->rotate(Vector3(0, 0, 1), 0.5f, {2, 3, 0});
+    rotated->rotate(Vector3(1, 0, 0), 0.3f, {0, 0, 0});
+    auto scaled = boxModel({1, 1, 1}, {3, 5, 7});
+    scaled->scale({1.5f, 0.5f, 2.0f}, {2, 3, 4});
+    auto mirrored = boxModel({2, 0, 0}, {9, 3, 4});
+    mirrored->mirror(graph::AT_X, {0, 0, 0});
+    mirrored->translate({40, 0, 0}, false);
+    const ModelManager::Models models{moved, rotated, scaled, mirrored};
+    Faces expected;
+    for (const auto& model : models) {
+        const Faces faces = worldFaces(Placed{model}.pieces());
+        expected.insert(expected.end(), faces.begin(), faces.end());
+    }
+
+    struct Case {
+        QString name;
+        bool binary;
+    };
+    for (const Case& c : {Case{"binary.stl", true}, Case{"ascii.stl", false},
+                          Case{"placed.obj", false}, Case{"placed.qxm", true}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_EQ(m_manager.saveMesh(file(c.name), models, false, c.binary, nullptr, nullptr), 0);
+        const std::vector<Faces> objects = readBack(file(c.name));
+        ASSERT_EQ(objects.size(), 1u);
+        expectSameFaces(objects[0], expected);
+    }
+
+    // 3MF keeps the placement in its build items; the faces of the mirrored
+    // model still enclose a positive volume.
+    ASSERT_EQ(m_manager.saveMesh(file("placed.3mf"), models, false, true, nullptr, nullptr), 0);
+    const std::vector<Faces> objects = readBack(file("placed.3mf"));
+    ASSERT_EQ(objects.size(), models.size());
+    for (size_t i = 0; i < models.size(); ++i) {
+        SCOPED_TRACE(i);
+        expectSameFaces(objects[i], worldFaces(Placed{models[i]}.pieces()));
+        EXPECT_GT(signedVolume(objects[i]), 0.0);
+    }
+}
+
+TEST_F(ModelManagerSaveTest, ModelsSupportsAndFileTypes) {
+    // `a` is placed and turned, `b` mirrored, each with supports of its own.
+    auto a = boxModel({0, 0, 0}, {10, 20, 30});
+    a->rotate(Vector3(0, 0, 1), 0.4f, {5, 10, 0});
+    a->translate({-20, 5, 0}, false);
+    a->addSupport(graph::test::makeSupport({-30, 0, 0}, {-28, 2, 6}));
+    a->addSupport(graph::test::makeSupport({-26, 0, 0}, {-25, 3, 4}, graph::ET_LEFT));
+    auto b = boxModel({0, 0, 0}, {8, 5, 3});
+    b->mirror(graph::AT_X, {0, 0, 0});
+    b->translate({30, 0, 1}, false);
+    b->addSupport(graph::test::makeSupport({24, 1, 0}, {26, 3, 1}));
+    auto contour = contourModel();
+    auto first = boxModel({0, 0, 0}, {3, 3, 3});
+    first->translate({0, 20, 0}, false);
+    auto second = boxModel({0, 0, 0}, {2, 4, 6});
+    second->translate({10, 0, 0}, false);
+    auto group = graph::PublicFunc::bindModels({first, second});
+    const Placed pa{a}, pb{b}, pFirst{first}, pSecond{second};
+    const Vector3 tiny(1, 1, 1);
+
+    struct Case {
+        QString name;
+        ModelManager::Models models;
+        bool withSupports;
+        int supportType;
+        int result;
+        std::string message; // %s stands for the path
+        // The expected objects of the file, each as the pieces it holds; for
+        // 3MF one per model, merged with its supports at the identity when
+        // it has more than one piece.
+        std::vector<qxmesh::MeshList> objects;
+    };
+    const Case cases[] = {
+        {"mixed.stl", {a, contour}, false, 0, 0, "", {pa.pieces()}},
+        {"mixed.slc", {a, contour}, false, 0, 4, "Unsupport File Type(slc)!\n", {}},
+        {"UPPER.3MF", {a}, false, 0, 0, "", {pa.pieces()}},
+        {"tree.stl",
+         {a, b},
+         true,
+         support::ST_TREE,
+         0,
+         "",
+         {join({pa.pieces(), pb.pieces(), pa.supports(), pb.supports()})}},
+        {"tree.3mf",
+         {a, b},
+         true,
+         support::ST_TREE,
+         0,
+         "",
+         {join({pa.pieces(), pa.supports()}), join({pb.pieces(), pb.supports()})}},
+        {"line.3mf", {a, b}, true, support::ST_LINE, 0, "", {pa.pieces(), pb.pieces()}},
+        {"line.stl",
+         {a, b},
+         true,
+         support::ST_LINE,
+         0,
+         "",
+         {join({pa.pieces(), pb.pieces(), pa.supports(), pb.supports()})}},
+        {"unasked.obj", {a, b}, false, support::ST_TREE, 0, "", {join({pa.pieces(), pb.pieces()})}},
+        {"group.qxm", {group}, false, 0, 0, "", {join({pFirst.pieces(), pSecond.pieces()})}},
+        {"group.3mf", {group}, false, 0, 0, "", {pFirst.pieces(), pSecond.pieces()}},
+        {"contour.stl", {contour}, true, 0, 1, "Nothing To Save To File(%s)!\n", {}},
+        {"contour.3mf", {contour}, true, 0, 1, "Nothing To Save To File(%s)!\n", {}},
+        {"nothing.obj", {}, false, 0, 1, "Nothing To Save To File(%s)!\n", {}},
+    };
+    graph::DataCache& cache = *graph::Singleton<graph::DataCache>::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        support::SupportParam param;
+        param.type = c.supportType;
+        cache.setSupportParam(param);
+        int result = -1;
+        std::string out = printed([&] {
+            result =
+                m_manager.saveMesh(file(c.name), c.models, c.withSupports, true, nullptr, nullptr);
+        });
+        EXPECT_EQ(result, c.result);
+        std::string message = c.message;
+        if (const auto at = message.find("%s"); at != std::string::npos) {
+            message.replace(at, 2, file(c.name).toStdString());
+        }
+        EXPECT_EQ(out, message);
+        if (c.objects.empty()) {
+            EXPECT_FALSE(QFile::exists(file(c.name)));
+            continue;
+        }
+        std::vector<bool> identity;
+        const std::vector<Faces> objects = readBack(file(c.name), &identity);
+        ASSERT_EQ(objects.size(), c.objects.size());
+        for (size_t i = 0; i < objects.size(); ++i) {
+            SCOPED_TRACE(i);
+            expectSameFaces(objects[i], worldFaces(c.objects[i]));
+            if (!identity.empty()) {
+                EXPECT_EQ(identity[i], c.objects[i].size() > 1);
+                EXPECT_GT(signedVolume(objects[i]), 0.0);
+            }
+        }
+    }
+}
+
+TEST_F(ModelManagerSaveTest, SupportsGoToTheExtruderThatPrintsThem) {
+    // Supports without an extruder follow their model, and a model without
+    // one prints with the right extruder.
+    auto none = boxModel({0, 0, 0}, {1, 1, 1});
+    auto left = boxModel({0, 0, 0}, {1, 1, 1});
+    left->setExtruder(graph::ET_LEFT);
+    auto right = boxModel({0, 0, 0}, {1, 1, 1});
+    right->setExtruder(graph::ET_RIGHT);
+    auto support = [](float x, graph::ExtruderType e) {
+        return graph::test::makeSupport({x, 0, 0}, {x + 1, 1, 1}, e);
+    };
+    auto noneFollows = support(0, graph::ET_NONE);
+    auto noneLeft = support(2, graph::ET_LEFT);
+    auto noneRight = support(4, graph::ET_RIGHT);
+    none->addSupport(noneFollows);
+    none->addSupport(noneLeft);
+    none->addSupport(noneRight);
+    auto leftFollows = support(6, graph::ET_NONE);
+    auto leftRight = support(8, graph::ET_RIGHT);
+    auto leftChild = support(10, graph::ET_NONE); // nested, follows the model too
+    leftRight->addChild(leftChild);
+    left->addSupport(leftFollows);
+    left->addSupport(leftRight);
+    auto rightFollows = support(12, graph::ET_NONE);
+    right->addSupport(rightFollows);
+    auto group = graph::PublicFunc::bindModels({left});
+
+    using Supports = std::vector<std::shared_ptr<graph::Support>>;
+    struct Case {
+        QString name;
+        ModelManager::Models models;
+        graph::ExtruderType extruder;
+        Supports expected;
+    };
+    const Case cases[] = {
+        {"right.stl",
+         {none, left, right},
+         graph::ET_RIGHT,
+         {noneFollows, noneRight, leftRight, rightFollows}},
+        {"left.stl", {none, left, right}, graph::ET_LEFT, {noneLeft, leftFollows, leftChild}},
+        {"all.stl",
+         {none, left, right},
+         graph::ET_NONE,
+         {noneFollows, noneLeft, noneRight, leftFollows, leftRight, rightFollows, leftChild}},
+        {"group.stl", {group}, graph::ET_LEFT, {leftFollows, leftChild}},
+        // No support for that extruder: nothing to write, and no failure.
+        {"empty.stl", {right}, graph::ET_LEFT, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_EQ(m_manager.saveSupport(file(c.name), c.models, c.extruder, true, nullptr, nullptr),
+                  0);
+        if (c.expected.empty()) {
+            EXPECT_FALSE(QFile::exists(file(c.name)));
+            continue;
+        }
+        const std::vector<Faces> objects = readBack(file(c.name));
+        ASSERT_EQ(objects.size(), 1u);
+        // Each model's supports in the order of allSupports().
+        qxmesh::MeshList pieces;
+        for (const auto& model : graph::PublicFunc::allModels(c.models)) {
+            for (const auto& s : model->allSupports()) {
+                if (std::find(c.expected.begin(), c.expected.end(), s) != c.expected.end()) {
+                    const auto info = s->getMeshInfo();
+                    pieces.insert(pieces.end(), info.begin(), info.end());
+                }
+            }
+        }
+        EXPECT_EQ(pieces.size(), c.expected.size());
+        expectSameFaces(objects[0], worldFaces(pieces));
+    }
+}
+
+TEST_F(ModelManagerSaveTest, ContoursGoOutPlacedAndOnlyFromContourModels) {
+    auto contour = contourModel();
+    contour->translate({5, 7, 2}, false);
+    ASSERT_EQ(m_manager.saveSlc(file("moved.slc"), contour, nullptr, nullptr), 0);
+    const auto back =
+        qxmesh::MeshLoader::loadSlcModel(file("moved.slc").toStdString(), nullptr, nullptr);
+    ASSERT_TRUE(back);
+    const auto original = squareLayers();
+    EXPECT_FLOAT_EQ(back->minZ, original->minZ + 2.0f);
+    EXPECT_FLOAT_EQ(back->layerThickness, original->layerThickness);
+    ASSERT_EQ(back->layers.size(), original->layers.size());
+    for (size_t layer = 0; layer < back->layers.size(); ++layer) {
+        ASSERT_EQ(back->layers[layer].size(), 1u);
+        const auto& read = back->layers[layer][0];
+        const auto& made = original->layers[layer][0];
+        ASSERT_EQ(read.size(), made.size());
+        for (size_t i = 0; i < read.size(); ++i) {
+            EXPECT_FLOAT_EQ(read[i].x, made[i].x + 5.0f);
+            EXPECT_FLOAT_EQ(read[i].y, made[i].y + 7.0f);
+        }
+    }
+
+    // Mesh models, groups and nothing at all have no contours to write.
+    const ModelManager::Models others{boxModel({0, 0, 0}, {1, 1, 1}),
+                                      graph::PublicFunc::bindModels({contour}), nullptr};
+    for (const auto& model : others) {
+        EXPECT_EQ(m_manager.saveSlc(file("other.slc"), model, nullptr, nullptr), 0);
+        EXPECT_FALSE(QFile::exists(file("other.slc")));
+    }
+}
+
+TEST_F(ModelManagerSaveTest, AFailedSaveLeavesTheOldFile) {
+    // A mesh naming a vertex it does not have cannot be written; neither can
+    // a document without a mesh model.
+    auto broken =
+        std::make_shared<graph::MeshModel>(graph::test::makeBoxMesh({0, 0, 0}, {1, 1, 1}));
+    broken->mesh()->indices.back() = 99;
+    const std::string old = "the user's own file";
+    struct Case {
+        QString name;
+        ModelManager::Models models;
+    };
+    for (const Case& c :
+         {Case{"old.stl", {broken}}, Case{"old.obj", {broken}}, Case{"old.qxm", {broken}},
+          Case{"old.stl", {contourModel()}}, Case{"old.3mf", {contourModel()}}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        std::ofstream(file(c.name).toStdString(), std::ios::binary) << old;
+        int result = 0;
+        printed([&] {
+            result = m_manager.saveMesh(file(c.name), c.models, false, true, nullptr, nullptr);
+        });
+        EXPECT_NE(result, 0);
+        std::ifstream in(file(c.name).toStdString(), std::ios::binary);
+        std::stringstream kept;
+        kept << in.rdbuf();
+        EXPECT_EQ(kept.str(), old);
+    }
+}
+
+TEST_F(ModelManagerSaveTest, MergingPlacesEveryPieceAndKeepsFacesOutward) {
+    EXPECT_EQ(m_manager.mergeMeshes({}), nullptr);
+
+    // A projective matrix divides by w; a mirror reverses the corners.
+    auto cube = graph::test::makeBoxMesh({0, 0, 0}, {1, 1, 1});
+    qxmesh::Matrix4 projective = qxmesh::Matrix4::identity;
+    projective[3][3] = 2.0f;
+    projective[0][3] = 4.0f;
+    qxmesh::Matrix4 mirror = qxmesh::Matrix4::identity;
+    mirror[1][1] = -1.0f;
+    const qxmesh::MeshList pieces{{cube, projective}, {cube, mirror}};
+    const auto merged = m_manager.mergeMeshes(pieces);
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->vertices.size(), 2 * cube->vertices.size());
+    EXPECT_EQ(merged->normals.size(), 2 * cube->normals.size());
+    expectSameFaces(worldFaces({{merged, qxmesh::Matrix4::identity}}), worldFaces(pieces));
+    EXPECT_NEAR(merged->vertices[7].x, 2.5f, 1e-6f); // (1 + 4) / 2
+    EXPECT_GT(signedVolume(worldFaces({{merged, qxmesh::Matrix4::identity}})), 0.0);
+}
+
+TEST_F(ModelManagerSaveTest, TheSlicerProgramSlicesABinaryMeshFileWrittenHere) {
+    // The default settings describe a plate centred on the origin.
+    auto model = boxModel({0, 0, 0}, {20, 16, 10});
+    model->translate({-10, -8, 0}, false);
+    const QString mesh = file("job.qxm");
+    ASSERT_EQ(m_manager.saveMesh(mesh, {model}, false, true, nullptr, nullptr), 0);
+
+    const std::string program = QX_APP_DIR "/engine/qxslicer.exe";
+    const std::string gcode = file("job.gcode").toStdString();
+    const std::string params = file("params.txt").toStdString();
+    std::ofstream(params) << "\"" << program << "\"" << program << "\n"
+                          << "\"-G\" \"" << gcode << "\"\n"
+                          << "\"--config\" \"" << QX_APP_DIR "/engine/default-fdm.cfg\"\n"
+                          << "\"--model\" \"file:" << mesh.toStdString()
+                          << "*extruder:0*type:model*format:qxm*sequence:0"
+                             "*preExtrudeLen0:120*preExtrudeLen1:120\"\n";
+    const std::string dir = m_dir.path().toStdString();
+    const std::string command = "cd '" + dir + "' && TMPDIR='" + dir + "' '" + program + "' '" +
+                                params + "' > /dev/null 2> '" + dir + "/err.txt'";
+    const int status = std::system(command.c_str());
+    std::ifstream errors(dir + "/err.txt");
+    std::stringstream err;
+    err << errors.rdbuf();
+    ASSERT_EQ(status, 0) << err.str();
+
+    // The layers stack up to the model's height.
+    std::ifstream in(gcode);
+    std::string line;
+    int layers = 0;
+    double top = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind(";layer:", 0) == 0) {
+            ++layers;
+            top += std::strtod(line.c_str() + 7, nullptr);
+        }
+    }
+    EXPECT_GT(layers, 20);
+    EXPECT_NEAR(top, 10.0, 0.35);
+}

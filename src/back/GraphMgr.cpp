@@ -1,0 +1,276 @@
+#include "src/back/GraphMgr.h"
+
+#include "graph/src/EditManager.h"
+#include "graph/src/GraphFactory.h"
+#include "graph/src/MaterialManager.h"
+#include "graph/src/ModelManager.h"
+#include "graph/src/ProjectManager.h"
+#include "graph/src/SceneManager.h"
+#include "graph/src/ThreadOwner.h"
+#include "src/back/DatMachine.h"
+#include "src/back/MachineChoice.h"
+#include "src/back/PathMgr.h"
+#include "src/back/Utils.h"
+
+#include <QImage>
+#include <QThread>
+
+#include <optional>
+
+GraphMgr::GraphMgr() : QObject(nullptr) {
+    qRegisterMetaType<graph::ExtruderType>("ExtruderType");
+    qRegisterMetaType<graph::GcodeId>("GcodeId");
+    qRegisterMetaType<std::shared_ptr<graph::Model>>("ModelPtr");
+    qRegisterMetaType<graph::ModelPtrs>("ModelPtrs");
+    qRegisterMetaType<graph::ProjectPtr>("ProjectPtr");
+    qRegisterMetaType<graph::SupportPtrs>("SupportPtrs");
+    // The signals name the types with their namespace; queued calls look
+    // them up under those names too.
+    qRegisterMetaType<graph::ExtruderType>();
+    qRegisterMetaType<graph::GcodeId>();
+    qRegisterMetaType<graph::ModelPtrs>();
+    qRegisterMetaType<graph::ProjectPtr>();
+    qRegisterMetaType<graph::SupportPtrs>();
+    qRegisterMetaType<graph::GcodeRenderMode>();
+
+    // Automatic connections: emitted on the task thread, the slot runs queued
+    // on the GUI thread, where this object lives.
+    connect(this, &GraphMgr::_modelLoaded, this, &GraphMgr::onLoadModel);
+    connect(this, &GraphMgr::_gcodeLoaded, this, &GraphMgr::onLoadGcode);
+    connect(this, &GraphMgr::_projectLoaded, this, &GraphMgr::onLoadProject);
+    connect(this, &GraphMgr::_modelCuted, this, &GraphMgr::onCutModel);
+    connect(this, &GraphMgr::_modelSplited, this, &GraphMgr::onSplitModel);
+    connect(this, &GraphMgr::_modelRepaired, this, &GraphMgr::onRepairModel);
+    connect(this, &GraphMgr::_supportGenerated, this, &GraphMgr::onSupportGenerated);
+    connect(this, &GraphMgr::_picksDropped, this, &GraphMgr::onPicksDropped);
+
+    // Made once and never freed: the graph library's singletons outlive them.
+    m_factory = new graph::GraphFactory();
+    m_sceneMgr = m_factory->createSceneManager();
+    m_materialMgr = m_factory->createMaterialManager();
+    m_modelMgr = m_factory->createModelManager();
+    m_projectMgr = m_factory->createProjectManager();
+    m_editMgr = m_factory->createEditManager();
+
+    const DatMachine& machine = configuredMachine();
+    const QString nozzle = Utils::joinPath(PathMgr::instance()->dataDir, "nozzle.stl");
+    m_sceneMgr->initialize(machine.sizeX, machine.sizeY, machine.sizeZ,
+                           nozzle.toUtf8().toStdString());
+    m_sceneMgr->setFrameExtruderSideSpace(machine.extruderSideSpace);
+    m_sceneMgr->setFrameDittoMidSpace(machine.dittoMidSpace);
+}
+
+namespace {
+
+// Read access to the document for a worker-side operation run on the task
+// thread (graph/THREADS.md); the window refuses edits meanwhile. On the GUI
+// thread, which owns the document, nothing is needed.
+class WorkerLease {
+public:
+    explicit WorkerLease(const QObject* owner) {
+        if (QThread::currentThread() != owner->thread()) {
+            m_lease.emplace();
+        }
+    }
+
+private:
+    std::optional<graph::DocumentLease> m_lease;
+};
+
+} // namespace
+
+void GraphMgr::emitEdited() {
+    emit projEdited();
+    emit projStateUpdated();
+    emit sceneUpdated();
+}
+
+// --- Worker-side operations -------------------------------------------------
+
+int GraphMgr::loadModel(const QString& path, graph::ExtruderType extruder, ProgressCallback cb,
+                        void* user) {
+    Models models;
+    bool meshError = false;
+    const int result = m_modelMgr->loadModel(models, meshError, path, true, true, cb, user);
+    if (result == 0) {
+        emit _modelLoaded(models, extruder);
+    }
+    return result;
+}
+
+int GraphMgr::loadAnaglyphImage(const QImage& image, const QString& name,
+                                const graph::AnaglyphParam& param, graph::ExtruderType extruder) {
+    std::shared_ptr<graph::Model> model;
+    bool meshError = false;
+    const int result =
+        m_modelMgr->loadAnaglyphImage(model, meshError, image, name, param, nullptr, nullptr);
+    if (result == 0) {
+        emit _modelLoaded(Models{model}, extruder);
+    }
+    return result;
+}
+
+int GraphMgr::loadGcode(const QString& path, const QString& name, const graph::GTimeParam& param,
+                        ProgressCallback cb, void* user) {
+    graph::GcodeId id;
+    const int result = m_modelMgr->loadGcode(id, path, param, name, cb, user);
+    if (result == 0) {
+        emit _gcodeLoaded(id);
+    }
+    return result;
+}
+
+int GraphMgr::loadProj(const QString& path, ProgressCallback cb, void* user) {
+    graph::ProjectPtr project;
+    const int result = m_projectMgr->openProject(project, path, cb, user);
+    if (result == 0) {
+        emit _projectLoaded(project);
+    }
+    return result;
+}
+
+int GraphMgr::readModel(const QString& path, Models& models, ProgressCallback cb, void* user) {
+    bool meshError = false;
+    return m_modelMgr->loadModel(models, meshError, path, false, false, cb, user);
+}
+
+int GraphMgr::repairModel(const Models& models, ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
+    const int result = m_modelMgr->repairMesh(models, cb, user);
+    if (result == 0) {
+        emit _modelRepaired(models);
+    }
+    return result;
+}
+
+bool GraphMgr::saveModel(const QString& path, ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
+    const Models models = m_modelMgr->getExtruderTypeMesh(graph::ET_NONE);
+    const int supportType = m_editMgr->getCurrentSupportType();
+    const bool withSupports = supportType == 0 || supportType == 2;
+    return m_modelMgr->saveMesh(path, models, withSupports, true, cb, user) == 0;
+}
+
+bool GraphMgr::saveProj(const QString& path, const QImage& thumbnail, ProgressCallback cb,
+                        void* user) {
+    const WorkerLease lease(this);
+    if (m_projectMgr->saveProject(path, thumbnail, QImage(), cb, user) != 0) {
+        return false;
+    }
+    emit projStateUpdated();
+    return true;
+}
+
+bool GraphMgr::saveProj(const QImage& thumbnail, ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
+    if (m_projectMgr->saveProject(thumbnail, QImage(), cb, user) != 0) {
+        return false;
+    }
+    emit projStateUpdated();
+    return true;
+}
+
+int GraphMgr::cutPickedModel(const Models& models, bool keepPos, ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
+    Models parts;
+    Models replaced;
+    const int result = m_editMgr->cutModel(parts, replaced, models, keepPos, cb, user);
+    if (result != 0) {
+        return result;
+    }
+    if (parts.empty()) {
+        // The GUI thread draws and picks meanwhile: the picks are dropped there.
+        emit _picksDropped();
+        return 0;
+    }
+    for (const auto& part : parts) {
+        m_modelMgr->isMeshError(part);
+    }
+    emit _modelCuted(replaced, parts);
+    return 0;
+}
+
+int GraphMgr::splitPickedModels(Models& models, ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
+    Models results;
+    const int result = m_editMgr->splitModels(results, models, cb, user);
+    if (result != 0) {
+        emit _picksDropped();
+        return result;
+    }
+    for (const auto& model : results) {
+        m_modelMgr->isMeshError(model);
+    }
+    emit _modelSplited(models, results);
+    return 0;
+}
+
+int GraphMgr::generateSupport(const Models& models, const support::SupportParam& param,
+                              ProgressCallback cb, void* user) {
+    const WorkerLease lease(this);
+    graph::SupportPtrs supports;
+    const int result = m_editMgr->generateSupport(supports, models, param, cb, user);
+    if (result == 0) {
+        emit _supportGenerated(supports);
+    }
+    return result;
+}
+
+// --- Result slots (GUI thread) ----------------------------------------------
+
+void GraphMgr::onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder) {
+    m_sceneMgr->clearPickedModels();
+    m_editMgr->addModel(idList, extruder, true);
+    emit modelCntChanged();
+    emit pickedModelChanged();
+    emitEdited();
+    emit modelLoaded(idList);
+}
+
+void GraphMgr::onLoadGcode(graph::GcodeId id) {
+    m_sceneMgr->clearGcodeModel();
+    m_sceneMgr->addGcodeModel(id);
+    emit gcodeLoaded();
+    emit projStateUpdated();
+    emit sceneUpdated();
+}
+
+void GraphMgr::onLoadProject(graph::ProjectPtr ptr) {
+    m_projectMgr->clearProject();
+    m_projectMgr->applyProject(ptr);
+    emit frameModeChanged();
+    emit projLoaded();
+    emit modelCntChanged();
+    emit pickedModelChanged();
+    emitEdited();
+}
+
+void GraphMgr::onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList) {
+    m_editMgr->replaceModel(retList, idList);
+    m_sceneMgr->clearPickedModels();
+    emit modelCntChanged();
+    emit pickedModelChanged();
+    emitEdited();
+}
+
+void GraphMgr::onSplitModel(graph::ModelPtrs idList, graph::ModelPtrs retList) {
+    onCutModel(idList, retList);
+    emit modelSplited(retList, idList);
+}
+
+void GraphMgr::onRepairModel(graph::ModelPtrs idList) {
+    m_modelMgr->updateMesh(idList);
+    emit modelRepaired();
+    emit pickedModelChanged();
+    emitEdited();
+}
+
+void GraphMgr::onSupportGenerated(graph::SupportPtrs idList) {
+    m_editMgr->addSupport(idList);
+    emitEdited();
+}
+
+void GraphMgr::onPicksDropped() {
+    m_sceneMgr->clearPickedModels();
+    emit pickedModelChanged();
+}

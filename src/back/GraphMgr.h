@@ -1,0 +1,390 @@
+#pragma once
+
+#include "graph/src/AxisType.h"
+#include "graph/src/CutPlaneType.h"
+#include "graph/src/DraggingMode.h"
+#include "graph/src/ExtruderType.h"
+#include "graph/src/FrameMode.h"
+#include "graph/src/GcodeId.h"
+#include "graph/src/GcodeRenderMode.h"
+#include "graph/src/HighlightType.h"
+#include "graph/src/PickMode.h"
+#include "graph/src/Project.h"
+#include "graph/src/ProjectionMode.h"
+#include "graph/src/RenderMode.h"
+#include "qxmesh/src/base/Progress.h"
+#include "src/back/Singleton.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+class QVector3D;
+template <typename T>
+class QVector;
+
+namespace support {
+struct SupportParam;
+}
+
+namespace graph {
+class EditManager;
+class GraphFactory;
+class MaterialManager;
+class Model;
+class ModelManager;
+class ProjectManager;
+class SceneManager;
+class Support;
+struct AnaglyphParam;
+struct GcodeCommentValue;
+struct GcodeInfo;
+struct GTimeParam;
+struct PrimeTowerParam;
+struct TextInfo;
+typedef std::vector<std::shared_ptr<Model>> ModelPtrs;
+typedef std::vector<std::shared_ptr<Support>> SupportPtrs;
+} // namespace graph
+
+// The user interface's one door into the graph library: the document of
+// models, the 3-D scene and the editing with its undo history.
+//
+// Threads: the object lives on the GUI thread and is first used there while
+// the 3-D view's OpenGL context is current (the scene compiles its programs
+// then). The forwarders and result slots run on the GUI thread. The
+// worker-side operations (loads, saves, cut, split, repair, supports) run on
+// the task thread; they never change the document themselves but emit a
+// private result signal, queued to a slot here, and that slot puts the result
+// into the document on the GUI thread and emits the public signals.
+//
+// Signals after an edit: the edit's own signal first, then projEdited,
+// projStateUpdated and sceneUpdated ("E" in the comments below); a view-only
+// change emits sceneUpdated ("S"). Operations the graph library refuses pass
+// its failure value through and emit what the rule gives for it.
+class GraphMgr : public QObject, public Singleton<GraphMgr> {
+    Q_OBJECT
+    friend class Singleton<GraphMgr>;
+
+public:
+    using Models = std::vector<std::shared_ptr<graph::Model>>;
+    using ProgressCallback = qxmesh::ProgressCallback;
+
+    // --- Worker-side operations (task thread) -------------------------------
+    // Results are the managers' own: 0 success, 1 failure, 2 out of memory,
+    // 3 another error; nothing is emitted on failure.
+    int loadModel(const QString& path, graph::ExtruderType extruder, ProgressCallback cb,
+                  void* user);
+    int loadAnaglyphImage(const QImage& image, const QString& name,
+                          const graph::AnaglyphParam& param, graph::ExtruderType extruder);
+    int loadGcode(const QString& path, const QString& name, const graph::GTimeParam& param,
+                  ProgressCallback cb, void* user);
+    int loadProj(const QString& path, ProgressCallback cb, void* user);
+    // Models only returned, without the mesh test or the lay-flat plane (gallery).
+    int readModel(const QString& path, Models& models, ProgressCallback cb, void* user);
+    int repairModel(const Models& models, ProgressCallback cb, void* user);
+    bool saveModel(const QString& path, ProgressCallback cb, void* user);
+    bool saveProj(const QString& path, const QImage& thumbnail, ProgressCallback cb, void* user);
+    // Under the project's own name; succeeds without writing when unmodified.
+    bool saveProj(const QImage& thumbnail, ProgressCallback cb, void* user);
+    // A cut that cuts nothing and a split that fails drop the picks, on the
+    // GUI thread, so that the panels showing them refresh.
+    int cutPickedModel(const Models& models, bool keepPos, ProgressCallback cb, void* user);
+    int splitPickedModels(Models& models, ProgressCallback cb, void* user);
+    int generateSupport(const Models& models, const support::SupportParam& param,
+                        ProgressCallback cb, void* user);
+
+    // --- View and camera ----------------------------------------------------
+    void render();
+    void removeUnrenderableModel();
+    void setViewport(int x, int y, int w, int h);
+    bool setViewMode(int x, int y);
+    void yaw(float degrees);
+    void pitch(float degrees);
+    void scale(float factor);
+    void translate(int x0, int y0, int x1, int y1);
+    void mouseScale(int x, int y, float factor);
+    bool setProjectionMode(graph::ProjectionMode mode);
+    void clearVisualSlice();
+    void setClipPlane(float height);
+    // Calls the scene only for a new angle.
+    void setSteepAngle(float degrees);
+    void setHighlightType(graph::HighlightType type);
+    void enableFacetHighlight(bool enable);
+    void showPickedFacet(bool show);
+    bool highlightPickedFacet(int x, int y);
+    // Two RGB colours; each gets alpha 1.
+    void setBackgroundColor(float r1, float g1, float b1, float r2, float g2, float b2);
+    void setFrameColor(float* floor, float* frame);
+    bool setFrameSize(float x, float y, float z);
+    void setFrameDittoMidSpace(float space);
+    void setFrameExtruderSideSpace(float space);
+    // Calls the scene only for a new mode: frameModeChanged, then E.
+    void setFrameMode(graph::FrameMode mode);
+    // Leaving the G-code preview drops the job shown; projStateUpdated when
+    // the mode changed.
+    void setRenderMode(graph::RenderMode mode);
+
+    // --- Picking ------------------------------------------------------------
+    bool pointPick(int x, int y, bool hover);
+    bool pointPickModel(int x, int y, bool hover);
+    bool rectanglePick(int x0, int y0, int x1, int y1);
+    void setPickMode(graph::PickMode mode);
+    bool clearPickedModel();
+    bool clearPickedSupports();
+    void clearSupportPickState();
+    void setModelSelected(const Models& models);
+
+    // --- Transforms, arrangement and drags ----------------------------------
+    bool movePickedModel(float x, float y, float z);
+    bool rotatePickedModel(float axisX, float axisY, float axisZ, float degrees);
+    bool scalePickedModel(float x, float y, float z);
+    int mirrorPickedModel(graph::AxisType axis);
+    bool centerAndPlatformModelList(const Models& models, bool undoable);
+    bool layoutModel(float spacing);
+    int layoutModelList(const Models& models);
+    int levelModel(const std::shared_ptr<graph::Model>& model);
+    bool snapModel(int x, int y, bool& hasSupport);
+    void setDraggingMode(graph::DraggingMode mode);
+    void beginDragPickedModel(int x, int y);
+    void dragPickedModel(int x, int y, bool vertical);
+    void endDragPickedModel();
+
+    // --- Models -------------------------------------------------------------
+    bool deleteModelList(const Models& models);
+    int duplicatePickedModel(int count);
+    bool setPickedModelExtruder(graph::ExtruderType extruder);
+    bool convertToSingleExtruder();
+    void setModelName(const std::shared_ptr<graph::Model>& model, const QString& name);
+    void bindPickedModels();
+    void unbindPickedModels();
+
+    // --- Cut plane ----------------------------------------------------------
+    bool addCutPlane(graph::CutPlaneType type);
+    // The two end points of the cut line drawn in the view.
+    bool addCutPlane(float x0, float y0, float x1, float y1);
+    bool beginDragCutPlane(float x, float y);
+    bool dragCutPlane(float x, float y);
+    bool endDragCutPlane();
+    bool removeCutPlane();
+    bool setCutPlaneDist(float distance);
+    float getCutPlaneDist();
+
+    // --- Supports -----------------------------------------------------------
+    bool addSupport(int x, int y, const support::SupportParam& param, bool preview);
+    bool beginAddSupport(int x, int y);
+    bool dragPreviewSupport(int x, int y, const support::SupportParam& param);
+    bool endAddSupport(int x, int y, const support::SupportParam& param);
+    bool deleteSupport(int x, int y);
+    bool mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight,
+                             bool preview);
+    void resetPreviewedSupport();
+    bool removePickedModelSupport(bool undoable);
+    bool removeModelSupport(bool undoable);
+    bool setPickedSupportExtruder(graph::ExtruderType extruder);
+
+    // --- Prime towers -------------------------------------------------------
+    bool addPrimeTower(graph::ExtruderType extruder, int x, int y,
+                       const graph::PrimeTowerParam& param, bool preview);
+    bool deletePrimeTower(int x, int y);
+    void clearPrimeTower(bool undoable);
+    // E when the setting changed, in either direction.
+    void setDoublePrimeTower(bool on);
+    void resetPreviewedPrimeTower();
+
+    // --- G-code preview -----------------------------------------------------
+    void setGcodeCurrentLayer(int layer);
+    void setGcodeCurrentLayerItem(int item);
+    void setGcodeCurrentLayerOnly(bool only);
+    void setGcodeRetractionVisible(bool visible);
+    void setGcodeTravelVisible(bool visible);
+    void setGcodeRenderMode(graph::GcodeRenderMode mode);
+    void setGcodeHeightRange(float minimum, float maximum);
+
+    // --- Undo ---------------------------------------------------------------
+    bool canUndoEdit();
+    bool canRedoEdit();
+    void clearUndoStack();
+
+    // --- Queries (no signals) -----------------------------------------------
+    graph::RenderMode getRenderMode();
+    graph::FrameMode getFrameMode();
+    int getModelCnt();
+    bool hasSlc();
+    int getModelSupportCnt();
+    bool isModelSelected(const std::shared_ptr<graph::Model>& model);
+    bool isModelOnPlatform();
+    bool isSupportInFrame(float sx, float sy, float sz, float mx, float my, float mz);
+    bool isPrimeTowerOutOfPlatform();
+    bool getGcodeCommentValue(graph::GcodeCommentValue& out);
+    int sortModels(Models& models, float& minSpace, float xSpace, float ySpace, float heightLimit);
+    void getPickedModelList(Models& models);
+
+    int getPickedModelCnt();
+    int getPickedModelPos(float& x, float& y, float& z);
+    int getPickedModelSize(float& x, float& y, float& z);
+    int getPickedModelSupportCnt();
+    bool hasSupportPicked();
+    int getCurrentSupportType();
+    bool hasBindModelPicked();
+    bool isDoublePrimeTower();
+    int getPrimeTowerCnt();
+    bool getPrimeTowerParam(graph::ExtruderType extruder, graph::PrimeTowerParam& param);
+    bool getPrimeTowerPosition(graph::ExtruderType extruder, float& x, float& y);
+
+    graph::ExtruderType getModelExtruder(const std::shared_ptr<graph::Model>& model);
+    QString getModelName(const std::shared_ptr<graph::Model>& model);
+    bool isModelError(const std::shared_ptr<graph::Model>& model);
+    float getGcodeCurrentHeight();
+    int getGcodeCurrentLayer();
+    int getGcodeCurrentLayerItem();
+    int getGcodeCurrentLayerItemCount();
+    void getGcodeCurrentPos(float& x, float& y, float& z);
+    float getGcodeEstimatedMaterial(graph::ExtruderType extruder);
+    QString getGcodeFileName();
+    bool getGcodeHeightRange(float& minimum, float& maximum);
+    int getGcodeLayerCnt();
+    int getGcodeLayerItemCount(int layer);
+    graph::GcodeRenderMode getGcodeRenderMode();
+    void getGcodeText(int layer, int item, std::string& text, int& line);
+    bool isGcodeCurrentLayerOnly();
+    bool isGcodeRetractionVisible();
+    bool isGcodeTravelVisible();
+    void getModelList(Models& models);
+
+    QString getProjectName();
+    bool isDirty();
+    // The project has no file of its own yet.
+    bool isProjNew();
+
+    // File suffixes, lower case without the point.
+    QStringList getModelExtList();
+    QStringList getSaveAsModelExtList();
+    QStringList getSlcExtList();
+    QStringList getGcodeExtList();
+    QStringList getXGcodeExtList();
+    QStringList getX3gExtList();
+    QStringList getProjExtList();
+    QStringList getImgExtList();
+
+    // Thumbnails, drawn with the calling thread's OpenGL context.
+    bool getModelThumb(QImage& image, int width, int height, bool withSupports, bool transparent,
+                       float margin);
+    bool getModelListThumb(const Models& models, QImage& image, int width, int height,
+                           bool withSupports, bool transparent, float margin);
+
+    // --- Helpers over several calls -----------------------------------------
+    // The document's name for titles, save dialogs and sliced files: the last
+    // model file loaded while the project has no file, else the project name.
+    QString getSceneName();
+    // Duplicate and mirror printing use both extruders.
+    void getExtruderUsed(bool& right, bool& left);
+    void getModelExtruderUsed(bool& right, bool& left);
+    void getSupportExtruderUsed(bool& right, bool& left);
+    int getPickedSlcCnt();
+    void getModelAabb(QVector3D& min, QVector3D& max, bool withSupports);
+    bool isModelInFrame(float sx, float sy, float sz, float mx, float my, float mz);
+    bool isGcodeInFrame();
+    bool isGcodeInFrame(const graph::GcodeInfo& info);
+    bool isModelListPosFitPlatform(const Models& models);
+    void getGcodeEstimated(float& time, float& right, float& left, float extruderChangeTime);
+    // The drag read-outs that have a text, in order.
+    void getDragText(QVector<graph::TextInfo>& out);
+
+public slots:
+    void setHomeView();
+    void setTopView();
+    void setBottomView();
+    void setFrontView();
+    void setBackView();
+    void setLeftView();
+    void setRightView();
+    void setShowOutline(bool show);
+    void setShowOverhang(bool show);
+    void setVisualSlice(bool show);
+    void pickAll();
+    void centerPickedModel();
+    void onPlatformPickedModel();
+    void maximizePickedModel();
+    void resetPickedModelPos();
+    void resetPickedModelRotation();
+    void resetPickedModelSize();
+    void alignDualPickedModels();
+    void deletePickedModel();
+    void duplicatePickedModel();
+    void resetPickedModelExtruder();
+    void newProj();
+    void deletePickedSupport();
+    void undoEdit();
+    void redoEdit();
+
+signals:
+    void sceneUpdated();
+    void projEdited();
+    void projStateUpdated();
+    void projLoaded();
+    void modelCntChanged();
+    void modelLoaded(graph::ModelPtrs idList);
+    void modelRepaired();
+    void modelSplited(graph::ModelPtrs desModels, graph::ModelPtrs srcModels);
+    void pickedModelChanged();
+    void pickedModelMoved();
+    void pickedModelRotated();
+    void pickedModelScaled();
+    void pickedSupportChanged();
+    void cutPosChanged();
+    void frameModeChanged();
+    void gcodeLoaded();
+    void gcodeRenderModeChanged(graph::GcodeRenderMode mode);
+    void currentGcodeChanged();
+    void undoRedoEdit();
+
+    // Results of the worker-side operations, queued to the slots below.
+    void _modelLoaded(graph::ModelPtrs idList, graph::ExtruderType extruder);
+    void _gcodeLoaded(graph::GcodeId id);
+    void _projectLoaded(graph::ProjectPtr ptr);
+    void _modelCuted(graph::ModelPtrs idList, graph::ModelPtrs retList);
+    void _modelSplited(graph::ModelPtrs idList, graph::ModelPtrs retList);
+    void _modelRepaired(graph::ModelPtrs idList);
+    void _supportGenerated(graph::SupportPtrs idList);
+    // A cut that cut nothing or a split that failed: the picks go.
+    void _picksDropped();
+
+private slots:
+    void onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder);
+    void onLoadGcode(graph::GcodeId id);
+    void onLoadProject(graph::ProjectPtr ptr);
+    void onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList);
+    void onSplitModel(graph::ModelPtrs idList, graph::ModelPtrs retList);
+    void onRepairModel(graph::ModelPtrs idList);
+    void onSupportGenerated(graph::SupportPtrs idList);
+    void onPicksDropped();
+
+private:
+    GraphMgr();
+
+    // projEdited, projStateUpdated, sceneUpdated.
+    void emitEdited();
+    // The signals a pick's update (a graph::UpdateType) asks for.
+    void emitPickUpdate(int update, bool hover);
+
+    graph::GraphFactory* m_factory = nullptr;
+    graph::SceneManager* m_sceneMgr = nullptr;
+    graph::MaterialManager* m_materialMgr = nullptr;
+    graph::ModelManager* m_modelMgr = nullptr;
+    graph::ProjectManager* m_projectMgr = nullptr;
+    graph::EditManager* m_editMgr = nullptr;
+};
+
+Q_DECLARE_METATYPE(graph::ExtruderType)
+Q_DECLARE_METATYPE(graph::GcodeId)
+Q_DECLARE_METATYPE(std::shared_ptr<graph::Model>)
+Q_DECLARE_METATYPE(graph::ModelPtrs)
+Q_DECLARE_METATYPE(graph::ProjectPtr)
+Q_DECLARE_METATYPE(graph::SupportPtrs)
+Q_DECLARE_METATYPE(graph::GcodeRenderMode)

@@ -1,0 +1,822 @@
+// The forwarders of the graph facade: one manager call each, then the change
+// signals its rule gives. "E" is projEdited, projStateUpdated, sceneUpdated.
+
+#include "src/back/GraphMgr.h"
+
+#include "gcode/src/GcodeCommentValue.h"
+#include "graph/src/EditManager.h"
+#include "graph/src/MaterialManager.h"
+#include "graph/src/ModelManager.h"
+#include "graph/src/PrimeTowerParam.h"
+#include "graph/src/ProjectManager.h"
+#include "graph/src/SceneManager.h"
+#include "graph/src/TextInfo.h"
+#include "graph/src/UpdateType.h"
+#include "graph/src/ViewMode.h"
+
+#include <QImage>
+#include <QVector3D>
+#include <QVector>
+
+// --- View and camera --------------------------------------------------------
+
+void GraphMgr::render() {
+    m_sceneMgr->render();
+}
+
+void GraphMgr::removeUnrenderableModel() {
+    m_modelMgr->removeUnrenderableModel();
+}
+
+void GraphMgr::setViewport(int x, int y, int w, int h) {
+    m_sceneMgr->setViewport(x, y, w, h);
+    emit sceneUpdated();
+}
+
+bool GraphMgr::setViewMode(int x, int y) {
+    const bool changed = m_sceneMgr->setViewMode(x, y);
+    if (changed) {
+        emit sceneUpdated();
+    }
+    return changed;
+}
+
+void GraphMgr::setHomeView() {
+    m_sceneMgr->setViewMode(graph::VM_HOME);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setTopView() {
+    m_sceneMgr->setViewMode(graph::VM_TOP);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setBottomView() {
+    m_sceneMgr->setViewMode(graph::VM_BOTTOM);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setFrontView() {
+    m_sceneMgr->setViewMode(graph::VM_FRONT);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setBackView() {
+    m_sceneMgr->setViewMode(graph::VM_BACK);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setLeftView() {
+    m_sceneMgr->setViewMode(graph::VM_LEFT);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setRightView() {
+    m_sceneMgr->setViewMode(graph::VM_RIGHT);
+    emit sceneUpdated();
+}
+
+void GraphMgr::yaw(float degrees) {
+    m_sceneMgr->yaw(degrees);
+    emit sceneUpdated();
+}
+
+void GraphMgr::pitch(float degrees) {
+    m_sceneMgr->pitch(degrees);
+    emit sceneUpdated();
+}
+
+void GraphMgr::scale(float factor) {
+    m_sceneMgr->scale(factor);
+    emit sceneUpdated();
+}
+
+void GraphMgr::translate(int x0, int y0, int x1, int y1) {
+    m_sceneMgr->translate(float(x0), float(y0), float(x1), float(y1));
+    emit sceneUpdated();
+}
+
+void GraphMgr::mouseScale(int x, int y, float factor) {
+    m_sceneMgr->mouseScale(float(x), float(y), factor);
+    emit sceneUpdated();
+}
+
+bool GraphMgr::setProjectionMode(graph::ProjectionMode mode) {
+    const bool changed = m_sceneMgr->setProjectionMode(mode);
+    if (changed) {
+        emit sceneUpdated();
+    }
+    return changed;
+}
+
+void GraphMgr::setShowOutline(bool show) {
+    if (m_sceneMgr->showOutline(show)) {
+        emit sceneUpdated();
+    }
+}
+
+void GraphMgr::setShowOverhang(bool show) {
+    if (m_sceneMgr->showOverhang(show)) {
+        emit sceneUpdated();
+    }
+}
+
+void GraphMgr::setVisualSlice(bool show) {
+    m_sceneMgr->showVisualSlice(show);
+    emit sceneUpdated();
+}
+
+void GraphMgr::clearVisualSlice() {
+    m_sceneMgr->clearVisualSlice();
+    emit sceneUpdated();
+}
+
+void GraphMgr::setClipPlane(float height) {
+    m_sceneMgr->setClipPlane(height);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setSteepAngle(float degrees) {
+    if (degrees == m_sceneMgr->steepAngle()) {
+        return;
+    }
+    m_sceneMgr->setSteepAngle(degrees);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setHighlightType(graph::HighlightType type) {
+    m_sceneMgr->setHighlightType(type);
+}
+
+void GraphMgr::enableFacetHighlight(bool enable) {
+    m_sceneMgr->enableFacetHighlight(enable);
+}
+
+void GraphMgr::showPickedFacet(bool show) {
+    m_sceneMgr->showPickedFacet(show);
+}
+
+bool GraphMgr::highlightPickedFacet(int x, int y) {
+    const bool result = m_sceneMgr->highlightPickedFacet(float(x), float(y));
+    emit sceneUpdated();
+    return result;
+}
+
+void GraphMgr::setBackgroundColor(float r1, float g1, float b1, float r2, float g2, float b2) {
+    m_materialMgr->setBackgroundColor(r1, g1, b1, 1.0f, r2, g2, b2, 1.0f);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setFrameColor(float* floor, float* frame) {
+    m_sceneMgr->setFrameColor(floor, frame);
+    emit sceneUpdated();
+}
+
+bool GraphMgr::setFrameSize(float x, float y, float z) {
+    return m_sceneMgr->setFrameSize(x, y, z);
+}
+
+void GraphMgr::setFrameDittoMidSpace(float space) {
+    m_sceneMgr->setFrameDittoMidSpace(space);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setFrameExtruderSideSpace(float space) {
+    m_sceneMgr->setFrameExtruderSideSpace(space);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setFrameMode(graph::FrameMode mode) {
+    if (mode == m_sceneMgr->frameMode()) {
+        return;
+    }
+    m_sceneMgr->setFrameMode(mode);
+    emit frameModeChanged();
+    emitEdited();
+}
+
+void GraphMgr::setRenderMode(graph::RenderMode mode) {
+    const graph::RenderMode old = m_sceneMgr->getRenderMode();
+    m_sceneMgr->setRenderMode(mode, true);
+    if (old == mode) {
+        return;
+    }
+    if (old == graph::RM_GCODE_PREVIEW) {
+        m_sceneMgr->clearGcodeModel();
+    }
+    emit projStateUpdated();
+}
+
+// --- Picking ----------------------------------------------------------------
+
+void GraphMgr::emitPickUpdate(int update, bool hover) {
+    if (update == graph::UT_NONE) {
+        return;
+    }
+    // A hover changes only what is drawn, never the selection.
+    if (!hover && update == graph::UT_MODEL) {
+        emit pickedModelChanged();
+    } else if (!hover && update == graph::UT_SUPPORT) {
+        emit pickedSupportChanged();
+    }
+    emit sceneUpdated();
+}
+
+bool GraphMgr::pointPick(int x, int y, bool hover) {
+    graph::UpdateType update = graph::UT_NONE;
+    const bool result = m_sceneMgr->pointPick(update, x, y, hover);
+    emitPickUpdate(update, hover);
+    return result;
+}
+
+bool GraphMgr::pointPickModel(int x, int y, bool hover) {
+    graph::UpdateType update = graph::UT_NONE;
+    const bool result = m_sceneMgr->pointPickModel(update, x, y, hover);
+    if (update != graph::UT_NONE) {
+        if (!hover) {
+            emit pickedModelChanged();
+        }
+        emit sceneUpdated();
+    }
+    return result;
+}
+
+bool GraphMgr::rectanglePick(int x0, int y0, int x1, int y1) {
+    graph::UpdateType update = graph::UT_NONE;
+    const bool result = m_sceneMgr->rectanglePick(update, x0, y0, x1, y1);
+    emitPickUpdate(update, false);
+    return result;
+}
+
+void GraphMgr::pickAll() {
+    graph::UpdateType update = graph::UT_NONE;
+    m_sceneMgr->pickAll(update);
+    emitPickUpdate(update, false);
+}
+
+void GraphMgr::setPickMode(graph::PickMode mode) {
+    m_sceneMgr->setPickMode(mode);
+}
+
+bool GraphMgr::clearPickedModel() {
+    const bool cleared = m_sceneMgr->clearPickedModels();
+    if (cleared) {
+        emit modelCntChanged();
+        emit pickedModelChanged();
+        emit sceneUpdated();
+    }
+    return cleared;
+}
+
+bool GraphMgr::clearPickedSupports() {
+    const bool cleared = m_sceneMgr->clearPickedSupports();
+    if (cleared) {
+        emit pickedSupportChanged();
+        emit sceneUpdated();
+    }
+    return cleared;
+}
+
+void GraphMgr::clearSupportPickState() {
+    m_sceneMgr->clearPickedSupports();
+    emit sceneUpdated();
+}
+
+void GraphMgr::setModelSelected(const Models& models) {
+    m_sceneMgr->setModelSelected(models);
+    emit pickedModelChanged();
+    emit sceneUpdated();
+}
+
+// --- Transforms, arrangement and drags --------------------------------------
+
+bool GraphMgr::movePickedModel(float x, float y, float z) {
+    const bool done = m_editMgr->translatePickedModel(x, y, z);
+    if (done) {
+        emit pickedModelMoved();
+        emitEdited();
+    }
+    return done;
+}
+
+bool GraphMgr::rotatePickedModel(float axisX, float axisY, float axisZ, float degrees) {
+    const bool done = m_editMgr->rotatePickedModel(axisX, axisY, axisZ, degrees);
+    if (done) {
+        emit pickedModelMoved();
+        emit pickedModelRotated();
+        emit pickedModelScaled();
+        emitEdited();
+    }
+    return done;
+}
+
+bool GraphMgr::scalePickedModel(float x, float y, float z) {
+    const bool done = m_editMgr->scalePickedModel(x, y, z);
+    if (done) {
+        emit pickedModelScaled();
+        emitEdited();
+    }
+    return done;
+}
+
+int GraphMgr::mirrorPickedModel(graph::AxisType axis) {
+    const int result = m_editMgr->mirrorPickedModel(axis);
+    if (result == 0) {
+        emitEdited();
+    }
+    return result;
+}
+
+void GraphMgr::centerPickedModel() {
+    if (m_editMgr->centerPickedModel()) {
+        emit pickedModelMoved();
+        emitEdited();
+    }
+}
+
+void GraphMgr::onPlatformPickedModel() {
+    if (m_editMgr->platformPickedModel()) {
+        emit pickedModelMoved();
+        emitEdited();
+    }
+}
+
+void GraphMgr::maximizePickedModel() {
+    if (m_editMgr->maximizePickedModel(true, 0.0f)) {
+        emit pickedModelScaled();
+        emitEdited();
+    }
+}
+
+void GraphMgr::resetPickedModelPos() {
+    if (m_editMgr->resetPickedModelPosition()) {
+        emit projEdited();
+        emit pickedModelMoved();
+        emit projStateUpdated();
+        emit sceneUpdated();
+    }
+}
+
+void GraphMgr::resetPickedModelRotation() {
+    if (m_editMgr->resetPickedModelRotation()) {
+        emit pickedModelRotated();
+        emit pickedModelScaled();
+        emitEdited();
+    }
+}
+
+void GraphMgr::resetPickedModelSize() {
+    if (m_editMgr->resetPickedModelScale()) {
+        emit pickedModelScaled();
+        emitEdited();
+    }
+}
+
+void GraphMgr::alignDualPickedModels() {
+    m_editMgr->unifyPickedModels();
+    emit pickedModelMoved();
+    emit pickedModelRotated();
+    emit pickedModelScaled();
+    emitEdited();
+}
+
+bool GraphMgr::centerAndPlatformModelList(const Models& models, bool undoable) {
+    const bool done = m_editMgr->centerAndPlatformModel(models, undoable);
+    if (done) {
+        emit pickedModelMoved();
+        emitEdited();
+    }
+    return done;
+}
+
+bool GraphMgr::layoutModel(float spacing) {
+    const bool done = m_editMgr->layoutModels(spacing, graph::LT_DEFAULT);
+    if (done) {
+        if (m_editMgr->getPickedModelCount() != 0) {
+            emit pickedModelMoved();
+            emit pickedModelScaled();
+        }
+        emitEdited();
+    }
+    return done;
+}
+
+int GraphMgr::layoutModelList(const Models& models) {
+    const int result = m_editMgr->layoutModel(models);
+    if (result == 0) {
+        emit pickedModelMoved();
+        emitEdited();
+    }
+    return result;
+}
+
+int GraphMgr::levelModel(const std::shared_ptr<graph::Model>& model) {
+    const int result = m_editMgr->levelModel(model);
+    if (result == 0) {
+        emitEdited();
+    }
+    return result;
+}
+
+bool GraphMgr::snapModel(int x, int y, bool& hasSupport) {
+    const bool done = m_editMgr->orientModel(float(x), float(y), hasSupport);
+    if (done) {
+        emit pickedModelMoved();
+        emit pickedModelScaled();
+        emitEdited();
+    }
+    return done;
+}
+
+void GraphMgr::setDraggingMode(graph::DraggingMode mode) {
+    m_editMgr->setDraggingMode(mode);
+}
+
+void GraphMgr::beginDragPickedModel(int x, int y) {
+    m_editMgr->beginDragPickedModel(x, y);
+}
+
+void GraphMgr::dragPickedModel(int x, int y, bool vertical) {
+    m_editMgr->dragPickedModel(x, y, vertical);
+    switch (m_editMgr->getDraggingMode()) {
+    case graph::DM_SCALE:
+        emit pickedModelScaled();
+        break;
+    case graph::DM_ROTATE:
+        emit pickedModelRotated();
+        emit pickedModelScaled();
+        break;
+    case graph::DM_TRANSLATE:
+        emit pickedModelMoved();
+        break;
+    default:
+        break;
+    }
+    emitEdited();
+}
+
+void GraphMgr::endDragPickedModel() {
+    m_editMgr->endDragPickedModel();
+    emit pickedModelMoved();
+    emitEdited();
+}
+
+// --- Models -----------------------------------------------------------------
+
+void GraphMgr::deletePickedModel() {
+    if (m_editMgr->deletePickedModel()) {
+        emit modelCntChanged();
+        emit pickedModelChanged();
+        emitEdited();
+    }
+}
+
+bool GraphMgr::deleteModelList(const Models& models) {
+    const bool done = m_editMgr->deleteModel(models);
+    if (done) {
+        emit modelCntChanged();
+        emitEdited();
+    }
+    return done;
+}
+
+int GraphMgr::duplicatePickedModel(int count) {
+    const int result = m_editMgr->duplicatePickedModel(count);
+    emit modelCntChanged();
+    emitEdited();
+    return result;
+}
+
+void GraphMgr::duplicatePickedModel() {
+    if (m_editMgr->duplicatePickedModel(1) == 0) {
+        emit modelCntChanged();
+        emitEdited();
+    }
+}
+
+bool GraphMgr::setPickedModelExtruder(graph::ExtruderType extruder) {
+    const bool done = m_editMgr->setPickedModelExtruder(extruder);
+    if (done) {
+        emitEdited();
+    }
+    return done;
+}
+
+void GraphMgr::resetPickedModelExtruder() {
+    if (m_editMgr->resetPickedModelExtruder()) {
+        emitEdited();
+    }
+}
+
+bool GraphMgr::convertToSingleExtruder() {
+    const bool done = m_editMgr->convertToSingleExtruder();
+    if (done) {
+        emitEdited();
+    }
+    return done;
+}
+
+void GraphMgr::setModelName(const std::shared_ptr<graph::Model>& model, const QString& name) {
+    m_editMgr->setModelName(model, name);
+}
+
+namespace {
+
+// The order in which a bind or an unbind announces itself.
+void emitGroupChange(GraphMgr& mgr) {
+    emit mgr.projStateUpdated();
+    emit mgr.projEdited();
+    emit mgr.sceneUpdated();
+    emit mgr.modelCntChanged();
+    emit mgr.pickedModelChanged();
+}
+
+} // namespace
+
+void GraphMgr::bindPickedModels() {
+    if (m_editMgr->bindModels(m_sceneMgr->getPickedModel())) {
+        emitGroupChange(*this);
+    }
+}
+
+void GraphMgr::unbindPickedModels() {
+    if (m_editMgr->unbindModels(m_sceneMgr->getPickedModel())) {
+        emitGroupChange(*this);
+    }
+}
+
+void GraphMgr::newProj() {
+    m_projectMgr->clearProject();
+    m_projectMgr->newProject();
+    emit modelCntChanged();
+    emit pickedModelChanged();
+    emitEdited();
+}
+
+// --- Cut plane --------------------------------------------------------------
+
+bool GraphMgr::addCutPlane(graph::CutPlaneType type) {
+    const bool result = m_editMgr->addCutPlane(type);
+    emit cutPosChanged();
+    emit sceneUpdated();
+    return result;
+}
+
+bool GraphMgr::addCutPlane(float x0, float y0, float x1, float y1) {
+    const bool result = m_editMgr->addCutPlane(x0, y0, x1, y1);
+    emit cutPosChanged();
+    emit sceneUpdated();
+    return result;
+}
+
+bool GraphMgr::beginDragCutPlane(float x, float y) {
+    return m_editMgr->beginDragCutPlane(x, y);
+}
+
+bool GraphMgr::dragCutPlane(float x, float y) {
+    const bool result = m_editMgr->dragCutPlane(x, y);
+    emit cutPosChanged();
+    emit sceneUpdated();
+    return result;
+}
+
+bool GraphMgr::endDragCutPlane() {
+    const bool result = m_editMgr->endDragCutPlane();
+    emit sceneUpdated();
+    return result;
+}
+
+bool GraphMgr::removeCutPlane() {
+    const bool result = m_editMgr->removeCutPlane();
+    emit sceneUpdated();
+    return result;
+}
+
+bool GraphMgr::setCutPlaneDist(float distance) {
+    const bool result = m_editMgr->setCutPlaneDistance(distance);
+    emit cutPosChanged();
+    emit sceneUpdated();
+    return result;
+}
+
+float GraphMgr::getCutPlaneDist() {
+    float a = 0, b = 0, c = 0, d = 0;
+    m_editMgr->getCutPlaneInfo(a, b, c, d);
+    return d;
+}
+
+// --- Supports ---------------------------------------------------------------
+
+bool GraphMgr::addSupport(int x, int y, const support::SupportParam& param, bool preview) {
+    const bool done = m_editMgr->addSupport(x, y, param, preview);
+    if (done) {
+        // A preview is drawn but is not yet part of the document.
+        if (!preview) {
+            emit projEdited();
+            emit projStateUpdated();
+        }
+        emit sceneUpdated();
+    }
+    return done;
+}
+
+bool GraphMgr::beginAddSupport(int x, int y) {
+    const bool done = m_editMgr->beginAddSupport(x, y);
+    if (done) {
+        emit sceneUpdated();
+    }
+    return done;
+}
+
+bool GraphMgr::dragPreviewSupport(int x, int y, const support::SupportParam& param) {
+    const bool done = m_editMgr->dragPreviewSupport(x, y, param);
+    if (done) {
+        emit sceneUpdated();
+    }
+    return done;
+}
+
+bool GraphMgr::endAddSupport(int x, int y, const support::SupportParam& param) {
+    const bool done = m_editMgr->endAddSupport(x, y, param);
+    if (done) {
+        emitEdited();
+    }
+    return done;
+}
+
+bool GraphMgr::deleteSupport(int x, int y) {
+    const bool done = m_editMgr->removeSupport(x, y);
+    if (done) {
+        emitEdited();
+    }
+    return done;
+}
+
+bool GraphMgr::mouseMoveForSupport(int x, int y, const support::SupportParam& param,
+                                   bool showHeight, bool preview) {
+    const bool changed = m_editMgr->mouseMoveForSupport(x, y, param, showHeight, preview);
+    if (changed) {
+        emit sceneUpdated();
+    }
+    return changed;
+}
+
+void GraphMgr::resetPreviewedSupport() {
+    m_editMgr->resetPreviewedSupport();
+    emit sceneUpdated();
+}
+
+void GraphMgr::deletePickedSupport() {
+    if (m_editMgr->removePickedSupport()) {
+        emit pickedSupportChanged();
+        emitEdited();
+    }
+}
+
+bool GraphMgr::removePickedModelSupport(bool undoable) {
+    const bool done = m_editMgr->removePickedModelSupport(undoable);
+    if (done) {
+        emitEdited();
+    }
+    return done;
+}
+
+bool GraphMgr::removeModelSupport(bool undoable) {
+    const bool done =
+        m_editMgr->removeModelSupport(m_modelMgr->getExtruderTypeMesh(graph::ET_NONE), undoable);
+    emitEdited();
+    return done;
+}
+
+bool GraphMgr::setPickedSupportExtruder(graph::ExtruderType extruder) {
+    const bool done = m_editMgr->setPickedSupportExtruder(extruder);
+    if (done) {
+        emitEdited();
+    }
+    return done;
+}
+
+// --- Prime towers -----------------------------------------------------------
+
+bool GraphMgr::addPrimeTower(graph::ExtruderType extruder, int x, int y,
+                             const graph::PrimeTowerParam& param, bool preview) {
+    const bool done = m_editMgr->addPrimeTower(extruder, x, y, param, preview);
+    if (done) {
+        if (!preview) {
+            emit projEdited();
+            emit projStateUpdated();
+        }
+        emit sceneUpdated();
+    }
+    return done;
+}
+
+bool GraphMgr::deletePrimeTower(int x, int y) {
+    const bool done = m_editMgr->removePrimeTower(x, y);
+    if (done) {
+        emitEdited();
+    }
+    return done;
+}
+
+void GraphMgr::clearPrimeTower(bool undoable) {
+    const int before = m_editMgr->primeTowerCount();
+    m_editMgr->clearPrimeTowers(undoable);
+    if (before != 0) {
+        emitEdited();
+    }
+}
+
+void GraphMgr::setDoublePrimeTower(bool on) {
+    // Announced whenever the setting changes, switching off included; asking
+    // again afterwards also covers a refused change.
+    const bool before = m_editMgr->isDoublePrimeTower();
+    m_editMgr->setDoublePrimeTower(on);
+    if (m_editMgr->isDoublePrimeTower() != before) {
+        emitEdited();
+    }
+}
+
+void GraphMgr::resetPreviewedPrimeTower() {
+    m_editMgr->resetPreviewPrimeTower();
+    emit sceneUpdated();
+}
+
+// --- G-code preview ---------------------------------------------------------
+
+void GraphMgr::setGcodeCurrentLayer(int layer) {
+    m_modelMgr->setGcodeCurrentLayer(layer);
+    emit currentGcodeChanged();
+    emit sceneUpdated();
+}
+
+void GraphMgr::setGcodeCurrentLayerItem(int item) {
+    m_modelMgr->setGcodeCurrentLayerItem(item);
+    emit currentGcodeChanged();
+    emit sceneUpdated();
+}
+
+void GraphMgr::setGcodeCurrentLayerOnly(bool only) {
+    m_modelMgr->setGcodeCurrentLayerOnly(only);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setGcodeRetractionVisible(bool visible) {
+    m_modelMgr->setGcodeRetractionVisible(visible);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setGcodeTravelVisible(bool visible) {
+    m_modelMgr->setGcodeTravelVisible(visible);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setGcodeRenderMode(graph::GcodeRenderMode mode) {
+    m_modelMgr->setGcodeRenderMode(mode);
+    emit gcodeRenderModeChanged(mode);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setGcodeHeightRange(float minimum, float maximum) {
+    m_materialMgr->setGcodeLayerHeightRange(minimum, maximum);
+    emit sceneUpdated();
+}
+
+// --- Undo -------------------------------------------------------------------
+
+namespace {
+
+void emitUndoRedo(GraphMgr& mgr) {
+    emit mgr.pickedModelChanged();
+    emit mgr.pickedSupportChanged();
+    emit mgr.projEdited();
+    emit mgr.projStateUpdated();
+    emit mgr.undoRedoEdit();
+    emit mgr.sceneUpdated();
+}
+
+} // namespace
+
+void GraphMgr::undoEdit() {
+    if (m_editMgr->undo()) {
+        emitUndoRedo(*this);
+    }
+}
+
+void GraphMgr::redoEdit() {
+    if (m_editMgr->redo()) {
+        emitUndoRedo(*this);
+    }
+}
+
+bool GraphMgr::canUndoEdit() {
+    return m_editMgr->canUndo();
+}
+
+bool GraphMgr::canRedoEdit() {
+    return m_editMgr->canRedo();
+}
+
+void GraphMgr::clearUndoStack() {
+    m_editMgr->clearCommandStack();
+}

@@ -1,0 +1,98 @@
+#include "src/back/MissingFeatures.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <iterator>
+
+namespace {
+
+struct Row {
+    MissingFeature feature;
+    // The project's own English text, translated in the context "missing".
+    const char* sentence;
+};
+
+// One row per thing this build lacks; the comment names the work that
+// builds it and deletes the row.
+const Row kRows[] = {
+    // Mouse manipulators: moving, turning and scaling the picked models by dragging.
+    {MissingFeature::MouseDrag, "Moving models with the mouse is not available in this build."},
+    // Supports and prime towers in the document.
+    {MissingFeature::SupportEditing, "Editing supports is not available in this build."},
+    {MissingFeature::PrimeTowerEditing, "Editing wiping towers is not available in this build."},
+    // Plane cut: the cut plane's editing and the model cut.
+    {MissingFeature::Cut, "Cutting models is not available in this build."},
+    // Lay flat, level, groups, split into shells, unify and rename.
+    {MissingFeature::LayFlat,
+     "Laying a model flat on a clicked face is not available in this build."},
+    {MissingFeature::Level, "Levelling models is not available in this build."},
+    {MissingFeature::Groups, "Grouping models is not available in this build."},
+    {MissingFeature::Split, "Splitting models is not available in this build."},
+    {MissingFeature::Align, "Aligning models is not available in this build."},
+    {MissingFeature::Rename, "Renaming models is not available in this build."},
+    // The repair hand-over.
+    {MissingFeature::Repair, "Repairing models is not available in this build."},
+    // Relief, seal, tube, canister, lamp and sphere models from pictures.
+    {MissingFeature::ReliefModel, "Making models from pictures is not available in this build."},
+    // Project files: save and open whole documents.
+    {MissingFeature::ProjectFiles, "Project files are not available in this build."},
+    // The supports and wiping-tower panels.
+    {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
+    {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
+    // The expert slicing dialog.
+    {MissingFeature::ExpertSlicing, "Expert slicing is not available in this build."},
+    // Pictures through the open dialog, and the model gallery.
+    {MissingFeature::ReliefDialog, "Opening pictures as models is not available in this build."},
+    {MissingFeature::ModelGallery, "The model gallery is not available in this build."},
+    // Preferences, overhang angle and about box.
+    {MissingFeature::Preferences, "Preferences are not available in this build."},
+    {MissingFeature::OverhangThreshold,
+     "Setting the overhang threshold is not available in this build."},
+    {MissingFeature::About, "The about box is not available in this build."},
+    // The multi-printer window.
+    {MissingFeature::MultiMachineControl, "Multi-machine control is not available in this build."},
+    // The printer control panel.
+    {MissingFeature::ControlPanel, "The printer control panel is not available in this build."},
+    // Printer dialogs of the Tools menu.
+    {MissingFeature::UpdateFirmware, "Updating firmware is not available in this build."},
+    {MissingFeature::ResetMotherboard, "Resetting the motherboard is not available in this build."},
+    {MissingFeature::OnBoardPreferences, "On-board preferences are not available in this build."},
+    {MissingFeature::MachineInformation, "Machine information is not available in this build."},
+    // Connecting to a printer and starting a print from the window.
+    {MissingFeature::Connect, "Connecting to a printer is not available in this build."},
+    {MissingFeature::Print, "Printing is not available in this build."},
+    // Feedback by mail.
+    {MissingFeature::Feedback, "Sending feedback is not available in this build."},
+};
+
+const Row* find(MissingFeature feature) {
+    for (const Row& row : kRows) {
+        if (row.feature == feature) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace MissingFeatures {
+
+bool lacks(MissingFeature feature) {
+    return find(feature) != nullptr;
+}
+
+QString sentence(MissingFeature feature) {
+    const Row* row = find(feature);
+    return row ? QCoreApplication::translate("missing", row->sentence) : QString();
+}
+
+void tell(MissingFeature feature, QWidget* parent) {
+    if (lacks(feature)) {
+        QMessageBox::information(parent, QCoreApplication::translate("missing", "Information"),
+                                 sentence(feature));
+    }
+}
+
+} // namespace MissingFeatures

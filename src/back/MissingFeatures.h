@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What this build lacks: capabilities the graph library still refuses and
+// dialogs not built yet. The window's entry points ask the table before they
+// would reach one and show its sentence instead of acting. The work that
+// builds a capability deletes its row (the value may stay until its callers
+// are gone; lacks() then answers false).
+enum class MissingFeature {
+    // Refused by the graph library.
+    MouseDrag,
+    SupportEditing,
+    PrimeTowerEditing,
+    Cut,
+    LayFlat,
+    Level,
+    Groups,
+    Split,
+    Align,
+    Rename,
+    SaveMesh, // built: the model manager writes meshes
+    Repair,
+    ReliefModel,
+    ProjectFiles,
+    // Dialogs, panels and windows of later work.
+    SupportPanel,
+    PrimeTowerPanel,
+    ExpertSlicing,
+    ReliefDialog,
+    ModelGallery,
+    Preferences,
+    OverhangThreshold,
+    About,
+    MultiMachineControl,
+    ControlPanel,
+    UpdateFirmware,
+    ResetMotherboard,
+    OnBoardPreferences,
+    MachineInformation,
+    Connect,
+    Print,
+    Feedback,
+};
+
+namespace MissingFeatures {
+
+// True while the feature's row stands in the table.
+bool lacks(MissingFeature feature);
+// The sentence the user sees, translated; empty once the row is gone.
+QString sentence(MissingFeature feature);
+// The sentence in an information box titled "Information" over `parent`;
+// nothing once the row is gone.
+void tell(MissingFeature feature, QWidget* parent);
+
+} // namespace MissingFeatures
