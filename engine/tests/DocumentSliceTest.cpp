@@ -96,12 +96,7 @@ TEST_F(DocumentSliceTest, ASliceOnTheWorkerReadsTheDocumentWhileTheViewDraws) {
                                nullptr, nullptr);
         done = true;
     });
-    int frames = 0;
-    do {
-        m_manager.render();
-        glFinish();
-        ++frames;
-    } while (!done);
+    const int frames = drawUntil(done);
     worker.join();
     qunsetenv("QX_SCRIPTED_SLICER");
 

@@ -13,6 +13,7 @@
 #include "qxmesh/src/MeshLoader.h"
 #include "support/src/SupportParam.h"
 
+#include "ThreeMfFixtures.h"
 #include "support/SceneGl.h"
 
 #include <QCoreApplication>
@@ -91,15 +92,9 @@ protected:
         }));
         m_workerContext->moveToThread(worker.get());
         worker->start();
-        int frames = 0;
-        do {
-            m_manager.render();
-            glFinish();
-            ++frames;
-        } while (!done);
+        EXPECT_GT(drawUntil(done), 0);
         worker->wait();
         QCoreApplication::processEvents();
-        EXPECT_GT(frames, 0);
     }
 
     // The hand-over of a result: a queued call run on the GUI thread, as the
@@ -145,6 +140,10 @@ TEST_F(WorkerThreadTest, LoadedModelsAreNumberedWhenTheyEnterTheDocument) {
     m_scene->clearModel();
     ASSERT_TRUE(m_edit.addModel({first}, graph::ET_RIGHT, false));
 
+    const QString tetra = file("tetra.3mf");
+    ASSERT_TRUE(threemf::write(tetra.toStdString(), threemf::tetrahedron(1),
+                               "<item objectid=\"1\"/><item objectid=\"1\"/>"));
+
     Models loaded;
     int result = -1;
     runWhileDrawing([&] {
@@ -152,14 +151,17 @@ TEST_F(WorkerThreadTest, LoadedModelsAreNumberedWhenTheyEnterTheDocument) {
         bool error = false;
         result = m_models.loadModel(loaded, error, cube, true, true, nullptr, nullptr);
         result |= m_models.loadModel(loaded, error, cube, true, true, nullptr, nullptr);
+        result |= m_models.loadModel(loaded, error, tetra, true, true, nullptr, nullptr);
         const Models handed = loaded;
         toGui([this, handed] { m_edit.addModel(handed, graph::ET_LEFT, true); });
     });
     ASSERT_EQ(result, 0);
-    ASSERT_EQ(loaded.size(), 2u);
-    EXPECT_EQ(m_scene->getModels().size(), 3u);
-    EXPECT_EQ(loaded[0]->fullName(), "cube-1.stl");
-    EXPECT_EQ(loaded[1]->fullName(), "cube-2.stl");
+    ASSERT_EQ(loaded.size(), 4u);
+    EXPECT_EQ(m_scene->getModels().size(), 5u);
+    const char* names[] = {"cube-1.stl", "cube-2.stl", "tetra.3mf", "tetra-1.3mf"};
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        EXPECT_EQ(loaded[i]->fullName(), names[i]) << i;
+    }
     // The display lists made in the worker's context draw in the view's.
     m_scene->removeModel(first);
     EXPECT_GT(differingPixels(draw(), empty), 200);
