@@ -208,7 +208,8 @@ ShaderManager* ShaderManager::instance() {
     if (!set) {
         set.reset(new ShaderManager);
         if (context) {
-            // Emitted with the context current, on the thread that destroys it.
+            // Emitted on the thread that destroys the context, before it goes;
+            // Qt releases the programs' names with the context's share group.
             QObject::connect(
                 context, &QOpenGLContext::aboutToBeDestroyed, context,
                 [context] {
