@@ -24,6 +24,14 @@ set(QX_THREADED_TESTS
   qxback_WaitEventTest
   qxback_DblEventTest
   qxback_GraphMgrTest
+  # The task thread and the tasks it runs.
+  qxback_TaskMgrTest
+  qxback_TaskMgrNoContextTest
+  qxback_ModelTaskTest
+  qxback_TaskLoadFileTest
+  qxback_TaskLoadAnaglyphTest
+  qxback_TaskSaveFileTest
+  qxback_TaskSliceTest
 )
 
 if(QX_BUILD_TESTS AND NOT TARGET qx_threaded_tests)
