@@ -24,15 +24,15 @@ set(QX_THREADED_TESTS
   qxback_WaitEventTest
   qxback_DblEventTest
   qxback_GraphMgrTest
-  # The task thread and the tasks it runs.
-  qxback_TaskMgrTest
-  qxback_TaskMgrNoContextTest
-  qxback_ModelTaskTest
-  qxback_TaskLoadFileTest
-  qxback_TaskLoadAnaglyphTest
-  qxback_TaskSaveFileTest
-  qxback_TaskSliceTest
 )
+
+# Not yet here: tests that let Qt deliver queued calls while their worker
+# still runs (the task thread's). Qt 5 is not built with ThreadSanitizer and
+# hands a queued call over under a futex lock the sanitizer cannot see, so
+# every such hand-over shows as a race inside Qt; a suppression wide enough to
+# hide them (libQt5Core) would hide every race on a QThread too. Such a test
+# joins once it delivers its queued calls after the worker has stopped, as
+# graph/tests/WorkerThreadTest.cpp does, or with a Qt built for the sanitizer.
 
 if(QX_BUILD_TESTS AND NOT TARGET qx_threaded_tests)
   add_custom_target(qx_threaded_tests)

@@ -223,6 +223,8 @@ TEST_F(WorkerThreadTest, CopiesMadeOffTheGuiThreadAreNumberedByTheDocument) {
 TEST_F(WorkerThreadTest, SavesAndSlicesReadTheDocumentUnderALease) {
     const Models models = addTwoBoxes();
     const auto support = addSupport(models[0], Vector3(-25, -5, 0), Vector3(-15, 5, 0.5f));
+    // The last edit before the task leaves a box to be worked out again.
+    models[1]->rotate(Vector3(0, 0, 1), 0.5f, Vector3(20, 0, 0));
     struct Read {
         Models all;
         Models right;
@@ -259,8 +261,10 @@ TEST_F(WorkerThreadTest, SavesAndSlicesReadTheDocumentUnderALease) {
     EXPECT_EQ(read.supports, 1);
     EXPECT_EQ(read.types, 0);
     EXPECT_EQ(read.frame, graph::FM_NORMAL);
-    EXPECT_EQ(read.box.min, Vector3(-30, -10, 0));
-    EXPECT_EQ(read.box.max, Vector3(30, 10, 20));
+    const qxmesh::AABB box = graph::PublicFunc::getModelAABB(models, true);
+    EXPECT_EQ(read.box.min, box.min);
+    EXPECT_EQ(read.box.max, box.max);
+    EXPECT_GT(box.max.x, 30.5f); // turned: its corners reach further
     EXPECT_TRUE(read.sameDocumentAfter);
     // Both boxes and the support, twelve triangles each.
     ASSERT_EQ(read.saved, 0);
