@@ -19,15 +19,14 @@ set(QX_THREADED_TESTS
   com_ComTransferTest
   com_PrinterSimTest
   com_SimFaultTest
-  # The back end: the wait events, and the graph facade's worker-side
-  # operations on a thread of their own.
+  # The back end's wait events.
   qxback_WaitEventTest
   qxback_DblEventTest
-  qxback_GraphMgrTest
 )
 
-# Not yet here: tests that let Qt deliver queued calls while their worker
-# still runs (the task thread's). Qt 5 is not built with ThreadSanitizer and
+# Not yet here: tests that let Qt hand data between their threads (queued
+# calls delivered while the worker still runs, a QThread's end): the task
+# thread's and the graph facade's. Qt 5 is not built with ThreadSanitizer and
 # hands a queued call over under a futex lock the sanitizer cannot see, so
 # every such hand-over shows as a race inside Qt; a suppression wide enough to
 # hide them (libQt5Core) would hide every race on a QThread too. Such a test
