@@ -126,6 +126,11 @@ CancelToken Com::begin_upload() {
     return m_activeToken;
 }
 
+bool Com::upload_cancelled() const {
+    std::lock_guard<std::mutex> lock(m_shared);
+    return m_uploading && m_activeToken.cancelled();
+}
+
 void Com::end_upload() {
     std::lock_guard<std::mutex> lock(m_shared);
     m_uploading = false;
@@ -249,6 +254,7 @@ int Com::com_readline(char* buffer, int size, int& length, int timeout) {
     length = 0;
     if (!buffer || size <= 0)
         return COM_INVALID_ARGS;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
     if (m_count == 0) {
         int got = 0;
         const int rc =
@@ -296,9 +302,21 @@ int Com::com_readline(char* buffer, int size, int& length, int timeout) {
             reset_receive_buffer();
             return COM_BUFFER_TOO_SMALL;
         }
+        // The time-out bounds the line as a whole: a printer trickling a byte now
+        // and then must not hold a command for longer than it allows.
+        int wait = timeout;
+        if (timeout > 0) {
+            wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        deadline - std::chrono::steady_clock::now())
+                                        .count());
+            if (wait <= 0) {
+                log_message("%s: timeout", prefix);
+                return COM_TIMEOUT;
+            }
+        }
         int got = 0;
         const int rc = receive_transfer(m_buf.get() + m_count, static_cast<int>(m_bufCap - m_count),
-                                        got, timeout, prefix);
+                                        got, wait, prefix);
         if (rc != COM_OK)
             return rc;
         if (got == 0) {
