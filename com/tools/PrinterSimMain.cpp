@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
         bool good = true;
         if (option == "--address")
             address = value;
+        else if (option == "--log")
+            logPath = value;
         else if (option == "--port")
             good = number(value, 0, 65535, port);
         else if (option == "--name")
