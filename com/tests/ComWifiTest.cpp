@@ -240,6 +240,25 @@ TEST(ComWifi, TakesAnAcknowledgementOfAnotherPacketAsAFailure) {
     EXPECT_EQ(printer.sim.state().files.count("0:/user/a.gx"), 0u);
 }
 
+TEST(ComWifi, GivesUpOnAPrinterThatStopsAcknowledging) {
+    TempDir dir;
+    comtest::writeFile(dir.file("a.gx"), comtest::pattern(3 * 4096));
+    TcpPrinter printer("1.0");
+    ASSERT_EQ(printer.client->connect(kTimeout, true, false), 0);
+    comsim::Faults faults;
+    faults.silent_after_packets = 1;
+    printer.sim.set_faults(faults);
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(printer.client->com_send_file(dir.file("a.gx"), "0:/user/a.gx", nullptr, nullptr, 99,
+                                            "", kTimeout),
+              com::COM_TIMEOUT);
+    // Four waits for the acknowledgement of packet 1: the first and three resends.
+    const long long ms = msSince(start);
+    EXPECT_GE(ms, 4 * quickTiming().upload_wait_ms);
+    EXPECT_LT(ms, 6 * quickTiming().upload_wait_ms + 1000);
+    EXPECT_EQ(printer.sim.state().files.count("0:/user/a.gx"), 0u);
+}
+
 TEST(ComWifi, GoesOnOverANewLinkAfterAReset) {
     TempDir dir;
     const std::string bytes = comtest::pattern(4 * 4096 + 17);
