@@ -72,6 +72,27 @@ void Com::clear_interrupt() {
     }
 }
 
+int Com::wait_ready(int fd, bool write, int timeout) {
+    struct pollfd pfd[2] = {{fd, static_cast<short>(write ? POLLOUT : POLLIN), 0},
+                            {m_wake, POLLIN, 0}};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
+    for (;;) {
+        int wait = -1;
+        if (timeout > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            wait = static_cast<int>(std::max<long long>(left.count(), 0));
+        }
+        const int n = ::poll(pfd, 2, wait);
+        if (n > 0)
+            return pfd[1].revents != 0 ? COM_DISCONNECTED : COM_OK;
+        if (n == 0)
+            return COM_TIMEOUT;
+        if (errno != EINTR)
+            return COM_UNKNOWN_ERROR;
+    }
+}
+
 bool Com::pause(int ms) {
     struct pollfd pfd = {m_wake, POLLIN, 0};
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -212,6 +212,10 @@ protected:
     int wake_fd() const { return m_wake; }
     // Forgets an interrupt: a new link is waited on again.
     void clear_interrupt();
+    // Waits until the descriptor can be read (or written): 0, 9 after the time-out,
+    // 10 once interrupt() was called, 1 on error (errno kept). A time-out of 0 or
+    // less waits without limit. poll, so any descriptor number is fine.
+    int wait_ready(int fd, bool write, int timeout);
     // Sleeps for the time unless interrupt() is called; false when it was.
     bool pause(int ms);
     // True while an upload runs whose cancel was requested.

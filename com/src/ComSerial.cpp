@@ -2,12 +2,10 @@
 
 #include "qxmesh/src/Log.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -110,33 +108,14 @@ int ComSerial::get_com_stat() {
 }
 
 int ComSerial::wait_device(bool write, int timeout, const char* prefix) {
-    // poll, not select: a descriptor above 1023 must not overrun an fd_set.
-    struct pollfd pfd[2] = {{m_fd, static_cast<short>(write ? POLLOUT : POLLIN), 0},
-                            {wake_fd(), POLLIN, 0}};
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeout);
-    for (;;) {
-        int wait = -1;
-        if (timeout > 0) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-            wait = static_cast<int>(std::max<long long>(left.count(), 0));
-        }
-        const int n = ::poll(pfd, 2, wait);
-        if (n > 0 && pfd[1].revents != 0) {
-            log_message("%s: interrupted", prefix);
-            return COM_DISCONNECTED;
-        }
-        if (n > 0)
-            return COM_OK;
-        if (n == 0) {
-            log_message("%s: timeout", prefix);
-            return COM_TIMEOUT;
-        }
-        if (errno != EINTR) {
-            log_message("%s: selecet com failed: %s", prefix, strerror(errno));
-            return COM_UNKNOWN_ERROR;
-        }
-    }
+    const int rc = wait_ready(m_fd, write, timeout);
+    if (rc == COM_DISCONNECTED)
+        log_message("%s: interrupted", prefix);
+    else if (rc == COM_TIMEOUT)
+        log_message("%s: timeout", prefix);
+    else if (rc != COM_OK)
+        log_message("%s: selecet com failed: %s", prefix, strerror(errno));
+    return rc;
 }
 
 int ComSerial::com_write(const char* data, int length, int& bytes_written, int timeout) {

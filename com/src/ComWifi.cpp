@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -259,22 +258,18 @@ int ComWifi::open_link(int timeout, int& fd) {
             log_message("%s: connect failed", prefix);
             return fail(COM_UNKNOWN_ERROR);
         }
-        struct pollfd pfd[2] = {{s, POLLOUT, 0}, {wake_fd(), POLLIN, 0}};
-        int n;
-        do {
-            n = ::poll(pfd, 2, timeout > 0 ? timeout : -1);
-        } while (n < 0 && errno == EINTR);
-        if (n < 0) {
-            log_message("%s: connect failed", prefix);
-            return fail(COM_UNKNOWN_ERROR);
-        }
-        if (n == 0) {
+        const int rc = wait_ready(s, true, timeout);
+        if (rc == COM_TIMEOUT) {
             log_message("%s: connect timeout", prefix);
             return fail(COM_TIMEOUT);
         }
-        if (pfd[1].revents != 0) {
+        if (rc == COM_DISCONNECTED) {
             log_message("%s: interrupted", prefix);
             return fail(COM_DISCONNECTED);
+        }
+        if (rc != COM_OK) {
+            log_message("%s: connect failed", prefix);
+            return fail(COM_UNKNOWN_ERROR);
         }
         int error = 0;
         socklen_t size = sizeof error;

@@ -18,11 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using comtest::kTimeout;
+using comtest::msSince;
 using comtest::TempDir;
-
-long long msSince(Clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
 
 // A pseudo-terminal whose master the test drives as the board.
 class Board {
