@@ -97,8 +97,7 @@ public:
                     rc = rest(timing.resend_pause_ms);
                     if (rc != COM_OK)
                         return rc;
-                    m_link.log_message("%s: send %d again", m_prefix, static_cast<int>(m_index));
-                    ++resends;
+                    send_again(resends);
                     continue;
                 }
             } else {
@@ -112,8 +111,7 @@ public:
                 m_link.log_message("%s: wait for ack timeout", m_prefix);
                 if (resends > kMaxRetries)
                     return COM_TIMEOUT;
-                m_link.log_message("%s: send %d again", m_prefix, static_cast<int>(m_index));
-                ++resends;
+                send_again(resends);
                 continue;
             }
             if (rc != COM_OK) {
@@ -140,8 +138,7 @@ public:
                 rc = rest(timing.resend_pause_ms);
                 if (rc != COM_OK)
                     return rc;
-                m_link.log_message("%s: send %d again", m_prefix, static_cast<int>(m_index));
-                ++resends;
+                send_again(resends);
                 continue;
             }
             if (rc != COM_OK) {
@@ -159,12 +156,16 @@ public:
             }
             if (resends > kMaxRetries)
                 return COM_UNKNOWN_ERROR;
-            m_link.log_message("%s: send %d again", m_prefix, static_cast<int>(m_index));
-            ++resends;
+            send_again(resends);
         }
     }
 
 private:
+    void send_again(int& resends) {
+        m_link.log_message("%s: send %d again", m_prefix, static_cast<int>(m_index));
+        ++resends;
+    }
+
     // The whole packet in order, or false with errno set. A packet is never left
     // half sent: the printer would read the rest of it as a new header.
     bool send_packet() {
