@@ -55,7 +55,8 @@ void inNamespace(const std::string& name, const std::function<void()>& function)
 
 // Printer namespaces A and C, client namespace B. A reaches B on 10.9.10.0/24,
 // C on 10.9.9.0/24: in text "10.9.10.0" sorts before "10.9.9.0", unlike in
-// number. B also holds a second address on A's subnet.
+// number. B also holds a second address and a second interface (qxb3, its
+// peer qxa2 in A) on A's subnet.
 class Namespaces {
 public:
     Namespaces() {
@@ -68,13 +69,16 @@ public:
         m_ok = run("ip netns add " + a) && run("ip netns add " + b) && run("ip netns add " + c) &&
                run("ip -n " + b + " link add qxb1 type veth peer name qxa netns " + a) &&
                run("ip -n " + b + " link add qxb2 type veth peer name qxc netns " + c) &&
+               run("ip -n " + b + " link add qxb3 type veth peer name qxa2 netns " + a) &&
                run("ip -n " + a + " addr add 10.9.10.1/24 dev qxa") &&
                run("ip -n " + b + " addr add 10.9.10.2/24 dev qxb1") &&
                run("ip -n " + b + " addr add 10.9.10.3/24 dev qxb1") &&
+               run("ip -n " + b + " addr add 10.9.10.4/24 dev qxb3") &&
                run("ip -n " + c + " addr add 10.9.9.1/24 dev qxc") &&
                run("ip -n " + b + " addr add 10.9.9.2/24 dev qxb2") &&
                run("ip -n " + a + " link set qxa up") && run("ip -n " + c + " link set qxc up") &&
-               run("ip -n " + b + " link set qxb1 up") && run("ip -n " + b + " link set qxb2 up");
+               run("ip -n " + b + " link set qxb1 up") && run("ip -n " + b + " link set qxb2 up") &&
+               run("ip -n " + b + " link set qxb3 up") && run("ip -n " + a + " link set qxa2 up");
     }
     ~Namespaces() { remove(); }
     bool ok() const { return m_ok; }
@@ -138,7 +142,7 @@ protected:
             GTEST_SKIP() << "needs root and iproute2";
         ASSERT_TRUE(s_spaces->ok()) << "namespaces not made";
         // Searches never leave the test's own veth interfaces.
-        setenv(com::discovery_interfaces_env, "qxb1,qxb2", 1);
+        setenv(com::discovery_interfaces_env, "qxb1,qxb2,qxb3", 1);
     }
     void TearDown() override { unsetenv(com::discovery_interfaces_env); }
 
@@ -202,7 +206,7 @@ TEST_F(NetDiscovery, FindsEveryPrinterOncePerSubnetInSubnetTextOrder) {
         EXPECT_EQ(d->reserved, 0);
         EXPECT_EQ(d->occupied, c.occupied);
 
-        // One datagram per subnet, though B has two addresses on A's subnet.
+        // One datagram per subnet, though B has three addresses on A's subnet.
         const auto requests = c.printer->sim.discovery_requests();
         ASSERT_EQ(requests.size(), 1u) << c.ip;
         EXPECT_EQ(requests[0].sender, c.client);
