@@ -10,6 +10,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # locale sources: the printer tests build a locale with a decimal comma
   locales
+  # network namespaces for the printer discovery tests (ip netns)
+  iproute2
   # OpenGL and the GLU tessellator
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   # libraries
