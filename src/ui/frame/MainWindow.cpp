@@ -15,12 +15,14 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGLWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUrl>
 
 namespace {
 
@@ -104,6 +106,7 @@ void MainWindow::createMenus() {
     m_overhangMenu = new QMenu(this);
     m_overhangAct = new QAction(this);
     m_overhangAct->setCheckable(true);
+    m_contactUsAct = new QAction(this);
 }
 
 void MainWindow::initialize() {
@@ -125,6 +128,9 @@ void MainWindow::initialize() {
     connect(m_showOutlineAct, &QAction::toggled, graph, &GraphMgr::setShowOutline);
     connect(m_showSliceOutlineAct, &QAction::toggled, graph, &GraphMgr::setVisualSlice);
     connect(m_overhangAct, &QAction::toggled, graph, &GraphMgr::setShowOverhang);
+
+    m_helpMenu->addAction(m_contactUsAct);
+    connect(m_contactUsAct, &QAction::triggered, this, &MainWindow::onContactUs);
 
     for (QMenu* menu : {m_fileMenu, m_editMenu, m_printMenu, m_viewMenu, m_toolsMenu, m_helpMenu}) {
         menuBar()->addMenu(menu);
@@ -150,6 +156,9 @@ void MainWindow::translate() {
     m_showSliceOutlineAct->setText(TextMgr::get(TextId::MenuShowModelSliceOutline));
     m_overhangMenu->setTitle(TextMgr::get(TextId::MenuShowSteepOverhang));
     m_overhangAct->setText(TextMgr::get(TextId::MenuEnableDisable));
+    m_contactUsAct->setText(TextMgr::get(TextId::MenuContactUs));
+    // The support page serves no Chinese readers.
+    m_contactUsAct->setVisible(ConfigMgr::instance()->language != QLatin1String("zh_CN"));
     updateTitle();
 }
 
@@ -225,6 +234,10 @@ void MainWindow::onExecSlice() {
 
 void MainWindow::onEditPrimeTower() {
     MissingFeatures::tell(MissingFeature::PrimeTowerEditing, this);
+}
+
+void MainWindow::onContactUs() {
+    QDesktopServices::openUrl(QUrl(ConfigMgr::instance()->supportPage));
 }
 
 void MainWindow::onTaskErrored(TaskBase*, const TaskError& error) {

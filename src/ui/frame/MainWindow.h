@@ -38,6 +38,7 @@ protected:
 public slots:
     void onExecSlice();
     void onEditPrimeTower();
+    void onContactUs();
     void onFontSizeChanged(int size);
     void onPickedModelChanged();
     void onProjStateUpdated();
@@ -75,6 +76,7 @@ private:
     QAction* m_showOutlineAct = nullptr;
     QAction* m_showSliceOutlineAct = nullptr;
     QAction* m_overhangAct = nullptr;
+    QAction* m_contactUsAct = nullptr;
 
     bool m_threadsStopped = false;
 };

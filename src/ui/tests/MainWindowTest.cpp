@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGLWidget>
@@ -56,6 +57,14 @@ class FailingTask : public TaskBase {
 public:
     QString description() const override { return QStringLiteral("failing"); }
     void run() override { emit errored(TaskError{TaskError::LoadFile, QStringLiteral("Broken.")}); }
+};
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
 };
 
 struct Box {
@@ -201,6 +210,22 @@ TEST(MainWindow, ATaskErrorIsShownOnceInACriticalBox) {
     EXPECT_FALSE(second.seen) << second.text.toStdString();
 }
 
+// The page opens in the desktop's browser; the address is a setting.
+TEST(MainWindow, ContactUsOpensTheConfiguredSupportPage) {
+    window();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QAction* contact = actionNamed("Contact Us");
+    ASSERT_NE(contact, nullptr);
+    EXPECT_TRUE(contact->isVisible());
+    contact->trigger();
+    ConfigMgr::instance()->supportPage = "https://help.quovin3d.example/contact";
+    contact->trigger();
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(catcher.opened, QStringList({"https://www.quovin3d.example",
+                                           "https://help.quovin3d.example/contact"}));
+}
+
 // Last: the close ends the task thread.
 TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     MainWindow* w = window();
@@ -233,3 +258,5 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     EXPECT_FALSE(cfg->orthographicView);
     EXPECT_FALSE(cfg->showOutline);
 }
+
+#include "MainWindowTest.moc"
