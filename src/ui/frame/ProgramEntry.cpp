@@ -1,6 +1,7 @@
 #include "src/ui/frame/ProgramEntry.h"
 
 #include "src/back/PathMgr.h"
+#include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
@@ -19,6 +20,7 @@
 namespace {
 
 const char kAppVersion[] = "5.8.3";
+const int kThreadEndMs = 5000;
 
 // The toolkit reports every shader link, even one without errors.
 const char kShaderLinkOk[] = "QGLShader::link: \"No errors.";
@@ -112,6 +114,10 @@ int run(Application& app, const std::function<void()>& startStep) {
         window.reset();
         onException(nullptr);
     }
+    // A window that failed half-way through its construction may have started
+    // the task thread without the window that would end it; a thread still
+    // running when main returns crashes the exit.
+    TaskMgr::instance()->exit(kThreadEndMs);
     return kFailed;
 }
 
