@@ -9,6 +9,8 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/dialogs/TaskAbortMgr.h"
 #include "src/ui/frame/MsgBox.h"
 
 #include <QAction>
@@ -259,11 +261,18 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::loadArgFile() {
-    QStringList args = QCoreApplication::arguments();
-    if (!args.isEmpty()) {
-        args.removeFirst();
+    loadArgFile(QCoreApplication::arguments());
+}
+
+void MainWindow::loadArgFile(QStringList arguments) {
+    if (!arguments.isEmpty()) {
+        arguments.removeFirst(); // the program itself
     }
-    (void)args;
+    LoadDlgMgr* loader = LoadDlgMgr::instance();
+    const QStringList accepted = loader->getAcceptedFileList(arguments);
+    if (!accepted.isEmpty()) {
+        loader->loadFile(accepted);
+    }
 }
 
 bool MainWindow::stopThreads() {
@@ -283,6 +292,12 @@ bool MainWindow::stopThreads() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Each question may keep the window open, with every thread running.
+    if (!TaskAbortMgr::instance()->abortAll() ||
+        !LoadDlgMgr::instance()->questionSaveAndWait(QString())) {
+        event->ignore();
+        return;
+    }
     stopThreads();
     ConfigMgr::syncPrimeTower();
     ConfigMgr::syncSupport();

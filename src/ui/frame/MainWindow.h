@@ -23,6 +23,8 @@ public:
 
     // Opens the files the command line names that the open logic accepts.
     void loadArgFile();
+    // The same for `arguments` as the program got them (its own path first).
+    void loadArgFile(QStringList arguments);
 
     // The smallest window each font-size step allows.
     static QSize minimumSizeFor(int fontSize);

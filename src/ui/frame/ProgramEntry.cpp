@@ -13,6 +13,9 @@
 #include <QtDebug>
 
 #include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 #include <memory>
 #include <new>
 #include <typeinfo>
@@ -46,6 +49,25 @@ void logOpenGlVersion() {
     std::printf("OpenGL version flags: 0x%x%s\n", unsigned(flags),
                 flags.testFlag(QGLFormat::OpenGL_Version_2_1) ? "" : " (no OpenGL 2.1)");
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's drivers keep caches for the life of the process and are unloaded when
+// the application closes its display. LeakSanitizer runs after that and can
+// no longer name the library those blocks came from, so its suppression of
+// the driver's caches cannot apply. Keeping the drivers loaded lets it.
+void keepGlDriversLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/")) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void keepGlDriversLoaded() {}
+#endif
 
 } // namespace
 
@@ -102,6 +124,7 @@ int run(Application& app, const std::function<void()>& startStep) {
             startStep();
         }
         window.reset(new MainWindow);
+        keepGlDriversLoaded();
         window->show();
         window->loadArgFile();
         const int code = app.exec();

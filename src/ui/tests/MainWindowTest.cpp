@@ -12,11 +12,13 @@
 #include "src/ui/frame/Application.h"
 #include "support/UiTestApp.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
@@ -93,6 +95,52 @@ Box nextBox(const std::function<void()>& action, int waitMs = 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return *box;
+}
+
+// A 20 mm cube as an ASCII STL file in the test's temporary folder.
+QString cubeFile(const QString& name) {
+    const int c[8][3] = {{0, 0, 0},  {20, 0, 0},  {20, 20, 0},  {0, 20, 0},
+                         {0, 0, 20}, {20, 0, 20}, {20, 20, 20}, {0, 20, 20}};
+    const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    QString text = "solid cube\n";
+    for (const auto& t : f) {
+        text += "facet normal 0 0 0\nouter loop\n";
+        for (int v : t) {
+            text += QString("vertex %1 %2 %3\n").arg(c[v][0]).arg(c[v][1]).arg(c[v][2]);
+        }
+        text += "endloop\nendfacet\n";
+    }
+    const QString path = PathMgr::instance()->appTempDir + "/" + name;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toLatin1() + "endsolid cube\n");
+    return path;
+}
+
+// Waits for the task thread and the results it queued for the window.
+void settle() {
+    TaskMgr::instance()->waitTask(30000);
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+// Clicks the button with `text` of the next modal box; tells whether one came.
+std::shared_ptr<bool> clickInNextBox(const QString& text) {
+    auto seen = std::make_shared<bool>(false);
+    answerNextModal([seen, text](QWidget* w) {
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->text() == text) {
+                *seen = true;
+                b->click();
+                return;
+            }
+        }
+        static_cast<QDialog*>(w)->done(0);
+    });
+    return seen;
 }
 
 MainWindow* window() {
@@ -226,6 +274,23 @@ TEST(MainWindow, ContactUsOpensTheConfiguredSupportPage) {
                                            "https://help.quovin3d.example/contact"}));
 }
 
+TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {
+    window();
+    const QString notes = PathMgr::instance()->appTempDir + "/notes.txt";
+    QFile(notes).open(QIODevice::WriteOnly);
+    const QStringList refused[] = {{}, {"Quovin3DSlicer"}, {"Quovin3DSlicer", notes}};
+    for (const QStringList& arguments : refused) {
+        window()->loadArgFile(arguments);
+        EXPECT_FALSE(TaskMgr::instance()->isBusy()) << arguments.join(' ').toStdString();
+        settle();
+        EXPECT_EQ(GraphMgr::instance()->getModelCnt(), 0);
+    }
+    window()->loadArgFile({"Quovin3DSlicer", cubeFile("a.stl"), cubeFile("b.stl")});
+    settle();
+    EXPECT_EQ(GraphMgr::instance()->getModelCnt(), 2);
+    EXPECT_EQ(window()->windowTitle(), "Quovin 3D Slicer - untitled.qmp*");
+}
+
 // Last: the close ends the task thread.
 TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     MainWindow* w = window();
@@ -242,10 +307,22 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     ASSERT_TRUE(w->isMaximized());
     ASSERT_NE(w->geometry(), normal); // what a wrong store would keep
 
+    // A modified document: Cancel to the save question keeps everything.
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("cube.stl")});
+    settle();
+    ASSERT_TRUE(GraphMgr::instance()->isDirty());
+    std::shared_ptr<bool> asked = clickInNextBox("Cancel");
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(*asked);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(TaskMgr::instance()->isRunning());
+
     static GateTask save;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&save));
     QTimer::singleShot(200, [] { save.open = true; });
+    asked = clickInNextBox("No");
     EXPECT_TRUE(w->close());
+    EXPECT_TRUE(*asked);
     EXPECT_TRUE(save.done); // the task was not cut short
     EXPECT_TRUE(TaskMgr::instance()->isFinished());
 

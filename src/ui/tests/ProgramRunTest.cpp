@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 const int kStartMs = 120000; // the sanitizer build starts slowly
@@ -106,13 +109,37 @@ QRect geometryOf(const Sandbox& run, const QString& id) {
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
+// A 20 mm cube standing on the plate, as an ASCII STL.
+void writeCube(const QString& path) {
+    const int corners[8][3] = {{0, 0, 0},  {20, 0, 0},  {20, 20, 0},  {0, 20, 0},
+                               {0, 0, 20}, {20, 0, 20}, {20, 20, 20}, {0, 20, 20}};
+    const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                              {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray text = "solid cube\n";
+    for (const auto& f : faces) {
+        text += "facet normal 0 0 0\nouter loop\n";
+        for (int v : f) {
+            text += QString("vertex %1 %2 %3\n")
+                        .arg(corners[v][0])
+                        .arg(corners[v][1])
+                        .arg(corners[v][2])
+                        .toLatin1();
+        }
+        text += "endloop\nendfacet\n";
+    }
+    text += "endsolid cube\n";
+    file.write(text);
+}
+
 bool isLight(QRgb c) {
     return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
 }
 
 } // namespace
 
-TEST(ProgramRun, StartsShowsItsWindowAndQuitsCleanlyFromTheFileMenu) {
+TEST(ProgramRun, OpensTheCubeAndQuitsCleanlyFromTheFileMenu) {
     Sandbox run;
     ASSERT_TRUE(run.root.isValid());
     ASSERT_FALSE(run.x.display.isEmpty()) << "Xvfb did not start";
@@ -121,13 +148,22 @@ TEST(ProgramRun, StartsShowsItsWindowAndQuitsCleanlyFromTheFileMenu) {
     program.setProcessEnvironment(run.env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.setWorkingDirectory(run.temp());
-    program.start(QStringLiteral(QX_PROGRAM), QStringList());
+    const QString cube = run.temp() + "/cube.stl";
+    writeCube(cube);
+    program.start(QStringLiteral(QX_PROGRAM), {cube});
     ASSERT_TRUE(program.waitForStarted(10000));
 
     const QString id = run.waitForWindow();
     ASSERT_FALSE(id.isEmpty()) << "no window";
-    QThread::msleep(1000); // the first frames
-    EXPECT_EQ(run.tool("xdotool", {"getwindowname", id}), "Quovin 3D Slicer - untitled.qmp");
+    // The load has ended once the document is modified.
+    const QString loaded = "Quovin 3D Slicer - untitled.qmp*";
+    QElapsedTimer loading;
+    loading.start();
+    while (run.tool("xdotool", {"getwindowname", id}) != loaded && loading.elapsed() < kStartMs) {
+        QThread::msleep(200);
+    }
+    EXPECT_EQ(run.tool("xdotool", {"getwindowname", id}), loaded);
+    QThread::msleep(1000); // the frames after the load
     const QRect window = geometryOf(run, id);
     EXPECT_GT(window.width(), 1000);
 
@@ -163,6 +199,10 @@ TEST(ProgramRun, StartsShowsItsWindowAndQuitsCleanlyFromTheFileMenu) {
     run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
     QThread::msleep(500);
     run.tool("xdotool", {"key", "Up", "Return"}); // the last entry: Quit
+    // The save question: Yes has the focus, the next button is No.
+    const QString question = run.tool("xdotool", {"search", "--sync", "--name", "^Information$"});
+    EXPECT_FALSE(question.isEmpty());
+    run.tool("xdotool", {"key", "Tab", "space"});
     ASSERT_TRUE(program.waitForFinished(kStartMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0); // also LeakSanitizer's verdict in its build
