@@ -10,6 +10,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/tests/support/SceneRender.h"
 #include "src/ui/frame/Application.h"
+#include "support/CubeStl.h"
 #include "support/UiTestApp.h"
 
 #include <QAbstractButton>
@@ -97,24 +98,10 @@ Box nextBox(const std::function<void()>& action, int waitMs = 0) {
     return *box;
 }
 
-// A 20 mm cube as an ASCII STL file in the test's temporary folder.
+// A cube file in the test's temporary folder.
 QString cubeFile(const QString& name) {
-    const int c[8][3] = {{0, 0, 0},  {20, 0, 0},  {20, 20, 0},  {0, 20, 0},
-                         {0, 0, 20}, {20, 0, 20}, {20, 20, 20}, {0, 20, 20}};
-    const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-    QString text = "solid cube\n";
-    for (const auto& t : f) {
-        text += "facet normal 0 0 0\nouter loop\n";
-        for (int v : t) {
-            text += QString("vertex %1 %2 %3\n").arg(c[v][0]).arg(c[v][1]).arg(c[v][2]);
-        }
-        text += "endloop\nendfacet\n";
-    }
     const QString path = PathMgr::instance()->appTempDir + "/" + name;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toLatin1() + "endsolid cube\n");
+    EXPECT_TRUE(writeCubeStl(path));
     return path;
 }
 

@@ -2,6 +2,8 @@
 // folders, a model named on the command line, and File > Quit from the
 // keyboard.
 
+#include "support/CubeStl.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -109,30 +111,6 @@ QRect geometryOf(const Sandbox& run, const QString& id) {
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
-// A 20 mm cube standing on the plate, as an ASCII STL.
-void writeCube(const QString& path) {
-    const int corners[8][3] = {{0, 0, 0},  {20, 0, 0},  {20, 20, 0},  {0, 20, 0},
-                               {0, 0, 20}, {20, 0, 20}, {20, 20, 20}, {0, 20, 20}};
-    const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                              {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QByteArray text = "solid cube\n";
-    for (const auto& f : faces) {
-        text += "facet normal 0 0 0\nouter loop\n";
-        for (int v : f) {
-            text += QString("vertex %1 %2 %3\n")
-                        .arg(corners[v][0])
-                        .arg(corners[v][1])
-                        .arg(corners[v][2])
-                        .toLatin1();
-        }
-        text += "endloop\nendfacet\n";
-    }
-    text += "endsolid cube\n";
-    file.write(text);
-}
-
 bool isLight(QRgb c) {
     return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
 }
@@ -149,7 +127,7 @@ TEST(ProgramRun, OpensTheCubeAndQuitsCleanlyFromTheFileMenu) {
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.setWorkingDirectory(run.temp());
     const QString cube = run.temp() + "/cube.stl";
-    writeCube(cube);
+    ASSERT_TRUE(writeCubeStl(cube));
     program.start(QStringLiteral(QX_PROGRAM), {cube});
     ASSERT_TRUE(program.waitForStarted(10000));
 
