@@ -1,0 +1,124 @@
+#include "support/scene/SceneFixture.h"
+
+#include "support/TaskRecorder.h"
+#include "support/UiTestApp.h"
+#include "support/WorkerModels.h"
+
+#include "graph/src/FrameMode.h"
+#include "graph/src/Model.h"
+#include "graph/src/RenderMode.h"
+#include "graph/src/Support.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/TaskMgr.h"
+#include "support/src/SupportStructure.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace scenetest {
+
+namespace {
+
+const QString& cubeFile() {
+    static QTemporaryDir* dir = new QTemporaryDir; // lives as long as the process
+    static const QString path = [] {
+        const QString p = dir->filePath(QStringLiteral("cube.stl"));
+        EXPECT_TRUE(qxtest::writeCubeStl(p, 20.0f));
+        return p;
+    }();
+    return path;
+}
+
+} // namespace
+
+GraphMgr* facade() {
+    ensureUiApp();
+    return qxtest::viewFacade();
+}
+
+void freshDocument() {
+    GraphMgr* graph = facade();
+    graph->setRenderMode(graph::RM_MODEL_EDIT);
+    graph->setFrameMode(graph::FM_NORMAL);
+    graph->newProj();
+    graph->clearUndoStack();
+}
+
+std::shared_ptr<graph::Model> addCube(graph::ExtruderType extruder) {
+    GraphMgr* graph = facade();
+    graph::ModelPtrs before;
+    graph->getModelList(before);
+    // On the GUI thread the result enters the document at once.
+    EXPECT_EQ(graph->loadModel(cubeFile(), extruder, nullptr, nullptr), 0);
+    graph::ModelPtrs after;
+    graph->getModelList(after);
+    for (const auto& model : after) {
+        if (std::find(before.begin(), before.end(), model) == before.end()) {
+            return model;
+        }
+    }
+    ADD_FAILURE() << "no model was added";
+    return nullptr;
+}
+
+void attachSupport(const std::shared_ptr<graph::Model>& model, int supportType) {
+    support::SupportStructure structure;
+    model->addSupport(std::make_shared<graph::Support>(
+        structure, graph::Support::Param(supportType, 1.0f, 0.5f, 2.0f, -1.0f)));
+}
+
+BusyWorker::BusyWorker()
+    : m_task(std::make_unique<qxtest::ScriptTask>(QStringLiteral("busy"),
+                                                  [this](qxtest::ScriptTask&) {
+                                                      while (!m_go) {
+                                                          QThread::msleep(2);
+                                                      }
+                                                  })),
+      m_recorder(std::make_unique<qxtest::TaskRecorder>()) {
+    facade();
+    m_started = TaskMgr::instance()->doTask(m_task.get());
+    EXPECT_TRUE(m_started) << "the task thread was busy already";
+}
+
+void BusyWorker::release() {
+    if (m_released) {
+        return;
+    }
+    m_released = true;
+    m_go = true;
+    if (m_started) {
+        EXPECT_TRUE(m_recorder->waitStoped(*m_task));
+    }
+}
+
+BusyWorker::~BusyWorker() {
+    release();
+}
+
+Box boxOf(const std::function<void()>& action) {
+    Box box;
+    QPointer<QTimer> timer = answerNextModal(
+        [&](QWidget* modal) {
+            auto* message = qobject_cast<QMessageBox*>(modal);
+            box.shown = true;
+            box.title = modal->windowTitle();
+            box.text = message ? message->text() : QString();
+            if (message) {
+                message->accept();
+            }
+        },
+        nullptr, 5000, "QMessageBox");
+    action();
+    // A box would have come inside the action.
+    delete timer.data();
+    return box;
+}
+
+} // namespace scenetest
