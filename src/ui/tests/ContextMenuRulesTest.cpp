@@ -3,6 +3,8 @@
 
 #include "src/ui/view/ContextMenuRules.h"
 
+#include "support/scene/EntryNames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,21 +13,8 @@ using namespace ctxmenu;
 
 namespace {
 
-const char* const kNames[ModelEntryCount] = {
-    "Center", "Delete", "Copy",   "SelectAll", "Right", "Left",
-    "Clear",  "Bind",   "Unbind", "Align",     "Split",
-};
-
 std::string enabledNames(const SceneFacts& facts) {
-    const auto enabled = modelEnabled(facts);
-    std::string out;
-    for (int i = 0; i < ModelEntryCount; ++i) {
-        if (enabled[i]) {
-            out += out.empty() ? "" : " ";
-            out += kNames[i];
-        }
-    }
-    return out;
+    return scenetest::enabledNames(modelEnabled(facts));
 }
 
 SceneFacts picked(int count) {

@@ -6,6 +6,7 @@
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
+#include "support/scene/EntryNames.h"
 #include "support/scene/SceneFixture.h"
 
 #include "engine/qxslicer/src/ConfigParser.h"
@@ -37,23 +38,6 @@ using scenetest::boxOf;
 
 namespace {
 
-const char* const kNames[ModelEntryCount] = {
-    "Center", "Delete", "Copy",   "SelectAll", "Right", "Left",
-    "Clear",  "Bind",   "Unbind", "Align",     "Split",
-};
-
-// The enabled entries by name, in menu order: a failing check shows them all.
-std::string namesOf(const std::array<bool, ModelEntryCount>& enabled) {
-    std::string out;
-    for (int i = 0; i < ModelEntryCount; ++i) {
-        if (enabled[i]) {
-            out += out.empty() ? "" : " ";
-            out += kNames[i];
-        }
-    }
-    return out;
-}
-
 class MainContextMenuTest : public testing::Test {
 protected:
     void SetUp() override { scenetest::freshDocument(); }
@@ -68,7 +52,7 @@ protected:
             enabled[i] = menu.action(ModelEntry(i))->isEnabled();
         }
         menu.hide();
-        return namesOf(enabled);
+        return scenetest::enabledNames(enabled);
     }
 
     // Opens the menu and clicks the entry, as the user does.
@@ -76,7 +60,7 @@ protected:
         menu.popup(QPoint(20, 20));
         ASSERT_TRUE(qxtest::waitFor([&] { return menu.isVisible(); }, 5000));
         QAction* action = menu.action(entry);
-        ASSERT_TRUE(action->isEnabled()) << kNames[entry];
+        ASSERT_TRUE(action->isEnabled()) << scenetest::entryName(entry);
         const QPoint at = menu.actionGeometry(action).center();
         QTest::mouseMove(&menu, at);
         QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, at);
@@ -274,7 +258,7 @@ TEST_F(MainContextMenuTest, EntriesThisBuildLacksTellTheUserAndChangeNothing) {
         if (!row.missing || !MissingFeatures::lacks(*row.missing)) {
             continue;
         }
-        SCOPED_TRACE(kNames[row.entry]);
+        SCOPED_TRACE(scenetest::entryName(row.entry));
         ++told;
         const scenetest::Box box = boxOf([&] {
             // Unbinding is offered only for a bound group, which this build
@@ -305,7 +289,7 @@ TEST_F(MainContextMenuTest, CommandsDuringATaskAreRefusedWithTheBusyBox) {
     scenetest::BusyWorker busy;
     ASSERT_TRUE(busy.started());
     for (ModelEntry entry : {Delete, Split}) {
-        SCOPED_TRACE(kNames[entry]);
+        SCOPED_TRACE(scenetest::entryName(entry));
         const scenetest::Box box = boxOf([&] { menu.action(entry)->trigger(); });
         EXPECT_EQ(box.text, "Last task is in progress, pending...");
         EXPECT_EQ(graph->getModelCnt(), 1);
