@@ -1,5 +1,6 @@
 #include "src/ui/dialogs/InputEditDlg.h"
 
+#include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 
 #include <QLabel>
@@ -27,6 +28,13 @@ TEST_F(InputEditDlgTest, ShowsTheCallersTextsAndItsButtons) {
     EXPECT_TRUE(labelShown);
     EXPECT_EQ(dlg.okButton()->text(), "OK");
     EXPECT_EQ(dlg.cancelButton()->text(), "Cancel");
+    // The caller's texts are already in the user's language and stay.
+    switchTestLanguage("fr_FR");
+    EXPECT_EQ(dlg.okButton()->text(), "Valider");
+    EXPECT_EQ(dlg.cancelButton()->text(), "Annuler");
+    EXPECT_EQ(dlg.windowTitle(), "Rename");
+    switchTestLanguage("en_US");
+    EXPECT_EQ(dlg.okButton()->text(), "OK");
 }
 
 // The user types into the shown dialog and presses a button; what exec()

@@ -4,6 +4,7 @@
 #include "src/ui/view/MainContextMenu.h"
 
 #include "support/TaskRecorder.h"
+#include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 #include "support/scene/EntryNames.h"
@@ -92,6 +93,15 @@ private:
     bool m_was;
 };
 
+TEST_F(MainContextMenuTest, EntriesAreRenamedOnALanguageChange) {
+    EXPECT_EQ(menu.action(ClearPlatform)->text(), "Clear Platform");
+    switchTestLanguage("fr_FR");
+    EXPECT_EQ(menu.action(ClearPlatform)->text(), "Vider le plateau");
+    EXPECT_EQ(menu.action(LeftExtruder)->text(), "Imprimer avec la buse gauche");
+    switchTestLanguage("en_US");
+    EXPECT_EQ(menu.action(ClearPlatform)->text(), "Clear Platform");
+}
+
 TEST_F(MainContextMenuTest, EmptyPlateOffersNothing) {
     EXPECT_EQ(shownStates(), "");
 }
@@ -105,7 +115,8 @@ TEST_F(MainContextMenuTest, ThreeModelsWithoutPicksOfferOnlySelectAllAndClear) {
 }
 
 TEST_F(MainContextMenuTest, OnePickedModelMayBeSplitButNotBoundOrAligned) {
-    addCube();
+    scenetest::addTwoShellModel();
+    ASSERT_EQ(graph->getModelCnt(), 1);
     EXPECT_EQ(shownStates(), "Center Delete Copy SelectAll Clear Split");
 }
 
@@ -297,15 +308,21 @@ TEST_F(MainContextMenuTest, CommandsDuringATaskAreRefusedWithTheBusyBox) {
     busy.release();
 }
 
-TEST_F(MainContextMenuTest, SplitQueuesTheSplitAndArrangesItsParts) {
+TEST_F(MainContextMenuTest, SplitTurnsShellsIntoModelsOnTheTaskThread) {
     if (MissingFeatures::lacks(MissingFeature::Split)) {
         GTEST_SKIP() << "the graph library cannot split models yet";
     }
-    addCube();
+    scenetest::addTwoShellModel();
+    MainContextMenu::s_taskSplitModel.setObjectName(QStringLiteral("split"));
     qxtest::TaskRecorder recorder;
-    click(Split);
-    EXPECT_EQ(TaskMgr::instance()->runningTask(), &MainContextMenu::s_taskSplitModel);
-    ASSERT_TRUE(recorder.waitStoped(MainContextMenu::s_taskSplitModel));
+    const scenetest::Box box = boxOf([&] {
+        click(Split);
+        EXPECT_TRUE(recorder.waitStoped(MainContextMenu::s_taskSplitModel));
+        EXPECT_TRUE(qxtest::waitFor([&] { return graph->getModelCnt() == 2; }, 5000));
+    });
+    EXPECT_FALSE(box.shown) << box.text.toStdString();
+    const auto& events = recorder.events;
+    EXPECT_NE(std::find(events.begin(), events.end(), "finished split"), events.end());
 }
 
 // What the split's result brings: parts get the whole plate arranged 2 mm

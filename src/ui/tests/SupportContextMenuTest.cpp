@@ -3,6 +3,7 @@
 #include "src/ui/view/SupportContextMenu.h"
 
 #include "support/TaskRecorder.h"
+#include "support/TestLanguage.h"
 #include "support/scene/SceneFixture.h"
 
 #include "src/back/GraphMgr.h"
@@ -33,8 +34,12 @@ protected:
     SupportContextMenu menu{nullptr};
 };
 
-TEST_F(SupportContextMenuTest, EntriesNameTheExtruders) {
+TEST_F(SupportContextMenuTest, EntriesNameTheExtrudersInTheUsersLanguage) {
     EXPECT_EQ(menu.rightAction()->text(), "Choose Right Extruder To Print");
+    EXPECT_EQ(menu.leftAction()->text(), "Choose Left Extruder To Print");
+    switchTestLanguage("fr_FR");
+    EXPECT_EQ(menu.leftAction()->text(), "Imprimer avec la buse gauche");
+    switchTestLanguage("en_US");
     EXPECT_EQ(menu.leftAction()->text(), "Choose Left Extruder To Print");
 }
 

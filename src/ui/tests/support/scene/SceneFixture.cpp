@@ -8,9 +8,15 @@
 #include "graph/src/Model.h"
 #include "graph/src/RenderMode.h"
 #include "graph/src/Support.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/Simple3DObject.h"
+#include "qxmesh/src/StlParser.h"
+#include "qxmesh/src/base/Matrix4.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskMgr.h"
 #include "support/src/SupportStructure.h"
+
+#include <QFile>
 
 #include <QMessageBox>
 #include <QPointer>
@@ -36,6 +42,40 @@ const QString& cubeFile() {
     return path;
 }
 
+// Two cubes side by side in one mesh file: one model of two shells.
+const QString& twoShellFile() {
+    static QTemporaryDir* dir = new QTemporaryDir; // lives as long as the process
+    static const QString path = [] {
+        const QString p = dir->filePath(QStringLiteral("two-cubes.stl"));
+        qxmesh::Matrix4 apart = qxmesh::Matrix4::identity;
+        apart[0][3] = 40.0f;
+        qxmesh::MeshList meshes;
+        meshes.emplace_back(qxmesh::Simple3DObject::makeCube(20.0f), qxmesh::Matrix4::identity);
+        meshes.emplace_back(qxmesh::Simple3DObject::makeCube(20.0f), apart);
+        qxmesh::STLParser writer;
+        EXPECT_EQ(writer.saveMesh(QFile::encodeName(p).toStdString(), meshes, true, nullptr), 0);
+        return p;
+    }();
+    return path;
+}
+
+std::shared_ptr<graph::Model> load(const QString& file, graph::ExtruderType extruder) {
+    GraphMgr* graph = facade();
+    graph::ModelPtrs before;
+    graph->getModelList(before);
+    // On the GUI thread the result enters the document at once.
+    EXPECT_EQ(graph->loadModel(file, extruder, nullptr, nullptr), 0);
+    graph::ModelPtrs after;
+    graph->getModelList(after);
+    for (const auto& model : after) {
+        if (std::find(before.begin(), before.end(), model) == before.end()) {
+            return model;
+        }
+    }
+    ADD_FAILURE() << "no model was added";
+    return nullptr;
+}
+
 } // namespace
 
 GraphMgr* facade() {
@@ -52,20 +92,11 @@ void freshDocument() {
 }
 
 std::shared_ptr<graph::Model> addCube(graph::ExtruderType extruder) {
-    GraphMgr* graph = facade();
-    graph::ModelPtrs before;
-    graph->getModelList(before);
-    // On the GUI thread the result enters the document at once.
-    EXPECT_EQ(graph->loadModel(cubeFile(), extruder, nullptr, nullptr), 0);
-    graph::ModelPtrs after;
-    graph->getModelList(after);
-    for (const auto& model : after) {
-        if (std::find(before.begin(), before.end(), model) == before.end()) {
-            return model;
-        }
-    }
-    ADD_FAILURE() << "no model was added";
-    return nullptr;
+    return load(cubeFile(), extruder);
+}
+
+std::shared_ptr<graph::Model> addTwoShellModel() {
+    return load(twoShellFile(), graph::ET_RIGHT);
 }
 
 void attachSupport(const std::shared_ptr<graph::Model>& model, int supportType) {

@@ -33,6 +33,9 @@ void freshDocument();
 // afterwards, as after any load.
 std::shared_ptr<graph::Model> addCube(graph::ExtruderType extruder = graph::ET_RIGHT);
 
+// One model of two separate 20 mm cubes, 40 mm apart, loaded as addCube does.
+std::shared_ptr<graph::Model> addTwoShellModel();
+
 // Attaches one support of the given support::SupportType to the model, as a
 // generated one would hang on it.
 void attachSupport(const std::shared_ptr<graph::Model>& model, int supportType);
