@@ -190,8 +190,12 @@ TEST_F(MainContextMenuTest, WhileATaskRunsOnlySelectAllIsOffered) {
         scenetest::BusyWorker busy;
         ASSERT_TRUE(busy.started());
         EXPECT_EQ(shownStates(), "SelectAll");
+        // Picking changes no model: it is not refused.
+        const scenetest::Box box = boxOf([&] { click(SelectAll); });
+        EXPECT_FALSE(box.shown) << box.text.toStdString();
+        EXPECT_EQ(graph->getPickedModelCnt(), 2);
     }
-    EXPECT_EQ(shownStates(), "Center Delete Copy SelectAll Clear Split");
+    EXPECT_EQ(shownStates(), "Center Delete Copy SelectAll Clear Bind Align Split");
 }
 
 // A real slice, run by the slicer bridge with a stand-in program that works
