@@ -17,7 +17,6 @@
 #include "support/src/SupportStructure.h"
 
 #include <QFile>
-
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -32,10 +31,15 @@ namespace scenetest {
 
 namespace {
 
-const QString& cubeFile() {
+// The mesh files the tests load, written once per process.
+QTemporaryDir& fileDir() {
     static QTemporaryDir* dir = new QTemporaryDir; // lives as long as the process
+    return *dir;
+}
+
+const QString& cubeFile() {
     static const QString path = [] {
-        const QString p = dir->filePath(QStringLiteral("cube.stl"));
+        const QString p = fileDir().filePath(QStringLiteral("cube.stl"));
         EXPECT_TRUE(qxtest::writeCubeStl(p, 20.0f));
         return p;
     }();
@@ -44,9 +48,8 @@ const QString& cubeFile() {
 
 // Two cubes side by side in one mesh file: one model of two shells.
 const QString& twoShellFile() {
-    static QTemporaryDir* dir = new QTemporaryDir; // lives as long as the process
     static const QString path = [] {
-        const QString p = dir->filePath(QStringLiteral("two-cubes.stl"));
+        const QString p = fileDir().filePath(QStringLiteral("two-cubes.stl"));
         qxmesh::Matrix4 apart = qxmesh::Matrix4::identity;
         apart[0][3] = 40.0f;
         qxmesh::MeshList meshes;
