@@ -2,14 +2,13 @@
 
 #include "src/back/TooltipEventFilter.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/frame/StyleRules.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/frame/UiResources.h"
 
 #include <QFileOpenEvent>
 #include <QMenu>
-#include <QMetaMethod>
-#include <QtDebug>
 
 namespace {
 
@@ -168,12 +167,8 @@ int Application::exec() {
 
 bool Application::event(QEvent* e) {
     if (e->type() == QEvent::FileOpen) {
-        const QString file = static_cast<QFileOpenEvent*>(e)->file();
-        if (isSignalConnected(QMetaMethod::fromSignal(&Application::fileOpenRequested))) {
-            emit fileOpenRequested(file);
-        } else {
-            qWarning() << "No open logic to take the file" << file;
-        }
+        // As one file chosen in the open dialog: the dispatcher's rules hold.
+        LoadDlgMgr::instance()->loadFile(static_cast<QFileOpenEvent*>(e)->file());
         return true;
     }
     return QApplication::event(e);

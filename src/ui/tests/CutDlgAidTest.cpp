@@ -5,6 +5,7 @@
 
 #include "support/TaskRecorder.h"
 #include "support/scene/SceneFixture.h"
+#include "tasks/BlockingTask.h"
 
 #include "src/back/GraphMgr.h"
 #include "src/back/MissingFeatures.h"
@@ -103,10 +104,9 @@ TEST_F(CutDlgAidTest, TheFirstRefusalThatAppliesIsTold) {
         aid->setReadyDrawPlane(c.drawn);
         Outcome out;
         {
-            std::unique_ptr<scenetest::BusyWorker> busy;
+            BlockingTask busy;
             if (c.busy) {
-                busy = std::make_unique<scenetest::BusyWorker>();
-                ASSERT_TRUE(busy->started());
+                ASSERT_TRUE(busy.start());
             }
             out = start();
         }
@@ -126,8 +126,8 @@ TEST_F(CutDlgAidTest, ABusyRefusalKeepsTheDrawnPlane) {
     UiStateMgr::instance()->setModelCutDir(CutByLine, nullptr);
     aid->setReadyDrawPlane(true);
     {
-        scenetest::BusyWorker busy;
-        ASSERT_TRUE(busy.started());
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
         EXPECT_EQ(start().box.text.toStdString(), kBusy);
     }
     expectCutStarted(start());

@@ -9,13 +9,12 @@
 #include "support/WorkerModels.h"
 #include "support/scene/EntryNames.h"
 #include "support/scene/SceneFixture.h"
+#include "tasks/BlockingTask.h"
 
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/src/SliceProfile.h"
 #include "graph/src/FrameMode.h"
 #include "graph/src/Model.h"
-#include "src/back/DatMachine.h"
-#include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
@@ -30,7 +29,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 using namespace ctxmenu;
@@ -72,25 +70,16 @@ protected:
     MainContextMenu menu{nullptr};
 };
 
-// The built-in machine has one extruder; a test lends it a second one.
+// The built-in machine has one extruder; a test machine has two.
 class TwoExtruders {
 public:
-    TwoExtruders() : m_machine(machineRecord()), m_was(m_machine.dualExtruder) {
-        m_machine.dualExtruder = true;
+    TwoExtruders() : m_was(UiStateMgr::instance()->machineId()) {
+        UiStateMgr::instance()->setMachineId(scenetest::kTwoExtruderMachine, nullptr);
     }
-    ~TwoExtruders() { m_machine.dualExtruder = m_was; }
+    ~TwoExtruders() { UiStateMgr::instance()->setMachineId(m_was, nullptr); }
 
 private:
-    static DatMachine& machineRecord() {
-        for (DatMachine& m : DataMgr::instance()->machines) {
-            if (m.id == UiStateMgr::instance()->machineId()) {
-                return m;
-            }
-        }
-        throw std::runtime_error("no record of the current machine");
-    }
-    DatMachine& m_machine;
-    bool m_was;
+    int m_was;
 };
 
 TEST_F(MainContextMenuTest, EntriesAreRenamedOnALanguageChange) {
@@ -187,8 +176,8 @@ TEST_F(MainContextMenuTest, WhileATaskRunsOnlySelectAllIsOffered) {
     addCube();
     addCube();
     {
-        scenetest::BusyWorker busy;
-        ASSERT_TRUE(busy.started());
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
         EXPECT_EQ(shownStates(), "SelectAll");
         // Picking changes no model: it is not refused.
         const scenetest::Box box = boxOf([&] { click(SelectAll); });
@@ -301,15 +290,14 @@ TEST_F(MainContextMenuTest, EntriesThisBuildLacksTellTheUserAndChangeNothing) {
 // (the task started while the menu was open) is refused with the busy box.
 TEST_F(MainContextMenuTest, CommandsDuringATaskAreRefusedWithTheBusyBox) {
     addCube();
-    scenetest::BusyWorker busy;
-    ASSERT_TRUE(busy.started());
+    BlockingTask busy;
+    ASSERT_TRUE(busy.start());
     for (ModelEntry entry : {Delete, Split}) {
         SCOPED_TRACE(scenetest::entryName(entry));
         const scenetest::Box box = boxOf([&] { menu.action(entry)->trigger(); });
         EXPECT_EQ(box.text, "Last task is in progress, pending...");
         EXPECT_EQ(graph->getModelCnt(), 1);
     }
-    busy.release();
 }
 
 TEST_F(MainContextMenuTest, SplitTurnsShellsIntoModelsOnTheTaskThread) {

@@ -5,6 +5,7 @@
 #include "support/TaskRecorder.h"
 #include "support/TestLanguage.h"
 #include "support/scene/SceneFixture.h"
+#include "tasks/BlockingTask.h"
 
 #include "src/back/GraphMgr.h"
 #include "src/back/MissingFeatures.h"
@@ -56,8 +57,8 @@ TEST_F(SupportContextMenuTest, EachEntryRefusesWhileBusyAndTellsWhatThisBuildLac
     for (QAction* action : {menu.rightAction(), menu.leftAction()}) {
         SCOPED_TRACE(action->text().toStdString());
         {
-            scenetest::BusyWorker busy;
-            ASSERT_TRUE(busy.started());
+            BlockingTask busy;
+            ASSERT_TRUE(busy.start());
             const scenetest::Box box = scenetest::boxOf([&] { action->trigger(); });
             EXPECT_EQ(box.title, "Information");
             EXPECT_EQ(box.text, "Last task is in progress, pending...");

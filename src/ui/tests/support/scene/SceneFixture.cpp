@@ -1,6 +1,5 @@
 #include "support/scene/SceneFixture.h"
 
-#include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 
@@ -12,15 +11,15 @@
 #include "qxmesh/src/Simple3DObject.h"
 #include "qxmesh/src/StlParser.h"
 #include "qxmesh/src/base/Matrix4.h"
+#include "src/back/DatMachine.h"
+#include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/TaskMgr.h"
 #include "support/src/SupportStructure.h"
 
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -82,8 +81,17 @@ std::shared_ptr<graph::Model> load(const QString& file, graph::ExtruderType extr
 } // namespace
 
 GraphMgr* facade() {
-    ensureUiApp();
-    return qxtest::viewFacade();
+    static GraphMgr* made = [] {
+        ensureUiApp();
+        // Before anything reads the machine list.
+        DatMachine two = DataMgr::instance()->machines().front();
+        two.id = kTwoExtruderMachine;
+        two.name = QStringLiteral("TwoExtruders");
+        two.dualExtruder = true;
+        DataMgr::addMachineForTests(two);
+        return qxtest::viewFacade();
+    }();
+    return made;
 }
 
 void freshDocument() {
@@ -106,34 +114,6 @@ void attachSupport(const std::shared_ptr<graph::Model>& model, int supportType) 
     support::SupportStructure structure;
     model->addSupport(std::make_shared<graph::Support>(
         structure, graph::Support::Param(supportType, 1.0f, 0.5f, 2.0f, -1.0f)));
-}
-
-BusyWorker::BusyWorker()
-    : m_task(std::make_unique<qxtest::ScriptTask>(QStringLiteral("busy"),
-                                                  [this](qxtest::ScriptTask&) {
-                                                      while (!m_go) {
-                                                          QThread::msleep(2);
-                                                      }
-                                                  })),
-      m_recorder(std::make_unique<qxtest::TaskRecorder>()) {
-    facade();
-    m_started = TaskMgr::instance()->doTask(m_task.get());
-    EXPECT_TRUE(m_started) << "the task thread was busy already";
-}
-
-void BusyWorker::release() {
-    if (m_released) {
-        return;
-    }
-    m_released = true;
-    m_go = true;
-    if (m_started) {
-        EXPECT_TRUE(m_recorder->waitStoped(*m_task));
-    }
-}
-
-BusyWorker::~BusyWorker() {
-    release();
 }
 
 Box boxOf(const std::function<void()>& action) {

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -14,17 +13,16 @@ namespace graph {
 class Model;
 }
 
-namespace qxtest {
-class ScriptTask;
-class TaskRecorder;
-} // namespace qxtest
-
 // The real document behind the scene's menus and helpers: the application on
 // the X display, the task thread over a view's context and the graph facade
 // made as the view makes it (run under xvfb-run).
 namespace scenetest {
 
 GraphMgr* facade();
+
+// A copy of the built-in machine with two extruders, known to the built-in
+// data from the first facade() on.
+constexpr int kTwoExtruderMachine = 90;
 
 // An empty document in model editing, normal frame mode, nothing picked.
 void freshDocument();
@@ -39,23 +37,6 @@ std::shared_ptr<graph::Model> addTwoShellModel();
 // Attaches one support of the given support::SupportType to the model, as a
 // generated one would hang on it.
 void attachSupport(const std::shared_ptr<graph::Model>& model, int supportType);
-
-// Keeps the task thread busy with a task of its own from construction until
-// release() or destruction, as a load or a repair would.
-class BusyWorker {
-public:
-    BusyWorker();
-    ~BusyWorker();
-    bool started() const { return m_started; }
-    void release();
-
-private:
-    std::atomic<bool> m_go{false};
-    std::unique_ptr<qxtest::ScriptTask> m_task;
-    std::unique_ptr<qxtest::TaskRecorder> m_recorder;
-    bool m_started = false;
-    bool m_released = false;
-};
 
 // The message box `action` showed (answered at once), if any.
 struct Box {
