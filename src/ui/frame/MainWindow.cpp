@@ -1,16 +1,23 @@
 #include "src/ui/frame/MainWindow.h"
 
 #include "src/back/ConfigMgr.h"
+#include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/MissingFeatures.h"
+#include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
 #include "src/back/TaskError.h"
+#include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
+#include "src/ui/frame/FileSaveDlg.h"
+#include "src/ui/frame/MenuRules.h"
 #include "src/ui/frame/MsgBox.h"
 
 #include <QAction>
@@ -24,6 +31,7 @@
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QUrl>
 
 namespace {
@@ -51,6 +59,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     onFontSizeChanged(UiStateMgr::instance()->fontSize());
     onPickedModelChanged();
     onProjStateUpdated();
+    onUiModeChanged(UiStateMgr::instance()->uiMode());
+    onMachineIdChanged(UiStateMgr::instance()->machineId());
 }
 
 MainWindow::~MainWindow() {
@@ -87,57 +97,259 @@ void MainWindow::createMenus() {
     m_toolsMenu = new QMenu(this);
     m_helpMenu = new QMenu(this);
 
-    m_quitAct = new QAction(this);
+    auto make = [this](const char* icon = nullptr) {
+        auto* act = new QAction(this);
+        if (icon) {
+            act->setIcon(QIcon(QLatin1String(icon)));
+        }
+        return act;
+    };
+    m_newProjAct = make(":/file-new");
+    m_saveProjAct = make(":/file-save");
+    m_loadFileAct = make(":/file-load");
+    m_saveAsAct = make();
+    m_examplesMenu = new FileTreeMenu(PathMgr::instance()->exampleDir,
+                                      GraphMgr::instance()->getModelExtList(), this);
+    m_galleryAct = make();
+    m_recentFilesMenu = new RecentFileMenu(this);
+    m_prefAct = make(":/file-pref");
+    m_prefAct->setMenuRole(QAction::NoRole);
+    m_quitAct = make(":/file-quit");
     m_quitAct->setMenuRole(QAction::NoRole);
-    m_quitAct->setIcon(QIcon(QStringLiteral(":/file-quit")));
 
-    m_perspectiveAct = new QAction(this);
+    m_undoAct = make(":/edit-undo");
+    m_redoAct = make(":/edit-redo");
+    m_clearUndoAct = make();
+    m_selectAllAct = make();
+    m_duplicateAct = make();
+    m_deleteAct = make();
+    m_alignAct = make();
+    m_mirrorMenu = new QMenu(this);
+    m_mirrorXAct = make();
+    m_mirrorYAct = make();
+    m_mirrorZAct = make();
+    m_repairAct = make();
+    m_supportsAct = make();
+    m_wipingTowerAct = make();
+
+    m_connectAct = make(":/print-connect");
+    m_disconnectAllAct = make(":/print-disconnect");
+    m_disconnectAllAct->setEnabled(false);
+    m_recentConnAct = make();
+
+    m_perspectiveAct = make();
     m_perspectiveAct->setCheckable(true);
-    m_orthographicAct = new QAction(this);
+    m_orthographicAct = make();
     m_orthographicAct->setCheckable(true);
     m_projectionGroup = new QActionGroup(this);
     m_projectionGroup->setExclusive(true);
     m_projectionGroup->addAction(m_perspectiveAct);
     m_projectionGroup->addAction(m_orthographicAct);
-
-    m_showOutlineAct = new QAction(this);
+    m_homeViewAct = make();
+    m_topViewAct = make();
+    m_bottomViewAct = make();
+    m_leftViewAct = make();
+    m_rightViewAct = make();
+    m_frontViewAct = make();
+    m_backViewAct = make();
+    m_showOutlineAct = make();
     m_showOutlineAct->setCheckable(true);
-    m_showSliceOutlineAct = new QAction(this);
+    m_showSliceOutlineAct = make();
     m_showSliceOutlineAct->setCheckable(true);
     m_showSliceOutlineAct->setVisible(false);
     m_overhangMenu = new QMenu(this);
-    m_overhangAct = new QAction(this);
+    m_overhangAct = make();
     m_overhangAct->setCheckable(true);
-    m_contactUsAct = new QAction(this);
+    m_overhangThresholdAct = make();
+    m_zoomInAct = make();
+    m_zoomOutAct = make();
+
+    m_multiCtrlAct = make(":/tools-multiCtrl");
+    m_ctrlPanelAct = make(":/tools-ctrlPanel");
+    m_firmwareAct = make(":/tools-updateFirmware");
+    m_resetBoardAct = make();
+    m_boardPrefAct = make(":/tools-onBoardPref");
+    m_machineInfoAct = make();
+
+    m_contactUsAct = make();
+    m_aboutAct = make();
+    m_aboutAct->setMenuRole(QAction::NoRole);
 }
 
-void MainWindow::initialize() {
-    m_fileMenu->addAction(m_quitAct);
-    connect(m_quitAct, &QAction::triggered, this, &QWidget::close);
+void MainWindow::tellWhenTriggered(QAction* action, int feature) {
+    connect(action, &QAction::triggered, this,
+            [this, feature] { MissingFeatures::tell(MissingFeature(feature), this); });
+}
 
+void MainWindow::setupMenuBar() {
+    setupFileMenu();
+    setupEditMenu();
+    setupPrintMenu();
+    setupViewMenu();
+    setupToolsMenu();
+    setupHelpMenu();
+}
+
+void MainWindow::setupFileMenu() {
+    menuBar()->addMenu(m_fileMenu);
+    LoadDlgMgr* loader = LoadDlgMgr::instance();
+    m_newProjAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_N));
+    m_saveProjAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_S));
+    m_loadFileAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_O));
+    m_fileMenu->addAction(m_newProjAct);
+    m_fileMenu->addAction(m_saveProjAct);
+    m_fileMenu->addAction(m_loadFileAct);
+    m_fileMenu->addAction(m_saveAsAct);
+    m_fileMenu->addMenu(m_examplesMenu);
+    m_fileMenu->addAction(m_galleryAct);
+    m_fileMenu->addMenu(m_recentFilesMenu);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_prefAct);
+    m_fileMenu->addAction(m_quitAct);
+    addAction(m_newProjAct);
+    addAction(m_saveProjAct);
+    addAction(m_loadFileAct);
+
+    connect(m_newProjAct, &QAction::triggered, this, &MainWindow::onNewProj);
+    connect(m_saveProjAct, &QAction::triggered, loader, [loader] { loader->saveProj(); });
+    connect(m_loadFileAct, &QAction::triggered, loader, [loader] { loader->loadFile(); });
+    connect(m_saveAsAct, &QAction::triggered, loader, &LoadDlgMgr::saveFileAs);
+    connect(static_cast<FileTreeMenu*>(m_examplesMenu), &FileTreeMenu::triggered, loader,
+            [loader](const QString& fileName) { loader->loadFile(fileName); });
+    tellWhenTriggered(m_galleryAct, int(MissingFeature::ModelGallery));
+    tellWhenTriggered(m_prefAct, int(MissingFeature::Preferences));
+    connect(m_quitAct, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::setupEditMenu() {
+    menuBar()->addMenu(m_editMenu);
+    GraphMgr* graph = GraphMgr::instance();
+    m_undoAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Z));
+    m_redoAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Y));
+    m_selectAllAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_A));
+    m_duplicateAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_V));
+    m_deleteAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Backspace));
+    m_editMenu->addAction(m_undoAct);
+    m_editMenu->addAction(m_redoAct);
+    m_editMenu->addAction(m_clearUndoAct);
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(m_selectAllAct);
+    m_editMenu->addAction(m_duplicateAct);
+    m_editMenu->addAction(m_deleteAct);
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(m_alignAct);
+    m_mirrorMenu->addAction(m_mirrorXAct);
+    m_mirrorMenu->addAction(m_mirrorYAct);
+    m_mirrorMenu->addAction(m_mirrorZAct);
+    m_editMenu->addMenu(m_mirrorMenu);
+    m_editMenu->addAction(m_repairAct);
+    m_editMenu->addAction(m_supportsAct);
+    m_editMenu->addAction(m_wipingTowerAct);
+    for (QAction* act :
+         {m_undoAct, m_redoAct, m_clearUndoAct, m_selectAllAct, m_duplicateAct, m_deleteAct}) {
+        addAction(act);
+    }
+
+    connect(m_undoAct, &QAction::triggered, this, &MainWindow::onUndoRedo);
+    connect(m_redoAct, &QAction::triggered, this, &MainWindow::onUndoRedo);
+    connect(m_clearUndoAct, &QAction::triggered, this, &MainWindow::onClearUndoStack);
+    connect(m_selectAllAct, &QAction::triggered, graph, [graph] { graph->pickAll(); });
+    connect(m_duplicateAct, &QAction::triggered, graph, [graph] { graph->duplicatePickedModel(); });
+    connect(m_deleteAct, &QAction::triggered, this, &MainWindow::onDelete);
+    connect(m_alignAct, &QAction::triggered, this, &MainWindow::onAlignDualModels);
+    const QAction* mirrors[] = {m_mirrorXAct, m_mirrorYAct, m_mirrorZAct};
+    for (int axis = 0; axis < 3; ++axis) {
+        connect(mirrors[axis], &QAction::triggered, graph,
+                [graph, axis] { graph->mirrorPickedModel(graph::AxisType(axis)); });
+    }
+    connect(m_repairAct, &QAction::triggered, this, &MainWindow::onRepairModels);
+    // Support editing opens with its panel, which this build lacks.
+    tellWhenTriggered(m_supportsAct, int(MissingFeature::SupportPanel));
+    connect(m_wipingTowerAct, &QAction::triggered, this, &MainWindow::onEditPrimeTower);
+}
+
+void MainWindow::setupPrintMenu() {
+    menuBar()->addMenu(m_printMenu);
+    m_printMenu->addAction(m_connectAct);
+    m_printMenu->addAction(m_disconnectAllAct);
+    m_printMenu->addAction(m_recentConnAct);
+    // Connections come with the printer connection work; until then each
+    // entry says so, and "Disconnect All Connection" stays off (no connection).
+    tellWhenTriggered(m_connectAct, int(MissingFeature::Connect));
+    tellWhenTriggered(m_disconnectAllAct, int(MissingFeature::Connect));
+    tellWhenTriggered(m_recentConnAct, int(MissingFeature::Connect));
+}
+
+void MainWindow::setupViewMenu() {
+    menuBar()->addMenu(m_viewMenu);
+    GraphMgr* graph = GraphMgr::instance();
     m_viewMenu->addAction(m_perspectiveAct);
     m_viewMenu->addAction(m_orthographicAct);
+    m_viewMenu->addSeparator();
+    for (QAction* act : {m_homeViewAct, m_topViewAct, m_bottomViewAct, m_leftViewAct,
+                         m_rightViewAct, m_frontViewAct, m_backViewAct}) {
+        m_viewMenu->addAction(act);
+    }
     m_viewMenu->addSeparator();
     m_viewMenu->addAction(m_showOutlineAct);
     m_viewMenu->addAction(m_showSliceOutlineAct);
     m_overhangMenu->addAction(m_overhangAct);
+    m_overhangMenu->addAction(m_overhangThresholdAct);
     m_viewMenu->addMenu(m_overhangMenu);
-    GraphMgr* graph = GraphMgr::instance();
+
     connect(m_perspectiveAct, &QAction::triggered, graph,
             [graph] { graph->setProjectionMode(graph::ProjectionMode(0)); });
     connect(m_orthographicAct, &QAction::triggered, graph,
             [graph] { graph->setProjectionMode(graph::ProjectionMode(1)); });
+    connect(m_homeViewAct, &QAction::triggered, graph, &GraphMgr::setHomeView);
+    connect(m_topViewAct, &QAction::triggered, graph, &GraphMgr::setTopView);
+    connect(m_bottomViewAct, &QAction::triggered, graph, &GraphMgr::setBottomView);
+    connect(m_leftViewAct, &QAction::triggered, graph, &GraphMgr::setLeftView);
+    connect(m_rightViewAct, &QAction::triggered, graph, &GraphMgr::setRightView);
+    connect(m_frontViewAct, &QAction::triggered, graph, &GraphMgr::setFrontView);
+    connect(m_backViewAct, &QAction::triggered, graph, &GraphMgr::setBackView);
     connect(m_showOutlineAct, &QAction::toggled, graph, &GraphMgr::setShowOutline);
     connect(m_showSliceOutlineAct, &QAction::toggled, graph, &GraphMgr::setVisualSlice);
     connect(m_overhangAct, &QAction::toggled, graph, &GraphMgr::setShowOverhang);
+    tellWhenTriggered(m_overhangThresholdAct, int(MissingFeature::OverhangThreshold));
 
+    // Zoom keys without a menu entry, about the window's centre.
+    m_zoomInAct->setShortcut(QKeySequence(Qt::Key_Equal));
+    m_zoomOutAct->setShortcut(QKeySequence(Qt::Key_Minus));
+    addAction(m_zoomInAct);
+    addAction(m_zoomOutAct);
+    connect(m_zoomInAct, &QAction::triggered, this,
+            [this, graph] { graph->mouseScale(width() / 2, height() / 2, 1.1f); });
+    connect(m_zoomOutAct, &QAction::triggered, this,
+            [this, graph] { graph->mouseScale(width() / 2, height() / 2, 0.9f); });
+}
+
+void MainWindow::setupToolsMenu() {
+    menuBar()->addMenu(m_toolsMenu);
+    m_toolsMenu->addAction(m_multiCtrlAct);
+    m_toolsMenu->addAction(m_ctrlPanelAct);
+    m_toolsMenu->addAction(m_firmwareAct);
+    m_toolsMenu->addAction(m_resetBoardAct);
+    m_toolsMenu->addAction(m_boardPrefAct);
+    m_toolsMenu->addAction(m_machineInfoAct);
+    tellWhenTriggered(m_multiCtrlAct, int(MissingFeature::MultiMachineControl));
+    tellWhenTriggered(m_ctrlPanelAct, int(MissingFeature::ControlPanel));
+    tellWhenTriggered(m_firmwareAct, int(MissingFeature::UpdateFirmware));
+    tellWhenTriggered(m_resetBoardAct, int(MissingFeature::ResetMotherboard));
+    tellWhenTriggered(m_boardPrefAct, int(MissingFeature::OnBoardPreferences));
+    tellWhenTriggered(m_machineInfoAct, int(MissingFeature::MachineInformation));
+}
+
+void MainWindow::setupHelpMenu() {
+    menuBar()->addMenu(m_helpMenu);
     m_helpMenu->addAction(m_contactUsAct);
+    m_helpMenu->addAction(m_aboutAct);
     connect(m_contactUsAct, &QAction::triggered, this, &MainWindow::onContactUs);
+    tellWhenTriggered(m_aboutAct, int(MissingFeature::About));
+}
 
-    for (QMenu* menu : {m_fileMenu, m_editMenu, m_printMenu, m_viewMenu, m_toolsMenu, m_helpMenu}) {
-        menuBar()->addMenu(menu);
-    }
-
+void MainWindow::initialize() {
+    setupMenuBar();
     setWindowIcon(QIcon(QStringLiteral(":/logo")));
     setCentralWidget(m_view);
     m_view->scene()->addWidget(m_overlay);
@@ -145,20 +357,67 @@ void MainWindow::initialize() {
 }
 
 void MainWindow::translate() {
+    auto set = [](QAction* act, TextId id) { act->setText(TextMgr::get(id)); };
     m_fileMenu->setTitle(TextMgr::get(TextId::MenuFile));
     m_editMenu->setTitle(TextMgr::get(TextId::MenuEdit));
     m_printMenu->setTitle(TextMgr::get(TextId::MenuPrint));
     m_viewMenu->setTitle(TextMgr::get(TextId::MenuView));
     m_toolsMenu->setTitle(TextMgr::get(TextId::MenuTools));
     m_helpMenu->setTitle(TextMgr::get(TextId::MenuHelp));
-    m_quitAct->setText(TextMgr::get(TextId::MenuQuit));
-    m_perspectiveAct->setText(TextMgr::get(TextId::MenuPerspective));
-    m_orthographicAct->setText(TextMgr::get(TextId::MenuOrthographic));
-    m_showOutlineAct->setText(TextMgr::get(TextId::MenuShowModelOutline));
-    m_showSliceOutlineAct->setText(TextMgr::get(TextId::MenuShowModelSliceOutline));
+
+    set(m_newProjAct, TextId::MenuNewProject);
+    set(m_saveProjAct, TextId::MenuSaveProject);
+    set(m_loadFileAct, TextId::MenuLoadFile);
+    set(m_saveAsAct, TextId::MenuSaveAs);
+    m_examplesMenu->setTitle(TextMgr::get(TextId::MenuExamples));
+    set(m_galleryAct, TextId::TitleModelGallery);
+    m_recentFilesMenu->setTitle(TextMgr::get(TextId::MenuRecentFiles));
+    set(m_prefAct, TextId::TitlePreferences);
+    set(m_quitAct, TextId::MenuQuit);
+
+    set(m_undoAct, TextId::MenuUndo);
+    set(m_redoAct, TextId::MenuRedo);
+    set(m_clearUndoAct, TextId::MenuEmptyUndoStack);
+    set(m_selectAllAct, TextId::MenuSelectAll);
+    set(m_duplicateAct, TextId::MenuDuplicate);
+    set(m_deleteAct, TextId::MenuDelete);
+    set(m_alignAct, TextId::MenuAlignModels);
+    m_mirrorMenu->setTitle(TextMgr::get(TextId::MenuMirrorModels));
+    set(m_mirrorXAct, TextId::MenuMirrorX);
+    set(m_mirrorYAct, TextId::MenuMirrorY);
+    set(m_mirrorZAct, TextId::MenuMirrorZ);
+    set(m_repairAct, TextId::MenuRepairModels);
+    set(m_supportsAct, TextId::MenuSupports);
+    set(m_wipingTowerAct, TextId::MenuWipingTower);
+
+    set(m_connectAct, TextId::TitleConnectMachine);
+    set(m_disconnectAllAct, TextId::MenuDisconnectAllConnection);
+    set(m_recentConnAct, TextId::MenuRecentConnections);
+
+    set(m_perspectiveAct, TextId::MenuPerspective);
+    set(m_orthographicAct, TextId::MenuOrthographic);
+    set(m_homeViewAct, TextId::MenuHomeView);
+    set(m_topViewAct, TextId::MenuTopView);
+    set(m_bottomViewAct, TextId::MenuBottomView);
+    set(m_leftViewAct, TextId::MenuLeftView);
+    set(m_rightViewAct, TextId::MenuRightView);
+    set(m_frontViewAct, TextId::MenuFrontView);
+    set(m_backViewAct, TextId::MenuBackView);
+    set(m_showOutlineAct, TextId::MenuShowModelOutline);
+    set(m_showSliceOutlineAct, TextId::MenuShowModelSliceOutline);
     m_overhangMenu->setTitle(TextMgr::get(TextId::MenuShowSteepOverhang));
-    m_overhangAct->setText(TextMgr::get(TextId::MenuEnableDisable));
-    m_contactUsAct->setText(TextMgr::get(TextId::MenuContactUs));
+    set(m_overhangAct, TextId::MenuEnableDisable);
+    set(m_overhangThresholdAct, TextId::MenuSetOverhangThreshold);
+
+    set(m_multiCtrlAct, TextId::TitleMultiMachineControl);
+    set(m_ctrlPanelAct, TextId::TitleControlPanel);
+    set(m_firmwareAct, TextId::TitleUpdateFirmware);
+    set(m_resetBoardAct, TextId::TitleResetMotherboardCompletely);
+    set(m_boardPrefAct, TextId::TitleOnBoardPreferences);
+    set(m_machineInfoAct, TextId::TitleMachineInformation);
+
+    set(m_contactUsAct, TextId::MenuContactUs);
+    set(m_aboutAct, TextId::TitleAbout);
     // The support page serves no Chinese readers.
     m_contactUsAct->setVisible(ConfigMgr::instance()->language != QLatin1String("zh_CN"));
     updateTitle();
@@ -173,6 +432,21 @@ void MainWindow::connectEvent() {
     GraphMgr* graph = GraphMgr::instance();
     connect(graph, &GraphMgr::pickedModelChanged, this, &MainWindow::onPickedModelChanged);
     connect(graph, &GraphMgr::projStateUpdated, this, &MainWindow::onProjStateUpdated);
+    connect(graph, &GraphMgr::pickedSupportChanged, this, &MainWindow::updateDelEnabled);
+
+    UiStateMgr* ui = UiStateMgr::instance();
+    connect(ui, &UiStateMgr::supportEditModeChanged, this,
+            [this](int, QObject*) { onSupportEditModeChanged(); });
+    connect(ui, &UiStateMgr::uiModeChanged, this,
+            [this](int mode, int, QObject*) { onUiModeChanged(mode); });
+    connect(ui, &UiStateMgr::machineIdChanged, this,
+            [this](int id, int, QObject*) { onMachineIdChanged(id); });
+
+    // Queued: the rules read the worker's busy flag when the call runs.
+    connect(TaskMgr::instance(), &TaskMgr::taskStarted, this, &MainWindow::onTaskStarted,
+            Qt::QueuedConnection);
+    connect(TaskMgr::instance(), &TaskMgr::taskStoped, this, &MainWindow::onTaskStoped,
+            Qt::QueuedConnection);
 
     // Until the task status bar shows them, the window tells each task error.
     connect(TaskMgr::instance(), &TaskMgr::taskErrored, this, &MainWindow::onTaskErrored,
@@ -217,12 +491,246 @@ void MainWindow::updateTitle() {
                             graph->isDirty() ? QStringLiteral("*") : QString()));
 }
 
+namespace {
+
+// What the rules read, as it stands when a rule runs.
+menurules::Terms currentTerms() {
+    GraphMgr* graph = GraphMgr::instance();
+    UiStateMgr* ui = UiStateMgr::instance();
+    TaskMgr* tasks = TaskMgr::instance();
+    menurules::Terms t;
+    t.mode = ui->uiMode();
+    t.supportEdit = ui->supportEditMode();
+    TaskBase* running = tasks->runningTask();
+    t.busy = running != nullptr;
+    t.slicing = dynamic_cast<TaskSlice*>(running) != nullptr;
+    t.picked = graph->getPickedModelCnt();
+    GraphMgr::Models picked;
+    graph->getPickedModelList(picked);
+    for (const auto& model : picked) {
+        if (graph->isModelError(model)) {
+            t.pickedError = true;
+            break;
+        }
+    }
+    t.pickedSupports = graph->getPickedModelSupportCnt();
+    t.supportPicked = graph->hasSupportPicked();
+    t.models = graph->getModelCnt();
+    t.supports = graph->getModelSupportCnt();
+    t.supportType = graph->getCurrentSupportType();
+    t.canUndo = graph->canUndoEdit();
+    t.canRedo = graph->canRedoEdit();
+    // No multi-printer upload and no printer connection exist in this build.
+    t.sending = false;
+    t.connections = 0;
+    return t;
+}
+
+} // namespace
+
+void MainWindow::updateDelEnabled() {
+    m_deleteAct->setEnabled(menurules::deleteEnabled(currentTerms()));
+}
+
+void MainWindow::updateSelAllEnabled() {
+    m_selectAllAct->setEnabled(menurules::selectAllEnabled(currentTerms()));
+}
+
 void MainWindow::onPickedModelChanged() {
-    // The enable rules of the menus react here once the menus are complete.
+    const menurules::PickStates s = menurules::onPicked(currentTerms());
+    m_duplicateAct->setEnabled(s.duplicateMirror);
+    m_mirrorMenu->setEnabled(s.duplicateMirror);
+    m_alignAct->setEnabled(s.align);
+    m_repairAct->setEnabled(s.repair);
+    m_mirrorZAct->setEnabled(s.mirrorZ);
+    updateDelEnabled();
+}
+
+void MainWindow::updateModelEditEnabled() {
+    const menurules::EditStates s = menurules::modelEdit(currentTerms());
+    m_undoAct->setEnabled(s.undo);
+    m_redoAct->setEnabled(s.redo);
+    m_clearUndoAct->setEnabled(s.clearUndo);
+    m_duplicateAct->setEnabled(s.duplicateMirror);
+    m_mirrorMenu->setEnabled(s.duplicateMirror);
+    m_alignAct->setEnabled(s.align);
+    m_repairAct->setEnabled(s.repair);
+    m_supportsAct->setEnabled(s.supports);
+    m_wipingTowerAct->setEnabled(s.wipingTower);
+    updateDelEnabled();
 }
 
 void MainWindow::onProjStateUpdated() {
+    const menurules::ProjStates s = menurules::onProjState(currentTerms());
+    m_editMenu->setEnabled(s.editMenu);
+    m_undoAct->setEnabled(s.undo);
+    m_redoAct->setEnabled(s.redo);
+    m_clearUndoAct->setEnabled(s.clearUndo);
+    m_supportsAct->setEnabled(s.supports);
+    m_wipingTowerAct->setEnabled(s.wipingTower);
+    updateSelAllEnabled();
     updateTitle();
+}
+
+void MainWindow::onSupportEditModeChanged() {
+    updateSelAllEnabled();
+    updateDelEnabled();
+}
+
+void MainWindow::updateConnectEnabled() {
+    const menurules::ConnectStates s = menurules::connect(currentTerms());
+    m_connectAct->setEnabled(s.connect);
+    m_recentConnAct->setEnabled(s.recentConnections);
+    m_disconnectAllAct->setEnabled(s.disconnectAll);
+}
+
+void MainWindow::onUiModeChanged(int mode) {
+    menurules::Terms t = currentTerms();
+    t.mode = mode;
+    const menurules::ModeStates s = menurules::onUiMode(t, GraphMgr::instance()->getGcodeFileName(),
+                                                        UiStateMgr::instance()->machineId());
+    m_editMenu->setEnabled(s.editMenu);
+    m_toolsMenu->setEnabled(s.toolsMenu);
+    m_printMenu->setEnabled(s.printMenu);
+    m_newProjAct->setEnabled(s.newProj);
+    m_saveProjAct->setEnabled(s.saveProj);
+    m_loadFileAct->setEnabled(s.loadFile);
+    m_saveAsAct->setEnabled(s.saveAs);
+    m_examplesMenu->setEnabled(s.examples);
+    m_galleryAct->setEnabled(s.gallery);
+    m_recentFilesMenu->setEnabled(s.recentFiles);
+    m_mirrorZAct->setEnabled(s.mirrorZ);
+    m_showOutlineAct->setVisible(s.showOutline);
+    m_showSliceOutlineAct->setVisible(s.showSliceOutline);
+    m_overhangMenu->menuAction()->setVisible(s.overhangMenu);
+    updateConnectEnabled();
+    updateSelAllEnabled();
+    updateModelEditEnabled();
+}
+
+// Task objects live as long as the program (each kind is made once and
+// reused), so the queued pointer is still valid here.
+void MainWindow::onTaskStarted(TaskBase* task) {
+    // Every task reads the document on the worker, so a new project waits for
+    // all of them, whether or not the task itself blocks one.
+    m_newProjAct->setEnabled(false);
+    updateModelEditEnabled();
+    if (dynamic_cast<TaskGenSupport*>(task)) {
+        m_undoAct->setEnabled(false);
+        m_redoAct->setEnabled(false);
+        m_clearUndoAct->setEnabled(false);
+    }
+}
+
+void MainWindow::onTaskStoped(TaskBase* task) {
+    const menurules::Terms t = currentTerms();
+    m_newProjAct->setEnabled(menurules::newProjAfterTask(t));
+    if (dynamic_cast<TaskGenSupport*>(task)) {
+        const menurules::UndoStates s = menurules::afterGenSupport(t);
+        m_undoAct->setEnabled(s.undo);
+        m_redoAct->setEnabled(s.redo);
+        m_clearUndoAct->setEnabled(s.clearUndo);
+    } else {
+        updateModelEditEnabled();
+    }
+}
+
+void MainWindow::onMachineIdChanged(int id) {
+    const DatMachine& machine = DataMgr::machine(id);
+    menurules::MachineFlags flags;
+    flags.id = id;
+    flags.dualExtruder = machine.dualExtruder;
+    flags.netConnect0 = machine.netConnect0;
+    flags.netConnect1 = machine.netConnect1;
+    flags.firmwareUpdate = machine.firmwareUpdate;
+    const menurules::MachineStates s = menurules::onMachine(flags, currentTerms().slicing);
+    m_alignAct->setVisible(s.align);
+    m_connectAct->setVisible(s.connect);
+    m_disconnectAllAct->setVisible(s.disconnectAll);
+    m_multiCtrlAct->setVisible(s.multiCtrl);
+    m_boardPrefAct->setVisible(s.boardPref);
+    m_machineInfoAct->setVisible(s.machineInfo);
+    m_recentConnAct->setVisible(s.recentConnections);
+    m_ctrlPanelAct->setVisible(s.controlPanel);
+    m_firmwareAct->setVisible(s.updateFirmware);
+    m_resetBoardAct->setVisible(s.resetBoard);
+    m_printMenu->setEnabled(s.printMenu);
+}
+
+void MainWindow::onMachineDetectFinished(int machineId, bool isDetected) {
+    if (machineId == UiStateMgr::instance()->machineId()) {
+        m_firmwareAct->setVisible(isDetected);
+    }
+}
+
+void MainWindow::onNewProj() {
+    if (!LoadDlgMgr::instance()->questionSaveAndWait(QString())) {
+        return;
+    }
+    GraphMgr* graph = GraphMgr::instance();
+    graph->newProj();
+    if (!DataMgr::machine(UiStateMgr::instance()->machineId()).independentX) {
+        graph->setFrameMode(graph::FrameMode(0));
+    }
+}
+
+void MainWindow::onUndoRedo() {
+    GraphMgr* graph = GraphMgr::instance();
+    if (sender() == m_undoAct) {
+        graph->undoEdit();
+    } else {
+        graph->redoEdit();
+    }
+}
+
+void MainWindow::onClearUndoStack() {
+    if (MsgBox::question(this, TextMgr::get(TextId::TitleWarning),
+                         TextMgr::get(TextId::MsgOnceClearedCannotUndo)) != QMessageBox::Yes) {
+        return;
+    }
+    GraphMgr::instance()->clearUndoStack();
+    m_undoAct->setEnabled(false);
+    m_redoAct->setEnabled(false);
+    m_clearUndoAct->setEnabled(false);
+}
+
+void MainWindow::onDelete() {
+    GraphMgr* graph = GraphMgr::instance();
+    switch (UiStateMgr::instance()->uiMode()) {
+    case UiModeModel:
+        graph->deletePickedModel();
+        break;
+    case UiModeSupport:
+        graph->deletePickedSupport();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::onAlignDualModels() {
+    // The graph library cannot align models yet; the entry says so and
+    // leaves the document as it is.
+    if (MissingFeatures::lacks(MissingFeature::Align)) {
+        MissingFeatures::tell(MissingFeature::Align, this);
+        return;
+    }
+    GraphMgr* graph = GraphMgr::instance();
+    graph->showPickedFacet(false);
+    graph->alignDualPickedModels();
+}
+
+void MainWindow::onRepairModels() {
+    GraphMgr* graph = GraphMgr::instance();
+    GraphMgr::Models picked;
+    graph->getPickedModelList(picked);
+    graph::ModelPtrs broken;
+    for (const auto& model : picked) {
+        if (graph->isModelError(model)) {
+            broken.push_back(model);
+        }
+    }
+    LoadDlgMgr::instance()->repairModels(broken);
 }
 
 void MainWindow::onExecSlice() {

@@ -37,13 +37,37 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    // The menus, for tests and the window's requests.
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QMenu* editMenu() const { return m_editMenu; }
+    QMenu* printMenu() const { return m_printMenu; }
+    QMenu* viewMenu() const { return m_viewMenu; }
+    QMenu* toolsMenu() const { return m_toolsMenu; }
+    QMenu* helpMenu() const { return m_helpMenu; }
+
 public slots:
+    void onNewProj();
+    void onUndoRedo();
+    void onClearUndoStack();
+    void onDelete();
+    void onAlignDualModels();
+    void onRepairModels();
     void onExecSlice();
     void onEditPrimeTower();
     void onContactUs();
     void onFontSizeChanged(int size);
     void onPickedModelChanged();
     void onProjStateUpdated();
+    void onSupportEditModeChanged();
+    void onUiModeChanged(int mode);
+    void onTaskStarted(TaskBase* task);
+    void onTaskStoped(TaskBase* task);
+    void onMachineIdChanged(int id);
+    void onMachineDetectFinished(int machineId, bool isDetected);
+    void updateDelEnabled();
+    void updateSelAllEnabled();
+    void updateModelEditEnabled();
+    void updateConnectEnabled();
 
 private slots:
     void onTaskErrored(TaskBase* task, const TaskError& error);
@@ -51,6 +75,15 @@ private slots:
 private:
     static QGraphicsView* createView();
     void createMenus();
+    void setupMenuBar();
+    void setupFileMenu();
+    void setupEditMenu();
+    void setupPrintMenu();
+    void setupViewMenu();
+    void setupToolsMenu();
+    void setupHelpMenu();
+    // An entry that tells what this build lacks instead of acting.
+    void tellWhenTriggered(QAction* action, int feature);
     void initialize();
     void translate();
     void connectEvent();
@@ -71,7 +104,49 @@ private:
     QMenu* m_toolsMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     QMenu* m_overhangMenu = nullptr;
+    QMenu* m_examplesMenu = nullptr;
+    QMenu* m_recentFilesMenu = nullptr;
+    QMenu* m_mirrorMenu = nullptr;
+    QAction* m_newProjAct = nullptr;
+    QAction* m_saveProjAct = nullptr;
+    QAction* m_loadFileAct = nullptr;
+    QAction* m_saveAsAct = nullptr;
+    QAction* m_galleryAct = nullptr;
+    QAction* m_prefAct = nullptr;
     QAction* m_quitAct = nullptr;
+    QAction* m_undoAct = nullptr;
+    QAction* m_redoAct = nullptr;
+    QAction* m_clearUndoAct = nullptr;
+    QAction* m_selectAllAct = nullptr;
+    QAction* m_duplicateAct = nullptr;
+    QAction* m_deleteAct = nullptr;
+    QAction* m_alignAct = nullptr;
+    QAction* m_mirrorXAct = nullptr;
+    QAction* m_mirrorYAct = nullptr;
+    QAction* m_mirrorZAct = nullptr;
+    QAction* m_repairAct = nullptr;
+    QAction* m_supportsAct = nullptr;
+    QAction* m_wipingTowerAct = nullptr;
+    QAction* m_connectAct = nullptr;
+    QAction* m_disconnectAllAct = nullptr;
+    QAction* m_recentConnAct = nullptr;
+    QAction* m_homeViewAct = nullptr;
+    QAction* m_topViewAct = nullptr;
+    QAction* m_bottomViewAct = nullptr;
+    QAction* m_leftViewAct = nullptr;
+    QAction* m_rightViewAct = nullptr;
+    QAction* m_frontViewAct = nullptr;
+    QAction* m_backViewAct = nullptr;
+    QAction* m_overhangThresholdAct = nullptr;
+    QAction* m_zoomInAct = nullptr;
+    QAction* m_zoomOutAct = nullptr;
+    QAction* m_multiCtrlAct = nullptr;
+    QAction* m_ctrlPanelAct = nullptr;
+    QAction* m_firmwareAct = nullptr;
+    QAction* m_resetBoardAct = nullptr;
+    QAction* m_boardPrefAct = nullptr;
+    QAction* m_machineInfoAct = nullptr;
+    QAction* m_aboutAct = nullptr;
     QAction* m_perspectiveAct = nullptr;
     QAction* m_orthographicAct = nullptr;
     QActionGroup* m_projectionGroup = nullptr;
