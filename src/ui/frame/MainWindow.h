@@ -31,12 +31,6 @@ public:
 
     QGraphicsView* view() const { return m_view; }
     QWidget* overlay() const { return m_overlay; }
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
     // The menus, for tests and the window's requests.
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* editMenu() const { return m_editMenu; }
@@ -44,6 +38,11 @@ protected:
     QMenu* viewMenu() const { return m_viewMenu; }
     QMenu* toolsMenu() const { return m_toolsMenu; }
     QMenu* helpMenu() const { return m_helpMenu; }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 public slots:
     void onNewProj();

@@ -23,5 +23,13 @@
         <source>Save Configuration</source>
         <translation>Enregistrer la configuration</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler l'action</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,423 @@
+// The main window's menus on the real window and the real document: the
+// enable rules as the window's signals apply them, the shortcuts while the
+// menus are closed, the entries this build lacks and the example models.
+
+#include "src/ui/frame/MainWindow.h"
+
+#include "graph/src/ExtruderType.h"
+#include "graph/src/Model.h"
+#include "graph/src/Support.h"
+#include "src/back/ConfigMgr.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/MissingFeatures.h"
+#include "src/back/PathMgr.h"
+#include "src/back/TaskGenSupport.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/back/tests/support/SceneRender.h"
+#include "src/ui/frame/Application.h"
+#include "support/CubeStl.h"
+#include "support/TestLanguage.h"
+#include "support/UiTestApp.h"
+#include "support/src/SupportStructure.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGLWidget>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+// The window is the program's one; the tests share it.
+
+namespace {
+
+MainWindow* window() {
+    static MainWindow* made = [] {
+        static int argc = 1;
+        static char name[] = "qxui-mainwindow-menus-test";
+        static char* argv[] = {name, nullptr};
+        auto* app = new Application(argc, argv);
+        ensureUiApp();
+        app->initialize();
+        auto* w = new MainWindow;
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }();
+    return made;
+}
+
+GraphMgr* facade() {
+    window();
+    return GraphMgr::instance();
+}
+
+void settle() {
+    TaskMgr::instance()->waitTask(30000);
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+QAction* find(QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions()) {
+        if (a->text() == text) {
+            return a;
+        }
+        if (a->menu()) {
+            if (QAction* inner = find(a->menu(), text)) {
+                return inner;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The entry with `text` in `menu` or its submenus (first found).
+QAction* entry(QMenu* menu, const QString& text) {
+    if (QAction* a = find(menu, text)) {
+        return a;
+    }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    static QAction none;
+    return &none;
+}
+
+QString cubeFile() {
+    const QString path = PathMgr::instance()->appTempDir + "/menus-cube.stl";
+    EXPECT_TRUE(writeCubeStl(path));
+    return path;
+}
+
+// A fresh document in model editing holding `count` cubes, the last picked,
+// and an empty undo stack.
+void document(int count) {
+    GraphMgr* g = facade();
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    g->newProj();
+    for (int i = 0; i < count; ++i) {
+        // On the GUI thread the model enters the document at once.
+        ASSERT_EQ(g->loadModel(cubeFile(), graph::ET_RIGHT, nullptr, nullptr), 0);
+    }
+    g->clearUndoStack();
+    settle();
+}
+
+struct Box {
+    bool shown = false;
+    QString title;
+    QString text;
+};
+
+// The message box `action` showed, answered with `button` (its text).
+Box boxOf(const std::function<void()>& action, const QString& button = QString()) {
+    Box box;
+    QPointer<QTimer> timer = answerNextModal(
+        [&](QWidget* modal) {
+            box.shown = true;
+            box.title = modal->windowTitle();
+            auto* message = qobject_cast<QMessageBox*>(modal);
+            box.text = message ? message->text() : QString();
+            for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+                if (!button.isEmpty() && b->text() == button) {
+                    b->click();
+                    return;
+                }
+            }
+            static_cast<QDialog*>(modal)->done(0);
+        },
+        nullptr, 5000, "QMessageBox");
+    action();
+    delete timer.data();
+    return box;
+}
+
+// Holds the task thread until the test opens its gate, as a load or a save
+// holds it while reading the document.
+class GateTask : public TaskBase {
+public:
+    std::atomic<bool> open{false};
+    QString description() const override { return QStringLiteral("gate"); }
+    void run() override {
+        while (!open) {
+            QThread::msleep(2);
+        }
+    }
+};
+
+} // namespace
+
+TEST(MainWindowMenus, GcodePreviewDisablesTheDocumentEntries) {
+    MainWindow* w = window();
+    document(1);
+    UiStateMgr::instance()->setUiMode(UiModeGcode, nullptr);
+    settle();
+    EXPECT_FALSE(w->editMenu()->isEnabled());
+    for (const char* text : {"New Project", "Save Project", "Save As...", "Model Gallery"}) {
+        EXPECT_FALSE(entry(w->fileMenu(), text)->isEnabled()) << text;
+    }
+    for (const char* text : {"Examples", "Recent Files"}) {
+        EXPECT_FALSE(entry(w->fileMenu(), text)->menu()->isEnabled()) << text;
+    }
+    EXPECT_TRUE(entry(w->fileMenu(), "Load File...")->isEnabled());
+    EXPECT_FALSE(entry(w->viewMenu(), "Show Model Outline")->isVisible());
+    EXPECT_FALSE(entry(w->viewMenu(), "Show Model Slice Outline")->isVisible());
+
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    settle();
+    EXPECT_TRUE(w->editMenu()->isEnabled());
+    EXPECT_TRUE(entry(w->fileMenu(), "New Project")->isEnabled());
+    EXPECT_TRUE(entry(w->viewMenu(), "Show Model Outline")->isVisible());
+}
+
+TEST(MainWindowMenus, SupportGenerationKeepsTheUndoStackAway) {
+    MainWindow* w = window();
+    document(1);
+    ASSERT_TRUE(facade()->movePickedModel(5.0f, 0.0f, 0.0f));
+    settle();
+    QAction* undo = entry(w->editMenu(), "Undo");
+    QAction* clear = entry(w->editMenu(), "Empty Undo-Stack");
+    ASSERT_TRUE(undo->isEnabled());
+    TaskGenSupport task;
+    QMetaObject::invokeMethod(w, "onTaskStarted", Q_ARG(TaskBase*, &task));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(entry(w->editMenu(), "Redo")->isEnabled());
+    EXPECT_FALSE(clear->isEnabled());
+    QMetaObject::invokeMethod(w, "onTaskStoped", Q_ARG(TaskBase*, &task));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_TRUE(clear->isEnabled());
+}
+
+TEST(MainWindowMenus, DocumentEditsWaitForAnyRunningTask) {
+    MainWindow* w = window();
+    document(1);
+    ASSERT_TRUE(facade()->movePickedModel(5.0f, 0.0f, 0.0f));
+    settle();
+    const char* edits[] = {"Undo", "Empty Undo-Stack", "Duplicate", "Delete"};
+    for (const char* text : edits) {
+        ASSERT_TRUE(entry(w->editMenu(), text)->isEnabled()) << text;
+    }
+    QMenu* mirror = entry(w->editMenu(), "Mirror Models")->menu();
+    ASSERT_TRUE(mirror && mirror->isEnabled());
+    GateTask gate;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&gate));
+    // The start reaches the window queued from the task thread.
+    QAction* newProj = entry(w->fileMenu(), "New Project");
+    for (int i = 0; i < 200 && newProj->isEnabled(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    // A change of the project while the task runs hands nothing back.
+    QMetaObject::invokeMethod(w, "onProjStateUpdated");
+    QMetaObject::invokeMethod(w, "onPickedModelChanged");
+    for (const char* text : edits) {
+        EXPECT_FALSE(entry(w->editMenu(), text)->isEnabled()) << text;
+    }
+    EXPECT_FALSE(mirror->isEnabled());
+    EXPECT_FALSE(entry(w->fileMenu(), "New Project")->isEnabled());
+    gate.open = true;
+    settle();
+    for (const char* text : edits) {
+        EXPECT_TRUE(entry(w->editMenu(), text)->isEnabled()) << text;
+    }
+    EXPECT_TRUE(mirror->isEnabled());
+    EXPECT_TRUE(entry(w->fileMenu(), "New Project")->isEnabled());
+}
+
+TEST(MainWindowMenus, TwoPicksWithSupportsDisableAlignAndMirrorZ) {
+    MainWindow* w = window();
+    document(2);
+    GraphMgr::Models models;
+    facade()->getModelList(models);
+    ASSERT_EQ(models.size(), 2u);
+    support::SupportStructure structure;
+    models.front()->addSupport(std::make_shared<graph::Support>(
+        structure, graph::Support::Param(1, 1.0f, 0.5f, 2.0f, -1.0f)));
+    facade()->pickAll();
+    settle();
+    ASSERT_EQ(facade()->getPickedModelCnt(), 2);
+    ASSERT_GT(facade()->getPickedModelSupportCnt(), 0);
+    EXPECT_FALSE(entry(w->editMenu(), "Align Models")->isEnabled());
+    EXPECT_FALSE(entry(w->editMenu(), "Mirror Z")->isEnabled());
+    EXPECT_TRUE(entry(w->editMenu(), "Mirror X")->isEnabled());
+    EXPECT_TRUE(entry(w->editMenu(), "Duplicate")->isEnabled());
+}
+
+TEST(MainWindowMenus, MachineAndConnectionEntries) {
+    MainWindow* w = window();
+    ASSERT_EQ(UiStateMgr::instance()->machineId(), 34);
+    EXPECT_FALSE(entry(w->toolsMenu(), "Control Panel")->isVisible());
+    EXPECT_FALSE(entry(w->toolsMenu(), "Reset Motherboard Completely")->isVisible());
+    EXPECT_TRUE(entry(w->toolsMenu(), "Multi-Machine Control")->isVisible());
+    // No printer is connected.
+    EXPECT_FALSE(entry(w->printMenu(), "Disconnect All Connection")->isEnabled());
+    EXPECT_TRUE(entry(w->printMenu(), "Connect Machine")->isEnabled());
+}
+
+TEST(MainWindowMenus, EmptyUndoStackAnsweredNoChangesNothing) {
+    MainWindow* w = window();
+    document(1);
+    ASSERT_TRUE(facade()->movePickedModel(5.0f, 0.0f, 0.0f));
+    settle();
+    QAction* clear = entry(w->editMenu(), "Empty Undo-Stack");
+    ASSERT_TRUE(clear->isEnabled());
+    Box box = boxOf([clear] { clear->trigger(); }, "&No");
+    EXPECT_TRUE(box.shown);
+    EXPECT_EQ(box.title, "Warning");
+    EXPECT_TRUE(facade()->canUndoEdit());
+    EXPECT_TRUE(clear->isEnabled());
+    EXPECT_TRUE(entry(w->editMenu(), "Undo")->isEnabled());
+
+    box = boxOf([clear] { clear->trigger(); }, "&Yes");
+    EXPECT_TRUE(box.shown);
+    EXPECT_FALSE(facade()->canUndoEdit());
+    EXPECT_FALSE(clear->isEnabled());
+    EXPECT_FALSE(entry(w->editMenu(), "Undo")->isEnabled());
+}
+
+TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
+    MainWindow* w = window();
+    document(2);
+    facade()->pickAll();
+    settle();
+    struct Row {
+        QMenu* menu;
+        const char* text;
+        MissingFeature feature;
+    };
+    const Row rows[] = {
+        {w->fileMenu(), "Model Gallery", MissingFeature::ModelGallery},
+        {w->fileMenu(), "Preferences", MissingFeature::Preferences},
+        {w->editMenu(), "Align Models", MissingFeature::Align},
+        {w->editMenu(), "Supports", MissingFeature::SupportPanel},
+        {w->printMenu(), "Connect Machine", MissingFeature::Connect},
+        {w->viewMenu(), "Set Overhang Threshold", MissingFeature::OverhangThreshold},
+        {w->toolsMenu(), "Multi-Machine Control", MissingFeature::MultiMachineControl},
+        {w->toolsMenu(), "Control Panel", MissingFeature::ControlPanel},
+        {w->toolsMenu(), "Update Firmware", MissingFeature::UpdateFirmware},
+        {w->toolsMenu(), "Reset Motherboard Completely", MissingFeature::ResetMotherboard},
+        {w->toolsMenu(), "On Board Preferences", MissingFeature::OnBoardPreferences},
+        {w->toolsMenu(), "Machine Information", MissingFeature::MachineInformation},
+        {w->helpMenu(), "About Quovin 3D Slicer", MissingFeature::About},
+    };
+    const int models = facade()->getModelCnt();
+    for (const Row& row : rows) {
+        QAction* act = entry(row.menu, row.text);
+        const Box box = boxOf([act] { act->trigger(); });
+        EXPECT_TRUE(box.shown) << row.text;
+        EXPECT_EQ(box.title, "Information") << row.text;
+        EXPECT_EQ(box.text, MissingFeatures::sentence(row.feature)) << row.text;
+    }
+    settle();
+    EXPECT_EQ(facade()->getModelCnt(), models);
+    EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel);
+    EXPECT_FALSE(facade()->canUndoEdit());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST(MainWindowMenus, ShortcutsWorkWithTheMenusClosed) {
+    MainWindow* w = window();
+    document(2);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    float x0, y0, z0, x1, y1, z1;
+    ASSERT_GT(facade()->getPickedModelPos(x0, y0, z0), 0);
+    ASSERT_TRUE(facade()->movePickedModel(7.0f, 0.0f, 0.0f));
+    settle();
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    facade()->getPickedModelPos(x1, y1, z1);
+    EXPECT_FLOAT_EQ(x1, x0);
+
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(facade()->getPickedModelCnt(), 2);
+
+    facade()->clearPickedModel();
+    ASSERT_EQ(facade()->loadModel(cubeFile(), graph::ET_RIGHT, nullptr, nullptr), 0);
+    settle();
+    ASSERT_EQ(facade()->getPickedModelCnt(), 1);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(facade()->getModelCnt(), 4);
+
+    // "=" zooms about the window's centre: the same picture as the facade's
+    // zoom there, and another one than a zoom about a corner.
+    static_cast<QGLWidget*>(w->view()->viewport())->makeCurrent();
+    // Each zoom starts from the home view in the same viewport.
+    facade()->setHomeView();
+    const QImage home = renderScene(320, 240);
+    QTest::keyClick(w, Qt::Key_Equal);
+    const QImage byKey = renderScene(320, 240);
+    facade()->setHomeView();
+    renderScene(320, 240);
+    facade()->mouseScale(w->width() / 2, w->height() / 2, 1.1f);
+    const QImage byCentre = renderScene(320, 240);
+    facade()->setHomeView();
+    renderScene(320, 240);
+    facade()->mouseScale(0, 0, 1.1f);
+    const QImage byCorner = renderScene(320, 240);
+    saveTestImage(byKey, "menus-zoom-key");
+    EXPECT_TRUE(sameImage(byKey, byCentre));
+    EXPECT_FALSE(sameImage(byKey, home));
+    EXPECT_FALSE(sameImage(byKey, byCorner));
+}
+
+TEST(MainWindowMenus, ExamplesListTheExampleFolderAndOpenTheChosenFile) {
+    MainWindow* w = window();
+    document(0);
+    QMenu* examples = entry(w->fileMenu(), "Examples")->menu();
+    ASSERT_NE(examples, nullptr);
+    QStringList names;
+    for (QAction* a : examples->actions()) {
+        names << a->text();
+    }
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Cube 20mm.stl", "Cylinder.stl"}));
+    for (QAction* a : examples->actions()) {
+        if (a->text() == "Cylinder.stl") {
+            a->trigger();
+        }
+    }
+    settle();
+    EXPECT_EQ(facade()->getModelCnt(), 1);
+}
+
+TEST(MainWindowMenus, LanguageChangesRetitleAndChineseHidesContactUs) {
+    MainWindow* w = window();
+    switchTestLanguage("fr_FR");
+    EXPECT_EQ(w->editMenu()->title(), QString::fromUtf8("&Édition"));
+    EXPECT_EQ(entry(w->editMenu(), QString::fromUtf8("Annuler l'action"))->shortcut(),
+              QKeySequence(Qt::CTRL + Qt::Key_Z));
+    switchTestLanguage("en_US");
+    EXPECT_EQ(w->editMenu()->title(), "&Edit");
+
+    ConfigMgr::instance()->language = "zh_CN";
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w, &change);
+    QStringList shown;
+    for (QAction* a : w->helpMenu()->actions()) {
+        if (a->isVisible()) {
+            shown << a->text();
+        }
+    }
+    EXPECT_EQ(shown, QStringList({"About Quovin 3D Slicer"}));
+    ConfigMgr::instance()->language = "en_US";
+    QCoreApplication::sendEvent(w, &change);
+    EXPECT_TRUE(entry(w->helpMenu(), "Contact Us")->isVisible());
+}
