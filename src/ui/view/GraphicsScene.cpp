@@ -19,6 +19,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
 
 #include <new>
@@ -104,10 +105,15 @@ void GraphicsScene::renderDocument() {
     GraphMgr::instance()->render();
 }
 
-void GraphicsScene::drawBackground(QPainter*, const QRectF&) {
+void GraphicsScene::drawBackground(QPainter* painter, const QRectF&) {
+    // The painter's OpenGL engine keeps its own programs and arrays bound;
+    // the graph library draws with the fixed pipeline and its own state.
+    painter->beginNativePainting();
     try {
         renderDocument();
+        painter->endNativePainting();
     } catch (const std::bad_alloc&) {
+        painter->endNativePainting();
         // A box shown from inside painting would paint again under it and
         // fail again with every frame: drop what cannot be drawn, and tell
         // the user once the paint is over.
