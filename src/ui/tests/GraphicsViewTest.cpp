@@ -1,7 +1,6 @@
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/GraphicsScene.h"
 
-#include "support/SceneRender.h"
 #include "support/TaskRecorder.h"
 #include "support/TestFolders.h"
 #include "support/UiTestApp.h"
@@ -11,6 +10,7 @@
 #include "src/back/MissingFeatures.h"
 #include "src/back/TaskLoadFile.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 
 #include <QApplication>
@@ -19,11 +19,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -128,14 +128,14 @@ void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButto
     QApplication::sendEvent(viewport(), &e);
 }
 
-[[maybe_unused]] void click(QPoint pos, Qt::KeyboardModifiers mods = Qt::NoModifier,
-                            Qt::MouseButton button = Qt::LeftButton) {
+void click(QPoint pos, Qt::KeyboardModifiers mods = Qt::NoModifier,
+           Qt::MouseButton button = Qt::LeftButton) {
     mouse(QEvent::MouseButtonPress, pos, button, button, mods);
     mouse(QEvent::MouseButtonRelease, pos, button, Qt::NoButton, mods);
 }
 
-[[maybe_unused]] void drag(QPoint from, QPoint to, Qt::MouseButton button,
-                           Qt::KeyboardModifiers mods = Qt::NoModifier, int steps = 4) {
+void drag(QPoint from, QPoint to, Qt::MouseButton button,
+          Qt::KeyboardModifiers mods = Qt::NoModifier, int steps = 4) {
     mouse(QEvent::MouseButtonPress, from, button, button, mods);
     for (int i = 1; i <= steps; ++i) {
         mouse(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, button, mods);
@@ -143,10 +143,34 @@ void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButto
     mouse(QEvent::MouseButtonRelease, to, button, Qt::NoButton, mods);
 }
 
-[[maybe_unused]] void wheel(QPoint pos, QPoint angle) {
+void wheel(QPoint pos, QPoint angle) {
     QWheelEvent e(pos, viewport()->mapToGlobal(pos), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
                   Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport(), &e);
+}
+
+// Every modal box that shows up while it lives, closed at once, with its
+// title and text.
+class BoxWatcher {
+public:
+    BoxWatcher() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->isVisible()) {
+                boxes.append(box->windowTitle() + QStringLiteral(" / ") + box->text());
+                box->done(QMessageBox::Ok);
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList boxes;
+
+private:
+    QTimer m_timer;
+};
+
+QString expectedBox(TextId title, const QString& text) {
+    return TextMgr::get(title) + QStringLiteral(" / ") + text;
 }
 
 const QPoint kEmpty(12, 12); // the upper left corner shows only the background
@@ -206,4 +230,285 @@ TEST_F(GraphicsViewTest, WindowShowsThePickedCubeOverTheThemeBackground) {
 
     facade()->clearPickedModel();
     EXPECT_EQ(pickedBlob(grabWindow(QStringLiteral("view-unpicked"))).count, 0);
+}
+
+TEST_F(GraphicsViewTest, ResizeKeepsTheGraphViewportAndSceneRectOnTheView) {
+    window().top->setFixedSize(401, 203);
+    settle();
+    EXPECT_EQ(window().view->size(), QSize(401, 203));
+    EXPECT_EQ(window().view->sceneRect(), QRectF(0, 0, 401, 203));
+    // A stale viewport would leave the cube where the old size put it, and
+    // squeezed.
+    const Blob wide = pickedBlob(grabWindow(QStringLiteral("view-resized")));
+    EXPECT_GT(wide.count, 100);
+    EXPECT_NEAR(wide.centre.x(), 401 / 2.0, 401 / 8.0);
+
+    window().top->setFixedSize(kWidth, kHeight);
+    settle();
+    EXPECT_EQ(window().view->sceneRect(), QRectF(0, 0, kWidth, kHeight));
+}
+
+TEST_F(GraphicsViewTest, ClicksPickAndClear) {
+    const QPoint cube = cubePoint();
+    facade()->clearPickedModel();
+    click(cube);
+    EXPECT_EQ(facade()->getPickedModelCnt(), 1);
+    click(kEmpty);
+    EXPECT_EQ(facade()->getPickedModelCnt(), 0);
+    click(cube);
+    click(kEmpty, Qt::ControlModifier);
+    EXPECT_EQ(facade()->getPickedModelCnt(), 1) << "a Control-click keeps the picks";
+    click(cube, Qt::ControlModifier);
+    EXPECT_EQ(facade()->getPickedModelCnt(), 0) << "a Control-click toggles";
+}
+
+TEST_F(GraphicsViewTest, ControlDragPicksByRectangle) {
+    const QPoint cube = cubePoint();
+    facade()->clearPickedModel();
+    drag(QPoint(4, 4), QPoint(40, 40), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(facade()->getPickedModelCnt(), 0);
+    // Drawn from lower right to upper left around the cube.
+    drag(cube + QPoint(50, 50), cube - QPoint(50, 50), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(facade()->getPickedModelCnt(), 1);
+}
+
+TEST_F(GraphicsViewTest, RightDragOrbitsMiddleDragPansWheelZooms) {
+    const QPoint cube = cubePoint();
+    const QImage home = grabWindow(QStringLiteral("camera-home"));
+    const Blob before = pickedBlob(home);
+
+    drag(cube, cube + QPoint(60, 0), Qt::RightButton);
+    const QImage orbited = grabWindow(QStringLiteral("camera-orbited"));
+    EXPECT_FALSE(sameImage(orbited, home));
+    EXPECT_EQ(facade()->getPickedModelCnt(), 1);
+
+    facade()->setHomeView();
+    drag(cube, cube + QPoint(40, 0), Qt::MiddleButton, Qt::ControlModifier | Qt::ShiftModifier);
+    const Blob panned = pickedBlob(grabWindow(QStringLiteral("camera-panned")));
+    EXPECT_NEAR(panned.centre.x() - before.centre.x(), 40, 10);
+    EXPECT_NEAR(panned.centre.y(), before.centre.y(), 6);
+
+    facade()->setHomeView();
+    wheel(cube, QPoint(0, 120));
+    const Blob nearer = pickedBlob(grabWindow(QStringLiteral("camera-zoom-in")));
+    EXPECT_GT(nearer.count, before.count * 11 / 10);
+    wheel(cube, QPoint(0, -240));
+    const Blob farther = pickedBlob(grabWindow(QStringLiteral("camera-zoom-out")));
+    EXPECT_LT(farther.count, before.count * 95 / 100);
+
+    // A horizontal wheel is taken without zooming or scrolling.
+    const QImage still = grabWindow(QStringLiteral("camera-still"));
+    QWheelEvent sideways(cube, viewport()->mapToGlobal(cube), QPoint(), QPoint(120, 0),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport(), &sideways);
+    EXPECT_TRUE(sideways.isAccepted());
+    EXPECT_TRUE(sameImage(grabWindow(QStringLiteral("camera-sideways")), still));
+}
+
+TEST_F(GraphicsViewTest, DoubleClickOnTheFrameTurnsToThatSidesView) {
+    const QPoint cube = cubePoint();
+    auto doubleClick = [](QPoint pos) {
+        mouse(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+        mouse(QEvent::MouseButtonDblClick, pos, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    };
+    const QImage home = grabWindow(QStringLiteral("dbl-home"));
+    doubleClick(cube);
+    EXPECT_TRUE(sameImage(grabWindow(QStringLiteral("dbl-on-cube")), home))
+        << "a double click on a model keeps the camera";
+
+    // The plate in front of the cube.
+    doubleClick(QPoint(cube.x(), cube.y() + 50));
+    const QImage turned = grabWindow(QStringLiteral("dbl-turned"));
+    EXPECT_FALSE(sameImage(turned, home));
+    int matches = 0;
+    for (void (GraphMgr::*preset)() :
+         {&GraphMgr::setTopView, &GraphMgr::setBottomView, &GraphMgr::setFrontView,
+          &GraphMgr::setBackView, &GraphMgr::setLeftView, &GraphMgr::setRightView}) {
+        (facade()->*preset)();
+        matches += sameImage(grabWindow(QStringLiteral("dbl-preset")), turned);
+    }
+    EXPECT_EQ(matches, 1) << "the view is one of the frame's preset views";
+}
+
+TEST_F(GraphicsViewTest, AModelDragThisBuildLacksIsToldOncePerRun) {
+    const QPoint cube = cubePoint();
+    UiStateMgr::instance()->setModelEditMode(EditMove, &window().requester);
+    float x0, y0, z0;
+    facade()->getPickedModelPos(x0, y0, z0);
+    const QImage before = grabWindow(QStringLiteral("move-before"));
+
+    BoxWatcher watcher;
+    drag(cube, cube + QPoint(40, 0), Qt::LeftButton);
+    drag(cube, cube + QPoint(40, 0), Qt::LeftButton);
+    settle();
+    float x1, y1, z1;
+    facade()->getPickedModelPos(x1, y1, z1);
+    if (MissingFeatures::lacks(MissingFeature::MouseDrag)) {
+        EXPECT_EQ(watcher.boxes,
+                  QStringList{expectedBox(TextId::TitleInformation,
+                                          MissingFeatures::sentence(MissingFeature::MouseDrag))});
+        EXPECT_EQ(x1, x0);
+        // Neither the model nor the camera moved.
+        EXPECT_TRUE(sameImage(grabWindow(QStringLiteral("move-after")), before));
+    } else {
+        EXPECT_TRUE(watcher.boxes.isEmpty());
+        EXPECT_NE(x1, x0);
+    }
+}
+
+TEST_F(GraphicsViewTest, WhileATaskRunsNoGestureEditsTheDocument) {
+    const QPoint cube = cubePoint();
+    std::atomic<bool> release{false};
+    qxtest::ScriptTask task(QStringLiteral("hold"), [&](qxtest::ScriptTask&) {
+        while (!release) {
+            QThread::msleep(2);
+        }
+    });
+    qxtest::TaskRecorder recorder;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
+    int edits = 0;
+    QObject guard;
+    QObject::connect(facade(), &GraphMgr::projEdited, &guard, [&]() { ++edits; });
+    BoxWatcher watcher;
+    float x0, y0, z0;
+    facade()->getPickedModelPos(x0, y0, z0);
+
+    UiStateMgr* ui = UiStateMgr::instance();
+    for (ModelEditMode mode : {EditMove, EditScale, EditRotate}) {
+        ui->setModelEditMode(mode, &window().requester);
+        drag(cube, cube + QPoint(30, 20), Qt::LeftButton);
+        drag(cube, cube + QPoint(30, 20), Qt::LeftButton, Qt::ShiftModifier);
+    }
+    ui->setUiMode(UiModePrimeTower, &window().requester);
+    for (PrimeTowerEditMode mode : {TowerAddAny, TowerAddRight, TowerAddLeft}) {
+        ui->setPrimeTowerEditMode(mode, &window().requester);
+        mouse(QEvent::MouseMove, QPoint(60, 180), Qt::NoButton, Qt::NoButton);
+        click(QPoint(60, 180));
+    }
+    EXPECT_EQ(facade()->getPrimeTowerCnt(), 0);
+    ui->setUiMode(UiModeModel, &window().requester);
+    ui->setModelEditMode(EditView, &window().requester);
+
+    // Picking and the camera stay available.
+    click(kEmpty);
+    EXPECT_EQ(facade()->getPickedModelCnt(), 0);
+    click(cube);
+    EXPECT_EQ(facade()->getPickedModelCnt(), 1);
+    const QImage home = grabWindow(QStringLiteral("busy-home"));
+    drag(cube, cube + QPoint(30, 0), Qt::MiddleButton);
+    EXPECT_FALSE(sameImage(grabWindow(QStringLiteral("busy-panned")), home));
+
+    float x1, y1, z1;
+    facade()->getPickedModelPos(x1, y1, z1);
+    EXPECT_EQ(x1, x0);
+    EXPECT_EQ(y1, y0);
+    EXPECT_EQ(z1, z0);
+    EXPECT_EQ(edits, 0);
+    EXPECT_TRUE(watcher.boxes.isEmpty()) << watcher.boxes.join('\n').toStdString();
+
+    release = true;
+    ASSERT_TRUE(recorder.waitStoped(task));
+}
+
+namespace {
+
+void sendDrag(QEvent* e) {
+    QApplication::sendEvent(viewport(), e);
+}
+
+} // namespace
+
+TEST_F(GraphicsViewTest, DropsTheOpenLogicRefusesLoadNothing) {
+    const QString local = QDir(testHomeDir()).filePath(QStringLiteral("cube.stl"));
+    struct Case {
+        const char* name;
+        QList<QUrl> urls;
+    };
+    const Case cases[] = {
+        {"not local files", {QUrl("http://example.com/part.stl"), QUrl("ftp://host/part.stl")}},
+        {"nothing", {}},
+    };
+    for (const Case& c : cases) {
+        QMimeData mime;
+        mime.setUrls(c.urls);
+        const QPoint at(100, 100);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        sendDrag(&enter);
+        EXPECT_FALSE(enter.isAccepted()) << c.name;
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        move.setAccepted(false);
+        sendDrag(&move);
+        EXPECT_FALSE(move.isAccepted()) << c.name;
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        sendDrag(&drop);
+    }
+    // Entered with a local file, left, then dropped without a new enter.
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(local)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    sendDrag(&enter);
+    QDragLeaveEvent leave;
+    sendDrag(&leave);
+    QDropEvent drop(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    sendDrag(&drop);
+    settle();
+    EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    EXPECT_EQ(facade()->getModelCnt(), 1);
+}
+
+namespace {
+
+// A scene whose drawing runs out of memory on request.
+class FailingScene : public GraphicsScene {
+public:
+    bool failing = false;
+    int frames = 0;
+
+    void frame() {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        drawBackground(&painter, QRectF(0, 0, 8, 8));
+    }
+
+protected:
+    void renderDocument() override {
+        if (failing) {
+            throw std::bad_alloc();
+        }
+        ++frames;
+        GraphicsScene::renderDocument();
+    }
+};
+
+} // namespace
+
+TEST_F(GraphicsViewTest, RunningOutOfMemoryWhileDrawingShowsOneBoxAndDrawsAgain) {
+    static_cast<QGLWidget*>(viewport())->makeCurrent();
+    FailingScene scene;
+    BoxWatcher watcher;
+    scene.failing = true;
+    for (int i = 0; i < 3; ++i) {
+        scene.frame();
+    }
+    EXPECT_TRUE(watcher.boxes.isEmpty()) << "never from inside the paint";
+    settle();
+    QTest::qWait(100);
+    EXPECT_EQ(watcher.boxes,
+              QStringList{expectedBox(TextId::TitleError, TextMgr::get(TextId::MsgOutOfMemory))});
+    // The cube draws; only what could not be drawn goes.
+    EXPECT_EQ(facade()->getModelCnt(), 1);
+
+    scene.failing = false;
+    static_cast<QGLWidget*>(viewport())->makeCurrent();
+    scene.frame();
+    EXPECT_EQ(scene.frames, 1);
+    // A later failure is told again.
+    scene.failing = true;
+    scene.frame();
+    settle();
+    QTest::qWait(100);
+    EXPECT_EQ(watcher.boxes.size(), 2);
 }
