@@ -332,30 +332,29 @@ TEST_F(GraphicsViewTest, DoubleClickOnTheFrameTurnsToThatSidesView) {
     EXPECT_EQ(matches, 1) << "the view is one of the frame's preset views";
 }
 
-TEST_F(GraphicsViewTest, AModelDragThisBuildLacksIsToldOncePerRun) {
+TEST_F(GraphicsViewTest, LeftDragMovesThePickedModelsInThePlateOrUpwardsWithShift) {
     const QPoint cube = cubePoint();
     UiStateMgr::instance()->setModelEditMode(EditMove, &window().requester);
-    float x0, y0, z0;
-    facade()->getPickedModelPos(x0, y0, z0);
-    const QImage before = grabWindow(QStringLiteral("move-before"));
-
     BoxWatcher watcher;
+    float x0 = 0, y0 = 0, z0 = 0;
+    facade()->getPickedModelPos(x0, y0, z0);
     drag(cube, cube + QPoint(40, 0), Qt::LeftButton);
-    drag(cube, cube + QPoint(40, 0), Qt::LeftButton);
-    settle();
-    float x1, y1, z1;
+    float x1 = 0, y1 = 0, z1 = 0;
     facade()->getPickedModelPos(x1, y1, z1);
-    if (MissingFeatures::lacks(MissingFeature::MouseDrag)) {
-        EXPECT_EQ(watcher.boxes,
-                  QStringList{expectedBox(TextId::TitleInformation,
-                                          MissingFeatures::sentence(MissingFeature::MouseDrag))});
-        EXPECT_EQ(x1, x0);
-        // Neither the model nor the camera moved.
-        EXPECT_TRUE(sameImage(grabWindow(QStringLiteral("move-after")), before));
-    } else {
-        EXPECT_TRUE(watcher.boxes.isEmpty());
-        EXPECT_NE(x1, x0);
-    }
+    EXPECT_GT(std::abs(x1 - x0) + std::abs(y1 - y0), 5.0f);
+    EXPECT_FLOAT_EQ(z1, z0) << "a plain drag stays on the plate";
+
+    const QPoint moved = cubePoint();
+    drag(moved, moved - QPoint(0, 30), Qt::LeftButton, Qt::ShiftModifier);
+    float x2 = 0, y2 = 0, z2 = 0;
+    facade()->getPickedModelPos(x2, y2, z2);
+    EXPECT_GT(z2, z1 + 1.0f) << "Shift lifts a model without supports";
+    EXPECT_FLOAT_EQ(x2, x1);
+    EXPECT_FLOAT_EQ(y2, y1);
+    EXPECT_TRUE(watcher.boxes.isEmpty());
+    facade()->undoEdit();
+    facade()->undoEdit();
+    UiStateMgr::instance()->setModelEditMode(EditView, &window().requester);
 }
 
 TEST_F(GraphicsViewTest, WhileATaskRunsNoGestureEditsTheDocument) {
@@ -372,7 +371,7 @@ TEST_F(GraphicsViewTest, WhileATaskRunsNoGestureEditsTheDocument) {
     QObject guard;
     QObject::connect(facade(), &GraphMgr::projEdited, &guard, [&]() { ++edits; });
     BoxWatcher watcher;
-    float x0, y0, z0;
+    float x0 = 0, y0 = 0, z0 = 0;
     facade()->getPickedModelPos(x0, y0, z0);
 
     UiStateMgr* ui = UiStateMgr::instance();
@@ -400,7 +399,7 @@ TEST_F(GraphicsViewTest, WhileATaskRunsNoGestureEditsTheDocument) {
     drag(cube, cube + QPoint(30, 0), Qt::MiddleButton);
     EXPECT_FALSE(sameImage(grabWindow(QStringLiteral("busy-panned")), home));
 
-    float x1, y1, z1;
+    float x1 = 0, y1 = 0, z1 = 0;
     facade()->getPickedModelPos(x1, y1, z1);
     EXPECT_EQ(x1, x0);
     EXPECT_EQ(y1, y0);

@@ -121,9 +121,6 @@ TEST(SceneInput, DragTable) {
          none, L, Drag::None},
         {"orbit while loading", with(movePicked, [](Snapshot& s) { s.taskBusy = true; }), none, R,
          Drag::Orbit},
-        {"model drag this build lacks",
-         with(movePicked, [](Snapshot& s) { s.canDragModels = false; }), none, L,
-         Drag::RefusedModel},
         // G-code preview.
         {"gcode left pans", [](Snapshot& s) { s.uiMode = 1; }, none, L, Drag::Pan},
         {"gcode control left pans", [](Snapshot& s) { s.uiMode = 1; }, ctrl, L, Drag::Pan},
@@ -172,7 +169,6 @@ TEST(SceneInput, DragTable) {
                   static_cast<int>(c.drag))
             << c.name;
     }
-    EXPECT_FALSE(isHandled(Drag::RefusedModel));
     EXPECT_FALSE(isHandled(Drag::None));
     EXPECT_TRUE(isHandled(Drag::StartSupport));
 }

@@ -87,7 +87,6 @@ Snapshot GraphicsScene::snapshot() const {
     s.pressHit = m_pressHit;
     s.drawingCutLine = m_painter.isDrawingCutLine();
     s.drawingPickRect = m_painter.isDrawingPickRect();
-    s.canDragModels = !MissingFeatures::lacks(MissingFeature::MouseDrag);
     s.canCut = !MissingFeatures::lacks(MissingFeature::Cut);
     s.canLayFlat = !MissingFeatures::lacks(MissingFeature::LayFlat);
     return s;
@@ -147,7 +146,6 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     if (!press.handled) {
         return;
     }
-    m_dragRefused = false;
     GraphMgr* g = GraphMgr::instance();
     const GlPoint p = glPoint(event->scenePos());
     g->setPickMode(static_cast<graph::PickMode>(press.pickMode));
@@ -203,9 +201,6 @@ bool GraphicsScene::doDrag(QGraphicsSceneMouseEvent* event) {
     const GlPoint q = glPoint(event->lastScenePos());
     switch (drag) {
     case Drag::None:
-        break;
-    case Drag::RefusedModel:
-        m_dragRefused = true;
         break;
     case Drag::ContinueModel:
         g->dragPickedModel(c.ix(), c.iy(), verticalDrag(s, event->modifiers()));
@@ -326,23 +321,9 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
         g->endAddSupport(p.ix(), p.iy(), getSupportParam());
         m_supportDrag = false;
     }
-    if (button == Qt::LeftButton) {
-        endGesture();
-    }
     if (r.menu != Menu::None) {
         viewlinks::popupMenu(r.menu, QCursor::pos());
     }
-}
-
-void GraphicsScene::endGesture() {
-    // The box comes after the gesture, never in the middle of a drag, and
-    // only once: the refusal is the same every time.
-    if (m_dragRefused && !m_toldDragRefused) {
-        m_toldDragRefused = true;
-        m_dragRefused = false;
-        tellMissing(MissingFeature::MouseDrag);
-    }
-    m_dragRefused = false;
 }
 
 void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {

@@ -56,7 +56,6 @@ protected:
 private:
     sceneinput::GlPoint glPoint(const QPointF& scenePos) const;
     void hover(const sceneinput::GlPoint& c, Qt::KeyboardModifiers modifiers);
-    void endGesture();
     void repaint();
     void queueOutOfMemoryBox();
 
@@ -65,10 +64,6 @@ private:
     bool m_supportDrag = false;
     bool m_pressHit = false;
     GScenePainter m_painter;
-    // The current left gesture wanted a model drag this build cannot do.
-    bool m_dragRefused = false;
-    // The user has been told so once; once per run is enough.
-    bool m_toldDragRefused = false;
     // A box about running out of memory is queued or showing: later frames
     // that fail too do not add another.
     bool m_outOfMemoryBox = false;

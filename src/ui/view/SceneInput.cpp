@@ -88,7 +88,7 @@ Drag dragAction(const Snapshot& s, Qt::KeyboardModifiers modifiers, Qt::MouseBut
     // Dragging edits the document, which a running task may be reading: no
     // drag starts while any task runs.
     if (left && m.draggable && m.idle && (s.pickedModels > 0 || s.hasSlc)) {
-        return s.canDragModels ? Drag::StartModel : Drag::RefusedModel;
+        return Drag::StartModel;
     }
     if (left && m.cutLine && s.pickedModels > 0 && m.idle && s.canCut) {
         return Drag::StartCutLine;
@@ -107,7 +107,7 @@ Drag dragAction(const Snapshot& s, Qt::KeyboardModifiers modifiers, Qt::MouseBut
 }
 
 bool isHandled(Drag drag) {
-    return drag != Drag::None && drag != Drag::RefusedModel;
+    return drag != Drag::None;
 }
 
 bool verticalDrag(const Snapshot& s, Qt::KeyboardModifiers modifiers) {

@@ -48,7 +48,6 @@ struct Snapshot {
     bool drawingCutLine = false;
     bool drawingPickRect = false;
     // Capabilities the graph library of this build has.
-    bool canDragModels = true;
     bool canCut = true;
     bool canLayFlat = true;
 };
@@ -67,9 +66,6 @@ enum class Drag {
     StartSupport, // handled whether or not a support starts
     Pan,
     Orbit,
-    // A model drag this build cannot do: not handled, and the gesture's end
-    // tells the user once.
-    RefusedModel,
 };
 Drag dragAction(const Snapshot& s, Qt::KeyboardModifiers modifiers, Qt::MouseButtons held);
 bool isHandled(Drag drag);
