@@ -19,8 +19,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLPaintDevice>
 #include <QPainter>
-#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -80,15 +81,28 @@ void settle() {
     }
 }
 
-// The window as the X server shows it.
+// The window's picture: the view paints itself, as for the screen, into a
+// framebuffer of its own context (a grab of the X screen would also catch
+// the windows of tests running beside this one).
 QImage grabWindow(const QString& name) {
     settle();
-    viewport()->repaint();
-    settle();
-    const QImage image =
-        QGuiApplication::primaryScreen()->grabWindow(window().top->winId()).toImage();
+    auto* gl = static_cast<QGLWidget*>(viewport());
+    gl->makeCurrent();
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    QOpenGLFramebufferObject fbo(gl->size(), format);
+    fbo.bind();
+    {
+        QOpenGLPaintDevice device(gl->size());
+        QPainter painter(&device);
+        window().view->render(&painter);
+    }
+    fbo.release();
+    // The screen shows the colour buffer as it is, whatever its alpha.
+    QImage image = fbo.toImage();
+    image.reinterpretAsFormat(QImage::Format_RGB32);
     saveTestImage(image, name);
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }
 
 // Pixels of the picked-model colour (a lit pale yellow): red and green high
