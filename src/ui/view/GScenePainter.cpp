@@ -32,9 +32,7 @@ QRect textBox(const graph::TextInfo& t, const QFontMetrics& metrics) {
 } // namespace
 
 void GScenePainter::beginDrawCutLine(const QPointF& p) {
-    m_cutLine.start = p;
-    m_cutLine.end = p;
-    m_cutLine.drawing = true;
+    m_cutLine.begin(p);
 }
 
 void GScenePainter::moveCutLine(const QPointF& p) {
@@ -42,14 +40,11 @@ void GScenePainter::moveCutLine(const QPointF& p) {
 }
 
 bool GScenePainter::endDrawCutLine() {
-    m_cutLine.drawing = false;
-    return m_cutLine.start != m_cutLine.end;
+    return m_cutLine.finish();
 }
 
 void GScenePainter::beginDrawPickRect(const QPointF& p) {
-    m_pickRect.start = p;
-    m_pickRect.end = p;
-    m_pickRect.drawing = true;
+    m_pickRect.begin(p);
 }
 
 void GScenePainter::movePickRect(const QPointF& p) {
@@ -57,8 +52,7 @@ void GScenePainter::movePickRect(const QPointF& p) {
 }
 
 bool GScenePainter::endDrawPickRect() {
-    m_pickRect.drawing = false;
-    return m_pickRect.start != m_pickRect.end;
+    return m_pickRect.finish();
 }
 
 void GScenePainter::draw(QPainter* painter, const QRectF& rect) {

@@ -48,10 +48,21 @@ public:
     static void adjustText(QVector<graph::TextInfo>& texts, const QFontMetrics& metrics);
 
 private:
+    // A line or rectangle between two points while the user draws it.
     struct Shape {
         QPointF start;
         QPointF end;
         bool drawing = false;
+
+        void begin(const QPointF& p) {
+            start = end = p;
+            drawing = true;
+        }
+        // True when the shape has a size; the points stay for the caller.
+        bool finish() {
+            drawing = false;
+            return start != end;
+        }
     };
     Shape m_cutLine;
     Shape m_pickRect;
