@@ -366,8 +366,26 @@ TEST_F(GraphicsViewTest, LeftDragMovesThePickedModelsInThePlateOrUpwardsWithShif
     EXPECT_FLOAT_EQ(x2, x1);
     EXPECT_FLOAT_EQ(y2, y1);
     EXPECT_TRUE(watcher.boxes.isEmpty());
-    facade()->undoEdit();
-    facade()->undoEdit();
+
+    // Losing focus ends the drag: later moves only hover.
+    const QPoint lifted = cubePoint();
+    mouse(QEvent::MouseButtonPress, lifted, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, lifted + QPoint(20, 0), Qt::NoButton, Qt::LeftButton);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(window().view->scene(), &focusOut);
+    float x3 = 0, y3 = 0, z3 = 0;
+    facade()->getPickedModelPos(x3, y3, z3);
+    EXPECT_NE(x3, x2);
+    mouse(QEvent::MouseMove, lifted + QPoint(60, 0), Qt::NoButton, Qt::NoButton);
+    mouse(QEvent::MouseButtonRelease, lifted + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
+    float x4 = 0, y4 = 0, z4 = 0;
+    facade()->getPickedModelPos(x4, y4, z4);
+    EXPECT_EQ(x4, x3);
+    EXPECT_EQ(y4, y3);
+
+    for (int i = 0; i < 3; ++i) {
+        facade()->undoEdit();
+    }
     UiStateMgr::instance()->setModelEditMode(EditView, &window().requester);
 }
 
