@@ -367,7 +367,8 @@ TEST_F(GraphicsViewTest, LeftDragMovesThePickedModelsInThePlateOrUpwardsWithShif
     EXPECT_FLOAT_EQ(y2, y1);
     EXPECT_TRUE(watcher.boxes.isEmpty());
 
-    // Losing focus ends the drag: later moves only hover.
+    // Losing focus ends the drag: a later move with another button turns the
+    // camera instead of going on with it.
     const QPoint lifted = cubePoint();
     mouse(QEvent::MouseButtonPress, lifted, Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseMove, lifted + QPoint(20, 0), Qt::NoButton, Qt::LeftButton);
@@ -376,8 +377,9 @@ TEST_F(GraphicsViewTest, LeftDragMovesThePickedModelsInThePlateOrUpwardsWithShif
     float x3 = 0, y3 = 0, z3 = 0;
     facade()->getPickedModelPos(x3, y3, z3);
     EXPECT_NE(x3, x2);
-    mouse(QEvent::MouseMove, lifted + QPoint(60, 0), Qt::NoButton, Qt::NoButton);
+    mouse(QEvent::MouseMove, lifted + QPoint(60, 0), Qt::NoButton, Qt::RightButton);
     mouse(QEvent::MouseButtonRelease, lifted + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
+    facade()->setHomeView();
     float x4 = 0, y4 = 0, z4 = 0;
     facade()->getPickedModelPos(x4, y4, z4);
     EXPECT_EQ(x4, x3);
