@@ -12,6 +12,7 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -451,10 +453,43 @@ void sendDrag(QEvent* e) {
     QApplication::sendEvent(viewport(), e);
 }
 
+// One drag over the view: enter, move, then a drop or a leave; whether the
+// enter and the move were accepted.
+struct DragOver {
+    bool entered = false;
+    bool moved = false;
+};
+
+DragOver dragOver(const QList<QUrl>& urls, bool drop) {
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint at(100, 100);
+    DragOver result;
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    sendDrag(&enter);
+    result.entered = enter.isAccepted();
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(false);
+    sendDrag(&move);
+    result.moved = move.isAccepted();
+    if (drop) {
+        QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        sendDrag(&event);
+    } else {
+        QDragLeaveEvent leave;
+        sendDrag(&leave);
+    }
+    return result;
+}
+
 } // namespace
 
 TEST_F(GraphicsViewTest, DropsTheOpenLogicRefusesLoadNothing) {
-    const QString local = QDir(testHomeDir()).filePath(QStringLiteral("cube.stl"));
+    const QDir home(testHomeDir());
+    const QString cube = home.filePath(QStringLiteral("cube.stl"));
+    const QString gcode = home.filePath(QStringLiteral("job.gcode"));
+    ASSERT_TRUE(qxtest::writeGcode(gcode, 3));
     struct Case {
         const char* name;
         QList<QUrl> urls;
@@ -462,34 +497,50 @@ TEST_F(GraphicsViewTest, DropsTheOpenLogicRefusesLoadNothing) {
     const Case cases[] = {
         {"not local files", {QUrl("http://example.com/part.stl"), QUrl("ftp://host/part.stl")}},
         {"nothing", {}},
+        {"a mesh beside a G-code file", {QUrl::fromLocalFile(cube), QUrl::fromLocalFile(gcode)}},
+        {"unknown suffix", {QUrl::fromLocalFile(home.filePath(QStringLiteral("notes.txt")))}},
     };
     for (const Case& c : cases) {
-        QMimeData mime;
-        mime.setUrls(c.urls);
-        const QPoint at(100, 100);
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        enter.setAccepted(false);
-        sendDrag(&enter);
-        EXPECT_FALSE(enter.isAccepted()) << c.name;
-        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        move.setAccepted(false);
-        sendDrag(&move);
-        EXPECT_FALSE(move.isAccepted()) << c.name;
-        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        sendDrag(&drop);
+        const DragOver d = dragOver(c.urls, true);
+        EXPECT_FALSE(d.entered) << c.name;
+        EXPECT_FALSE(d.moved) << c.name;
     }
-    // Entered with a local file, left, then dropped without a new enter.
+    // Entered with a file the open logic takes, left, then dropped without a
+    // new enter.
+    EXPECT_TRUE(dragOver({QUrl::fromLocalFile(cube)}, false).entered);
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(local)});
-    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    sendDrag(&enter);
-    QDragLeaveEvent leave;
-    sendDrag(&leave);
+    mime.setUrls({QUrl::fromLocalFile(cube)});
     QDropEvent drop(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     sendDrag(&drop);
     settle();
     EXPECT_FALSE(TaskMgr::instance()->isBusy());
     EXPECT_EQ(facade()->getModelCnt(), 1);
+}
+
+TEST_F(GraphicsViewTest, AnAcceptedDropLoads) {
+    const QString second = QDir(testHomeDir()).filePath(QStringLiteral("second.stl"));
+    ASSERT_TRUE(qxtest::writeCubeStl(second, 10));
+    GraphMgr::Models before;
+    facade()->getModelList(before);
+
+    qxtest::TaskRecorder recorder;
+    const DragOver d = dragOver({QUrl::fromLocalFile(second)}, true);
+    EXPECT_TRUE(d.entered);
+    EXPECT_TRUE(d.moved);
+    ASSERT_TRUE(recorder.waitStoped(LoadDlgMgr::loadTask()));
+    settle();
+    GraphMgr::Models after;
+    facade()->getModelList(after);
+    ASSERT_EQ(after.size(), before.size() + 1);
+
+    // Back to the one cube for the other tests of this process.
+    GraphMgr::Models added;
+    for (const auto& m : after) {
+        if (std::find(before.begin(), before.end(), m) == before.end()) {
+            added.push_back(m);
+        }
+    }
+    EXPECT_TRUE(facade()->deleteModelList(added));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "src/back/MainWndAid.h"
 #include "src/back/MissingFeatures.h"
 #include "src/back/TextMgr.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/frame/MsgBox.h"
 
 #include <QPoint>
@@ -20,13 +21,13 @@ void tellMissing(MissingFeature feature) {
 
 } // namespace
 
-// The open logic is not part of this build yet: the view refuses every drop,
-// and the cursor shows the refusal.
-QStringList acceptedDropFiles(const QStringList&) {
-    return {};
+QStringList acceptedDropFiles(const QStringList& files) {
+    return LoadDlgMgr::instance()->getAcceptedFileList(files);
 }
 
-void loadDroppedFiles(const QStringList&) {}
+void loadDroppedFiles(const QStringList& files) {
+    LoadDlgMgr::instance()->loadFile(files);
+}
 
 // The scene menus are not part of this build yet.
 void popupMenu(sceneinput::Menu, const QPoint&) {}

@@ -1,0 +1,98 @@
+#include "support/BoxScript.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+QString plain(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+BoxScript::BoxScript(std::vector<Step> steps) : m_steps(steps.begin(), steps.end()) {
+    connect(&m_timer, &QTimer::timeout, this, &BoxScript::tick);
+    m_timer.start(20);
+}
+
+BoxScript::~BoxScript() {
+    m_timer.stop();
+}
+
+void BoxScript::tick() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == m_last.data()) {
+        return;
+    }
+    m_last = modal;
+    SeenBox box;
+    box.className = QString::fromLatin1(modal->metaObject()->className());
+    box.title = modal->windowTitle();
+    if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+        box.text = message->text();
+        for (QAbstractButton* button : message->buttons()) {
+            box.buttons << plain(button->text());
+        }
+    }
+    seen.push_back(box);
+    if (m_steps.empty()) {
+        return;
+    }
+    Step step = std::move(m_steps.front());
+    m_steps.pop_front();
+    step(modal);
+}
+
+BoxScript::Step BoxScript::click(const QString& button) {
+    return [button](QWidget* w) {
+        auto* message = qobject_cast<QMessageBox*>(w);
+        if (!message) {
+            return;
+        }
+        for (QAbstractButton* b : message->buttons()) {
+            if (plain(b->text()) == button) {
+                b->click();
+                return;
+            }
+        }
+    };
+}
+
+BoxScript::Step BoxScript::choose(const QStringList& files, QString* proposed) {
+    return [files, proposed](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            return;
+        }
+        if (proposed) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            *proposed = edit ? edit->text() : QString();
+        }
+        dialog->setDirectory(QFileInfo(files.value(0)).absolutePath());
+        if (files.size() == 1) {
+            dialog->selectFile(QFileInfo(files.first()).fileName());
+        } else {
+            QStringList quoted;
+            for (const QString& f : files) {
+                quoted << QLatin1Char('"') + QFileInfo(f).fileName() + QLatin1Char('"');
+            }
+            dialog->selectFile(quoted.join(QLatin1Char(' ')));
+        }
+        // Protected, but a slot.
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+BoxScript::Step BoxScript::reject() {
+    return [](QWidget* w) {
+        if (auto* dialog = qobject_cast<QDialog*>(w)) {
+            dialog->reject();
+        }
+    };
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// A message box or dialog as the user saw it.
+struct SeenBox {
+    QString className;
+    QString title;
+    QString text;
+    QStringList buttons; // without "&" marks, in the box's order
+};
+
+// Answers the modal widgets that come up while a test waits, one step per
+// widget, in order, and records each (a message box with its texts). Steps
+// left over when it is destroyed are dropped, so no answer reaches a later
+// test.
+class BoxScript : public QObject {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    explicit BoxScript(std::vector<Step> steps = {});
+    ~BoxScript() override;
+
+    void add(Step step) { m_steps.push_back(std::move(step)); }
+    bool done() const { return m_steps.empty(); }
+
+    std::vector<SeenBox> seen;
+
+    // Clicks the message box's button with this text.
+    static Step click(const QString& button);
+    // Chooses `files` (full paths, one folder) in a file dialog and accepts
+    // it; `proposed`, when given, receives the name the dialog offered.
+    static Step choose(const QStringList& files, QString* proposed = nullptr);
+    // Closes the dialog as Cancel would.
+    static Step reject();
+
+private:
+    void tick();
+
+    std::deque<Step> m_steps;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
