@@ -321,6 +321,19 @@ TEST_F(GraphicsViewTest, RightDragOrbitsMiddleDragPansWheelZooms) {
     EXPECT_TRUE(sameImage(grabWindow(QStringLiteral("camera-sideways")), still));
 }
 
+TEST_F(GraphicsViewTest, RightClickOpensTheModelMenuAndRightDragNone) {
+    const QPoint cube = cubePoint();
+    drag(cube, cube + QPoint(30, 0), Qt::RightButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a right drag turns the camera";
+
+    click(cube, Qt::NoModifier, Qt::RightButton);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->inherits("MainContextMenu"));
+    popup->close();
+    settle();
+}
+
 TEST_F(GraphicsViewTest, DoubleClickOnTheFrameTurnsToThatSidesView) {
     const QPoint cube = cubePoint();
     auto doubleClick = [](QPoint pos) {

@@ -321,8 +321,10 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
         g->endAddSupport(p.ix(), p.iy(), getSupportParam());
         m_supportDrag = false;
     }
-    if (r.menu != Menu::None) {
-        viewlinks::popupMenu(r.menu, QCursor::pos());
+    if (r.menu == Menu::Model) {
+        m_modelMenu.popup(QCursor::pos());
+    } else if (r.menu == Menu::Support) {
+        m_supportMenu.popup(QCursor::pos());
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "src/ui/view/GScenePainter.h"
+#include "src/ui/view/MainContextMenu.h"
 #include "src/ui/view/SceneInput.h"
+#include "src/ui/view/SupportContextMenu.h"
 
 #include <QGraphicsScene>
 
@@ -64,6 +66,8 @@ private:
     bool m_supportDrag = false;
     bool m_pressHit = false;
     GScenePainter m_painter;
+    MainContextMenu m_modelMenu{nullptr};
+    SupportContextMenu m_supportMenu{nullptr};
     // A box about running out of memory is queued or showing: later frames
     // that fail too do not add another.
     bool m_outOfMemoryBox = false;

@@ -1,25 +1,9 @@
 #include "src/ui/view/ViewLinks.h"
 
-#include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
-#include "src/back/TextMgr.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
-#include "src/ui/frame/MsgBox.h"
-
-#include <QPoint>
+#include "src/ui/view/CutDlgAid.h"
 
 namespace viewlinks {
-
-namespace {
-
-void tellMissing(MissingFeature feature) {
-    if (MissingFeatures::lacks(feature)) {
-        MsgBox::information(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
-                            MissingFeatures::sentence(feature));
-    }
-}
-
-} // namespace
 
 QStringList acceptedDropFiles(const QStringList& files) {
     return LoadDlgMgr::instance()->getAcceptedFileList(files);
@@ -29,15 +13,12 @@ void loadDroppedFiles(const QStringList& files) {
     LoadDlgMgr::instance()->loadFile(files);
 }
 
-// The scene menus are not part of this build yet.
-void popupMenu(sceneinput::Menu, const QPoint&) {}
-
-// The graph library of this build cuts nothing; the scene only draws cut
-// lines once it does.
-void cutLineDrawn() {}
+void cutLineDrawn() {
+    CutDlgAid::instance()->setReadyDrawPlane(true);
+}
 
 void startCut() {
-    tellMissing(MissingFeature::Cut);
+    CutDlgAid::instance()->processStartCut();
 }
 
 // The model gallery's thread comes with the gallery; until then the view's
