@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QGLWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMenu>
