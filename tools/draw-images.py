@@ -3,7 +3,8 @@
 boxes, radio buttons, spin-box buttons, the slider handle) as PNG files, and
 in the sub-folder overlay/ those of the panels over the 3-D view (slice
 button, view and rotate buttons, the G-code panels' check boxes and spin-box
-arrows), and in gcodepanels/ the strips of the G-code info and text panels.
+arrows), in gcodepanels/ the strips of the G-code info and text panels, and
+in menu/ the menu entries' icons and the window's logo.
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -317,12 +318,66 @@ def gcode_panel_buttons():
     yield "gcode_hideGText_press", chevron(12, 6, ACCENT, up=True)
 
 
+def menu_icons():
+    # 16 x 16 pictures of the menu entries: simple outlines in one grey-blue.
+    ink = hexcol("#4a5668")
+    acc = hexcol(ACCENT)
+    yield "file-new", render(16, 16, [
+        (polyline([(3.5, 1.5), (9.5, 1.5), (12.5, 4.5), (12.5, 14.5), (3.5, 14.5), (3.5, 1.5)], 1.4), ink),
+        (polyline([(8, 7), (8, 12)], 1.6), acc), (polyline([(5.5, 9.5), (10.5, 9.5)], 1.6), acc)])
+    yield "file-save", render(16, 16, [
+        (polyline([(2, 2), (12, 2), (14, 4), (14, 14), (2, 14), (2, 2)], 1.4), ink),
+        (rrect(5, 2, 11, 6, 0.5), ink), (rrect(4.5, 9, 11.5, 14, 0.5), acc)])
+    yield "file-load", render(16, 16, [
+        (polyline([(1.5, 13.5), (1.5, 3), (6, 3), (7.5, 4.5), (13.5, 4.5), (13.5, 13.5), (1.5, 13.5)], 1.4), ink),
+        (polygon([(8, 6.5), (11.5, 10), (9, 10), (9, 12.5), (7, 12.5), (7, 10), (4.5, 10)]), acc)])
+    yield "file-pref", render(16, 16, [
+        (ring(8, 8, 6.5, 2.2), ink), (circle(8, 8, 2.0), acc)]
+        + [(polyline([(8 + 6 * math.cos(a), 8 + 6 * math.sin(a)),
+                      (8 + 7.8 * math.cos(a), 8 + 7.8 * math.sin(a))], 2.2), ink)
+           for a in [i * math.pi / 4 for i in range(8)]])
+    yield "file-quit", render(16, 16, [
+        (arc(8, 8.5, 5.5, 1.6, 120, 420), ink), (polyline([(8, 1.5), (8, 8)], 1.8), hexcol("#e5484d"))])
+    yield "edit-undo", render(16, 16, [
+        (arc(9, 9, 4.5, 1.6, -90, 90), ink), (polyline([(9, 4.5), (4, 4.5)], 1.6), ink),
+        (polygon([(1.5, 4.5), (5, 1.5), (5, 7.5)]), acc)])
+    yield "edit-redo", render(16, 16, [
+        (arc(7, 9, 4.5, 1.6, 90, 270), ink), (polyline([(7, 4.5), (12, 4.5)], 1.6), ink),
+        (polygon([(14.5, 4.5), (11, 1.5), (11, 7.5)]), acc)])
+    yield "print-connect", render(16, 16, [
+        (rrect(1.5, 5.5, 7.5, 10.5, 1.5), ink), (rrect(8.5, 5.5, 14.5, 10.5, 1.5), ink),
+        (polyline([(5, 8), (11, 8)], 1.8), acc)])
+    yield "print-disconnect", render(16, 16, [
+        (rrect(0.5, 5.5, 6, 10.5, 1.5), ink), (rrect(10, 5.5, 15.5, 10.5, 1.5), ink),
+        (polyline([(6.5, 13.5), (9.5, 2.5)], 1.6), hexcol("#e5484d"))])
+    yield "tools-multiCtrl", render(16, 16, [
+        (rrect(1, 1, 7, 7, 1), ink), (rrect(9, 1, 15, 7, 1), ink),
+        (rrect(1, 9, 7, 15, 1), ink), (rrect(9, 9, 15, 15, 1), acc)])
+    yield "tools-ctrlPanel", render(16, 16, [
+        (polyline([(2, 4), (14, 4)], 1.4), ink), (polyline([(2, 8), (14, 8)], 1.4), ink),
+        (polyline([(2, 12), (14, 12)], 1.4), ink), (circle(5, 4, 2), acc), (circle(11, 8, 2), acc),
+        (circle(7, 12, 2), acc)])
+    yield "tools-updateFirmware", render(16, 16, [
+        (rrect(3, 3, 13, 13, 1.5), ink), (rrect(5.5, 5.5, 10.5, 10.5, 0.5), WHITE),
+        (polygon([(8, 5.5), (10.5, 8.5), (9, 8.5), (9, 10.5), (7, 10.5), (7, 8.5), (5.5, 8.5)]), acc)])
+    yield "tools-onBoardPref", render(16, 16, [
+        (rrect(1.5, 3, 14.5, 13, 1.5), ink), (rrect(3.5, 5, 12.5, 11, 0.5), WHITE),
+        (circle(8, 8, 2.2), acc)])
+    yield "logo", render(32, 32, [
+        (rrect(2, 2, 30, 30, 6), hexcol(ACCENT)),
+        (polygon([(16, 6), (25, 11), (25, 21), (16, 26), (7, 21), (7, 11)]), WHITE),
+        (polygon([(16, 16), (25, 11), (25, 21), (16, 26)]), hexcol("#d5f5ea")),
+        (polyline([(7, 11), (16, 16), (25, 11)], 1.2), hexcol("#4a5668")),
+        (polyline([(16, 16), (16, 26)], 1.2), hexcol("#4a5668"))])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
               os.path.join(out, "overlay"): (slice_buttons, view_buttons, rotate_buttons,
                                              gcode_controls),
-              os.path.join(out, "gcodepanels"): (gcode_panel_buttons,)}
+              os.path.join(out, "gcodepanels"): (gcode_panel_buttons,),
+              os.path.join(out, "menu"): (menu_icons,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:
