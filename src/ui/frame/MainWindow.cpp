@@ -601,14 +601,15 @@ void MainWindow::onUiModeChanged(int mode) {
     updateModelEditEnabled();
 }
 
-// Task objects live as long as the program (each kind is made once and
-// reused), so the queued pointer is still valid here.
+// The start arrives queued while the task is normally still held by the
+// task thread (its owner keeps it until the stop), so its type can be read.
 void MainWindow::onTaskStarted(TaskBase* task) {
     // Every task reads the document on the worker, so a new project waits for
     // all of them, whether or not the task itself blocks one.
     m_newProjAct->setEnabled(false);
     updateModelEditEnabled();
     if (dynamic_cast<TaskGenSupport*>(task)) {
+        m_genSupportTask = task;
         m_undoAct->setEnabled(false);
         m_redoAct->setEnabled(false);
         m_clearUndoAct->setEnabled(false);
@@ -618,7 +619,9 @@ void MainWindow::onTaskStarted(TaskBase* task) {
 void MainWindow::onTaskStoped(TaskBase* task) {
     const menurules::Terms t = currentTerms();
     m_newProjAct->setEnabled(menurules::newProjAfterTask(t));
-    if (dynamic_cast<TaskGenSupport*>(task)) {
+    // Compared, not read: the stop may arrive after the task has gone.
+    if (task != nullptr && task == m_genSupportTask) {
+        m_genSupportTask = nullptr;
         const menurules::UndoStates s = menurules::afterGenSupport(t);
         m_undoAct->setEnabled(s.undo);
         m_redoAct->setEnabled(s.redo);

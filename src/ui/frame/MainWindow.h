@@ -154,5 +154,7 @@ private:
     QAction* m_overhangAct = nullptr;
     QAction* m_contactUsAct = nullptr;
 
+    // The support generation whose stop gives the undo stack back.
+    const TaskBase* m_genSupportTask = nullptr;
     bool m_threadsStopped = false;
 };

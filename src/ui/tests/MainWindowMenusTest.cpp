@@ -4,6 +4,7 @@
 
 #include "src/ui/frame/MainWindow.h"
 
+#include "engine/qxslicer/src/ConfigParser.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/Model.h"
 #include "graph/src/Support.h"
@@ -13,6 +14,7 @@
 #include "src/back/PathMgr.h"
 #include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TaskSlice.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/tests/support/SceneRender.h"
 #include "src/ui/frame/Application.h"
@@ -25,12 +27,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QGLWidget>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -249,6 +253,46 @@ TEST(MainWindowMenus, DocumentEditsWaitForAnyRunningTask) {
     }
     EXPECT_TRUE(mirror->isEnabled());
     EXPECT_TRUE(entry(w->fileMenu(), "New Project")->isEnabled());
+}
+
+TEST(MainWindowMenus, ARealSliceSwitchesTheEditEntriesOffAndBackOn) {
+    MainWindow* w = window();
+    document(1);
+    ASSERT_TRUE(facade()->movePickedModel(5.0f, 0.0f, 0.0f));
+    settle();
+    const char* entries[] = {"Duplicate", "Repair Models", "Supports", "Wiping Tower", "Undo"};
+    // "Repair Models" needs a broken model; the cube is sound.
+    auto states = [w, &entries] {
+        QString out;
+        for (const char* text : entries) {
+            out += entry(w->editMenu(), text)->isEnabled() ? "1" : "0";
+        }
+        return out;
+    };
+    ASSERT_EQ(states(), "10111");
+
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    GraphMgr::Models models;
+    facade()->getModelList(models);
+    engine::SliceProfile profile;
+    qxslicer::ConfigParser().set_default(profile.config);
+    profile.program = QStringLiteral(QX_APP_DIR "/engine/qxslicer.exe");
+    profile.tempDir = tmp.filePath(QStringLiteral("work"));
+    ASSERT_TRUE(QDir().mkpath(profile.tempDir));
+    TaskSlice slice;
+    slice.setArgs(models, profile, graph::GTimeParam(), tmp.filePath(QStringLiteral("out.gcode")),
+                  nullptr, nullptr);
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
+    bool seenOff = false;
+    for (int i = 0; i < 400 && !seenOff; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        seenOff = states() == "00000";
+        QThread::msleep(2);
+    }
+    EXPECT_TRUE(seenOff) << "the entries stayed on during the slice";
+    settle();
+    EXPECT_EQ(states(), "10111");
 }
 
 TEST(MainWindowMenus, TwoPicksWithSupportsDisableAlignAndMirrorZ) {
