@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -59,8 +60,6 @@ MainWindow* window() {
         auto* w = new MainWindow;
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
     }();
     return made;
@@ -175,6 +174,14 @@ public:
         }
     }
 };
+
+// A key press on the window as the active one. The tests share one display
+// without a window manager with other tests, which may hold its focus; the
+// window's shortcuts only need the toolkit to see it as the active window.
+void press(MainWindow* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QApplication::setActiveWindow(w);
+    QTest::keyClick(w, key, modifiers);
+}
 
 } // namespace
 
@@ -389,18 +396,16 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
 TEST(MainWindowMenus, ShortcutsWorkWithTheMenusClosed) {
     MainWindow* w = window();
     document(2);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     float x0, y0, z0, x1, y1, z1;
     ASSERT_GT(facade()->getPickedModelPos(x0, y0, z0), 0);
     ASSERT_TRUE(facade()->movePickedModel(7.0f, 0.0f, 0.0f));
     settle();
-    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    press(w, Qt::Key_Z, Qt::ControlModifier);
     settle();
     facade()->getPickedModelPos(x1, y1, z1);
     EXPECT_FLOAT_EQ(x1, x0);
 
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    press(w, Qt::Key_A, Qt::ControlModifier);
     settle();
     EXPECT_EQ(facade()->getPickedModelCnt(), 2);
 
@@ -408,7 +413,7 @@ TEST(MainWindowMenus, ShortcutsWorkWithTheMenusClosed) {
     ASSERT_EQ(facade()->loadModel(cubeFile(), graph::ET_RIGHT, nullptr, nullptr), 0);
     settle();
     ASSERT_EQ(facade()->getPickedModelCnt(), 1);
-    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    press(w, Qt::Key_V, Qt::ControlModifier);
     settle();
     EXPECT_EQ(facade()->getModelCnt(), 4);
 
@@ -425,7 +430,7 @@ TEST(MainWindowMenus, ShortcutsWorkWithTheMenusClosed) {
     home();
     const QImage atHome = renderScene(320, 240);
     home();
-    QTest::keyClick(w, Qt::Key_Equal);
+    press(w, Qt::Key_Equal);
     const QImage byKey = renderScene(320, 240);
     home();
     facade()->mouseScale(w->width() / 2, w->height() / 2, 1.1f);
