@@ -5,6 +5,7 @@
 #include "src/ui/frame/MainWindow.h"
 
 #include "engine/qxslicer/src/ConfigParser.h"
+#include "gcode/tests/GcodeTestFiles.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/Model.h"
 #include "graph/src/Support.h"
@@ -19,6 +20,7 @@
 #include "src/back/tests/support/SceneRender.h"
 #include "src/ui/frame/Application.h"
 #include "support/CubeStl.h"
+#include "support/GcodeFixture.h"
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 #include "support/src/SupportStructure.h"
@@ -523,4 +525,25 @@ TEST(MainWindowMenus, EntriesCarryTheirIconsAndShortcuts) {
         EXPECT_EQ(act->shortcut(), row.keys) << row.text;
     }
     EXPECT_FALSE(w->windowIcon().isNull());
+}
+
+TEST(MainWindowMenus, AnX3gPreviewDisablesThePrintMenu) {
+    MainWindow* w = window();
+    document(0);
+    const std::string x3g = gcodetest::x3gMoveMm(0, 0, 0.2f) +
+                            gcodetest::x3gMoveMm(30, 0, 0.2f, 1.0) +
+                            gcodetest::x3gMoveMm(30, 30, 0.2f, 2.0);
+    for (const char* name : {"job.gcode", "job.X3G"}) {
+        const bool isX3g = QString(name).endsWith("X3G");
+        GcodeFixture preview;
+        ASSERT_TRUE(preview.load(isX3g ? x3g : GcodeFixture::layeredJob({3, 3}), name)) << name;
+        settle();
+        ASSERT_TRUE(facade()->getGcodeFileName().endsWith(name)) << name;
+        UiStateMgr::instance()->setUiMode(UiModeGcode, nullptr);
+        settle();
+        EXPECT_EQ(w->printMenu()->isEnabled(), !isX3g) << name;
+        UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+        settle();
+        EXPECT_TRUE(w->printMenu()->isEnabled()) << name;
+    }
 }
