@@ -14,3 +14,10 @@ void ensureQtApp() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv); // lives until the process ends
 }
+
+void ensureGlQtApp() {
+    if (!QCoreApplication::instance() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    ensureQtApp();
+}

@@ -1,0 +1,91 @@
+#include "src/back/TaskLoadFile.h"
+
+#include "src/back/GraphMgr.h"
+#include "src/back/TextMgr.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QStringList gcodeSuffixes(GraphMgr& graph) {
+    return graph.getGcodeExtList() + graph.getXGcodeExtList() + graph.getX3gExtList();
+}
+
+QString lowerSuffix(const QString& path) {
+    return QFileInfo(path).suffix().toLower();
+}
+
+} // namespace
+
+TaskLoadFile::TaskLoadFile() = default;
+
+TaskLoadFile::~TaskLoadFile() = default;
+
+void TaskLoadFile::setArgs(const QStringList& files, const graph::GTimeParam& param,
+                           graph::ExtruderType extruder, bool flag) {
+    m_files = files;
+    m_extruder = extruder;
+    m_useSceneName = flag;
+    m_timeParam = param;
+
+    GraphMgr& graph = *GraphMgr::instance();
+    const QStringList gcode = gcodeSuffixes(graph);
+    const QString baseName = QFileInfo(graph.getSceneName()).completeBaseName();
+    m_showNames.clear();
+    for (const QString& file : m_files) {
+        const QString suffix = lowerSuffix(file);
+        if (m_useSceneName && gcode.contains(suffix)) {
+            m_showNames.append(QStringLiteral("%1.%2").arg(baseName, suffix));
+        } else {
+            m_showNames.append(file);
+        }
+    }
+}
+
+bool TaskLoadFile::blocksNewProj() const {
+    return true;
+}
+
+QString TaskLoadFile::description() const {
+    return TextMgr::get(TextId::TaskLoadingFile);
+}
+
+void TaskLoadFile::updateCall(int percent, void* task) {
+    auto* self = static_cast<TaskLoadFile*>(task);
+    self->report(percent,
+                 self->description() + QLatin1Char(' ') + self->m_showNames.value(self->m_cur));
+}
+
+bool TaskLoadFile::checkRet(int result) {
+    if (result == 0) {
+        return true;
+    }
+    emit errored(TaskError::fromResult(
+        TaskError::LoadFile,
+        TextMgr::get(TextId::MsgLoadFileFailed) + QLatin1Char(' ') + m_files.value(m_cur), result));
+    return false;
+}
+
+void TaskLoadFile::run() {
+    GraphMgr& graph = *GraphMgr::instance();
+    const QStringList projects = graph.getProjExtList();
+    const QStringList models = graph.getModelExtList() + graph.getSlcExtList();
+    const QStringList gcode = gcodeSuffixes(graph);
+
+    // Loads build new objects only; they enter the document on the GUI thread.
+    for (m_cur = 0; m_cur < m_files.size(); ++m_cur) {
+        const QString& path = m_files[m_cur];
+        const QString& name = m_showNames.value(m_cur, path);
+        updateCall(-1, this);
+        const QString suffix = lowerSuffix(path);
+        if (projects.contains(suffix)) {
+            checkRet(graph.loadProj(path, &TaskLoadFile::updateCall, this));
+        } else if (models.contains(suffix)) {
+            checkRet(graph.loadModel(path, m_extruder, &TaskLoadFile::updateCall, this));
+        } else if (gcode.contains(suffix)) {
+            checkRet(graph.loadGcode(path, name, m_timeParam, &TaskLoadFile::updateCall, this));
+        }
+        // Any other file is no model, project or job: skipped.
+    }
+    m_cur = 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "src/back/TaskBase.h"
+
+#include "gcode/src/GTimeParam.h"
+#include "graph/src/ExtruderType.h"
+
+#include <QStringList>
+
+// Loads a list of model, slice-contour, project and G-code files, in order, on
+// the task thread. Each loaded file enters the document through the graph
+// facade's queued result slot; a failing file is reported and the run goes on
+// with the next one.
+class TaskLoadFile : public TaskBase {
+    Q_OBJECT
+public:
+    TaskLoadFile();
+    ~TaskLoadFile() override;
+
+    // With `flag`, G-code files are shown under the document's name (a fresh
+    // slice in the temporary folder shows as "part.gx" for a document "part").
+    // Called on the GUI thread.
+    void setArgs(const QStringList& files, const graph::GTimeParam& param,
+                 graph::ExtruderType extruder, bool flag);
+    const QStringList& showNames() const { return m_showNames; }
+
+    bool blocksNewProj() const override;
+    QString description() const override;
+    void run() override;
+
+    static void updateCall(int percent, void* task);
+    // True for 0; otherwise reports the current file as failed.
+    bool checkRet(int result);
+
+private:
+    QStringList m_files;
+    QStringList m_showNames;
+    graph::ExtruderType m_extruder = graph::ET_NONE;
+    bool m_useSceneName = false;
+    graph::GTimeParam m_timeParam;
+    int m_cur = 0; // the file being loaded
+};

@@ -1,0 +1,90 @@
+// The cut, split, repair and support tasks: their run over the facade, their
+// failure texts and what they keep afterwards. In this build the graph
+// library refuses all four operations, so every run ends with its error.
+
+#include "src/back/CfgSupport.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/TaskCut.h"
+#include "src/back/TaskGenSupport.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TaskRepairModel.h"
+#include "src/back/TaskSplitModel.h"
+#include "src/back/TextMgr.h"
+
+#include "support/TaskRecorder.h"
+#include "support/WorkerModels.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using qxtest::TaskRecorder;
+
+namespace {
+
+TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
+    GraphMgr* graph = qxtest::viewFacade();
+    graph->setRenderMode(graph::RM_MODEL_EDIT);
+    graph->newProj();
+    QTemporaryDir tmp;
+    const QString cube = tmp.filePath(QStringLiteral("cube.stl"));
+    ASSERT_TRUE(qxtest::writeCubeStl(cube, 20.0f));
+    ASSERT_EQ(graph->loadModel(cube, graph::ET_RIGHT, nullptr, nullptr), 0);
+    GraphMgr::Models models;
+    graph->getModelList(models);
+    ASSERT_EQ(models.size(), 1u);
+
+    TaskCut cut;
+    TaskSplitModel split;
+    TaskRepairModel repair;
+    TaskGenSupport support;
+    CfgSupport cfg;
+    cfg.treePostSize = 2.0;
+    cfg.treeBaseHeight = 1.0;
+    struct Case {
+        ModelTask* task;
+        std::function<void()> setArgs;
+        int code;
+        TextId error;
+        TextId description;
+        bool blocksNewProj;
+    };
+    const Case cases[] = {
+        {&cut, [&] { cut.setArgs(models, true); }, 11, TextId::MsgWentWrongCutting,
+         TextId::TaskCuttingModel, true},
+        {&split, [&] { split.setArgs(models); }, 12, TextId::MsgModelCannotSplit,
+         TextId::TaskSplitModel, false},
+        // Nothing to split is a failed split too.
+        {&split, [&] { split.setArgs({}); }, 12, TextId::MsgModelCannotSplit,
+         TextId::TaskSplitModel, false},
+        {&repair, [&] { repair.setModelList(models); }, 10, TextId::MsgWentWrongRepairing,
+         TextId::TaskRepairingModel, true},
+        {&support, [&] { support.setArgs(models, cfg); }, 4, TextId::MsgWentWrongGeneratingSupports,
+         TextId::TaskGeneratingSupportStructures, true},
+    };
+    TaskRecorder recorder;
+    for (const Case& c : cases) {
+        const std::string description = TextMgr::get(c.description).toStdString();
+        c.task->setObjectName(QStringLiteral("task"));
+        c.setArgs();
+        EXPECT_EQ(c.task->description().toStdString(), description);
+        EXPECT_EQ(c.task->blocksNewProj(), c.blocksNewProj) << description;
+        EXPECT_FALSE(c.task->canAbort()) << description;
+        recorder.clear();
+        ASSERT_TRUE(TaskMgr::instance()->doTask(c.task));
+        ASSERT_TRUE(recorder.waitStoped(*c.task));
+        EXPECT_EQ(recorder.events,
+                  (std::vector<std::string>{"started task", "updated task 0 " + description,
+                                            "errored task " + std::to_string(c.code) + " " +
+                                                TextMgr::get(c.error).toStdString(),
+                                            "stoped task"}))
+            << description;
+        EXPECT_FALSE(c.task->holdsModels()) << description;
+    }
+    // A failed operation leaves the document as it was.
+    EXPECT_EQ(graph->getModelCnt(), 1);
+}
+
+} // namespace

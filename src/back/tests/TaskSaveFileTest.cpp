@@ -1,0 +1,121 @@
+// Saving the document's models and the project on the task thread.
+
+#include "src/back/TaskSaveFile.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+
+#include "support/TaskRecorder.h"
+#include "support/WorkerModels.h"
+
+#include "graph/src/Model.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshLoader.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QVector3D>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using qxtest::TaskRecorder;
+
+namespace {
+
+class TaskSaveFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_graph = qxtest::viewFacade();
+        m_graph->setRenderMode(graph::RM_MODEL_EDIT);
+        m_graph->newProj();
+        m_task.setObjectName(QStringLiteral("save"));
+        // A cube moved off its file's place: a save writes where it stands.
+        const QString cube = m_tmp.filePath(QStringLiteral("cube.stl"));
+        ASSERT_TRUE(qxtest::writeCubeStl(cube, 20.0f));
+        ASSERT_EQ(m_graph->loadModel(cube, graph::ET_RIGHT, nullptr, nullptr), 0);
+        ASSERT_TRUE(m_graph->movePickedModel(15.0f, -5.0f, 0.0f));
+        m_graph->getModelAabb(m_min, m_max, false);
+    }
+
+    std::vector<std::string> save(const QString& path) {
+        QImage thumbnail(80, 60, QImage::Format_RGB32);
+        thumbnail.fill(Qt::blue);
+        m_task.setFileName(thumbnail, path, true);
+        m_recorder.clear();
+        EXPECT_TRUE(TaskMgr::instance()->doTask(&m_task));
+        EXPECT_TRUE(m_recorder.waitStoped(m_task));
+        std::vector<std::string> ends;
+        for (const std::string& e : m_recorder.events) {
+            if (e.rfind("updated", 0) != 0) {
+                ends.push_back(e);
+            }
+        }
+        return ends;
+    }
+
+    void expectBox(const qxmesh::AABB& box, const std::string& which) const {
+        const float tolerance = 1e-3f;
+        EXPECT_NEAR(box.min.x, m_min.x(), tolerance) << which;
+        EXPECT_NEAR(box.min.y, m_min.y(), tolerance) << which;
+        EXPECT_NEAR(box.min.z, m_min.z(), tolerance) << which;
+        EXPECT_NEAR(box.max.x, m_max.x(), tolerance) << which;
+        EXPECT_NEAR(box.max.y, m_max.y(), tolerance) << which;
+        EXPECT_NEAR(box.max.z, m_max.z(), tolerance) << which;
+    }
+
+    GraphMgr* m_graph = nullptr;
+    QTemporaryDir m_tmp;
+    QVector3D m_min, m_max;
+    TaskSaveFile m_task;
+    TaskRecorder m_recorder;
+};
+
+const std::vector<std::string> kFinished = {"started save", "finished save", "stoped save"};
+
+TEST_F(TaskSaveFileTest, MeshFilesReadBackWithTheModelsWorldGeometry) {
+    ASSERT_NEAR(m_min.x(), 5.0f, 1e-3f) << "the cube was moved";
+    for (const char* name : {"out.stl", "out.obj"}) {
+        const QString path = m_tmp.filePath(QString::fromLatin1(name));
+        EXPECT_EQ(save(path), kFinished) << name;
+        const auto mesh =
+            qxmesh::MeshLoader::loadMesh(QFile::encodeName(path).toStdString(), nullptr, nullptr);
+        ASSERT_NE(mesh, nullptr) << name;
+        EXPECT_EQ(mesh->faceCount(), 12u) << name;
+        ASSERT_FALSE(mesh->vertices.empty()) << name;
+        qxmesh::AABB box(mesh->vertices.front(), mesh->vertices.front());
+        for (const qxmesh::Vector3& v : mesh->vertices) {
+            box.min = qxmesh::Vector3(std::min(box.min.x, v.x), std::min(box.min.y, v.y),
+                                      std::min(box.min.z, v.z));
+            box.max = qxmesh::Vector3(std::max(box.max.x, v.x), std::max(box.max.y, v.y),
+                                      std::max(box.max.z, v.z));
+        }
+        expectBox(box, name);
+    }
+
+    const QString path = m_tmp.filePath(QStringLiteral("out.3mf"));
+    EXPECT_EQ(save(path), kFinished);
+    GraphMgr::Models models;
+    ASSERT_EQ(m_graph->readModel(path, models, nullptr, nullptr), 0);
+    ASSERT_EQ(models.size(), 1u);
+    expectBox(models[0]->aabb(), "out.3mf");
+}
+
+// Nothing is written and the user hears of it: a text file, a STEP file
+// (loadable, but not writable) and, in this build, a project file.
+TEST_F(TaskSaveFileTest, APathOfNoWritableFormatIsAFailedSave) {
+    const std::string failed = TextMgr::get(TextId::MsgSaveFileFailed).toStdString();
+    for (const char* name : {"out.txt", "out.step", "out.qmp", "noSuffix"}) {
+        const QString path = m_tmp.filePath(QString::fromLatin1(name));
+        EXPECT_EQ(save(path),
+                  (std::vector<std::string>{"started save",
+                                            "errored save 7 " + failed + " " + path.toStdString(),
+                                            "stoped save"}))
+            << name;
+        EXPECT_FALSE(QFile::exists(path)) << name;
+    }
+}
+
+} // namespace
