@@ -46,6 +46,7 @@ public:
     void renderErrorEdge();
     // Two points per edge, in model coordinates.
     void setErrorEdges(const std::vector<qxmesh::Vector3>& points);
+    const std::vector<qxmesh::Vector3>& errorEdges() const { return m_errorEdges; }
     void clearErrorEdges();
     // After the mesh's contents were replaced in place.
     void updateMesh();

@@ -67,8 +67,9 @@ void decomposeAffine(const qxmesh::Matrix4& matrix, qxmesh::Vector3& position,
 Model::Model() : m_clipHeight(-FLT_MAX), m_steepSin(std::sin(45.0f * kDegToRad)) {}
 
 Model::Model(const Model& o)
-    : Object(o), m_sequence(o.m_sequence), m_clipHeight(-FLT_MAX), m_steepSin(o.m_steepSin),
-      m_aabb(o.m_aabb), m_supportAabb(o.m_supportAabb), m_initMatrix(o.m_initMatrix),
+    : Object(o), m_aabbDirty(o.m_aabbDirty), m_supportAabbDirty(o.m_supportAabbDirty),
+      m_sequence(o.m_sequence), m_clipHeight(-FLT_MAX), m_steepSin(o.m_steepSin), m_aabb(o.m_aabb),
+      m_supportAabb(o.m_supportAabb), m_initMatrix(o.m_initMatrix),
       m_transformedMatrix(o.m_transformedMatrix), m_rotation(o.m_rotation),
       m_translation(o.m_translation), m_scale(o.m_scale), m_initExtruder(o.m_initExtruder),
       m_extruder(o.m_extruder), m_name(o.m_name), m_localFilePath(o.m_localFilePath),

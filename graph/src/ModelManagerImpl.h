@@ -5,10 +5,16 @@
 
 #include <map>
 #include <memory>
+#include <vector>
+
+namespace qxrepair {
+struct _s_mesh_data;
+}
 
 namespace graph {
 
 class MeshModel;
+class Support;
 
 // The model manager. It keeps no document: loading makes new models for the
 // caller, the queries read the scene singleton. Its one state is the meshes a
@@ -91,9 +97,21 @@ public:
 
     // Taken from the model's error flag once it has one; else tested and stored.
     bool isMeshError(const std::shared_ptr<Model>& model) override;
+    // On the task thread: repairs a copy of each mesh model's mesh and keeps
+    // the result for updateMesh. Each run starts with no result kept.
     int repairMesh(const Models& models, qxmesh::ProgressCallback progress, void* user) override;
+    // On the GUI thread: swaps the kept results into the models' meshes and
+    // refreshes every scene model that holds one of those meshes.
     bool updateMesh(const Models& models) override;
+    // The mesh as it is, in its own coordinates.
+    static void constructRepairMeshData(qxrepair::_s_mesh_data& record,
+                                        const std::shared_ptr<MeshModel>& model);
+    // The record's faces over only the vertices they use, numbered in order
+    // of first use; a record that uses its last vertex is taken unchanged.
+    static void convertRepairMesh(qxmesh::Mesh& mesh, const qxrepair::_s_mesh_data& record);
 
+    // Counts as saveSupport writes: a support without an extruder prints with
+    // its model's, and a model without one with the right extruder.
     int getSupportCount(const std::shared_ptr<Model>& model, ExtruderType extruder) override;
     int getModelType(const std::shared_ptr<Model>& model) override;
     void removeUnrenderableModel() override;
@@ -115,6 +133,10 @@ private:
     int load3mfFile(Models& models, bool& error, const LoadContext& file);
     int loadStepFile(Models& models, bool& error, const LoadContext& file);
     int loadSlcFile(Models& models, const LoadContext& file);
+    // The supports of the models (groups by their members) that print with
+    // the extruder, every one for ET_NONE, in the order of allSupports().
+    static std::vector<std::shared_ptr<Support>> printedSupports(const Models& models,
+                                                                 ExtruderType extruder);
 
     // Repaired meshes waiting to be swapped into their models on the GUI thread.
     std::map<std::shared_ptr<MeshModel>, qxmesh::Mesh> m_repairedMeshes;

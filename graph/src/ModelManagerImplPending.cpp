@@ -1,4 +1,4 @@
-// Model manager operations whose work (picture reliefs, repair) is
+// Model manager operations whose work (picture reliefs) is
 // not part of this build yet. Each one says so
 // and answers as a failure or as "nothing there": none of them pretends to
 // have done its work. Each is replaced where its work is built.
@@ -31,15 +31,6 @@ int ModelManagerImpl::loadAnaglyphImage(std::shared_ptr<Model>&, bool& error, co
                                         qxmesh::ProgressCallback, void*) {
     error = false;
     return unavailable("loadAnaglyphImage");
-}
-
-int ModelManagerImpl::repairMesh(const Models&, qxmesh::ProgressCallback, void*) {
-    return unavailable("repairMesh");
-}
-
-bool ModelManagerImpl::updateMesh(const Models&) {
-    unavailable("updateMesh");
-    return false;
 }
 
 } // namespace graph

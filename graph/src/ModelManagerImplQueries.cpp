@@ -156,7 +156,7 @@ QString ModelManagerImpl::getLastModelFile() {
 }
 
 int ModelManagerImpl::getSupportCount(const std::shared_ptr<Model>& model, ExtruderType extruder) {
-    return model ? model->getSupportCount(extruder) : 0;
+    return static_cast<int>(printedSupports({model}, extruder).size());
 }
 
 int ModelManagerImpl::getModelType(const std::shared_ptr<Model>& model) {

@@ -176,19 +176,28 @@ std::shared_ptr<qxmesh::Mesh> ModelManagerImpl::mergeMeshes(const qxmesh::MeshLi
     return merged;
 }
 
-int ModelManagerImpl::saveSupport(const QString& path, const Models& models, ExtruderType extruder,
-                                  bool binary, qxmesh::ProgressCallback progress, void* user) {
-    qxmesh::MeshList meshes;
+std::vector<std::shared_ptr<Support>> ModelManagerImpl::printedSupports(const Models& models,
+                                                                        ExtruderType extruder) {
+    std::vector<std::shared_ptr<Support>> printed;
     for (const auto& model : PublicFunc::allModels(models)) {
         if (!model) {
             continue;
         }
-        for (const auto& support : model->allSupports()) {
+        for (auto& support : model->allSupports()) {
             if (extruder == ET_NONE || printingExtruder(*support, *model) == extruder) {
-                const qxmesh::MeshList pieces = support->getMeshInfo();
-                meshes.insert(meshes.end(), pieces.begin(), pieces.end());
+                printed.push_back(std::move(support));
             }
         }
+    }
+    return printed;
+}
+
+int ModelManagerImpl::saveSupport(const QString& path, const Models& models, ExtruderType extruder,
+                                  bool binary, qxmesh::ProgressCallback progress, void* user) {
+    qxmesh::MeshList meshes;
+    for (const auto& support : printedSupports(models, extruder)) {
+        const qxmesh::MeshList pieces = support->getMeshInfo();
+        meshes.insert(meshes.end(), pieces.begin(), pieces.end());
     }
     // The slicing job asks only for extruders it counted supports for; an
     // empty list writes nothing and is no failure.

@@ -16,6 +16,7 @@
 #include "qxmesh/src/MeshLoader.h"
 
 #include "support/DocumentFixtures.h"
+#include "support/SlicerProgramRun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,12 +27,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 using graph::ModelManager;
 using graph::ModelManagerImpl;
+using graph::test::printed;
 using qxmesh::Vector3;
 
 namespace {
@@ -117,14 +118,6 @@ std::shared_ptr<graph::SlcModel> contourModel() {
     auto model = std::make_shared<graph::SlcModel>();
     model->setData(std::make_shared<graph::RenderSlcData>(squareLayers()));
     return model;
-}
-
-template <class Work>
-std::string printed(Work&& work) {
-    ::testing::internal::CaptureStdout();
-    work();
-    std::fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
 }
 
 class ModelManagerSaveTest : public graph::test::DocumentTest {
@@ -312,7 +305,8 @@ TEST_F(ModelManagerSaveTest, ModelsSupportsAndFileTypes) {
 
 TEST_F(ModelManagerSaveTest, SupportsGoToTheExtruderThatPrintsThem) {
     // Supports without an extruder follow their model, and a model without
-    // one prints with the right extruder.
+    // one prints with the right extruder: each is counted and written for
+    // exactly one extruder.
     auto none = boxModel({0, 0, 0}, {1, 1, 1});
     auto left = boxModel({0, 0, 0}, {1, 1, 1});
     left->setExtruder(graph::ET_LEFT);
@@ -360,6 +354,12 @@ TEST_F(ModelManagerSaveTest, SupportsGoToTheExtruderThatPrintsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
+        // The slicing job counts first and asks only for what it counted.
+        int counted = 0;
+        for (const auto& model : c.models) {
+            counted += m_manager.getSupportCount(model, c.extruder);
+        }
+        EXPECT_EQ(counted, static_cast<int>(c.expected.size()));
         ASSERT_EQ(m_manager.saveSupport(file(c.name), c.models, c.extruder, true, nullptr, nullptr),
                   0);
         if (c.expected.empty()) {
@@ -469,35 +469,10 @@ TEST_F(ModelManagerSaveTest, TheSlicerProgramSlicesABinaryMeshFileWrittenHere) {
     const QString mesh = file("job.qxm");
     ASSERT_EQ(m_manager.saveMesh(mesh, {model}, false, true, nullptr, nullptr), 0);
 
-    const std::string program = QX_APP_DIR "/engine/qxslicer.exe";
-    const std::string gcode = file("job.gcode").toStdString();
-    const std::string params = file("params.txt").toStdString();
-    std::ofstream(params) << "\"" << program << "\"" << program << "\n"
-                          << "\"-G\" \"" << gcode << "\"\n"
-                          << "\"--config\" \"" << QX_APP_DIR "/engine/default-fdm.cfg\"\n"
-                          << "\"--model\" \"file:" << mesh.toStdString()
-                          << "*extruder:0*type:model*format:qxm*sequence:0"
-                             "*preExtrudeLen0:120*preExtrudeLen1:120\"\n";
-    const std::string dir = m_dir.path().toStdString();
-    const std::string command = "cd '" + dir + "' && TMPDIR='" + dir + "' '" + program + "' '" +
-                                params + "' > /dev/null 2> '" + dir + "/err.txt'";
-    const int status = std::system(command.c_str());
-    std::ifstream errors(dir + "/err.txt");
-    std::stringstream err;
-    err << errors.rdbuf();
-    ASSERT_EQ(status, 0) << err.str();
-
+    const graph::test::SlicerProgramRun run =
+        graph::test::sliceWithProgram(mesh.toStdString(), m_dir.path().toStdString());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     // The layers stack up to the model's height.
-    std::ifstream in(gcode);
-    std::string line;
-    int layers = 0;
-    double top = 0;
-    while (std::getline(in, line)) {
-        if (line.rfind(";layer:", 0) == 0) {
-            ++layers;
-            top += std::strtod(line.c_str() + 7, nullptr);
-        }
-    }
-    EXPECT_GT(layers, 20);
-    EXPECT_NEAR(top, 10.0, 0.35);
+    EXPECT_GT(run.layers, 20);
+    EXPECT_NEAR(run.top, 10.0, 0.35);
 }

@@ -21,12 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 
 using graph::ModelManager;
 using graph::ModelManagerImpl;
 using graph::PublicFunc;
+using graph::test::printed;
 using qxmesh::Vector3;
 
 namespace {
@@ -40,15 +40,6 @@ std::shared_ptr<qxmesh::Mesh> openBox() {
 
 std::shared_ptr<qxmesh::Mesh> meshOf(const std::shared_ptr<graph::Model>& model) {
     return PublicFunc::modelToMeshModel(model)->mesh();
-}
-
-// Runs `work` and returns what it printed.
-template <class Work>
-std::string printed(Work&& work) {
-    ::testing::internal::CaptureStdout();
-    work();
-    std::fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
 }
 
 class ModelManagerTest : public ::testing::Test {

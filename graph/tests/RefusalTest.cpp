@@ -1,6 +1,6 @@
 #include "graph/src/Refusal.h"
 #include "graph/src/EditManagerImpl.h"
-#include "graph/src/ModelManagerImpl.h"
+#include "graph/src/ProjectManagerImpl.h"
 
 #include "support/DocumentFixtures.h"
 
@@ -19,17 +19,18 @@ namespace {
 TEST(RefusalTest, AHundredRefusalsOfOneOperationPrintOneLine) {
     resetGraphSingletons();
     EditManagerImpl edit;
-    ModelManagerImpl models;
+    ProjectManagerImpl projects;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     for (int i = 0; i < 100; ++i) {
         edit.dragPickedModel(i, i, false);
-        EXPECT_EQ(models.repairMesh({}, nullptr, nullptr), 1);
+        ProjectPtr project;
+        EXPECT_EQ(projects.openProject(project, QString(), nullptr, nullptr), 1);
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "dragPickedModel: not available in this build\n"
-              "repairMesh is not available in this build\n");
+              "openProject is not available in this build\n");
     EXPECT_EQ(err, "");
     resetGraphSingletons();
 }

@@ -21,8 +21,6 @@ enum class MissingFeature {
     Split,
     Align,
     Rename,
-    SaveMesh, // built: the model manager writes meshes
-    Repair,
     ReliefModel,
     ProjectFiles,
     // Dialogs, panels and windows of later work.

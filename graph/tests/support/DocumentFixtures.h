@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace graph::test {
@@ -73,6 +75,15 @@ std::shared_ptr<BoxModel> makeBoxModel(const qxmesh::Vector3& min, const qxmesh:
 // A support of one box piece, optionally with an extruder of its own.
 std::shared_ptr<Support> makeSupport(const qxmesh::Vector3& min, const qxmesh::Vector3& max,
                                      ExtruderType extruder = ET_NONE);
+
+// Runs `work` and returns what it printed on standard output.
+template <class Work>
+std::string printed(Work&& work) {
+    ::testing::internal::CaptureStdout();
+    work();
+    std::fflush(stdout);
+    return ::testing::internal::GetCapturedStdout();
+}
 
 // Fresh singletons for every test: each test starts from an empty document,
 // with a current OpenGL context for the display lists of meshes.

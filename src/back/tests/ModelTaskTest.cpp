@@ -1,6 +1,7 @@
 // The cut, split, repair and support tasks: their run over the facade, their
 // failure texts and what they keep afterwards. In this build the graph
-// library refuses all four operations, so every run ends with its error.
+// library refuses cuts, splits and supports, so those runs end with their
+// errors; the repair runs through.
 
 #include "src/back/CfgSupport.h"
 #include "src/back/GraphMgr.h"
@@ -59,8 +60,6 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
         // Nothing to split is a failed split too.
         {&split, [&] { split.setArgs({}); }, 12, TextId::MsgModelCannotSplit,
          TextId::TaskSplitModel, false},
-        {&repair, [&] { repair.setModelList(models); }, 10, TextId::MsgWentWrongRepairing,
-         TextId::TaskRepairingModel, true},
         {&support, [&] { support.setArgs(models, cfg); }, 4, TextId::MsgWentWrongGeneratingSupports,
          TextId::TaskGeneratingSupportStructures, true},
     };
@@ -84,6 +83,22 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
         EXPECT_FALSE(c.task->holdsModels()) << description;
     }
     // A failed operation leaves the document as it was.
+    EXPECT_EQ(graph->getModelCnt(), 1);
+
+    // The repair reports its progress, finishes and lets go of its models.
+    repair.setObjectName(QStringLiteral("task"));
+    repair.setModelList(models);
+    EXPECT_TRUE(repair.blocksNewProj());
+    recorder.clear();
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&repair));
+    ASSERT_TRUE(recorder.waitStoped(repair));
+    const std::string repairing = TextMgr::get(TextId::TaskRepairingModel).toStdString();
+    ASSERT_GE(recorder.events.size(), 4u);
+    EXPECT_EQ(recorder.events.front(), "started task");
+    EXPECT_EQ(recorder.events[recorder.events.size() - 3], "updated task 100 " + repairing);
+    EXPECT_EQ(recorder.events[recorder.events.size() - 2], "finished task");
+    EXPECT_EQ(recorder.events.back(), "stoped task");
+    EXPECT_FALSE(repair.holdsModels());
     EXPECT_EQ(graph->getModelCnt(), 1);
 }
 
