@@ -1,0 +1,85 @@
+#pragma once
+
+#include "src/back/Singleton.h"
+#include "src/back/UiStateRules.h"
+
+#include <QObject>
+
+struct DatMachine;
+using DMachineId = int; // as the built-in data numbers its machines
+
+// The state the interface's widgets share: font size and theme, the machine
+// and nozzle, the model, support and prime-tower tools and the UI mode.
+//
+// Every setter takes the object that asks for the change, does nothing when
+// the value does not change, brings the 3-D scene into line through the graph
+// facade and then emits the change with that object, so a widget can ignore
+// the echo of its own change. GUI thread only.
+class UiStateMgr : public QObject, public Singleton<UiStateMgr> {
+    Q_OBJECT
+
+public:
+    FontSize fontSize() const { return m_fontSize; }
+    int fontPixelSize() const { return kFontPixels[m_fontSize]; }
+    UiThemeType uiThemeType() const { return m_uiThemeType; }
+    DMachineId machineId() const { return m_machineId; }
+    const DatMachine* machine() const { return m_machine; }
+    float nozzleSize() const { return m_nozzleSize; }
+    ModelEditMode modelEditMode() const { return m_modelEditMode; }
+    ModelRotateMode modelRotateMode() const { return m_modelRotateMode; }
+    ModelCutDir modelCutDir() const { return m_modelCutDir; }
+    bool cutKeepPartsPos() const { return m_cutKeepPartsPos; }
+    SupportEditMode supportEditMode() const { return m_supportEditMode; }
+    PrimeTowerEditMode primeTowerEditMode() const { return m_primeTowerEditMode; }
+    UiMode uiMode() const { return m_uiMode; }
+
+    void setFontSize(FontSize size, QObject* source);
+    void setUiThemeType(UiThemeType type, QObject* source);
+    // Throws std::runtime_error for a machine the built-in data lacks, before
+    // anything changes.
+    void setMachineId(DMachineId id, QObject* source);
+    // Also written to the configuration, as the current machine's nozzle.
+    void setNozzleSize(float size, QObject* source);
+    void setModelEditMode(ModelEditMode mode, QObject* source);
+    void setModelRotateMode(ModelRotateMode mode, QObject* source);
+    void setModelCutDir(ModelCutDir dir, QObject* source);
+    void setCutKeepPartsPos(bool keepPos, QObject* source);
+    void setSupportEditMode(SupportEditMode mode, QObject* source);
+    void setPrimeTowerEditMode(PrimeTowerEditMode mode, QObject* source);
+    void setUiMode(UiMode mode, QObject* source);
+
+    // The theme's background and frame colours of the 3-D view.
+    void updateGraphColor(int themeType);
+
+signals:
+    void fontSizeChanged(int size, QObject* source);
+    void uiThemeTypeChanged(int themeType, QObject* source);
+    void machineIdChanged(int id, int lastId, QObject* source);
+    void nozzleSizeChanged(float size, QObject* source);
+    void modelEditModeChanged(int mode, QObject* source);
+    void modelRotateModeChanged(int mode, QObject* source);
+    void modelCutModeChanged(int mode, QObject* source);
+    void cutKeepPartsPosChanged(bool keepPos, QObject* source);
+    void supportEditModeChanged(int mode, QObject* source);
+    void primeTowerEditModeChanged(int mode, QObject* source);
+    void uiModeChanged(int mode, int lastMode, QObject* source);
+
+private:
+    friend class Singleton<UiStateMgr>;
+    UiStateMgr();
+
+    static constexpr int kFontPixels[3] = {12, 15, 21};
+
+    FontSize m_fontSize;
+    UiThemeType m_uiThemeType;
+    DMachineId m_machineId;
+    float m_nozzleSize;
+    ModelEditMode m_modelEditMode = EditView;
+    ModelRotateMode m_modelRotateMode = RotateFree;
+    ModelCutDir m_modelCutDir = CutX;
+    bool m_cutKeepPartsPos = false;
+    SupportEditMode m_supportEditMode = SupportAdd;
+    PrimeTowerEditMode m_primeTowerEditMode = TowerAddRight;
+    UiMode m_uiMode = UiModeModel;
+    const DatMachine* m_machine = nullptr;
+};

@@ -1,0 +1,199 @@
+#include "src/ui/frame/Ip4Edit.h"
+
+#include "src/ui/frame/StyleRules.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+const StyleRule kPartSheet[] = {
+    {"QLineEdit", "background-color: transparent; border-width: 0px; height: 32px"},
+    {"QLineEdit:hover", "border: 1px solid #0cd89c; border-radius: 4px"},
+};
+
+// The container draws the frame; the parts' own sheets take them out of it.
+const StyleRule kEditSheet[] = {
+    {"QLabel", "qproperty-alignment: AlignCenter"},
+    {"QLineEdit", "border: 1px solid #dfe2e6"},
+};
+
+int digitCount(int value) {
+    return QString::number(value).size();
+}
+
+} // namespace
+
+IpValidator::IpValidator(int bottom, int top, QObject* parent)
+    : IntValidator(bottom, top, parent) {}
+
+QValidator::State IpValidator::validate(QString& input, int& pos) const {
+    for (QChar& c : input) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            continue;
+        }
+        if (c.unicode() < 128 || c.category() != QChar::Number_DecimalDigit) {
+            return Invalid;
+        }
+        c = QChar('0' + c.digitValue());
+    }
+    const State state = QIntValidator::validate(input, pos);
+    // The base lets a number above the top pass as intermediate while it has
+    // no more digits than the top; a part must never show one.
+    if (state != Invalid && !input.isEmpty() && input.toLongLong() > top()) {
+        return Invalid;
+    }
+    return state;
+}
+
+_Ip4PartEdit::_Ip4PartEdit(int bottom, int top)
+    : QLineEdit(nullptr), m_validator(new IpValidator(bottom, top, this)) {
+    setStyleSheet(joinStyleRules(kPartSheet));
+    setAlignment(Qt::AlignCenter);
+    setFrame(false);
+    setMaximumWidth(12 * digitCount(top) + 4);
+    setValidator(m_validator);
+    connect(this, &QLineEdit::textEdited, this, &_Ip4PartEdit::onTextEdited);
+}
+
+void _Ip4PartEdit::setText(const QString& text) {
+    QString checked = text;
+    int pos = 0;
+    if (m_validator->validate(checked, pos) == QValidator::Acceptable) {
+        QLineEdit::setText(checked);
+    }
+}
+
+void _Ip4PartEdit::curInHead() {
+    setFocus(Qt::OtherFocusReason);
+    setCursorPosition(0);
+    m_ready = true;
+}
+
+void _Ip4PartEdit::curInLast() {
+    setFocus(Qt::OtherFocusReason);
+    setCursorPosition(QLineEdit::text().size());
+    m_ready = true;
+}
+
+void _Ip4PartEdit::select() {
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    m_ready = false;
+}
+
+void _Ip4PartEdit::onTextEdited(const QString& text) {
+    // Complete when no further digit could be added.
+    const int top = m_validator->top();
+    if (text.size() >= digitCount(top) || text.toInt() > top / 10) {
+        emit textFinished();
+    }
+    m_ready = true;
+}
+
+void _Ip4PartEdit::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Home:
+        emit curToHome();
+        break;
+    case Qt::Key_End:
+        emit curToEnd();
+        break;
+    case Qt::Key_Left:
+        if (cursorPosition() == 0) {
+            emit curToPre();
+        }
+        break;
+    case Qt::Key_Right:
+        if (cursorPosition() == QLineEdit::text().size()) {
+            emit curToNext();
+        }
+        break;
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        if (m_ready && !QLineEdit::text().isEmpty()) {
+            emit textFinished();
+        }
+        break;
+    default:
+        break;
+    }
+    m_ready = true;
+    QLineEdit::keyPressEvent(e);
+}
+
+Ip4Edit::Ip4Edit(const QString& ip, const QString& port) : QLineEdit(nullptr) {
+    for (int i = 0; i < 4; ++i) {
+        m_parts[i] = new _Ip4PartEdit(0, 255);
+    }
+    m_parts[4] = new _Ip4PartEdit(0, 65535);
+    QLineEdit::setStyleSheet(joinStyleRules(kEditSheet));
+    setIp(ip);
+    m_parts[4]->setText(port);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const char* separators[] = {".", ".", ".", ":"};
+    for (int i = 0; i < 5; ++i) {
+        layout->addWidget(m_parts[i]);
+        if (i < 4) {
+            layout->addWidget(new QLabel(QString::fromLatin1(separators[i])));
+        }
+    }
+
+    for (int i = 1; i < 5; ++i) {
+        connect(m_parts[i], &_Ip4PartEdit::curToHome, m_parts[0], &_Ip4PartEdit::curInHead);
+        connect(m_parts[i], &_Ip4PartEdit::curToPre, m_parts[i - 1], &_Ip4PartEdit::curInLast);
+    }
+    for (int i = 0; i < 4; ++i) {
+        connect(m_parts[i], &_Ip4PartEdit::curToEnd, m_parts[4], &_Ip4PartEdit::curInLast);
+        connect(m_parts[i], &_Ip4PartEdit::curToNext, m_parts[i + 1], &_Ip4PartEdit::curInHead);
+        connect(m_parts[i], &_Ip4PartEdit::textFinished, m_parts[i + 1], &_Ip4PartEdit::select);
+    }
+}
+
+void Ip4Edit::setIp(const QString& ip) {
+    const QStringList pieces = ip.split(QLatin1Char('.'));
+    if (pieces.size() != 4) {
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_parts[i]->setText(pieces[i]);
+    }
+}
+
+void Ip4Edit::setPort(const QString& port) {
+    m_parts[4]->setText(port);
+}
+
+void Ip4Edit::setText(const QString& text) {
+    const QStringList pieces = text.split(QLatin1Char('.'));
+    if (pieces.size() != 4) {
+        return;
+    }
+    const QStringList last = pieces[3].split(QLatin1Char(':'));
+    if (last.size() != 2) {
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_parts[i]->setText(pieces[i]);
+    }
+    m_parts[3]->setText(last[0]);
+    m_parts[4]->setText(last[1]);
+}
+
+QString Ip4Edit::ip() const {
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(m_parts[0]->QLineEdit::text(), m_parts[1]->QLineEdit::text(),
+             m_parts[2]->QLineEdit::text(), m_parts[3]->QLineEdit::text());
+}
+
+QString Ip4Edit::port() const {
+    return m_parts[4]->QLineEdit::text();
+}
+
+QString Ip4Edit::text() const {
+    return QStringLiteral("%1:%2").arg(ip(), port());
+}

@@ -1,0 +1,78 @@
+#include "src/ui/frame/MsgBox.h"
+
+#include "src/ui/frame/UiResources.h"
+
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const char* pictureOf(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Critical:
+        return ":/msg-critical";
+    case QMessageBox::Information:
+        return ":/msg-info";
+    case QMessageBox::Question:
+        return ":/msg-question";
+    default:
+        return ":/msg-warning";
+    }
+}
+
+// The standard icon is set first so the box keeps its kind for the platform
+// (sounds, accessibility); the picture then replaces what it would show.
+void prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    initUiResources();
+    box.setIcon(icon);
+    box.setIconPixmap(QPixmap(QString::fromLatin1(pictureOf(icon))));
+    box.setWindowTitle(title);
+    box.setText(text);
+}
+
+int runOk(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(parent);
+    prepare(box, icon, title, text);
+    return box.exec();
+}
+
+} // namespace
+
+int MsgBox::critical(QWidget* parent, const QString& title, const QString& text) {
+    return runOk(parent, QMessageBox::Critical, title, text);
+}
+
+int MsgBox::information(QWidget* parent, const QString& title, const QString& text) {
+    return runOk(parent, QMessageBox::Information, title, text);
+}
+
+int MsgBox::warning(QWidget* parent, const QString& title, const QString& text) {
+    return runOk(parent, QMessageBox::Warning, title, text);
+}
+
+int MsgBox::question(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(parent);
+    prepare(box, QMessageBox::Question, title, text);
+    box.addButton(QMessageBox::Yes);
+    box.addButton(QMessageBox::No);
+    return box.exec();
+}
+
+int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
+                     const QString& button1, const QString& button2, const QString& button3) {
+    QMessageBox box(parent);
+    prepare(box, QMessageBox::Question, title, text);
+    QAbstractButton* buttons[] = {box.addButton(button1, QMessageBox::ActionRole),
+                                  box.addButton(button2, QMessageBox::ActionRole),
+                                  box.addButton(button3, QMessageBox::ActionRole)};
+    box.exec();
+    // Only a click ends this box (its buttons all have the action role, so
+    // there is no escape button); the answer is the position of the button.
+    for (int i = 0; i < 3; ++i) {
+        if (box.clickedButton() == buttons[i]) {
+            return i;
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The one way the interface shows a message box: modal, with one of the
+// program's own 24-pixel pictures in place of the platform's icon. `parent`
+// may be null (the box is then a window of its own).
+class MsgBox {
+public:
+    MsgBox() = delete;
+
+    // OK only; return QMessageBox::Ok.
+    static int critical(QWidget* parent, const QString& title, const QString& text);
+    static int information(QWidget* parent, const QString& title, const QString& text);
+    static int warning(QWidget* parent, const QString& title, const QString& text);
+    // Yes and No; QMessageBox::Yes or QMessageBox::No (also for Escape).
+    static int question(QWidget* parent, const QString& title, const QString& text);
+    // Three buttons; the position (0, 1, 2) of the one clicked. Escape and
+    // closing the window do not answer it.
+    static int question(QWidget* parent, const QString& title, const QString& text,
+                        const QString& button1, const QString& button2, const QString& button3);
+};

@@ -1,0 +1,181 @@
+#include "src/ui/frame/Ip4Edit.h"
+
+#include "support/UiTestApp.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Ip4EditTest : public testing::Test {
+protected:
+    void SetUp() override { ensureUiApp(); }
+
+    // Keys go to the part that has the focus within the editor's window.
+    void type(Ip4Edit& edit, const QString& keys) {
+        for (QChar c : keys) {
+            QWidget* target = edit.window()->focusWidget();
+            ASSERT_TRUE(target);
+            QTest::keyClick(target, c.toLatin1());
+        }
+    }
+    void press(Ip4Edit& edit, Qt::Key key) {
+        QWidget* target = edit.window()->focusWidget();
+        ASSERT_TRUE(target);
+        QTest::keyClick(target, key);
+    }
+};
+
+} // namespace
+
+TEST_F(Ip4EditTest, SettersTakeOnlyWholeAcceptableAddresses) {
+    struct Case {
+        const char* call; // "ip", "port" or "text"
+        const char* value;
+        const char* expected; // text() afterwards
+    };
+    const Case cases[] = {
+        {"ip", "10.0.0.7", "10.0.0.7:8899"},
+        {"ip", "10.0.0", "192.168.1.2:8899"},
+        {"ip", "10.0.0.7.1", "192.168.1.2:8899"},
+        // Pieces are set one by one; 300 is not acceptable for part 4.
+        {"ip", "10.0.0.300", "10.0.0.2:8899"},
+        // An empty piece is not acceptable either: part 2 keeps its value.
+        {"ip", "1..3.4", "1.168.3.4:8899"},
+        {"port", "65535", "192.168.1.2:65535"},
+        {"port", "65536", "192.168.1.2:8899"},
+        {"port", "8a", "192.168.1.2:8899"},
+        {"text", "10.1.2.3", "192.168.1.2:8899"},
+        {"text", "10.1.2.3:80", "10.1.2.3:80"},
+        {"text", "10.1.2.3:80:1", "192.168.1.2:8899"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.call << " " << c.value);
+        Ip4Edit edit("192.168.1.2", "8899");
+        const QString v = QString::fromLatin1(c.value);
+        if (QByteArray(c.call) == "ip") {
+            edit.setIp(v);
+        } else if (QByteArray(c.call) == "port") {
+            edit.setPort(v);
+        } else {
+            edit.setText(v);
+        }
+        EXPECT_EQ(edit.text().toStdString(), c.expected);
+    }
+}
+
+TEST_F(Ip4EditTest, TypingMovesAcrossPartsLikeOneField) {
+    Ip4Edit edit("0.0.0.0", "0");
+    edit.show();
+    edit.part(0)->clear();
+    edit.part(0)->curInHead();
+
+    type(edit, "123");
+    EXPECT_EQ(edit.part(0)->text(), "123");
+    // Complete: part 2 has the focus with its whole text selected.
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(1));
+    EXPECT_EQ(edit.part(1)->selectedText(), "0");
+
+    // The first "." right after completion neither skips nor enters the text.
+    type(edit, ".");
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(1));
+    EXPECT_EQ(edit.part(1)->text(), "0");
+    // A second one moves on, as part 2 is not empty.
+    type(edit, ".");
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(2));
+
+    // 26 completes at once: no third digit could stay below 256.
+    type(edit, "26");
+    EXPECT_EQ(edit.part(2)->text(), "26");
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(3));
+
+    // Letters never enter.
+    type(edit, "9a9");
+    EXPECT_EQ(edit.part(3)->text(), "99");
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(4)) << "99 > 25 completes part 4";
+    type(edit, "80x");
+    EXPECT_EQ(edit.text(), "123.0.26.99:80");
+
+    // Right at the end of the port does nothing.
+    edit.part(4)->curInLast();
+    press(edit, Qt::Key_Right);
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(4));
+    // Home goes to the start of part 1; Left there does nothing.
+    press(edit, Qt::Key_Home);
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(0));
+    EXPECT_EQ(edit.part(0)->cursorPosition(), 0);
+    press(edit, Qt::Key_Left);
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(0));
+    // Right at a part's end goes to the next part's start, Left back.
+    edit.part(0)->curInLast();
+    press(edit, Qt::Key_Right);
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(1));
+    EXPECT_EQ(edit.part(1)->cursorPosition(), 0);
+    press(edit, Qt::Key_Left);
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(0));
+    EXPECT_EQ(edit.part(0)->cursorPosition(), 3);
+    // End goes to the end of the port.
+    press(edit, Qt::Key_End);
+    EXPECT_EQ(edit.window()->focusWidget(), edit.part(4));
+    EXPECT_EQ(edit.part(4)->cursorPosition(), 2);
+}
+
+TEST_F(Ip4EditTest, PartsNeverHoldMoreThanTheirTopOrANonDigit) {
+    struct Case {
+        int top;
+        const char* input;
+        QValidator::State state;
+    };
+    const Case cases[] = {
+        {255, "", QValidator::Intermediate},   {255, "255", QValidator::Acceptable},
+        {255, "256", QValidator::Invalid},     {255, "300", QValidator::Invalid},
+        {255, "1a", QValidator::Invalid},      {255, "-1", QValidator::Invalid},
+        {255, " 1", QValidator::Invalid},      {65535, "65535", QValidator::Acceptable},
+        {65535, "65536", QValidator::Invalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        IpValidator v(0, c.top);
+        QString input = QString::fromLatin1(c.input);
+        int pos = input.size();
+        EXPECT_EQ(v.validate(input, pos), c.state);
+    }
+}
+
+TEST_F(Ip4EditTest, DigitsOfOtherScriptsAreStoredAsAscii) {
+    // Arabic-Indic 1, 9, 2 and 8, 0.
+    const QString arabic192 = QString::fromUtf8("\u0661\u0669\u0662");
+    const QString arabic80 = QString::fromUtf8("\u0668\u0660");
+    Ip4Edit edit("0.0.0.0", "0");
+    edit.setText(arabic192 + ".168.1.5:" + arabic80);
+    EXPECT_EQ(edit.text(), "192.168.1.5:80");
+
+    edit.show();
+    edit.part(3)->clear();
+    edit.part(3)->curInHead();
+    // Keys of another script, as a keyboard layout would send them.
+    for (QChar c : QString::fromUtf8("\u0662\u0665")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit.part(3), &press);
+    }
+    EXPECT_EQ(edit.ip(), "192.168.1.25");
+    EXPECT_EQ(edit.port(), "80");
+}
+
+TEST_F(Ip4EditTest, IntValidatorFixupClampsAndRewrites) {
+    struct Case {
+        const char* input;
+        const char* fixed;
+    };
+    const Case cases[] = {{"", "10"},    {"abc", "10"},  {"5", "10"},   {"007", "10"},
+                          {"042", "42"}, {"300", "300"}, {"301", "300"}};
+    IntValidator v(10, 300);
+    for (const Case& c : cases) {
+        QString input = QString::fromLatin1(c.input);
+        v.fixup(input);
+        EXPECT_EQ(input.toStdString(), c.fixed) << c.input;
+    }
+}

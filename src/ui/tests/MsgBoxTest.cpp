@@ -1,0 +1,133 @@
+#include "src/ui/frame/MsgBox.h"
+
+#include "support/UiTestApp.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class MsgBoxTest : public testing::Test {
+protected:
+    void SetUp() override { ensureUiApp(); }
+};
+
+QMessageBox* asBox(QWidget* w) {
+    return qobject_cast<QMessageBox*>(w);
+}
+
+QImage shownPicture(QMessageBox* box) {
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    return label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage();
+}
+
+} // namespace
+
+TEST_F(MsgBoxTest, EachKindShowsItsOwnPictureAndAnswersOk) {
+    struct Case {
+        const char* name;
+        std::function<int(QWidget*)> show;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"critical", [](QWidget* p) { return MsgBox::critical(p, "Error", "Broken."); },
+         ":/msg-critical"},
+        {"information", [](QWidget* p) { return MsgBox::information(p, "Information", "Hi."); },
+         ":/msg-info"},
+        {"warning", [](QWidget* p) { return MsgBox::warning(p, "Warning", "Careful."); },
+         ":/msg-warning"},
+        {"question", [](QWidget* p) { return MsgBox::question(p, "Question", "Sure?"); },
+         ":/msg-question"},
+    };
+    QWidget parent;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage expected = QPixmap(QString::fromLatin1(c.picture)).toImage();
+        ASSERT_EQ(expected.size(), QSize(24, 24));
+        QImage shown;
+        QString title;
+        bool seen = false;
+        answerNextModal(
+            [&](QWidget* w) {
+                QMessageBox* box = asBox(w);
+                ASSERT_TRUE(box);
+                shown = shownPicture(box);
+                title = box->windowTitle();
+                QAbstractButton* first = box->buttons().value(0);
+                ASSERT_TRUE(first);
+                first->click();
+            },
+            &seen);
+        const int result = c.show(&parent);
+        EXPECT_TRUE(seen);
+        EXPECT_TRUE(sameImage(shown, expected));
+        // The platform's own icon would differ from ours.
+        EXPECT_FALSE(sameImage(shown, QMessageBox::standardIcon(QMessageBox::Warning).toImage()));
+        EXPECT_FALSE(title.isEmpty());
+        if (QString::fromLatin1(c.name) != "question") {
+            EXPECT_EQ(result, QMessageBox::Ok);
+        }
+    }
+}
+
+TEST_F(MsgBoxTest, BoxWithoutParentIsAWindowOfItsOwn) {
+    bool seen = false, window = false;
+    answerNextModal(
+        [&](QWidget* w) {
+            window = w->isWindow() && w->parentWidget() == nullptr;
+            asBox(w)->buttons().value(0)->click();
+        },
+        &seen);
+    EXPECT_EQ(MsgBox::critical(nullptr, "Error", "Start-up failed."), QMessageBox::Ok);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(window);
+}
+
+TEST_F(MsgBoxTest, YesNoQuestionAnswersNoOnEscapeAndYesOnYes) {
+    QWidget parent;
+    answerNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(MsgBox::question(&parent, "Warning", "Overwrite?"), QMessageBox::No);
+
+    QStringList order;
+    answerNextModal([&](QWidget* w) {
+        for (QAbstractButton* b : asBox(w)->buttons()) {
+            order << QString::number(asBox(w)->standardButton(b), 16);
+        }
+        asBox(w)->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(MsgBox::question(&parent, "Warning", "Overwrite?"), QMessageBox::Yes);
+    EXPECT_TRUE(order.contains("4000") && order.contains("10000")) << order.join(",").toStdString();
+}
+
+TEST_F(MsgBoxTest, ThreeButtonQuestionAnswersWithThePositionClicked) {
+    QWidget parent;
+    for (int clicked = 0; clicked < 3; ++clicked) {
+        SCOPED_TRACE(clicked);
+        bool escapeIgnored = false;
+        answerNextModal([&](QWidget* w) {
+            // Escape has no answer here: the box stays open.
+            QTest::keyClick(w, Qt::Key_Escape);
+            escapeIgnored = w->isVisible();
+            const QStringList texts = {"Save", "Don't Save", "Cancel"};
+            for (QAbstractButton* b : asBox(w)->buttons()) {
+                if (b->text() == texts[clicked]) {
+                    b->click();
+                }
+            }
+        });
+        EXPECT_EQ(MsgBox::question(&parent, "Question", "Save the project?", "Save", "Don't Save",
+                                   "Cancel"),
+                  clicked);
+        EXPECT_TRUE(escapeIgnored);
+    }
+}

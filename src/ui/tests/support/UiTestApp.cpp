@@ -1,0 +1,70 @@
+#include "support/UiTestApp.h"
+
+#include "src/ui/frame/UiResources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+void ensureUiApp() {
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "qxui-tests";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv); // lives until the process ends
+    }
+    initUiResources();
+}
+
+void makeGlCurrent() {
+    static QOffscreenSurface* surface = nullptr;
+    static QOpenGLContext* context = nullptr;
+    if (!context) {
+        surface = new QOffscreenSurface;
+        surface->create();
+        context = new QOpenGLContext;
+        context->create();
+    }
+    context->makeCurrent(surface);
+}
+
+QTimer* answerNextModal(std::function<void(QWidget*)> answer, bool* seen, int timeoutMs,
+                        const char* className) {
+    if (seen) {
+        *seen = false;
+    }
+    auto* timer = new QTimer(qApp);
+    auto left = std::make_shared<int>(timeoutMs / 20);
+    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && (!className || modal->inherits(className))) {
+            timer->stop();
+            timer->deleteLater();
+            if (seen) {
+                *seen = true;
+            }
+            answer(modal);
+        } else if (--*left <= 0) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+    return timer;
+}
+
+bool sameImage(const QImage& a, const QImage& b) {
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+void saveTestImage(const QImage& image, const QString& name) {
+    QDir().mkpath(QStringLiteral("pictures"));
+    image.save(QStringLiteral("pictures/%1.png").arg(name));
+}
