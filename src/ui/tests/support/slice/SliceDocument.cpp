@@ -1,0 +1,85 @@
+#include "support/slice/SliceDocument.h"
+
+#include "support/TaskRecorder.h"
+#include "support/UiTestApp.h"
+#include "support/WorkerModels.h"
+
+#include "src/back/DataMgr.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/TaskLoadFile.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/UiStateMgr.h"
+
+#include "gcode/src/GTimeParam.h"
+
+#include <QDir>
+
+namespace slicetest {
+
+namespace {
+
+DatMachine testMachine(int id) {
+    DatMachine m = DataMgr::machine(34);
+    m.id = id;
+    m.name = m.machineType = QStringLiteral("Test%1").arg(id);
+    m.dualExtruder = true;
+    m.seqPrint = true;
+    m.nozzleTempLimit = 250;
+    m.seqMarginX[0] = m.seqMarginX[1] = 5;
+    m.seqMarginY[0] = m.seqMarginY[1] = 5;
+    m.gantryHeight = 100;
+    m.solutions.clear();
+    return m;
+}
+
+void addMachines() {
+    DatMachine seq = testMachine(901);
+    DataMgr::addTestMachine(seq);
+    DatMachine spaced = testMachine(902);
+    spaced.dualExtraX = 30;
+    DataMgr::addTestMachine(spaced);
+    DatMachine ditto = testMachine(903);
+    ditto.independentX = true;
+    ditto.dittoMidSpace = 10;
+    DataMgr::addTestMachine(ditto);
+}
+
+} // namespace
+
+GraphMgr* facade() {
+    static GraphMgr* g = [] {
+        ensureUiApp();
+        addMachines();
+        return qxtest::viewFacade();
+    }();
+    return g;
+}
+
+void freshDocument(int machineId) {
+    GraphMgr* g = facade();
+    g->setRenderMode(graph::RM_MODEL_EDIT);
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    g->newProj();
+    g->setFrameMode(graph::FM_NORMAL);
+    UiStateMgr::instance()->setMachineId(machineId, nullptr);
+}
+
+std::vector<std::shared_ptr<graph::Model>> load(const QStringList& files) {
+    static TaskLoadFile task;
+    task.setArgs(files, graph::GTimeParam(), graph::ET_NONE, false);
+    qxtest::TaskRecorder recorder;
+    if (TaskMgr::instance()->doTask(&task)) {
+        recorder.waitStoped(task);
+    }
+    std::vector<std::shared_ptr<graph::Model>> models;
+    facade()->getModelList(models);
+    return models;
+}
+
+QString cube(const QString& dir, const QString& name, float size) {
+    const QString path = QDir(dir).filePath(name);
+    qxtest::writeCubeStl(path, size);
+    return path;
+}
+
+} // namespace slicetest

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+struct DatMachine;
+class GraphMgr;
+namespace graph {
+class Model;
+}
+
+namespace slicetest {
+
+// The graph facade as the 3-D view makes it, with the task thread running
+// and, the first time, the machine records of the tests added to the data:
+//   901 two extruders, one at a time, nozzle limit 250 °C;
+//   902 as 901 with 30 mm between the nozzles;
+//   903 two independent extruders (duplicate and mirror printing).
+// Made before anything else reads a machine record.
+GraphMgr* facade();
+
+// A new, empty project on the given machine in model editing.
+void freshDocument(int machineId);
+
+// Loads the files into the document through a load task and waits until
+// they are in; the models of the document afterwards.
+std::vector<std::shared_ptr<graph::Model>> load(const QStringList& files);
+
+// Writes a cube STL of `size` mm into `dir` under `name`; its path.
+QString cube(const QString& dir, const QString& name, float size);
+
+} // namespace slicetest
