@@ -1,0 +1,376 @@
+// A slice from the document through the task thread with the build's slicer
+// program, and what becomes of its result: preview, removal, export and the
+// name it is sent under.
+
+#include "src/ui/slice/SliceDlgAid.h"
+
+#include "support/BoxScript.h"
+#include "support/TaskRecorder.h"
+#include "support/UiTestApp.h"
+#include "support/WorkerModels.h"
+#include "support/slice/SliceDocument.h"
+
+#include "src/back/DataMgr.h"
+#include "src/back/EngineProfileBuilder.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/PathMgr.h"
+#include "src/back/SliceMaterialChoice.h"
+#include "src/back/SliceProfile.h"
+#include "src/back/TaskLoadFile.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/ui/frame/TextInputDlg.h"
+#include "src/ui/slice/FileNameValidator.h"
+#include "src/ui/slice/SliceRequest.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+QString text(TextId id) {
+    return TextMgr::get(id);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The G-code of a gx file: from the offset its header gives.
+QByteArray gcodeOf(const QByteArray& gx) {
+    if (gx.size() < 58) {
+        return {};
+    }
+    const quint32 offset = qFromLittleEndian<quint32>(gx.constData() + 24);
+    return gx.mid(int(offset));
+}
+
+QString tmpName(const QString& dir, const QString& prefix) {
+    return QDir(dir).filePath(
+        QStringLiteral("%1_%2.gx").arg(prefix).arg(QCoreApplication::applicationPid()));
+}
+
+class SliceDlgAidTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_graph = slicetest::facade();
+        slicetest::freshDocument(34);
+        m_aid = SliceDlgAid::instance();
+        m_aid->cleanTmpGcode();
+        m_tempDir = PathMgr::instance()->appTempDir;
+        QDir().mkpath(m_tempDir);
+        m_models = slicetest::load({slicetest::cube(m_tmp.path(), "cube.stl", 20)});
+        ASSERT_EQ(m_models.size(), 1u);
+        m_dialog = std::make_unique<QDialog>();
+
+        const int pla = DataMgr::getMaterialId("PLA");
+        for (const auto& named : DataMgr::getDatProfile(34, 0.4f, pla, 1.75f).profiles) {
+            if (named.first == "Standard") {
+                m_standard = named.second;
+            }
+        }
+        m_materials.materialId[0] = pla;
+        m_materials.filamentSize[0] = 1.75f;
+    }
+
+    void TearDown() override {
+        m_aid->cleanTmpGcode();
+        PathMgr::instance()->appTempDir = m_tempDir;
+    }
+
+    // Runs the slice request and waits for the task thread to finish.
+    bool slice(SliceProfile profile) {
+        BoxScript none({});
+        const bool started = SliceRequest::run(m_dialog.get(), profile, m_materials);
+        EXPECT_TRUE(none.boxes.empty()) << none.boxes.front().text.toStdString();
+        if (started) {
+            EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 180000));
+            QCoreApplication::processEvents();
+        }
+        return started;
+    }
+
+    GraphMgr* m_graph = nullptr;
+    SliceDlgAid* m_aid = nullptr;
+    QString m_tempDir;
+    QTemporaryDir m_tmp;
+    std::unique_ptr<QDialog> m_dialog;
+    std::vector<std::shared_ptr<graph::Model>> m_models;
+    SliceProfile m_standard;
+    SliceMaterialChoice m_materials;
+};
+
+TEST_F(SliceDlgAidTest, TheStandardProfileSlicesACubeToItsPreviewName) {
+    // The second folder's name holds "slice": only the file's name changes.
+    for (const QString& folder : {m_tempDir, m_tmp.filePath("slicetest")}) {
+        QDir().mkpath(folder);
+        PathMgr::instance()->appTempDir = folder;
+        QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
+        ASSERT_TRUE(slice(m_standard));
+        ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() > 0; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished.count(), 1);
+
+        const QString preview = tmpName(folder, "preview");
+        EXPECT_EQ(m_aid->previewPath(), preview);
+        EXPECT_TRUE(QFile::exists(preview));
+        EXPECT_FALSE(QFile::exists(tmpName(folder, "slice")));
+        EXPECT_TRUE(m_aid->tmpGcodeValid());
+        EXPECT_TRUE(m_aid->canSendTmpGcode());
+        graph::GcodeInfo info;
+        ASSERT_TRUE(m_aid->getTmpGcodeInfo(info));
+        EXPECT_GT(info.printTime, 0);
+
+        const QByteArray gcode = gcodeOf(readAll(preview));
+        for (const char* line :
+             {";layer_height:0.2\n", ";fill_density:15\n", ";perimeter_shells:3\n",
+              ";base_print_speed:150\n", ";right_extruder_temperature:210\n",
+              ";platform_temperature:55\n", ";machine_type:VK240\n"}) {
+            EXPECT_TRUE(gcode.contains(line)) << line;
+        }
+        m_aid->cleanTmpGcode();
+        EXPECT_FALSE(QFile::exists(preview));
+    }
+}
+
+TEST_F(SliceDlgAidTest, ASecondSliceReplacesTheFirstResultOnlyWhenItIsDone) {
+    ASSERT_TRUE(slice(m_standard));
+    const QString preview = m_aid->previewPath();
+    ASSERT_TRUE(QFile::exists(preview));
+
+    QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
+    QSignalSpy removed(m_aid, &SliceDlgAid::tmpGcodeRemoved);
+    SliceProfile thicker = m_standard;
+    thicker.layerHeight = 0.3f;
+    BoxScript none({});
+    ASSERT_TRUE(SliceRequest::run(m_dialog.get(), thicker, m_materials));
+    // Running: the first result is still there.
+    EXPECT_TRUE(TaskMgr::instance()->isBusy());
+    EXPECT_TRUE(m_aid->tmpGcodeValid());
+    EXPECT_TRUE(gcodeOf(readAll(preview)).contains(";layer_height:0.2\n"));
+    ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 180000));
+    EXPECT_EQ(m_aid->previewPath(), preview);
+    EXPECT_TRUE(gcodeOf(readAll(preview)).contains(";layer_height:0.3\n"));
+    EXPECT_EQ(removed.count(), 0);
+}
+
+TEST_F(SliceDlgAidTest, AnEditOrAnotherJobRemovesTheResultLoadingItselfKeepsIt) {
+    QSignalSpy removed(m_aid, &SliceDlgAid::tmpGcodeRemoved);
+    m_graph->setModelSelected(m_models);
+    ASSERT_TRUE(m_graph->movePickedModel(1, 0, 0)); // no result yet: nothing
+    EXPECT_EQ(removed.count(), 0);
+
+    ASSERT_TRUE(slice(m_standard));
+    const QString preview = m_aid->previewPath();
+    ASSERT_TRUE(m_graph->movePickedModel(1, 0, 0));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_FALSE(m_aid->tmpGcodeValid());
+    EXPECT_FALSE(QFile::exists(preview));
+
+    ASSERT_TRUE(slice(m_standard));
+    qxtest::TaskRecorder recorder;
+    m_aid->loadTmpGcode();
+    ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_graph->getGcodeFileName(), preview);
+    EXPECT_TRUE(m_aid->tmpGcodeValid());
+    EXPECT_EQ(removed.count(), 1);
+
+    const QString other = m_tmp.filePath("other.gcode");
+    ASSERT_TRUE(qxtest::writeGcode(other, 5));
+    TaskLoadFile load;
+    load.setObjectName("other");
+    load.setArgs({other}, graph::GTimeParam(), graph::ET_NONE, false);
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&load));
+    ASSERT_TRUE(recorder.waitStoped(load));
+    EXPECT_EQ(m_graph->getGcodeFileName(), other);
+    EXPECT_EQ(removed.count(), 2);
+    EXPECT_FALSE(m_aid->tmpGcodeValid());
+    EXPECT_FALSE(QFile::exists(preview));
+}
+
+TEST_F(SliceDlgAidTest, AnOldJobThatCannotBeRemovedStartsNothing) {
+    const QString blocked = tmpName(m_tempDir, "slice");
+    ASSERT_TRUE(QDir().mkpath(QDir(blocked).filePath("inside")));
+    BoxScript boxes({"OK"});
+    engine::SliceProfile engine = EngineProfileBuilder::emptyProfile();
+    EXPECT_FALSE(m_aid->doSlice(engine, m_models, false, m_dialog.get()));
+    EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, text(TextId::TitleError));
+    EXPECT_EQ(boxes.boxes[0].text, text(TextId::MsgFailedRemoveFileTry).arg(blocked));
+    QDir(blocked).removeRecursively();
+}
+
+TEST_F(SliceDlgAidTest, AFailedRenameLeavesNoResult) {
+    ASSERT_TRUE(slice(m_standard));
+    const QString preview = m_aid->previewPath();
+    // The next result cannot take the preview's name, and the old one is gone.
+    m_graph->setModelSelected(m_models);
+    ASSERT_TRUE(m_graph->movePickedModel(1, 0, 0));
+    ASSERT_TRUE(QDir().mkpath(QDir(preview).filePath("inside")));
+    QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
+    BoxScript boxes({"OK"});
+    SliceProfile p = m_standard;
+    ASSERT_TRUE(SliceRequest::run(m_dialog.get(), p, m_materials));
+    ASSERT_TRUE(qxtest::waitFor([&] { return !boxes.boxes.empty(); }, 180000));
+    EXPECT_EQ(boxes.boxes[0].title, text(TextId::TitleError));
+    EXPECT_FALSE(m_aid->tmpGcodeValid());
+    EXPECT_EQ(finished.count(), 0);
+    QDir(preview).removeRecursively();
+}
+
+TEST_F(SliceDlgAidTest, ExtractedGcodeIsTheJobFromItsOffsetATruncatedJobLeavesNothing) {
+    ASSERT_TRUE(slice(m_standard));
+    const QByteArray gx = readAll(m_aid->previewPath());
+    const QString target = m_tmp.filePath("job.gcode");
+    EXPECT_TRUE(SliceDlgAid::extractGcode(m_aid->previewPath(), target));
+    EXPECT_EQ(readAll(target), gcodeOf(gx));
+    EXPECT_FALSE(readAll(target).isEmpty());
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    QByteArray pastEnd = gx.left(58);
+    qToLittleEndian<quint32>(quint32(gx.size() + 10), pastEnd.data() + 24);
+    QByteArray intoHeader = gx;
+    qToLittleEndian<quint32>(12, intoHeader.data() + 24);
+    const Case cases[] = {
+        {"short header", gx.left(40)},
+        {"offset past the end", pastEnd},
+        {"offset inside the header", intoHeader},
+    };
+    for (const Case& c : cases) {
+        const QString source = m_tmp.filePath("bad.gx");
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const QString out = m_tmp.filePath("bad.gcode");
+        BoxScript boxes({"OK"});
+        EXPECT_FALSE(SliceDlgAid::extractGcode(source, out)) << c.what;
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.boxes[0].title, text(TextId::TitleError));
+        EXPECT_FALSE(QFile::exists(out)) << c.what;
+    }
+}
+
+TEST_F(SliceDlgAidTest, TheSendNameIsFixedUpAndTakesTheSentFilesSuffix) {
+    // A model file whose name a printer would refuse.
+    slicetest::freshDocument(34);
+    m_models = slicetest::load({slicetest::cube(m_tmp.path(), "  a:b.stl", 20)});
+    ASSERT_EQ(m_models.size(), 1u);
+    QString path, name;
+    EXPECT_TRUE(m_aid->getGcodeSendName(path, name, nullptr)); // no result: as it is
+    EXPECT_TRUE(name.isEmpty());
+
+    ASSERT_TRUE(slice(m_standard));
+    QString preset;
+    bool okWhenEmpty = true;
+    answerNextModal([&](QWidget* w) {
+        auto* dlg = static_cast<TextInputDlg*>(w);
+        preset = dlg->textValue();
+        dlg->lineEdit()->setText(QString());
+        okWhenEmpty = dlg->okButton()->isEnabled() && dlg->lineEdit()->hasAcceptableInput();
+        dlg->lineEdit()->setText("part");
+        dlg->okButton()->click();
+    });
+    ASSERT_TRUE(m_aid->getGcodeSendName(path, name, nullptr));
+    EXPECT_EQ(preset, "ab");
+    EXPECT_FALSE(okWhenEmpty);
+    EXPECT_EQ(path, m_aid->previewPath());
+    EXPECT_EQ(name, "part.gx");
+
+    answerNextModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(m_aid->getGcodeSendName(path, name, nullptr));
+}
+
+TEST(FileNameValidator, ValidatesAgainstRefusedCharactersBlanksAndTheByteLimit) {
+    struct Case {
+        QString text;
+        int limit;
+        QValidator::State state;
+    };
+    const Case cases[] = {
+        {"part", 10, QValidator::Acceptable},
+        {"a/b", 10, QValidator::Invalid},
+        {"a:b", 0, QValidator::Invalid},
+        {QString("a") + QChar(0) + "b", 0, QValidator::Invalid},
+        {" part", 10, QValidator::Intermediate},
+        {" abc", 4, QValidator::Invalid}, // a blank at the limit cannot be mended
+        {"abcde", 4, QValidator::Invalid},
+        {QString::fromUtf8("é"), 1, QValidator::Invalid}, // two bytes
+        {"", 10, QValidator::Intermediate},               // no name is no file name
+    };
+    for (const Case& c : cases) {
+        FileNameValidator v(nullptr, c.limit);
+        QString t = c.text;
+        int pos = 0;
+        EXPECT_EQ(v.validate(t, pos), c.state) << c.text.toStdString();
+    }
+}
+
+TEST(FileNameValidator, FixupDropsRefusedCharactersTheTailAndLeadingBlanks) {
+    struct Case {
+        QString in;
+        int limit;
+        QString out;
+    };
+    const Case cases[] = {
+        {"  a:b", 0, "ab"},
+        {"a*b?c", 0, "abc"},
+        {"abcdef", 4, "abcd"},
+        {QString::fromUtf8("aéé"), 4, QString::fromUtf8("aé")},
+        {QString::fromUtf8("a\U0001F600"), 3, "a"}, // never half a character
+        {"   ", 0, ""},
+    };
+    for (const Case& c : cases) {
+        FileNameValidator v(nullptr, c.limit);
+        QString t = c.in;
+        v.fixup(t);
+        EXPECT_EQ(t, c.out) << c.in.toStdString();
+    }
+}
+
+TEST(SliceDlgAidNames, ShortNamesKeepTheSuffixWithinTheLimit) {
+    struct Case {
+        QString name;
+        int limit;
+        QString expected;
+    };
+    const QString a37(37, 'a');
+    const Case cases[] = {
+        {a37 + ".gx", 36, QString(33, 'a') + ".gx"},
+        {QString::fromUtf8("ééééééééééééééééééé.gx"), 36,
+         QString::fromUtf8("éééééééééééééééé.gx")}, // 16 x 2 bytes + 3
+        {"short.gx", 36, "short.gx"},
+        {a37 + ".x3g", 30, QString(26, 'a') + ".x3g"},
+    };
+    for (const Case& c : cases) {
+        const QString s = SliceDlgAid::getShortName(QFileInfo("/tmp/" + c.name), c.limit);
+        EXPECT_EQ(s, c.expected);
+        EXPECT_LE(s.toUtf8().size(), c.limit);
+    }
+}
+
+} // namespace
