@@ -81,6 +81,16 @@ TEST(EngineProfileBuilder, ConvertsValuesByTheirRules) {
         const char* key;
         double expected;
         std::function<void(SliceSceneFacts&)> scene = {};
+        int machineId = 900;
+    };
+    const auto bothSides = [](SliceSceneFacts& s) { s.modelRight = s.modelLeft = true; };
+    const auto treeSupports = [](SliceSceneFacts& s) {
+        s.modelRight = s.modelLeft = true;
+        s.supportCnt = 1;
+    };
+    const auto zHop = [](SliceProfile& p) {
+        p.zHopMode = 0;
+        p.zHopHeight = 0.6f;
     };
     const Case cases[] = {
         {"infill pattern 3", [](SliceProfile& p) { p.fillPattern = 3; }, "infill.shape", 4},
@@ -174,9 +184,20 @@ TEST(EngineProfileBuilder, ConvertsValuesByTheirRules) {
          }},
         {"unknown Z hop mode never lifts", [](SliceProfile& p) { p.zHopMode = 0; },
          "travel.travelLift", 1},
+        // Machines 17 and 20 lift across outlines when both sides print.
+        {"two sides on machine 17", zHop, "travel.travelLift", 2, bothSides, 17},
+        {"two sides on machine 20", zHop, "travel.travelLift", 2, bothSides, 20},
+        {"two sides elsewhere", zHop, "travel.travelLift", 1, bothSides, 21},
+        {"tree supports on machine 20 lift by the Z hop",
+         [](SliceProfile& p) {
+             p.supportTreeAutoZHop = true;
+             p.zHopHeight = 0.6f;
+         },
+         "travel.liftHeight", 0.6f, treeSupports, 20},
     };
-    const DatMachine m = plainMachine();
+    DatMachine m = plainMachine();
     for (const Case& c : cases) {
+        m.id = c.machineId;
         SliceProfile p;
         c.set(p);
         SliceSceneFacts scene;
@@ -296,6 +317,11 @@ TEST(EngineProfileBuilder, BaseFileSetsPathsAndMachineValues) {
     EXPECT_EQ(e.config.dittoPrint.extruderGap, 33);
     EXPECT_EQ(e.config.stopPos, 0);
     EXPECT_EQ(e.extruderSwitchTime, 6);
+
+    DatMachine x3g = plainMachine();
+    x3g.id = 5; // writes X3G
+    ASSERT_TRUE(EngineProfileBuilder::getBaseProfile(e, x3g, 0, engineDir, "/t"));
+    EXPECT_TRUE(e.x3g);
 
     ditto.gcodeFlavor = 5;
     EXPECT_THROW(EngineProfileBuilder::getBaseProfile(e, ditto, 0, engineDir, "/t"),

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -139,6 +140,20 @@ TEST_F(SliceDlgAidTest, TheStandardProfileSlicesACubeToItsPreviewName) {
         graph::GcodeInfo info;
         ASSERT_TRUE(m_aid->getTmpGcodeInfo(info));
         EXPECT_GT(info.printTime, 0);
+        // Sliced in model editing: announced, not loaded.
+        EXPECT_NE(m_graph->getGcodeFileName(), preview);
+
+        // Both pictures of the scene: 80 x 60, and 320 x 320 for this machine.
+        const QByteArray gx = readAll(preview);
+        ASSERT_GE(gx.size(), 58);
+        const auto at = [&gx](int pos) {
+            return int(qFromLittleEndian<quint32>(gx.constData() + pos));
+        };
+        const QImage small = QImage::fromData(gx.mid(at(16), at(20) - at(16)));
+        const QImage big = QImage::fromData(gx.mid(at(20), at(24) - at(20)));
+        EXPECT_EQ(small.size(), QSize(80, 60));
+        EXPECT_EQ(big.size(), QSize(320, 320));
+        saveTestImage(big, QStringLiteral("slice-thumbnail"));
 
         const QByteArray gcode = gcodeOf(readAll(preview));
         for (const char* line :
@@ -150,6 +165,29 @@ TEST_F(SliceDlgAidTest, TheStandardProfileSlicesACubeToItsPreviewName) {
         m_aid->cleanTmpGcode();
         EXPECT_FALSE(QFile::exists(preview));
     }
+}
+
+TEST_F(SliceDlgAidTest, ASliceStartedInThePreviewIsLoadedAtOnce) {
+    UiStateMgr::instance()->setUiMode(UiModeGcode, nullptr);
+    QSignalSpy loaded(m_graph, &GraphMgr::gcodeLoaded);
+    ASSERT_TRUE(slice(m_standard));
+    ASSERT_TRUE(qxtest::waitFor([&] { return loaded.count() == 1; }, 60000));
+    EXPECT_EQ(m_graph->getGcodeFileName(), m_aid->previewPath());
+    EXPECT_TRUE(m_aid->tmpGcodeValid());
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+}
+
+TEST_F(SliceDlgAidTest, AnX3gMachineSlicesToAnX3gJob) {
+    slicetest::freshDocument(5);
+    m_models = slicetest::load({slicetest::cube(m_tmp.path(), "cube.stl", 20)});
+    QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
+    ASSERT_TRUE(slice(m_standard));
+    EXPECT_EQ(QFileInfo(m_aid->outputPath()).fileName(),
+              QStringLiteral("slice_%1.x3g").arg(QCoreApplication::applicationPid()));
+    // The slicer of this build writes no X3G: the task fails, no result.
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(m_aid->tmpGcodeValid());
+    slicetest::freshDocument(34);
 }
 
 TEST_F(SliceDlgAidTest, ASecondSliceReplacesTheFirstResultOnlyWhenItIsDone) {

@@ -42,6 +42,10 @@ void addMachines() {
     ditto.independentX = true;
     ditto.dittoMidSpace = 10;
     DataMgr::addTestMachine(ditto);
+    DatMachine x3g = DataMgr::machine(34);
+    x3g.id = 5;
+    x3g.name = x3g.machineType = QStringLiteral("Test5");
+    DataMgr::addTestMachine(x3g);
 }
 
 } // namespace

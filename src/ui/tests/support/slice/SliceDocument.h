@@ -18,7 +18,8 @@ namespace slicetest {
 // and, the first time, the machine records of the tests added to the data:
 //   901 two extruders, one at a time, nozzle limit 250 °C;
 //   902 as 901 with 30 mm between the nozzles;
-//   903 two independent extruders (duplicate and mirror printing).
+//   903 two independent extruders (duplicate and mirror printing);
+//   5 as the shipped machine 34, but its jobs are X3G.
 // Made before anything else reads a machine record.
 GraphMgr* facade();
 
