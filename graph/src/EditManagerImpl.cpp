@@ -3,10 +3,12 @@
 #include "qxmesh/src/Log.h"
 
 #include "graph/src/CommandManager.h"
+#include "graph/src/CutPlane.h"
 #include "graph/src/EditCommand.h"
 #include "graph/src/ManagerGuard.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelLayout.h"
+#include "graph/src/ModelManipulation.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Refusal.h"
@@ -82,7 +84,9 @@ void unavailable(const char* operation) {
 
 } // namespace
 
-EditManagerImpl::EditManagerImpl() = default;
+EditManagerImpl::EditManagerImpl()
+    : m_modelManipulation(std::make_unique<ModelManipulation>(nullptr)),
+      m_cutPlane(std::make_unique<CutPlane>()) {}
 
 EditManagerImpl::~EditManagerImpl() = default;
 
@@ -337,12 +341,30 @@ bool EditManagerImpl::canRedo() {
 }
 
 bool EditManagerImpl::undo() {
-    // The G-code preview shows a sliced job: the document stays as it was sliced.
-    return scene()->renderMode() != RM_GCODE_PREVIEW && commands()->undo();
+    return historyStep(&CommandManager::undo);
 }
 
 bool EditManagerImpl::redo() {
-    return scene()->renderMode() != RM_GCODE_PREVIEW && commands()->redo();
+    return historyStep(&CommandManager::redo);
+}
+
+bool EditManagerImpl::historyStep(bool (CommandManager::*step)()) {
+    // The G-code preview shows a sliced job: the document stays as it was sliced.
+    if (scene()->renderMode() == RM_GCODE_PREVIEW) {
+        return false;
+    }
+    // A drag still open becomes its own step first, so that the step taken
+    // back is what the user sees last and nothing is left unrecorded.
+    settleDrag();
+    const bool done = (commands()->*step)();
+    m_modelManipulation->update();
+    return done;
+}
+
+void EditManagerImpl::settleDrag() {
+    if (m_modelManipulation->isDragging()) {
+        m_modelManipulation->endDrag();
+    }
 }
 
 void EditManagerImpl::clearCommandStack() {
@@ -387,28 +409,79 @@ int EditManagerImpl::getPickedModelSupportCount() {
     return static_cast<int>(count);
 }
 
-// --- Mouse drags: need the manipulators -------------------------------------
+// --- Mouse drags --------------------------------------------------------------
 
-void EditManagerImpl::setDraggingMode(const DraggingMode&) {
-    unavailable("setDraggingMode");
+void EditManagerImpl::setDraggingMode(const DraggingMode& mode) {
+    Scene* s = scene();
+    if (mode == DM_TRANSLATE || mode == DM_ROTATE || mode == DM_SCALE) {
+        s->setModelManipulation(m_modelManipulation.get());
+        m_modelManipulation->setDraggingMode(mode);
+    } else {
+        m_modelManipulation->setDraggingMode(DM_NONE);
+        if (s->modelManipulation() == m_modelManipulation.get()) {
+            s->setModelManipulation(nullptr);
+        }
+    }
+    if (mode == DM_CUT) {
+        s->setCutPlane(m_cutPlane.get());
+    } else if (s->cutPlane() == m_cutPlane.get()) {
+        s->setCutPlane(nullptr);
+    }
 }
 
 DraggingMode EditManagerImpl::getDraggingMode() {
-    return DM_NONE;
+    return m_modelManipulation->getDraggingMode();
 }
 
-void EditManagerImpl::beginDragPickedModel(int, int) {
-    unavailable("beginDragPickedModel");
+void EditManagerImpl::beginDragPickedModel(int x, int y) {
+    if (m_modelManipulation->getDraggingMode() == DM_NONE) {
+        return;
+    }
+    // The drag itself begins at the first movement.
+    m_dragStartX = x;
+    m_dragStartY = y;
+    scene()->setDragFlag(false);
 }
 
-void EditManagerImpl::dragPickedModel(int, int, bool) {
-    unavailable("dragPickedModel");
+void EditManagerImpl::dragPickedModel(int x, int y, bool vertical) {
+    if (!canEdit()) {
+        return;
+    }
+    // A drag without a dragging mode breaks the caller's contract; it is
+    // ignored (and said once) rather than stopping the program.
+    if (m_modelManipulation->getDraggingMode() == DM_NONE) {
+        if (isFirstRefusal("dragPickedModel without a dragging mode")) {
+            qxmesh::logText("dragPickedModel: DM_NONE != m_modelManipulation.getDraggingMode() "
+                            "does not hold, the drag is ignored\n");
+        }
+        return;
+    }
+    Scene* s = scene();
+    if (!s->isDrag() && (x != m_dragStartX || y != m_dragStartY)) {
+        m_modelManipulation->beginDrag(
+            qxmesh::Vector2(static_cast<float>(m_dragStartX), static_cast<float>(m_dragStartY)));
+        s->setDragFlag(true);
+    }
+    m_modelManipulation->drag(qxmesh::Vector2(static_cast<float>(x), static_cast<float>(y)),
+                              vertical);
 }
 
-void EditManagerImpl::getDragTextInfo(TextInfo&, TextInfo&, TextInfo&) {}
+void EditManagerImpl::getDragTextInfo(TextInfo& first, TextInfo& second, TextInfo& third) {
+    if (m_modelManipulation->getDraggingMode() == DM_NONE) {
+        return;
+    }
+    first = m_modelManipulation->dragText(0);
+    second = m_modelManipulation->dragText(1);
+    third = m_modelManipulation->dragText(2);
+}
 
 void EditManagerImpl::endDragPickedModel() {
-    unavailable("endDragPickedModel");
+    Scene* s = scene();
+    const bool dragged = s->isDrag();
+    s->setDragFlag(false);
+    if (m_modelManipulation->getDraggingMode() != DM_NONE && dragged) {
+        m_modelManipulation->endDrag();
+    }
 }
 
 // --- Supports: not available ------------------------------------------------

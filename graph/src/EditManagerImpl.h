@@ -2,17 +2,25 @@
 
 #include "graph/src/EditManager.h"
 
+#include <memory>
+
 namespace graph {
+
+class CommandManager;
+class CutPlane;
+class ModelManipulation;
 
 // The edit manager: builds a command for each edit of the models and runs it
 // on the undo history of the scene's current render mode. It works on the
 // scene's singletons (scene, pick container, undo histories).
 //
+// It owns the manipulator of the mouse drags and the cut plane, and attaches
+// them to the scene while their dragging mode is set.
+//
 // Not available in this build, each refusing with its failure value and a
-// line on standard error: the mouse drags of the picked models (no
-// manipulators yet), support generation and editing, orientation and
-// levelling, the cut plane and the cut, prime-tower editing, groups, split,
-// alignment and renaming.
+// line on standard error: support generation and editing, orientation and
+// levelling, placing the cut plane and the cut, prime-tower editing, groups,
+// split, alignment and renaming.
 class EditManagerImpl : public EditManager {
 public:
     EditManagerImpl();
@@ -121,6 +129,19 @@ public:
     bool hasBindModelPicked() override;
     int splitModels(Models& results, Models& sources, qxmesh::ProgressCallback progress,
                     void* user) override;
+
+    const ModelManipulation& modelManipulation() const { return *m_modelManipulation; }
+
+private:
+    // Records a drag left open, as its end would.
+    void settleDrag();
+    // An undo or redo on the current history; the rings follow the models.
+    bool historyStep(bool (CommandManager::*step)());
+
+    std::unique_ptr<ModelManipulation> m_modelManipulation;
+    int m_dragStartX = 0;
+    int m_dragStartY = 0;
+    std::unique_ptr<CutPlane> m_cutPlane;
 };
 
 } // namespace graph

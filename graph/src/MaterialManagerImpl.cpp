@@ -1,6 +1,7 @@
 #include "graph/src/MaterialManagerImpl.h"
 
 #include "graph/src/ColorManager.h"
+#include "graph/src/ModelManipulation.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/Scene.h"
 
@@ -50,11 +51,10 @@ bool objectHovered() {
     return Singleton<PickContainer>::instance()->hoverObject() != nullptr;
 }
 
-// The rings show while a manipulator is attached in rotate mode. The
-// manipulator class is not part of the library yet, so no scene has one; its
-// mode joins this test when it comes.
+// The rings show while a manipulator is attached in rotate mode.
 bool rotationRingsShown() {
-    return scene()->modelManipulation() != nullptr;
+    const ModelManipulation* manipulation = scene()->modelManipulation();
+    return manipulation && manipulation->getDraggingMode() == DM_ROTATE;
 }
 
 } // namespace

@@ -286,6 +286,22 @@ void Model::mirror(AxisType axis, const qxmesh::Vector3& center) {
     scale(factors, center);
 }
 
+Model::Pose Model::pose() const {
+    return Pose{m_transformedMatrix, m_rotation, m_translation, m_scale, m_aabb, m_aabbDirty};
+}
+
+void Model::setPose(const Pose& pose) {
+    m_transformedMatrix = pose.transformed;
+    m_rotation = pose.rotation;
+    m_translation = pose.translation;
+    m_scale = pose.scale;
+    m_aabb = pose.box;
+    m_aabbDirty = pose.boxDirty;
+    setDirtyFlag();
+    needUpdate();
+    needUpdateSupportAABB();
+}
+
 qxmesh::Matrix4 Model::fullTransformedMatrix() const {
     return m_transformedMatrix * m_initMatrix;
 }

@@ -108,6 +108,20 @@ public:
     virtual void mirror(AxisType axis, const qxmesh::Vector3& center);
     virtual qxmesh::Matrix4 fullTransformedMatrix() const;
 
+    // What moving, turning and resizing change on the model itself, so that a
+    // placement can be put back bit for bit (inverse steps would drift). Group
+    // members and supports keep their own.
+    struct Pose {
+        qxmesh::Matrix4 transformed;
+        qxmesh::Matrix3 rotation;
+        qxmesh::Vector3 translation;
+        qxmesh::Vector3 scale;
+        qxmesh::AABB box;
+        bool boxDirty;
+    };
+    Pose pose() const;
+    void setPose(const Pose& pose);
+
     virtual void setInitExtruder(ExtruderType extruder) { m_initExtruder = extruder; }
     virtual ExtruderType initExtruder() const { return m_initExtruder; }
     virtual void setExtruder(ExtruderType extruder);

@@ -10,6 +10,7 @@
 #include "graph/src/GcodeModel.h"
 #include "graph/src/Light.h"
 #include "graph/src/MeshModel.h"
+#include "graph/src/ModelManipulation.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PrimeTower.h"
 #include "graph/src/PublicFunc.h"
@@ -120,6 +121,10 @@ void Scene::setFrameColor(const float* floor, const float* frame) {
 }
 
 Scene::~Scene() {
+    // What the edit manager attached outlives the scene: it must not keep
+    // pointing here.
+    setModelManipulation(nullptr);
+    setCutPlane(nullptr);
     destroy();
 }
 
@@ -538,6 +543,16 @@ void Scene::addGcodeModel(OwnedPtr<GcodeModel> model) {
 
 void Scene::clearGcodeModel() {
     m_gcodeModel.reset();
+}
+
+void Scene::setModelManipulation(ModelManipulation* manipulation) {
+    if (m_manipulation && m_manipulation != manipulation) {
+        m_manipulation->setScene(nullptr);
+    }
+    if (manipulation) {
+        manipulation->setScene(this);
+    }
+    m_manipulation = manipulation;
 }
 
 void Scene::setCutPlane(CutPlane* plane) {

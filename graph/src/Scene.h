@@ -318,6 +318,9 @@ public:
     // The cut plane of the cut tool, attached while it is shown; not owned.
     void setCutPlane(CutPlane* plane);
     CutPlane* cutPlane() const { return m_cutPlane; }
+    // The manipulator of the mouse drags, attached while a dragging mode is
+    // set; not owned. Null detaches the one held.
+    void setModelManipulation(ModelManipulation* manipulation);
     ModelManipulation* modelManipulation() const { return m_manipulation; }
 
 private:

@@ -12,6 +12,7 @@
 #include "graph/src/GcodeInfo.h"
 #include "graph/src/GcodeModel.h"
 #include "graph/src/Model.h"
+#include "graph/src/ModelManipulation.h"
 #include "graph/src/ModelSliceSort.h"
 #include "graph/src/OpenGLFunctions.h"
 #include "graph/src/PickContainer.h"
@@ -19,6 +20,7 @@
 #include "graph/src/PrimeTower.h"
 #include "graph/src/PrimeTowerData.h"
 #include "graph/src/PublicFunc.h"
+#include "graph/src/RotateCircle.h"
 #include "graph/src/Scene.h"
 #include "graph/src/ShaderManager.h"
 #include "graph/src/Singleton.h"
@@ -178,6 +180,12 @@ bool SceneManagerImpl::setViewMode(int x, int y) {
     }
     Scene* s = scene();
     const qxmesh::Vector2 point = at(x, y);
+    // Nor is one on a rotation ring.
+    if (ModelManipulation* manipulation = s->modelManipulation()) {
+        if (manipulation->pickRotateAxis(point) != RotateCircle::NONE) {
+            return false;
+        }
+    }
     PickInfo model;
     PickInfo support;
     // A double click on a model or a support is not meant for the frame behind it.
@@ -312,6 +320,14 @@ bool SceneManagerImpl::pointPickModelMode(UpdateType& update, int x, int y, bool
     update = UT_NONE;
     Scene* s = scene();
     const qxmesh::Vector2 point = at(x, y);
+    if (ModelManipulation* manipulation = s->modelManipulation()) {
+        const int ring = manipulation->pickRotateAxis(point);
+        update = manipulation->needRereaderRotateCircle() ? UT_ROTATE_RING : UT_NONE;
+        // A press on a ring starts a turn of the models picked now.
+        if (ring != RotateCircle::NONE && !hover) {
+            return true;
+        }
+    }
     PickInfo info;
     const bool hit = s->pointPick(info, point);
     // Supports count when no model is in front of them.
@@ -336,6 +352,7 @@ bool SceneManagerImpl::pointPickModelMode(UpdateType& update, int x, int y, bool
         }
         result = hit; // the cut plane
     }
+    updateManipulation();
     if (s->updateType() != UT_NONE) {
         update = s->updateType();
     }
@@ -422,6 +439,7 @@ bool SceneManagerImpl::pickAllModelMode(UpdateType& update) {
     }
     const auto models = s->getModels();
     picks()->addModels(models);
+    updateManipulation();
     update = s->updateType();
     return !models.empty();
 }
@@ -469,6 +487,7 @@ bool SceneManagerImpl::rectanglePick(UpdateType& update, int x0, int y0, int x1,
                 update = UT_MODEL;
                 result = true;
             }
+            updateManipulation();
         } else if (s->renderMode() == RM_SUPPORT_EDIT) {
             if (s->rectanglePickSupport(found, corner1, corner2)) {
                 for (const auto& info : found) {
@@ -484,7 +503,9 @@ bool SceneManagerImpl::rectanglePick(UpdateType& update, int x0, int y0, int x1,
 
 bool SceneManagerImpl::clearPickedModels() {
     picks()->setHoverObject(nullptr);
-    return picks()->clearModel();
+    const bool cleared = picks()->clearModel();
+    updateManipulation();
+    return cleared;
 }
 
 bool SceneManagerImpl::clearPickedSupports() {
@@ -782,6 +803,19 @@ int SceneManagerImpl::sortModels(std::vector<std::shared_ptr<Model>>& models, fl
 void SceneManagerImpl::setModelSelected(const std::vector<std::shared_ptr<Model>>& models) {
     picks()->clearModel();
     picks()->addModels(models);
+    updateManipulation();
+}
+
+void SceneManagerImpl::updateManipulation() {
+    ModelManipulation* manipulation = scene()->modelManipulation();
+    if (!manipulation) {
+        return;
+    }
+    if (picks()->pickedModels().empty()) {
+        manipulation->hideRotateCircle();
+    } else {
+        manipulation->showRotateCircle();
+    }
 }
 
 bool SceneManagerImpl::isModelSelected(const std::shared_ptr<Model>& model) {

@@ -124,6 +124,8 @@ private:
     bool pointPickPrimeTowerMode(UpdateType& update, int x, int y, bool hover);
     bool pickAllModelMode(UpdateType& update);
     bool pickAllSupportMode(UpdateType& update);
+    // Fits the rotation rings to the picked models, or hides them when none is picked.
+    void updateManipulation();
     // The centre of the picked models, for turning the view about them.
     qxmesh::Vector3 pickedCenter(bool anyFrameMode) const;
 

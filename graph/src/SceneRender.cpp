@@ -8,6 +8,7 @@
 #include "graph/src/GcodeModel.h"
 #include "graph/src/Light.h"
 #include "graph/src/Model.h"
+#include "graph/src/ModelManipulation.h"
 #include "graph/src/PrimeTower.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
@@ -148,6 +149,9 @@ void Scene::render() {
     const ExtruderType first = twoCopies ? ET_RIGHT : ET_NONE;
     renderModel(box, kOpaque, first);
     if (mode == RM_MODEL_EDIT) {
+        if (m_manipulation) {
+            m_manipulation->render();
+        }
         renderVisualTriangle();
     } else if (mode == RM_PRIME_TOWER_EDIT) {
         renderPrimeTower(box, kOpaque);

@@ -350,6 +350,12 @@ void Support::translate(const qxmesh::Matrix4& matrix) {
     }
 }
 
+void Support::setMatrix(const qxmesh::Matrix4& matrix) {
+    m_matrix = matrix;
+    setDirtyFlag();
+    m_aabbDirty = true;
+}
+
 void Support::translate(const qxmesh::Vector3& offset) {
     translate(translationMatrix(offset));
 }

@@ -139,6 +139,9 @@ public:
     void translate(const qxmesh::Matrix4& matrix);
     void translate(const qxmesh::Vector3& offset);
     const qxmesh::Matrix4& matrix() const { return m_matrix; }
+    // This support's own matrix only (children keep theirs), to put a
+    // placement back exactly.
+    void setMatrix(const qxmesh::Matrix4& matrix);
 
     void setExtruder(ExtruderType extruder, bool notify);
     ExtruderType extruder() const { return m_extruder; }

@@ -1,6 +1,7 @@
 #include "graph/src/Refusal.h"
 #include "graph/src/EditManagerImpl.h"
 #include "graph/src/ProjectManagerImpl.h"
+#include "support/src/SupportParam.h"
 
 #include "support/DocumentFixtures.h"
 
@@ -23,13 +24,13 @@ TEST(RefusalTest, AHundredRefusalsOfOneOperationPrintOneLine) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     for (int i = 0; i < 100; ++i) {
-        edit.dragPickedModel(i, i, false);
+        edit.dragPreviewSupport(i, i, support::SupportParam());
         ProjectPtr project;
         EXPECT_EQ(projects.openProject(project, QString(), nullptr, nullptr), 1);
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "dragPickedModel: not available in this build\n"
+              "dragPreviewSupport: not available in this build\n"
               "openProject is not available in this build\n");
     EXPECT_EQ(err, "");
     resetGraphSingletons();

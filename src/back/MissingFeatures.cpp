@@ -16,8 +16,6 @@ struct Row {
 // One row per thing this build lacks; the comment names the work that
 // builds it and deletes the row.
 const Row kRows[] = {
-    // Mouse manipulators: moving, turning and scaling the picked models by dragging.
-    {MissingFeature::MouseDrag, "Moving models with the mouse is not available in this build."},
     // Supports and prime towers in the document.
     {MissingFeature::SupportEditing, "Editing supports is not available in this build."},
     {MissingFeature::PrimeTowerEditing, "Editing wiping towers is not available in this build."},

@@ -11,7 +11,6 @@ class QWidget;
 // are gone; lacks() then answers false).
 enum class MissingFeature {
     // Refused by the graph library.
-    MouseDrag,
     SupportEditing,
     PrimeTowerEditing,
     Cut,
