@@ -89,6 +89,47 @@ bool SliceCheckRules::isOverTemp(const SliceProfile& profile, const DatMachine& 
     return hotRight || hotLeft;
 }
 
+bool SliceCheckRules::isSequential(const SliceProfile& p, const DatMachine& m) {
+    // Elsewhere the setting never reaches the slicer.
+    return m.seqPrint && p.sequentialPrinting;
+}
+
+SliceCheckRules::Addition SliceCheckRules::chooseRaftOrBrim(
+    const SliceProfile& p, const DatMachine& m, const SliceSceneFacts& scene,
+    const std::function<bool(TextId)>& askYes, const std::function<int(TextId)>& askRaftOrBrim) {
+    const bool seq = isSequential(p, m);
+    if (isDittoPrint(m, scene) && !seq && !p.raftEnable &&
+        askYes(TextId::MsgRaftSuggestedAddPrinting)) {
+        return Addition::Raft;
+    }
+    const auto asked = [&askRaftOrBrim](TextId id) {
+        const int answer = askRaftOrBrim(id);
+        return answer == 0 ? Addition::Raft : answer == 1 ? Addition::Brim : Addition::None;
+    };
+    if (!p.raftEnable && p.brimMode == 1 && p.wallEnable) {
+        const Addition a = asked(TextId::MsgRaftBrimSuggestedFixingWalls);
+        if (a != Addition::None) {
+            return a;
+        }
+    }
+    if (!p.raftEnable && p.brimMode == 1 && scene.supportCnt != 0 && scene.supportType == 0) {
+        return asked(TextId::MsgRaftBrimSuggestedFixingTreelike);
+    }
+    return Addition::None;
+}
+
+void SliceCheckRules::applyAddition(SliceProfile& p, Addition addition,
+                                    const SliceSceneFacts& scene) {
+    const int modelSide = scene.modelRight ? 1 : 2;
+    if (addition == Addition::Raft) {
+        p.raftEnable = true;
+        p.raftExtruderType = modelSide;
+    } else if (addition == Addition::Brim) {
+        p.brimMode = 0;
+        p.brimExtruderType = modelSide;
+    }
+}
+
 float SliceCheckRules::raftHeight(const SliceProfile& p) {
     if (!p.raftEnable) {
         return 0;

@@ -2,6 +2,8 @@
 
 #include "src/back/TextId.h"
 
+#include <functional>
+
 namespace engine {
 struct SliceProfile;
 }
@@ -38,6 +40,23 @@ public:
     // while per-layer temperatures are on, is above the machine's limit.
     static bool isOverTemp(const SliceProfile& profile, const DatMachine& machine,
                            const SliceSceneFacts& scene);
+
+    // What is added under the models to hold them: the questions for a
+    // duplicate or mirror print, for walls and for tree supports, in this
+    // order. A raft chosen for the print skips the other two; a raft or brim
+    // chosen for the walls skips the supports' question. `askYes` asks a
+    // yes-no question, `askRaftOrBrim` one with the buttons raft, brim and
+    // ignore (0, 1, anything else).
+    enum class Addition { None, Raft, Brim };
+    static Addition chooseRaftOrBrim(const SliceProfile& profile, const DatMachine& machine,
+                                     const SliceSceneFacts& scene,
+                                     const std::function<bool(TextId)>& askYes,
+                                     const std::function<int(TextId)>& askRaftOrBrim);
+    // Switches the chosen addition on, on the models' extruder.
+    static void applyAddition(SliceProfile& profile, Addition addition,
+                              const SliceSceneFacts& scene);
+    // One-at-a-time printing where the machine can do it.
+    static bool isSequential(const SliceProfile& profile, const DatMachine& machine);
 
     // Raft thickness under the models; 0 without a raft.
     static float raftHeight(const SliceProfile& profile);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 DatMachine machine() {
@@ -223,4 +225,88 @@ TEST(SliceCheckRules, GrowthAfterTheFeatures) {
     EXPECT_FLOAT_EQ(g.gs, 1.1f);
     EXPECT_FLOAT_EQ(g.sy, 1.02f);
     EXPECT_FLOAT_EQ(g.sz, 1.01f * 1.02f);
+}
+
+TEST(SliceCheckRules, RaftOrBrimQuestionsInOrderWithTheirSkips) {
+    using Addition = SliceCheckRules::Addition;
+    struct Case {
+        const char* what;
+        bool ditto;
+        bool wall;
+        bool treeSupports;
+        std::vector<int> answers; // 1 yes for the yes-no question; 0, 1, 2 for the others
+        std::vector<TextId> asked;
+        Addition result;
+    };
+    const TextId ditto = TextId::MsgRaftSuggestedAddPrinting;
+    const TextId walls = TextId::MsgRaftBrimSuggestedFixingWalls;
+    const TextId tree = TextId::MsgRaftBrimSuggestedFixingTreelike;
+    const Case cases[] = {
+        {"raft for the duplicate print skips the rest",
+         true,
+         true,
+         true,
+         {1},
+         {ditto},
+         Addition::Raft},
+        {"no raft, then a brim for the walls skips the supports",
+         true,
+         true,
+         true,
+         {0, 1},
+         {ditto, walls},
+         Addition::Brim},
+        {"ignoring the walls still asks about the supports",
+         false,
+         true,
+         true,
+         {2, 0},
+         {walls, tree},
+         Addition::Raft},
+        {"closing the walls' box counts as ignoring it",
+         false,
+         true,
+         true,
+         {-1, 1},
+         {walls, tree},
+         Addition::Brim},
+        {"nothing to hold", false, false, false, {}, {}, Addition::None},
+    };
+    DatMachine m{};
+    DataMgr::initMachineBase(m);
+    m.independentX = true;
+    for (const Case& c : cases) {
+        SliceProfile p;
+        p.wallEnable = c.wall;
+        SliceSceneFacts s = using_(true, false, c.ditto ? 1 : 0);
+        s.supportCnt = c.treeSupports ? 3 : 0;
+        std::vector<TextId> asked;
+        std::size_t next = 0;
+        const auto answer = [&](TextId id) {
+            asked.push_back(id);
+            return next < c.answers.size() ? c.answers[next++] : -1;
+        };
+        const Addition a = SliceCheckRules::chooseRaftOrBrim(
+            p, m, s, [&](TextId id) { return answer(id) == 1; }, answer);
+        EXPECT_EQ(asked, c.asked) << c.what;
+        EXPECT_EQ(a, c.result) << c.what;
+    }
+
+    // A raft or brim already there asks nothing.
+    SliceProfile p;
+    p.wallEnable = true;
+    p.brimMode = 0;
+    SliceSceneFacts s = using_(false, true);
+    s.supportCnt = 1;
+    int questions = 0;
+    const auto count = [&questions](TextId) { return ++questions, 0; };
+    EXPECT_EQ(SliceCheckRules::chooseRaftOrBrim(
+                  p, m, s, [&](TextId id) { return count(id) != 0; }, count),
+              Addition::None);
+    EXPECT_EQ(questions, 0);
+
+    // The addition goes on the models' extruder.
+    SliceCheckRules::applyAddition(p, Addition::Raft, s);
+    EXPECT_TRUE(p.raftEnable);
+    EXPECT_EQ(p.raftExtruderType, 2);
 }

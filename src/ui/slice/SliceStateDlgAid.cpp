@@ -34,12 +34,6 @@ void warn(QWidget* parent, TextId id) {
     MsgBox::warning(parent, TextMgr::get(TextId::TitleWarning), TextMgr::get(id));
 }
 
-// One-at-a-time printing only where the machine can do it: elsewhere the
-// setting never reaches the slicer, so it asks and refuses nothing.
-bool sequential(const SliceProfile& p, const DatMachine& m) {
-    return m.seqPrint && p.sequentialPrinting;
-}
-
 } // namespace
 
 const DatMachine& SliceStateDlgAid::machine() {
@@ -165,7 +159,7 @@ bool SliceStateDlgAid::confirmAndAdjustProfile(QWidget* parent, SliceProfile& p,
         return false;
     }
 
-    const bool seq = sequential(p, m);
+    const bool seq = SliceCheckRules::isSequential(p, m);
     SliceCheckRules::extruderUsedEx(p, scene, right, left);
     if (m.dualExtruder && !SliceCheckRules::isDittoPrint(m, scene) && right && left &&
         scene.primeTowerCnt == 0 && !p.wallEnable && !seq &&
@@ -173,34 +167,10 @@ bool SliceStateDlgAid::confirmAndAdjustProfile(QWidget* parent, SliceProfile& p,
         p.wallEnable = true;
     }
 
-    bool addRaft = false;
-    bool addBrim = false;
-    bool decided = false;
-    if (SliceCheckRules::isDittoPrint(m, scene) && !seq && !p.raftEnable &&
-        askId(parent, TextId::MsgRaftSuggestedAddPrinting)) {
-        addRaft = decided = true;
-    }
-    if (!decided && !p.raftEnable && p.brimMode == 1 && p.wallEnable) {
-        const int answer = askRaftOrBrim(parent, TextId::MsgRaftBrimSuggestedFixingWalls);
-        addRaft = answer == 0;
-        addBrim = answer == 1;
-        decided = addRaft || addBrim;
-    }
-    if (!decided && !p.raftEnable && p.brimMode == 1 && scene.supportCnt != 0 &&
-        scene.supportType == 0) {
-        const int answer = askRaftOrBrim(parent, TextId::MsgRaftBrimSuggestedFixingTreelike);
-        addRaft = answer == 0;
-        addBrim = answer == 1;
-    }
-    const int modelSide = scene.modelRight ? 1 : 2;
-    if (addRaft) {
-        p.raftEnable = true;
-        p.raftExtruderType = modelSide;
-    }
-    if (addBrim) {
-        p.brimMode = 0;
-        p.brimExtruderType = modelSide;
-    }
+    const auto addition = SliceCheckRules::chooseRaftOrBrim(
+        p, m, scene, [parent](TextId id) { return askId(parent, id); },
+        [parent](TextId id) { return askRaftOrBrim(parent, id); });
+    SliceCheckRules::applyAddition(p, addition, scene);
 
     if (SliceCheckRules::isOverTemp(p, m, scene) && !showOverTempMsg(parent, m.nozzleTempLimit)) {
         return false;
@@ -211,7 +181,7 @@ bool SliceStateDlgAid::confirmAndAdjustProfile(QWidget* parent, SliceProfile& p,
 bool SliceStateDlgAid::confirmAndAdjustProfileSeq(QWidget* parent, SliceProfile& p,
                                                   Models& models) {
     const DatMachine& m = machine();
-    if (models.size() < 2 || !sequential(p, m)) {
+    if (models.size() < 2 || !SliceCheckRules::isSequential(p, m)) {
         return true;
     }
     GraphMgr* g = GraphMgr::instance();
