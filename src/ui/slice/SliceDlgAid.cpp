@@ -106,14 +106,19 @@ void SliceDlgAid::onTaskFinished(TaskBase* task) {
         return;
     }
     const bool hadResult = tmpGcodeValid();
-    if (hadResult && m_previewFile.exists() && !m_previewFile.remove()) {
-        showError(m_previewFile.errorString());
-        return;
-    }
-    m_previewFile.close();
     // The preview's name is made from the folder and the job's own suffix,
     // so a folder whose name holds "slice" stays as it is.
     const QString preview = tmpPath(QStringLiteral("preview"), QFileInfo(m_outputPath).suffix());
+    m_previewFile.close();
+    QFile old(preview);
+    if (old.exists() && !old.remove()) {
+        // The new job stays under its own name; the old result stays valid.
+        showError(old.errorString());
+        if (hadResult) {
+            m_previewFile.open(QIODevice::ReadOnly);
+        }
+        return;
+    }
     QFile written(m_outputPath);
     if (!written.rename(preview)) {
         showError(written.errorString());
@@ -176,6 +181,9 @@ bool SliceDlgAid::getTmpGcodeInfo(graph::GcodeInfo& info) const {
 }
 
 void SliceDlgAid::loadTmpGcode() {
+    if (!tmpGcodeValid()) {
+        return;
+    }
     if (TaskMgr::instance()->isBusy()) {
         MsgBox::information(mainWnd(), TextMgr::get(TextId::TitleInformation),
                             TextMgr::get(TextId::MsgLastTaskProgressPending));

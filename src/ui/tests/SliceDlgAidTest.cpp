@@ -259,22 +259,27 @@ TEST_F(SliceDlgAidTest, AnOldJobThatCannotBeRemovedStartsNothing) {
     QDir(blocked).removeRecursively();
 }
 
-TEST_F(SliceDlgAidTest, AFailedRenameLeavesNoResult) {
+TEST_F(SliceDlgAidTest, AJobThatCannotTakeThePreviewNameLeavesNoResult) {
     ASSERT_TRUE(slice(m_standard));
     const QString preview = m_aid->previewPath();
-    // The next result cannot take the preview's name, and the old one is gone.
-    m_graph->setModelSelected(m_models);
-    ASSERT_TRUE(m_graph->movePickedModel(1, 0, 0));
-    ASSERT_TRUE(QDir().mkpath(QDir(preview).filePath("inside")));
+    // The finished job goes missing before it is renamed, as on a folder
+    // that another program cleans.
+    const QString job = tmpName(m_tempDir, "slice");
+    const QMetaObject::Connection steal = QObject::connect(
+        TaskMgr::instance(), &TaskMgr::taskFinished, TaskMgr::instance(),
+        [job](TaskBase*) { QFile::remove(job); }, Qt::DirectConnection);
     QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
+    QSignalSpy removed(m_aid, &SliceDlgAid::tmpGcodeRemoved);
     BoxScript boxes({"OK"});
     SliceProfile p = m_standard;
     ASSERT_TRUE(SliceRequest::run(m_dialog.get(), p, m_materials));
     ASSERT_TRUE(qxtest::waitFor([&] { return !boxes.boxes.empty(); }, 180000));
+    QObject::disconnect(steal);
     EXPECT_EQ(boxes.boxes[0].title, text(TextId::TitleError));
     EXPECT_FALSE(m_aid->tmpGcodeValid());
+    EXPECT_FALSE(QFile::exists(preview));
+    EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(finished.count(), 0);
-    QDir(preview).removeRecursively();
 }
 
 TEST_F(SliceDlgAidTest, ExtractedGcodeIsTheJobFromItsOffsetATruncatedJobLeavesNothing) {
