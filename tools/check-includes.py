@@ -24,7 +24,7 @@ LAYERS = [
     ["engine/qxslicer"],
     ["engine/src", "engine/program"],
     ["com"],
-    ["tools/profiledb"],
+    ["tools/profiledb", "tools/nozzlemesh"],
     ["src/back"],
     ["src/ui"],
     ["src"],

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build tools
-  build-essential cmake ninja-build ccache git pkg-config clang-format
+  build-essential cmake ninja-build ccache git pkg-config clang-format python3
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # locale sources: the printer tests build a locale with a decimal comma

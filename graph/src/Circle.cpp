@@ -2,6 +2,7 @@
 
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/Simple3DObject.h"
+#include "qxmesh/src/base/Maths.h"
 #include "qxmesh/src/base/Ray.h"
 
 #include <GL/gl.h>
@@ -18,8 +19,6 @@ constexpr int kTubeSegments = 16;
 constexpr int kRingSegments = 48;
 constexpr float kSizeTolerance = 0.001f;
 constexpr float kAxisTolerance = 0.001f;
-constexpr float kDegreesPerRadian = 57.2957763671875f;
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 bool unproject(const qxmesh::Vector2& point, double depth, const double* modelView,
                const double* projection, const int* viewport, double* out) {
@@ -102,7 +101,7 @@ qxmesh::Matrix3 Circle::turn() const {
     qxmesh::Matrix3 r = qxmesh::Matrix3::identity;
     const float angle = m_orientation.length();
     if (angle > 0.0f) {
-        r.fromAngleAxis(m_orientation / angle, angle * kRadiansPerDegree);
+        r.fromAngleAxis(m_orientation / angle, angle * qxmesh::Math::deg2Rad);
     }
     return r;
 }
@@ -149,11 +148,11 @@ bool Circle::getIntersectPointAndDegree(const qxmesh::Vector2& point, qxmesh::Ve
 
 float Circle::getDegreeValue(const qxmesh::Vector3& q) {
     if (q.x > kAxisTolerance) {
-        const float degrees = std::atan(q.y / q.x) * kDegreesPerRadian;
+        const float degrees = std::atan(q.y / q.x) * qxmesh::Math::rad2Deg;
         return degrees < -kAxisTolerance ? degrees + 360.0f : degrees;
     }
     if (q.x < -kAxisTolerance) {
-        return std::atan(q.y / q.x) * kDegreesPerRadian + 180.0f;
+        return std::atan(q.y / q.x) * qxmesh::Math::rad2Deg + 180.0f;
     }
     return q.y > kAxisTolerance ? 90.0f : -90.0f;
 }

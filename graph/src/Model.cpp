@@ -12,6 +12,7 @@
 #include "graph/src/Singleton.h"
 #include "graph/src/Support.h"
 #include "graph/src/UpdateType.h"
+#include "qxmesh/src/base/Maths.h"
 
 #include <GL/gl.h>
 
@@ -24,17 +25,6 @@ namespace graph {
 
 namespace {
 
-// Degrees to radians as the rest of the document converts them.
-constexpr float kDegToRad = 0.017453292f;
-
-qxmesh::Matrix4 translationMatrix(const qxmesh::Vector3& t) {
-    qxmesh::Matrix4 m = qxmesh::Matrix4::identity;
-    m[0][3] = t.x;
-    m[1][3] = t.y;
-    m[2][3] = t.z;
-    return m;
-}
-
 qxmesh::Matrix4 rotationMatrix(const qxmesh::Matrix3& r) {
     qxmesh::Matrix4 m = qxmesh::Matrix4::identity;
     for (int i = 0; i < 3; ++i) {
@@ -46,7 +36,7 @@ qxmesh::Matrix4 rotationMatrix(const qxmesh::Matrix3& r) {
 }
 
 qxmesh::Matrix4 aboutCenter(const qxmesh::Matrix4& m, const qxmesh::Vector3& center) {
-    return translationMatrix(center) * m * translationMatrix(-center);
+    return qxmesh::Matrix4::translation(center) * m * qxmesh::Matrix4::translation(-center);
 }
 
 // Decomposes the affine part. A matrix from a damaged file may carry a
@@ -64,7 +54,7 @@ void decomposeAffine(const qxmesh::Matrix4& matrix, qxmesh::Vector3& position,
 
 } // namespace
 
-Model::Model() : m_clipHeight(-FLT_MAX), m_steepSin(std::sin(45.0f * kDegToRad)) {}
+Model::Model() : m_clipHeight(-FLT_MAX), m_steepSin(std::sin(45.0f * qxmesh::Math::deg2Rad)) {}
 
 Model::Model(const Model& o)
     : Object(o), m_aabbDirty(o.m_aabbDirty), m_supportAabbDirty(o.m_supportAabbDirty),
@@ -190,7 +180,7 @@ qxmesh::Vector3 Model::initRotation() const {
 }
 
 void Model::translate(const qxmesh::Vector3& offset, bool withSupports) {
-    const qxmesh::Matrix4 t = translationMatrix(offset);
+    const qxmesh::Matrix4 t = qxmesh::Matrix4::translation(offset);
     m_transformedMatrix = t * m_transformedMatrix;
     m_translation += offset;
     m_aabb.translate(offset);

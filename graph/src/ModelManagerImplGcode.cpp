@@ -72,7 +72,7 @@ int ModelManagerImpl::loadGcode(GcodeId& id, const QString& path, const GTimePar
             qxmesh::logText("Unknown File Type(%s)\n", ext.c_str());
             return 4;
         }
-        id.gcodeModel = model;
+        id.gcodeModel.reset(model);
         id.kind = 0;
         if (!name.empty())
             model->setName(name);

@@ -9,6 +9,7 @@
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "qxmesh/src/Log.h"
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/RepairModel.h"
 
@@ -108,7 +109,7 @@ void ModelManagerImpl::convertRepairMesh(qxmesh::Mesh& mesh, const qxrepair::_s_
 
 int ModelManagerImpl::repairMesh(const Models& models, qxmesh::ProgressCallback progress,
                                  void* user) {
-    std::printf("Repair Mesh\n");
+    qxmesh::logText("Repair Mesh\n");
     // A result left by an earlier run that was never applied would keep its
     // model alive after the user deleted it, and could be applied to it later.
     m_repairedMeshes.clear();
@@ -121,7 +122,7 @@ int ModelManagerImpl::repairMesh(const Models& models, qxmesh::ProgressCallback 
             }
             qxrepair::_s_mesh_data out;
             if (repairCopy(meshModel, out, progress, user) != 0) {
-                std::printf("Repair Model Fail\n");
+                qxmesh::logText("Repair Model Fail\n");
                 status = 1;
             }
             qxmesh::Mesh& repaired = m_repairedMeshes[meshModel];
@@ -129,7 +130,7 @@ int ModelManagerImpl::repairMesh(const Models& models, qxmesh::ProgressCallback 
         }
         return status;
     });
-    std::printf("End repair Mesh\n");
+    qxmesh::logText("End repair Mesh\n");
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "graph/src/SlcModel.h"
 #include "graph/src/Support.h"
 #include "graph/src/_3mfParser.h"
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshLoader.h"
 
 #include <QFileInfo>
@@ -58,7 +59,7 @@ int currentSupportType() {
 // Saving no model at all must not look like a success to the save command,
 // which would then report a file that was never written.
 int nothingToWrite(const QString& path) {
-    std::printf("Nothing To Save To File(%s)!\n", path.toUtf8().constData());
+    qxmesh::logText("Nothing To Save To File(%s)!\n", path.toUtf8().constData());
     return 1;
 }
 
@@ -75,7 +76,7 @@ int ModelManagerImpl::saveMesh(const QString& path, const qxmesh::MeshList& mesh
         if (ext == "3mf") {
             return _3mfParser().saveModels(meshes, path);
         }
-        std::printf("Unsupport File Type(%s)!\n", ext.c_str());
+        qxmesh::logText("Unsupport File Type(%s)!\n", ext.c_str());
         return 4;
     });
 }

@@ -167,71 +167,6 @@ std::string PublicFunc::getTimeString() {
     return std::string(text, n);
 }
 
-bool PublicFunc::openFileStream(std::fstream& stream, const std::string& path, bool binary,
-                                bool write) {
-    if (stream.is_open()) {
-        stream.close();
-    }
-    std::ios::openmode mode = write ? (std::ios::out | std::ios::trunc) : std::ios::in;
-    if (binary) {
-        mode |= std::ios::binary;
-    }
-    stream.open(path, mode);
-    if (stream.is_open()) {
-        stream.clear();
-    } else {
-        stream.setstate(std::ios::failbit);
-    }
-    return stream.is_open();
-}
-
-std::wstring PublicFunc::utf8ToWStr(const std::string& text) {
-    // A byte that starts no valid sequence becomes U+FFFD, so a damaged name
-    // still converts in full.
-    std::wstring out;
-    out.reserve(text.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t n = text.size();
-    for (size_t i = 0; i < n;) {
-        const unsigned char c = s[i];
-        int extra = 0;
-        uint32_t code = 0;
-        uint32_t minimum = 0;
-        if (c < 0x80) {
-            code = c;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            code = c & 0x1F;
-            minimum = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            code = c & 0x0F;
-            minimum = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            code = c & 0x07;
-            minimum = 0x10000;
-        } else {
-            out.push_back(L'\uFFFD');
-            ++i;
-            continue;
-        }
-        bool valid = i + extra < n;
-        for (int k = 1; valid && k <= extra; ++k) {
-            valid = (s[i + k] & 0xC0) == 0x80;
-            code = (code << 6) | (s[i + k] & 0x3F);
-        }
-        if (!valid || code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            out.push_back(L'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(static_cast<wchar_t>(code));
-        i += extra + 1;
-    }
-    return out;
-}
-
 qxmesh::AABB PublicFunc::getModelAABB(const std::vector<std::shared_ptr<Model>>& models,
                                       bool withSupports) {
     qxmesh::AABB box = qxmesh::AABB::invalid;
@@ -569,7 +504,7 @@ qxmesh::Vector3 PublicFunc::frameCenter() {
 }
 
 GcodeModel* PublicFunc::getGcodeFromGcodeId(const GcodeId& id) {
-    return id.gcodeModel;
+    return id.gcodeModel.get();
 }
 
 bool PublicFunc::isMeshModel(const std::shared_ptr<Model>& model) {

@@ -46,9 +46,6 @@ public:
     static std::string getFileName(const std::string& path);
     static std::string getFilePath(const std::string& path);
     static std::string getTimeString(); // "%Y%m%d %I:%M:%S", local time
-    static bool openFileStream(std::fstream& stream, const std::string& path, bool binary,
-                               bool write);
-    static std::wstring utf8ToWStr(const std::string& text);
 
     // Boxes of model lists; an empty list gives AABB::invalid.
     static qxmesh::AABB getModelAABB(const std::vector<std::shared_ptr<Model>>& models,

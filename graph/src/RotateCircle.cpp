@@ -149,10 +149,7 @@ int RotateCircle::pointPick(const qxmesh::Vector2& point, const qxmesh::Matrix4&
     if (!isShown()) {
         return NONE;
     }
-    qxmesh::Matrix4 atCentre = qxmesh::Matrix4::identity;
-    atCentre[0][3] = m_position.x;
-    atCentre[1][3] = m_position.y;
-    atCentre[2][3] = m_position.z;
+    const qxmesh::Matrix4 atCentre = qxmesh::Matrix4::translation(m_position);
     const qxmesh::Ray ray = PublicFunc::getRay(point, view * atCentre, viewport, projection);
     float distances[3];
     for (int i = 0; i < 3; ++i) {

@@ -17,6 +17,7 @@
 #include "graph/src/Singleton.h"
 #include "graph/src/Support.h"
 #include "qxmesh/src/MeshLoader.h"
+#include "qxmesh/src/base/Maths.h"
 
 #include <QOpenGLContext>
 
@@ -31,8 +32,6 @@ namespace graph {
 
 namespace {
 
-// Degrees to radians as the rest of the document converts them.
-constexpr float kDegToRad = 0.017453292f;
 // How far boxes may exceed the printable area in x and y, and in z; towers in x and y.
 constexpr float kSideTolerance = 0.0025f;
 constexpr float kHeightTolerance = 0.005f;
@@ -344,7 +343,7 @@ void Scene::setSteepAngle(float degrees) {
 }
 
 float Scene::steepSinValue() const {
-    return std::sin((90.0f - m_steepAngle) * kDegToRad);
+    return std::sin((90.0f - m_steepAngle) * qxmesh::Math::deg2Rad);
 }
 
 void Scene::enableHighlight(bool enable) {
@@ -532,13 +531,8 @@ bool Scene::isDoublePrimeTower() const {
     return m_primeTower->extruder() != ET_NONE || m_secondPrimeTower->extruder() != ET_NONE;
 }
 
-void Scene::addGcodeModel(OwnedPtr<GcodeModel> model) {
-    // A model held before is released rather than lost.
-    if (model.get() != m_gcodeModel.get()) {
-        m_gcodeModel = std::move(model);
-    } else {
-        model.release();
-    }
+void Scene::addGcodeModel(std::shared_ptr<GcodeModel> model) {
+    m_gcodeModel = std::move(model);
 }
 
 void Scene::clearGcodeModel() {

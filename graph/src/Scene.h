@@ -295,7 +295,7 @@ public:
     bool isDoublePrimeTower() const;
 
     // The G-code preview model, owned.
-    void addGcodeModel(OwnedPtr<GcodeModel> model);
+    void addGcodeModel(std::shared_ptr<GcodeModel> model);
     void clearGcodeModel();
     GcodeModel* gcodeModel() const { return m_gcodeModel.get(); }
 
@@ -352,7 +352,7 @@ private:
     OwnedPtr<Camera> m_camera;
     std::unique_ptr<BaseFrame> m_baseFrame;
     OwnedPtr<Light> m_light;
-    OwnedPtr<GcodeModel> m_gcodeModel;
+    std::shared_ptr<GcodeModel> m_gcodeModel;
     RenderMesh m_nozzle;
     std::vector<std::shared_ptr<Model>> m_models;
     mutable bool m_viewDirty = false;

@@ -526,13 +526,12 @@ void SceneManagerImpl::addGcodeModel(const GcodeId& id) {
     if (!requireInitialized("addGcodeModel") || id.kind != 0) {
         return;
     }
-    GcodeModel* model = PublicFunc::getGcodeFromGcodeId(id);
-    if (!model) {
+    if (!id.gcodeModel) {
         return; // an empty id must not drop the preview shown
     }
     Scene* s = scene();
     s->setCachedFrameMode(s->frameMode());
-    s->addGcodeModel(OwnedPtr<GcodeModel>(model));
+    s->addGcodeModel(id.gcodeModel);
     s->setFrameMode(static_cast<FrameMode>(id.frameMode));
 }
 
@@ -638,16 +637,20 @@ bool SceneManagerImpl::isModelInFrame(bool& centred,
 }
 
 bool SceneManagerImpl::isGcodeInFrame(bool& centred, const GcodeId& id) {
+    return isGcodeModelInFrame(centred, id.kind == 0 ? id.gcodeModel.get() : nullptr);
+}
+
+bool SceneManagerImpl::isGcodeModelInFrame(bool& centred, const GcodeModel* model) {
     centred = false;
-    if (id.kind != 0 || !id.gcodeModel) {
+    if (!model) {
         return false;
     }
-    const qxmesh::AABB& box = id.gcodeModel->aabb();
+    const qxmesh::AABB& box = model->aabb();
     centred = isPointAtCenter(box.getCenter());
     if (!requireInitialized("isGcodeInFrame")) {
         return false;
     }
-    return scene()->isGcodeInFrame(id.gcodeModel, box);
+    return scene()->isGcodeInFrame(model, box);
 }
 
 bool SceneManagerImpl::isGcodeInFrame(bool& centred, const GcodeInfo& info) {
@@ -659,9 +662,7 @@ bool SceneManagerImpl::isGcodeInFrame(bool& centred, const GcodeInfo& info) {
 }
 
 bool SceneManagerImpl::isGcodeInFrame(bool& centred) {
-    GcodeId id;
-    id.gcodeModel = scene()->gcodeModel();
-    return isGcodeInFrame(centred, id);
+    return isGcodeModelInFrame(centred, scene()->gcodeModel());
 }
 
 bool SceneManagerImpl::isSupportInFrame(float sx, float sy, float sz, float mx, float my,

@@ -10,6 +10,7 @@ struct Vector3;
 
 namespace graph {
 
+class GcodeModel;
 class PrimeTower;
 struct PrimeTowerData;
 
@@ -128,6 +129,7 @@ private:
     void updateManipulation();
     // The centre of the picked models, for turning the view about them.
     qxmesh::Vector3 pickedCenter(bool anyFrameMode) const;
+    bool isGcodeModelInFrame(bool& centred, const GcodeModel* model);
 
     bool m_initialize = false;
 };

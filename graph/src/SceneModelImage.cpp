@@ -31,12 +31,6 @@ constexpr double kNear = 1.0;
 constexpr double kFar = 1000.0;
 constexpr int kSamples = 4;
 
-qxmesh::Matrix4 translation(const qxmesh::Vector3& offset) {
-    qxmesh::Matrix4 m;
-    m.makeTransform(offset, qxmesh::Vector3(1, 1, 1), qxmesh::Matrix3::identity);
-    return m;
-}
-
 // The picture is drawn into a framebuffer of its own size rather than into
 // the window's back buffer, which may be smaller than the picture and holds
 // the view the user sees.
@@ -65,7 +59,8 @@ qxmesh::Matrix4 Scene::getHomeviewMatrixForImage(const std::vector<std::shared_p
                             kImageTurn * qxmesh::Math::deg2Rad);
     qxmesh::Matrix4 rotation;
     rotation.makeTransform(qxmesh::Vector3(0, 0, 0), qxmesh::Vector3(1, 1, 1), turn);
-    return translation(qxmesh::Vector3(0, 0, -distance)) * rotation * translation(-box.getCenter());
+    return qxmesh::Matrix4::translation(qxmesh::Vector3(0, 0, -distance)) * rotation *
+           qxmesh::Matrix4::translation(-box.getCenter());
 }
 
 void Scene::renderModelForImage(const std::vector<std::shared_ptr<Model>>& models) {

@@ -7,6 +7,7 @@
 #include "graph/src/Scene.h"
 #include "graph/src/ShaderManager.h"
 #include "graph/src/Singleton.h"
+#include "qxmesh/src/base/Maths.h"
 #include "qxmesh/src/base/Matrix3.h"
 #include "qxmesh/src/base/Ray.h"
 
@@ -23,7 +24,6 @@ namespace graph {
 
 namespace {
 
-constexpr float kDegToRad = 0.017453292f;
 constexpr double kPi = 3.14159265358979323846;
 // Vertical field of view of the perspective projection, degrees.
 constexpr double kFieldOfView = 45.0;
@@ -54,14 +54,6 @@ const PresetView kPresetViews[] = {
     {0.0f, 90.0f, kPresetFill},  // left
     {0.0f, -90.0f, kPresetFill}, // right
 };
-
-qxmesh::Matrix4 translation(const qxmesh::Vector3& t) {
-    qxmesh::Matrix4 m = qxmesh::Matrix4::identity;
-    m[0][3] = t.x;
-    m[1][3] = t.y;
-    m[2][3] = t.z;
-    return m;
-}
 
 qxmesh::Matrix4 toMatrix4(const qxmesh::Matrix3& r) {
     qxmesh::Matrix4 m = qxmesh::Matrix4::identity;
@@ -125,7 +117,7 @@ qxmesh::Matrix4 Scene::getCameraViewMatrix() const {
 
 const qxmesh::Matrix4& Scene::getViewMatrix() const {
     if (m_viewDirty) {
-        m_viewMatrix = translation(m_translation) * m_scale * m_rotation;
+        m_viewMatrix = qxmesh::Matrix4::translation(m_translation) * m_scale * m_rotation;
         m_viewDirty = false;
     }
     return m_viewMatrix;
@@ -211,13 +203,16 @@ void Scene::setFrustum() {
 void Scene::rotate(const qxmesh::Vector3& degrees, const qxmesh::Vector3& center,
                    const RotateSpace& space) {
     qxmesh::Matrix3 euler;
-    euler.fromEulerAnglesXYZ(degrees.x * kDegToRad, degrees.y * kDegToRad, degrees.z * kDegToRad);
+    euler.fromEulerAnglesXYZ(degrees.x * qxmesh::Math::deg2Rad, degrees.y * qxmesh::Math::deg2Rad,
+                             degrees.z * qxmesh::Math::deg2Rad);
     const qxmesh::Matrix4 turn = toMatrix4(euler);
     if (space == RTS_VIEW) {
         const qxmesh::Vector3 c = m_scale.inverse() * center;
-        m_rotation = translation(c) * turn * translation(-c) * m_rotation;
+        m_rotation =
+            qxmesh::Matrix4::translation(c) * turn * qxmesh::Matrix4::translation(-c) * m_rotation;
     } else if (space == RTS_WORLD) {
-        m_rotation = m_rotation * translation(center) * turn * translation(-center);
+        m_rotation = m_rotation * qxmesh::Matrix4::translation(center) * turn *
+                     qxmesh::Matrix4::translation(-center);
     }
     m_viewDirty = true;
 }
@@ -228,7 +223,7 @@ qxmesh::Matrix4 Scene::makeScaleMatrix(const qxmesh::Vector3& factors,
     diag[0][0] = factors.x;
     diag[1][1] = factors.y;
     diag[2][2] = factors.z;
-    return translation(center) * diag * translation(-center);
+    return qxmesh::Matrix4::translation(center) * diag * qxmesh::Matrix4::translation(-center);
 }
 
 bool Scene::canScale(const qxmesh::Matrix4& scale) const {
@@ -396,7 +391,8 @@ qxmesh::Matrix4 makeTransform(const qxmesh::Vector3& p0, const qxmesh::Vector3& 
     size[0][0] = (p1 - p0 + n * 0.4f).length() + 0.4f;
     size[1][1] = width;
     size[2][2] = std::fabs(s.z - low);
-    return translation(qxmesh::Vector3(s.x, s.y, 0.5f * (low + s.z))) * toMatrix4(turn) * size;
+    return qxmesh::Matrix4::translation(qxmesh::Vector3(s.x, s.y, 0.5f * (low + s.z))) *
+           toMatrix4(turn) * size;
 }
 
 } // namespace graph

@@ -28,14 +28,6 @@ namespace {
 // The overhang threshold supports are drawn with: sin 45 degrees.
 constexpr float kSin45 = 0.70710677f;
 
-qxmesh::Matrix4 translationMatrix(const qxmesh::Vector3& t) {
-    qxmesh::Matrix4 m = qxmesh::Matrix4::identity;
-    m[0][3] = t.x;
-    m[1][3] = t.y;
-    m[2][3] = t.z;
-    return m;
-}
-
 // Unpicks a support that leaves its tree and drops it as the hover object.
 void forgetSupport(const std::shared_ptr<Support>& support) {
     PickContainer* picks = Singleton<PickContainer>::instance();
@@ -357,7 +349,7 @@ void Support::setMatrix(const qxmesh::Matrix4& matrix) {
 }
 
 void Support::translate(const qxmesh::Vector3& offset) {
-    translate(translationMatrix(offset));
+    translate(qxmesh::Matrix4::translation(offset));
 }
 
 void Support::setExtruder(ExtruderType extruder, bool notify) {

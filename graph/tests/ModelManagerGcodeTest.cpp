@@ -91,7 +91,7 @@ TEST_F(ModelManagerGcode, LoadsPreviewsByTheirExtension) {
         testing::internal::CaptureStdout();
         const int result = m_manager.loadGcode(id, path, GTimeParam(), QString(), nullptr, nullptr);
         const std::string log = testing::internal::GetCapturedStdout();
-        std::unique_ptr<GcodeModel> model(id.gcodeModel);
+        const std::shared_ptr<GcodeModel> model = id.gcodeModel;
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(id.frameMode, c.frameMode);
         if (c.result == 0) {

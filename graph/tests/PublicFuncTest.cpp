@@ -99,25 +99,6 @@ TEST_F(PublicFuncTest, DerivedNamesGoBeforeTheExtension) {
     }
 }
 
-TEST_F(PublicFuncTest, Utf8DecodesAndReplacesBrokenBytes) {
-    EXPECT_EQ(L"a\u00e9\u20ac", PublicFunc::utf8ToWStr("a\xc3\xa9\xe2\x82\xac"));
-    EXPECT_EQ(L"\ufffdx\ufffd", PublicFunc::utf8ToWStr("\xffx\xc3"));
-}
-
-TEST_F(PublicFuncTest, OpenFileStreamReportsFailureThroughTheStream) {
-    const std::string path = ::testing::TempDir() + "publicfunc_stream.bin";
-    std::fstream stream;
-    ASSERT_TRUE(PublicFunc::openFileStream(stream, path, true, true));
-    stream << "abc";
-    ASSERT_TRUE(PublicFunc::openFileStream(stream, path, true, false));
-    std::string text;
-    stream >> text;
-    EXPECT_EQ("abc", text);
-    EXPECT_FALSE(PublicFunc::openFileStream(stream, path + ".missing/x", true, false));
-    EXPECT_TRUE(stream.fail());
-    std::remove(path.c_str());
-}
-
 TEST_F(PublicFuncTest, PolygonTests) {
     const std::vector<Vector2> square = {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0),
                                          Vector2(0, 0)};

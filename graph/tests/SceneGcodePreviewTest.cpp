@@ -59,11 +59,12 @@ protected:
     }
 
     // A job loaded and handed to the scene as the model manager does it.
-    GcodeModel* show(const std::string& text, int frameMode = FM_NORMAL) {
+    std::shared_ptr<GcodeModel> show(const std::string& text, int frameMode = FM_NORMAL) {
         GcodeId id;
         int declared = 0;
-        id.gcodeModel = ModelLoader::getGcodeModel(declared, writeIn(m_dir, "job.gcode", text),
-                                                   GTimeParam(), nullptr, nullptr, CCT_PLANNED);
+        id.gcodeModel.reset(ModelLoader::getGcodeModel(declared, writeIn(m_dir, "job.gcode", text),
+                                                       GTimeParam(), nullptr, nullptr,
+                                                       CCT_PLANNED));
         id.frameMode = frameMode;
         m_manager.addGcodeModel(id);
         return id.gcodeModel;
@@ -149,7 +150,7 @@ TEST_F(SceneGcodePreview, TellsWhetherAJobFitsThePlate) {
         SCOPED_TRACE(c.name);
         m_manager.clearGcodeModel();
         m_scene->setFrameExtruderSideSpace(c.sideSpace);
-        GcodeModel* model = show(squareJob(c.cx, c.cy, c.left));
+        const std::shared_ptr<GcodeModel> model = show(squareJob(c.cx, c.cy, c.left));
         bool centred = !c.centred;
         EXPECT_EQ(m_manager.isGcodeInFrame(centred), c.inFrame);
         EXPECT_EQ(centred, c.centred);
@@ -170,7 +171,7 @@ TEST_F(SceneGcodePreview, TellsWhetherAJobFitsThePlate) {
 TEST_F(SceneGcodePreview, DrawsTheJobInPreviewMode) {
     addBox(Vector3(-5, -5, 0), Vector3(5, 5, 10));
     ColorManager::instance()->setModelColor(ET_NONE, Color(0, 0, 1));
-    GcodeModel* job = show(squareJob(0, 0));
+    const std::shared_ptr<GcodeModel> job = show(squareJob(0, 0));
     job->setCurrentLayerItem(-1);
 
     const Vector3 edge(0, -20, 0.2f); // the middle of the first side

@@ -225,7 +225,7 @@ TEST_F(SceneModelImage, FramesTheModelsAlsoDuringAPreview) {
         "job.gcode", qxmesh::AABB(Vector3(-100, -100, 0), Vector3(100, 100, 150)));
     job->setRenderer(GcodeLayer::R_DISPLAY_LIST);
     job->setCommands({}, GTimeParam(), false, 0.0f, 0.0f, 0.0f);
-    m_scene->addGcodeModel(job.release());
+    m_scene->addGcodeModel(std::move(job));
     m_scene->setRenderMode(RM_GCODE_PREVIEW, true);
     ASSERT_EQ(m_scene->getBoundingBox(m_models, false).max.x, 100.0f);
     EXPECT_EQ(m_scene->getHomeviewMatrixForImage(m_models, false), editing);

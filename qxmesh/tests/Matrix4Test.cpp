@@ -122,6 +122,14 @@ TEST(Matrix4Test, DecompositionOfMakeTransform) {
     EXPECT_TRUE(near(m.extract3x3Matrix(), r * diag(2, 3, 4), 1e-6f));
 }
 
+TEST(Matrix4Test, TranslationMovesPointsOnly) {
+    const Vector3 offset(5, -6, 0.25f);
+    const Matrix4 t = Matrix4::translation(offset);
+    EXPECT_EQ(t, transform(offset, Vector3(1, 1, 1), Matrix3::identity));
+    EXPECT_EQ(t * Vector3(1, 2, 3), Vector3(6, -4, 3.25f));
+    EXPECT_EQ(t * Matrix4::translation(-offset), Matrix4::identity);
+}
+
 TEST(Matrix4Test, LookAt) {
     Matrix4 view;
     const float nan = std::numeric_limits<float>::quiet_NaN();

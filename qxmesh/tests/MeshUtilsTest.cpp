@@ -196,6 +196,8 @@ TEST(MeshUtilsTest, Utf8ToWide) {
         {"a\x80z", L"a\uFFFDz"},
         {"\xC3z", L"\uFFFDz"},
         {"\xE6\xA8", L"\uFFFD"},
+        {"\xE6\xA8z", L"\uFFFDz"},
+        {"\xFFx\xC3", L"\uFFFDx\uFFFD"}, // a byte no sequence starts with
         {"\xC0\xAF", L"\uFFFD\uFFFD"},   // overlong
         {"\xED\xA0\x80", L"\uFFFD"},     // surrogate
         {"\xF4\x90\x80\x80", L"\uFFFD"}, // beyond U+10FFFF

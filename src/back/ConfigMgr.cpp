@@ -260,12 +260,12 @@ ConfigMgr::Sources ConfigMgr::Sources::fromSystem() {
     s.documentDir = paths->documentDir;
     s.screen = ConfigRules::ScreenInfo::fromSystem();
     s.systemLocale = QLocale::system().name();
-    for (const DatLanguage& l : data->languages) {
+    for (const DatLanguage& l : data->languages()) {
         s.languages << l.name;
     }
-    s.machines = &data->machines;
-    s.supportDefaults = data->supportCfg;
-    s.primeTowerDefaults = data->primeTowerCfg;
+    s.machines = &data->machines();
+    s.supportDefaults = data->supportCfg();
+    s.primeTowerDefaults = data->primeTowerCfg();
     return s;
 }
 
@@ -538,7 +538,7 @@ bool ConfigMgr::syncImg2Stl() {
 
 QString ConfigMgr::defaultLanguage() {
     QStringList codes;
-    for (const DatLanguage& l : DataMgr::instance()->languages) {
+    for (const DatLanguage& l : DataMgr::instance()->languages()) {
         codes << l.name;
     }
     return ConfigRules::languageFor(codes, QLocale::system().name());

@@ -76,8 +76,12 @@ DataMgr::DataMgr() {
     loadSliceProfiles(); // needs the materials
 }
 
+void DataMgr::addMachineForTests(const DatMachine& machine) {
+    instance()->m_machines.push_back(machine);
+}
+
 void DataMgr::initSupportCfg() {
-    CfgSupport& s = instance()->supportCfg;
+    CfgSupport& s = m_supportCfg;
     s.type = 1;
     s.overhagThresh = 55.0;
     s.treePostSize = 3.0;
@@ -89,7 +93,7 @@ void DataMgr::initSupportCfg() {
 }
 
 void DataMgr::initPrimeTowerCfg() {
-    CfgPrimeTower& p = instance()->primeTowerCfg;
+    CfgPrimeTower& p = m_primeTowerCfg;
     p.number = 2;
     p.size = 15.0;
     p.baseSize = 25.0;
@@ -99,7 +103,7 @@ void DataMgr::initPrimeTowerCfg() {
 void DataMgr::initLanguages() {
     for (std::size_t i = 0; i < DataTables::kLanguageCount; ++i) {
         const DataTables::LanguageRow& row = DataTables::kLanguages[i];
-        languages.push_back(
+        m_languages.push_back(
             {QString::fromUtf8(row.name), QString::fromUtf8(row.displayName), false});
     }
 }
@@ -166,13 +170,13 @@ void DataMgr::initMachineBase(DatMachine& m) {
 }
 
 void DataMgr::initMachines() {
-    DatMachine& m = machines.emplace_back();
+    DatMachine& m = m_machines.emplace_back();
     initMachineBase(m);
     DataTables::applyVK240(m);
 }
 
 void DataMgr::addTestMachine(const DatMachine& m) {
-    instance()->machines.push_back(m);
+    instance()->m_machines.push_back(m);
 }
 
 void DataMgr::initMaterials() {
@@ -188,12 +192,12 @@ void DataMgr::initMaterials() {
             }
         }
         mat.density = row.density;
-        materials.push_back(std::move(mat));
+        m_materials.push_back(std::move(mat));
     }
 }
 
 const DatLanguage& DataMgr::language(const QString& code) {
-    for (const DatLanguage& l : instance()->languages) {
+    for (const DatLanguage& l : instance()->m_languages) {
         if (l.name == code) {
             return l;
         }
@@ -202,7 +206,7 @@ const DatLanguage& DataMgr::language(const QString& code) {
 }
 
 const DatMachine& DataMgr::machine(int id) {
-    for (const DatMachine& m : instance()->machines) {
+    for (const DatMachine& m : instance()->m_machines) {
         if (m.id == id) {
             return m;
         }
@@ -211,7 +215,7 @@ const DatMachine& DataMgr::machine(int id) {
 }
 
 const DatMaterial& DataMgr::material(int id) {
-    for (const DatMaterial& m : instance()->materials) {
+    for (const DatMaterial& m : instance()->m_materials) {
         if (m.id == id) {
             return m;
         }
@@ -220,7 +224,7 @@ const DatMaterial& DataMgr::material(int id) {
 }
 
 int DataMgr::getMaterialId(const QString& name) {
-    for (const DatMaterial& m : instance()->materials) {
+    for (const DatMaterial& m : instance()->m_materials) {
         if (m.name == name || m.aliases.contains(name)) {
             return m.id;
         }
@@ -282,8 +286,8 @@ QString DataMgr::solutionFolder(const DatMachine& m, float nozzle) {
 }
 
 void DataMgr::loadSliceProfiles() {
-    profileErrors = loadSliceProfiles(machines, PathMgr::instance()->profileDatFile);
-    for (const QString& e : profileErrors) {
+    m_profileErrors = loadSliceProfiles(m_machines, PathMgr::instance()->profileDatFile);
+    for (const QString& e : m_profileErrors) {
         qxmesh::logText("%s\n", e.toUtf8().constData());
     }
     std::fflush(stdout);

@@ -42,15 +42,18 @@ class DataMgr : public Singleton<DataMgr> {
     friend class Singleton<DataMgr>;
 
 public:
-    CfgSupport supportCfg;
-    CfgPrimeTower primeTowerCfg;
-    std::vector<DatLanguage> languages;
-    std::vector<DatMachine> machines;
-    std::vector<DatMaterial> materials;
+    const CfgSupport& supportCfg() const { return m_supportCfg; }
+    const CfgPrimeTower& primeTowerCfg() const { return m_primeTowerCfg; }
+    const std::vector<DatLanguage>& languages() const { return m_languages; }
+    const std::vector<DatMachine>& machines() const { return m_machines; }
+    const std::vector<DatMaterial>& materials() const { return m_materials; }
     // What could not be loaded from the profile database, one sentence each;
     // empty when every built-in profile loaded. The affected nozzles offer no
     // or fewer profiles, and start-up tells the user.
-    QStringList profileErrors;
+    const QStringList& profileErrors() const { return m_profileErrors; }
+    // Tests only: a machine beside the built-in ones, added before anything
+    // reads the list (it may move the records).
+    static void addMachineForTests(const DatMachine& machine);
 
     static const DatLanguage& language(const QString& code);
     static const DatMachine& machine(int id);
@@ -82,8 +85,6 @@ public:
     // machine record (the interface state does once it is first used).
     static void addTestMachine(const DatMachine& m);
 
-    static void initSupportCfg();
-    static void initPrimeTowerCfg();
     static void initMachineBase(DatMachine& m);
 
     // Parses JSON into maps and lists; a parse error throws std::runtime_error
@@ -108,6 +109,15 @@ public:
 private:
     DataMgr();
 
+    CfgSupport m_supportCfg;
+    CfgPrimeTower m_primeTowerCfg;
+    std::vector<DatLanguage> m_languages;
+    std::vector<DatMachine> m_machines;
+    std::vector<DatMaterial> m_materials;
+    QStringList m_profileErrors;
+
+    void initSupportCfg();
+    void initPrimeTowerCfg();
     void initLanguages();
     void initMachines();
     void initMaterials();

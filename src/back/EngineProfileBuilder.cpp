@@ -422,7 +422,7 @@ bool EngineProfileBuilder::getBaseProfile(engine::SliceProfile& engine, const Da
     cfg.lineNumberMod = machine.lineNumberMod;
     cfg.travelZSpeed = machine.travelZSpeed;
     cfg.lineSupport.postUnionSpace =
-        static_cast<float>(DataMgr::instance()->supportCfg.lineSpacing * 1.05);
+        static_cast<float>(DataMgr::instance()->supportCfg().lineSpacing * 1.05);
     cfg.flowrate.speedUpThinInfill = true;
     cfg.voltage.enable = machine.voltage;
 

@@ -10,7 +10,7 @@ const DatMachine& machineOrBuiltIn(int machineId) {
     try {
         return DataMgr::machine(machineId);
     } catch (const std::runtime_error&) {
-        const DatMachine& builtIn = DataMgr::instance()->machines.front();
+        const DatMachine& builtIn = DataMgr::instance()->machines().front();
         qxmesh::logText("No machine %d in the built-in data, using machine %d\n", machineId,
                         builtIn.id);
         return builtIn;

@@ -25,6 +25,11 @@ public:
             {m20, m21, m22, m23},
             {m30, m31, m32, m33}} {}
 
+    // The move by `offset`.
+    static Matrix4 translation(const Vector3& offset) {
+        return {1, 0, 0, offset.x, 0, 1, 0, offset.y, 0, 0, 1, offset.z, 0, 0, 0, 1};
+    }
+
     const float* operator[](int row) const { return m[row]; }
     float* operator[](int row) { return m[row]; }
 

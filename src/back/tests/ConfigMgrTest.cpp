@@ -95,12 +95,12 @@ protected:
         src.screen.titleBarHeight = 30;
         src.screen.frameWidth = 2;
         src.systemLocale = "de_AT";
-        for (const DatLanguage& l : data->languages) {
+        for (const DatLanguage& l : data->languages()) {
             src.languages << l.name;
         }
-        src.machines = &data->machines;
-        src.supportDefaults = data->supportCfg;
-        src.primeTowerDefaults = data->primeTowerCfg;
+        src.machines = &data->machines();
+        src.supportDefaults = data->supportCfg();
+        src.primeTowerDefaults = data->primeTowerCfg();
     }
 
     void writeFile(const QByteArray& bytes) {
@@ -127,7 +127,7 @@ protected:
         EXPECT_TRUE(r.width() > 0 && r.height() > 0 && r.left() >= 0 && r.top() >= 30 &&
                     r.right() < 1920 && r.bottom() < 1080);
         EXPECT_NO_THROW(DataMgr::machine(c.machineId));
-        for (const DatMachine& m : DataMgr::instance()->machines) {
+        for (const DatMachine& m : DataMgr::instance()->machines()) {
             const std::vector<float>& offered = m.nozzleDiameters;
             EXPECT_NE(std::find(offered.begin(), offered.end(), c.nozzleSizes.at(m.id)),
                       offered.end());

@@ -34,7 +34,7 @@ std::vector<std::pair<int, float>> pairs(std::initializer_list<std::pair<int, fl
 TEST(DataMgr, LanguagesAndMaterialsComeInTableOrder) {
     const DataMgr* d = DataMgr::instance();
     QStringList codes;
-    for (const DatLanguage& l : d->languages) {
+    for (const DatLanguage& l : d->languages()) {
         codes << l.name;
         EXPECT_FALSE(l.noColon);
     }
@@ -43,9 +43,9 @@ TEST(DataMgr, LanguagesAndMaterialsComeInTableOrder) {
     EXPECT_EQ(DataMgr::language("ja_JP").displayName, "日本語");
     EXPECT_EQ(errorOf([] { DataMgr::language("en_GB"); }), "invalid language");
 
-    ASSERT_FALSE(d->materials.empty());
-    EXPECT_EQ(d->materials.front().name, "ABS");
-    EXPECT_EQ(d->materials.back().name, "Wanhua-TPU(65A)");
+    ASSERT_FALSE(d->materials().empty());
+    EXPECT_EQ(d->materials().front().name, "ABS");
+    EXPECT_EQ(d->materials().back().name, "Wanhua-TPU(65A)");
     EXPECT_EQ(DataMgr::material(110001).density, 1.366f);
     EXPECT_EQ(DataMgr::material(11).displayName, "PA12-CF (9891BK)");
     EXPECT_EQ(errorOf([] { DataMgr::material(25); }), "invalid material id");
@@ -99,11 +99,11 @@ TEST(DataMgr, MachineTableAndItsDefaults) {
     EXPECT_EQ(base.timeParams[1], 18000.0f);
 
     const DataMgr* d = DataMgr::instance();
-    EXPECT_EQ(d->supportCfg.type, 1);
-    EXPECT_EQ(d->supportCfg.overhagThresh, 55.0);
-    EXPECT_EQ(d->supportCfg.lineSpacing, 0.2);
-    EXPECT_EQ(d->primeTowerCfg.number, 2);
-    EXPECT_EQ(d->primeTowerCfg.thickness, 2.5);
+    EXPECT_EQ(d->supportCfg().type, 1);
+    EXPECT_EQ(d->supportCfg().overhagThresh, 55.0);
+    EXPECT_EQ(d->supportCfg().lineSpacing, 0.2);
+    EXPECT_EQ(d->primeTowerCfg().number, 2);
+    EXPECT_EQ(d->primeTowerCfg().thickness, 2.5);
 }
 
 TEST(DataMgr, TimeParametersInThePlannersOrder) {

@@ -339,7 +339,7 @@ TEST(EngineProfileBuilder, BaseFileIsFoundUnderANonAsciiFolder) {
 }
 
 TEST(EngineProfileBuilder, MaterialsOfBothSides) {
-    const DatMaterial& pla = DataMgr::instance()->materials.front();
+    const DatMaterial& pla = DataMgr::instance()->materials().front();
     engine::SliceProfile e = EngineProfileBuilder::emptyProfile();
     SliceMaterialChoice c; // one extruder: the left side is disabled
     c.materialId[0] = pla.id;

@@ -371,7 +371,7 @@ TEST_F(GraphMgrTest, EveryRowAnnouncesExactlyWhatItsRuleSays) {
          {{Picked, none}}},
         {"setFrameSize",
          [](GraphMgr& g) {
-             const DatMachine& m = DataMgr::instance()->machines.front();
+             const DatMachine& m = DataMgr::instance()->machines().front();
              g.setFrameSize(m.sizeX, m.sizeY, m.sizeZ);
          },
          {{Picked, none}}},
@@ -720,7 +720,7 @@ TEST(GraphMgrConstruction, TheSceneHasTheMachineAndTheShippedNozzle) {
 }
 
 TEST(GraphMgrConstruction, AnUnknownMachineFallsBackToTheBuiltInOne) {
-    const DatMachine& builtIn = DataMgr::instance()->machines.front();
+    const DatMachine& builtIn = DataMgr::instance()->machines().front();
     testing::internal::CaptureStdout();
     EXPECT_EQ(&machineOrBuiltIn(builtIn.id), &builtIn);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");

@@ -21,7 +21,7 @@
 // the nozzle.
 TEST(ShippedProfiles, LoadForEveryNozzleOfTheMachine) {
     const DataMgr* d = DataMgr::instance();
-    EXPECT_TRUE(d->profileErrors.isEmpty()) << d->profileErrors.join('\n').toStdString();
+    EXPECT_TRUE(d->profileErrors().isEmpty()) << d->profileErrors().join('\n').toStdString();
     const DatMachine& vk = DataMgr::machine(34);
     ASSERT_EQ(vk.solutions.size(), vk.nozzleDiameters.size());
     for (float nozzle : vk.nozzleDiameters) {

@@ -27,8 +27,7 @@ namespace {
 // Two machines beside the built-in one, added before anything reads the
 // machine list: 35 offers 0.4 mm, 36 does not (its default is its first).
 void addTestMachines() {
-    auto& machines = DataMgr::instance()->machines;
-    DatMachine m35 = machines.front();
+    DatMachine m35 = DataMgr::instance()->machines().front();
     m35.id = 35;
     m35.name = "Test35";
     m35.sizeX = 150;
@@ -37,8 +36,8 @@ void addTestMachines() {
     m36.id = 36;
     m36.name = "Test36";
     m36.nozzleDiameters = {0.6f, 0.8f};
-    machines.push_back(m35);
-    machines.push_back(m36);
+    DataMgr::addMachineForTests(m35);
+    DataMgr::addMachineForTests(m36);
 }
 
 // The scene is first used with an OpenGL context current, as in the view;

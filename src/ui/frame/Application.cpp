@@ -1,5 +1,6 @@
 #include "src/ui/frame/Application.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/TooltipEventFilter.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/StyleRules.h"
@@ -9,7 +10,6 @@
 #include <QFileOpenEvent>
 #include <QMenu>
 #include <QMetaMethod>
-#include <QtDebug>
 
 namespace {
 
@@ -172,7 +172,7 @@ bool Application::event(QEvent* e) {
         if (isSignalConnected(QMetaMethod::fromSignal(&Application::fileOpenRequested))) {
             emit fileOpenRequested(file);
         } else {
-            qWarning() << "No open logic to take the file" << file;
+            qxmesh::logText("No open logic to take the file \"%s\"\n", qPrintable(file));
         }
         return true;
     }
