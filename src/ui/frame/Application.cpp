@@ -1,15 +1,14 @@
 #include "src/ui/frame/Application.h"
 
-#include "qxmesh/src/Log.h"
 #include "src/back/TooltipEventFilter.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/frame/StyleRules.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/frame/UiResources.h"
 
 #include <QFileOpenEvent>
 #include <QMenu>
-#include <QMetaMethod>
 
 namespace {
 
@@ -168,12 +167,8 @@ int Application::exec() {
 
 bool Application::event(QEvent* e) {
     if (e->type() == QEvent::FileOpen) {
-        const QString file = static_cast<QFileOpenEvent*>(e)->file();
-        if (isSignalConnected(QMetaMethod::fromSignal(&Application::fileOpenRequested))) {
-            emit fileOpenRequested(file);
-        } else {
-            qxmesh::logText("No open logic to take the file \"%s\"\n", qPrintable(file));
-        }
+        // As one file chosen in the open dialog: the dispatcher's rules hold.
+        LoadDlgMgr::instance()->loadFile(static_cast<QFileOpenEvent*>(e)->file());
         return true;
     }
     return QApplication::event(e);

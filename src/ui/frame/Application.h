@@ -23,10 +23,6 @@ public:
 
     int exec();
 
-signals:
-    // A file the desktop asks the program to open. The open logic handles it.
-    void fileOpenRequested(const QString& fileName);
-
 public slots:
     void setupStyleSheet();
 

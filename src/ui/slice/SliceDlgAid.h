@@ -48,6 +48,12 @@ public:
     bool getTmpGcodeInfo(graph::GcodeInfo& info) const;
     // The result into the G-code preview, unless a task runs.
     void loadTmpGcode();
+    // A copy of the result under a name the user chooses: the whole file, or
+    // only its G-code for a ".g" or ".gcode" name.
+    void exportTmpGcode();
+    // The save dialog's path, offered shortened while its name is too long
+    // for a printer to show; false when the user cancelled.
+    bool getSaveName(QString& path, bool x3g, QWidget* parent);
     // The file to send and the name it gets on the printer; false when the
     // user cancelled.
     bool getGcodeSendName(QString& path, QString& name, QWidget* parent);

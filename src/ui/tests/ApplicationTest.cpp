@@ -6,10 +6,8 @@
 #include "support/StyleSheetFixture.h"
 #include "support/UiTestApp.h"
 
-#include <QFileOpenEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -108,14 +106,6 @@ TEST_F(ApplicationTest, ThemeChangeLeavesTheSheet) {
     EXPECT_EQ(app()->styleSheet(), before);
     UiStateMgr::instance()->setFontSize(FontMiddle, nullptr);
     EXPECT_NE(app()->styleSheet(), before);
-}
-
-TEST_F(ApplicationTest, FileOpenEventGoesToTheOpenLogicAndIsHandled) {
-    QSignalSpy spy(app(), &Application::fileOpenRequested);
-    QFileOpenEvent e(QStringLiteral("/tmp/some model.stl"));
-    EXPECT_TRUE(QCoreApplication::sendEvent(app(), &e));
-    ASSERT_EQ(spy.size(), 1);
-    EXPECT_EQ(spy[0][0].toString(), "/tmp/some model.stl");
 }
 
 TEST_F(ApplicationTest, ExecPushesTheThemeColoursFirst) {

@@ -8,7 +8,7 @@
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
-#include "support/slice/SliceDocument.h"
+#include "tasks/SliceDocument.h"
 
 #include "src/back/DataMgr.h"
 #include "src/back/EngineProfileBuilder.h"
@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -100,9 +101,9 @@ protected:
 
     // Runs the slice request and waits for the task thread to finish.
     bool slice(SliceProfile profile) {
-        BoxScript none({});
+        BoxScript none(slicetest::answers({}));
         const bool started = SliceRequest::run(m_dialog.get(), profile, m_materials);
-        EXPECT_TRUE(none.boxes.empty()) << none.boxes.front().text.toStdString();
+        EXPECT_TRUE(none.seen.empty()) << none.seen.front().text.toStdString();
         if (started) {
             EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 180000));
             QCoreApplication::processEvents();
@@ -199,7 +200,7 @@ TEST_F(SliceDlgAidTest, ASecondSliceReplacesTheFirstResultOnlyWhenItIsDone) {
     QSignalSpy removed(m_aid, &SliceDlgAid::tmpGcodeRemoved);
     SliceProfile thicker = m_standard;
     thicker.layerHeight = 0.3f;
-    BoxScript none({});
+    BoxScript none(slicetest::answers({}));
     ASSERT_TRUE(SliceRequest::run(m_dialog.get(), thicker, m_materials));
     // Running: the first result is still there.
     EXPECT_TRUE(TaskMgr::instance()->isBusy());
@@ -249,13 +250,13 @@ TEST_F(SliceDlgAidTest, AnEditOrAnotherJobRemovesTheResultLoadingItselfKeepsIt) 
 TEST_F(SliceDlgAidTest, AnOldJobThatCannotBeRemovedStartsNothing) {
     const QString blocked = tmpName(m_tempDir, "slice");
     ASSERT_TRUE(QDir().mkpath(QDir(blocked).filePath("inside")));
-    BoxScript boxes({"OK"});
+    BoxScript boxes(slicetest::answers({"OK"}));
     engine::SliceProfile engine = EngineProfileBuilder::emptyProfile();
     EXPECT_FALSE(m_aid->doSlice(engine, m_models, false, m_dialog.get()));
     EXPECT_FALSE(TaskMgr::instance()->isBusy());
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].title, text(TextId::TitleError));
-    EXPECT_EQ(boxes.boxes[0].text, text(TextId::MsgFailedRemoveFileTry).arg(blocked));
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleError));
+    EXPECT_EQ(boxes.seen[0].text, text(TextId::MsgFailedRemoveFileTry).arg(blocked));
     QDir(blocked).removeRecursively();
 }
 
@@ -270,12 +271,12 @@ TEST_F(SliceDlgAidTest, AJobThatCannotTakeThePreviewNameLeavesNoResult) {
         [job](TaskBase*) { QFile::remove(job); }, Qt::DirectConnection);
     QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
     QSignalSpy removed(m_aid, &SliceDlgAid::tmpGcodeRemoved);
-    BoxScript boxes({"OK"});
+    BoxScript boxes(slicetest::answers({"OK"}));
     SliceProfile p = m_standard;
     ASSERT_TRUE(SliceRequest::run(m_dialog.get(), p, m_materials));
-    ASSERT_TRUE(qxtest::waitFor([&] { return !boxes.boxes.empty(); }, 180000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return !boxes.seen.empty(); }, 180000));
     QObject::disconnect(steal);
-    EXPECT_EQ(boxes.boxes[0].title, text(TextId::TitleError));
+    EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleError));
     EXPECT_FALSE(m_aid->tmpGcodeValid());
     EXPECT_FALSE(QFile::exists(preview));
     EXPECT_EQ(removed.count(), 1);
@@ -310,10 +311,10 @@ TEST_F(SliceDlgAidTest, ExtractedGcodeIsTheJobFromItsOffsetATruncatedJobLeavesNo
         f.write(c.bytes);
         f.close();
         const QString out = m_tmp.filePath("bad.gcode");
-        BoxScript boxes({"OK"});
+        BoxScript boxes(slicetest::answers({"OK"}));
         EXPECT_FALSE(SliceDlgAid::extractGcode(source, out)) << c.what;
-        ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
-        EXPECT_EQ(boxes.boxes[0].title, text(TextId::TitleError));
+        ASSERT_EQ(boxes.seen.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleError));
         EXPECT_FALSE(QFile::exists(out)) << c.what;
     }
 }
@@ -346,6 +347,62 @@ TEST_F(SliceDlgAidTest, TheSendNameIsFixedUpAndTakesTheSentFilesSuffix) {
 
     answerNextModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(m_aid->getGcodeSendName(path, name, nullptr));
+}
+
+// Saves under `path` in the save dialog, with the filter of its suffix
+// chosen as a user would.
+BoxScript::Step saveAs(const QString& path) {
+    return [path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            return;
+        }
+        const QFileInfo info(path);
+        const QString pattern = "*." + info.suffix();
+        for (const QString& filter : dialog->nameFilters()) {
+            if (filter.contains(pattern + " ") || filter.contains(pattern + ")")) {
+                dialog->selectNameFilter(filter);
+                break;
+            }
+        }
+        dialog->setDirectory(info.absolutePath());
+        // The name as typed: the field keeps what the user wrote.
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            edit->setText(info.fileName());
+        }
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+TEST_F(SliceDlgAidTest, ExportCopiesTheJobOrItsGcodeUnderTheChosenName) {
+    ASSERT_TRUE(slice(m_standard));
+    const QByteArray gx = readAll(m_aid->previewPath());
+    struct Case {
+        QString name;
+        QByteArray expected;
+    };
+    const Case cases[] = {{"copy.gx", gx}, {"plain.gcode", gcodeOf(gx)}, {"plain2.g", gcodeOf(gx)}};
+    for (const Case& c : cases) {
+        const QString path = m_tmp.filePath(c.name);
+        std::vector<BoxScript::Step> steps = slicetest::answers({});
+        steps.insert(steps.begin(), saveAs(path));
+        BoxScript dialogs(steps);
+        m_aid->exportTmpGcode();
+        EXPECT_EQ(dialogs.seen.size(), 1u); // the save dialog only
+        EXPECT_EQ(readAll(path), c.expected) << c.name.toStdString();
+    }
+
+    // A name a printer cannot show is offered shortened, suffix included.
+    const QString longName = QString(37, 'a') + ".gx";
+    const QString shortName = QString(33, 'a') + ".gx";
+    std::vector<BoxScript::Step> steps = slicetest::answers({"Yes"});
+    steps.insert(steps.begin(), saveAs(m_tmp.filePath(longName)));
+    BoxScript shorten(steps);
+    m_aid->exportTmpGcode();
+    ASSERT_EQ(shorten.seen.size(), 2u);
+    EXPECT_EQ(shorten.seen[1].text, text(TextId::MsgFileNameOver36).arg(shortName));
+    EXPECT_EQ(readAll(m_tmp.filePath(shortName)), gx);
+    EXPECT_FALSE(QFile::exists(m_tmp.filePath(longName)));
 }
 
 TEST(FileNameValidator, ValidatesAgainstRefusedCharactersBlanksAndTheByteLimit) {

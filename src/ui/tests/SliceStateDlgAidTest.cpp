@@ -4,7 +4,7 @@
 #include "src/ui/slice/SliceStateDlgAid.h"
 
 #include "support/BoxScript.h"
-#include "support/slice/SliceDocument.h"
+#include "tasks/SliceDocument.h"
 
 #include "src/back/GraphMgr.h"
 #include "src/back/SliceProfile.h"
@@ -111,19 +111,19 @@ TEST_F(SliceStateDlgAidTest, ModelsOffThePlateAskWithTheXRangeOnlyWhereNozzlesAr
         scene(c.machine, 2, true);
         m_graph->setModelSelected(m_models);
         ASSERT_TRUE(m_graph->movePickedModel(400, 0, 0));
-        BoxScript boxes({c.answer});
+        BoxScript boxes(slicetest::answers({c.answer}));
         EXPECT_EQ(
             SliceStateDlgAid::instance()->confirmPrintRangeRaw(m_dialog.get(), quietProfile()),
             c.goesOn);
-        ASSERT_EQ(boxes.boxes.size(), 1u) << c.machine;
-        EXPECT_EQ(boxes.boxes[0].title, text(TextId::TitleInformation));
-        EXPECT_EQ(boxes.boxes[0].text, c.expected);
+        ASSERT_EQ(boxes.seen.size(), 1u) << c.machine;
+        EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleInformation));
+        EXPECT_EQ(boxes.seen[0].text, c.expected);
     }
 
     scene(34, 1); // on the plate: no question
-    BoxScript none({});
+    BoxScript none(slicetest::answers({}));
     EXPECT_TRUE(SliceStateDlgAid::instance()->confirmPrintRangeRaw(m_dialog.get(), quietProfile()));
-    EXPECT_TRUE(none.boxes.empty());
+    EXPECT_TRUE(none.seen.empty());
 }
 
 TEST_F(SliceStateDlgAidTest, ASingleExtruderMachineConvertsDuplicateModeAndLeftModels) {
@@ -131,15 +131,15 @@ TEST_F(SliceStateDlgAidTest, ASingleExtruderMachineConvertsDuplicateModeAndLeftM
     m_graph->setFrameMode(graph::FM_DUPLICATE);
     SliceProfile p = quietProfile();
     {
-        BoxScript boxes({"Yes", "No"});
+        BoxScript boxes(slicetest::answers({"Yes", "No"}));
         EXPECT_FALSE(adjust(p));
-        EXPECT_EQ(boxes.texts(), (QStringList{text(TextId::MsgNoIndependentDualConvert),
-                                              text(TextId::MsgDualExtrusionModelsNot)}));
+        EXPECT_EQ(slicetest::texts(boxes), (QStringList{text(TextId::MsgNoIndependentDualConvert),
+                                                        text(TextId::MsgDualExtrusionModelsNot)}));
         EXPECT_EQ(m_graph->getFrameMode(), graph::FM_NORMAL);
     }
-    BoxScript boxes({"Yes"});
+    BoxScript boxes(slicetest::answers({"Yes"}));
     EXPECT_TRUE(adjust(p));
-    EXPECT_EQ(boxes.texts(), QStringList{text(TextId::MsgDualExtrusionModelsNot)});
+    EXPECT_EQ(slicetest::texts(boxes), QStringList{text(TextId::MsgDualExtrusionModelsNot)});
     bool right = false, left = false;
     m_graph->getExtruderUsed(right, left);
     EXPECT_FALSE(left);
@@ -151,16 +151,18 @@ TEST_F(SliceStateDlgAidTest, AThinTopAsksWithItsThickness) {
     p.fillTopSolidCnt = 1;
     p.fillBottomSolidCnt = 2;
     p.firstLayerHeight = 0.3f;
-    BoxScript boxes({"No"});
-    EXPECT_FALSE(adjust(p));
-    EXPECT_EQ(boxes.texts(),
-              QStringList{"The thickness of top/bottom layer is too thin to print well "
-                          "(0.2mm/0.5mm), do you want to slice?"});
+    {
+        BoxScript boxes(slicetest::answers({"No"}));
+        EXPECT_FALSE(adjust(p));
+        EXPECT_EQ(slicetest::texts(boxes),
+                  QStringList{"The thickness of top/bottom layer is too thin to print well "
+                              "(0.2mm/0.5mm), do you want to slice?"});
+    }
 
     p.fillTopSolidCnt = 2; // 0.4 mm passes
-    BoxScript none({});
+    BoxScript none(slicetest::answers({}));
     EXPECT_TRUE(adjust(p));
-    EXPECT_TRUE(none.boxes.empty());
+    EXPECT_TRUE(none.seen.empty());
 }
 
 TEST_F(SliceStateDlgAidTest, TwoHotExtrudersAskOnceAfterTheWallQuestion) {
@@ -171,25 +173,24 @@ TEST_F(SliceStateDlgAidTest, TwoHotExtrudersAskOnceAfterTheWallQuestion) {
     p.brimMode = 0; // a brim: no raft-or-brim question for the wall
     const QString over = text(TextId::MsgHighTempWarning).arg("250" + text(TextId::SymCelsius));
     {
-        BoxScript boxes({"Yes", "No"});
+        BoxScript boxes(slicetest::answers({"Yes", "No"}));
         EXPECT_FALSE(adjust(p));
-        EXPECT_EQ(boxes.texts(), (QStringList{text(TextId::MsgAddWallNotSuggest), over}));
+        EXPECT_EQ(slicetest::texts(boxes), (QStringList{text(TextId::MsgAddWallNotSuggest), over}));
         EXPECT_TRUE(p.wallEnable);
-        EXPECT_EQ(boxes.unexpected, 0);
     }
 
     // The per-layer list only counts while per-layer temperatures are on.
     p.extruderTemp0 = p.extruderTemp1 = 210;
     p.layerExtruderTemps1 = {{2, 5, 300}};
     {
-        BoxScript off({});
+        BoxScript off(slicetest::answers({}));
         EXPECT_TRUE(adjust(p));
-        EXPECT_TRUE(off.boxes.empty());
+        EXPECT_TRUE(off.seen.empty());
     }
     p.layerTempsEnable = true;
-    BoxScript on({"No"});
+    BoxScript on(slicetest::answers({"No"}));
     EXPECT_FALSE(adjust(p));
-    EXPECT_EQ(on.texts(), QStringList{over});
+    EXPECT_EQ(slicetest::texts(on), QStringList{over});
 }
 
 TEST_F(SliceStateDlgAidTest, ARaftForADuplicatePrintSuppressesTheWallQuestion) {
@@ -198,18 +199,19 @@ TEST_F(SliceStateDlgAidTest, ARaftForADuplicatePrintSuppressesTheWallQuestion) {
     SliceProfile p = quietProfile();
     p.wallEnable = true;
     {
-        BoxScript boxes({"Yes"});
+        BoxScript boxes(slicetest::answers({"Yes"}));
         EXPECT_TRUE(adjust(p));
-        EXPECT_EQ(boxes.texts(), QStringList{text(TextId::MsgRaftSuggestedAddPrinting)});
+        EXPECT_EQ(slicetest::texts(boxes), QStringList{text(TextId::MsgRaftSuggestedAddPrinting)});
         EXPECT_TRUE(p.raftEnable);
         EXPECT_EQ(p.raftExtruderType, 1); // the models' right extruder
     }
     p = quietProfile();
     p.wallEnable = true;
-    BoxScript boxes({"No", "Add Brim"});
+    BoxScript boxes(slicetest::answers({"No", "Add Brim"}));
     EXPECT_TRUE(adjust(p));
-    EXPECT_EQ(boxes.texts(), (QStringList{text(TextId::MsgRaftSuggestedAddPrinting),
-                                          text(TextId::MsgRaftBrimSuggestedFixingWalls)}));
+    EXPECT_EQ(slicetest::texts(boxes),
+              (QStringList{text(TextId::MsgRaftSuggestedAddPrinting),
+                           text(TextId::MsgRaftBrimSuggestedFixingWalls)}));
     EXPECT_FALSE(p.raftEnable);
     EXPECT_EQ(p.brimMode, 0);
     EXPECT_EQ(p.brimExtruderType, 1);
@@ -245,13 +247,13 @@ TEST_F(SliceStateDlgAidTest, OneAtATimeWarnings) {
         p.preExtrudeEnable = true;
         p.preExtrudeMargin = 0;
         c.set(p);
-        BoxScript boxes({"No", "Ignore", "OK"});
+        BoxScript boxes(slicetest::answers({"OK"}));
         EXPECT_FALSE(
             SliceStateDlgAid::instance()->confirmAndAdjustProfileSeq(m_dialog.get(), p, m_models))
             << c.what;
-        ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
-        EXPECT_EQ(boxes.boxes[0].title, text(TextId::TitleWarning));
-        EXPECT_EQ(boxes.boxes[0].text, text(c.expected)) << c.what;
+        ASSERT_EQ(boxes.seen.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleWarning));
+        EXPECT_EQ(boxes.seen[0].text, text(c.expected)) << c.what;
     }
 
     // Room enough: the models come back in printing order, no warning.
@@ -261,10 +263,10 @@ TEST_F(SliceStateDlgAidTest, OneAtATimeWarnings) {
     p.preExtrudeEnable = false;
     p.brimMode = 2;
     {
-        BoxScript none({});
+        BoxScript none(slicetest::answers({}));
         EXPECT_TRUE(
             SliceStateDlgAid::instance()->confirmAndAdjustProfileSeq(m_dialog.get(), p, m_models));
-        EXPECT_TRUE(none.boxes.empty());
+        EXPECT_TRUE(none.seen.empty());
         EXPECT_EQ(m_models.size(), 2u);
     }
 
@@ -273,10 +275,11 @@ TEST_F(SliceStateDlgAidTest, OneAtATimeWarnings) {
     p.raftEnable = true;
     p.raftBottomHeight = 95;
     {
-        BoxScript gantry({"OK"});
+        BoxScript gantry(slicetest::answers({"OK"}));
         EXPECT_FALSE(
             SliceStateDlgAid::instance()->confirmAndAdjustProfileSeq(m_dialog.get(), p, m_models));
-        EXPECT_EQ(gantry.texts(), QStringList{text(TextId::MsgGantryCollideModelsPrinting)});
+        EXPECT_EQ(slicetest::texts(gantry),
+                  QStringList{text(TextId::MsgGantryCollideModelsPrinting)});
     }
 
     p.raftEnable = false;
@@ -284,10 +287,10 @@ TEST_F(SliceStateDlgAidTest, OneAtATimeWarnings) {
     // One model, or a machine that cannot print one at a time: nothing.
     for (int machine : {901, 34}) {
         scene(machine, machine == 901 ? 1 : 2, true);
-        BoxScript nothing({});
+        BoxScript nothing(slicetest::answers({}));
         EXPECT_TRUE(
             SliceStateDlgAid::instance()->confirmAndAdjustProfileSeq(m_dialog.get(), p, m_models));
-        EXPECT_TRUE(nothing.boxes.empty()) << machine;
+        EXPECT_TRUE(nothing.seen.empty()) << machine;
     }
 }
 

@@ -2,59 +2,97 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 
-BoxScript* BoxScript::s_current = nullptr;
+namespace {
 
-BoxScript::BoxScript(QStringList answers)
-    : m_answers(std::move(answers)), m_timer(new QTimer), m_previous(s_current) {
-    s_current = this;
-    connect(m_timer, &QTimer::timeout, this, &BoxScript::poll);
-    m_timer->start(10);
+QString plain(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+BoxScript::BoxScript(std::vector<Step> steps) : m_steps(steps.begin(), steps.end()) {
+    connect(&m_timer, &QTimer::timeout, this, &BoxScript::tick);
+    m_timer.start(20);
 }
 
 BoxScript::~BoxScript() {
-    s_current = m_previous;
-    delete m_timer;
+    m_timer.stop();
 }
 
-QStringList BoxScript::texts() const {
-    QStringList out;
-    for (const Box& b : boxes) {
-        out << b.text;
+void BoxScript::tick() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == m_last.data()) {
+        return;
     }
-    return out;
+    m_last = modal;
+    SeenBox box;
+    box.className = QString::fromLatin1(modal->metaObject()->className());
+    box.title = modal->windowTitle();
+    if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+        box.text = message->text();
+        for (QAbstractButton* button : message->buttons()) {
+            box.buttons << plain(button->text());
+        }
+    }
+    seen.push_back(box);
+    if (m_steps.empty()) {
+        return;
+    }
+    Step step = std::move(m_steps.front());
+    m_steps.pop_front();
+    step(modal);
 }
 
-void BoxScript::poll() {
-    if (s_current != this) {
-        return;
-    }
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box->property("scripted").toBool()) {
-        return;
-    }
-    box->setProperty("scripted", true);
-    boxes.push_back({box->windowTitle(), box->text()});
-    const QList<QAbstractButton*> buttons = box->buttons();
-    const std::size_t n = boxes.size() - 1;
-    if (n < std::size_t(m_answers.size())) {
-        for (QAbstractButton* b : buttons) {
-            if (b->text().remove(QLatin1Char('&')) == m_answers[int(n)]) {
+BoxScript::Step BoxScript::click(const QString& button) {
+    return [button](QWidget* w) {
+        auto* message = qobject_cast<QMessageBox*>(w);
+        if (!message) {
+            return;
+        }
+        for (QAbstractButton* b : message->buttons()) {
+            if (plain(b->text()) == button) {
                 b->click();
                 return;
             }
         }
-    }
-    ++unexpected;
-    QAbstractButton* last = nullptr;
-    for (QAbstractButton* b : buttons) {
-        if (b->text().remove(QLatin1Char('&')) == QLatin1String("No") || !last) {
-            last = b;
+    };
+}
+
+BoxScript::Step BoxScript::choose(const QStringList& files, QString* proposed) {
+    return [files, proposed](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            return;
         }
-    }
-    if (last) {
-        last->click();
-    }
+        if (proposed) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            *proposed = edit ? edit->text() : QString();
+        }
+        dialog->setDirectory(QFileInfo(files.value(0)).absolutePath());
+        if (files.size() == 1) {
+            dialog->selectFile(QFileInfo(files.first()).fileName());
+        } else {
+            QStringList quoted;
+            for (const QString& f : files) {
+                quoted << QLatin1Char('"') + QFileInfo(f).fileName() + QLatin1Char('"');
+            }
+            dialog->selectFile(quoted.join(QLatin1Char(' ')));
+        }
+        // Protected, but a slot.
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+BoxScript::Step BoxScript::reject() {
+    return [](QWidget* w) {
+        if (auto* dialog = qobject_cast<QDialog*>(w)) {
+            dialog->reject();
+        }
+    };
 }

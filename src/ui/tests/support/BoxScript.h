@@ -1,38 +1,53 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <deque>
+#include <functional>
 #include <vector>
 
-class QTimer;
+class QWidget;
 
-// Answers the message boxes a call shows, one after another, while it runs:
-// the n-th box gets the button whose text (without its "&") is the n-th
-// answer. Every box is recorded with its title and text. A box beyond the
-// script is recorded and closed with its "No" button, or else its first one.
-// Only the script made last answers, so scripts may nest in a test.
+// A message box or dialog as the user saw it.
+struct SeenBox {
+    QString className;
+    QString title;
+    QString text;
+    QStringList buttons; // without "&" marks, in the box's order
+};
+
+// Answers the modal widgets that come up while a test waits, one step per
+// widget, in order, and records each (a message box with its texts). Steps
+// left over when it is destroyed are dropped, so no answer reaches a later
+// test.
 class BoxScript : public QObject {
 public:
-    explicit BoxScript(QStringList answers);
+    using Step = std::function<void(QWidget*)>;
+
+    explicit BoxScript(std::vector<Step> steps = {});
     ~BoxScript() override;
 
-    struct Box {
-        QString title;
-        QString text;
-    };
-    std::vector<Box> boxes;
-    // Boxes that found no scripted answer, or whose answer was no button.
-    int unexpected = 0;
+    void add(Step step) { m_steps.push_back(std::move(step)); }
+    bool done() const { return m_steps.empty(); }
 
-    QStringList texts() const;
+    std::vector<SeenBox> seen;
+
+    // Clicks the message box's button with this text.
+    static Step click(const QString& button);
+    // Chooses `files` (full paths, one folder) in a file dialog and accepts
+    // it; `proposed`, when given, receives the name the dialog offered.
+    static Step choose(const QStringList& files, QString* proposed = nullptr);
+    // Closes the dialog as Cancel would.
+    static Step reject();
 
 private:
-    void poll();
+    void tick();
 
-    QStringList m_answers;
-    QTimer* m_timer;
-    BoxScript* m_previous;
-    static BoxScript* s_current;
+    std::deque<Step> m_steps;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
 };

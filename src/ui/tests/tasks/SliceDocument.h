@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/BoxScript.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +34,11 @@ std::vector<std::shared_ptr<graph::Model>> load(const QStringList& files);
 
 // Writes a cube STL of `size` mm into `dir` under `name`; its path.
 QString cube(const QString& dir, const QString& name, float size);
+
+// Steps that click the named buttons, one box after another; a few more
+// close any box beyond them, so that it is recorded instead of waiting.
+std::vector<BoxScript::Step> answers(const QStringList& buttons);
+// The texts of the boxes seen, in order.
+QStringList texts(const BoxScript& script);
 
 } // namespace slicetest

@@ -1,4 +1,4 @@
-#include "support/slice/SliceDocument.h"
+#include "tasks/SliceDocument.h"
 
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
@@ -12,7 +12,10 @@
 
 #include "gcode/src/GTimeParam.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 
 namespace slicetest {
 
@@ -84,6 +87,39 @@ QString cube(const QString& dir, const QString& name, float size) {
     const QString path = QDir(dir).filePath(name);
     qxtest::writeCubeStl(path, size);
     return path;
+}
+
+std::vector<BoxScript::Step> answers(const QStringList& buttons) {
+    std::vector<BoxScript::Step> steps;
+    for (const QString& b : buttons) {
+        // A box without that button is not the one expected: it is closed,
+        // and the test finds it among the boxes seen.
+        steps.push_back([b](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                for (QAbstractButton* button : box->buttons()) {
+                    if (button->text().remove(QLatin1Char('&')) == b) {
+                        button->click();
+                        return;
+                    }
+                }
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(w)) {
+                dialog->reject();
+            }
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        steps.push_back(BoxScript::reject());
+    }
+    return steps;
+}
+
+QStringList texts(const BoxScript& script) {
+    QStringList out;
+    for (const SeenBox& b : script.seen) {
+        out << b.text;
+    }
+    return out;
 }
 
 } // namespace slicetest

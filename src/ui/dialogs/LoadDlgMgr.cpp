@@ -1,0 +1,261 @@
+#include "src/ui/dialogs/LoadDlgMgr.h"
+
+#include "gcode/src/GTimeParam.h"
+#include "src/back/ConfigMgr.h"
+#include "src/back/DatMachine.h"
+#include "src/back/DataMgr.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
+#include "src/back/MissingFeatures.h"
+#include "src/back/TaskLoadFile.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TaskRepairModel.h"
+#include "src/back/TaskSaveFile.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/ui/dialogs/LoadDlgRules.h"
+#include "src/ui/frame/MsgBox.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <algorithm>
+
+QWidget* LoadDlgMgr::mainWnd() {
+    return MainWndAid::instance()->mainWnd;
+}
+
+QString LoadDlgMgr::text(TextId id) {
+    return TextMgr::get(id);
+}
+
+// Made on first use and never freed: a task object must outlive every run
+// the task thread may still be busy with when the program ends.
+TaskLoadFile& LoadDlgMgr::loadTask() {
+    static TaskLoadFile* task = new TaskLoadFile;
+    return *task;
+}
+
+TaskRepairModel& LoadDlgMgr::repairTask() {
+    static TaskRepairModel* task = new TaskRepairModel;
+    return *task;
+}
+
+TaskSaveFile& LoadDlgMgr::saveTask() {
+    static TaskSaveFile* task = new TaskSaveFile;
+    return *task;
+}
+
+LoadDlgMgr::LoadDlgMgr() : QObject(nullptr) {
+    GraphMgr* graph = GraphMgr::instance();
+    connect(graph, &GraphMgr::modelLoaded, this, &LoadDlgMgr::onModelLoaded);
+    connect(graph, &GraphMgr::modelRepaired, this, &LoadDlgMgr::onModelRepaired);
+    // Emitted on the task thread; this object lives on the GUI thread, so
+    // both arrive queued, the error before the stop.
+    TaskMgr* tasks = TaskMgr::instance();
+    connect(tasks, &TaskMgr::taskErrored, this, &LoadDlgMgr::onSaveProjErrored);
+    connect(tasks, &TaskMgr::taskStoped, this, &LoadDlgMgr::onTaskStoped);
+}
+
+void LoadDlgMgr::tellBusy(QWidget* parent) {
+    MsgBox::information(parent, text(TextId::TitleInformation),
+                        text(TextId::MsgLastTaskProgressPending));
+}
+
+// --- Opening ----------------------------------------------------------------
+
+QStringList LoadDlgMgr::getAcceptedFileList(const QStringList& fileList) {
+    return LoadDlgRules::acceptedFiles(fileList, UiStateMgr::instance()->uiMode(),
+                                       FileKinds::fromGraph());
+}
+
+bool LoadDlgMgr::loadFile() {
+    const int uiMode = UiStateMgr::instance()->uiMode();
+    return openChosen(LoadDlgRules::openFilter(uiMode, FileKinds::fromGraph()), mainWnd(), true);
+}
+
+bool LoadDlgMgr::loadModelFile() {
+    return openChosen(LoadDlgRules::modelOpenFilter(FileKinds::fromGraph()), mainWnd(), true);
+}
+
+bool LoadDlgMgr::loadGFile(QWidget* parent) {
+    return openChosen(LoadDlgRules::gcodeOpenFilter(FileKinds::fromGraph()), parent, false);
+}
+
+bool LoadDlgMgr::openChosen(const QString& filter, QWidget* parent, bool several) {
+    if (TaskMgr::instance()->isBusy()) {
+        tellBusy(parent);
+        return false;
+    }
+    ConfigMgr* config = ConfigMgr::instance();
+    QFileDialog dialog(parent, text(TextId::TitleSelectFileForLoading), config->loadFileDir,
+                       filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    QStringList files = dialog.selectedFiles();
+    // The G-code dialog of a printer takes what it offers as it is.
+    if (several) {
+        files = getAcceptedFileList(files);
+        if (files.isEmpty()) {
+            MsgBox::warning(parent, text(TextId::TitleInformation),
+                            text(TextId::MsgNotSupportOpenMultiple));
+            return false;
+        }
+    }
+    if (!loadFile(files)) {
+        return false;
+    }
+    // Written with the next save of the history group.
+    config->loadFileDir = QFileInfo(files.first()).absolutePath();
+    return true;
+}
+
+bool LoadDlgMgr::loadFile(const QString& fileName) {
+    return loadFile(QStringList{fileName});
+}
+
+bool LoadDlgMgr::loadFile(const QStringList& fileList) {
+    QWidget* parent = mainWnd();
+    TaskMgr* tasks = TaskMgr::instance();
+    if (tasks->isBusy()) {
+        tellBusy(parent);
+        return false;
+    }
+    if (fileList.isEmpty()) {
+        return false;
+    }
+    const FileKinds kinds = FileKinds::fromGraph();
+    for (const QString& file : fileList) {
+        const QString suffix = LoadDlgRules::suffixOf(file);
+        if (kinds.proj.contains(suffix)) {
+            if (MissingFeatures::lacks(MissingFeature::ProjectFiles)) {
+                MissingFeatures::tell(MissingFeature::ProjectFiles, parent);
+                return false;
+            }
+            // A project replaces the document.
+            if (!questionSaveAndWait(QString())) {
+                return false;
+            }
+        } else if (kinds.img.contains(suffix)) {
+            if (MissingFeatures::lacks(MissingFeature::ReliefDialog)) {
+                MissingFeatures::tell(MissingFeature::ReliefDialog, parent);
+                return false;
+            }
+            emit imageSelected(file);
+            return true;
+        }
+    }
+
+    UiStateMgr* ui = UiStateMgr::instance();
+    const DatMachine* machine = ui->machine();
+    const graph::ExtruderType extruder = LoadDlgRules::newModelExtruder(
+        machine && machine->dualExtruder, machine ? machine->fixedExtruder : 0,
+        ConfigMgr::instance()->defExtruder);
+    graph::GTimeParam timeParam;
+    DataMgr::getTimeParam(ui->machineId(), timeParam);
+
+    // The save question above may have let another task in, perhaps this
+    // very one: its arguments may only change while the thread is idle.
+    TaskLoadFile& task = loadTask();
+    if (tasks->isBusy()) {
+        tellBusy(parent);
+        return false;
+    }
+    task.setArgs(fileList, timeParam, extruder, false);
+    if (!tasks->doTask(&task)) {
+        tellBusy(parent);
+        return false;
+    }
+    for (const QString& file : fileList) {
+        emit fileLoaded(file);
+    }
+    return true;
+}
+
+// --- After a load -----------------------------------------------------------
+
+void LoadDlgMgr::onModelLoaded(graph::ModelPtrs idList) {
+    GraphMgr* graph = GraphMgr::instance();
+    QWidget* parent = mainWnd();
+    if (!ConfigMgr::instance()->autoLayout) {
+        if (!graph->isModelListPosFitPlatform(idList) &&
+            MsgBox::question(parent, text(TextId::TitleInformation),
+                             text(TextId::MsgModelOffPlatformPut)) == QMessageBox::Yes) {
+            graph->centerAndPlatformModelList(idList, true);
+        }
+    } else {
+        // Until levelling is built the models are arranged as they lie.
+        if (!MissingFeatures::lacks(MissingFeature::Level)) {
+            for (const auto& model : idList) {
+                graph->levelModel(model);
+            }
+        }
+        graph->layoutModelList(idList);
+    }
+
+    graph::ModelPtrs defective;
+    for (const auto& model : idList) {
+        if (graph->isModelError(model)) {
+            defective.push_back(model);
+        }
+    }
+    if (defective.empty()) {
+        return;
+    }
+    const int answer = MsgBox::question(
+        parent, text(TextId::TitleWarning), text(TextId::MsgErrorsOccuredModel),
+        text(TextId::ToolRepairModel), text(TextId::ToolDeleteModel), text(TextId::ToolIgnore));
+    if (answer == 0) {
+        startRepair(defective);
+    } else if (answer == 1) {
+        graph->deleteModelList(idList);
+    }
+}
+
+void LoadDlgMgr::startRepair(const graph::ModelPtrs& models) {
+    TaskMgr* tasks = TaskMgr::instance();
+    // The question usually comes while the load that brought the models still
+    // runs: then the repair waits for the task thread's next stop.
+    if (!tasks->isBusy()) {
+        repairTask().setModelList(models);
+        if (tasks->doTask(&repairTask())) {
+            return;
+        }
+    }
+    for (const auto& model : models) {
+        if (std::find(m_pendingRepair.begin(), m_pendingRepair.end(), model) ==
+            m_pendingRepair.end()) {
+            m_pendingRepair.push_back(model);
+        }
+    }
+}
+
+void LoadDlgMgr::onTaskStoped(TaskBase*) {
+    TaskMgr* tasks = TaskMgr::instance();
+    if (m_pendingRepair.empty() || tasks->isBusy()) {
+        return;
+    }
+    repairTask().setModelList(m_pendingRepair);
+    if (tasks->doTask(&repairTask())) {
+        m_pendingRepair.clear();
+    }
+}
+
+bool LoadDlgMgr::repairModels(graph::ModelPtrs modelList) {
+    QWidget* parent = mainWnd();
+    TaskMgr* tasks = TaskMgr::instance();
+    if (tasks->isBusy()) {
+        tellBusy(parent);
+        return false;
+    }
+    repairTask().setModelList(modelList);
+    return tasks->doTask(&repairTask());
+}
+
+void LoadDlgMgr::onModelRepaired() {
+    MsgBox::information(mainWnd(), text(TextId::TitleInformation), text(TextId::MsgModelRepaired));
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "src/back/Singleton.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QImage;
+class QWidget;
+class TaskBase;
+class TaskLoadFile;
+class TaskRepairModel;
+class TaskSaveFile;
+enum class TextId : int;
+
+namespace graph {
+class Model;
+typedef std::vector<std::shared_ptr<Model>> ModelPtrs;
+} // namespace graph
+
+// The one way files enter the document and the document is saved: the open
+// and save dialogs, the dispatcher every other caller uses (command line,
+// drops, the desktop's open requests, recent files), the placing and repair
+// offer for newly loaded models and the save question before the document is
+// replaced or closed. Loads, repairs and saves run on the task thread through
+// three task objects that live as long as the program.
+//
+// GUI thread only; made on first use and never destroyed.
+class LoadDlgMgr : public QObject, public Singleton<LoadDlgMgr> {
+    Q_OBJECT
+    friend class Singleton<LoadDlgMgr>;
+
+public:
+    // The names the current UI mode opens together (see LoadDlgRules); shows
+    // nothing.
+    QStringList getAcceptedFileList(const QStringList& fileList);
+
+    // The save dialog over `parent`, starting in the folder of the last file
+    // opened or saved; the chosen path with its suffix completed, or empty.
+    QString getSaveFileName(const QString& filter, QWidget* parent);
+
+    // Before the document is replaced or closed: true when the caller may go
+    // on (nothing to save, "No", or a save that has succeeded and ended).
+    // Waits for the save with user input excluded. `text` empty: the
+    // default question.
+    bool questionSaveAndWait(const QString& text);
+
+    // The task objects, for callers that follow the task thread's signals.
+    static TaskLoadFile& loadTask();
+    static TaskRepairModel& repairTask();
+    static TaskSaveFile& saveTask();
+
+public slots:
+    // Open dialogs; true when a load was started (or a picture handed on).
+    bool loadFile();
+    bool loadModelFile();
+    bool loadGFile(QWidget* parent);
+    // The dispatcher; true when a load was started or a picture handed on.
+    bool loadFile(const QStringList& fileList);
+    bool loadFile(const QString& fileName);
+    // False with a notice while the task thread is busy.
+    bool repairModels(graph::ModelPtrs modelList);
+
+    // True when the save was queued.
+    bool saveProj();
+    void saveFileAs();
+
+    void onModelLoaded(graph::ModelPtrs idList);
+    void onModelRepaired();
+    // A failure of the save task marks the awaited save as failed.
+    void onSaveProjErrored(TaskBase* task);
+
+signals:
+    // Once per file handed to the load task, in order.
+    void fileLoaded(const QString& fileName);
+    // A picture chosen for the picture-to-relief dialog.
+    void imageSelected(const QString& fileName);
+
+private slots:
+    void onTaskStoped(TaskBase* task);
+
+private:
+    LoadDlgMgr();
+
+    // The parent of the boxes that belong to no dialog of their own.
+    static QWidget* mainWnd();
+    static QString text(TextId id);
+    // The information box of a busy task thread over `parent`.
+    static void tellBusy(QWidget* parent);
+    // Runs the open dialog and opens what it accepts.
+    bool openChosen(const QString& filter, QWidget* parent, bool several);
+    // Starts the repair now, or once the task thread is idle.
+    void startRepair(const graph::ModelPtrs& models);
+    // Queues the save task, with the project thumbnail when asked; false
+    // while the task thread is busy.
+    bool startSave(const QString& path, bool pathGiven, bool withThumbnail);
+    // The 256 x 256 thumbnail of a project file.
+    static QImage projectThumbnail();
+
+    bool m_saveSucceeded = false;
+    // Repairs the user asked for while the task thread was busy, started on
+    // its next stop.
+    graph::ModelPtrs m_pendingRepair;
+};

@@ -1,0 +1,153 @@
+// The save half of the open and save logic.
+
+#include "src/back/ConfigMgr.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/MissingFeatures.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TaskSaveFile.h"
+#include "src/back/TextMgr.h"
+#include "src/back/Utils.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/dialogs/LoadDlgRules.h"
+#include "src/ui/frame/FileSaveDlg.h"
+#include "src/ui/frame/MsgBox.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+
+QImage LoadDlgMgr::projectThumbnail() {
+    QImage thumbnail;
+    GraphMgr::instance()->getModelThumb(thumbnail, 256, 256, true, true, 0.0f);
+    return thumbnail;
+}
+
+bool LoadDlgMgr::startSave(const QString& path, bool pathGiven, bool withThumbnail) {
+    // The task's arguments may only change while the thread is idle.
+    TaskMgr* tasks = TaskMgr::instance();
+    if (tasks->isBusy()) {
+        return false;
+    }
+    QImage thumbnail;
+    if (withThumbnail) {
+        thumbnail = projectThumbnail();
+    }
+    saveTask().setFileName(thumbnail, path, pathGiven);
+    return tasks->doTask(&saveTask());
+}
+
+QString LoadDlgMgr::getSaveFileName(const QString& filter, QWidget* parent) {
+    ConfigMgr* config = ConfigMgr::instance();
+    FileSaveDlg dialog(parent, text(TextId::TitleSelectPathForSaving), config->loadFileDir, filter);
+    dialog.selectFile(LoadDlgRules::proposedSaveName(GraphMgr::instance()->getSceneName(), filter));
+    if (dialog.exec() != 1) {
+        return QString();
+    }
+    const QString path = dialog.getSelectedFile();
+    config->loadFileDir = QFileInfo(path).absolutePath();
+    ConfigMgr::syncHistory();
+    return path;
+}
+
+bool LoadDlgMgr::saveProj() {
+    QWidget* parent = mainWnd();
+    TaskMgr* tasks = TaskMgr::instance();
+    if (tasks->isBusy()) {
+        tellBusy(parent);
+        return false;
+    }
+    if (MissingFeatures::lacks(MissingFeature::ProjectFiles)) {
+        MissingFeatures::tell(MissingFeature::ProjectFiles, parent);
+        return false;
+    }
+    QString path;
+    const bool pathGiven = GraphMgr::instance()->isProjNew();
+    if (pathGiven) {
+        path = getSaveFileName(Utils::toQtFilter(FileKinds::fromGraph().proj), parent);
+        if (path.isEmpty()) {
+            return false;
+        }
+    }
+    // The path dialog may have let another task in: then nothing is queued,
+    // and nothing will stop for a caller to wait on.
+    if (!startSave(path, pathGiven, true)) {
+        tellBusy(parent);
+        return false;
+    }
+    return true;
+}
+
+void LoadDlgMgr::saveFileAs() {
+    QWidget* parent = mainWnd();
+    TaskMgr* tasks = TaskMgr::instance();
+    if (tasks->isBusy()) {
+        tellBusy(parent);
+        return;
+    }
+    GraphMgr* graph = GraphMgr::instance();
+    const FileKinds kinds = FileKinds::fromGraph();
+    const QString filter =
+        LoadDlgRules::saveAsFilter(graph->getModelCnt(), graph->hasSlc(),
+                                   !MissingFeatures::lacks(MissingFeature::ProjectFiles), kinds);
+    if (filter.isEmpty()) {
+        MissingFeatures::tell(MissingFeature::ProjectFiles, parent);
+        return;
+    }
+    const QString path = getSaveFileName(filter, parent);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString suffix = QFileInfo(path).suffix();
+    const LoadDlgRules::SupportWarning warning = LoadDlgRules::saveAsSupportWarning(
+        graph->getCurrentSupportType(), graph->getModelSupportCnt(), suffix, kinds.proj);
+    if (warning != LoadDlgRules::SupportWarning::None) {
+        const TextId question = warning == LoadDlgRules::SupportWarning::Tree
+                                    ? TextId::MsgIfModelTreelikeSupport
+                                    : TextId::MsgIfModelLinearSupports;
+        if (MsgBox::question(parent, text(TextId::TitleInformation),
+                             text(question).arg(QLatin1Char('.') + suffix)) != QMessageBox::Yes) {
+            return;
+        }
+    }
+    if (!startSave(path, true, kinds.proj.contains(suffix))) {
+        tellBusy(parent);
+    }
+}
+
+bool LoadDlgMgr::questionSaveAndWait(const QString& question) {
+    if (!GraphMgr::instance()->isDirty()) {
+        return true;
+    }
+    const int answer =
+        MsgBox::question(mainWnd(), text(TextId::TitleInformation),
+                         question.isEmpty() ? text(TextId::MsgSaveChangesFileBefore) : question,
+                         text(TextId::DlgYes), text(TextId::DlgNo), text(TextId::ToolCancel));
+    if (answer == 1) {
+        return true;
+    }
+    if (answer != 0) {
+        return false;
+    }
+    // The loop ends with the save's own stop: a stop of an earlier task may
+    // still be on its way when the save is queued.
+    QEventLoop loop;
+    TaskSaveFile* save = &saveTask();
+    connect(TaskMgr::instance(), &TaskMgr::taskStoped, &loop, [&loop, save](TaskBase* task) {
+        if (task == save) {
+            loop.quit();
+        }
+    });
+    m_saveSucceeded = true;
+    if (!saveProj()) {
+        return false;
+    }
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return m_saveSucceeded;
+}
+
+void LoadDlgMgr::onSaveProjErrored(TaskBase* task) {
+    if (task == &saveTask()) {
+        m_saveSucceeded = false;
+    }
+}

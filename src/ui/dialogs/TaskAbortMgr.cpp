@@ -1,0 +1,56 @@
+#include "src/ui/dialogs/TaskAbortMgr.h"
+
+#include "src/back/MainWndAid.h"
+#include "src/back/TaskBase.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TaskSaveFile.h"
+#include "src/back/TaskSlice.h"
+#include "src/back/TextMgr.h"
+#include "src/ui/frame/MsgBox.h"
+
+#include <QMessageBox>
+
+#include <climits>
+
+bool TaskAbortMgr::abortAll() {
+    const TaskBase* running = TaskMgr::instance()->runningTask();
+    if (!running) {
+        return true;
+    }
+    if (qobject_cast<const TaskSaveFile*>(running)) {
+        return questionAbort(TextMgr::get(TextId::MsgSavingFileTaskProgress));
+    }
+    if (qobject_cast<const TaskSlice*>(running)) {
+        return questionAbort(TextMgr::get(TextId::MsgSliceTaskProgressAbort));
+    }
+    return abortCom(-1);
+}
+
+bool TaskAbortMgr::questionAbort(const QString& text) {
+    TaskMgr* tasks = TaskMgr::instance();
+    TaskBase* asked = tasks->runningTask();
+    if (MsgBox::question(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
+                         text) != QMessageBox::Yes) {
+        return false;
+    }
+    // While the box was open the task may have ended, and another may have
+    // started that the user was not asked about.
+    if (asked && tasks->runningTask() == asked) {
+        tasks->abortTask();
+        // A save cannot be aborted: the caller goes on only once the file is
+        // complete, so that closing never cuts it short.
+        tasks->waitTask(ULONG_MAX);
+    }
+    return true;
+}
+
+bool TaskAbortMgr::abortCom(int) {
+    const TaskBase* running = TaskMgr::instance()->runningTask();
+    // Known by name: the firmware task is built with the printer dialogs.
+    if (!running || !running->inherits("TaskFirmware")) {
+        return true;
+    }
+    MsgBox::information(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
+                        TextMgr::get(TextId::MsgUpdateFirmwareTaskProgress));
+    return false;
+}

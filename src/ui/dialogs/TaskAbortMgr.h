@@ -1,0 +1,31 @@
+#pragma once
+
+#include "src/back/Singleton.h"
+
+#include <QObject>
+#include <QString>
+
+// Whether an action the user asked for (closing the window, disconnecting a
+// printer) may go ahead while the task thread works: it asks to abort a save
+// or a slice, refuses during a firmware update and lets everything else go
+// on. The running task is read from the task manager, under its lock, at the
+// moment of each question, so there is nothing to follow or set up beforehand.
+// GUI thread only; made on first use.
+class TaskAbortMgr : public QObject, public Singleton<TaskAbortMgr> {
+    Q_OBJECT
+    friend class Singleton<TaskAbortMgr>;
+
+public:
+    // Asks `text`; on Yes the task that was running when asked is aborted if
+    // it can be, and in every case has ended when this returns true.
+    bool questionAbort(const QString& text);
+
+public slots:
+    // True when the caller may go on.
+    bool abortAll();
+    // True when printer connections may change; `connectionId` is not used.
+    bool abortCom(int connectionId);
+
+private:
+    TaskAbortMgr() = default;
+};

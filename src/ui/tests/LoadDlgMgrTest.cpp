@@ -1,0 +1,523 @@
+// Files entering the document and the document being saved, through the real
+// task thread and graph facade, with the boxes answered as a user would.
+
+#include "src/ui/dialogs/LoadDlgMgr.h"
+
+#include "src/back/ConfigMgr.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/MissingFeatures.h"
+#include "src/back/TaskLoadFile.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TaskRepairModel.h"
+#include "src/back/TaskSaveFile.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+
+#include "support/BoxScript.h"
+#include "support/TaskRecorder.h"
+#include "support/UiTestApp.h"
+#include "support/WorkerModels.h"
+#include "tasks/BlockingTask.h"
+
+#include "graph/src/GraphFactory.h"
+#include "graph/src/MeshModel.h"
+#include "graph/src/Model.h"
+#include "graph/src/ModelManager.h"
+#include "graph/src/PublicFunc.h"
+#include "graph/src/Support.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshLoader.h"
+#include "qxmesh/src/Simple3DObject.h"
+#include "qxmesh/src/StlParser.h"
+#include "support/src/SupportStructure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <ostream>
+
+using qxtest::TaskRecorder;
+using qxtest::waitFor;
+
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+QString text(TextId id) {
+    return TextMgr::get(id);
+}
+
+// A 20 mm cube moved by (dx, dy, dz), written as binary STL; with `open`
+// one face is left out, so the mesh has a hole.
+bool writeCube(const QString& path, float dx, float dy, float dz, bool open = false) {
+    std::shared_ptr<qxmesh::Mesh> mesh = qxmesh::Simple3DObject::makeCube(20.0f);
+    for (qxmesh::Vector3& v : mesh->vertices) {
+        v = qxmesh::Vector3(v.x + dx, v.y + dy, v.z + dz);
+    }
+    if (open) {
+        mesh->indices.resize(mesh->indices.size() - 3);
+        mesh->normals.pop_back();
+    }
+    qxmesh::MeshList meshes;
+    meshes.emplace_back(mesh, qxmesh::Matrix4::identity);
+    return qxmesh::STLParser().saveMesh(QFile::encodeName(path).toStdString(), meshes, true,
+                                        nullptr) == 0;
+}
+
+// A task's signals without its progress reports.
+std::vector<std::string> withoutProgress(const std::vector<std::string>& events) {
+    std::vector<std::string> ends;
+    for (const std::string& e : events) {
+        if (e.rfind("updated", 0) != 0) {
+            ends.push_back(e);
+        }
+    }
+    return ends;
+}
+
+const void* vertexData(const std::shared_ptr<graph::Model>& model) {
+    return graph::PublicFunc::modelToMeshModel(model)->mesh()->vertices.data();
+}
+
+graph::ModelManager* modelManager() {
+    static graph::ModelManager* manager = graph::GraphFactory().createModelManager();
+    return manager;
+}
+
+class LoadDlgMgrTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_graph = qxtest::viewFacade();
+        ensureUiApp();
+        ASSERT_TRUE(m_tmp.isValid());
+        UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+        m_graph->newProj();
+        m_mgr = LoadDlgMgr::instance();
+        LoadDlgMgr::loadTask().setObjectName(QStringLiteral("load"));
+        LoadDlgMgr::saveTask().setObjectName(QStringLiteral("save"));
+        ConfigMgr::instance()->autoLayout = true;
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        QCoreApplication::processEvents();
+    }
+
+    QString file(const char* name) const { return m_tmp.filePath(QString::fromLatin1(name)); }
+
+    // Dispatches `files` and waits for the load task's end (with the boxes
+    // the load brings up answered by `script`).
+    bool loadAndWait(const QStringList& files, BoxScript& script) {
+        m_recorder.clear();
+        if (!m_mgr->loadFile(files)) {
+            return false;
+        }
+        const bool stopped = m_recorder.waitStoped(LoadDlgMgr::loadTask());
+        // The models' own signals come after the task's stop.
+        waitFor([&] { return script.done(); }, 2000);
+        QCoreApplication::processEvents();
+        return stopped;
+    }
+
+    std::vector<std::string> started() const {
+        std::vector<std::string> runs;
+        for (const std::string& e : m_recorder.events) {
+            if (e.rfind("started", 0) == 0) {
+                runs.push_back(e);
+            }
+        }
+        return runs;
+    }
+
+    // A 3MF file of three objects, the second with a hole; empty on failure.
+    QString threeObjects() {
+        GraphMgr::Models parts;
+        const float offsets[] = {0, 30, -30};
+        for (int i = 0; i < 3; ++i) {
+            const QString path = file("part.stl");
+            if (!writeCube(path, offsets[i], 0, 0, i == 1)) {
+                return QString();
+            }
+            const GraphMgr::Models read = qxtest::loadOnWorker(path);
+            if (read.size() != 1) {
+                return QString();
+            }
+            parts.push_back(read.front());
+        }
+        const QString three = file("three.3mf");
+        return modelManager()->saveMesh(three, parts, false, true, nullptr, nullptr) == 0
+                   ? three
+                   : QString();
+    }
+
+    GraphMgr::Models models() const {
+        GraphMgr::Models all;
+        m_graph->getModelList(all);
+        return all;
+    }
+
+    GraphMgr* m_graph = nullptr;
+    LoadDlgMgr* m_mgr = nullptr;
+    QTemporaryDir m_tmp;
+    TaskRecorder m_recorder;
+};
+
+TEST_F(LoadDlgMgrTest, MeshesLoadInOneRunAnnouncedFileByFileInOrder) {
+    ASSERT_TRUE(writeCube(file("b.stl"), 0, 0, 0));
+    ASSERT_TRUE(writeCube(file("a.stl"), 0, 0, 0));
+    // A one-extruder machine puts new models on the right extruder, whatever
+    // the user prefers.
+    ConfigMgr::instance()->defExtruder = 1;
+    QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
+    BoxScript script;
+    ASSERT_TRUE(loadAndWait({file("b.stl"), file("a.stl")}, script));
+    EXPECT_EQ(started(), std::vector<std::string>{"started load"});
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[0][0].toString(), file("b.stl"));
+    EXPECT_EQ(loaded[1][0].toString(), file("a.stl"));
+    const GraphMgr::Models all = models();
+    ASSERT_EQ(all.size(), 2u);
+    for (const auto& model : all) {
+        EXPECT_EQ(m_graph->getModelExtruder(model), graph::ET_RIGHT);
+    }
+    EXPECT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
+    ConfigMgr::instance()->defExtruder = 0;
+}
+
+TEST_F(LoadDlgMgrTest, ABusyTaskThreadRefusesWithANotice) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    BlockingTask blocker;
+    ASSERT_TRUE(blocker.start());
+    QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
+    {
+        BoxScript script({BoxScript::click("OK")});
+        EXPECT_FALSE(m_mgr->loadFile(file("cube.stl")));
+        ASSERT_EQ(script.seen.size(), 1u);
+        EXPECT_EQ(script.seen[0].title, text(TextId::TitleInformation));
+        EXPECT_EQ(script.seen[0].text, text(TextId::MsgLastTaskProgressPending));
+    }
+    {
+        BoxScript script({BoxScript::click("OK")});
+        EXPECT_FALSE(m_mgr->repairModels({}));
+        EXPECT_EQ(script.seen.size(), 1u);
+    }
+    EXPECT_EQ(loaded.size(), 0);
+    blocker.release();
+}
+
+// Until project files and the picture-to-relief dialog are built, such a
+// file is answered with the sentence of what is missing and nothing else.
+TEST_F(LoadDlgMgrTest, ProjectsAndPicturesSayWhatIsMissingAndLoadNothing) {
+    struct Case {
+        const char* name;
+        MissingFeature feature;
+    };
+    for (const Case& c : {Case{"part.qmp", MissingFeature::ProjectFiles},
+                          Case{"photo.PNG", MissingFeature::ReliefDialog}}) {
+        ASSERT_TRUE(MissingFeatures::lacks(c.feature)) << c.name;
+        QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
+        QSignalSpy image(m_mgr, &LoadDlgMgr::imageSelected);
+        m_recorder.clear();
+        BoxScript script({BoxScript::click("OK")});
+        EXPECT_FALSE(m_mgr->loadFile(QStringList{file(c.name)})) << c.name;
+        ASSERT_EQ(script.seen.size(), 1u) << c.name;
+        EXPECT_EQ(script.seen[0].text, MissingFeatures::sentence(c.feature)) << c.name;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(m_recorder.events.empty()) << c.name;
+        EXPECT_EQ(loaded.size(), 0) << c.name;
+        EXPECT_EQ(image.size(), 0) << c.name;
+    }
+}
+
+TEST_F(LoadDlgMgrTest, AModelOffThePlatformIsPutOnItOnlyWhenTheUserSaysYes) {
+    ConfigMgr::instance()->autoLayout = false;
+    ASSERT_TRUE(writeCube(file("far.stl"), 900, 0, 40));
+    struct Case {
+        const char* answer;
+        bool fits;
+    };
+    for (const Case& c : {Case{"No", false}, Case{"Yes", true}}) {
+        m_graph->newProj();
+        BoxScript script({BoxScript::click(QString::fromLatin1(c.answer))});
+        ASSERT_TRUE(loadAndWait({file("far.stl")}, script)) << c.answer;
+        ASSERT_EQ(script.seen.size(), 1u) << c.answer;
+        EXPECT_EQ(script.seen[0].title, text(TextId::TitleInformation));
+        EXPECT_EQ(script.seen[0].text, text(TextId::MsgModelOffPlatformPut));
+        const GraphMgr::Models all = models();
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(m_graph->isModelListPosFitPlatform(all), c.fits) << c.answer;
+    }
+    ConfigMgr::instance()->autoLayout = true;
+}
+
+TEST_F(LoadDlgMgrTest, AutomaticLayoutArrangesNewModelsWithoutAsking) {
+    ASSERT_TRUE(writeCube(file("far.stl"), 900, 0, 40));
+    BoxScript script;
+    ASSERT_TRUE(loadAndWait({file("far.stl")}, script));
+    EXPECT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
+    const GraphMgr::Models all = models();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_TRUE(m_graph->isModelListPosFitPlatform(all));
+}
+
+TEST_F(LoadDlgMgrTest, DeletingDefectiveModelsDeletesTheWholeLoadIgnoringKeepsIt) {
+    const QString three = threeObjects();
+    ASSERT_FALSE(three.isEmpty());
+    struct Case {
+        TextId button;
+        size_t left;
+    };
+    for (const Case& c : {Case{TextId::ToolDeleteModel, 0}, Case{TextId::ToolIgnore, 3}}) {
+        m_graph->newProj();
+        BoxScript script({BoxScript::click(text(c.button))});
+        ASSERT_TRUE(loadAndWait({three}, script));
+        ASSERT_EQ(script.seen.size(), 1u);
+        EXPECT_EQ(script.seen[0].title, text(TextId::TitleWarning));
+        EXPECT_EQ(script.seen[0].text, text(TextId::MsgErrorsOccuredModel));
+        EXPECT_EQ(script.seen[0].buttons,
+                  (QStringList{text(TextId::ToolRepairModel), text(TextId::ToolDeleteModel),
+                               text(TextId::ToolIgnore)}));
+        EXPECT_EQ(models().size(), c.left) << text(c.button).toStdString();
+    }
+}
+
+// The answer usually comes while the task thread still works: the repair
+// then starts once it is idle instead of being dropped.
+TEST_F(LoadDlgMgrTest, ARepairAskedForWhileTheThreadIsBusyRunsOnceItIsIdle) {
+    const QString three = threeObjects();
+    ASSERT_FALSE(three.isEmpty());
+    LoadDlgMgr::repairTask().setObjectName(QStringLiteral("repair"));
+    BlockingTask blocker;
+    bool busyWhenAnswered = false;
+    // The sound models' vertex arrays: a repair would put new ones in place.
+    std::vector<std::pair<std::shared_ptr<graph::Model>, const void*>> sound;
+    BoxScript script({[&](QWidget* box) {
+                          for (const auto& model : models()) {
+                              if (!m_graph->isModelError(model)) {
+                                  sound.emplace_back(model, vertexData(model));
+                              }
+                          }
+                          blocker.start();
+                          busyWhenAnswered = TaskMgr::instance()->isBusy();
+                          BoxScript::click(text(TextId::ToolRepairModel))(box);
+                      },
+                      BoxScript::click("OK")});
+    m_recorder.clear();
+    ASSERT_TRUE(m_mgr->loadFile(QStringList{three}));
+    ASSERT_TRUE(waitFor([&] { return script.seen.size() == 1; }));
+    EXPECT_TRUE(busyWhenAnswered);
+    blocker.release();
+    ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::repairTask()));
+    ASSERT_TRUE(waitFor([&] { return script.done(); }));
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[1].title, text(TextId::TitleInformation));
+    EXPECT_EQ(script.seen[1].text, text(TextId::MsgModelRepaired));
+    EXPECT_EQ(withoutProgress(m_recorder.of(LoadDlgMgr::repairTask())),
+              (std::vector<std::string>{"started repair", "finished repair", "stoped repair"}));
+    const GraphMgr::Models all = models();
+    ASSERT_EQ(all.size(), 3u);
+    for (const auto& model : all) {
+        EXPECT_FALSE(m_graph->isModelError(model));
+    }
+    ASSERT_EQ(sound.size(), 2u);
+    for (const auto& [model, vertices] : sound) {
+        EXPECT_EQ(vertexData(model), vertices) << "a sound model was repaired";
+    }
+}
+
+TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
+    // Nothing changed: no question.
+    {
+        BoxScript script;
+        EXPECT_TRUE(m_mgr->questionSaveAndWait(QString()));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(script.seen.empty());
+    }
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+    ASSERT_TRUE(m_graph->isDirty());
+
+    struct Case {
+        TextId answer;
+        bool goOn;
+        QString notice;
+    };
+    const Case cases[] = {
+        {TextId::DlgNo, true, QString()},
+        {TextId::ToolCancel, false, QString()},
+        // Until project files exist a "Yes" cannot save: the caller keeps the
+        // document.
+        {TextId::DlgYes, false, MissingFeatures::sentence(MissingFeature::ProjectFiles)},
+    };
+    for (const Case& c : cases) {
+        BoxScript script({BoxScript::click(text(c.answer)), BoxScript::click("OK")});
+        EXPECT_EQ(m_mgr->questionSaveAndWait(QString()), c.goOn) << text(c.answer).toStdString();
+        ASSERT_GE(script.seen.size(), 1u);
+        EXPECT_EQ(script.seen[0].title, text(TextId::TitleInformation));
+        EXPECT_EQ(script.seen[0].text, text(TextId::MsgSaveChangesFileBefore));
+        EXPECT_EQ(script.seen[0].buttons, (QStringList{text(TextId::DlgYes), text(TextId::DlgNo),
+                                                       text(TextId::ToolCancel)}));
+        if (c.notice.isEmpty()) {
+            EXPECT_EQ(script.seen.size(), 1u);
+        } else {
+            ASSERT_EQ(script.seen.size(), 2u);
+            EXPECT_EQ(script.seen[1].text, c.notice);
+        }
+    }
+
+    // A busy task thread: "Yes" gives the busy notice and returns at once.
+    BlockingTask blocker;
+    ASSERT_TRUE(blocker.start());
+    BoxScript script({BoxScript::click(text(TextId::DlgYes)), BoxScript::click("OK")});
+    EXPECT_FALSE(m_mgr->questionSaveAndWait(QStringLiteral("Keep it?")));
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].text, QStringLiteral("Keep it?"));
+    EXPECT_EQ(script.seen[1].text, text(TextId::MsgLastTaskProgressPending));
+    blocker.release();
+}
+
+TEST_F(LoadDlgMgrTest, SaveAsExportsTheSceneAsAMeshUnderTheSceneName) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+
+    QString proposed;
+    const QString out = m_tmp.filePath(QStringLiteral("export/cube.stl"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(out).absolutePath()));
+    BoxScript script({BoxScript::choose({out}, &proposed)});
+    m_recorder.clear();
+    m_mgr->saveFileAs();
+    ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::saveTask()));
+    EXPECT_EQ(proposed, QStringLiteral("cube.stl"));
+    EXPECT_EQ(withoutProgress(m_recorder.of(LoadDlgMgr::saveTask())),
+              (std::vector<std::string>{"started save", "finished save", "stoped save"}));
+    const auto mesh =
+        qxmesh::MeshLoader::loadMesh(QFile::encodeName(out).toStdString(), nullptr, nullptr);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->faceCount(), 12u);
+    // The next dialog starts where this one saved.
+    EXPECT_EQ(ConfigMgr::instance()->loadFileDir, QFileInfo(out).absolutePath());
+}
+
+// The dialog's own event loop lets queued requests in: a task that starts
+// meanwhile is told of, and the save is not queued behind its back.
+TEST_F(LoadDlgMgrTest, ATaskStartedWhileTheSaveDialogIsOpenLeavesTheSaveUnqueued) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+    const QString out = file("out.stl");
+    BlockingTask blocker;
+    BoxScript script({[&](QWidget* dialog) {
+                          blocker.start();
+                          BoxScript::choose({out})(dialog);
+                      },
+                      BoxScript::click("OK")});
+    m_recorder.clear();
+    m_mgr->saveFileAs();
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[1].text, text(TextId::MsgLastTaskProgressPending));
+    blocker.release();
+    EXPECT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_recorder.of(LoadDlgMgr::saveTask()).empty());
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(LoadDlgMgrTest, ExportingTreeSupportsAsksFirst) {
+    ASSERT_TRUE(writeCube(file("part.stl"), 0, 0, 0));
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("part.stl")}, load));
+    const GraphMgr::Models all = models();
+    ASSERT_EQ(all.size(), 1u);
+    support::SupportStructure structure;
+    const qxmesh::Vector3 low(-2, -2, 0), high(2, 2, 5);
+    structure.points = {high, low};
+    std::shared_ptr<qxmesh::Mesh> pillar = qxmesh::Simple3DObject::makeCube(4.0f);
+    structure.meshes.emplace_back(pillar, qxmesh::Matrix4::identity);
+    all.front()->addSupport(std::make_shared<graph::Support>(
+        structure, graph::Support::Param(0, 2.0f, 0.6f, 3.6f, -1.0f)));
+    ASSERT_EQ(m_graph->getModelSupportCnt(), 1);
+    // The edit manager answers the support kind of the document: tree,
+    // until supports are edited in the document.
+    ASSERT_EQ(m_graph->getCurrentSupportType(), 0);
+
+    const QString out = file("part.stl");
+    QFile::remove(out);
+    BoxScript script({BoxScript::choose({out}), BoxScript::click("No")});
+    m_recorder.clear();
+    m_mgr->saveFileAs();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[1].title, text(TextId::TitleInformation));
+    EXPECT_EQ(script.seen[1].text, text(TextId::MsgIfModelTreelikeSupport).arg(".stl"));
+    EXPECT_TRUE(m_recorder.events.empty());
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(LoadDlgMgrTest, TheOpenDialogOpensWhatTheModeAcceptsAndWarnsOtherwise) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    QFile project(file("part.qmp"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.close();
+    {
+        BoxScript script(
+            {BoxScript::choose({file("part.qmp"), file("cube.stl")}), BoxScript::click("OK")});
+        EXPECT_FALSE(m_mgr->loadFile());
+        ASSERT_EQ(script.seen.size(), 2u);
+        EXPECT_EQ(script.seen[0].title, text(TextId::TitleSelectFileForLoading));
+        EXPECT_EQ(script.seen[1].title, text(TextId::TitleInformation));
+        EXPECT_EQ(script.seen[1].text, text(TextId::MsgNotSupportOpenMultiple));
+    }
+    QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
+    BoxScript script({BoxScript::choose({file("cube.stl")})});
+    m_recorder.clear();
+    EXPECT_TRUE(m_mgr->loadFile());
+    ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::loadTask()));
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0][0].toString(), file("cube.stl"));
+    EXPECT_EQ(ConfigMgr::instance()->loadFileDir, m_tmp.path());
+}
+
+// The printers' G-code choice: one file of the kinds a printer takes, in a
+// dialog over the window that asked.
+TEST_F(LoadDlgMgrTest, TheGcodeDialogOffersOneJobOverItsParent) {
+    const QString job = file("job.gcode");
+    ASSERT_TRUE(qxtest::writeGcode(job, 3));
+    QWidget owner;
+    QStringList filters;
+    QWidget* parent = nullptr;
+    bool single = false;
+    BoxScript script({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        parent = dialog->parentWidget();
+        single = dialog->fileMode() == QFileDialog::ExistingFile;
+        BoxScript::choose({job})(w);
+    }});
+    QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
+    m_recorder.clear();
+    EXPECT_TRUE(m_mgr->loadGFile(&owner));
+    ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::loadTask()));
+    EXPECT_EQ(filters, QStringList{"*.g *.gcode *.gx"});
+    EXPECT_EQ(parent, &owner);
+    EXPECT_TRUE(single);
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0][0].toString(), job);
+    EXPECT_EQ(withoutProgress(m_recorder.of(LoadDlgMgr::loadTask())),
+              (std::vector<std::string>{"started load", "finished load", "stoped load"}));
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// Closing while the task thread works: a real slice, a real save of a large
+// model and other tasks, with the question answered as a user would.
+
+#include "src/ui/dialogs/TaskAbortMgr.h"
+
+#include "src/back/GraphMgr.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TaskSaveFile.h"
+#include "src/back/TaskSlice.h"
+#include "src/back/TextMgr.h"
+
+#include "support/BoxScript.h"
+#include "support/TaskRecorder.h"
+#include "support/UiTestApp.h"
+#include "support/WorkerModels.h"
+#include "tasks/BlockingTask.h"
+
+#include "engine/qxslicer/src/ConfigParser.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/Simple3DObject.h"
+#include "qxmesh/src/StlParser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using qxtest::TaskRecorder;
+using qxtest::waitFor;
+
+namespace {
+
+QString text(TextId id) {
+    return TextMgr::get(id);
+}
+
+class TaskAbortMgrTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_graph = qxtest::viewFacade();
+        ensureUiApp();
+        ASSERT_TRUE(m_tmp.isValid());
+        m_graph->newProj();
+        m_abort = TaskAbortMgr::instance();
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }, 180000));
+        QCoreApplication::processEvents();
+    }
+
+    // A step that records whether the task thread still worked when the user
+    // answered, then clicks.
+    BoxScript::Step answer(const char* button) {
+        return [this, button](QWidget* box) {
+            m_busyWhenAnswered = TaskMgr::instance()->isBusy();
+            BoxScript::click(QString::fromLatin1(button))(box);
+        };
+    }
+
+    // Starts slicing a 20 mm cube with the build's slicer program.
+    void startSlice() {
+        const QString cube = m_tmp.filePath(QStringLiteral("cube.stl"));
+        ASSERT_TRUE(qxtest::writeCubeStl(cube, 20.0f));
+        const auto models = qxtest::loadOnWorker(cube);
+        ASSERT_EQ(models.size(), 1u);
+        engine::SliceProfile profile;
+        qxslicer::ConfigParser().set_default(profile.config);
+        profile.program = QStringLiteral(QX_APP_DIR "/engine/qxslicer.exe");
+        profile.tempDir = m_tmp.filePath(QStringLiteral("work"));
+        ASSERT_TRUE(QDir().mkpath(profile.tempDir));
+        m_slice.setObjectName(QStringLiteral("slice"));
+        m_slice.setArgs(models, profile, graph::GTimeParam(),
+                        m_tmp.filePath(QStringLiteral("out.gcode")), nullptr, nullptr);
+        m_recorder.clear();
+        ASSERT_TRUE(TaskMgr::instance()->doTask(&m_slice));
+    }
+
+    GraphMgr* m_graph = nullptr;
+    TaskAbortMgr* m_abort = nullptr;
+    QTemporaryDir m_tmp;
+    TaskRecorder m_recorder;
+    TaskSlice m_slice;
+    std::atomic<bool> m_busyWhenAnswered{false};
+};
+
+TEST_F(TaskAbortMgrTest, AnIdleThreadOrAnotherTaskLetsTheCallerGoOnUnasked) {
+    BoxScript script;
+    EXPECT_TRUE(m_abort->abortAll());
+    EXPECT_TRUE(m_abort->abortCom(3));
+
+    BlockingTask load;
+    ASSERT_TRUE(load.start());
+    EXPECT_TRUE(m_abort->abortAll());
+    EXPECT_TRUE(m_abort->abortCom(-1));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(script.seen.empty());
+    // Not aborted: it runs on.
+    EXPECT_TRUE(TaskMgr::instance()->isBusy());
+    EXPECT_FALSE(load.abortRequested());
+}
+
+TEST_F(TaskAbortMgrTest, NoKeepsASliceRunning) {
+    startSlice();
+    BoxScript script({answer("No")});
+    EXPECT_FALSE(m_abort->abortAll());
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0].title, text(TextId::TitleInformation));
+    EXPECT_EQ(script.seen[0].text, text(TextId::MsgSliceTaskProgressAbort));
+    ASSERT_TRUE(m_busyWhenAnswered) << "the slice ended before the question was answered";
+    EXPECT_TRUE(TaskMgr::instance()->isBusy());
+    TaskMgr::instance()->abortTask();
+    EXPECT_TRUE(m_recorder.waitStoped(m_slice, 1, 180000));
+}
+
+TEST_F(TaskAbortMgrTest, YesAbortsASliceAndReturnsOnceItHasStopped) {
+    startSlice();
+    BoxScript script({answer("Yes")});
+    EXPECT_TRUE(m_abort->abortAll());
+    ASSERT_TRUE(m_busyWhenAnswered) << "the slice ended before the question was answered";
+    EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    ASSERT_TRUE(m_recorder.waitStoped(m_slice));
+    std::vector<std::string> ends;
+    for (const std::string& e : m_recorder.events) {
+        if (e.rfind("updated", 0) != 0) {
+            ends.push_back(e);
+        }
+    }
+    EXPECT_EQ(ends, (std::vector<std::string>{"started slice", "aborted slice", "stoped slice"}));
+}
+
+// A save cannot be aborted: "Yes" waits until the file is complete, so a
+// close that follows never cuts it short.
+TEST_F(TaskAbortMgrTest, YesDuringASaveReturnsOnlyOnceTheFileIsComplete) {
+    // Large enough that writing it outlasts the question.
+    std::shared_ptr<qxmesh::Mesh> torus = qxmesh::Simple3DObject::makeTorus(40, 10, 400, 400);
+    const size_t faces = torus->faceCount();
+    qxmesh::MeshList meshes;
+    meshes.emplace_back(torus, qxmesh::Matrix4::identity);
+    const QString big = m_tmp.filePath(QStringLiteral("torus.stl"));
+    ASSERT_EQ(
+        qxmesh::STLParser().saveMesh(QFile::encodeName(big).toStdString(), meshes, true, nullptr),
+        0);
+    ASSERT_EQ(m_graph->loadModel(big, graph::ET_RIGHT, nullptr, nullptr), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_graph->getModelCnt(), 1);
+
+    TaskSaveFile save;
+    save.setObjectName(QStringLiteral("save"));
+    const QString out = m_tmp.filePath(QStringLiteral("out.stl"));
+    QImage none;
+    save.setFileName(none, out, true);
+    BoxScript script({answer("Yes")});
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&save));
+    EXPECT_TRUE(m_abort->abortAll());
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0].text, text(TextId::MsgSavingFileTaskProgress));
+    ASSERT_TRUE(m_busyWhenAnswered) << "the save ended before the question was answered";
+    EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    // A binary STL: header, count and 50 bytes a face.
+    EXPECT_EQ(QFileInfo(out).size(), qint64(84 + 50 * faces));
+}
+
+} // namespace
