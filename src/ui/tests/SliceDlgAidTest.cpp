@@ -99,15 +99,20 @@ protected:
         PathMgr::instance()->appTempDir = m_tempDir;
     }
 
-    // Runs the slice request and waits for the task thread to finish.
+    // Runs the slice request and waits until the GUI thread has the task's
+    // last signal, so the result has been handled.
     bool slice(SliceProfile profile) {
+        bool stopped = false;
+        const QMetaObject::Connection c =
+            QObject::connect(TaskMgr::instance(), &TaskMgr::taskStoped, m_dialog.get(),
+                             [&](TaskBase* t) { stopped = stopped || t == &m_aid->sliceTask(); });
         BoxScript none(slicetest::answers({}));
         const bool started = SliceRequest::run(m_dialog.get(), profile, m_materials);
         EXPECT_TRUE(none.seen.empty()) << none.seen.front().text.toStdString();
         if (started) {
-            EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 180000));
-            QCoreApplication::processEvents();
+            EXPECT_TRUE(qxtest::waitFor([&] { return stopped; }, 180000));
         }
+        QObject::disconnect(c);
         return started;
     }
 
@@ -227,9 +232,9 @@ TEST_F(SliceDlgAidTest, AnEditOrAnotherJobRemovesTheResultLoadingItselfKeepsIt) 
 
     ASSERT_TRUE(slice(m_standard));
     qxtest::TaskRecorder recorder;
+    QSignalSpy loaded(m_graph, &GraphMgr::gcodeLoaded);
     m_aid->loadTmpGcode();
-    ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 60000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(qxtest::waitFor([&] { return loaded.count() == 1; }, 60000));
     EXPECT_EQ(m_graph->getGcodeFileName(), preview);
     EXPECT_TRUE(m_aid->tmpGcodeValid());
     EXPECT_EQ(removed.count(), 1);
