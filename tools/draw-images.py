@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Draws the interface's small pictures (message-box icons, arrows, check
-boxes, radio buttons, spin-box buttons, the slider handle) as PNG files.
+boxes, radio buttons, spin-box buttons, the slider handle) as PNG files, and
+in the sub-folder overlay/ those of the panels over the 3-D view (slice
+button, view and rotate buttons, the G-code panels' check boxes and spin-box
+arrows), and in gcodepanels/ the strips of the G-code info and text panels.
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -207,13 +210,125 @@ def slider_handle():
         (circle(12, 12, 9), hexcol(ACCENT)), (circle(12, 12, 7.4), WHITE), (circle(12, 12, 3.5), hexcol(ACCENT))])
 
 
+GLYPH = "#70778d"
+STOP = "#fe556c"
+
+
+def slice_buttons():
+    s, c = 24, 12.0
+    play = polygon([(9.5, 7), (17.5, 12), (9.5, 17)])
+    square = rrect(8, 8, 16, 16, 1.2)
+    for name, colour, glyph in (("start", ACCENT, play), ("stop", STOP, square)):
+        yield "gcode_" + name, render(s, s, [(circle(c, c, 11), hexcol(colour)), (glyph, WHITE)])
+        # On the pressed (accent or red) background: the glyph in white.
+        yield "gcode_%sPress" % name, render(s, s, [(ring(c, c, 11, 1.6), WHITE), (glyph, WHITE)])
+        for theme, grey in (("Dark", "#d9dbde"), ("Light", "#7a7a7a")):
+            yield "gcode_%sDisable%s" % (name, theme), render(s, s, [
+                (circle(c, c, 11), hexcol(grey)), (glyph, hexcol("#f0f0f0"))])
+
+
+def view_buttons():
+    w, h = 72, 48
+    # The face of a box the camera looks at, marked on a square.
+    x0, y0, x1, y1 = 24, 12, 48, 36
+    marks = {
+        "top": rrect(x0, y0, x1, y0 + 7, 1.5),
+        "bottom": rrect(x0, y1 - 7, x1, y1, 1.5),
+        "left": rrect(x0, y0, x0 + 7, y1, 1.5),
+        "right": rrect(x1 - 7, y0, x1, y1, 1.5),
+        "front": rrect(x0 + 6, y0 + 6, x1 - 6, y1 - 6, 1.5),
+        "back": ring(36, 24, 7, 2.2),
+    }
+    states = {"": ("#ffffff", "#dfe2e5", GLYPH), "Hover": ("#ffffff", HOVER, HOVER),
+              "Press": (ACCENT, ACCENT, "#ffffff")}
+    for view, mark in marks.items():
+        for state, (fill, border, glyph) in states.items():
+            yield "view-%s%s" % (view, state), render(w, h, [
+                (rrect(0.5, 0.5, w - 0.5, h - 0.5, 4), hexcol(border)),
+                (rrect(1.5, 1.5, w - 1.5, h - 1.5, 3), hexcol(fill)),
+                (rrect(x0, y0, x1, y1, 2), hexcol(glyph)),
+                (rrect(x0 + 1.6, y0 + 1.6, x1 - 1.6, y1 - 1.6, 1), hexcol(fill)),
+                (mark, hexcol(glyph))])
+
+
+def turn_arrow(degrees, colour, fill=None):
+    # An arc of the turn with its arrow head, on a round 32 x 32 button.
+    s, c, r = 32, 16.0, 8.5
+    start = 90 - degrees
+    end_angle = math.radians(90)
+    ex, ey = c + r * math.cos(end_angle), c - r * math.sin(end_angle)
+    layers = []
+    if fill:
+        layers.append((circle(c, c, 15.5), hexcol(fill)))
+    layers.append((arc(c, c, r, 2.2, start, 90), hexcol(colour)))
+    layers.append((polygon([(ex - 4.5, ey - 4), (ex + 1.5, ey), (ex - 4.5, ey + 4)]), hexcol(colour)))
+    if degrees == 180:
+        layers.append((polyline([(c, c - 3), (c, c + 3)], 1.6), hexcol(colour)))
+    return render(s, s, layers)
+
+
+def rotate_buttons():
+    yield "rotate-90", turn_arrow(270, GLYPH)
+    yield "rotate-180", turn_arrow(180, GLYPH)
+    axis_colours = {"x": "#e5484d", "y": "#2fb344", "z": "#3b8beb"}
+    for axis, colour in axis_colours.items():
+        turns = (90, 180) if axis != "z" else (90,)
+        for turn in turns:
+            degrees = 270 if turn == 90 else 180
+            yield "rotate-%s%dHover" % (axis, turn), turn_arrow(degrees, colour)
+            yield "rotate-%s%dPress" % (axis, turn), turn_arrow(degrees, "#ffffff", colour)
+
+
+def gcode_controls():
+    s = 16
+    box = lambda: rrect(0.5, 0.5, s - 0.5, s - 0.5, 3)
+    inner = lambda: rrect(1.6, 1.6, s - 1.6, s - 1.6, 2)
+    themes = {"dark": ("#5b6070", "#232732", "#ffffff"), "light": (GREY_BORDER, "#ffffff", "#70778d")}
+    states = {"": None, "_hover": HOVER, "_press": PRESS, "_disable": DISABLED}
+    for theme, (border, fill, arrow) in themes.items():
+        for state, col in states.items():
+            yield "gcode_checkbox_normal%s_%s" % (state, theme), render(s, s, [
+                (box(), hexcol(col or border)), (inner(), hexcol(fill))])
+            yield "gcode_checkbox_active%s_%s" % (state, theme), render(s, s, [
+                (box(), hexcol(col or ACCENT)), (polyline([(4, 8.2), (7, 11.2), (12, 5.4)], 1.9), WHITE)])
+            tint = {"": arrow, "_hover": HOVER, "_press": ACCENT,
+                    "_disable": "#5b6070" if theme == "dark" else "#c1c1c1"}[state]
+            yield "gcode_up%s_%s" % (state, theme), render(8, 4, [
+                (polyline([(1, 3.5), (4, 0.8), (7, 3.5)], 1.2), hexcol(tint))])
+            yield "gcode_down%s_%s" % (state, theme), render(8, 4, [
+                (polyline([(1, 0.5), (4, 3.2), (7, 0.5)], 1.2), hexcol(tint))])
+
+
+def gcode_panel_buttons():
+    # The info panel's "more" strip (down: open the details, up: close them)
+    # and the text panel's hide strip.
+    themes = {"dark": ("#ffffff", "#5b6070"), "light": ("#70778d", "#c1c1c1")}
+    for theme, (normal, disable) in themes.items():
+        yield "gcode_moreinfo_%s" % theme, chevron(12, 6, normal)
+        yield "gcode_moreinfo_disable_%s" % theme, chevron(12, 6, disable)
+        yield "gcode_moreinfo_checked_%s" % theme, chevron(12, 6, normal, up=True)
+        yield "gcode_moreinfo_checked_disable_%s" % theme, chevron(12, 6, disable, up=True)
+        yield "gcode_hideGText_%s" % theme, chevron(12, 6, normal, up=True)
+    yield "gcode_moreinfo_hover", chevron(12, 6, HOVER)
+    yield "gcode_moreinfo_press", chevron(12, 6, ACCENT)
+    yield "gcode_moreinfo_checked_hover", chevron(12, 6, HOVER, up=True)
+    yield "gcode_moreinfo_checked_press", chevron(12, 6, ACCENT, up=True)
+    yield "gcode_hideGText_hover", chevron(12, 6, HOVER, up=True)
+    yield "gcode_hideGText_press", chevron(12, 6, ACCENT, up=True)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
-    os.makedirs(out, exist_ok=True)
-    for group in (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle):
-        for name, (w, h, rgba) in group():
-            with open(os.path.join(out, name + ".png"), "wb") as f:
-                f.write(png_bytes(w, h, rgba))
+    groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
+              os.path.join(out, "overlay"): (slice_buttons, view_buttons, rotate_buttons,
+                                             gcode_controls),
+              os.path.join(out, "gcodepanels"): (gcode_panel_buttons,)}
+    for folder, drawers in groups.items():
+        os.makedirs(folder, exist_ok=True)
+        for group in drawers:
+            for name, (w, h, rgba) in group():
+                with open(os.path.join(folder, name + ".png"), "wb") as f:
+                    f.write(png_bytes(w, h, rgba))
 
 
 if __name__ == "__main__":

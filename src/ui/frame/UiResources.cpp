@@ -5,6 +5,8 @@
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void registerImages() {
     Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(overlay);
+    Q_INIT_RESOURCE(gcodepanels);
 }
 
 void initUiResources() {

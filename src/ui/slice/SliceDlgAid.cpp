@@ -1,5 +1,6 @@
 #include "src/ui/slice/SliceDlgAid.h"
 
+#include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
@@ -8,6 +9,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/slice/FileNameValidator.h"
@@ -28,6 +30,9 @@ constexpr qint64 kGxHeaderSize = 58;
 constexpr int kGxOffsetAt = 24;
 constexpr qint64 kCopyChunk = 65536;
 
+// Longest file names a printer shows: X3G jobs and the rest.
+constexpr int kX3gNameLimit = 30;
+constexpr int kNameLimit = 36;
 // Sent names: base, point and suffix within 36 bytes.
 constexpr int kSendNameLimit = 35;
 
@@ -190,6 +195,57 @@ void SliceDlgAid::loadTmpGcode() {
         return;
     }
     startLoad();
+}
+
+void SliceDlgAid::exportTmpGcode() {
+    if (!tmpGcodeValid()) {
+        return;
+    }
+    GraphMgr* g = GraphMgr::instance();
+    const bool x3g = g->getX3gExtList().contains(QFileInfo(m_previewPath).suffix());
+    QString path;
+    if (!getSaveName(path, x3g, mainWnd())) {
+        return;
+    }
+    if (removeFailed(path)) {
+        showError(TextMgr::get(TextId::MsgFailedRemoveFileTry).arg(path));
+        return;
+    }
+    if (g->getGcodeExtList().contains(lowerSuffix(path))) {
+        extractGcode(m_previewPath, path);
+        return;
+    }
+    QFile source(m_previewPath);
+    if (!source.copy(path)) {
+        showError(source.errorString());
+    }
+}
+
+bool SliceDlgAid::getSaveName(QString& path, bool x3g, QWidget* parent) {
+    const QString filter = getFilter(x3g);
+    path = LoadDlgMgr::instance()->getSaveFileName(filter, parent);
+    const int limit = x3g ? kX3gNameLimit : kNameLimit;
+    while (QFileInfo(path).fileName().toUtf8().size() > limit) {
+        const QFileInfo info(path);
+        const QString shortName = getShortName(info, limit);
+        const QString text = x3g ? TextMgr::get(TextId::MsgFilenameTooLongShow)
+                                       .arg(UiStateMgr::instance()->machine()->name, shortName)
+                                 : TextMgr::get(TextId::MsgFileNameOver36).arg(shortName);
+        if (MsgBox::question(parent, TextMgr::get(TextId::TitleInformation), text) ==
+            QMessageBox::Yes) {
+            const QString shortPath = info.dir().filePath(shortName);
+            if (!QFile::exists(shortPath) ||
+                MsgBox::question(
+                    parent, TextMgr::get(TextId::TitleWarning),
+                    TextMgr::get(TextId::MsgFileAlreadyExistsOverwrite).arg(shortPath)) ==
+                    QMessageBox::Yes) {
+                path = shortPath;
+                break;
+            }
+        }
+        path = LoadDlgMgr::instance()->getSaveFileName(filter, parent);
+    }
+    return !path.isEmpty();
 }
 
 QString SliceDlgAid::getFilter(bool x3g) {

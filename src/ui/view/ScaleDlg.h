@@ -1,0 +1,61 @@
+#pragma once
+
+#include "src/ui/view/SideMenuDlg.h"
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+
+// The scale tool panel: per axis the picked models' size (mm or inch) and
+// their scale in percent since the last reset; a typed size or percentage
+// scales the models, uniformly or along that axis alone. "Maximum" scales
+// them up to the largest size the build volume holds.
+class ScaleDlg : public SideMenuDlg {
+    Q_OBJECT
+public:
+    explicit ScaleDlg(QWidget* parent);
+
+    QDoubleSpinBox* sizeBox(int axis) const { return m_sizeBoxes[axis]; }
+    QDoubleSpinBox* percentBox(int axis) const { return m_percentBoxes[axis]; }
+    QCheckBox* uniformBox() const { return m_uniformBox; }
+    QCheckBox* inchBox() const { return m_inchBox; }
+    QPushButton* maximumButton() const { return m_maximumBtn; }
+
+    // Shown units per millimetre: 0.03937008 in inches, else 1.
+    float getSizeFactor() const;
+    // The scale factor of an edit, or 0 when the edit is to be ignored: a
+    // typed size over a picked extent of zero (a flat model) has no finite
+    // factor.
+    static float factorForSize(double typed, float pickedSize, float sizeFactor);
+
+public slots:
+    void translate();
+    void onScaleX();
+    void onScaleY();
+    void onScaleZ();
+    void onInchMmChanged();
+    void onModelUpdated();
+    void onUiModeChanged(int mode, int lastMode);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void initialize();
+    void setupLayout();
+    void connectEvent();
+    void scaleAxis(int axis, QObject* sender);
+    // Writes the boxes from the scene; callers hold the updating flag.
+    void updateSpinVal();
+    void resetFromScene();
+
+    QLabel* m_labels[3];
+    QDoubleSpinBox* m_sizeBoxes[3];
+    QDoubleSpinBox* m_percentBoxes[3];
+    QCheckBox* m_uniformBox;
+    QCheckBox* m_inchBox;
+    QPushButton* m_maximumBtn;
+    float m_percents[3] = {100, 100, 100};
+    bool m_updating = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "src/ui/view/OverlayBaseWgt.h"
+
+class OverlayTitleWgt;
+class QLabel;
+class QStackedLayout;
+
+// The popup tool panel of the side menu: a white panel with a title line and
+// an arrow on its right edge pointing at the button that opened it. Derived
+// panels lay out their controls on concentWidget(); a pick-dependent panel
+// shows a hint in their place while no model is picked.
+class SideMenuDlg : public OverlayBaseWgt {
+    Q_OBJECT
+public:
+    SideMenuDlg(QWidget* parent, bool pickDependent);
+
+    void initialize();
+    QWidget* concentWidget() const { return m_content; }
+    QWidget* emptyPage() const { return m_emptyPage; }
+    QLabel* hintLabel() const { return m_hint; }
+    OverlayTitleWgt* titleWidget() const { return m_titleWgt; }
+    QWidget* currentPage() const;
+    void setTitle(const QString& title);
+    // Places the panel so that its arrow's tip is at (tip.x - 1, tip.y), in
+    // the parent's coordinates.
+    void moveByArrowPos(const QPoint& tip);
+
+    // 2r + 325 px for the font size indices 0 and 1, 2r + 400 px for 2.
+    static int widthFor(int fontSize, int shadowRadius);
+    // Edits of the document wait while a task reads it on the task thread:
+    // the graph library has no locks.
+    static bool editsBlocked();
+
+public slots:
+    void translate();
+    void onFontSizeChanged(int size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setupLayout();
+    void connectEvent(bool pickDependent);
+    void showPageOfPick();
+
+    OverlayTitleWgt* m_titleWgt;
+    QStackedLayout* m_stack;
+    QWidget* m_emptyPage;
+    QLabel* m_hint;
+    QWidget* m_content;
+    int m_arrowSize = 6;
+    bool m_pickDependent;
+};

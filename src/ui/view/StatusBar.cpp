@@ -1,0 +1,79 @@
+#include "src/ui/view/StatusBar.h"
+
+#include "src/back/MainWndAid.h"
+#include "src/back/TaskBase.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/StyleSheetMgr.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+StatusBar::StatusBar(QWidget* parent)
+    : QWidget(parent), m_label(new QLabel), m_barHolder(new QWidget), m_bar(new QProgressBar) {
+    initialize();
+    setupLayout();
+    connectEvent();
+    onUiThemeTypeChanged(UiStateMgr::instance()->uiThemeType());
+}
+
+void StatusBar::initialize() {
+    m_barHolder->setFixedSize(500, 6);
+    m_bar->setFixedSize(500, 6);
+    m_bar->setStyleSheet(StyleSheetMgr::progressBar1("#393e4d"));
+    m_label->setAlignment(Qt::AlignCenter);
+    m_bar->setTextVisible(false);
+    m_bar->hide();
+}
+
+void StatusBar::setupLayout() {
+    auto* holder = new QVBoxLayout(m_barHolder);
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->addWidget(m_bar);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(20);
+    layout->addWidget(m_label);
+    layout->addWidget(m_barHolder);
+}
+
+void StatusBar::connectEvent() {
+    TaskMgr* tasks = TaskMgr::instance();
+    connect(tasks, &TaskMgr::taskErrored, this, &StatusBar::onTaskErrored);
+    connect(tasks, &TaskMgr::taskStarted, this, &StatusBar::onTaskStarted);
+    connect(tasks, &TaskMgr::taskStoped, this, &StatusBar::onTaskStoped);
+    connect(tasks, &TaskMgr::taskUpdated, this, &StatusBar::onTaskUpdated);
+    connect(UiStateMgr::instance(), &UiStateMgr::uiThemeTypeChanged, this,
+            [this](int theme) { onUiThemeTypeChanged(theme); });
+}
+
+void StatusBar::onTaskStarted(TaskBase* task) {
+    show();
+    m_label->setText(task ? task->description() : QString());
+    m_bar->hide();
+    adjustSize();
+}
+
+void StatusBar::onTaskUpdated(TaskBase*, TaskStatus status) {
+    m_label->setText(status.text);
+    if (status.percent >= 0) {
+        m_bar->show();
+        m_bar->setValue(status.percent);
+    }
+    adjustSize();
+}
+
+void StatusBar::onTaskStoped(TaskBase*) {
+    hide();
+}
+
+void StatusBar::onTaskErrored(TaskBase*, TaskError error) {
+    MsgBox::critical(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleError), error.text);
+}
+
+void StatusBar::onUiThemeTypeChanged(int theme) {
+    m_label->setStyleSheet(theme != 0 ? "QLabel{color: white;}" : "QLabel{color: #333333;}");
+}
