@@ -2,6 +2,8 @@
 
 #include "src/back/Singleton.h"
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
