@@ -33,6 +33,11 @@ bool isBlank(char c) {
     return qxmesh::meshfile::isSpace(c);
 }
 
+// A command word without parameters ends at a blank or at the line's end.
+bool endsWord(char c) {
+    return c == '\0' || isBlank(c);
+}
+
 // atoi without its undefined overflow: blanks, a sign, digits; the value is
 // held at the ends of int.
 int readInt(const char* text) {
@@ -170,6 +175,8 @@ void GcodeParser::reset() {
         m_headerFilament[index] = 0.0;
     }
     m_feed = FLT_MAX;
+    m_relativeXyz = false;
+    m_relativeE = false;
     m_extruderIndex = 0;
     m_layerValue = 0.2f;
     m_extrudeRatio = 1.0f;
@@ -409,8 +416,18 @@ void GcodeParser::parseCommand(const char* text) {
             parseG92(c + 3);
             pushGcodeCommand();
         } else {
+            // G90 and G91 set every axis, E among them, as the firmware does;
+            // an M82 or M83 after them sets E alone.
+            if (c[1] == '9' && (c[2] == '0' || c[2] == '1') && endsWord(c[3])) {
+                m_relativeXyz = c[2] == '1';
+                m_relativeE = m_relativeXyz;
+            }
             pushGcodeCommand();
         }
+    } else if (c[0] == 'M' && c[1] == '8' && (c[2] == '2' || c[2] == '3') && endsWord(c[3])) {
+        // Extrusion modes mean the same in every flavour.
+        m_relativeE = c[2] == '3';
+        pushGcodeCommand();
     } else if (m_flavor == 0) {
         parseCommandKestrovane(c);
     } else {
@@ -419,13 +436,28 @@ void GcodeParser::parseCommand(const char* text) {
 }
 
 void GcodeParser::parseG1(const char* params) {
-    parseValue(params, 'X', m_current[0]);
-    parseValue(params, 'Y', m_current[1]);
-    parseValue(params, 'Z', m_current[2]);
+    static const char kAxes[3] = {'X', 'Y', 'Z'};
+    for (int axis = 0; axis < 3; ++axis) {
+        float value;
+        if (!parseValue(params, kAxes[axis], value))
+            continue;
+        if (!m_relativeXyz) {
+            m_current[axis] = value;
+        } else if (m_current[axis] != FLT_MAX) {
+            // A relative move from a position never given leads nowhere known;
+            // one that leaves the float range is not known either.
+            const float at = m_current[axis] + value;
+            m_current[axis] = std::isfinite(at) ? at : FLT_MAX;
+        }
+    }
     parseValue(params, 'F', m_feed);
+    // Positions are kept absolute whatever the file's mode, so everything
+    // after the reader (split, estimate, preview) sees one kind of move.
     double e;
     int structure = GS_TRAVEL;
     if (parseValue(params, 'E', e)) {
+        if (m_relativeE)
+            e += m_rawE[m_extruderIndex];
         structure = m_rawE[m_extruderIndex] > e ? GS_RETRACTION : m_structure;
         m_rawE[m_extruderIndex] = e;
     }

@@ -20,6 +20,9 @@ class GcodeFile;
 // about itself: comment settings, print range (M118, Q603), frame mode
 // (M109), extruder changes and, for "gx", the header's time and filament.
 //
+// Moves written relative (G91, M83) are added up as a printer does, so every
+// record holds absolute positions whatever mode the file was written in.
+//
 // Two flavours: the maker's own (the start) and Marlin, chosen by a
 // ";gcode_flavor:" comment at any line; they differ in how tool changes and
 // the print range are written.
@@ -97,6 +100,9 @@ private:
     double m_eOffset[2];
     double m_rawE[2];
     float m_feed;
+    // G91 (X, Y and Z) and M83 or G91 (E): the file's moves are offsets.
+    bool m_relativeXyz;
+    bool m_relativeE;
     int m_extruderIndex;
     float m_layerValue;
     float m_extrudeRatio;
