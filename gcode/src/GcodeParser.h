@@ -72,6 +72,11 @@ private:
     bool parseStructureNew(const char* text);
     bool parseStructureOld(const char* text);
     void parseG1(const char* params);
+    // G2 (clockwise) and G3: one record per segment of the arc.
+    void parseArc(const char* params, bool clockwise);
+    // Takes a move's words into the position, feed and filament; gives the
+    // move's structure.
+    int readMove(const char* params);
     void parseG92(const char* params);
     void parseCommandKestrovane(const char* text);
     void parseCommandMarlin(const char* text);
