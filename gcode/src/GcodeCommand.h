@@ -113,6 +113,10 @@ static_assert(sizeof(GcodeCommand) == 25, "a record is 25 bytes");
 class GcodeCommandStore {
 public:
     std::vector<GcodeCommand, BulkAllocator<GcodeCommand>> commands;
+    // The records of layer comments other slicers write (";LAYER:",
+    // ";LAYER_CHANGE"), in order: where a spiral climbs without a flat layer,
+    // they say where its layers begin.
+    std::vector<size_t> layerComments;
 
     // Every kLinesPerMark-th line start is kept, so that a line is found by
     // passing at most that many lines from the nearest mark.

@@ -392,6 +392,9 @@ void GcodeParser::parseComment(const char* text) {
     } else if (const char* ratio = trimStart(text, ";extrude_ratio:")) {
         m_extrudeRatio = readGcodeNumber(ratio);
         appendPathRun();
+    } else if (trimStart(text, ";LAYER:") || trimStart(text, ";LAYER_CHANGE")) {
+        // The record pushed for this line comes next.
+        m_store->layerComments.push_back(m_store->commands.size());
     }
 }
 

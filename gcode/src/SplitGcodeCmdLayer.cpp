@@ -44,19 +44,56 @@ void SplitGcodeCmdLayer::splitCmds(const GcodeCommandSpan& commands,
     procUnnormalPathWidthLayer(layers);
 }
 
+namespace {
+
+// A move of a spiral (a vase): it extrudes along the wall while Z climbs.
+// Flat layers never climb while they extrude, so their cuts stay as they are.
+bool isSpiralMove(const G1Command* previous, const G1Command& move) {
+    if (!previous || move.e - previous->e < kNoExtrusion || !(move.z > previous->z))
+        return false;
+    const float dx = move.x - previous->x, dy = move.y - previous->y;
+    return std::sqrt(dx * dx + dy * dy) > kSamePoint;
+}
+
+} // namespace
+
 void SplitGcodeCmdLayer::makeLayers(const GcodeCommandSpan& commands,
                                     std::vector<LayerCommand>& layers) {
     LayerCommand layer;
     float layerZ = FLT_MAX;
     G1Command previous;
     bool hasPrevious = false;
+    // A spiral is cut where the file's layer comments say, or else each time
+    // it has climbed one layer height (that of the last flat layer) above the
+    // layer's start, never at each of its moves.
+    static const std::vector<size_t> kNoComments;
+    const std::vector<size_t>& comments =
+        commands.store() ? commands.store()->layerComments : kNoComments;
+    auto nextComment = std::lower_bound(comments.begin(), comments.end(), commands.first());
+    bool commentSeen = false;
+    bool commentPending = false;
+    float band = kDefaultHeight;
     for (size_t i = 0; i < commands.size(); ++i) {
+        for (; nextComment != comments.end() && *nextComment <= commands.index(i); ++nextComment) {
+            if (*nextComment == commands.index(i))
+                commentSeen = commentPending = true;
+        }
         if (!commands[i].isG1()) {
             pushCmd(layer, commands, i);
             continue;
         }
         const G1Command move = commands[i].g1();
-        if (isNewLayer(hasPrevious ? &previous : nullptr, move, layerZ)) {
+        const G1Command* before = hasPrevious ? &previous : nullptr;
+        bool cut;
+        if (layerZ != FLT_MAX && isSpiralMove(before, move)) {
+            cut = commentSeen ? commentPending : move.z - layerZ >= band - kSameHeight;
+        } else {
+            cut = isNewLayer(before, move, layerZ);
+            if (cut && layerZ != FLT_MAX && move.z - layerZ > kMinRise)
+                band = move.z - layerZ;
+        }
+        if (cut) {
+            commentPending = false;
             // Before the first layer starts nothing is moved out, so the
             // start code stays with the first layer.
             if (layerZ != FLT_MAX) {
