@@ -14,7 +14,8 @@ namespace graph {
 class GcodeFile;
 
 // Reads a G-code file, or a packed "gx" file (a 58-byte header, thumbnails,
-// then G-code), into one record per line, grouped into layers by the
+// then G-code), into one record per line (an arc, G2 or G3, gives one per
+// segment), grouped into layers by the
 // ";layer:" comments the slicer writes; a file without them comes out as one
 // layer of one run. Beside the layers it collects what the file declares
 // about itself: comment settings, print range (M118, Q603), frame mode
@@ -28,7 +29,8 @@ class GcodeFile;
 // the print range are written.
 //
 // One parser serves one load. The file is read whole and parsed in one pass:
-// O(file size), one allocation for the text and one for the records.
+// O(file size), one allocation for the text and one for the records (more
+// only when arcs add records).
 class GcodeParser {
 public:
     GcodeParser();
