@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace graph {
 
@@ -29,6 +31,32 @@ const float kRefShare = 0.1f;
 const float kRefMeanShare = 0.25f;
 // A layer wider than the mean by this ratio may span two heights.
 const float kWideRatio = 1.1f;
+
+// Sorts positive finite floats by their bits, which order as the values do:
+// three counting passes of 11 bits, O(n), where a comparison sort of every
+// layer's widths was most of the split's time. The order is that of
+// std::sort, so the widths chosen are the same.
+void sortPositive(std::vector<float>& values) {
+    if (values.size() < 256) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    std::vector<uint32_t> keys(values.size()), spare(values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        std::memcpy(&keys[i], &values[i], sizeof(float));
+    for (int shift = 0; shift < 32; shift += 11) {
+        size_t counts[2049] = {};
+        for (uint32_t key : keys)
+            ++counts[((key >> shift) & 2047) + 1];
+        for (size_t b = 1; b < 2049; ++b)
+            counts[b] += counts[b - 1];
+        for (uint32_t key : keys)
+            spare[counts[(key >> shift) & 2047]++] = key;
+        keys.swap(spare);
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        std::memcpy(&values[i], &keys[i], sizeof(float));
+}
 
 float distance(const G1Command& a, const G1Command& b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
@@ -171,7 +199,8 @@ std::vector<float> SplitGcodeCmdLayer::getPathWidths(const LayerCommand& layer, 
 std::vector<float> SplitGcodeCmdLayer::getPathWidthSet(const LayerCommand& layer,
                                                        G1Command& previous, bool& hasPrevious) {
     std::vector<float> widths = getPathWidths(layer, previous, hasPrevious);
-    std::sort(widths.begin(), widths.end());
+    // Every width is within (kMinWidth, kMaxWidth): positive and finite.
+    sortPositive(widths);
     size_t groupFirst = 0;
     for (size_t i = 1; i < widths.size(); ++i) {
         if (widths[i] / widths[groupFirst] < kSameWidth)

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -180,6 +183,38 @@ TEST(SplitGcodeCmdLayer, ReferenceWidthIsTheCommonWidth) {
     noPrevious = false;
     LayerCommand travel{PathCommand{0.2f, parseRun("G1 X0 Y0 Z0.2\nG1 X10\n")}};
     EXPECT_EQ(splitter.getRefPathWidth(travel, none, noPrevious), 0.0f);
+}
+
+TEST(SplitGcodeCmdLayer, SortsTheWidthsOfALargeLayerAsAComparisonSortDoes) {
+    // Enough paths that the widths are sorted by their bits; the set must be
+    // the one a plain sort and grouping give.
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> width(0.2, 0.9);
+    for (int paths : {200, 3000}) {
+        SCOPED_TRACE(paths);
+        double e = 0;
+        std::string text = "G1 X0 Y0 Z0.2\n";
+        for (int i = 1; i <= paths; ++i) {
+            e += width(rng) * 10.0 * 0.2 / 2.4052875;
+            text += line("G1 X%.0f Y%.0f E%.5f\n", 10.0 * (i % 2), 0.0 + i, e);
+        }
+        LayerCommand layer{PathCommand{0.2f, parseRun(text)}};
+        SplitGcodeCmdLayer splitter;
+        G1Command previous;
+        bool hasPrevious = false;
+        std::vector<float> expected = splitter.getPathWidths(layer, previous, hasPrevious);
+        ASSERT_EQ(expected.size(), size_t(paths));
+        std::sort(expected.begin(), expected.end());
+        size_t first = 0;
+        for (size_t i = 1; i < expected.size(); ++i) {
+            if (expected[i] / expected[first] < 1.01f)
+                expected[i] = expected[first];
+            else
+                first = i;
+        }
+        hasPrevious = false;
+        EXPECT_EQ(splitter.getPathWidthSet(layer, previous, hasPrevious), expected);
+    }
 }
 
 TEST(SplitGcodeCmdLayer, CutsASpiralByItsLayerCommentsOrByOneLayerHeight) {
