@@ -25,6 +25,10 @@ FrameModeMenu::FrameModeMenu(QWidget* parent) : DropShadowWgt<QMenu>(parent) {
 
 void FrameModeMenu::initialize() {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    // The rounded panel and its shadow are painted by the base; the style's
+    // own menu panel would cover them, and the entries keep inside the
+    // shadow margin.
+    setStyleSheet("QMenu{background-color:transparent;border:none;padding:14px 10px;}");
     const int current = GraphMgr::instance()->getFrameMode();
     for (int mode = 0; mode < 3; ++mode) {
         QAction* action = addAction(TextMgr::get(kEntries[mode]));
