@@ -326,14 +326,14 @@ def bar_buttons():
 
 def cut_buttons():
     # The cut directions on a 24 x 24 glyph: a plane seen edge-on across a
-    # box, normal to X, Y or Z, and a free line for the manual cut.
+    # box, normal to X, Y or Z, and a freehand stroke for the manual cut.
     s = 24
     cube = [rrect(6, 6, 18, 18, 1.5)]
     planes = {
         "x": polyline([(12, 2), (12, 22)], 1.8),
         "y": polyline([(3, 18), (21, 6)], 1.8),
         "z": polyline([(2, 12), (22, 12)], 1.8),
-        "manual": polyline([(3, 21), (21, 3)], 1.8),
+        "manual": polyline([(3, 21), (8, 13), (12, 16), (17, 7), (21, 3)], 1.8),
     }
     states = {"": GLYPH, "Hover": HOVER, "Press": "#ffffff"}
     for axis, plane in planes.items():
