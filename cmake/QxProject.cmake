@@ -6,6 +6,10 @@ function(qx_warnings target)
   # at -O3; it stays a warning there instead of stopping the optimised build.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
                          $<$<CONFIG:Release>:-Wno-error=maybe-uninitialized>)
+  # ThreadSanitizer's instrumentation gives GCC the same false alarms there.
+  if(QX_TSAN)
+    target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized)
+  endif()
 endfunction()
 
 # A static library built from every .cpp (and Qt resource file) under <dir>/src,
@@ -34,7 +38,17 @@ function(qx_add_tests lib)
   foreach(test ${tests})
     get_filename_component(unit ${test} NAME_WE)
     set(exe ${lib}_${unit})
-    add_executable(${exe} ${test} ${helpers})
+    set(threaded FALSE)
+    if(exe IN_LIST QX_THREADED_TESTS)
+      set(threaded TRUE)
+    endif()
+    # A ThreadSanitizer tree defines every test, so that a library's own
+    # settings for its tests still apply, but builds and runs the threaded ones only.
+    if(QX_TSAN AND NOT threaded)
+      add_executable(${exe} EXCLUDE_FROM_ALL ${test} ${helpers})
+    else()
+      add_executable(${exe} ${test} ${helpers})
+    endif()
     target_link_libraries(${exe} PRIVATE ${lib} ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     target_compile_definitions(${exe} PRIVATE QX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
@@ -44,9 +58,16 @@ function(qx_add_tests lib)
     if(lib_moc)
       set_target_properties(${exe} PROPERTIES AUTOMOC ON)
     endif()
+    set(labels)
+    if(threaded)
+      set(labels PROPERTIES LABELS threaded)
+      add_dependencies(qx_threaded_tests ${exe})
+    elseif(QX_TSAN)
+      continue()
+    endif()
     # Test names carry the library, so equal suite names in two libraries stay apart.
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${lib}."
-                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${labels})
   endforeach()
 endfunction()
 

@@ -3,7 +3,7 @@
 boxes, radio buttons, spin-box buttons, the slider handle) as PNG files, and
 in the sub-folder overlay/ those of the panels over the 3-D view (slice
 button, view and rotate buttons, the G-code panels' check boxes and spin-box
-arrows).
+arrows), and in gcodepanels/ the strips of the G-code info and text panels.
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -342,11 +342,30 @@ def cut_buttons():
                 (cube[0], hexcol(colour, 90)), (plane, hexcol(colour))])
 
 
+def gcode_panel_buttons():
+    # The info panel's "more" strip (down: open the details, up: close them)
+    # and the text panel's hide strip.
+    themes = {"dark": ("#ffffff", "#5b6070"), "light": ("#70778d", "#c1c1c1")}
+    for theme, (normal, disable) in themes.items():
+        yield "gcode_moreinfo_%s" % theme, chevron(12, 6, normal)
+        yield "gcode_moreinfo_disable_%s" % theme, chevron(12, 6, disable)
+        yield "gcode_moreinfo_checked_%s" % theme, chevron(12, 6, normal, up=True)
+        yield "gcode_moreinfo_checked_disable_%s" % theme, chevron(12, 6, disable, up=True)
+        yield "gcode_hideGText_%s" % theme, chevron(12, 6, normal, up=True)
+    yield "gcode_moreinfo_hover", chevron(12, 6, HOVER)
+    yield "gcode_moreinfo_press", chevron(12, 6, ACCENT)
+    yield "gcode_moreinfo_checked_hover", chevron(12, 6, HOVER, up=True)
+    yield "gcode_moreinfo_checked_press", chevron(12, 6, ACCENT, up=True)
+    yield "gcode_hideGText_hover", chevron(12, 6, HOVER, up=True)
+    yield "gcode_hideGText_press", chevron(12, 6, ACCENT, up=True)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
               os.path.join(out, "overlay"): (slice_buttons, view_buttons, rotate_buttons,
-                                             gcode_controls, bar_buttons, cut_buttons)}
+                                             gcode_controls, bar_buttons, cut_buttons),
+              os.path.join(out, "gcodepanels"): (gcode_panel_buttons,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:

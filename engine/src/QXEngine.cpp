@@ -29,7 +29,7 @@ constexpr int kFrameDuplicate = 1;
 constexpr int kFrameMirror = 2;
 
 TempFileMgr& tempFiles() {
-    return *Singleton<TempFileMgr>::getInstance();
+    return *Singleton<TempFileMgr>::instance();
 }
 
 // The document's extruder of the supports written for extruder index e.

@@ -16,6 +16,10 @@ public:
     ~TempFileMgr();
     TempFileMgr(const TempFileMgr&) = delete;
     TempFileMgr& operator=(const TempFileMgr&) = delete;
+    // The program's instance (Singleton<TempFileMgr>) gives its mark up when
+    // the process exits, so a later instance does not take its files for a
+    // running one's.
+    static constexpr bool kDestroyAtExit = true;
 
     // Marks this process alive; false when the mark could not be made.
     bool lock();

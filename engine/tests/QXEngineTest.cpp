@@ -51,7 +51,7 @@ protected:
         qxslicer::ConfigParser().set_default(m_profile.config);
         m_profile.program = QX_SCRIPTED_SLICER;
         m_profile.tempDir = m_tmp.filePath("work");
-        Singleton<TempFileMgr>::getInstance()->setPath(m_profile.tempDir);
+        Singleton<TempFileMgr>::instance()->setPath(m_profile.tempDir);
         qunsetenv("QX_SCRIPTED_SLICER");
     }
     ~QXEngineTest() override { qunsetenv("QX_SCRIPTED_SLICER"); }
@@ -161,7 +161,7 @@ TEST_F(QXEngineTest, SequentialJobsNumberEveryFileBeforeTheProcessId) {
 
     // Another instance's clean-up sees this process as the owner of each.
     TempFileMgr::isLock(pid());
-    Singleton<TempFileMgr>::getInstance()->removeTempFiles("QXTemp");
+    Singleton<TempFileMgr>::instance()->removeTempFiles("QXTemp");
     for (const QXModel& m : engine->modelFiles()) {
         EXPECT_TRUE(QFile::exists(m.path)) << qPrintable(m.path);
     }

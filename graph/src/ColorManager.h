@@ -4,6 +4,7 @@
 #include "graph/src/GcodeRenderMode.h"
 #include "graph/src/GradualLayer.h"
 #include "graph/src/Singleton.h"
+#include "graph/src/ThreadOwner.h"
 
 #include <vector>
 
@@ -143,7 +144,12 @@ public:
     };
     enum { GCODE_STRUCTURE_COUNT = 13, RAMP_SIZE = 11 };
 
+    // Singleton<ColorManager>::instance() runs it: the GUI thread, or a worker under a
+    // DocumentLease (graph/THREADS.md).
+    void checkAccess() const { m_threads.check("ColorManager"); }
+
 private:
+    ThreadOwner m_threads;
     static int extruderSlot(int extruder) { return extruder == 1 ? 1 : 0; }
     static int towerSlot(int extruder) { return extruder == 1 ? 2 : (extruder == 0 ? 0 : 1); }
 

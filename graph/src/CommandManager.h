@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/src/CommandStack.h"
+#include "graph/src/ThreadOwner.h"
 
 #include <vector>
 
@@ -28,7 +29,12 @@ public:
     CommandStack* commandStack();
     CommandStack* commandStack(int renderMode);
 
+    // Singleton<CommandManager>::instance() runs it: the GUI thread, or a worker under a
+    // DocumentLease (graph/THREADS.md).
+    void checkAccess() const { m_threads.check("CommandManager"); }
+
 private:
+    ThreadOwner m_threads;
     std::vector<CommandStack> m_commandStacks;
 };
 

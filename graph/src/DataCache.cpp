@@ -114,6 +114,7 @@ void DataCache::primeTowerCached(ExtruderType extruder, PrimeTowerData& out) con
 }
 
 int DataCache::getModelNameSequence(const std::string& name) {
+    m_threads.checkEdit("DataCache");
     const auto it = m_modelNameSequences.find(name);
     if (it == m_modelNameSequences.end()) {
         m_modelNameSequences.emplace(name, 0);
@@ -134,6 +135,17 @@ void DataCache::updateNameCache(const std::string& name, int sequence) {
         m_modelNameSequences.emplace(name, std::max(sequence, 0));
     } else if (sequence > it->second) {
         it->second = sequence;
+    }
+}
+
+void DataCache::numberModels(const std::vector<std::shared_ptr<Model>>& models) {
+    for (const auto& model : models) {
+        if (PublicFunc::isBindModel(model)) {
+            for (const auto& member : static_cast<const BindModel&>(*model).models()) {
+                member->setSequence(getModelNameSequence(member->name()));
+            }
+        }
+        model->setSequence(getModelNameSequence(model->name()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "graph/src/ExtruderType.h"
 #include "graph/src/PrimeTowerData.h"
+#include "graph/src/ThreadOwner.h"
 #include "support/src/SupportParam.h"
 
 #include <map>
@@ -53,10 +54,19 @@ public:
     int getModelNameSequence(const std::string& name);
     void pushModelNameCache(const std::string& name);
     void updateNameCache(const std::string& name, int sequence);
+    // Gives each model, and each member of a group, the next number of its
+    // name. Models are numbered when they enter the document (added or
+    // duplicated), on the thread that owns it, never when a file is read.
+    void numberModels(const std::vector<std::shared_ptr<Model>>& models);
     // Re-seeds the counters from the models, members of groups included.
     void resetModelNameCache(const std::vector<std::shared_ptr<Model>>& models);
 
+    // Singleton<DataCache>::instance() runs it: the GUI thread, or a worker under a
+    // DocumentLease (graph/THREADS.md).
+    void checkAccess() const { m_threads.check("DataCache"); }
+
 private:
+    ThreadOwner m_threads;
     support::SupportParam m_editSupportParam;
     support::SupportParam m_supportParam;
     std::vector<std::shared_ptr<Support>> m_cachedSupports;

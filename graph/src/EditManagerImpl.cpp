@@ -4,6 +4,7 @@
 
 #include "graph/src/CommandManager.h"
 #include "graph/src/CutPlane.h"
+#include "graph/src/DataCache.h"
 #include "graph/src/EditCommand.h"
 #include "graph/src/ManagerGuard.h"
 #include "graph/src/Model.h"
@@ -106,6 +107,7 @@ bool EditManagerImpl::addModel(const Models& models, ExtruderType extruder, bool
         model->setInitExtruder(extruder);
         model->setExtruder(extruder);
     }
+    Singleton<DataCache>::instance()->numberModels(models);
     run(std::make_unique<AddCommand>(models));
     if (pick) {
         picks()->addModels(models);
@@ -178,6 +180,7 @@ int EditManagerImpl::duplicatePickedModel(int count) {
         if (all.empty()) {
             return 1;
         }
+        Singleton<DataCache>::instance()->numberModels(all);
         run(std::make_unique<DuplicateCommand>(all));
         return 0;
     });

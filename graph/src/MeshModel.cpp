@@ -124,7 +124,7 @@ void MeshModel::useGeneralShader(ClipType clip, float alpha, float clipHeight) {
     const Scene* scene = Singleton<Scene>::instance();
     const bool currentHeight =
         scene->isVisualSliceShown() && scene->renderMode() == RM_SUPPORT_EDIT;
-    Singleton<ShaderManager>::instance()->useGeneralShader(
+    ShaderManager::instance()->useGeneralShader(
         true, colors->getTouchFloorSurfaceColor(), isSteepShown(), colors->getSteepSurfaceColor(),
         steepSinValue(), fullTransformedMatrix(), clip, alpha, clipHeight, currentHeight);
 }
@@ -142,7 +142,7 @@ void MeshModel::render(ModelRenderMode mode, const qxmesh::AABB& heightRange, Cl
         return;
     }
     beginRender(mode);
-    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    ShaderManager* shaders = ShaderManager::instance();
     const ColorManager* colors = Singleton<ColorManager>::instance();
     if (mode == MRM_SUPPORT_PREVIEW || mode == MRM_GRADUAL || clip != CT_NONE ||
         getDisplayMode() == DM_SHADED) {
@@ -194,7 +194,7 @@ void MeshModel::renderShaderWithOutline(ExtruderType extruder, const Color& colo
     useGeneralShader(CT_NONE, 0.0f, 0.0f);
     prepareModelColor(extruder);
     m_renderMesh.render();
-    Singleton<ShaderManager>::instance()->unuseGeneralShader();
+    ShaderManager::instance()->unuseGeneralShader();
 
     // The lines show only outside the filled silhouette.
     glDisable(GL_LIGHTING);
@@ -242,7 +242,7 @@ void MeshModel::renderForImage() {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glTransform(fullTransformedMatrix());
-    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    ShaderManager* shaders = ShaderManager::instance();
     shaders->useFloorClipShader(fullTransformedMatrix());
     setMaterial(Singleton<ColorManager>::instance()->getModelColor(extruder()));
     m_renderMesh.render();

@@ -3,7 +3,6 @@
 #include "qxmesh/src/Log.h"
 
 #include "graph/src/ColorManager.h"
-#include "graph/src/DataCache.h"
 #include "graph/src/HighlightType.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PickInfo.h"
@@ -456,7 +455,7 @@ bool Model::rectanglePickSupport(std::vector<PickInfo>& out, const qxmesh::Vecto
 }
 
 void Model::adoptDuplicate(const std::shared_ptr<Model>& copy) const {
-    copy->setSequence(Singleton<DataCache>::instance()->getModelNameSequence(m_name));
+    // The copy is numbered when it enters the document (DataCache::numberModels).
     copy->m_supports.reserve(m_supports.size());
     for (const auto& support : m_supports) {
         copy->m_supports.push_back(support->duplicate(copy, nullptr));

@@ -1,16 +1,13 @@
 #include "graph/src/ModelManagerImpl.h"
 
-#include "qxmesh/src/Log.h"
-
-#include "graph/src/DataCache.h"
 #include "graph/src/ManagerGuard.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/RenderSlcData.h"
 #include "graph/src/STEPParser.h"
-#include "graph/src/Singleton.h"
 #include "graph/src/SlcModel.h"
 #include "graph/src/_3mfParser.h"
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshLevel.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/MeshTriAdjacency.h"
@@ -26,10 +23,6 @@ namespace {
 
 // A lay-flat plane this close to facing straight down already lies on the plate.
 constexpr float kDownTolerance = 1e-5f;
-
-int nextSequence(const std::string& name) {
-    return Singleton<DataCache>::instance()->getModelNameSequence(name);
-}
 
 } // namespace
 
@@ -98,7 +91,6 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
     }
     model->setLocalFilePath(file.path);
     model->setName(file.fileName);
-    model->setSequence(nextSequence(file.fileName));
     models.push_back(model);
     return 0;
 }
@@ -114,7 +106,6 @@ int ModelManagerImpl::load3mfFile(Models& models, bool& error, const LoadContext
         model->mesh()->name = file.fileName;
         model->setLocalFilePath(file.path);
         model->setName(file.fileName);
-        model->setSequence(nextSequence(file.fileName));
         models.push_back(model);
         error = error || model->getError() == EF_ERROR;
     }
@@ -135,7 +126,6 @@ int ModelManagerImpl::loadStepFile(Models& models, bool& error, const LoadContex
         model->mesh()->name = names[i];
         model->setName(names[i]);
         model->setLocalFilePath(file.path);
-        model->setSequence(nextSequence(names[i]));
         if (file.check) {
             model->setError(isMeshError(std::shared_ptr<Model>(model)) ? EF_ERROR : EF_NO_ERROR);
             error = error || model->getError() == EF_ERROR;
@@ -157,7 +147,6 @@ int ModelManagerImpl::loadSlcFile(Models& models, const LoadContext& file) {
     model->setData(std::make_shared<RenderSlcData>(data));
     model->setLocalFilePath(file.path);
     model->setName(file.fileName);
-    model->setSequence(nextSequence(file.fileName));
     models.push_back(model);
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/src/PickMode.h"
+#include "graph/src/ThreadOwner.h"
 #include "qxmesh/src/base/AABB.h"
 
 #include <memory>
@@ -50,7 +51,12 @@ public:
     // are being dropped with the project.
     void reset();
 
+    // Singleton<PickContainer>::instance() runs it: the GUI thread, or a worker under a
+    // DocumentLease (graph/THREADS.md).
+    void checkAccess() const { m_threads.check("PickContainer"); }
+
 private:
+    ThreadOwner m_threads;
     PickMode m_pickMode = PM_REPLACE;
     mutable bool m_modelAABBDirty = false;
     mutable qxmesh::AABB m_modelAABB;

@@ -182,7 +182,7 @@ void PrimeTower::render(float alpha) {
     color.a = alpha;
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, color.data());
     const ColorManager* colors = Singleton<ColorManager>::instance();
-    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    ShaderManager* shaders = ShaderManager::instance();
     shaders->useGeneralShader(false, colors->getTouchFloorSurfaceColor(), false, color, 1.0f,
                               placement(m_position, m_height), transparent ? CT_BELOW : CT_NONE,
                               alpha, -FLT_MAX, false);

@@ -179,6 +179,7 @@ void Scene::applyModelSettings(Model& model) {
 }
 
 void Scene::addModel(std::shared_ptr<Model> model) {
+    m_threads.checkEdit("Scene");
     if (!model) {
         return;
     }
@@ -190,6 +191,7 @@ void Scene::addModel(std::shared_ptr<Model> model) {
 }
 
 void Scene::removeModel(std::shared_ptr<Model> model) {
+    m_threads.checkEdit("Scene");
     const auto it = std::find(m_models.begin(), m_models.end(), model);
     if (!model || it == m_models.end()) {
         return;
@@ -206,6 +208,7 @@ void Scene::removeModel(std::shared_ptr<Model> model) {
 }
 
 void Scene::clearModel() {
+    m_threads.checkEdit("Scene");
     if (m_models.empty()) {
         return;
     }
@@ -220,6 +223,7 @@ void Scene::clearModel() {
 }
 
 void Scene::resetModel(const std::vector<std::shared_ptr<Model>>& models) {
+    m_threads.checkEdit("Scene");
     if (&models != &m_models) {
         m_models = models;
     }
@@ -557,6 +561,19 @@ void Scene::setCutPlane(CutPlane* plane) {
         plane->setScene(this);
     }
     m_cutPlane = plane;
+}
+
+void Scene::prepareForReaders() const {
+    m_threads.checkEdit("Scene");
+    std::vector<std::shared_ptr<Model>> models = allModels();
+    models.insert(models.end(), m_models.begin(), m_models.end()); // groups too
+    for (const auto& model : models) {
+        model->aabb();
+        model->supportAABB();
+        for (const auto& support : model->supports()) {
+            support->getAABB();
+        }
+    }
 }
 
 } // namespace graph

@@ -10,6 +10,7 @@
 #include "graph/src/RenderMesh.h"
 #include "graph/src/RenderMode.h"
 #include "graph/src/RotateSpace.h"
+#include "graph/src/ThreadOwner.h"
 #include "graph/src/UpdateType.h"
 #include "graph/src/ViewMode.h"
 #include "graph/src/VisualTriangle.h"
@@ -323,7 +324,17 @@ public:
     void setModelManipulation(ModelManipulation* manipulation);
     ModelManipulation* modelManipulation() const { return m_manipulation; }
 
+    // Singleton<Scene>::instance() runs it: the GUI thread, or a worker under a
+    // DocumentLease (graph/THREADS.md).
+    void checkAccess() const { m_threads.check("Scene"); }
+    // Brings what the models compute on demand (their boxes and their
+    // supports') up to date. The GUI thread calls it before a task reads the
+    // document under a lease, so that neither the drawing nor the task writes
+    // them while the other reads.
+    void prepareForReaders() const;
+
 private:
+    ThreadOwner m_threads;
     void applyModelSettings(Model& model);
     // Half the usable width around a copy's centre.
     float frameHalfWidth() const;

@@ -91,8 +91,14 @@ bool SceneManagerImpl::requireInitialized(const char* function) const {
 void SceneManagerImpl::initialize(float x, float y, float z, const std::string& nozzleMeshPath) {
     initOpenGLFunctions();
     qxmesh::logText("Begin Initialize Scene!\n");
+    // The shared state is made here, on the GUI thread, which owns it from
+    // now on (graph/THREADS.md); a worker never makes it by first use.
+    Singleton<PickContainer>::instance();
+    Singleton<CommandManager>::instance();
+    Singleton<DataCache>::instance();
+    Singleton<ColorManager>::instance();
     scene()->initialize(qxmesh::Vector3(x, y, z), nozzleMeshPath);
-    Singleton<ShaderManager>::instance()->initialize();
+    ShaderManager::instance()->initialize();
     qxmesh::logText("Success Initialize Scene!\n");
     m_initialize = true;
     scene()->setView(VM_HOME);

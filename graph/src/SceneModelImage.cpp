@@ -4,6 +4,7 @@
 #include "graph/src/Model.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
+#include "graph/src/ShaderManager.h"
 
 #include "qxmesh/src/base/Maths.h"
 #include "qxmesh/src/base/Matrix3.h"
@@ -168,6 +169,8 @@ QImage Scene::getModelImage(int width, int height, bool withSupports, float fill
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context || width <= 0 || height <= 0)
         return QImage();
+    // A worker's context has programs of its own, built at its first picture.
+    ShaderManager::instance()->initializeOnce();
     const QImage image =
         drawModelImage(*this, width, height, withSupports, fill, models, transparent, *context);
     // OpenGL rows run bottom-up.

@@ -135,7 +135,7 @@ void Scene::setView(const ViewMode& mode) {
     resetScene(mode, fill);
     updateCamera();
     m_viewDirty = true;
-    Singleton<ShaderManager>::instance()->setViewScale(m_projectionMode, scaleFactor());
+    ShaderManager::instance()->setViewScale(m_projectionMode, scaleFactor());
 }
 
 void Scene::resetScene(const ViewMode& mode, float fill) {
@@ -248,7 +248,7 @@ void Scene::scale(float factor, const qxmesh::Vector3& center) {
     m_scale = scaled;
     updateCamera();
     m_viewDirty = true;
-    Singleton<ShaderManager>::instance()->setViewScale(m_projectionMode, scaleFactor());
+    ShaderManager::instance()->setViewScale(m_projectionMode, scaleFactor());
 }
 
 void Scene::mouseScale(float factor, float x, float y) {
@@ -261,7 +261,7 @@ void Scene::setScale(float factor, const qxmesh::Vector3& center) {
     m_scale = makeScaleMatrix(qxmesh::Vector3(k, k, k), center);
     updateCamera();
     m_viewDirty = true;
-    Singleton<ShaderManager>::instance()->setViewScale(m_projectionMode, scaleFactor());
+    ShaderManager::instance()->setViewScale(m_projectionMode, scaleFactor());
 }
 
 void Scene::translate(const qxmesh::Vector3& delta) {
@@ -288,7 +288,7 @@ void Scene::setProjectionMode(ProjectionMode mode) {
     }
     m_projectionMode = mode;
     m_updateType = UT_VIEW;
-    Singleton<ShaderManager>::instance()->setViewScale(m_projectionMode, scaleFactor());
+    ShaderManager::instance()->setViewScale(m_projectionMode, scaleFactor());
 }
 
 qxmesh::Vector3 Scene::worldToViewport(const qxmesh::Vector3& point) const {

@@ -21,6 +21,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <mutex>
 
 // The resources of a static library are registered by hand, outside any
@@ -186,6 +188,56 @@ ShaderManager::ShaderManager() {
 ShaderManager::~ShaderManager() = default;
 
 namespace {
+// The sets by context. The lock guards the map only: a set itself is used by
+// the one thread whose context is current.
+struct ContextSets {
+    std::mutex mutex;
+    std::map<QOpenGLContext*, std::unique_ptr<ShaderManager>> sets;
+};
+ContextSets& contextSets() {
+    static ContextSets* sets = new ContextSets; // never destroyed: contexts may outlive statics
+    return *sets;
+}
+} // namespace
+
+ShaderManager* ShaderManager::instance() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    ContextSets& all = contextSets();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    std::unique_ptr<ShaderManager>& set = all.sets[context];
+    if (!set) {
+        set.reset(new ShaderManager);
+        if (context) {
+            // Emitted on the thread that destroys the context, before it goes;
+            // Qt releases the programs' names with the context's share group.
+            QObject::connect(
+                context, &QOpenGLContext::aboutToBeDestroyed, context,
+                [context] {
+                    std::unique_ptr<ShaderManager> dropped;
+                    {
+                        std::lock_guard<std::mutex> dropLock(contextSets().mutex);
+                        auto it = contextSets().sets.find(context);
+                        if (it != contextSets().sets.end()) {
+                            dropped = std::move(it->second);
+                            contextSets().sets.erase(it);
+                        }
+                    }
+                },
+                Qt::DirectConnection);
+        }
+    }
+    return set.get();
+}
+
+void ShaderManager::resetForTests() {
+    std::map<QOpenGLContext*, std::unique_ptr<ShaderManager>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(contextSets().mutex);
+        dropped.swap(contextSets().sets);
+    }
+}
+
+namespace {
 QHash<QString, QString>& sourceOverrides() {
     static QHash<QString, QString> overrides;
     return overrides;
@@ -288,7 +340,12 @@ bool ShaderManager::buildProgram(Program which) {
     return true;
 }
 
+bool ShaderManager::initializeOnce() {
+    return m_initialized ? modelShadersReady() : initialize();
+}
+
 bool ShaderManager::initialize() {
+    m_initialized = true;
     qxmesh::logText("Begin Initialize Shader!\n");
     // Every program is tried, so one failure does not take the others with it.
     for (int p = P_MODEL; p <= P_MODEL_GRADUAL; ++p)

@@ -2,7 +2,6 @@
 
 #include "graph/src/ClipType.h"
 #include "graph/src/Color.h"
-#include "graph/src/Singleton.h"
 
 #include <memory>
 
@@ -23,12 +22,21 @@ struct GcodeShaderParam;
 // preview's 3.3 path draws its moves with "Gcode 3.3". Each program has its
 // own ready flag, so a driver that fails the optional 3.3 program keeps the
 // model programs and sends the preview to its 2.1 renderer.
-// GUI thread only, with the 3-D view's context current.
-class ShaderManager : public Singleton<ShaderManager> {
+//
+// One set per OpenGL context: a program belongs to the context that built it,
+// so a thumbnail drawn with a worker's context uses programs of that context,
+// never the view's (graph/THREADS.md). A set is used by the thread whose
+// context is current.
+class ShaderManager {
 public:
     enum Program { P_MODEL, P_MODEL_CLIP, P_MODEL_GRADUAL, P_GCODE_33, P_GCODE_33_POINTS, P_COUNT };
 
-    ShaderManager();
+    // The set of the calling thread's current context (a set of its own when
+    // none is current), made on first use and dropped with the context. Its
+    // programs are built by initialize().
+    static ShaderManager* instance();
+    // Tests drop every set; the next use makes new ones.
+    static void resetForTests();
     ~ShaderManager();
     ShaderManager(const ShaderManager&) = delete;
     ShaderManager& operator=(const ShaderManager&) = delete;
@@ -38,6 +46,9 @@ public:
     // the G-code programs are optional (gcodeShaderReady(),
     // gcodePointShaderReady()).
     bool initialize();
+    // initialize() unless this set has been initialised already; what a
+    // drawing on a worker's context calls before it binds a program.
+    bool initializeOnce();
     bool isReady(Program program) const { return m_ready[program]; }
     bool modelShadersReady() const;
     // The G-code preview takes its 3.3 renderer only when this is true.
@@ -90,6 +101,7 @@ public:
     enum { MAX_UNIFORMS = 14 };
 
 private:
+    ShaderManager();
     bool buildProgram(Program program);
     // The program bound, or null (printing why) when it is not ready or
     // does not bind.
@@ -100,6 +112,7 @@ private:
     int m_locations[P_COUNT][MAX_UNIFORMS];
     std::unique_ptr<QOpenGLShaderProgram> m_programs[P_COUNT];
     float m_lineWidth = 0.5f;
+    bool m_initialized = false;
 };
 
 } // namespace graph

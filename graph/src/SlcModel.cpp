@@ -135,7 +135,7 @@ void SlcModel::render(ModelRenderMode mode, const qxmesh::AABB& heightRange, Cli
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
     glTransform(fullTransformedMatrix());
-    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    ShaderManager* shaders = ShaderManager::instance();
     if (mode == MRM_GRADUAL) {
         shaders->useGradualShader(fullTransformedMatrix(), heightRange.min.z, heightRange.max.z);
         m_data->render();

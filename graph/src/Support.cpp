@@ -430,7 +430,7 @@ void Support::render(ModelRenderMode mode, const qxmesh::AABB& heightRange, Clip
     }
     beginRender(mode == MRM_SUPPORT_PREVIEW && clip != CT_NONE ? MRM_TRANSPARENT : mode);
     const ColorManager* colors = Singleton<ColorManager>::instance();
-    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    ShaderManager* shaders = ShaderManager::instance();
     const Color color = getSupportColor(mode, extruder);
     setFrontMaterial(color);
     const Color floor = mode == MRM_SUPPORT_PREVIEW ? color : colors->getTouchFloorSurfaceColor();
@@ -466,7 +466,7 @@ void Support::renderForImage() {
     glDepthMask(GL_TRUE);
     glEnable(GL_LIGHTING);
     setFrontMaterial(getSupportColor(MRM_NORMAL, ET_NONE));
-    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    ShaderManager* shaders = ShaderManager::instance();
     for (auto& piece : m_renderMeshes) {
         const qxmesh::Matrix4 m = m_matrix * piece.matrix;
         glPushMatrix();

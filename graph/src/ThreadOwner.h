@@ -1,7 +1,7 @@
 #pragma once
 
 // Which thread may touch the graph library's shared state (graph/THREADS.md
-// states the rule). In builds with QX_THREAD_CHECKS (the sanitizer build) a
+// states the rule). In builds with QX_THREAD_CHECKS (the sanitizer builds) a
 // wrong-thread access aborts at once, naming the class, so a race shows up in
 // a test instead of as a rare crash on a user's desk. Elsewhere both classes
 // are empty and every check compiles to nothing.

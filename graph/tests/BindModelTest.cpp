@@ -163,9 +163,12 @@ TEST_F(BindModelTest, PickingNamesTheNearestMember) {
 TEST_F(BindModelTest, DuplicateCopiesMembersUnderTheNewGroup) {
     auto* cache = graph::Singleton<graph::DataCache>::instance();
     cache->getModelNameSequence("a-bind.stl");
+    group->setSequence(3);
     const auto copy = std::static_pointer_cast<BindModel>(group->duplicate());
-    EXPECT_EQ(1, copy->sequence());
-    EXPECT_EQ("a-bind-1.stl", copy->fullName());
+    // Numbered when it enters the document, not here: a copy made off the
+    // GUI thread leaves the name counters alone.
+    EXPECT_EQ(3, copy->sequence());
+    EXPECT_EQ(1, cache->getModelNameSequence("a-bind.stl"));
     ASSERT_EQ(2u, copy->models().size());
     EXPECT_NE(a, copy->models()[0]);
     EXPECT_EQ(copy, copy->models()[0]->parentModel());

@@ -83,6 +83,24 @@ TEST_F(DataCacheTest, GroupsAndTheirMembersAreCounted) {
     EXPECT_EQ(2, cache.getModelNameSequence("a-bind.stl"));
 }
 
+TEST_F(DataCacheTest, ModelsEnteringTheDocumentTakeTheNextNumbers) {
+    // A duplicated group arrives with the numbers of its original.
+    auto a = graph::test::makeBoxModel(Vector3(0, 0, 0), Vector3(1, 1, 1), "a.stl");
+    auto b = graph::test::makeBoxModel(Vector3(0, 0, 0), Vector3(1, 1, 1), "b.stl");
+    auto group = graph::PublicFunc::bindModels({a, b});
+    group->setName("a-bind.stl");
+    auto single = graph::test::makeBoxModel(Vector3(0, 0, 0), Vector3(1, 1, 1), "a.stl");
+    DataCache cache;
+    cache.getModelNameSequence("a.stl");
+    cache.getModelNameSequence("a-bind.stl");
+    cache.numberModels({group, single});
+    EXPECT_EQ(1, group->sequence());
+    EXPECT_EQ(1, a->sequence());
+    EXPECT_EQ(0, b->sequence()); // first of its name
+    EXPECT_EQ(2, single->sequence());
+    EXPECT_EQ("a-2.stl", single->fullName());
+}
+
 TEST_F(DataCacheTest, SupportParametersMoveThroughTwoSlots) {
     DataCache cache;
     EXPECT_EQ(45.0f, cache.supportParam().overhangAngle);

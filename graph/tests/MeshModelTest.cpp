@@ -211,12 +211,14 @@ TEST_F(MeshModelTest, NearerSupportIsPickedAndDuplicatesCopyTheTree) {
 
     auto* cache = graph::Singleton<graph::DataCache>::instance();
     cache->getModelNameSequence("cube.stl");
-    cache->getModelNameSequence("cube.stl");
+    model->setSequence(4);
     // Copied while its box is stale: the copy works its own out.
     model->rotate(Vector3(0, 0, 1), 0.5f, Vector3(0, 0, 0));
     const auto copy = model->duplicate();
     EXPECT_EQ(model->aabb().min, copy->aabb().min);
-    EXPECT_EQ("cube-2.stl", copy->fullName());
+    // The copy keeps the original's number until the document numbers it.
+    EXPECT_EQ("cube-4.stl", copy->fullName());
+    EXPECT_EQ(1, cache->getModelNameSequence("cube.stl"));
     ASSERT_EQ(2u, copy->supports().size());
     EXPECT_NE(near, copy->supports()[1]);
     EXPECT_EQ(copy, copy->supports()[1]->getParentModel());

@@ -5,6 +5,7 @@
 #include "graph/src/ModelManagerImpl.h"
 #include "graph/src/Scene.h"
 #include "graph/src/ShaderManager.h"
+#include "graph/src/Singleton.h"
 
 #include "gcode/tests/GcodeTestFiles.h"
 #include "support/DocumentFixtures.h"

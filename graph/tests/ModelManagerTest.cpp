@@ -1,4 +1,5 @@
 #include "graph/src/DataCache.h"
+#include "graph/src/EditManagerImpl.h"
 #include "graph/src/GraphFactory.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/ModelManagerImpl.h"
@@ -144,6 +145,14 @@ TEST_F(ModelManagerTest, NamesAndSequencesFollowTheFile) {
     ASSERT_EQ(load(cube, models, error), 0);
     ASSERT_EQ(load(file("three.3mf"), models, error), 0);
     ASSERT_EQ(models.size(), 5u);
+    // Reading numbers nothing (it may run on any thread); the document
+    // numbers the models when they are added to it.
+    EXPECT_EQ(graph::Singleton<graph::DataCache>::instance()->getModelNameSequence("cube.stl"), 0);
+    graph::Singleton<graph::DataCache>::resetForTests();
+    for (const auto& model : models) {
+        EXPECT_EQ(model->sequence(), 0);
+    }
+    ASSERT_TRUE(graph::EditManagerImpl().addModel(models, graph::ET_RIGHT, false));
     const std::pair<const char*, int> expected[] = {
         {"cube.stl", 0}, {"cube.stl", 1}, {"three.3mf", 0}, {"three.3mf", 1}, {"three.3mf", 2}};
     for (size_t i = 0; i < models.size(); ++i) {
@@ -170,12 +179,10 @@ TEST_F(ModelManagerTest, StepModelsAreNamedAfterTheirSolids) {
     ASSERT_EQ(load(writeStep("part.step", {a, b, a}), models, error), 0);
     EXPECT_FALSE(error);
     ASSERT_EQ(models.size(), 3u);
-    const std::pair<const char*, int> expected[] = {
-        {"part.step-A", 0}, {"part.step-B", 0}, {"part.step-A", 1}};
+    const char* expected[] = {"part.step-A", "part.step-B", "part.step-A"};
     for (size_t i = 0; i < models.size(); ++i) {
-        EXPECT_EQ(models[i]->name(), expected[i].first) << i;
-        EXPECT_EQ(meshOf(models[i])->name, expected[i].first) << i;
-        EXPECT_EQ(models[i]->sequence(), expected[i].second) << i;
+        EXPECT_EQ(models[i]->name(), expected[i]) << i;
+        EXPECT_EQ(meshOf(models[i])->name, expected[i]) << i;
         EXPECT_EQ(models[i]->localFilePath(), file("part.step")) << i;
         EXPECT_EQ(models[i]->getError(), graph::EF_NO_ERROR) << i;
     }

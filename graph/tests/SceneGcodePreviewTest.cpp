@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         test::SceneGlTest::SetUp();
         testing::internal::CaptureStdout();
-        Singleton<ShaderManager>::instance()->initialize();
+        ShaderManager::instance()->initialize();
         testing::internal::GetCapturedStdout();
     }
     void TearDown() override {

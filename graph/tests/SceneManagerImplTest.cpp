@@ -133,7 +133,7 @@ TEST_F(SceneManagerImplTest, InitializeSetsUpFrameLightCameraAndTheHomeView) {
     EXPECT_LT(scene->camera()->position().y, 0.0f);
     EXPECT_EQ(Vector3::unitZ, scene->camera()->up());
     EXPECT_GE(scene->camera()->farPlane(), 1000.0);
-    EXPECT_TRUE(graph::Singleton<graph::ShaderManager>::instance()->modelShadersReady());
+    EXPECT_TRUE(graph::ShaderManager::instance()->modelShadersReady());
 
     // The same view as the preset.
     const qxmesh::Matrix4 home = scene->viewRotation();

@@ -1,31 +1,33 @@
 #include "src/back/DblEvent.h"
 
+#include "src/back/WaitTime.h"
+
 DblEvent::DblEvent(bool initial) : m_value(initial) {}
 
 bool DblEvent::get() const {
-    QReadLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_value;
 }
 
 void DblEvent::set(bool v) {
-    QWriteLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (v == m_value) {
         return;
     }
-    (v ? m_trueCond : m_falseCond).wakeAll();
+    (v ? m_trueCond : m_falseCond).notify_all();
     m_value = v;
 }
 
 void DblEvent::waitTrue(unsigned long ms) {
-    QReadLocker lock(&m_lock);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (!m_value) {
-        m_trueCond.wait(&m_lock, ms);
+        waitOnce(m_trueCond, lock, ms);
     }
 }
 
 void DblEvent::waitFlse(unsigned long ms) {
-    QReadLocker lock(&m_lock);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_value) {
-        m_falseCond.wait(&m_lock, ms);
+        waitOnce(m_falseCond, lock, ms);
     }
 }

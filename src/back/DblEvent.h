@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QReadWriteLock>
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
 
 // A flag that threads wait on to become either true or false; the task
 // thread's busy flag, which wakes the worker when a task arrives and the
@@ -22,8 +22,10 @@ public:
     void waitFlse(unsigned long ms);
 
 private:
+    // Standard primitives rather than Qt's, so that ThreadSanitizer sees
+    // the hand-over between the task thread and the GUI thread.
     bool m_value;
-    mutable QReadWriteLock m_lock;
-    QWaitCondition m_trueCond;
-    QWaitCondition m_falseCond;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_trueCond;
+    std::condition_variable m_falseCond;
 };

@@ -23,6 +23,9 @@ public:
     void setArgs(const QStringList& files, const graph::GTimeParam& param,
                  graph::ExtruderType extruder, bool flag);
     const QStringList& showNames() const { return m_showNames; }
+    const QStringList& files() const { return m_files; }
+    // Whether the G-code is a fresh slicing result shown under the document's name.
+    bool useSceneName() const { return m_useSceneName; }
 
     bool blocksNewProj() const override;
     QString description() const override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QReadWriteLock>
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
 
 // A flag one thread sets and others wait on until it becomes true ("context
 // ready", "pause", "stop"). A wait waits once: it returns on the change, on
@@ -22,7 +22,9 @@ public:
     bool waitTrue(unsigned long ms);
 
 private:
+    // Standard primitives rather than Qt's, so that ThreadSanitizer sees
+    // the hand-over between the threads that wait and set.
     bool m_value;
-    mutable QReadWriteLock m_lock;
-    QWaitCondition m_cond;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cond;
 };

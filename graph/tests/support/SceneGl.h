@@ -15,6 +15,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -42,7 +43,7 @@ protected:
 
     void TearDown() override {
         resetGraphSingletons();
-        Singleton<ShaderManager>::resetForTests();
+        ShaderManager::resetForTests();
         m_fbo.reset();
     }
 
@@ -68,6 +69,18 @@ protected:
         const qxmesh::Vector3 w = m_scene->sceneToViewport(point);
         x = static_cast<int>(std::lround(w.x));
         y = static_cast<int>(std::lround(w.y));
+    }
+
+    // Draws frame after frame, as the view goes on drawing while a task runs
+    // on a worker, until `done`; at least one frame. Returns how many.
+    int drawUntil(const std::atomic<bool>& done) {
+        int frames = 0;
+        do {
+            m_manager.render();
+            glFinish();
+            ++frames;
+        } while (!done);
+        return frames;
     }
 
     // Draws the scene and reads the whole picture back, top row first (as it

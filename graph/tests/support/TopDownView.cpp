@@ -17,9 +17,9 @@ namespace graph::test {
 
 namespace {
 
+// The programs of the context current now; tests may make more than one.
 bool shadersReady() {
-    static const bool ready = Singleton<ShaderManager>::instance()->initialize();
-    return ready;
+    return ShaderManager::instance()->initializeOnce();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 static void registerImages() {
     Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(overlay);
+    Q_INIT_RESOURCE(gcodepanels);
 }
 
 void initUiResources() {

@@ -1,0 +1,38 @@
+# The tests that run code on more than one thread. Each carries the ctest label
+# "threaded"; a tree configured with -DQX_TSAN=ON builds only these, under
+# ThreadSanitizer, through the target qx_threaded_tests (./test.sh runs them).
+# A new threaded test joins with one line: its executable's name.
+set(QX_THREADED_TESTS
+  # The graph library: the thread rule's check and every task kind on a worker.
+  graph_ThreadOwnerTest
+  graph_WorkerThreadTest
+  graph_RenderMeshTest
+  graph_GcodeRendererTest
+  # The slicing bridge: a slice cancelled from another thread, and a slice of
+  # the graph library's document on a worker while the view draws.
+  engine_QXEngineTest
+  engine_DocumentSliceTest
+  # The printer library against its simulator's threads.
+  com_ComLineReaderTest
+  com_ComSocketTest
+  com_ComCommandsTest
+  com_ComTransferTest
+  com_PrinterSimTest
+  com_SimFaultTest
+  # The back end's wait events.
+  qxback_WaitEventTest
+  qxback_DblEventTest
+)
+
+# Not yet here: tests that let Qt hand data between their threads (queued
+# calls delivered while the worker still runs, a QThread's end): the task
+# thread's and the graph facade's. Qt 5 is not built with ThreadSanitizer and
+# hands a queued call over under a futex lock the sanitizer cannot see, so
+# every such hand-over shows as a race inside Qt; a suppression wide enough to
+# hide them (libQt5Core) would hide every race on a QThread too. Such a test
+# joins once it delivers its queued calls after the worker has stopped, as
+# graph/tests/WorkerThreadTest.cpp does, or with a Qt built for the sanitizer.
+
+if(QX_BUILD_TESTS AND NOT TARGET qx_threaded_tests)
+  add_custom_target(qx_threaded_tests)
+endif()
