@@ -270,7 +270,8 @@ TEST_F(GCtrlWgtTest, SaveAndPrintWaitWhileATaskOrAnUploadRuns) {
 }
 
 bool showsIcon(const QIcon& icon, const QString& path) {
-    return sameImage(icon.pixmap(24).toImage(), QIcon(path).pixmap(24).toImage());
+    return QFile::exists(path) &&
+           sameImage(icon.pixmap(24).toImage(), QIcon(path).pixmap(24).toImage());
 }
 
 TEST_F(GCtrlWgtTest, ThemeChangeShowsItsDisabledIconsAtOnce) {
