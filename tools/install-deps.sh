@@ -8,8 +8,12 @@ packages=(
   build-essential cmake ninja-build ccache git pkg-config clang-format python3
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # the program's own run test: screenshots and driving its menus
+  imagemagick xdotool
   # locale sources: the printer tests build a locale with a decimal comma
   locales
+  # network namespaces for the printer discovery tests (ip netns)
+  iproute2
   # OpenGL and the GLU tessellator
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   # libraries

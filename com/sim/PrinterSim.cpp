@@ -6,11 +6,13 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace comsim {
@@ -57,7 +59,7 @@ MachineTexts machine_texts(Machine machine) {
 
 // One served link: its descriptor and the thread that serves it.
 struct PrinterSim::Link {
-    int fd = -1;
+    std::atomic<int> fd{-1};
     std::atomic<bool> done{false};
     std::thread thread;
 };
@@ -97,7 +99,10 @@ void PrinterSim::serve(int fd) {
     raw->thread = std::thread([this, raw] {
         SimSession session(*this, raw->fd);
         session.run();
-        ::shutdown(raw->fd, SHUT_RDWR);
+        if (session.reset_requested())
+            ::close(raw->fd.exchange(-1));
+        else
+            ::shutdown(raw->fd, SHUT_RDWR);
         raw->done = true;
     });
     m_active.push_back(std::move(link));
@@ -108,7 +113,8 @@ void PrinterSim::reap() {
     for (auto it = m_active.begin(); it != m_active.end();) {
         if ((*it)->done.load()) {
             (*it)->thread.join();
-            ::close((*it)->fd);
+            if ((*it)->fd >= 0)
+                ::close((*it)->fd);
             it = m_active.erase(it);
         } else {
             ++it;
@@ -187,9 +193,18 @@ void PrinterSim::stop() {
         ::shutdown(link->fd, SHUT_RDWR);
     for (auto& link : m_active) {
         link->thread.join();
-        ::close(link->fd);
+        if (link->fd >= 0)
+            ::close(link->fd);
     }
     m_active.clear();
+    for (const int fd : m_ptyHolds)
+        ::close(fd);
+    m_ptyHolds.clear();
+    stop_discovery();
+    if (m_requestLog) {
+        fclose(m_requestLog);
+        m_requestLog = nullptr;
+    }
 }
 
 PrinterState PrinterSim::state() const {
@@ -247,6 +262,166 @@ void PrinterSim::advance() {
             s.layer = static_cast<int>(s.layer_count * s.print_done / s.print_total);
         if (s.print_done >= s.print_total)
             s.machine = Machine::Completed;
+    }
+}
+
+} // namespace comsim
+
+namespace comsim {
+
+std::vector<std::string> PrinterSim::refusals() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_refusals;
+}
+
+std::vector<DiscoveryRequest> PrinterSim::discovery_requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_discoveryRequests;
+}
+
+bool PrinterSim::set_request_log(const std::string& path, std::string& error) {
+    FILE* file = fopen(path.c_str(), "ab");
+    if (!file) {
+        error = strerror(errno);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_requestLog)
+        fclose(m_requestLog);
+    m_requestLog = file;
+    return true;
+}
+
+std::string PrinterSim::open_pty(std::string& error) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        error = strerror(errno);
+        if (master >= 0)
+            ::close(master);
+        return std::string();
+    }
+    char name[128];
+    if (ptsname_r(master, name, sizeof name) != 0) {
+        error = strerror(errno);
+        ::close(master);
+        return std::string();
+    }
+    // Without an open client end the master reports a hang-up at once.
+    const int hold = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (hold < 0) {
+        error = strerror(errno);
+        ::close(master);
+        return std::string();
+    }
+    // The printer's own end passes bytes unchanged.
+    struct termios settings;
+    if (tcgetattr(hold, &settings) == 0) {
+        cfmakeraw(&settings);
+        tcsetattr(hold, TCSANOW, &settings);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_linksMutex);
+        m_ptyHolds.push_back(hold);
+    }
+    serve(master);
+    return name;
+}
+
+bool PrinterSim::answer_discovery(const std::string& interface_address, unsigned short tcp_port,
+                                  std::string& error) {
+    if (m_discovery >= 0) {
+        error = "already answering discovery";
+        return false;
+    }
+    ip_mreq membership{};
+    if (inet_pton(AF_INET, "225.0.0.9", &membership.imr_multiaddr) != 1 ||
+        inet_pton(AF_INET, interface_address.c_str(), &membership.imr_interface) != 1) {
+        error = "not an IPv4 address: " + interface_address;
+        return false;
+    }
+    const int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (s < 0) {
+        error = strerror(errno);
+        return false;
+    }
+    const int one = 1;
+    setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(19000);
+    if (::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        setsockopt(s, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) != 0 ||
+        pipe2(m_discoveryWake, O_CLOEXEC) != 0) {
+        error = strerror(errno);
+        ::close(s);
+        return false;
+    }
+    m_discovery = s;
+    m_discoveryThread = std::thread(
+        [this, tcp_port] { discovery_loop(m_discovery, m_discoveryWake[0], tcp_port); });
+    return true;
+}
+
+void PrinterSim::stop_discovery() {
+    if (m_discovery < 0)
+        return;
+    const char byte = 0;
+    if (::write(m_discoveryWake[1], &byte, 1) < 0)
+        ::shutdown(m_discovery, SHUT_RDWR);
+    m_discoveryThread.join();
+    ::close(m_discovery);
+    ::close(m_discoveryWake[0]);
+    ::close(m_discoveryWake[1]);
+    m_discovery = -1;
+}
+
+void PrinterSim::discovery_loop(int s, int wake, unsigned short tcp_port) {
+    struct pollfd fds[2] = {{s, POLLIN, 0}, {wake, POLLIN, 0}};
+    for (;;) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (fds[1].revents)
+            return;
+        char request[512];
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        const ssize_t n =
+            ::recvfrom(s, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&from), &length);
+        if (n < 0)
+            continue;
+        char sender[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &from.sin_addr, sender, sizeof sender);
+
+        std::string reply(140, '\0');
+        DiscoveryReply kind;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_discoveryRequests.push_back(
+                {std::string(request, static_cast<size_t>(n)), sender, ntohs(from.sin_port)});
+            kind = m_faults.discovery_reply;
+            const std::string& name = m_state.name;
+            reply.replace(0, std::min<size_t>(name.size(), 131), name, 0, 131);
+            if (kind == DiscoveryReply::NoNul)
+                reply.replace(0, 132, std::string(132, 'N'));
+            const bool occupied = m_faults.occupied || m_controller != nullptr;
+            const unsigned short values[4] = {tcp_port, 0, product_id,
+                                              static_cast<unsigned short>(occupied ? 1 : 0)};
+            for (int i = 0; i < 4; ++i) {
+                reply[132 + 2 * i] = static_cast<char>(values[i] >> 8);
+                reply[133 + 2 * i] = static_cast<char>(values[i] & 0xFF);
+            }
+        }
+        if (kind == DiscoveryReply::Short)
+            reply.resize(100);
+        const int copies = kind == DiscoveryReply::Flood   ? 5000
+                           : kind == DiscoveryReply::Twice ? 2
+                                                           : 1;
+        for (int i = 0; i < copies; ++i)
+            ::sendto(s, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&from),
+                     length);
     }
 }
 

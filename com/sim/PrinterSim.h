@@ -3,6 +3,7 @@
 #include "com/sim/PrinterState.h"
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <list>
 #include <memory>
@@ -12,6 +13,15 @@
 #include <vector>
 
 namespace comsim {
+
+// How the printer answers a discovery search.
+enum class DiscoveryReply {
+    Normal, // one 140-byte reply
+    Twice,  // the same reply two times
+    Short,  // a reply of 100 bytes
+    NoNul,  // a name filling all 132 bytes of its field, without NUL
+    Flood,  // thousands of replies at once
+};
 
 // Misbehaviour on request. Faults hold until they are cleared, except the drop of
 // an upload, which happens once.
@@ -25,6 +35,17 @@ struct Faults {
     bool occupied = false;         // another controller holds the printer
     int eeprom_failures = 0;       // parameter writes answered with a failure status
     int packet_errors = 0;         // upload packets answered "error"
+    int wrong_ack_index = 0;       // upload packets acknowledged with the index before theirs
+    int silent_after_packets = -1; // upload packets answered before silence; -1 never silent
+    int reset_at_packet = -1;      // the link is reset when this packet arrives (once)
+    DiscoveryReply discovery_reply = DiscoveryReply::Normal;
+};
+
+// One discovery datagram the printer received.
+struct DiscoveryRequest {
+    std::string bytes;
+    std::string sender; // dotted IPv4 address
+    unsigned short sender_port = 0;
 };
 
 // Pace of the simulated machine.
@@ -55,6 +76,15 @@ public:
     // Serves TCP connections on the address; port 0 picks a free one. Returns the
     // bound port, or 0 with the reason in error.
     unsigned short listen_tcp(const std::string& address, unsigned short port, std::string& error);
+    // Serves a pseudo-terminal's master as the printer's serial link and returns
+    // the path of its other end for the client, or "" with the reason in error.
+    std::string open_pty(std::string& error);
+    // Answers discovery searches (UDP port 19000, group 225.0.0.9 joined on the
+    // interface with this address), naming the TCP port as the control port.
+    bool answer_discovery(const std::string& interface_address, unsigned short tcp_port,
+                          std::string& error);
+    // Appends every request received, as received, to the file.
+    bool set_request_log(const std::string& path, std::string& error);
     // Closes the listener and every link, and waits for their threads.
     void stop();
 
@@ -68,6 +98,12 @@ public:
     void clear_requests();
     // Links opened so far.
     int links() const;
+    // Upload packets refused, each with the reason ("packet 3: bad CRC-32").
+    std::vector<std::string> refusals() const;
+    std::vector<DiscoveryRequest> discovery_requests() const;
+
+    // Product id of the simulated model in discovery replies.
+    static constexpr unsigned short product_id = 0xBD;
 
 private:
     friend class SimSession;
@@ -84,6 +120,8 @@ private:
 
     void serve(int fd);
     void accept_loop(int listener, int wake);
+    void discovery_loop(int socket, int wake, unsigned short tcp_port);
+    void stop_discovery();
     void reap();
     // Moves temperatures and the print on to the present.
     void advance();
@@ -95,6 +133,9 @@ private:
     Upload m_upload;
     const void* m_controller = nullptr;
     std::vector<std::string> m_requests;
+    std::vector<std::string> m_refusals;
+    std::vector<DiscoveryRequest> m_discoveryRequests;
+    FILE* m_requestLog = nullptr;
     long long m_lastAdvanceMs = 0;
     int m_links = 0;
 
@@ -104,6 +145,10 @@ private:
     int m_listener = -1;
     int m_wake[2] = {-1, -1};
     std::thread m_acceptor;
+    std::vector<int> m_ptyHolds; // the client ends, kept open so a master never hangs up
+    int m_discovery = -1;
+    int m_discoveryWake[2] = {-1, -1};
+    std::thread m_discoveryThread;
 };
 
 } // namespace comsim

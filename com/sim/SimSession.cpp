@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
@@ -142,6 +143,12 @@ const SimSession::Command SimSession::kCommands[] = {
 
 // --- the link ---
 
+SimSession::SimSession(PrinterSim& sim, int fd) : m_sim(sim), m_fd(fd) {
+    int type = 0;
+    socklen_t size = sizeof type;
+    m_socket = getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) == 0;
+}
+
 void SimSession::run() {
     char chunk[8192];
     while (m_alive && !m_sim.m_stopping.load()) {
@@ -150,7 +157,8 @@ void SimSession::run() {
         if (n < 0 && errno != EINTR)
             break;
         if (n > 0) {
-            const ssize_t got = ::recv(m_fd, chunk, sizeof chunk, 0);
+            // read, not recv: the link may be a pty's master as well as a socket.
+            const ssize_t got = ::read(m_fd, chunk, sizeof chunk);
             if (got <= 0)
                 break;
             m_in.append(chunk, static_cast<size_t>(got));
@@ -283,10 +291,33 @@ SimSession::Take SimSession::take_upload_packet() {
         const uint32_t index = bigEndian32(header + 4);
         const uint32_t length = bigEndian32(header + 8);
         const uint32_t crc = bigEndian32(header + 12);
-        bool good = bigEndian32(header) == 0x5A5AA5A5u && index == up.next_index && length >= 1 &&
-                    length <= 4096 && com::crc32(m_in.data() + 16, length) == crc;
-        if (good && m_sim.m_faults.packet_errors > 0) {
-            --m_sim.m_faults.packet_errors;
+        Faults& faults = m_sim.m_faults;
+        if (faults.reset_at_packet >= 0 && index == static_cast<uint32_t>(faults.reset_at_packet)) {
+            // The printer drops the link hard, as after a crash: the client sees a reset.
+            faults.reset_at_packet = -1;
+            struct linger hard = {1, 0};
+            setsockopt(m_fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+            m_in.clear();
+            m_alive = false;
+            m_reset = true;
+            return Take::Taken;
+        }
+        const char* refusal = nullptr;
+        if (bigEndian32(header) != 0x5A5AA5A5u)
+            refusal = "bad magic";
+        else if (index != up.next_index)
+            refusal = "unexpected index";
+        else if (length < 1 || length > 4096)
+            refusal = "bad length";
+        else if (com::crc32(m_in.data() + 16, length) != crc)
+            refusal = "bad CRC-32";
+        else if (m_in.find_first_not_of('\0', 16 + length) < kPacketSize)
+            refusal = "padding not zero";
+        if (refusal)
+            m_sim.m_refusals.push_back("packet " + std::to_string(index) + ": " + refusal);
+        bool good = refusal == nullptr;
+        if (good && faults.packet_errors > 0) {
+            --faults.packet_errors;
             good = false;
         }
         if (good) {
@@ -294,8 +325,18 @@ SimSession::Take SimSession::take_upload_packet() {
             ++up.next_index;
             up.owner = this;
         }
-        answer = "N" + std::to_string(index) + (good ? " ok" : " error");
         m_in.erase(0, kPacketSize);
+        if (faults.silent_after_packets >= 0) {
+            if (faults.silent_after_packets == 0)
+                return Take::Taken;
+            --faults.silent_after_packets;
+        }
+        uint32_t acked = index;
+        if (faults.wrong_ack_index > 0) {
+            --faults.wrong_ack_index;
+            acked = index - 1;
+        }
+        answer = "N" + std::to_string(acked) + (good ? " ok" : " error");
     }
     reply({answer});
     return Take::Taken;
@@ -340,6 +381,10 @@ SimSession::Take SimSession::take_parameter_packet() {
 void SimSession::log_request(const std::string& raw) {
     std::lock_guard<std::mutex> lock(m_sim.m_mutex);
     m_sim.m_requests.push_back(raw);
+    if (m_sim.m_requestLog) {
+        fwrite(raw.data(), 1, raw.size(), m_sim.m_requestLog);
+        fflush(m_sim.m_requestLog);
+    }
 }
 
 void SimSession::handle_line(const std::string& line) {
@@ -366,7 +411,8 @@ void SimSession::handle_line(const std::string& line) {
 
 bool SimSession::send_all(const char* data, size_t length) {
     while (length > 0) {
-        const ssize_t n = ::send(m_fd, data, length, MSG_NOSIGNAL);
+        const ssize_t n =
+            m_socket ? ::send(m_fd, data, length, MSG_NOSIGNAL) : ::write(m_fd, data, length);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {

@@ -12,11 +12,14 @@ namespace comsim {
 // and writes the replies, byte for byte as a printer does.
 class SimSession {
 public:
-    SimSession(PrinterSim& sim, int fd) : m_sim(sim), m_fd(fd) {}
+    SimSession(PrinterSim& sim, int fd);
     // Serves the link until it ends or the simulator stops.
     void run();
     // True once the client has closed its end, even before this link noticed.
     bool client_gone() const;
+    // True when the link is to end with a reset (the descriptor closed at once,
+    // its linger set to zero) rather than an orderly close.
+    bool reset_requested() const { return m_reset; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -84,6 +87,8 @@ private:
 
     PrinterSim& m_sim;
     int m_fd;
+    bool m_socket = true; // false for a pty's master
+    bool m_reset = false;
     std::string m_in;
     bool m_alive = true;
     // Uploads of this link travel in checked packets.

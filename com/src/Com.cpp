@@ -72,6 +72,27 @@ void Com::clear_interrupt() {
     }
 }
 
+int Com::wait_ready(int fd, bool write, int timeout) {
+    struct pollfd pfd[2] = {{fd, static_cast<short>(write ? POLLOUT : POLLIN), 0},
+                            {m_wake, POLLIN, 0}};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
+    for (;;) {
+        int wait = -1;
+        if (timeout > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            wait = static_cast<int>(std::max<long long>(left.count(), 0));
+        }
+        const int n = ::poll(pfd, 2, wait);
+        if (n > 0)
+            return pfd[1].revents != 0 ? COM_DISCONNECTED : COM_OK;
+        if (n == 0)
+            return COM_TIMEOUT;
+        if (errno != EINTR)
+            return COM_UNKNOWN_ERROR;
+    }
+}
+
 bool Com::pause(int ms) {
     struct pollfd pfd = {m_wake, POLLIN, 0};
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -124,6 +145,11 @@ CancelToken Com::begin_upload() {
     m_nextToken = CancelToken();
     m_uploading = true;
     return m_activeToken;
+}
+
+bool Com::upload_cancelled() const {
+    std::lock_guard<std::mutex> lock(m_shared);
+    return m_uploading && m_activeToken.cancelled();
 }
 
 void Com::end_upload() {
@@ -249,6 +275,7 @@ int Com::com_readline(char* buffer, int size, int& length, int timeout) {
     length = 0;
     if (!buffer || size <= 0)
         return COM_INVALID_ARGS;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
     if (m_count == 0) {
         int got = 0;
         const int rc =
@@ -296,9 +323,21 @@ int Com::com_readline(char* buffer, int size, int& length, int timeout) {
             reset_receive_buffer();
             return COM_BUFFER_TOO_SMALL;
         }
+        // The time-out bounds the line as a whole: a printer trickling a byte now
+        // and then must not hold a command for longer than it allows.
+        int wait = timeout;
+        if (timeout > 0) {
+            wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        deadline - std::chrono::steady_clock::now())
+                                        .count());
+            if (wait <= 0) {
+                log_message("%s: timeout", prefix);
+                return COM_TIMEOUT;
+            }
+        }
         int got = 0;
         const int rc = receive_transfer(m_buf.get() + m_count, static_cast<int>(m_bufCap - m_count),
-                                        got, timeout, prefix);
+                                        got, wait, prefix);
         if (rc != COM_OK)
             return rc;
         if (got == 0) {

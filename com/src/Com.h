@@ -24,6 +24,11 @@ struct ComTiming {
     int close_delay_ms = 500; // pause between an upload's last data and its "~M29"
     int progress_ms = 500;    // least time between two upload progress reports
     int packet_ms = 1000;     // wait for each byte of a parameter packet reply
+    // Checked-packet uploads of network printers:
+    int upload_wait_ms = 5000;  // room to send a packet, or its acknowledgement
+    int stall_pause_ms = 30000; // rest after a stalled link, before reconnecting
+    int resend_pause_ms = 1500; // rest before a packet the link refused goes again
+    int reconnect_ms = 30000;   // time-out of the reconnect in an upload
 };
 
 // One link to one printer. Owns what every transport shares: the receive buffer
@@ -207,8 +212,14 @@ protected:
     int wake_fd() const { return m_wake; }
     // Forgets an interrupt: a new link is waited on again.
     void clear_interrupt();
+    // Waits until the descriptor can be read (or written): 0, 9 after the time-out,
+    // 10 once interrupt() was called, 1 on error (errno kept). A time-out of 0 or
+    // less waits without limit. poll, so any descriptor number is fine.
+    int wait_ready(int fd, bool write, int timeout);
     // Sleeps for the time unless interrupt() is called; false when it was.
     bool pause(int ms);
+    // True while an upload runs whose cancel was requested.
+    bool upload_cancelled() const;
     void set_proto_version(const std::string& version);
 
     // --- uploads, for the transports ---

@@ -1,17 +1,13 @@
 #include "com/src/ComSocket.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace com {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // MSG_NOSIGNAL: a printer that went away yields an error, never SIGPIPE.
 constexpr int kSendFlags = MSG_NOSIGNAL;
@@ -160,35 +156,14 @@ int ComSocket::get_com_stat() {
 }
 
 int ComSocket::wait_socket(bool write, int timeout, const char* prefix) {
-    struct pollfd pfd[2] = {{m_socket, static_cast<short>(write ? POLLOUT : POLLIN), 0},
-                            {wake_fd(), POLLIN, 0}};
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeout);
-    for (;;) {
-        int wait = -1;
-        if (timeout > 0) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-            wait = static_cast<int>(std::max<long long>(left.count(), 0));
-        }
-        const int n = ::poll(pfd, 2, wait);
-        if (n > 0 && pfd[1].revents != 0) {
-            if (prefix)
-                log_message("%s: interrupted", prefix);
-            return COM_DISCONNECTED;
-        }
-        if (n > 0)
-            return COM_OK;
-        if (n == 0) {
-            if (prefix)
-                log_message("%s: timeout", prefix);
-            return COM_TIMEOUT;
-        }
-        if (errno != EINTR) {
-            if (prefix)
-                log_message("%s: selecet socket failure", prefix);
-            return COM_UNKNOWN_ERROR;
-        }
-    }
+    const int rc = wait_ready(m_socket, write, timeout);
+    if (prefix && rc == COM_DISCONNECTED)
+        log_message("%s: interrupted", prefix);
+    else if (prefix && rc == COM_TIMEOUT)
+        log_message("%s: timeout", prefix);
+    else if (prefix && rc != COM_OK)
+        log_message("%s: selecet socket failure", prefix);
+    return rc;
 }
 
 int ComSocket::com_write(const char* data, int length, int& bytes_written, int timeout) {

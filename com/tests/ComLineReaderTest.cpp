@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -161,6 +162,33 @@ TEST(ComErrors, NameEveryCodeButTheOccupiedOne) {
     EXPECT_STREQ(com::Com::error_str(16), "disk out of space");
     EXPECT_EQ(com::Com::error_str(17), nullptr);
     EXPECT_EQ(com::Com::error_str(-1), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ComLineReader, BoundsATricklingLineByItsTimeOut) {
+    RawPeer peer;
+    com::ComSocket& link = peer.link();
+    std::atomic<bool> stop{false};
+    // A byte every 200 ms: each wait alone would be satisfied, the line never ends.
+    std::thread printer([&] {
+        while (!stop.load()) {
+            peer.write("o");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    int rc = -1;
+    readLine(link, rc, 128, 1000);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - start)
+                             .count();
+    stop = true;
+    printer.join();
+    EXPECT_EQ(rc, com::COM_TIMEOUT);
+    EXPECT_LT(elapsed, 1600);
 }
 
 } // namespace

@@ -190,6 +190,37 @@ TEST(PrinterSim, TakesCheckedPacketsFromOlderNetworkClients) {
     EXPECT_TRUE(sim.state().files.at("0:/user/v1.gx").data == data);
 }
 
+TEST(PrinterSim, RefusesMalformedPacketsAndSaysWhy) {
+    comsim::PrinterSim sim(comtest::stillOptions());
+    sim.update([](comsim::PrinterState& s) { s.version = "1.0"; });
+    ByteClient client(sim);
+    client.send("~M601 S1\r\n");
+    client.lines(3);
+    client.send("~M28 100 0:/user/a.gx\r\n");
+    client.lines(3);
+
+    const std::string data = comtest::pattern(100);
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {std::string("\x5A\x5A\xA5\xA6", 4) + packet(0, data).substr(4), "bad magic"},
+        {packet(0, data, false), "bad CRC-32"},
+        {packet(0, data).replace(4000, 1, "\x01"), "padding not zero"},
+        {packet(0, std::string()), "bad length"},
+    };
+    for (const auto& c : cases) {
+        client.send(c.bytes);
+        EXPECT_EQ(client.line(), "N0 error") << c.reason;
+        ASSERT_FALSE(sim.refusals().empty());
+        EXPECT_EQ(sim.refusals().back(), std::string("packet 0: ") + c.reason);
+    }
+    const size_t refused = sim.refusals().size();
+    client.send(packet(0, data));
+    EXPECT_EQ(client.line(), "N0 ok");
+    EXPECT_EQ(sim.refusals().size(), refused);
+}
+
 TEST(PrinterSim, AnswersUnknownAndMalformedRequestsWithErrors) {
     comsim::PrinterSim sim(comtest::stillOptions());
     ByteClient client(sim);

@@ -1,4 +1,5 @@
 // The simulator program, started as a person would start it.
+#include "com/src/ComSerial.h"
 #include "com/src/ComSocket.h"
 
 #include "support/ComTestSupport.h"
@@ -84,6 +85,27 @@ TEST(PrinterSimTool, ServesOnThePortItPrintsUntilStopped) {
     EXPECT_EQ(serial, "QV240T0042");
     EXPECT_EQ(link.disconnect(), 0);
     EXPECT_EQ(program.stop(SIGTERM), 0);
+}
+
+TEST(PrinterSimTool, LogsRequestsAndServesASerialLink) {
+    comtest::TempDir dir;
+    Program program({"--log", dir.file("requests.log"), "--pty"});
+    unsigned port = 0;
+    std::string line = program.firstLine();
+    ASSERT_EQ(sscanf(line.c_str(), "listening on 127.0.0.1:%u", &port), 1) << line;
+    line = program.firstLine();
+    char pty[128] = {};
+    ASSERT_EQ(sscanf(line.c_str(), "serial link on %127s", pty), 1) << line;
+
+    com::ComSerial serial(pty, "", false);
+    ASSERT_EQ(serial.connect(comtest::kTimeout, true, false), 0);
+    EXPECT_EQ(serial.stop_jog(comtest::kTimeout), 0);
+    unsigned short tcpPort = static_cast<unsigned short>(port);
+    com::ComSocket network(&comtest::tcpOpener, &tcpPort, "", false);
+    EXPECT_EQ(network.connect(comtest::kTimeout, true, false), com::COM_OCCUPIED)
+        << "the serial client holds control";
+    EXPECT_EQ(program.stop(SIGTERM), 0);
+    EXPECT_EQ(comtest::readFile(dir.file("requests.log")), "~M601 S0\r\n~M112\r\n~M601 S1\r\n");
 }
 
 TEST(PrinterSimTool, RefusesBadOptions) {

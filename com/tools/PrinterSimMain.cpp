@@ -12,17 +12,22 @@
 namespace {
 
 void usage() {
-    std::fprintf(stderr, "usage: qxprintersim [options]\n"
-                         "  --address A      IPv4 address to listen on (default 127.0.0.1)\n"
-                         "  --port N         TCP port, 0 for any free one (default 0)\n"
-                         "  --name TEXT      printer name\n"
-                         "  --serial TEXT    serial number\n"
-                         "  --mac TEXT       MAC address text\n"
-                         "  --version V      protocol version announced to clients (default 2.0;\n"
-                         "                   below 2.0 uploads travel in checked packets)\n"
-                         "  --free-mb N      free storage in MiB (default 256)\n"
-                         "  --temp-rate N    degrees per second towards the targets (default 5)\n"
-                         "  --print-rate N   bytes printed per second (default 20000)\n");
+    std::fprintf(stderr,
+                 "usage: qxprintersim [options]\n"
+                 "  --address A      IPv4 address to listen on (default 127.0.0.1)\n"
+                 "  --port N         TCP port, 0 for any free one (default 0)\n"
+                 "  --name TEXT      printer name\n"
+                 "  --serial TEXT    serial number\n"
+                 "  --mac TEXT       MAC address text\n"
+                 "  --version V      protocol version announced to clients (default 2.0;\n"
+                 "                   below 2.0 uploads travel in checked packets)\n"
+                 "  --free-mb N      free storage in MiB (default 256)\n"
+                 "  --temp-rate N    degrees per second towards the targets (default 5)\n"
+                 "  --print-rate N   bytes printed per second (default 20000)\n"
+                 "  --log FILE       append every request received to the file\n"
+                 "  --discovery      answer discovery searches on the interface of --address\n"
+                 "  --pty            also serve a serial link on a pseudo-terminal and\n"
+                 "                   print its path\n");
 }
 
 bool number(const char* text, long long low, long long high, long long& value) {
@@ -39,11 +44,18 @@ int main(int argc, char** argv) {
     long long port = 0;
     comsim::SimOptions options;
     comsim::PrinterState initial;
+    std::string logPath;
+    bool discovery = false;
+    bool pty = false;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
             usage();
             return 0;
+        }
+        if (option == "--discovery" || option == "--pty") {
+            (option == "--pty" ? pty : discovery) = true;
+            continue;
         }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "qxprintersim: %s needs a value\n", option.c_str());
@@ -55,6 +67,8 @@ int main(int argc, char** argv) {
         bool good = true;
         if (option == "--address")
             address = value;
+        else if (option == "--log")
+            logPath = value;
         else if (option == "--port")
             good = number(value, 0, 65535, port);
         else if (option == "--name")
@@ -100,6 +114,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("listening on %s:%u\n", address.c_str(), static_cast<unsigned>(bound));
+    if (!logPath.empty() && !printer.set_request_log(logPath, error)) {
+        std::fprintf(stderr, "qxprintersim: cannot write %s: %s\n", logPath.c_str(), error.c_str());
+        return 1;
+    }
+    if (discovery) {
+        if (!printer.answer_discovery(address, bound, error)) {
+            std::fprintf(stderr, "qxprintersim: cannot answer discovery on %s: %s\n",
+                         address.c_str(), error.c_str());
+            return 1;
+        }
+        std::printf("answering discovery on %s\n", address.c_str());
+    }
+    if (pty) {
+        const std::string path = printer.open_pty(error);
+        if (path.empty()) {
+            std::fprintf(stderr, "qxprintersim: cannot open a pseudo-terminal: %s\n",
+                         error.c_str());
+            return 1;
+        }
+        std::printf("serial link on %s\n", path.c_str());
+    }
     std::fflush(stdout);
 
     int signal = 0;

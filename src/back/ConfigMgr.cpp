@@ -47,6 +47,7 @@ const Field<ConfigMgr> kGeneral[] = {
     {"showOpenGLExcept", &ConfigMgr::showOpenGLExcept},
     {"hideScanTip", &ConfigMgr::hideScanTip},
     {"hideBoardTip", &ConfigMgr::hideBoardTip},
+    {"supportPage", &ConfigMgr::supportPage},
 };
 
 // The plain keys of group "history" between "recentIpPort" and
@@ -312,6 +313,7 @@ void ConfigMgr::initGeneral() {
     showOpenGLExcept = true;
     hideScanTip = false;
     hideBoardTip = false;
+    supportPage = QStringLiteral("https://www.quovin3d.example");
     settings->beginGroup(QStringLiteral("general_"));
     readFields(*settings, kGeneral, *this);
     settings->endGroup();

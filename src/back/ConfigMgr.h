@@ -79,6 +79,7 @@ public:
     bool showOpenGLExcept = true;
     bool hideScanTip = false;
     bool hideBoardTip = false;
+    QString supportPage; // the web page "Contact Us" opens
 
     // Group "history".
     QRect windowRect;

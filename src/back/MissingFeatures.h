@@ -25,6 +25,7 @@ enum class MissingFeature {
     // Dialogs, panels and windows of later work.
     SupportPanel,
     PrimeTowerPanel,
+    SimpleSlicing,
     ExpertSlicing,
     ReliefDialog,
     ModelGallery,

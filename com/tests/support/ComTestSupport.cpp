@@ -184,4 +184,10 @@ int tcpOpener(int timeout, int& fd, void* port) {
     return com::COM_OK;
 }
 
+long long msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
+
 } // namespace comtest

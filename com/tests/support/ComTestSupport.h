@@ -3,6 +3,7 @@
 #include "com/sim/PrinterSim.h"
 #include "com/src/ComSocket.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,9 @@ private:
     TempDir m_dir;
     bool m_ok = false;
 };
+
+// Milliseconds since the time point of the steady clock.
+long long msSince(std::chrono::steady_clock::time_point start);
 
 // Opens a TCP connection to 127.0.0.1 on the port passed as user pointer.
 int tcpOpener(int timeout, int& fd, void* port);

@@ -75,14 +75,21 @@ BoxScript::Step BoxScript::choose(const QStringList& files, QString* proposed) {
             *proposed = edit ? edit->text() : QString();
         }
         dialog->setDirectory(QFileInfo(files.value(0)).absolutePath());
-        if (files.size() == 1) {
-            dialog->selectFile(QFileInfo(files.first()).fileName());
-        } else {
+        QString names = QFileInfo(files.value(0)).fileName();
+        if (files.size() > 1) {
             QStringList quoted;
             for (const QString& f : files) {
                 quoted << QLatin1Char('"') + QFileInfo(f).fileName() + QLatin1Char('"');
             }
-            dialog->selectFile(quoted.join(QLatin1Char(' ')));
+            names = quoted.join(QLatin1Char(' '));
+        }
+        // Typed into the name field: selectFile leaves the field alone once it
+        // has the focus, which it may or may not have by now.
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (edit) {
+            edit->setText(names);
+        } else {
+            dialog->selectFile(names);
         }
         // Protected, but a slot.
         QMetaObject::invokeMethod(dialog, "accept");

@@ -12,6 +12,14 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Clear Platform</source>
+        <translation>Vider le plateau</translation>
+    </message>
+    <message>
+        <source>Choose Left Extruder To Print</source>
+        <translation>Imprimer avec la buse gauche</translation>
+    </message>
+    <message>
         <source>Save Configuration</source>
         <translation>Enregistrer la configuration</translation>
     </message>

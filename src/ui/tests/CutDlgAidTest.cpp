@@ -1,0 +1,155 @@
+// Starting a cut from the cut tool: the drawn plane, the busy task thread and
+// what this build lacks, in the order the user meets them.
+
+#include "src/ui/view/CutDlgAid.h"
+
+#include "support/TaskRecorder.h"
+#include "support/scene/SceneFixture.h"
+#include "tasks/BlockingTask.h"
+
+#include "src/back/GraphMgr.h"
+#include "src/back/MissingFeatures.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/UiStateMgr.h"
+
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+const char* const kNoPlane = "No available cut plane. Draw a plane with your mouse first and then "
+                             "use the Cut function.";
+const char* const kBusy = "Last task is in progress, pending...";
+
+class CutDlgAidTest : public testing::Test {
+protected:
+    void SetUp() override {
+        graph = scenetest::facade();
+        scenetest::freshDocument();
+        scenetest::addCube();
+        aid = CutDlgAid::instance();
+        aid->resetCutPlane();
+    }
+    void TearDown() override {
+        // The cut of a case that got through ends before the next case.
+        EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        UiStateMgr::instance()->setModelCutDir(CutX, nullptr);
+    }
+
+    // What starting the cut says; after a cut that got through, whether it
+    // was queued.
+    struct Outcome {
+        scenetest::Box box;
+        bool queued = false;
+    };
+    Outcome start() {
+        Outcome out;
+        qxtest::TaskRecorder recorder;
+        // Seen on the worker as it starts, so a cut that is over at once
+        // still counts.
+        std::atomic<TaskBase*> started{nullptr};
+        QObject guard;
+        QObject::connect(
+            TaskMgr::instance(), &TaskMgr::taskStarted, &guard,
+            [&](TaskBase* task) { started = task; }, Qt::DirectConnection);
+        out.box = scenetest::boxOf([&] { aid->processStartCut(); });
+        TaskBase* const cut = &CutDlgAid::s_taskCut;
+        out.queued = TaskMgr::instance()->runningTask() == cut || started == cut;
+        if (out.queued) {
+            EXPECT_TRUE(recorder.waitStoped(CutDlgAid::s_taskCut));
+        }
+        return out;
+    }
+
+    // The outcome of a cut that gets through: its sentence while this build
+    // lacks the cut, else the queued task without a box.
+    void expectCutStarted(const Outcome& out) {
+        if (MissingFeatures::lacks(MissingFeature::Cut)) {
+            EXPECT_EQ(out.box.title, "Information");
+            EXPECT_EQ(out.box.text, MissingFeatures::sentence(MissingFeature::Cut));
+            EXPECT_FALSE(out.queued);
+        } else {
+            EXPECT_FALSE(out.box.shown) << out.box.text.toStdString();
+            EXPECT_TRUE(out.queued);
+        }
+    }
+
+    GraphMgr* graph = nullptr;
+    CutDlgAid* aid = nullptr;
+};
+
+TEST_F(CutDlgAidTest, TheFirstRefusalThatAppliesIsTold) {
+    struct Case {
+        ModelCutDir dir;
+        bool drawn;
+        bool busy;
+        const char* text; // null: the cut gets through
+    };
+    const Case cases[] = {
+        {CutByLine, false, false, kNoPlane}, {CutByLine, false, true, kNoPlane},
+        {CutByLine, true, true, kBusy},      {CutZ, false, true, kBusy},
+        {CutX, false, true, kBusy},          {CutByLine, true, false, nullptr},
+        {CutZ, false, false, nullptr},       {CutY, true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "dir " << c.dir << " drawn " << c.drawn << " busy " << c.busy);
+        scenetest::freshDocument();
+        scenetest::addCube();
+        UiStateMgr::instance()->setModelCutDir(c.dir, nullptr);
+        aid->setReadyDrawPlane(c.drawn);
+        Outcome out;
+        {
+            BlockingTask busy;
+            if (c.busy) {
+                ASSERT_TRUE(busy.start());
+            }
+            out = start();
+        }
+        if (c.text) {
+            EXPECT_EQ(out.box.title, "Information");
+            EXPECT_EQ(out.box.text.toStdString(), c.text);
+            EXPECT_FALSE(out.queued);
+        } else {
+            expectCutStarted(out);
+        }
+    }
+}
+
+// A cut refused while a load runs keeps the drawn plane: the user cuts again
+// once the load is done, without drawing again.
+TEST_F(CutDlgAidTest, ABusyRefusalKeepsTheDrawnPlane) {
+    UiStateMgr::instance()->setModelCutDir(CutByLine, nullptr);
+    aid->setReadyDrawPlane(true);
+    {
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
+        EXPECT_EQ(start().box.text.toStdString(), kBusy);
+    }
+    expectCutStarted(start());
+}
+
+TEST_F(CutDlgAidTest, ResettingThePlaneAsksForANewLine) {
+    UiStateMgr::instance()->setModelCutDir(CutByLine, nullptr);
+    aid->setReadyDrawPlane(true);
+    aid->resetCutPlane();
+    EXPECT_EQ(start().box.text.toStdString(), kNoPlane);
+}
+
+// Once a cut has been queued the plane is gone: the next cut along a drawn
+// line needs a new line.
+TEST_F(CutDlgAidTest, AQueuedCutUsesUpThePlane) {
+    if (MissingFeatures::lacks(MissingFeature::Cut)) {
+        GTEST_SKIP() << "the graph library cannot cut models yet";
+    }
+    UiStateMgr::instance()->setModelCutDir(CutByLine, nullptr);
+    aid->setReadyDrawPlane(true);
+    EXPECT_TRUE(start().queued);
+    EXPECT_EQ(start().box.text.toStdString(), kNoPlane);
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+#include "src/ui/frame/MainWindow.h"
+
+#include "src/back/ConfigMgr.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
+#include "src/back/MissingFeatures.h"
+#include "src/back/PathMgr.h"
+#include "src/back/TaskBase.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/back/tests/support/SceneRender.h"
+#include "src/ui/frame/Application.h"
+#include "support/CubeStl.h"
+#include "support/UiTestApp.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGLWidget>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+// The window is the program's one, and its close ends the task thread for
+// good; the tests share one window and the close comes last.
+
+namespace {
+
+// Runs until the test opens its gate; cannot be aborted, as a load cannot.
+class GateTask : public TaskBase {
+public:
+    std::atomic<bool> open{false};
+    std::atomic<bool> done{false};
+    QString description() const override { return QStringLiteral("gate"); }
+    void run() override {
+        while (!open) {
+            QThread::msleep(2);
+        }
+        QThread::msleep(100); // a last write after the gate, as a save's end
+        done = true;
+    }
+};
+
+class FailingTask : public TaskBase {
+public:
+    QString description() const override { return QStringLiteral("failing"); }
+    void run() override { emit errored(TaskError{TaskError::LoadFile, QStringLiteral("Broken.")}); }
+};
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+struct Box {
+    bool seen = false;
+    QString title;
+    QString text;
+};
+
+// The next modal box, answered at once, while `action` runs (and, for boxes
+// that come later, while events are processed for up to `waitMs`).
+Box nextBox(const std::function<void()>& action, int waitMs = 0) {
+    auto box = std::make_shared<Box>();
+    answerNextModal(
+        [box](QWidget* w) {
+            box->title = w->windowTitle();
+            if (auto* m = qobject_cast<QMessageBox*>(w)) {
+                box->text = m->text();
+            }
+            static_cast<QDialog*>(w)->done(0);
+        },
+        &box->seen, std::max(waitMs, 1000));
+    action();
+    QElapsedTimer timer;
+    timer.start();
+    while (!box->seen && timer.elapsed() < waitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return *box;
+}
+
+// A cube file in the test's temporary folder.
+QString cubeFile(const QString& name) {
+    const QString path = PathMgr::instance()->appTempDir + "/" + name;
+    EXPECT_TRUE(writeCubeStl(path));
+    return path;
+}
+
+// Waits for the task thread and the results it queued for the window.
+void settle() {
+    TaskMgr::instance()->waitTask(30000);
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+// Clicks the button with `text` of the next modal box; tells whether one came.
+std::shared_ptr<bool> clickInNextBox(const QString& text) {
+    auto seen = std::make_shared<bool>(false);
+    answerNextModal([seen, text](QWidget* w) {
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->text() == text) {
+                *seen = true;
+                b->click();
+                return;
+            }
+        }
+        static_cast<QDialog*>(w)->done(0);
+    });
+    return seen;
+}
+
+MainWindow* window() {
+    static MainWindow* made = [] {
+        static int argc = 1;
+        static char name[] = "qxui-mainwindow-test";
+        static char* argv[] = {name, nullptr};
+        auto* app = new Application(argc, argv);
+        ensureUiApp();
+        app->initialize();
+        // A user who left the view orthographic with outlines shown.
+        ConfigMgr* cfg = ConfigMgr::instance();
+        cfg->orthographicView = true;
+        cfg->showOutline = true;
+        cfg->windowRect = QRect(100, 80, 1300, 900);
+        auto* w = new MainWindow;
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
+    }();
+    return made;
+}
+
+QAction* actionNamed(const QString& text) {
+    for (QAction* a : window()->findChildren<QAction*>()) {
+        if (a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(MainWindow, StartsWithTheStoredViewSettingsCheckedAndApplied) {
+    MainWindow* w = window();
+    ASSERT_NE(actionNamed("Orthographic"), nullptr);
+    EXPECT_TRUE(actionNamed("Orthographic")->isChecked());
+    EXPECT_FALSE(actionNamed("Perspective")->isChecked());
+    EXPECT_TRUE(actionNamed("Show Model Outline")->isChecked());
+    EXPECT_FALSE(actionNamed("Show Model Slice Outline")->isChecked());
+    // Applied: the scene draws differently once switched to perspective, and
+    // as at start once switched back.
+    static_cast<QGLWidget*>(w->view()->viewport())->makeCurrent();
+    const QImage atStart = renderScene(320, 240);
+    GraphMgr::instance()->setProjectionMode(graph::ProjectionMode(0));
+    const QImage perspective = renderScene(320, 240);
+    GraphMgr::instance()->setProjectionMode(graph::ProjectionMode(1));
+    EXPECT_FALSE(sameImage(atStart, perspective));
+    EXPECT_TRUE(sameImage(atStart, renderScene(320, 240)));
+    EXPECT_EQ(w->geometry(), QRect(100, 80, 1300, 900));
+    EXPECT_EQ(MainWndAid::instance()->mainWnd, w);
+}
+
+TEST(MainWindow, TitleNamesTheUnmodifiedProjectAndTheMenuBarHasSixMenus) {
+    MainWindow* w = window();
+    EXPECT_EQ(w->windowTitle(), "Quovin 3D Slicer - untitled.qmp");
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions()) {
+        titles << a->text();
+    }
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "Print", "&View", "&Tools", "&Help"}));
+}
+
+TEST(MainWindow, TheOverlayLiesInTheViewsSceneAndFollowsItsSize) {
+    MainWindow* w = window();
+    ASSERT_NE(w->overlay()->graphicsProxyWidget(), nullptr);
+    EXPECT_EQ(w->overlay()->graphicsProxyWidget()->scene(), w->view()->scene());
+    EXPECT_EQ(w->centralWidget(), w->view());
+    for (QSize size : {QSize(1700, 1000), QSize(1250, 850)}) {
+        w->resize(size);
+        QTest::qWait(50);
+        EXPECT_EQ(w->overlay()->size(), w->view()->rect().size());
+        EXPECT_LT(w->view()->height(), size.height()); // the menu bar takes its share
+    }
+}
+
+TEST(MainWindow, TheMinimumSizeFollowsTheFontSize) {
+    MainWindow* w = window();
+    const struct {
+        FontSize font;
+        QSize minimum;
+    } cases[] = {{FontLarge, {1680, 960}}, {FontMiddle, {1200, 800}}, {FontSmall, {1080, 690}}};
+    for (const auto& c : cases) {
+        UiStateMgr::instance()->setFontSize(c.font, nullptr);
+        EXPECT_EQ(w->minimumSize(), c.minimum) << c.font;
+    }
+}
+
+TEST(MainWindow, ASliceRequestTellsWhatThisBuildLacksOrThatATaskRuns) {
+    window();
+    Box idle = nextBox([] { emit MainWndAid::instance()->execSlice(); });
+    EXPECT_TRUE(idle.seen);
+    EXPECT_EQ(idle.title, "Information");
+    EXPECT_EQ(idle.text, MissingFeatures::sentence(MissingFeature::SimpleSlicing));
+
+    static GateTask gate;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&gate));
+    Box busy = nextBox([] { emit MainWndAid::instance()->execSlice(); });
+    gate.open = true;
+    TaskMgr::instance()->waitTask(5000);
+    EXPECT_TRUE(busy.seen);
+    EXPECT_EQ(busy.title, "Information");
+    EXPECT_EQ(busy.text, "Last task is in progress, pending...");
+}
+
+TEST(MainWindow, ATaskErrorIsShownOnceInACriticalBox) {
+    window();
+    static FailingTask failing;
+    Box first = nextBox([] { ASSERT_TRUE(TaskMgr::instance()->doTask(&failing)); }, 5000);
+    EXPECT_TRUE(first.seen);
+    EXPECT_EQ(first.title, "Error");
+    EXPECT_EQ(first.text, "Broken.");
+    Box second = nextBox([] {}, 500);
+    EXPECT_FALSE(second.seen) << second.text.toStdString();
+}
+
+// The page opens in the desktop's browser; the address is a setting.
+TEST(MainWindow, ContactUsOpensTheConfiguredSupportPage) {
+    window();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QAction* contact = actionNamed("Contact Us");
+    ASSERT_NE(contact, nullptr);
+    EXPECT_TRUE(contact->isVisible());
+    contact->trigger();
+    ConfigMgr::instance()->supportPage = "https://help.quovin3d.example/contact";
+    contact->trigger();
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(catcher.opened, QStringList({"https://www.quovin3d.example",
+                                           "https://help.quovin3d.example/contact"}));
+}
+
+TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {
+    window();
+    const QString notes = PathMgr::instance()->appTempDir + "/notes.txt";
+    QFile(notes).open(QIODevice::WriteOnly);
+    const QStringList refused[] = {{}, {"Quovin3DSlicer"}, {"Quovin3DSlicer", notes}};
+    for (const QStringList& arguments : refused) {
+        window()->loadArgFile(arguments);
+        EXPECT_FALSE(TaskMgr::instance()->isBusy()) << arguments.join(' ').toStdString();
+        settle();
+        EXPECT_EQ(GraphMgr::instance()->getModelCnt(), 0);
+    }
+    window()->loadArgFile({"Quovin3DSlicer", cubeFile("a.stl"), cubeFile("b.stl")});
+    settle();
+    EXPECT_EQ(GraphMgr::instance()->getModelCnt(), 2);
+    EXPECT_EQ(window()->windowTitle(), "Quovin 3D Slicer - untitled.qmp*");
+}
+
+// Last: the close ends the task thread.
+TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
+    MainWindow* w = window();
+    w->showNormal();
+    w->setGeometry(150, 120, 1400, 950);
+    QTest::qWait(50);
+    const QRect normal = w->geometry();
+    actionNamed("Perspective")->trigger();
+    actionNamed("Show Model Outline")->setChecked(false);
+    w->showMaximized();
+    // Xvfb has no window manager to enlarge the window; do what one does.
+    w->windowHandle()->setGeometry(QRect(QPoint(0, 0), w->screen()->availableSize()));
+    QTest::qWait(50);
+    ASSERT_TRUE(w->isMaximized());
+    ASSERT_NE(w->geometry(), normal); // what a wrong store would keep
+
+    // A modified document: Cancel to the save question keeps everything.
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("cube.stl")});
+    settle();
+    ASSERT_TRUE(GraphMgr::instance()->isDirty());
+    std::shared_ptr<bool> asked = clickInNextBox("Cancel");
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(*asked);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(TaskMgr::instance()->isRunning());
+
+    static GateTask save;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&save));
+    QTimer::singleShot(200, [] { save.open = true; });
+    asked = clickInNextBox("No");
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(*asked);
+    EXPECT_TRUE(save.done); // the task was not cut short
+    EXPECT_TRUE(TaskMgr::instance()->isFinished());
+
+    // What the next start reads.
+    ConfigMgr* cfg = ConfigMgr::instance();
+    EXPECT_EQ(cfg->windowRect, normal);
+    QSettings file(PathMgr::instance()->userDir + "/config", QSettings::IniFormat);
+    EXPECT_EQ(file.value("history/windowRect").toRect(), normal);
+    EXPECT_EQ(file.value("history/orthographicView").toString(), "false");
+    EXPECT_FALSE(cfg->orthographicView);
+    EXPECT_FALSE(cfg->showOutline);
+}
+
+#include "MainWindowTest.moc"

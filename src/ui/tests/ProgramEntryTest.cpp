@@ -1,0 +1,165 @@
+#include "src/ui/frame/ProgramEntry.h"
+
+#include "src/back/PathMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/ui/frame/Application.h"
+#include "support/UiTestApp.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+// Standard output sent to a file for the life of the object, then restored.
+class StdoutToFile {
+public:
+    explicit StdoutToFile(const QString& path) {
+        std::fflush(stdout);
+        m_saved = dup(fileno(stdout));
+        EXPECT_NE(std::freopen(path.toLocal8Bit().constData(), "w", stdout), nullptr);
+    }
+    ~StdoutToFile() { restore(); }
+    void restore() {
+        if (m_saved < 0) {
+            return;
+        }
+        std::fflush(stdout);
+        dup2(m_saved, fileno(stdout));
+        close(m_saved);
+        m_saved = -1;
+    }
+
+private:
+    int m_saved = -1;
+};
+
+Application& app() {
+    static Application* made = [] {
+        static int argc = 1;
+        static char name[] = "qxui-program-entry-test";
+        static char* argv[] = {name, nullptr};
+        auto* a = new Application(argc, argv);
+        ensureUiApp();
+        return a;
+    }();
+    return *made;
+}
+
+struct Shown {
+    QString title;
+    QString text;
+};
+
+// Answers every modal box that shows while it lives, and keeps what each said.
+class BoxWatcher {
+public:
+    BoxWatcher() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                shown.push_back({modal->windowTitle(), box ? box->text() : QString()});
+                static_cast<QDialog*>(modal)->done(0);
+            }
+        });
+        m_timer.start(20);
+    }
+    std::vector<Shown> shown;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+// First in this program: the text table must not have been made yet.
+TEST(ProgramEntry, TryTsFallsBackWhileTheTextTableCannotBeHad) {
+    const TextEnv working = TextMgr::env();
+    TextEnv broken = working;
+    broken.language = []() -> QString { throw std::runtime_error("no configuration"); };
+    TextMgr::setEnv(broken);
+    EXPECT_EQ(ProgramEntry::tryTs(TextId::TitleError, "error"), "error");
+    EXPECT_TRUE(ProgramEntry::tryTs(TextId::TitleError, nullptr).isNull());
+    TextMgr::setEnv(working);
+    EXPECT_EQ(ProgramEntry::tryTs(TextId::TitleError, "error"), "Error");
+}
+
+TEST(ProgramEntry, TheMessageHandlerDropsOnlyTheShaderLinkReportWithoutErrors) {
+    const struct {
+        QString message;
+        bool written;
+    } cases[] = {
+        {"QGLShader::link: \"No errors.\"", false},
+        {"QGLShader::link: \"No errors.\" and more", false},
+        {"qglshader::link: \"no errors.\"", true},
+        {"QGLShader::link: \"Link failed\"", true},
+        {QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                           "e aus dem Thread"),
+         true},
+    };
+    QTemporaryFile out;
+    ASSERT_TRUE(out.open());
+    QByteArray expected;
+    {
+        StdoutToFile redirect(out.fileName());
+        for (const auto& c : cases) {
+            ProgramEntry::onShowMsg(QtWarningMsg, QMessageLogContext(), c.message);
+            if (c.written) {
+                expected += c.message.toUtf8() + '\n';
+            }
+        }
+    }
+    QFile written(out.fileName());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected);
+}
+
+// A start-up step that throws: the one critical box, then a failure code, and
+// the log already rewritten with its head lines.
+TEST(ProgramEntry, AnExceptionInStartUpShowsOneCriticalBoxAndFails) {
+    struct UnrelatedType {};
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        QString text;
+    } cases[] = {
+        {"bad_alloc", [] { throw std::bad_alloc(); }, "Out of memory!"},
+        {"standard", [] { throw std::runtime_error("The disk is full."); }, "The disk is full."},
+        // Only the exact allocation failure counts as running out of memory.
+        {"derived from bad_alloc", [] { throw std::bad_array_new_length(); },
+         std::bad_array_new_length().what()},
+        {"not standard", [] { throw UnrelatedType(); }, "Unknown error!"},
+    };
+    app();
+    const QString log = PathMgr::instance()->appTempDir + "/ui.log";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile old(log);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("an old run's log\n");
+        }
+        BoxWatcher boxes;
+        int result = 0;
+        {
+            StdoutToFile keep(QStringLiteral("/dev/null")); // restored after the log took it
+            result = ProgramEntry::run(app(), c.step);
+        }
+        EXPECT_NE(result, 0);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, "Error");
+        EXPECT_EQ(boxes.shown[0].text, c.text);
+        QFile written(log);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().startsWith("Linux\nversion 5.8.3, 64 bits\n"));
+    }
+}

@@ -1,0 +1,191 @@
+// The program as a user starts it: its own X server, home and temporary
+// folders, a model named on the command line, and File > Quit from the
+// keyboard.
+
+#include "support/CubeStl.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const int kStartMs = 120000; // the sanitizer build starts slowly
+
+// An X server of its own with the screen the program is tried on.
+class Xserver {
+public:
+    Xserver() {
+        m_server.start("Xvfb",
+                       {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+        if (m_server.waitForStarted(10000) && m_server.waitForReadyRead(20000)) {
+            display = ":" + QString::fromLatin1(m_server.readLine()).trimmed();
+        }
+    }
+    ~Xserver() {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+    QString display; // empty when the server did not start
+
+private:
+    QProcess m_server;
+};
+
+struct Sandbox {
+    QTemporaryDir root;
+    Xserver x;
+    QProcessEnvironment env;
+    QString home() const { return root.filePath("home"); }
+    QString temp() const { return root.filePath("tmp"); }
+
+    Sandbox() {
+        QDir().mkpath(home());
+        QDir().mkpath(temp());
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", x.display);
+        env.insert("HOME", home());
+        env.insert("TMPDIR", temp());
+        env.insert("XDG_CONFIG_HOME", home() + "/.config");
+        env.insert("XDG_RUNTIME_DIR", temp());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("QX_APP_DIR"); // the program finds its files beside itself
+    }
+
+    // An X tool's output on this server.
+    QString tool(const QString& program, const QStringList& args) const {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program, args);
+        p.waitForFinished(30000);
+        return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    }
+
+    // The program's window once it is on the screen, or empty.
+    QString waitForWindow() const {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < kStartMs) {
+            const QString id =
+                tool("xdotool", {"search", "--name", "^Quovin 3D Slicer"}).section('\n', 0, 0);
+            if (!id.isEmpty()) {
+                return id;
+            }
+            QThread::msleep(200);
+        }
+        return {};
+    }
+
+    // Processes whose home is this run's: what the program left behind.
+    QStringList leftovers() const {
+        QStringList found;
+        const QByteArray mark = "\0HOME=" + home().toLocal8Bit() + '\0';
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile environ("/proc/" + pid + "/environ");
+            if (pid.toInt() > 0 && environ.open(QIODevice::ReadOnly) &&
+                ('\0' + environ.readAll()).contains(mark)) {
+                found << pid;
+            }
+        }
+        return found;
+    }
+};
+
+// The window's rectangle on the screen, from the X server.
+QRect geometryOf(const Sandbox& run, const QString& id) {
+    const QString text = run.tool("xdotool", {"getwindowgeometry", "--shell", id});
+    auto value = [&](const char* key) {
+        return QRegularExpression(QString("%1=(-?\\d+)").arg(key)).match(text).captured(1).toInt();
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
+bool isLight(QRgb c) {
+    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+}
+
+} // namespace
+
+TEST(ProgramRun, OpensTheCubeAndQuitsCleanlyFromTheFileMenu) {
+    Sandbox run;
+    ASSERT_TRUE(run.root.isValid());
+    ASSERT_FALSE(run.x.display.isEmpty()) << "Xvfb did not start";
+
+    QProcess program;
+    program.setProcessEnvironment(run.env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setWorkingDirectory(run.temp());
+    const QString cube = run.temp() + "/cube.stl";
+    ASSERT_TRUE(writeCubeStl(cube));
+    program.start(QStringLiteral(QX_PROGRAM), {cube});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    const QString id = run.waitForWindow();
+    ASSERT_FALSE(id.isEmpty()) << "no window";
+    // The load has ended once the document is modified.
+    const QString loaded = "Quovin 3D Slicer - untitled.qmp*";
+    QElapsedTimer loading;
+    loading.start();
+    while (run.tool("xdotool", {"getwindowname", id}) != loaded && loading.elapsed() < kStartMs) {
+        QThread::msleep(200);
+    }
+    EXPECT_EQ(run.tool("xdotool", {"getwindowname", id}), loaded);
+    QThread::msleep(1000); // the frames after the load
+    const QRect window = geometryOf(run, id);
+    EXPECT_GT(window.width(), 1000);
+
+    // The whole screen, kept for a look.
+    const QString shot = QDir::current().absoluteFilePath("ProgramRun-screen.png");
+    QFile::remove(shot);
+    run.tool("import", {"-window", "root", shot});
+    QImage screen(shot);
+    ASSERT_FALSE(screen.isNull()) << "no screenshot";
+    EXPECT_EQ(screen.size(), QSize(1920, 1200));
+    // Outside the window the empty screen; its top rows a light menu bar with
+    // dark letters in its left part.
+    EXPECT_FALSE(isLight(screen.pixel(window.left() - 10, window.top() + 5)));
+    int light = 0, dark = 0;
+    for (int x = window.left(); x < window.left() + 250; ++x) {
+        for (int y = window.top() + 2; y < window.top() + 18; ++y) {
+            const QRgb c = screen.pixel(x, y);
+            if (isLight(c)) {
+                ++light;
+            } else if (qGray(c) < 100) {
+                ++dark;
+            }
+        }
+    }
+    EXPECT_GT(light, 250 * 16 / 2);
+    EXPECT_GT(dark, 50);
+
+    QFile log(run.temp() + "/.Quovin3DSlicer/ui.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().startsWith("Linux\nversion 5.8.3, 64 bits\n"));
+
+    run.tool("xdotool", {"windowfocus", "--sync", id});
+    run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
+    QThread::msleep(500);
+    run.tool("xdotool", {"key", "Up", "Return"}); // the last entry: Quit
+    // The save question: Yes has the focus, the next button is No.
+    const QString question = run.tool("xdotool", {"search", "--sync", "--name", "^Information$"});
+    EXPECT_FALSE(question.isEmpty());
+    run.tool("xdotool", {"key", "Tab", "space"});
+    ASSERT_TRUE(program.waitForFinished(kStartMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0); // also LeakSanitizer's verdict in its build
+    EXPECT_EQ(run.leftovers(), QStringList());
+
+    QSettings config(run.home() + "/.Quovin3DSlicer/config", QSettings::IniFormat);
+    EXPECT_EQ(config.value("history/windowRect").toRect(), window);
+}

@@ -1,0 +1,75 @@
+// The support menu of the 3-D view over the real document.
+
+#include "src/ui/view/SupportContextMenu.h"
+
+#include "support/TaskRecorder.h"
+#include "support/TestLanguage.h"
+#include "support/scene/SceneFixture.h"
+#include "tasks/BlockingTask.h"
+
+#include "src/back/GraphMgr.h"
+#include "src/back/MissingFeatures.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SupportContextMenuTest : public testing::Test {
+protected:
+    void SetUp() override { scenetest::freshDocument(); }
+
+    // Whether the two entries are enabled while the menu shows.
+    std::pair<bool, bool> shownStates() {
+        menu.popup(QPoint(20, 20));
+        EXPECT_TRUE(qxtest::waitFor([&] { return menu.isVisible(); }, 5000));
+        const std::pair<bool, bool> states{menu.rightAction()->isEnabled(),
+                                           menu.leftAction()->isEnabled()};
+        menu.hide();
+        return states;
+    }
+
+    // The application and the facade come before the widgets under test.
+    GraphMgr* graph = scenetest::facade();
+    SupportContextMenu menu{nullptr};
+};
+
+TEST_F(SupportContextMenuTest, EntriesNameTheExtrudersInTheUsersLanguage) {
+    EXPECT_EQ(menu.rightAction()->text(), "Choose Right Extruder To Print");
+    EXPECT_EQ(menu.leftAction()->text(), "Choose Left Extruder To Print");
+    switchTestLanguage("fr_FR");
+    EXPECT_EQ(menu.leftAction()->text(), "Imprimer avec la buse gauche");
+    switchTestLanguage("en_US");
+    EXPECT_EQ(menu.leftAction()->text(), "Choose Left Extruder To Print");
+}
+
+// Supports on a picked model are not picked supports.
+TEST_F(SupportContextMenuTest, WithoutPickedSupportsBothEntriesAreOff) {
+    scenetest::attachSupport(scenetest::addCube(), 0);
+    ASSERT_FALSE(graph->hasSupportPicked());
+    EXPECT_EQ(shownStates(), std::make_pair(false, false));
+}
+
+TEST_F(SupportContextMenuTest, EachEntryRefusesWhileBusyAndTellsWhatThisBuildLacks) {
+    scenetest::attachSupport(scenetest::addCube(), 0);
+    graph->clearUndoStack();
+    for (QAction* action : {menu.rightAction(), menu.leftAction()}) {
+        SCOPED_TRACE(action->text().toStdString());
+        {
+            BlockingTask busy;
+            ASSERT_TRUE(busy.start());
+            const scenetest::Box box = scenetest::boxOf([&] { action->trigger(); });
+            EXPECT_EQ(box.title, "Information");
+            EXPECT_EQ(box.text, "Last task is in progress, pending...");
+        }
+        if (MissingFeatures::lacks(MissingFeature::SupportEditing)) {
+            const scenetest::Box box = scenetest::boxOf([&] { action->trigger(); });
+            EXPECT_EQ(box.title, "Information");
+            EXPECT_EQ(box.text, MissingFeatures::sentence(MissingFeature::SupportEditing));
+        }
+        EXPECT_FALSE(graph->canUndoEdit());
+    }
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "src/back/MissingFeatures.h"
+
+class QWidget;
+
+// The two reasons a scene command is refused before it reaches the document,
+// each told in an information box over `parent`. Both return true when they
+// refused (and the box has been answered).
+namespace CommandRefusal {
+
+// A task runs on the task thread: it reads the document without a lock, and
+// the thread takes one task at a time.
+bool refuseWhileBusy(QWidget* parent);
+
+// The graph library of this build still refuses the operation.
+bool refuseMissing(MissingFeature feature, QWidget* parent);
+
+} // namespace CommandRefusal

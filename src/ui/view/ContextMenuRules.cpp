@@ -1,0 +1,71 @@
+#include "src/ui/view/ContextMenuRules.h"
+
+namespace ctxmenu {
+
+namespace {
+
+bool anyPicked(const SceneFacts& f) {
+    return f.picked > 0;
+}
+
+bool anyModel(const SceneFacts& f) {
+    return f.models > 0;
+}
+
+// Duplicate and mirror printing give each model both extruders.
+bool extruderChoice(const SceneFacts& f) {
+    return f.picked > 0 && f.frameMode == 0 && f.twoExtruders;
+}
+
+// A group prints with one extruder, and contours cannot join one.
+bool bindable(const SceneFacts& f) {
+    return f.pickedContours == 0 && f.picked >= 2 && !f.dualPicked;
+}
+
+bool unbindable(const SceneFacts& f) {
+    return f.bound;
+}
+
+bool alignable(const SceneFacts& f) {
+    return f.pickedSupports == 0 && f.picked >= 2;
+}
+
+bool splittable(const SceneFacts& f) {
+    return f.pickedContours == 0 && f.pickedSupports == 0 && f.picked > 0 && !f.bound;
+}
+
+const std::array<ModelRow, ModelEntryCount> kModelRows = {{
+    {Center, TextId::MenuCenterSelectedModels, false, true, std::nullopt, anyPicked},
+    {Delete, TextId::MenuDeleteSelectedModels, false, true, std::nullopt, anyPicked},
+    {Copy, TextId::MenuCopySelectedModels, false, true, std::nullopt, anyPicked},
+    {SelectAll, TextId::MenuSelectAllModels, true, false, std::nullopt, anyModel},
+    {RightExtruder, TextId::MenuChooseRightExtruderToPrint, false, true, std::nullopt,
+     extruderChoice},
+    {LeftExtruder, TextId::MenuChooseLeftExtruderToPrint, false, true, std::nullopt,
+     extruderChoice},
+    {ClearPlatform, TextId::MenuClearPlatform, true, true, std::nullopt, anyModel},
+    {Bind, TextId::MenuBindingModels, true, true, MissingFeature::Groups, bindable},
+    {Unbind, TextId::MenuUnbindingModels, false, true, MissingFeature::Groups, unbindable},
+    {Align, TextId::MenuAlignModels, false, true, MissingFeature::Align, alignable},
+    {Split, TextId::MenuSplitModel, false, true, MissingFeature::Split, splittable},
+}};
+
+} // namespace
+
+const std::array<ModelRow, ModelEntryCount>& modelRows() {
+    return kModelRows;
+}
+
+std::array<bool, ModelEntryCount> modelEnabled(const SceneFacts& facts) {
+    std::array<bool, ModelEntryCount> out{};
+    for (const ModelRow& row : kModelRows) {
+        out[row.entry] = row.allowed(facts) && !(row.changesDocument && facts.taskRunning);
+    }
+    return out;
+}
+
+bool supportEnabled(bool supportPicked, bool taskRunning) {
+    return supportPicked && !taskRunning;
+}
+
+} // namespace ctxmenu

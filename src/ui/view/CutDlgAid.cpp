@@ -1,0 +1,56 @@
+#include "src/ui/view/CutDlgAid.h"
+
+#include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/ui/frame/MsgBox.h"
+#include "src/ui/view/CommandRefusal.h"
+
+TaskCut CutDlgAid::s_taskCut;
+
+void CutDlgAid::setReadyDrawPlane(bool ready) {
+    m_readyDrawPlane = ready;
+}
+
+void CutDlgAid::resetCutPlane() {
+    GraphMgr::instance()->removeCutPlane();
+    m_readyDrawPlane = false;
+}
+
+QWidget* CutDlgAid::boxParent() const {
+    return MainWndAid::instance()->mainWnd;
+}
+
+void CutDlgAid::processStartCut() {
+    UiStateMgr* state = UiStateMgr::instance();
+    // The X, Y and Z directions place their plane themselves.
+    if (state->modelCutDir() == CutByLine && !m_readyDrawPlane) {
+        MsgBox::information(boxParent(), TextMgr::get(TextId::TitleInformation),
+                            TextMgr::get(TextId::MsgNoAvailableCutPlane));
+        return;
+    }
+    if (CommandRefusal::refuseWhileBusy(boxParent()) ||
+        CommandRefusal::refuseMissing(MissingFeature::Cut, boxParent())) {
+        return;
+    }
+    GraphMgr* graph = GraphMgr::instance();
+    graph::ModelPtrs picked;
+    graph->getPickedModelList(picked);
+    s_taskCut.setArgs(picked, state->cutKeepPartsPos());
+    if (!TaskMgr::instance()->doTask(&s_taskCut)) {
+        // Taken by another task since the check above.
+        s_taskCut.setArgs({}, false);
+        CommandRefusal::refuseWhileBusy(boxParent());
+        return;
+    }
+    // Only hidden: the edit manager keeps the plane's position, so the cut
+    // just queued still cuts along it.
+    graph->removeCutPlane();
+    m_readyDrawPlane = false;
+}
+
+void CutDlgAid::processUndoCut() {
+    GraphMgr::instance()->undoEdit();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "src/back/Singleton.h"
+#include "src/back/TaskCut.h"
+
+#include <QObject>
+
+class QWidget;
+
+// The cut tool's state and its start: whether the user has drawn a cut plane
+// in the view, and the cut itself on the task thread. The cut panel and the
+// 3-D view's scene share it. GUI thread only; made on first use.
+class CutDlgAid : public QObject, public Singleton<CutDlgAid> {
+    Q_OBJECT
+    friend class Singleton<CutDlgAid>;
+
+public:
+    // The scene has added the plane of a line the user drew.
+    void setReadyDrawPlane(bool ready);
+    // The picked models, the tool or the direction changed: the drawn plane
+    // goes, and a new line is needed before a cut along a drawn line.
+    void resetCutPlane();
+
+    // Reused for every cut; made before the program's entry.
+    static TaskCut s_taskCut;
+
+public slots:
+    void processStartCut();
+    // The last edit is the cut.
+    void processUndoCut();
+
+private:
+    CutDlgAid() = default;
+    QWidget* boxParent() const;
+
+    bool m_readyDrawPlane = false;
+};

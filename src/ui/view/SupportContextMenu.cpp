@@ -1,0 +1,47 @@
+#include "src/ui/view/SupportContextMenu.h"
+
+#include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/ui/view/CommandRefusal.h"
+#include "src/ui/view/ContextMenuRules.h"
+
+#include <QAction>
+#include <QEvent>
+
+SupportContextMenu::SupportContextMenu(QWidget* parent)
+    : QMenu(parent), m_right(addAction(QString())), m_left(addAction(QString())) {
+    translate();
+    connect(m_right, &QAction::triggered, this, [this] { choose(graph::ET_RIGHT); });
+    connect(m_left, &QAction::triggered, this, [this] { choose(graph::ET_LEFT); });
+}
+
+void SupportContextMenu::translate() {
+    m_right->setText(TextMgr::get(TextId::MenuChooseRightExtruderToPrint));
+    m_left->setText(TextMgr::get(TextId::MenuChooseLeftExtruderToPrint));
+}
+
+void SupportContextMenu::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        translate();
+    }
+    QMenu::changeEvent(event);
+}
+
+void SupportContextMenu::showEvent(QShowEvent* event) {
+    const bool enabled = ctxmenu::supportEnabled(GraphMgr::instance()->hasSupportPicked(),
+                                                 TaskMgr::instance()->isBusy());
+    m_right->setEnabled(enabled);
+    m_left->setEnabled(enabled);
+    QMenu::showEvent(event);
+}
+
+void SupportContextMenu::choose(int extruder) {
+    QWidget* parent = parentWidget() ? parentWidget() : MainWndAid::instance()->mainWnd;
+    if (CommandRefusal::refuseWhileBusy(parent) ||
+        CommandRefusal::refuseMissing(MissingFeature::SupportEditing, parent)) {
+        return;
+    }
+    GraphMgr::instance()->setPickedSupportExtruder(graph::ExtruderType(extruder));
+}
