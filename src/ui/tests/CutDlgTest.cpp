@@ -168,13 +168,28 @@ TEST_F(CutDlgTest, KeepPartsAndStartGoToTheirOwners) {
     EXPECT_EQ(doc.calls, QStringList({"start"}));
 }
 
-TEST_F(CutDlgTest, StartInThisBuildTellsWhatIsMissing) {
-    CutDlg dlg(nullptr);
-    BoxScript boxes({BoxScript::click("OK")});
-    dlg.startButton()->click();
-    ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].title, "Information");
-    EXPECT_EQ(boxes.seen[0].text, "Cutting models is not available in this build.");
+TEST_F(CutDlgTest, StartGoesToTheCutsOwner) {
+    // The panel as wired for the window: the cut's owner answers the start.
+    struct Case {
+        ModelCutDir dir;
+        const char* text;
+    };
+    const Case cases[] = {
+        {CutByLine, "No available cut plane. Draw a plane with your mouse first and then use the "
+                    "Cut function."},
+        {CutZ, "Cutting models is not available in this build."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        ui->setModelCutDir(c.dir, nullptr);
+        CutDlg dlg(nullptr);
+        EXPECT_TRUE(dlg.dirButton(c.dir)->isChecked());
+        BoxScript boxes({BoxScript::click("OK")});
+        dlg.startButton()->click();
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].title, "Information");
+        EXPECT_EQ(boxes.seen[0].text, c.text);
+    }
 }
 
 } // namespace

@@ -2,11 +2,10 @@
 
 #include "graph/src/CutPlaneType.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/StyleSheetMgr.h"
+#include "src/ui/view/CutDlgAid.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -60,12 +59,8 @@ CutDlg::Ops CutDlg::Ops::current() {
     };
     ops.setCutPlaneDist = [graph](float d) { graph->setCutPlaneDist(d); };
     ops.getCutPlaneDist = [graph] { return graph->getCutPlaneDist(); };
-    // Until the cut's owner forgets drawn lines too, removing the plane is
-    // all there is to reset.
-    ops.resetCutPlane = [graph] { graph->removeCutPlane(); };
-    ops.processStartCut = [] {
-        MissingFeatures::tell(MissingFeature::Cut, MainWndAid::instance()->mainWnd);
-    };
+    ops.resetCutPlane = [] { CutDlgAid::instance()->resetCutPlane(); };
+    ops.processStartCut = [] { CutDlgAid::instance()->processStartCut(); };
     return ops;
 }
 
