@@ -12,6 +12,7 @@
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/view/GraphicsView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QGLWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMenu>
@@ -62,20 +62,13 @@ MainWindow::~MainWindow() {
     }
 }
 
-// The 3-D view's place. It makes the OpenGL context the task thread shares
-// and the scene is first used with.
+// The 3-D view makes the OpenGL context the task thread shares and the scene
+// is first used with.
 QGraphicsView* MainWindow::createView() {
-    auto* gl = new QGLWidget;
-    TaskMgr::instance()->init(gl->context());
-    gl->makeCurrent();
-    GraphMgr::instance();
-    auto* view = new QGraphicsView;
-    view->setViewport(gl);
-    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    auto* view = new GraphicsView;
     view->setFrameShape(QFrame::NoFrame);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setScene(new QGraphicsScene(view));
     return view;
 }
 

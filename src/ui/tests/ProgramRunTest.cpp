@@ -2,6 +2,7 @@
 // folders, a model named on the command line, and File > Quit from the
 // keyboard.
 
+#include "src/back/UiStateRules.h"
 #include "support/CubeStl.h"
 
 #include <QDir>
@@ -111,13 +112,25 @@ QRect geometryOf(const Sandbox& run, const QString& id) {
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
+int colourDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The picked model's (255, 255, 117) under light: red and green alike, blue
+// about half of them. The unpicked model's (217, 175, 0) has no blue.
+bool isPickedYellow(QRgb c) {
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    return g > 40 && std::abs(r - g) * 10 < g && b * 10 > g * 3 && b * 10 < g * 7;
+}
+
 bool isLight(QRgb c) {
     return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
 }
 
 } // namespace
 
-TEST(ProgramRun, OpensTheCubeAndQuitsCleanlyFromTheFileMenu) {
+TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     Sandbox run;
     ASSERT_TRUE(run.root.isValid());
     ASSERT_FALSE(run.x.display.isEmpty()) << "Xvfb did not start";
@@ -168,6 +181,35 @@ TEST(ProgramRun, OpensTheCubeAndQuitsCleanlyFromTheFileMenu) {
     }
     EXPECT_GT(light, 250 * 16 / 2);
     EXPECT_GT(dark, 50);
+
+    // Below the menu bar the view in the light theme's background.
+    const uistate::ThemeColors& theme = uistate::themeColors(ThemeLight);
+    const QRgb background =
+        qRgb(qRound(theme.background1[0] * 255), qRound(theme.background1[1] * 255),
+             qRound(theme.background1[2] * 255));
+    const QRect view = window.adjusted(0, 30, 0, 0);
+    for (QPoint p : {view.topLeft() + QPoint(20, 20), view.topRight() + QPoint(-20, 20),
+                     view.bottomLeft() + QPoint(20, -20)}) {
+        EXPECT_LE(colourDistance(screen.pixel(p), background), 3) << p.x() << "," << p.y();
+    }
+
+    // The cube in the picked model's light yellow, lit and shaded, standing
+    // on the middle of the plate: below the view's centre, in its middle.
+    QRect cubeBox;
+    int cubePixels = 0;
+    for (int y = view.top(); y <= view.bottom(); ++y) {
+        for (int x = view.left(); x <= view.right(); ++x) {
+            if (isPickedYellow(screen.pixel(x, y))) {
+                cubeBox |= QRect(x, y, 1, 1);
+                ++cubePixels;
+            }
+        }
+    }
+    EXPECT_GT(cubePixels, 1500);
+    EXPECT_LT(cubeBox.width(), view.width() / 10);
+    EXPECT_LT(std::abs(cubeBox.center().x() - view.center().x()), view.width() / 20);
+    EXPECT_GT(cubeBox.center().y(), view.center().y());
+    EXPECT_LT(cubeBox.center().y(), view.top() + view.height() * 3 / 4);
 
     QFile log(run.temp() + "/.Quovin3DSlicer/ui.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
