@@ -5,6 +5,7 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/slice/SliceDlgAid.h"
 #include "src/ui/view/SliceBtn.h"
 #include "support/BoxScript.h"
 #include "support/UiTestApp.h"
@@ -322,9 +323,19 @@ TEST_F(GCtrlWgtTest, LanguageChangeResizesAfterTheEventLoop) {
     EXPECT_GT(bar.previewButton()->width(), before);
 }
 
-TEST_F(GCtrlWgtTest, PrintButtonOfThisBuildTellsWhatIsMissing) {
-    // The road as wired today: the print button says printing is missing.
+TEST_F(GCtrlWgtTest, BarAsWiredFollowsTheResultsOwner) {
     GCtrlWgt bar(nullptr);
+    ASSERT_FALSE(SliceDlgAid::instance()->tmpGcodeValid());
+    // The owner's signals refresh the enable state.
+    for (auto signal : {&SliceDlgAid::tmpGcodeRemoved, &SliceDlgAid::sliceProcFinished}) {
+        bar.saveButton()->setEnabled(true);
+        bar.sliceButton()->setEnabled(true);
+        emit(SliceDlgAid::instance()->*signal)();
+        EXPECT_FALSE(bar.saveButton()->isEnabled());
+        EXPECT_FALSE(bar.sliceButton()->isEnabled());
+    }
+
+    // The print button says printing is missing in this build.
     BoxScript boxes({BoxScript::click("OK")});
     bar.onSendPrinterBtnClicked();
     ASSERT_EQ(boxes.seen.size(), 1u);

@@ -2,19 +2,23 @@
 
 #include "src/back/MainWndAid.h"
 #include "src/back/MissingFeatures.h"
+#include "src/ui/slice/SliceDlgAid.h"
+
+#include <QObject>
 
 // The slicing result's owner and the printer connections are wired here and
 // nowhere else in the bar, so each arrives by changing this one function.
 GCtrlRoad GCtrlRoad::current() {
+    SliceDlgAid* slice = SliceDlgAid::instance();
     GCtrlRoad road;
-    // No slice result exists yet in this build: the bar's slice and save
-    // buttons stay disabled, and the preview button asks for a result that
-    // is not there.
-    road.tmpGcodeValid = [] { return false; };
-    road.canSendTmpGcode = [] { return false; };
-    road.loadTmpGcode = [] {};
-    road.exportTmpGcode = [] {};
-    road.watchResult = [](QObject*, std::function<void()>) {};
+    road.tmpGcodeValid = [slice] { return slice->tmpGcodeValid(); };
+    road.canSendTmpGcode = [slice] { return slice->canSendTmpGcode(); };
+    road.loadTmpGcode = [slice] { slice->loadTmpGcode(); };
+    road.exportTmpGcode = [slice] { slice->exportTmpGcode(); };
+    road.watchResult = [slice](QObject* receiver, std::function<void()> changed) {
+        QObject::connect(slice, &SliceDlgAid::sliceProcFinished, receiver, changed);
+        QObject::connect(slice, &SliceDlgAid::tmpGcodeRemoved, receiver, changed);
+    };
 
     // No upload runs before the multi-printer sender exists.
     road.uploadBusy = [] { return false; };
@@ -25,7 +29,9 @@ GCtrlRoad GCtrlRoad::current() {
         return false;
     };
     road.checkGcodePrintable = [] { return false; };
-    road.getGcodeSendName = [](QString&, QString&, QWidget*) { return false; };
+    road.getGcodeSendName = [slice](QString& path, QString& name, QWidget* parent) {
+        return slice->getGcodeSendName(path, name, parent);
+    };
     road.execMultiCtrl = [] { emit MainWndAid::instance()->execMultiCtrl(); };
     road.currentConnection = [] { return -1; };
     road.startPrint = [](const QString&, const QString&, int) {};
