@@ -2,9 +2,11 @@
 // comments, some three million lines) and estimates its print time and
 // filament; prints MB/s and the process's peak memory against the file size.
 // With --unmarked the job has no layer comments, so it is one run that the
-// splitter cuts into layers and the estimate plans as a whole. Run on an
-// optimised build:
-//   build/release/bench/GcodeReadBench [--unmarked]
+// splitter cuts into layers and the estimate plans as a whole. With
+// --relative the same job is written with relative extrusion (M83), as many
+// other slicers write it; its filament and time must match the absolute job's.
+// Run on an optimised build:
+//   build/release/bench/GcodeReadBench [--unmarked] [--relative]
 //
 // It also tells how much the estimate's fresh planner per path run leaves
 // out, against one planner per extruder carried through the whole job.
@@ -35,7 +37,7 @@ double seconds(std::chrono::steady_clock::time_point since) {
 // Paths as a slicer writes them: per layer a few shells and an infill
 // pattern, each entered by a travel with retraction; the extruder changes
 // every ten layers. Written line by line, never held in memory.
-long long writeJob(const std::string& path, bool marked) {
+long long writeJob(const std::string& path, bool marked, bool relative) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out)
         return -1;
@@ -49,10 +51,19 @@ long long writeJob(const std::string& path, bool marked) {
         ";filament_diameter0:1.75\n;filament_diameter1:1.75\n;right_extruder_material:PLA\n"
         ";left_extruder_material:PVA\nM118 X100 Y100 Z150\nM104 S210 T0\nM140 S60\nG28\n"
         "G92 E0\n");
+    if (relative)
+        put("M83\n");
     const char* structures[] = {"shell-outer", "shell-inner", "infill-sparse", "infill-solid",
                                 "tree-support"};
     double e[2] = {0, 0};
     int tool = 0;
+    // The filament position, written as is or as the step from the last one.
+    double written[2] = {0, 0};
+    auto putE = [&](const char* format, auto... values) {
+        const int t = tool;
+        put(format, values..., relative ? e[t] - written[t] : e[t]);
+        written[t] = e[t];
+    };
     for (int layer = 0; bytes < kTargetBytes; ++layer) {
         const float z = 0.2f * float(layer + 1);
         if (marked)
@@ -69,7 +80,7 @@ long long writeJob(const std::string& path, bool marked) {
             const double r = 5.0 + (p % 7) * 3.0;
             put("G0 F9000 X%.3f Y%.3f Z%.2f\n", cx + r, cy, z);
             e[tool] += 1.0;
-            put("G1 F1800 E%.5f\n", e[tool]);
+            putE("G1 F1800 E%.5f\n");
             put("G1 F%d\n", kind < 2 ? 1800 : 3600);
             double x = cx + r, y = cy;
             for (int s = 1; s <= 150; ++s) {
@@ -78,10 +89,10 @@ long long writeJob(const std::string& path, bool marked) {
                 e[tool] += std::hypot(nx - x, ny - y) * 0.0332;
                 x = nx;
                 y = ny;
-                put("G1 X%.3f Y%.3f E%.5f\n", x, y, e[tool]);
+                putE("G1 X%.3f Y%.3f E%.5f\n", x, y);
             }
             e[tool] -= 1.0;
-            put("G1 F1800 E%.5f\n", e[tool]);
+            putE("G1 F1800 E%.5f\n");
         }
     }
     put("M104 S0\nM140 S0\nM84\n");
@@ -110,9 +121,13 @@ double continuousSeconds(const std::vector<graph::LayerCommand>& layers) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool marked = !(argc > 1 && std::strcmp(argv[1], "--unmarked") == 0);
+    bool marked = true, relative = false;
+    for (int i = 1; i < argc; ++i) {
+        marked = marked && std::strcmp(argv[i], "--unmarked") != 0;
+        relative = relative || std::strcmp(argv[i], "--relative") == 0;
+    }
     const std::string path = "/tmp/graph-gcode-bench-" + std::to_string(::getpid()) + ".gcode";
-    const long long bytes = writeJob(path, marked);
+    const long long bytes = writeJob(path, marked, relative);
     if (bytes <= 0) {
         std::printf("cannot write %s\n", path.c_str());
         return 1;
@@ -164,8 +179,9 @@ int main(int argc, char** argv) {
     std::remove(path.c_str());
 
     const double peak = bench::peakMegabytes();
-    std::printf("%s job: %.1f MB, %zu lines, %zu layers, %zu path runs\n",
-                marked ? "marked" : "unmarked", megabytes, lines, layerCount, runCount);
+    std::printf("%s%s job: %.1f MB, %zu lines, %zu layers, %zu path runs\n",
+                marked ? "marked" : "unmarked", relative ? ", relative" : "", megabytes, lines,
+                layerCount, runCount);
     std::printf("read:      %.3f s  %.0f MB/s\n", bestRead, megabytes / bestRead);
     std::printf("estimate:  %.3f s  (read and estimate %.0f MB/s)\n", bestEstimate,
                 megabytes / (bestRead + bestEstimate));

@@ -300,6 +300,49 @@ def gcode_controls():
                 (polyline([(1, 0.5), (4, 3.2), (7, 0.5)], 1.2), hexcol(tint))])
 
 
+def bar_buttons():
+    # The G-code bar's glyphs on 24 x 24: an eye (preview on), a struck-out
+    # eye (preview off), a tray with a down arrow (save) and a printer (send).
+    s = 24
+    eye = [(polyline([(3, 12), (7, 7.5), (12, 6), (17, 7.5), (21, 12), (17, 16.5), (12, 18),
+                      (7, 16.5), (3, 12)], 1.6), None), (circle(12, 12, 3), None)]
+    strike = [(polyline([(4, 20), (20, 4)], 1.8), None)]
+    tray = [(polyline([(4, 14), (4, 19.5), (20, 19.5), (20, 14)], 1.7), None),
+            (polyline([(12, 4), (12, 15)], 1.8), None),
+            (polygon([(7.5, 10.5), (16.5, 10.5), (12, 15.5)]), None)]
+    printer = [(polyline([(6, 4), (18, 4), (18, 9)], 1.5), None),
+               (polyline([(6, 4), (6, 9)], 1.5), None),
+               (rrect(3, 9, 21, 17, 2), None),
+               (rrect(7.5, 14, 16.5, 21, 1), None)]
+    glyphs = {"gcode_previewON": eye, "gcode_previewOFF": eye + strike,
+              "gcode_save": tray, "gcode_print": printer}
+    states = {"": GLYPH, "Press": "#ffffff", "DisableLight": "#7a7a7a", "DisableDark": "#d9dbde"}
+    for name, parts in glyphs.items():
+        for state, colour in states.items():
+            # The preview button keeps its light disabled icon in both themes.
+            if state == "DisableDark" and name.startswith("gcode_preview"):
+                continue
+            yield name + state, render(s, s, [(shape, hexcol(colour)) for shape, _ in parts])
+
+
+def cut_buttons():
+    # The cut directions on a 24 x 24 glyph: a plane seen edge-on across a
+    # box, normal to X, Y or Z, and a freehand stroke for the manual cut.
+    s = 24
+    cube = [rrect(6, 6, 18, 18, 1.5)]
+    planes = {
+        "x": polyline([(12, 2), (12, 22)], 1.8),
+        "y": polyline([(3, 18), (21, 6)], 1.8),
+        "z": polyline([(2, 12), (22, 12)], 1.8),
+        "manual": polyline([(3, 21), (8, 13), (12, 16), (17, 7), (21, 3)], 1.8),
+    }
+    states = {"": GLYPH, "Hover": HOVER, "Press": "#ffffff"}
+    for axis, plane in planes.items():
+        for state, colour in states.items():
+            yield "cut-%s%s" % (axis, state), render(s, s, [
+                (cube[0], hexcol(colour, 90)), (plane, hexcol(colour))])
+
+
 def gcode_panel_buttons():
     # The info panel's "more" strip (down: open the details, up: close them)
     # and the text panel's hide strip.
@@ -375,7 +418,7 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
               os.path.join(out, "overlay"): (slice_buttons, view_buttons, rotate_buttons,
-                                             gcode_controls),
+                                             gcode_controls, bar_buttons, cut_buttons),
               os.path.join(out, "gcodepanels"): (gcode_panel_buttons,),
               os.path.join(out, "menu"): (menu_icons,)}
     for folder, drawers in groups.items():

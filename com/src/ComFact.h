@@ -1,5 +1,7 @@
 #pragma once
 
+#include "com/src/UsbApi.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,7 +30,14 @@ struct serial_dev {
 class ComFact {
 public:
     ComFact() = default;
+    // Lists and opens USB printers through another backend than libusb (tests).
+    explicit ComFact(UsbApi& usb) : m_usb(&usb) {}
     ~ComFact() = default;
+
+    // The USB printers of the device table, each opened to read its strings: a
+    // com_errno; 5 when some known device could not be opened (the others are
+    // listed), 8 when a device descriptor could not be read (the listing stops).
+    int list_dev(std::vector<usb_dev>& devices);
 
     // Searches the local networks for printers, for about half a second; see
     // NetDiscovery.h. 0, or 1 when no interface could send the search.
@@ -39,10 +48,18 @@ public:
     static int list_serial(const std::string& folder, const std::string& prefix,
                            std::vector<serial_dev>& devices);
 
-    // Throw what the transports' constructors throw ("open log file failure").
+    // Throw what the transports' constructors throw ("open log file failure",
+    // "not specify vid, pid or serial", "init libusb failed").
+    Com* create_com(const usb_dev& device, const std::string& log_folder, bool log_flag);
+    // The first printer with the pair.
+    Com* create_com(unsigned short vid, unsigned short pid, const std::string& log_folder,
+                    bool log_flag);
     Com* create_com(const std::string& address, unsigned short port, const std::string& log_folder,
                     bool log_flag);
     Com* create_com(const serial_dev& device, const std::string& log_folder, bool log_flag);
+
+private:
+    UsbApi* m_usb = &real_usb_api();
 };
 
 } // namespace com

@@ -2,6 +2,7 @@
 
 #include "qxmesh/src/MeshFileHelpers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -13,7 +14,26 @@ void GcodeCommandStore::setSourceText(BulkText text, size_t size, std::vector<si
     m_lineMarks = std::move(lineMarks);
 }
 
-std::string_view GcodeCommandStore::text(size_t index) const {
+void GcodeCommandStore::addSpreadLine(size_t record, size_t extra) {
+    const size_t before =
+        m_spreadLines.empty() ? 0 : m_spreadLines.back().extraBefore + m_spreadLines.back().extra;
+    m_spreadLines.push_back(SpreadLine{record, extra, before});
+}
+
+size_t GcodeCommandStore::lineIndex(size_t index) const {
+    auto after =
+        std::upper_bound(m_spreadLines.begin(), m_spreadLines.end(), index,
+                         [](size_t at, const SpreadLine& spread) { return at < spread.record; });
+    if (after == m_spreadLines.begin())
+        return index;
+    const SpreadLine& spread = *(after - 1);
+    if (index <= spread.record + spread.extra)
+        return spread.record - spread.extraBefore;
+    return index - spread.extraBefore - spread.extra;
+}
+
+std::string_view GcodeCommandStore::text(size_t record) const {
+    const size_t index = lineIndex(record);
     const size_t mark = index / kLinesPerMark;
     if (!m_text || mark >= m_lineMarks.size())
         return {};
@@ -34,9 +54,10 @@ std::string_view GcodeCommandStore::text(size_t index) const {
     return std::string_view(p, static_cast<size_t>(lineEnd - p));
 }
 
-int GcodeCommandStore::line(size_t index) const {
+int GcodeCommandStore::line(size_t record) const {
     if (!m_text)
         return 0;
+    const size_t index = lineIndex(record);
     return index < static_cast<size_t>(INT_MAX) ? static_cast<int>(index + 1) : INT_MAX;
 }
 

@@ -108,10 +108,15 @@ private:
 static_assert(sizeof(GcodeCommand) == 25, "a record is 25 bytes");
 
 // The records of one job in file order, and the source text they came from:
-// record n of a G-code job is line n + 1 of its text. X3G jobs have no text.
+// record n of a G-code job is line n + 1 of its text, except that an arc's
+// line gives one record per segment. X3G jobs have no text.
 class GcodeCommandStore {
 public:
     std::vector<GcodeCommand, BulkAllocator<GcodeCommand>> commands;
+    // The records of layer comments other slicers write (";LAYER:",
+    // ";LAYER_CHANGE"), in order: where a spiral climbs without a flat layer,
+    // they say where its layers begin.
+    std::vector<size_t> layerComments;
 
     // Every kLinesPerMark-th line start is kept, so that a line is found by
     // passing at most that many lines from the nearest mark.
@@ -129,10 +134,26 @@ public:
     // The 1-based line number of record `index`; 0 without source text.
     int line(size_t index) const;
 
+    // The line whose first record is `record` gave `extra` more records after
+    // it. Called in record order.
+    void addSpreadLine(size_t record, size_t extra);
+
 private:
+    // The 0-based line of record `index`: O(log spread lines).
+    size_t lineIndex(size_t index) const;
+
+    // A line with more than one record, and the extra records of the lines
+    // before it.
+    struct SpreadLine {
+        size_t record;
+        size_t extra;
+        size_t extraBefore;
+    };
+
     BulkText m_text;
     size_t m_size = 0;
     std::vector<size_t> m_lineMarks;
+    std::vector<SpreadLine> m_spreadLines;
 };
 
 // A run of consecutive records of one store: [first, last).

@@ -2,12 +2,14 @@
 
 #include "qxmesh/src/Log.h"
 
+#include "gcode/src/GcodeArc.h"
 #include "gcode/src/GcodeReadHelpers.h"
 #include "gcode/src/GcodeStructure.h"
 
 #include "qxmesh/src/MeshFileHelpers.h"
 #include "qxmesh/src/base/Maths.h"
 
+#include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cmath>
@@ -26,11 +28,20 @@ const size_t kGxOffsetTime = 28;
 const size_t kGxOffsetFilament0 = 32;
 const size_t kGxOffsetFilament1 = 36;
 
+// How far (mm) a segment of an arc may stray from the curve: well below a
+// nozzle's width, and what firmware commonly allows.
+const double kArcChordError = 0.01;
+
 // The reader's "not given" start for comment settings.
 const float kNotGiven = -1.0f;
 
 bool isBlank(char c) {
     return qxmesh::meshfile::isSpace(c);
+}
+
+// A command word without parameters ends at a blank or at the line's end.
+bool endsWord(char c) {
+    return c == '\0' || isBlank(c);
 }
 
 // atoi without its undefined overflow: blanks, a sign, digits; the value is
@@ -170,6 +181,8 @@ void GcodeParser::reset() {
         m_headerFilament[index] = 0.0;
     }
     m_feed = FLT_MAX;
+    m_relativeXyz = false;
+    m_relativeE = false;
     m_extruderIndex = 0;
     m_layerValue = 0.2f;
     m_extrudeRatio = 1.0f;
@@ -379,6 +392,9 @@ void GcodeParser::parseComment(const char* text) {
     } else if (const char* ratio = trimStart(text, ";extrude_ratio:")) {
         m_extrudeRatio = readGcodeNumber(ratio);
         appendPathRun();
+    } else if (trimStart(text, ";LAYER:") || trimStart(text, ";LAYER_CHANGE")) {
+        // The record pushed for this line comes next.
+        m_store->layerComments.push_back(m_store->commands.size());
     }
 }
 
@@ -401,16 +417,28 @@ void GcodeParser::parseCommand(const char* text) {
     const char* c = m_command.data();
 
     if (c[0] == 'G') {
-        // G0, G1 and G2 (an arc, drawn as a straight move to its end) need a
-        // blank after the number; G1X5, G01 and G28 are plain lines.
-        if ((c[1] == '0' || c[1] == '1' || c[1] == '2') && isBlank(c[2])) {
+        // G0, G1 and the arcs G2 and G3 need a blank after the number; G1X5,
+        // G01 and G28 are plain lines.
+        if ((c[1] == '0' || c[1] == '1') && isBlank(c[2])) {
             parseG1(c + 2);
+        } else if ((c[1] == '2' || c[1] == '3') && isBlank(c[2])) {
+            parseArc(c + 2, c[1] == '2');
         } else if (c[1] == '9' && c[2] == '2' && isBlank(c[3])) {
             parseG92(c + 3);
             pushGcodeCommand();
         } else {
+            // G90 and G91 set every axis, E among them, as the firmware does;
+            // an M82 or M83 after them sets E alone.
+            if (c[1] == '9' && (c[2] == '0' || c[2] == '1') && endsWord(c[3])) {
+                m_relativeXyz = c[2] == '1';
+                m_relativeE = m_relativeXyz;
+            }
             pushGcodeCommand();
         }
+    } else if (c[0] == 'M' && c[1] == '8' && (c[2] == '2' || c[2] == '3') && endsWord(c[3])) {
+        // Extrusion modes mean the same in every flavour.
+        m_relativeE = c[2] == '3';
+        pushGcodeCommand();
     } else if (m_flavor == 0) {
         parseCommandKestrovane(c);
     } else {
@@ -419,17 +447,83 @@ void GcodeParser::parseCommand(const char* text) {
 }
 
 void GcodeParser::parseG1(const char* params) {
-    parseValue(params, 'X', m_current[0]);
-    parseValue(params, 'Y', m_current[1]);
-    parseValue(params, 'Z', m_current[2]);
+    pushG1Command(readMove(params));
+}
+
+void GcodeParser::parseArc(const char* params, bool clockwise) {
+    float from[3];
+    std::copy(m_current, m_current + 3, from);
+    const double fromE = m_rawE[m_extruderIndex];
+    const int structure = readMove(params);
+
+    // Without a known start, end and centre there is no curve to follow; the
+    // move then goes straight to its end.
+    GcodeArc arc;
+    bool curved = false;
+    float r, i = 0.0f, j = 0.0f;
+    if (from[0] != FLT_MAX && from[1] != FLT_MAX && m_current[0] != FLT_MAX &&
+        m_current[1] != FLT_MAX) {
+        if (parseValue(params, 'R', r)) {
+            curved = GcodeArc::fromRadius(from[0], from[1], m_current[0], m_current[1], r,
+                                          clockwise, arc);
+        } else {
+            const bool hasI = parseValue(params, 'I', i);
+            const bool hasJ = parseValue(params, 'J', j);
+            curved = (hasI || hasJ) && GcodeArc::fromCentre(from[0], from[1], m_current[0],
+                                                            m_current[1], i, j, clockwise, arc);
+        }
+    }
+    const int segments = curved ? arc.segments(kArcChordError) : 1;
+    const size_t first = m_store->commands.size();
+    float to[3];
+    std::copy(m_current, m_current + 3, to);
+    const double toE = m_rawE[m_extruderIndex];
+    const bool heightKnown = from[2] != FLT_MAX && to[2] != FLT_MAX;
+    for (int k = 1; k < segments; ++k) {
+        const double t = static_cast<double>(k) / segments;
+        double x, y;
+        arc.pointAt(t, x, y);
+        m_current[0] = static_cast<float>(x);
+        m_current[1] = static_cast<float>(y);
+        if (heightKnown)
+            m_current[2] = static_cast<float>(from[2] + (to[2] - from[2]) * t);
+        m_rawE[m_extruderIndex] = fromE + (toE - fromE) * t;
+        pushG1Command(structure);
+    }
+    std::copy(to, to + 3, m_current);
+    m_rawE[m_extruderIndex] = toE;
+    pushG1Command(structure);
+    if (segments > 1)
+        m_store->addSpreadLine(first, static_cast<size_t>(segments - 1));
+}
+
+int GcodeParser::readMove(const char* params) {
+    static const char kAxes[3] = {'X', 'Y', 'Z'};
+    for (int axis = 0; axis < 3; ++axis) {
+        float value;
+        if (!parseValue(params, kAxes[axis], value))
+            continue;
+        if (!m_relativeXyz) {
+            m_current[axis] = value;
+        } else if (m_current[axis] != FLT_MAX) {
+            // A relative move from a position never given leads nowhere known;
+            // one that leaves the float range is not known either.
+            const float at = m_current[axis] + value;
+            m_current[axis] = std::isfinite(at) ? at : FLT_MAX;
+        }
+    }
     parseValue(params, 'F', m_feed);
+    // Positions are kept absolute whatever the file's mode, so everything
+    // after the reader (split, estimate, preview) sees one kind of move.
     double e;
     int structure = GS_TRAVEL;
     if (parseValue(params, 'E', e)) {
+        if (m_relativeE)
+            e += m_rawE[m_extruderIndex];
         structure = m_rawE[m_extruderIndex] > e ? GS_RETRACTION : m_structure;
         m_rawE[m_extruderIndex] = e;
     }
-    pushG1Command(structure);
+    return structure;
 }
 
 void GcodeParser::parseG92(const char* params) {

@@ -14,18 +14,23 @@ namespace graph {
 class GcodeFile;
 
 // Reads a G-code file, or a packed "gx" file (a 58-byte header, thumbnails,
-// then G-code), into one record per line, grouped into layers by the
+// then G-code), into one record per line (an arc, G2 or G3, gives one per
+// segment), grouped into layers by the
 // ";layer:" comments the slicer writes; a file without them comes out as one
 // layer of one run. Beside the layers it collects what the file declares
 // about itself: comment settings, print range (M118, Q603), frame mode
 // (M109), extruder changes and, for "gx", the header's time and filament.
+//
+// Moves written relative (G91, M83) are added up as a printer does, so every
+// record holds absolute positions whatever mode the file was written in.
 //
 // Two flavours: the maker's own (the start) and Marlin, chosen by a
 // ";gcode_flavor:" comment at any line; they differ in how tool changes and
 // the print range are written.
 //
 // One parser serves one load. The file is read whole and parsed in one pass:
-// O(file size), one allocation for the text and one for the records.
+// O(file size), one allocation for the text and one for the records (more
+// only when arcs add records).
 class GcodeParser {
 public:
     GcodeParser();
@@ -69,6 +74,11 @@ private:
     bool parseStructureNew(const char* text);
     bool parseStructureOld(const char* text);
     void parseG1(const char* params);
+    // G2 (clockwise) and G3: one record per segment of the arc.
+    void parseArc(const char* params, bool clockwise);
+    // Takes a move's words into the position, feed and filament; gives the
+    // move's structure.
+    int readMove(const char* params);
     void parseG92(const char* params);
     void parseCommandKestrovane(const char* text);
     void parseCommandMarlin(const char* text);
@@ -97,6 +107,9 @@ private:
     double m_eOffset[2];
     double m_rawE[2];
     float m_feed;
+    // G91 (X, Y and Z) and M83 or G91 (E): the file's moves are offsets.
+    bool m_relativeXyz;
+    bool m_relativeE;
     int m_extruderIndex;
     float m_layerValue;
     float m_extrudeRatio;

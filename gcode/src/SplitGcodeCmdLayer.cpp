@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace graph {
 
@@ -30,6 +32,32 @@ const float kRefMeanShare = 0.25f;
 // A layer wider than the mean by this ratio may span two heights.
 const float kWideRatio = 1.1f;
 
+// Sorts positive finite floats by their bits, which order as the values do:
+// three counting passes of 11 bits, O(n), where a comparison sort of every
+// layer's widths was most of the split's time. The order is that of
+// std::sort, so the widths chosen are the same.
+void sortPositive(std::vector<float>& values) {
+    if (values.size() < 256) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    std::vector<uint32_t> keys(values.size()), spare(values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        std::memcpy(&keys[i], &values[i], sizeof(float));
+    for (int shift = 0; shift < 32; shift += 11) {
+        size_t counts[2049] = {};
+        for (uint32_t key : keys)
+            ++counts[((key >> shift) & 2047) + 1];
+        for (size_t b = 1; b < 2049; ++b)
+            counts[b] += counts[b - 1];
+        for (uint32_t key : keys)
+            spare[counts[(key >> shift) & 2047]++] = key;
+        keys.swap(spare);
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        std::memcpy(&values[i], &keys[i], sizeof(float));
+}
+
 float distance(const G1Command& a, const G1Command& b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -44,19 +72,56 @@ void SplitGcodeCmdLayer::splitCmds(const GcodeCommandSpan& commands,
     procUnnormalPathWidthLayer(layers);
 }
 
+namespace {
+
+// A move of a spiral (a vase): it extrudes along the wall while Z climbs.
+// Flat layers never climb while they extrude, so their cuts stay as they are.
+bool isSpiralMove(const G1Command* previous, const G1Command& move) {
+    if (!previous || move.e - previous->e < kNoExtrusion || !(move.z > previous->z))
+        return false;
+    const float dx = move.x - previous->x, dy = move.y - previous->y;
+    return std::sqrt(dx * dx + dy * dy) > kSamePoint;
+}
+
+} // namespace
+
 void SplitGcodeCmdLayer::makeLayers(const GcodeCommandSpan& commands,
                                     std::vector<LayerCommand>& layers) {
     LayerCommand layer;
     float layerZ = FLT_MAX;
     G1Command previous;
     bool hasPrevious = false;
+    // A spiral is cut where the file's layer comments say, or else each time
+    // it has climbed one layer height (that of the last flat layer) above the
+    // layer's start, never at each of its moves.
+    static const std::vector<size_t> kNoComments;
+    const std::vector<size_t>& comments =
+        commands.store() ? commands.store()->layerComments : kNoComments;
+    auto nextComment = std::lower_bound(comments.begin(), comments.end(), commands.first());
+    bool commentSeen = false;
+    bool commentPending = false;
+    float band = kDefaultHeight;
     for (size_t i = 0; i < commands.size(); ++i) {
+        for (; nextComment != comments.end() && *nextComment <= commands.index(i); ++nextComment) {
+            if (*nextComment == commands.index(i))
+                commentSeen = commentPending = true;
+        }
         if (!commands[i].isG1()) {
             pushCmd(layer, commands, i);
             continue;
         }
         const G1Command move = commands[i].g1();
-        if (isNewLayer(hasPrevious ? &previous : nullptr, move, layerZ)) {
+        const G1Command* before = hasPrevious ? &previous : nullptr;
+        bool cut;
+        if (layerZ != FLT_MAX && isSpiralMove(before, move)) {
+            cut = commentSeen ? commentPending : move.z - layerZ >= band - kSameHeight;
+        } else {
+            cut = isNewLayer(before, move, layerZ);
+            if (cut && layerZ != FLT_MAX && move.z - layerZ > kMinRise)
+                band = move.z - layerZ;
+        }
+        if (cut) {
+            commentPending = false;
             // Before the first layer starts nothing is moved out, so the
             // start code stays with the first layer.
             if (layerZ != FLT_MAX) {
@@ -134,7 +199,8 @@ std::vector<float> SplitGcodeCmdLayer::getPathWidths(const LayerCommand& layer, 
 std::vector<float> SplitGcodeCmdLayer::getPathWidthSet(const LayerCommand& layer,
                                                        G1Command& previous, bool& hasPrevious) {
     std::vector<float> widths = getPathWidths(layer, previous, hasPrevious);
-    std::sort(widths.begin(), widths.end());
+    // Every width is within (kMinWidth, kMaxWidth): positive and finite.
+    sortPositive(widths);
     size_t groupFirst = 0;
     for (size_t i = 1; i < widths.size(); ++i) {
         if (widths[i] / widths[groupFirst] < kSameWidth)

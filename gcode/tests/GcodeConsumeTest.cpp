@@ -95,6 +95,42 @@ TEST(GcodeConsume, AddsFilamentByExtruder) {
     }
 }
 
+TEST(GcodeConsume, AbsoluteAndRelativeJobsAgree) {
+    // One job of two layers with a retraction and a G92, written with absolute
+    // extrusion and again with relative extrusion and partly relative moves.
+    const char* absolute = "G90\nM82\nG92 E0\nG1 Z0.2 F1200\nG1 X0 Y0 F3000\n"
+                           "G1 X20 Y0 E1.0 F1800\nG1 X20 Y20 E2.0\nG1 E1.2 F2400\n"
+                           "G1 X0 Y20 F6000\nG1 E2.0 F2400\nG1 X0 Y0 E3.0 F1800\n"
+                           ";layer:0.2\nG92 E0\nG1 Z0.4\nG1 X20 Y0 E1.5\n";
+    const char* relative = "G90\nM83\nG1 Z0.2 F1200\nG1 X0 Y0 F3000\n"
+                           "G1 X20 Y0 E1.0 F1800\nG91\nG1 X0 Y20 E1.0\nG1 E-0.8 F2400\n"
+                           "G1 X-20 F6000\nG1 E0.8 F2400\nG1 Y-20 E1.0 F1800\n"
+                           ";layer:0.2\nG92 E0\nG1 Z0.2\nG90\nM83\nG1 X20 Y0 E1.5\n";
+    const std::vector<LayerCommand> a = parseGcode(absolute);
+    const std::vector<LayerCommand> r = parseGcode(relative);
+
+    const std::vector<G1Command> pathA = moves(a);
+    const std::vector<G1Command> pathR = moves(r);
+    ASSERT_EQ(pathA.size(), pathR.size());
+    for (size_t i = 0; i < pathA.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(pathA[i].x, pathR[i].x);
+        EXPECT_FLOAT_EQ(pathA[i].y, pathR[i].y);
+        EXPECT_FLOAT_EQ(pathA[i].z, pathR[i].z);
+        EXPECT_NEAR(pathA[i].e, pathR[i].e, 1e-6);
+        EXPECT_FLOAT_EQ(pathA[i].feed, pathR[i].feed);
+        EXPECT_EQ(pathA[i].structure, pathR[i].structure);
+    }
+
+    const GcodeConsume consumeA(a, GTimeParam());
+    const GcodeConsume consumeR(r, GTimeParam());
+    // 3 mm on the first layer and 1.5 mm on the second.
+    EXPECT_NEAR(consumeA.getExtrusionConsume(2), 0.0045f, 1e-7f);
+    EXPECT_NEAR(consumeR.getExtrusionConsume(2), 0.0045f, 1e-7f);
+    EXPECT_GT(consumeA.getTimeConsume(), 0.0f);
+    EXPECT_NEAR(consumeR.getTimeConsume(), consumeA.getTimeConsume(), 1e-6f);
+}
+
 TEST(GcodeConsume, KeepsHeaderValuesAsGiven) {
     const GcodeConsume consume(61.5f, 1.25f, 12.345f);
     EXPECT_EQ(consume.getTimeConsume(), 61.5f);

@@ -1,10 +1,12 @@
 #include "gcode/src/GcodeParser.h"
+#include "gcode/src/GcodeConsume.h"
 
 #include "GcodeTestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -109,7 +111,10 @@ TEST(GcodeParser, ReadsMovesAndClassifiesThem) {
         {"G01 X5", false, {}},
         {"g1 x5", false, {}},
         {"G1", false, {}},
-        {"G3 X1 Y1", false, {}},
+        {"G3 X1 Y1", true, {1, 1, none, 0, none, 2, 10}},
+        {"G1 X0 Y0\nG3 X1 Y1 ; no centre: straight", true, {1, 1, none, 0, none, 2, 10}},
+        {"G1 X0 Y0\nG2 X1 Y0 I1e30 J0 E1", true, {1, 0, none, 1, none, 2, 12}},
+        {"G1 X0 Y0\nG2 X0 Y0 R5 E1", true, {0, 0, none, 1, none, 2, 12}},
         {"G28 X0", false, {}},
         {"N12G1 X5", false, {}},
         {"G1 x5 X7", true, {7, none, none, 0, none, 2, 10}},
@@ -118,6 +123,27 @@ TEST(GcodeParser, ReadsMovesAndClassifiesThem) {
         {"G1 E5\nG1 E4\nG92 E0\nG1 E1", true, {none, none, none, 5, none, 2, 12}},
         {"G1 E100\nG92 E0\nG1 E2", true, {none, none, none, 102, none, 2, 12}},
         {"G92 X10\nG1 X5", true, {5, none, none, 0, none, 2, 10}},
+        // Relative extrusion and positioning are added up; records stay absolute.
+        {"M83\nG1 E2\nG1 X1 E3", true, {1, none, none, 5, none, 2, 12}},
+        {"M83\nG1 E2\nG1 E-0.5", true, {none, none, none, 1.5, none, 2, 11}},
+        {"M83\nG1 E5\nG92 E0\nG1 E1", true, {none, none, none, 6, none, 2, 12}},
+        {"M83\nG1 E5\nG92 E3\nG1 E-1", true, {none, none, none, 4, none, 2, 11}},
+        {"M83 ; relative\nM82\nG1 E2\nG1 E3", true, {none, none, none, 3, none, 2, 12}},
+        {"G1 X10 Y1 Z0.2 E1\nG91\nG1 X5 Z0.2 E1", true, {15, 1, 0.4f, 2, none, 2, 12}},
+        {"G1 X10\nG91\nG1 X-4\nG90\nG1 X3", true, {3, none, none, 0, none, 2, 10}},
+        {"G1 E4\nG91\nM82\nG1 E5", true, {none, none, none, 5, none, 2, 12}},
+        {"M83\nG90\nG1 E4\nG1 E5", true, {none, none, none, 5, none, 2, 12}},
+        {"G91\nG1 X5 Y1", true, {none, none, none, 0, none, 2, 10}},
+        {"G1 X10\nG91\nG92 X0\nG1 X2", true, {12, none, none, 0, none, 2, 10}},
+        {"G1 X3e38\nG91\nG1 X3e38\nG1 X-1", true, {none, none, none, 0, none, 2, 10}},
+        {"N3 M83\nM108 T1\nG1 E2\nM108 T0\nG1 E1\nM108 T1\nG1 E2",
+         true,
+         {none, none, none, 4, none, 1, 12}},
+        {";gcode_flavor:marlin\nM83\nG1 E2\nG1 E2", true, {none, none, none, 4, none, 2, 12}},
+        // Only the words themselves switch modes.
+        {"M830\nG1 E2\nG1 E3", true, {none, none, none, 3, none, 2, 12}},
+        {"G910\nG1 X2\nG1 X3", true, {3, none, none, 0, none, 2, 10}},
+        {"; M83\nG1 E2\nG1 E3", true, {none, none, none, 3, none, 2, 12}},
         {"G1 X10\nG92 X0\nG1 X5", true, {15, none, none, 0, none, 2, 10}},
         {"G1 X1e39 Y2", true, {0, 2, none, 0, none, 2, 10}},
         {"G1 X3e38\nG92 X-3e38\nG92 X3e38\nG1 X1", true, {none, none, none, 0, none, 2, 10}},
@@ -388,5 +414,83 @@ TEST(GcodeParser, ReportsEachPercentOnceInOrder) {
         for (size_t i = 1; i < log.values.size(); ++i)
             EXPECT_GT(log.values[i], log.values[i - 1]);
         EXPECT_EQ(log.values.back(), 100);
+    }
+}
+
+TEST(GcodeParser, CutsArcsLikeTheirSegmentedTwin) {
+    // Each arc starts at (20, 10, 0.2) with no filament used, about the
+    // centre (10, 10), and uses 5 mm of filament.
+    struct Case {
+        const char* name;
+        const char* arc;
+        double startDegrees;
+        double sweepDegrees;
+        float endZ;
+    };
+    const Case cases[] = {
+        {"centre form, counter-clockwise", "G3 X10 Y20 I-10 J0 E5", 0, 90, 0.2f},
+        {"centre form, clockwise", "G2 X10 Y0 I-10 J0 E5", 0, -90, 0.2f},
+        {"radius form, shorter way", "G3 X10 Y20 R10 E5", 0, 90, 0.2f},
+        {"radius form, longer way", "G2 X10 Y20 R-10 E5", 0, -270, 0.2f},
+        {"full turn", "G3 X20 Y10 I-10 J0 E5", 0, 360, 0.2f},
+        {"helix", "G2 X0 Y10 Z1.2 I-10 J0 E5", 0, -180, 1.2f},
+        {"relative words", "G91\nM83\nG3 X-10 Y10 I-10 J0 E5", 0, 90, 0.2f},
+    };
+    const std::string start = "G1 X20 Y10 Z0.2 E0 F1800\n";
+    const double pi = 3.14159265358979323846;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string twin = start;
+        const int pieces = 3000;
+        for (int k = 1; k <= pieces; ++k) {
+            const double t = double(k) / pieces;
+            const double angle = (c.startDegrees + c.sweepDegrees * t) * pi / 180.0;
+            char line[128];
+            std::snprintf(line, sizeof line, "G1 X%.6f Y%.6f Z%.6f E%.6f\n",
+                          10.0 + 10.0 * std::cos(angle), 10.0 + 10.0 * std::sin(angle),
+                          0.2 + (c.endZ - 0.2) * t, 5.0 * t);
+            twin += line;
+        }
+        const std::vector<LayerCommand> arcLayers = parseGcode(start + c.arc + "\nM107\n");
+        const std::vector<LayerCommand> twinLayers = parseGcode(twin);
+
+        auto length = [](const std::vector<G1Command>& path) {
+            double sum = 0.0;
+            for (size_t i = 1; i < path.size(); ++i)
+                sum += std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+            return sum;
+        };
+        const std::vector<G1Command> arcPath = moves(arcLayers);
+        const std::vector<G1Command> twinPath = moves(twinLayers);
+        ASSERT_GT(arcPath.size(), 8u);
+        const double expected = length(twinPath);
+        EXPECT_NEAR(length(arcPath), expected, expected * 0.001);
+        for (const G1Command& move : arcPath) {
+            EXPECT_NEAR(std::hypot(move.x - 10.0, move.y - 10.0), 10.0, 1e-3);
+            EXPECT_EQ(move.structure, 12);
+        }
+        EXPECT_FLOAT_EQ(arcPath.back().x, twinPath.back().x);
+        EXPECT_FLOAT_EQ(arcPath.back().y, twinPath.back().y);
+        EXPECT_FLOAT_EQ(arcPath.back().z, c.endZ);
+
+        const GcodeConsume arcConsume(arcLayers, GTimeParam());
+        const GcodeConsume twinConsume(twinLayers, GTimeParam());
+        EXPECT_NEAR(arcConsume.getExtrusionConsume(2), twinConsume.getExtrusionConsume(2),
+                    twinConsume.getExtrusionConsume(2) * 0.001);
+        EXPECT_NEAR(arcConsume.getExtrusionConsume(2), 0.005f, 1e-6f);
+
+        // Every segment is read from the arc's line, and the lines after it
+        // keep their numbers.
+        const std::vector<FlatRecord> records = flatten(arcLayers);
+        const int arcLine = std::string(c.arc).find('\n') == std::string::npos ? 2 : 4;
+        for (size_t i = 1; i + 1 < records.size(); ++i) {
+            const int line = records[i].span.line(records[i].item);
+            if (records[i].command().isG1()) {
+                EXPECT_EQ(line, arcLine);
+                EXPECT_EQ(records[i].span.text(records[i].item)[0], 'G');
+            }
+        }
+        EXPECT_EQ(records.back().span.text(records.back().item), "M107");
+        EXPECT_EQ(records.back().span.line(records.back().item), arcLine + 1);
     }
 }

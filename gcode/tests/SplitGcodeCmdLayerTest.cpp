@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -180,4 +183,86 @@ TEST(SplitGcodeCmdLayer, ReferenceWidthIsTheCommonWidth) {
     noPrevious = false;
     LayerCommand travel{PathCommand{0.2f, parseRun("G1 X0 Y0 Z0.2\nG1 X10\n")}};
     EXPECT_EQ(splitter.getRefPathWidth(travel, none, noPrevious), 0.0f);
+}
+
+TEST(SplitGcodeCmdLayer, SortsTheWidthsOfALargeLayerAsAComparisonSortDoes) {
+    // Enough paths that the widths are sorted by their bits; the set must be
+    // the one a plain sort and grouping give.
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> width(0.2, 0.9);
+    for (int paths : {200, 3000}) {
+        SCOPED_TRACE(paths);
+        double e = 0;
+        std::string text = "G1 X0 Y0 Z0.2\n";
+        for (int i = 1; i <= paths; ++i) {
+            e += width(rng) * 10.0 * 0.2 / 2.4052875;
+            text += line("G1 X%.0f Y%.0f E%.5f\n", 10.0 * (i % 2), 0.0 + i, e);
+        }
+        LayerCommand layer{PathCommand{0.2f, parseRun(text)}};
+        SplitGcodeCmdLayer splitter;
+        G1Command previous;
+        bool hasPrevious = false;
+        std::vector<float> expected = splitter.getPathWidths(layer, previous, hasPrevious);
+        ASSERT_EQ(expected.size(), size_t(paths));
+        std::sort(expected.begin(), expected.end());
+        size_t first = 0;
+        for (size_t i = 1; i < expected.size(); ++i) {
+            if (expected[i] / expected[first] < 1.01f)
+                expected[i] = expected[first];
+            else
+                first = i;
+        }
+        hasPrevious = false;
+        EXPECT_EQ(splitter.getPathWidthSet(layer, previous, hasPrevious), expected);
+    }
+}
+
+TEST(SplitGcodeCmdLayer, CutsASpiralByItsLayerCommentsOrByOneLayerHeight) {
+    // Two flat layers, then a vase wall climbing 0.2 mm per turn for 5 turns
+    // of 40 moves each: 7 layers, never a layer per move.
+    struct Case {
+        const char* name;
+        const char* comment;             // written before each layer, or null
+        std::vector<size_t> spiralMoves; // extruding moves of each spiral layer
+    };
+    const Case cases[] = {
+        // The first turn climbs within the second flat layer's band.
+        {"by height", nullptr, {40, 40, 40, 40, 1}},
+        {"by Cura-style comments", ";LAYER:%.0f\n", {40, 40, 40, 40, 40}},
+        {"by layer-change comments", ";LAYER_CHANGE\n", {40, 40, 40, 40, 40}},
+    };
+    const double pi = 3.14159265358979323846;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "G28\nG92 E0\n";
+        double e = 0.0;
+        int layer = 0;
+        for (float z : {0.2f, 0.4f}) {
+            if (c.comment)
+                text += line(c.comment, layer++);
+            text += layerAt(z, 0.4f, e);
+        }
+        for (int turn = 0; turn < 5; ++turn) {
+            if (c.comment)
+                text += line(c.comment, layer++);
+            for (int k = 1; k <= 40; ++k) {
+                const double angle = 2.0 * pi * k / 40.0;
+                e += 0.05;
+                text += line("G1 X%.4f Y%.4f ", 10.0 * std::cos(angle), 10.0 * std::sin(angle)) +
+                        line("Z%.4f E%.5f\n", 0.4 + 0.2 * turn + 0.2 * k / 40.0, e);
+            }
+        }
+        const std::vector<LayerCommand> layers = split(text);
+        ASSERT_EQ(layers.size(), 2 + c.spiralMoves.size());
+        for (size_t l = 0; l < c.spiralMoves.size(); ++l) {
+            SCOPED_TRACE(l);
+            size_t climbing = 0;
+            for (const GcodeCommand& command : layers[2 + l][0].commands)
+                climbing += command.isG1() && command.g1().z > 0.4001f;
+            EXPECT_EQ(climbing, c.spiralMoves[l]);
+            if (l > 0 && l + 1 < c.spiralMoves.size()) {
+                EXPECT_NEAR(layers[2 + l][0].height, 0.2f, 0.01f);
+            }
+        }
+    }
 }

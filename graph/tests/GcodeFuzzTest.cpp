@@ -35,7 +35,10 @@ const std::string kGcode = ";gcode_flavor:kestrovane\n"
                            ";extrude_ratio:1.5\n;structure:infill-sparse\nG1 X1 Y10 E0.4\n"
                            "N7 G1 X5 Y5 E0.9 ; note\n;layer:0.2\nG1 Z0.4\nG92 E0\nG1 X9 E1\n"
                            ";gcode_flavor:marlin\nT0\nQ603 MINX-5 MAXX5 MINY-5 MAXY5 Z9\n"
-                           "G2 X3 Y3 E2\nG1 X4 Y4 E3\nG1 X4.6 Y4 E3.1";
+                           "G2 X3 Y3 E2\nG1 X4 Y4 E3\nG1 X4.6 Y4 E3.1\n"
+                           "M83\nG91\nG1 X1 Y-1 E0.5\nG1 E-0.3\nG92 E0\nG90\nM83\n"
+                           "G1 X2 Y2 E0.2\nM82\nG1 X3 E1\nG3 X5 Y5 I1 J0 E3.5\nG2 X6 Y5 R-0.8 E4\n"
+                           "G2 X7 Y4 Z1 I0.5 J-0.5 E4.5";
 
 std::string x3gFixture() {
     return x3gSetTool(0) + x3gMoveMm(0, 0, 0.2f) + x3gMessage("e_ratio:1.2") +

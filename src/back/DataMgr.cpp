@@ -175,6 +175,10 @@ void DataMgr::initMachines() {
     DataTables::applyVK240(m);
 }
 
+void DataMgr::addTestMachine(const DatMachine& m) {
+    instance()->m_machines.push_back(m);
+}
+
 void DataMgr::initMaterials() {
     for (std::size_t i = 0; i < DataTables::kMaterialCount; ++i) {
         const DataTables::MaterialRow& row = DataTables::kMaterials[i];

@@ -79,6 +79,12 @@ public:
                                                                               int materialId,
                                                                               float filamentSize);
 
+    // For tests only: appends a machine record to the built-in list, so that
+    // paths of machines this build's data lacks (two extruders, one at a
+    // time) can be run. The list may move: call it before anything holds a
+    // machine record (the interface state does once it is first used).
+    static void addTestMachine(const DatMachine& m);
+
     static void initMachineBase(DatMachine& m);
 
     // Parses JSON into maps and lists; a parse error throws std::runtime_error

@@ -894,6 +894,7 @@ enum class TextId : int {
     TipNozzleMargin = 884,
     TipGantryHeight = 885,
     TipModelFile = 886,
+    MsgLayerRangesOverlap = 887,
 };
 
-constexpr int kTextCount = 887;
+constexpr int kTextCount = 888;

@@ -3180,6 +3180,10 @@ Do you want to delete it anyway?</source>
         <source>Double click surface to touch build platform.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

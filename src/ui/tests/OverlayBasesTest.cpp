@@ -1,3 +1,4 @@
+#include "src/ui/view/GCtrlWgt.h"
 #include "src/ui/view/OverlayBaseWgt.h"
 #include "src/ui/view/OverlayGBaseWgt.h"
 #include "src/ui/view/OverlayIconBtn.h"
@@ -352,6 +353,19 @@ TEST_F(OverlayBasesTest, EveryNamedPictureExists) {
     for (const char* kind : {"start", "stop"}) {
         for (const char* state : {"", "Press", "DisableDark", "DisableLight"}) {
             names << QString(":/gcode_%1%2").arg(kind, state);
+        }
+    }
+    // The G-code bar's buttons and the cut directions.
+    for (int modeOrTheme : {0, 1}) {
+        for (const GCtrlWgt::Icons& icons :
+             {GCtrlWgt::previewIconsFor(modeOrTheme), GCtrlWgt::saveIconsFor(modeOrTheme),
+              GCtrlWgt::printIconsFor(modeOrTheme)}) {
+            names << icons.normal << icons.pressed << icons.disabled;
+        }
+    }
+    for (const char* dir : {"x", "y", "z", "manual"}) {
+        for (const char* state : {"", "Hover", "Press"}) {
+            names << QString(":/cut-%1%2").arg(dir, state);
         }
     }
     for (const QString& name : names) {

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,19 @@ namespace {
 QString text(TextId id) {
     return TextMgr::get(id);
 }
+
+// A save that starts writing only once the question has been answered, so
+// the question always meets a running save, however fast the disk.
+class HeldSave : public TaskSaveFile {
+public:
+    void run() override {
+        while (!released) {
+            QThread::msleep(5);
+        }
+        TaskSaveFile::run();
+    }
+    std::atomic<bool> released{false};
+};
 
 class TaskAbortMgrTest : public testing::Test {
 protected:
@@ -57,9 +71,12 @@ protected:
 
     // A step that records whether the task thread still worked when the user
     // answered, then clicks.
-    BoxScript::Step answer(const char* button) {
-        return [this, button](QWidget* box) {
+    BoxScript::Step answer(const char* button, HeldSave* held = nullptr) {
+        return [this, button, held](QWidget* box) {
             m_busyWhenAnswered = TaskMgr::instance()->isBusy();
+            if (held) {
+                held->released = true;
+            }
             BoxScript::click(QString::fromLatin1(button))(box);
         };
     }
@@ -138,7 +155,7 @@ TEST_F(TaskAbortMgrTest, YesAbortsASliceAndReturnsOnceItHasStopped) {
 // A save cannot be aborted: "Yes" waits until the file is complete, so a
 // close that follows never cuts it short.
 TEST_F(TaskAbortMgrTest, YesDuringASaveReturnsOnlyOnceTheFileIsComplete) {
-    // Large enough that writing it outlasts the question.
+    // Large enough that writing it takes a while after the answer.
     std::shared_ptr<qxmesh::Mesh> torus = qxmesh::Simple3DObject::makeTorus(40, 10, 400, 400);
     const size_t faces = torus->faceCount();
     qxmesh::MeshList meshes;
@@ -151,12 +168,12 @@ TEST_F(TaskAbortMgrTest, YesDuringASaveReturnsOnlyOnceTheFileIsComplete) {
     QCoreApplication::processEvents();
     ASSERT_EQ(m_graph->getModelCnt(), 1);
 
-    TaskSaveFile save;
+    HeldSave save;
     save.setObjectName(QStringLiteral("save"));
     const QString out = m_tmp.filePath(QStringLiteral("out.stl"));
     QImage none;
     save.setFileName(none, out, true);
-    BoxScript script({answer("Yes")});
+    BoxScript script({answer("Yes", &save)});
     ASSERT_TRUE(TaskMgr::instance()->doTask(&save));
     EXPECT_TRUE(m_abort->abortAll());
     ASSERT_EQ(script.seen.size(), 1u);

@@ -1,0 +1,344 @@
+#include "src/ui/slice/SliceDlgAid.h"
+
+#include "src/back/DatMachine.h"
+#include "src/back/DataMgr.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
+#include "src/back/PathMgr.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/back/Utils.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/TextInputDlg.h"
+#include "src/ui/slice/FileNameValidator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+// The gx header: 58 bytes, the G-code's offset as 32 bits at byte 24.
+constexpr qint64 kGxHeaderSize = 58;
+constexpr int kGxOffsetAt = 24;
+constexpr qint64 kCopyChunk = 65536;
+
+// Longest file names a printer shows: X3G jobs and the rest.
+constexpr int kX3gNameLimit = 30;
+constexpr int kNameLimit = 36;
+// Sent names: base, point and suffix within 36 bytes.
+constexpr int kSendNameLimit = 35;
+
+constexpr int kThumbWidth = 80;
+constexpr int kThumbHeight = 60;
+constexpr int kBigThumbSize = 320;
+constexpr float kThumbMargin = 0.1f;
+
+QWidget* mainWnd() {
+    return MainWndAid::instance()->mainWnd;
+}
+
+void showError(const QString& text) {
+    MsgBox::critical(mainWnd(), TextMgr::get(TextId::TitleError), text);
+}
+
+bool removeFailed(const QString& path) {
+    return QFile::exists(path) && !QFile::remove(path);
+}
+
+QString lowerSuffix(const QString& path) {
+    return QFileInfo(path).suffix().toLower();
+}
+
+} // namespace
+
+SliceDlgAid::SliceDlgAid() {
+    connect(TaskMgr::instance(), &TaskMgr::taskFinished, this, &SliceDlgAid::onTaskFinished);
+    GraphMgr* g = GraphMgr::instance();
+    connect(g, &GraphMgr::projEdited, this, &SliceDlgAid::removeTmpGcode);
+    connect(g, &GraphMgr::gcodeLoaded, this, &SliceDlgAid::onGcodeLoaded, Qt::DirectConnection);
+}
+
+QString SliceDlgAid::tmpPath(const QString& prefix, const QString& ext) {
+    return Utils::joinPath(
+        PathMgr::instance()->appTempDir,
+        QStringLiteral("%1_%2.%3").arg(prefix).arg(QCoreApplication::applicationPid()).arg(ext));
+}
+
+bool SliceDlgAid::doSlice(const engine::SliceProfile& profile, const Models& models,
+                          bool loadForPreview, QWidget* /*parent*/) {
+    const int machineId = UiStateMgr::instance()->machineId();
+    GraphMgr* g = GraphMgr::instance();
+    const QString ext = machineId == 5 ? g->getX3gExtList().front() : g->getXGcodeExtList().front();
+    const QString output = tmpPath(QStringLiteral("slice"), ext);
+    if (removeFailed(output)) {
+        showError(TextMgr::get(TextId::MsgFailedRemoveFileTry).arg(output));
+        return false; // nothing started: the dialog stays open
+    }
+    DataMgr::getTimeParam(machineId, m_timeParam);
+    return startSlice(output, profile, models, loadForPreview);
+}
+
+bool SliceDlgAid::startSlice(const QString& outputPath, const engine::SliceProfile& profile,
+                             const Models& models, bool loadForPreview) {
+    GraphMgr* g = GraphMgr::instance();
+    QImage thumb;
+    QImage bigThumb;
+    const bool gx = g->getXGcodeExtList().contains(lowerSuffix(outputPath));
+    const bool big = gx && UiStateMgr::instance()->machine()->bigThumbnail;
+    if (gx) {
+        g->getModelThumb(thumb, kThumbWidth, kThumbHeight, true, false, kThumbMargin);
+    }
+    if (big) {
+        g->getModelThumb(bigThumb, kBigThumbSize, kBigThumbSize, true, false, kThumbMargin);
+    }
+    m_taskSlice.setArgs(models, profile, m_timeParam, outputPath, gx ? &thumb : nullptr,
+                        big ? &bigThumb : nullptr);
+    m_loadForPreview = loadForPreview;
+    m_outputPath = outputPath;
+    return TaskMgr::instance()->doTask(&m_taskSlice);
+}
+
+void SliceDlgAid::onTaskFinished(TaskBase* task) {
+    if (task != &m_taskSlice) {
+        return;
+    }
+    const bool hadResult = tmpGcodeValid();
+    // The preview's name is made from the folder and the job's own suffix,
+    // so a folder whose name holds "slice" stays as it is.
+    const QString preview = tmpPath(QStringLiteral("preview"), QFileInfo(m_outputPath).suffix());
+    m_previewFile.close();
+    QFile old(preview);
+    if (old.exists() && !old.remove()) {
+        // The new job stays under its own name; the old result stays valid.
+        showError(old.errorString());
+        if (hadResult) {
+            m_previewFile.open(QIODevice::ReadOnly);
+        }
+        return;
+    }
+    QFile written(m_outputPath);
+    if (!written.rename(preview)) {
+        showError(written.errorString());
+        // The old result was removed above: nothing valid is left.
+        if (hadResult) {
+            m_previewPath.clear();
+            emit tmpGcodeRemoved();
+        }
+        return;
+    }
+    m_outputPath = preview;
+    m_previewPath = preview;
+    if (m_loadForPreview) {
+        startLoad();
+    }
+    m_previewFile.setFileName(m_previewPath);
+    m_previewFile.open(QIODevice::ReadOnly);
+    m_info = m_taskSlice.gcodeInfo();
+    emit sliceProcFinished();
+}
+
+void SliceDlgAid::startLoad() {
+    m_taskLoad.setArgs(QStringList{m_previewPath}, m_timeParam, graph::ET_NONE, true);
+    TaskMgr::instance()->doTask(&m_taskLoad);
+}
+
+void SliceDlgAid::removeTmpGcode() {
+    if (!tmpGcodeValid()) {
+        return;
+    }
+    m_previewFile.close();
+    QFile::remove(m_previewPath);
+    m_previewPath.clear();
+    emit tmpGcodeRemoved();
+}
+
+void SliceDlgAid::onGcodeLoaded() {
+    if (tmpGcodeValid() && GraphMgr::instance()->getGcodeFileName() != m_previewPath) {
+        removeTmpGcode();
+    }
+}
+
+void SliceDlgAid::cleanTmpGcode() {
+    if (!m_outputPath.isEmpty() && QFile::exists(m_outputPath)) {
+        QFile::remove(m_outputPath);
+    }
+    removeTmpGcode();
+}
+
+bool SliceDlgAid::canSendTmpGcode() const {
+    return tmpGcodeValid() && !m_previewPath.endsWith(QLatin1String(".x3g"), Qt::CaseInsensitive);
+}
+
+bool SliceDlgAid::getTmpGcodeInfo(graph::GcodeInfo& info) const {
+    if (!tmpGcodeValid()) {
+        return false;
+    }
+    info = m_info;
+    return true;
+}
+
+void SliceDlgAid::loadTmpGcode() {
+    if (!tmpGcodeValid()) {
+        return;
+    }
+    if (TaskMgr::instance()->isBusy()) {
+        MsgBox::information(mainWnd(), TextMgr::get(TextId::TitleInformation),
+                            TextMgr::get(TextId::MsgLastTaskProgressPending));
+        return;
+    }
+    startLoad();
+}
+
+void SliceDlgAid::exportTmpGcode() {
+    if (!tmpGcodeValid()) {
+        return;
+    }
+    GraphMgr* g = GraphMgr::instance();
+    const bool x3g = g->getX3gExtList().contains(QFileInfo(m_previewPath).suffix());
+    QString path;
+    if (!getSaveName(path, x3g, mainWnd())) {
+        return;
+    }
+    if (removeFailed(path)) {
+        showError(TextMgr::get(TextId::MsgFailedRemoveFileTry).arg(path));
+        return;
+    }
+    if (g->getGcodeExtList().contains(lowerSuffix(path))) {
+        extractGcode(m_previewPath, path);
+        return;
+    }
+    QFile source(m_previewPath);
+    if (!source.copy(path)) {
+        showError(source.errorString());
+    }
+}
+
+bool SliceDlgAid::getSaveName(QString& path, bool x3g, QWidget* parent) {
+    const QString filter = getFilter(x3g);
+    path = LoadDlgMgr::instance()->getSaveFileName(filter, parent);
+    const int limit = x3g ? kX3gNameLimit : kNameLimit;
+    while (QFileInfo(path).fileName().toUtf8().size() > limit) {
+        const QFileInfo info(path);
+        const QString shortName = getShortName(info, limit);
+        const QString text = x3g ? TextMgr::get(TextId::MsgFilenameTooLongShow)
+                                       .arg(UiStateMgr::instance()->machine()->name, shortName)
+                                 : TextMgr::get(TextId::MsgFileNameOver36).arg(shortName);
+        if (MsgBox::question(parent, TextMgr::get(TextId::TitleInformation), text) ==
+            QMessageBox::Yes) {
+            const QString shortPath = info.dir().filePath(shortName);
+            if (!QFile::exists(shortPath) ||
+                MsgBox::question(
+                    parent, TextMgr::get(TextId::TitleWarning),
+                    TextMgr::get(TextId::MsgFileAlreadyExistsOverwrite).arg(shortPath)) ==
+                    QMessageBox::Yes) {
+                path = shortPath;
+                break;
+            }
+        }
+        path = LoadDlgMgr::instance()->getSaveFileName(filter, parent);
+    }
+    return !path.isEmpty();
+}
+
+QString SliceDlgAid::getFilter(bool x3g) {
+    GraphMgr* g = GraphMgr::instance();
+    if (x3g) {
+        return Utils::toQtFilter(g->getX3gExtList());
+    }
+    return Utils::toQtFilter2(g->getXGcodeExtList()) + QStringLiteral(";;") +
+           Utils::toQtFilter2(g->getGcodeExtList());
+}
+
+QString SliceDlgAid::getShortName(const QFileInfo& info, int limit) {
+    const QString ext = QLatin1Char('.') + info.suffix();
+    const QString base = info.completeBaseName();
+    const int budget = limit - ext.size();
+    int n = qBound(0, budget, base.size());
+    while (n > 0 && (base.left(n).toUtf8().size() > budget || base.at(n - 1).isHighSurrogate())) {
+        --n;
+    }
+    return base.left(n) + ext;
+}
+
+bool SliceDlgAid::extractGcode(const QString& sourcePath, const QString& targetPath) {
+    QFile source(sourcePath);
+    QFile target(targetPath);
+    const auto fail = [&target](const QFile& culprit) {
+        const QString text = culprit.errorString();
+        if (target.isOpen()) {
+            target.close();
+            target.remove();
+        }
+        showError(text);
+        return false;
+    };
+    if (!source.open(QIODevice::ReadOnly)) {
+        return fail(source);
+    }
+    if (!target.open(QIODevice::WriteOnly)) {
+        return fail(target);
+    }
+    char header[kGxHeaderSize];
+    if (source.read(header, kGxHeaderSize) != kGxHeaderSize) {
+        return fail(source);
+    }
+    const qint64 offset = qFromLittleEndian<quint32>(header + kGxOffsetAt);
+    // The G-code follows the header and lies inside the file.
+    if (offset < kGxHeaderSize || offset > source.size() || !source.seek(offset)) {
+        return fail(source);
+    }
+    QByteArray buffer(kCopyChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = source.read(buffer.data(), kCopyChunk);
+        if (got < 0) {
+            return fail(source);
+        }
+        if (got == 0) {
+            break;
+        }
+        if (target.write(buffer.constData(), got) != got) {
+            return fail(target);
+        }
+    }
+    if (!target.flush()) {
+        return fail(target);
+    }
+    target.close();
+    return true;
+}
+
+bool SliceDlgAid::getGcodeSendName(QString& path, QString& name, QWidget* parent) {
+    GraphMgr* g = GraphMgr::instance();
+    const bool preview = UiStateMgr::instance()->uiMode() == UiModeGcode;
+    path = preview ? g->getGcodeFileName() : m_previewPath;
+    if (!tmpGcodeValid()) {
+        name = QFileInfo(path).fileName();
+        return true;
+    }
+    // The name shown comes from the document; the suffix is the sent file's.
+    const QString base =
+        QFileInfo(preview ? g->getProjectName() : g->getSceneName()).completeBaseName();
+    const QString suffix = QFileInfo(path).suffix();
+    TextInputDlg dlg(parent, Qt::WindowCloseButtonHint);
+    dlg.setWindowTitle(TextMgr::get(TextId::ToolSendGCode));
+    dlg.setLabelText(TextMgr::getAppendColon(TextId::DlgGcodeFilename));
+    dlg.setOkButtonText(TextMgr::get(TextId::ToolOK));
+    dlg.setCancelButtonText(TextMgr::get(TextId::ToolCancel));
+    FileNameValidator validator(&dlg, kSendNameLimit - suffix.toUtf8().size());
+    dlg.setValidator(&validator);
+    dlg.setTextValue(base); // fixed up by the validator
+    dlg.resize(400, dlg.height());
+    if (dlg.exec() != QDialog::Accepted || dlg.textValue().isEmpty()) {
+        return false;
+    }
+    name = QStringLiteral("%1.%2").arg(dlg.textValue(), suffix);
+    return true;
+}

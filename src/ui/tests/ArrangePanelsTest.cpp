@@ -1,0 +1,127 @@
+#include "src/ui/view/AutoLayoutDlg.h"
+#include "src/ui/view/DuplicateDlg.h"
+
+#include "graph/src/ExtruderType.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "support/UiTestApp.h"
+#include "support/WorkerModels.h"
+
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVector3D>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class ArrangePanelsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        g = qxtest::viewFacade();
+        ensureUiApp();
+        g->newProj();
+        UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(qxtest::writeCubeStl(m_dir.filePath("cube.stl"), 20));
+    }
+    void TearDown() override { g->newProj(); }
+
+    void loadCube() {
+        ASSERT_EQ(g->loadModel(m_dir.filePath("cube.stl"), graph::ET_RIGHT, nullptr, nullptr), 0);
+        QCoreApplication::processEvents();
+    }
+    // The longest side of the box around all models on the plate.
+    float spread() {
+        QVector3D lo, hi;
+        g->getModelAabb(lo, hi, false);
+        return std::max(hi.x() - lo.x(), hi.y() - lo.y());
+    }
+
+    GraphMgr* g = nullptr;
+    QTemporaryDir m_dir;
+};
+
+// Types into a spin box as the user does, then leaves it.
+template <typename Box>
+void type(Box* box, const char* text) {
+    box->clear();
+    QTest::keyClicks(box, text);
+    box->interpretText();
+}
+
+TEST_F(ArrangePanelsTest, GapBoxKeepsItsRangeAndReachesTheLayout) {
+    AutoLayoutDlg dlg(nullptr);
+    QDoubleSpinBox* gap = dlg.spaceBox();
+    EXPECT_DOUBLE_EQ(gap->value(), 2);
+    EXPECT_EQ(gap->decimals(), 1);
+    EXPECT_EQ(gap->suffix(), "mm");
+    EXPECT_EQ(dlg.okButton()->text(), "OK");
+    // The arrange panel works on all models: its controls show with no pick.
+    EXPECT_EQ(dlg.currentPage(), dlg.concentWidget());
+
+    struct Case {
+        const char* typed;
+        double value;
+    };
+    for (const Case& c : {Case{"150", 100}, Case{"7.25", 7.2}, Case{"-3", 0}}) {
+        SCOPED_TRACE(c.typed);
+        type(gap, c.typed);
+        EXPECT_NEAR(gap->value(), c.value, 1e-9);
+    }
+    gap->setValue(3);
+    gap->stepUp();
+    EXPECT_NEAR(gap->value(), 4, 1e-9);
+    type(gap, "100.5");
+    EXPECT_NEAR(gap->value(), 100, 1e-9);
+
+    // Two cubes side by side: the gap the panel hands on is the one between
+    // them.
+    loadCube();
+    loadCube();
+    gap->setValue(5);
+    dlg.okButton()->click();
+    const float narrow = spread();
+    gap->setValue(15);
+    dlg.okButton()->click();
+    EXPECT_NEAR(spread() - narrow, 10, 0.01);
+    EXPECT_DOUBLE_EQ(gap->value(), 15); // kept for the next use
+}
+
+TEST_F(ArrangePanelsTest, DuplicateMakesTheCountInOneUndoStep) {
+    DuplicateDlg dlg(nullptr);
+    QSpinBox* count = dlg.countBox();
+    EXPECT_EQ(count->value(), 1);
+    EXPECT_EQ(count->minimum(), 1);
+    EXPECT_EQ(count->maximum(), 100);
+    type(count, "0");
+    EXPECT_EQ(count->value(), 1);
+    type(count, "250");
+    EXPECT_LE(count->value(), 100);
+
+    // Nothing picked: the placeholder stands in for the controls.
+    EXPECT_EQ(dlg.currentPage(), dlg.emptyPage());
+    loadCube();
+    ASSERT_EQ(g->getPickedModelCnt(), 1);
+    EXPECT_EQ(dlg.currentPage(), dlg.concentWidget());
+
+    count->setValue(3);
+    dlg.okButton()->click();
+    EXPECT_EQ(g->getModelCnt(), 4);
+    g->undoEdit();
+    EXPECT_EQ(g->getModelCnt(), 1);
+
+    g->clearPickedModel();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.currentPage(), dlg.emptyPage());
+}
+
+} // namespace

@@ -1,0 +1,481 @@
+// A slice from the document through the task thread with the build's slicer
+// program, and what becomes of its result: preview, removal, export and the
+// name it is sent under.
+
+#include "src/ui/slice/SliceDlgAid.h"
+
+#include "support/BoxScript.h"
+#include "support/TaskRecorder.h"
+#include "support/UiTestApp.h"
+#include "support/WorkerModels.h"
+#include "tasks/SliceDocument.h"
+
+#include "src/back/DataMgr.h"
+#include "src/back/EngineProfileBuilder.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/PathMgr.h"
+#include "src/back/SliceMaterialChoice.h"
+#include "src/back/SliceProfile.h"
+#include "src/back/TaskLoadFile.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/ui/frame/TextInputDlg.h"
+#include "src/ui/slice/FileNameValidator.h"
+#include "src/ui/slice/SliceRequest.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+QString text(TextId id) {
+    return TextMgr::get(id);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The G-code of a gx file: from the offset its header gives.
+QByteArray gcodeOf(const QByteArray& gx) {
+    if (gx.size() < 58) {
+        return {};
+    }
+    const quint32 offset = qFromLittleEndian<quint32>(gx.constData() + 24);
+    return gx.mid(int(offset));
+}
+
+QString tmpName(const QString& dir, const QString& prefix) {
+    return QDir(dir).filePath(
+        QStringLiteral("%1_%2.gx").arg(prefix).arg(QCoreApplication::applicationPid()));
+}
+
+class SliceDlgAidTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_graph = slicetest::facade();
+        slicetest::freshDocument(34);
+        m_aid = SliceDlgAid::instance();
+        m_aid->cleanTmpGcode();
+        m_tempDir = PathMgr::instance()->appTempDir;
+        QDir().mkpath(m_tempDir);
+        m_models = slicetest::load({slicetest::cube(m_tmp.path(), "cube.stl", 20)});
+        ASSERT_EQ(m_models.size(), 1u);
+        m_dialog = std::make_unique<QDialog>();
+
+        const int pla = DataMgr::getMaterialId("PLA");
+        for (const auto& named : DataMgr::getDatProfile(34, 0.4f, pla, 1.75f).profiles) {
+            if (named.first == "Standard") {
+                m_standard = named.second;
+            }
+        }
+        m_materials.materialId[0] = pla;
+        m_materials.filamentSize[0] = 1.75f;
+    }
+
+    void TearDown() override {
+        m_aid->cleanTmpGcode();
+        PathMgr::instance()->appTempDir = m_tempDir;
+    }
+
+    // Runs the slice request and waits until the GUI thread has the task's
+    // last signal, so the result has been handled.
+    bool slice(SliceProfile profile) {
+        bool stopped = false;
+        const QMetaObject::Connection c =
+            QObject::connect(TaskMgr::instance(), &TaskMgr::taskStoped, m_dialog.get(),
+                             [&](TaskBase* t) { stopped = stopped || t == &m_aid->sliceTask(); });
+        BoxScript none(slicetest::answers({}));
+        const bool started = SliceRequest::run(m_dialog.get(), profile, m_materials);
+        EXPECT_TRUE(none.seen.empty()) << none.seen.front().text.toStdString();
+        if (started) {
+            EXPECT_TRUE(qxtest::waitFor([&] { return stopped; }, 180000));
+        }
+        QObject::disconnect(c);
+        return started;
+    }
+
+    GraphMgr* m_graph = nullptr;
+    SliceDlgAid* m_aid = nullptr;
+    QString m_tempDir;
+    QTemporaryDir m_tmp;
+    std::unique_ptr<QDialog> m_dialog;
+    std::vector<std::shared_ptr<graph::Model>> m_models;
+    SliceProfile m_standard;
+    SliceMaterialChoice m_materials;
+};
+
+TEST_F(SliceDlgAidTest, TheStandardProfileSlicesACubeToItsPreviewName) {
+    // The second folder's name holds "slice": only the file's name changes.
+    for (const QString& folder : {m_tempDir, m_tmp.filePath("slicetest")}) {
+        QDir().mkpath(folder);
+        PathMgr::instance()->appTempDir = folder;
+        QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
+        ASSERT_TRUE(slice(m_standard));
+        ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() > 0; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished.count(), 1);
+
+        const QString preview = tmpName(folder, "preview");
+        EXPECT_EQ(m_aid->previewPath(), preview);
+        EXPECT_TRUE(QFile::exists(preview));
+        EXPECT_FALSE(QFile::exists(tmpName(folder, "slice")));
+        EXPECT_TRUE(m_aid->tmpGcodeValid());
+        EXPECT_TRUE(m_aid->canSendTmpGcode());
+        graph::GcodeInfo info;
+        ASSERT_TRUE(m_aid->getTmpGcodeInfo(info));
+        EXPECT_GT(info.printTime, 0);
+        // Sliced in model editing: announced, not loaded.
+        EXPECT_NE(m_graph->getGcodeFileName(), preview);
+
+        // Both pictures of the scene: 80 x 60, and 320 x 320 for this machine.
+        const QByteArray gx = readAll(preview);
+        ASSERT_GE(gx.size(), 58);
+        const auto at = [&gx](int pos) {
+            return int(qFromLittleEndian<quint32>(gx.constData() + pos));
+        };
+        const QImage small = QImage::fromData(gx.mid(at(16), at(20) - at(16)));
+        const QImage big = QImage::fromData(gx.mid(at(20), at(24) - at(20)));
+        EXPECT_EQ(small.size(), QSize(80, 60));
+        EXPECT_EQ(big.size(), QSize(320, 320));
+        saveTestImage(big, QStringLiteral("slice-thumbnail"));
+
+        const QByteArray gcode = gcodeOf(readAll(preview));
+        for (const char* line :
+             {";layer_height:0.2\n", ";fill_density:15\n", ";perimeter_shells:3\n",
+              ";base_print_speed:150\n", ";right_extruder_temperature:210\n",
+              ";platform_temperature:55\n", ";machine_type:VK240\n"}) {
+            EXPECT_TRUE(gcode.contains(line)) << line;
+        }
+        m_aid->cleanTmpGcode();
+        EXPECT_FALSE(QFile::exists(preview));
+    }
+}
+
+TEST_F(SliceDlgAidTest, ASliceStartedInThePreviewIsLoadedAtOnce) {
+    UiStateMgr::instance()->setUiMode(UiModeGcode, nullptr);
+    QSignalSpy loaded(m_graph, &GraphMgr::gcodeLoaded);
+    ASSERT_TRUE(slice(m_standard));
+    ASSERT_TRUE(qxtest::waitFor([&] { return loaded.count() == 1; }, 60000));
+    EXPECT_EQ(m_graph->getGcodeFileName(), m_aid->previewPath());
+    EXPECT_TRUE(m_aid->tmpGcodeValid());
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+}
+
+TEST_F(SliceDlgAidTest, AnX3gMachineSlicesToAnX3gJob) {
+    slicetest::freshDocument(5);
+    m_models = slicetest::load({slicetest::cube(m_tmp.path(), "cube.stl", 20)});
+    QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
+    ASSERT_TRUE(slice(m_standard));
+    EXPECT_EQ(QFileInfo(m_aid->outputPath()).fileName(),
+              QStringLiteral("slice_%1.x3g").arg(QCoreApplication::applicationPid()));
+    // The slicer of this build writes no X3G: the task fails, no result.
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(m_aid->tmpGcodeValid());
+    slicetest::freshDocument(34);
+}
+
+TEST_F(SliceDlgAidTest, ASecondSliceReplacesTheFirstResultOnlyWhenItIsDone) {
+    ASSERT_TRUE(slice(m_standard));
+    const QString preview = m_aid->previewPath();
+    ASSERT_TRUE(QFile::exists(preview));
+
+    QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
+    QSignalSpy removed(m_aid, &SliceDlgAid::tmpGcodeRemoved);
+    SliceProfile thicker = m_standard;
+    thicker.layerHeight = 0.3f;
+    BoxScript none(slicetest::answers({}));
+    ASSERT_TRUE(SliceRequest::run(m_dialog.get(), thicker, m_materials));
+    // Running: the first result is still there.
+    EXPECT_TRUE(TaskMgr::instance()->isBusy());
+    EXPECT_TRUE(m_aid->tmpGcodeValid());
+    EXPECT_TRUE(gcodeOf(readAll(preview)).contains(";layer_height:0.2\n"));
+    ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 180000));
+    EXPECT_EQ(m_aid->previewPath(), preview);
+    EXPECT_TRUE(gcodeOf(readAll(preview)).contains(";layer_height:0.3\n"));
+    EXPECT_EQ(removed.count(), 0);
+}
+
+TEST_F(SliceDlgAidTest, AnEditOrAnotherJobRemovesTheResultLoadingItselfKeepsIt) {
+    QSignalSpy removed(m_aid, &SliceDlgAid::tmpGcodeRemoved);
+    m_graph->setModelSelected(m_models);
+    ASSERT_TRUE(m_graph->movePickedModel(1, 0, 0)); // no result yet: nothing
+    EXPECT_EQ(removed.count(), 0);
+
+    ASSERT_TRUE(slice(m_standard));
+    const QString preview = m_aid->previewPath();
+    ASSERT_TRUE(m_graph->movePickedModel(1, 0, 0));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_FALSE(m_aid->tmpGcodeValid());
+    EXPECT_FALSE(QFile::exists(preview));
+
+    ASSERT_TRUE(slice(m_standard));
+    qxtest::TaskRecorder recorder;
+    QSignalSpy loaded(m_graph, &GraphMgr::gcodeLoaded);
+    m_aid->loadTmpGcode();
+    ASSERT_TRUE(qxtest::waitFor([&] { return loaded.count() == 1; }, 60000));
+    EXPECT_EQ(m_graph->getGcodeFileName(), preview);
+    EXPECT_TRUE(m_aid->tmpGcodeValid());
+    EXPECT_EQ(removed.count(), 1);
+
+    const QString other = m_tmp.filePath("other.gcode");
+    ASSERT_TRUE(qxtest::writeGcode(other, 5));
+    TaskLoadFile load;
+    load.setObjectName("other");
+    load.setArgs({other}, graph::GTimeParam(), graph::ET_NONE, false);
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&load));
+    ASSERT_TRUE(recorder.waitStoped(load));
+    EXPECT_EQ(m_graph->getGcodeFileName(), other);
+    EXPECT_EQ(removed.count(), 2);
+    EXPECT_FALSE(m_aid->tmpGcodeValid());
+    EXPECT_FALSE(QFile::exists(preview));
+}
+
+TEST_F(SliceDlgAidTest, AnOldJobThatCannotBeRemovedStartsNothing) {
+    const QString blocked = tmpName(m_tempDir, "slice");
+    ASSERT_TRUE(QDir().mkpath(QDir(blocked).filePath("inside")));
+    BoxScript boxes(slicetest::answers({"OK"}));
+    engine::SliceProfile engine = EngineProfileBuilder::emptyProfile();
+    EXPECT_FALSE(m_aid->doSlice(engine, m_models, false, m_dialog.get()));
+    EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleError));
+    EXPECT_EQ(boxes.seen[0].text, text(TextId::MsgFailedRemoveFileTry).arg(blocked));
+    QDir(blocked).removeRecursively();
+}
+
+TEST_F(SliceDlgAidTest, AJobThatCannotTakeThePreviewNameLeavesNoResult) {
+    ASSERT_TRUE(slice(m_standard));
+    const QString preview = m_aid->previewPath();
+    // The finished job goes missing before it is renamed, as on a folder
+    // that another program cleans.
+    const QString job = tmpName(m_tempDir, "slice");
+    const QMetaObject::Connection steal = QObject::connect(
+        TaskMgr::instance(), &TaskMgr::taskFinished, TaskMgr::instance(),
+        [job](TaskBase*) { QFile::remove(job); }, Qt::DirectConnection);
+    QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
+    QSignalSpy removed(m_aid, &SliceDlgAid::tmpGcodeRemoved);
+    BoxScript boxes(slicetest::answers({"OK"}));
+    SliceProfile p = m_standard;
+    ASSERT_TRUE(SliceRequest::run(m_dialog.get(), p, m_materials));
+    ASSERT_TRUE(qxtest::waitFor([&] { return !boxes.seen.empty(); }, 180000));
+    QObject::disconnect(steal);
+    EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleError));
+    EXPECT_FALSE(m_aid->tmpGcodeValid());
+    EXPECT_FALSE(QFile::exists(preview));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
+}
+
+TEST_F(SliceDlgAidTest, ExtractedGcodeIsTheJobFromItsOffsetATruncatedJobLeavesNothing) {
+    ASSERT_TRUE(slice(m_standard));
+    const QByteArray gx = readAll(m_aid->previewPath());
+    const QString target = m_tmp.filePath("job.gcode");
+    EXPECT_TRUE(SliceDlgAid::extractGcode(m_aid->previewPath(), target));
+    EXPECT_EQ(readAll(target), gcodeOf(gx));
+    EXPECT_FALSE(readAll(target).isEmpty());
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    QByteArray pastEnd = gx.left(58);
+    qToLittleEndian<quint32>(quint32(gx.size() + 10), pastEnd.data() + 24);
+    QByteArray intoHeader = gx;
+    qToLittleEndian<quint32>(12, intoHeader.data() + 24);
+    const Case cases[] = {
+        {"short header", gx.left(40)},
+        {"offset past the end", pastEnd},
+        {"offset inside the header", intoHeader},
+    };
+    for (const Case& c : cases) {
+        const QString source = m_tmp.filePath("bad.gx");
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const QString out = m_tmp.filePath("bad.gcode");
+        BoxScript boxes(slicetest::answers({"OK"}));
+        EXPECT_FALSE(SliceDlgAid::extractGcode(source, out)) << c.what;
+        ASSERT_EQ(boxes.seen.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleError));
+        EXPECT_FALSE(QFile::exists(out)) << c.what;
+    }
+}
+
+TEST_F(SliceDlgAidTest, TheSendNameIsFixedUpAndTakesTheSentFilesSuffix) {
+    // A model file whose name a printer would refuse.
+    slicetest::freshDocument(34);
+    m_models = slicetest::load({slicetest::cube(m_tmp.path(), "  a:b.stl", 20)});
+    ASSERT_EQ(m_models.size(), 1u);
+    QString path, name;
+    EXPECT_TRUE(m_aid->getGcodeSendName(path, name, nullptr)); // no result: as it is
+    EXPECT_TRUE(name.isEmpty());
+
+    ASSERT_TRUE(slice(m_standard));
+    QString preset;
+    bool okWhenEmpty = true;
+    answerNextModal([&](QWidget* w) {
+        auto* dlg = static_cast<TextInputDlg*>(w);
+        preset = dlg->textValue();
+        dlg->lineEdit()->setText(QString());
+        okWhenEmpty = dlg->okButton()->isEnabled() && dlg->lineEdit()->hasAcceptableInput();
+        dlg->lineEdit()->setText("part");
+        dlg->okButton()->click();
+    });
+    ASSERT_TRUE(m_aid->getGcodeSendName(path, name, nullptr));
+    EXPECT_EQ(preset, "ab");
+    EXPECT_FALSE(okWhenEmpty);
+    EXPECT_EQ(path, m_aid->previewPath());
+    EXPECT_EQ(name, "part.gx");
+
+    answerNextModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(m_aid->getGcodeSendName(path, name, nullptr));
+}
+
+// Saves under `path` in the save dialog, with the filter of its suffix
+// chosen as a user would.
+BoxScript::Step saveAs(const QString& path) {
+    return [path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            return;
+        }
+        const QFileInfo info(path);
+        const QString pattern = "*." + info.suffix();
+        for (const QString& filter : dialog->nameFilters()) {
+            if (filter.contains(pattern + " ") || filter.contains(pattern + ")")) {
+                dialog->selectNameFilter(filter);
+                break;
+            }
+        }
+        dialog->setDirectory(info.absolutePath());
+        // The name as typed: the field keeps what the user wrote.
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            edit->setText(info.fileName());
+        }
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+TEST_F(SliceDlgAidTest, ExportCopiesTheJobOrItsGcodeUnderTheChosenName) {
+    ASSERT_TRUE(slice(m_standard));
+    const QByteArray gx = readAll(m_aid->previewPath());
+    struct Case {
+        QString name;
+        QByteArray expected;
+    };
+    const Case cases[] = {{"copy.gx", gx}, {"plain.gcode", gcodeOf(gx)}, {"plain2.g", gcodeOf(gx)}};
+    for (const Case& c : cases) {
+        const QString path = m_tmp.filePath(c.name);
+        std::vector<BoxScript::Step> steps = slicetest::answers({});
+        steps.insert(steps.begin(), saveAs(path));
+        BoxScript dialogs(steps);
+        m_aid->exportTmpGcode();
+        EXPECT_EQ(dialogs.seen.size(), 1u); // the save dialog only
+        EXPECT_EQ(readAll(path), c.expected) << c.name.toStdString();
+    }
+
+    // A name a printer cannot show is offered shortened, suffix included.
+    const QString longName = QString(37, 'a') + ".gx";
+    const QString shortName = QString(33, 'a') + ".gx";
+    std::vector<BoxScript::Step> steps = slicetest::answers({"Yes"});
+    steps.insert(steps.begin(), saveAs(m_tmp.filePath(longName)));
+    BoxScript shorten(steps);
+    m_aid->exportTmpGcode();
+    ASSERT_EQ(shorten.seen.size(), 2u);
+    EXPECT_EQ(shorten.seen[1].text, text(TextId::MsgFileNameOver36).arg(shortName));
+    EXPECT_EQ(readAll(m_tmp.filePath(shortName)), gx);
+    EXPECT_FALSE(QFile::exists(m_tmp.filePath(longName)));
+}
+
+TEST(FileNameValidator, ValidatesAgainstRefusedCharactersBlanksAndTheByteLimit) {
+    struct Case {
+        QString text;
+        int limit;
+        QValidator::State state;
+    };
+    const Case cases[] = {
+        {"part", 10, QValidator::Acceptable},
+        {"a/b", 10, QValidator::Invalid},
+        {"a:b", 0, QValidator::Invalid},
+        {QString("a") + QChar(0) + "b", 0, QValidator::Invalid},
+        {" part", 10, QValidator::Intermediate},
+        {" abc", 4, QValidator::Invalid}, // a blank at the limit cannot be mended
+        {"abcde", 4, QValidator::Invalid},
+        {QString::fromUtf8("é"), 1, QValidator::Invalid}, // two bytes
+        {"", 10, QValidator::Intermediate},               // no name is no file name
+    };
+    for (const Case& c : cases) {
+        FileNameValidator v(nullptr, c.limit);
+        QString t = c.text;
+        int pos = 0;
+        EXPECT_EQ(v.validate(t, pos), c.state) << c.text.toStdString();
+    }
+}
+
+TEST(FileNameValidator, FixupDropsRefusedCharactersTheTailAndLeadingBlanks) {
+    struct Case {
+        QString in;
+        int limit;
+        QString out;
+    };
+    const Case cases[] = {
+        {"  a:b", 0, "ab"},
+        {"a*b?c", 0, "abc"},
+        {"abcdef", 4, "abcd"},
+        {QString::fromUtf8("aéé"), 4, QString::fromUtf8("aé")},
+        {QString::fromUtf8("a\U0001F600"), 3, "a"}, // never half a character
+        {"   ", 0, ""},
+    };
+    for (const Case& c : cases) {
+        FileNameValidator v(nullptr, c.limit);
+        QString t = c.in;
+        v.fixup(t);
+        EXPECT_EQ(t, c.out) << c.in.toStdString();
+    }
+}
+
+TEST(SliceDlgAidNames, ShortNamesKeepTheSuffixWithinTheLimit) {
+    struct Case {
+        QString name;
+        int limit;
+        QString expected;
+    };
+    const QString a37(37, 'a');
+    const Case cases[] = {
+        {a37 + ".gx", 36, QString(33, 'a') + ".gx"},
+        {QString::fromUtf8("ééééééééééééééééééé.gx"), 36,
+         QString::fromUtf8("éééééééééééééééé.gx")}, // 16 x 2 bytes + 3
+        {"short.gx", 36, "short.gx"},
+        {a37 + ".x3g", 30, QString(26, 'a') + ".x3g"},
+    };
+    for (const Case& c : cases) {
+        const QString s = SliceDlgAid::getShortName(QFileInfo("/tmp/" + c.name), c.limit);
+        EXPECT_EQ(s, c.expected);
+        EXPECT_LE(s.toUtf8().size(), c.limit);
+    }
+}
+
+} // namespace
