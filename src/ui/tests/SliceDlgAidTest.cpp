@@ -48,6 +48,14 @@ void PrintTo(const QString& s, std::ostream* os) {
 
 namespace {
 
+// Writes `value` as four little-endian bytes at `pos` (byte by byte: GCC's
+// optimiser takes a pointer into a QByteArray for the empty shared array).
+void putLittleEndian(QByteArray& bytes, int pos, quint32 value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[pos + i] = char((value >> (8 * i)) & 0xffu);
+    }
+}
+
 QString text(TextId id) {
     return TextMgr::get(id);
 }
@@ -301,9 +309,9 @@ TEST_F(SliceDlgAidTest, ExtractedGcodeIsTheJobFromItsOffsetATruncatedJobLeavesNo
         QByteArray bytes;
     };
     QByteArray pastEnd = gx.left(58);
-    qToLittleEndian<quint32>(quint32(gx.size() + 10), pastEnd.data() + 24);
+    putLittleEndian(pastEnd, 24, quint32(gx.size() + 10));
     QByteArray intoHeader = gx;
-    qToLittleEndian<quint32>(12, intoHeader.data() + 24);
+    putLittleEndian(intoHeader, 24, 12);
     const Case cases[] = {
         {"short header", gx.left(40)},
         {"offset past the end", pastEnd},
