@@ -6,8 +6,8 @@
 
 namespace CommandRefusal {
 
-bool refuseWhileBusy(QWidget* parent) {
-    if (!TaskMgr::instance()->isBusy()) {
+bool refuseWhileBusy(QWidget* parent, bool otherWork) {
+    if (!otherWork && !TaskMgr::instance()->isBusy()) {
         return false;
     }
     MsgBox::information(parent, TextMgr::get(TextId::TitleInformation),

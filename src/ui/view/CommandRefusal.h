@@ -10,8 +10,9 @@ class QWidget;
 namespace CommandRefusal {
 
 // A task runs on the task thread: it reads the document without a lock, and
-// the thread takes one task at a time.
-bool refuseWhileBusy(QWidget* parent);
+// the thread takes one task at a time. `otherWork` is work of the caller's
+// own that holds the command back the same way (an upload to a printer).
+bool refuseWhileBusy(QWidget* parent, bool otherWork = false);
 
 // The graph library of this build still refuses the operation.
 bool refuseMissing(MissingFeature feature, QWidget* parent);

@@ -2,10 +2,9 @@
 
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
-#include "src/ui/frame/MsgBox.h"
+#include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/SliceBtn.h"
 
 #include <QEvent>
@@ -178,12 +177,7 @@ void GCtrlWgt::changeEvent(QEvent* event) {
 }
 
 bool GCtrlWgt::refuseWhileBusy() {
-    if (!TaskMgr::instance()->isBusy() && !m_road.uploadBusy()) {
-        return false;
-    }
-    MsgBox::information(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
-                        TextMgr::get(TextId::MsgLastTaskProgressPending));
-    return true;
+    return CommandRefusal::refuseWhileBusy(MainWndAid::instance()->mainWnd, m_road.uploadBusy());
 }
 
 void GCtrlWgt::onPreviewBtnClicked() {
