@@ -3,9 +3,11 @@
 
 #include "graph/src/ExtruderType.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
+#include "tasks/BlockingTask.h"
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -122,6 +124,31 @@ TEST_F(ArrangePanelsTest, DuplicateMakesTheCountInOneUndoStep) {
     g->clearPickedModel();
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.currentPage(), dlg.emptyPage());
+}
+
+// A task reads the document on the worker without a lock: OK leaves the
+// document alone while one runs, and works again once it is done.
+TEST_F(ArrangePanelsTest, OkWaitsWhileATaskRuns) {
+    loadCube();
+    loadCube();
+    AutoLayoutDlg arrange(nullptr);
+    DuplicateDlg duplicate(nullptr);
+    arrange.spaceBox()->setValue(40);
+    duplicate.countBox()->setValue(2);
+    const float before = spread();
+    {
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
+        arrange.okButton()->click();
+        duplicate.okButton()->click();
+        EXPECT_EQ(g->getModelCnt(), 2);
+        EXPECT_FLOAT_EQ(spread(), before);
+    }
+    ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+    arrange.okButton()->click();
+    EXPECT_GT(spread(), before + 10);
+    duplicate.okButton()->click();
+    EXPECT_GT(g->getModelCnt(), 2);
 }
 
 } // namespace

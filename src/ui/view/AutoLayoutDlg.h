@@ -1,33 +1,20 @@
 #pragma once
 
-#include "src/ui/view/SideMenuDlg.h"
+#include "src/ui/view/ValuePanelDlg.h"
 
 class QDoubleSpinBox;
-class QLabel;
-class QPushButton;
 
 // The arrange panel: lays out every model on the plate with the gap the user
 // chooses between them.
-class AutoLayoutDlg : public SideMenuDlg {
+class AutoLayoutDlg : public ValuePanelDlg {
     Q_OBJECT
 public:
     explicit AutoLayoutDlg(QWidget* parent);
 
     QDoubleSpinBox* spaceBox() const { return m_space; }
-    QPushButton* okButton() const { return m_ok; }
-
-public slots:
-    void translate();
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
-    void initialize();
-    void setupLayout();
-    void connectEvent();
+    void apply() override;
 
-    QLabel* m_caption;
     QDoubleSpinBox* m_space;
-    QPushButton* m_ok;
 };
