@@ -186,20 +186,19 @@ void CutDlg::onModelEditModeChanged(int mode) {
         m_ops.resetCutPlane();
         return;
     }
-    // A preset plane is sized to the picked models: with none picked there
-    // is nothing to size it to, and the direction alone is kept until a
-    // model is picked.
-    if (m_ops.pickedModelCnt() > 0) {
-        resetCutDir(m_group->checkedId());
-    } else {
-        m_ops.resetCutPlane();
-    }
+    fitPlaneToPick();
 }
 
 void CutDlg::onPickedModelChanged() {
-    if (UiStateMgr::instance()->modelEditMode() != EditCut) {
-        return;
+    if (UiStateMgr::instance()->modelEditMode() == EditCut) {
+        fitPlaneToPick();
     }
+}
+
+void CutDlg::fitPlaneToPick() {
+    // A preset plane is sized to the picked models: with none picked there
+    // is nothing to size it to, and the direction alone is kept until a
+    // model is picked.
     if (m_ops.pickedModelCnt() > 0) {
         resetCutDir(m_group->checkedId());
     } else {

@@ -56,6 +56,8 @@ private:
     void initialize();
     void setupLayout();
     void connectEvent();
+    // In the cut tool: the checked direction's plane for the picked models.
+    void fitPlaneToPick();
 
     Ops m_ops;
     QPushButton* m_dirBtns[4]; // by ModelCutDir
