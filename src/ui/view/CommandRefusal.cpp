@@ -10,18 +10,26 @@ bool refuseWhileBusy(QWidget* parent, bool otherWork) {
     if (!otherWork && !TaskMgr::instance()->isBusy()) {
         return false;
     }
+    tellBusy(parent);
+    return true;
+}
+
+void tellBusy(QWidget* parent) {
     MsgBox::information(parent, TextMgr::get(TextId::TitleInformation),
                         TextMgr::get(TextId::MsgLastTaskProgressPending));
-    return true;
 }
 
 bool refuseMissing(MissingFeature feature, QWidget* parent) {
     if (!MissingFeatures::lacks(feature)) {
         return false;
     }
+    tellMissing(feature, parent);
+    return true;
+}
+
+void tellMissing(MissingFeature feature, QWidget* parent) {
     MsgBox::information(parent, TextMgr::get(TextId::TitleInformation),
                         MissingFeatures::sentence(feature));
-    return true;
 }
 
 } // namespace CommandRefusal

@@ -42,7 +42,7 @@ void CutDlgAid::processStartCut() {
     if (!TaskMgr::instance()->doTask(&s_taskCut)) {
         // Taken by another task since the check above.
         s_taskCut.setArgs({}, false);
-        CommandRefusal::refuseWhileBusy(boxParent());
+        CommandRefusal::tellBusy(boxParent());
         return;
     }
     // Only hidden: the edit manager keeps the plane's position, so the cut

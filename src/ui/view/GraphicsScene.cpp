@@ -10,6 +10,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/ViewLinks.h"
 
 #include "graph/src/PrimeTowerParam.h"
@@ -30,16 +31,6 @@ namespace {
 
 QWidget* boxParent() {
     return MainWndAid::instance()->mainWnd;
-}
-
-void tellBusy() {
-    MsgBox::information(boxParent(), TextMgr::get(TextId::TitleInformation),
-                        TextMgr::get(TextId::MsgLastTaskProgressPending));
-}
-
-void tellMissing(MissingFeature feature) {
-    MsgBox::information(boxParent(), TextMgr::get(TextId::TitleInformation),
-                        MissingFeatures::sentence(feature));
 }
 
 } // namespace
@@ -352,13 +343,13 @@ void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
         viewlinks::startCut();
         break;
     case DoubleClickKind::TellLayFlatMissing:
-        tellMissing(MissingFeature::LayFlat);
+        CommandRefusal::tellMissing(MissingFeature::LayFlat, boxParent());
         break;
     case DoubleClickKind::TellCutMissing:
-        tellMissing(MissingFeature::Cut);
+        CommandRefusal::tellMissing(MissingFeature::Cut, boxParent());
         break;
     case DoubleClickKind::TellBusy:
-        tellBusy();
+        CommandRefusal::tellBusy(boxParent());
         break;
     }
     if (d.viewMode) {

@@ -157,7 +157,7 @@ void MainContextMenu::startSplit() {
     if (!TaskMgr::instance()->doTask(&s_taskSplitModel)) {
         // Taken by another task since the check above.
         s_taskSplitModel.setArgs({});
-        CommandRefusal::refuseWhileBusy(boxParent());
+        CommandRefusal::tellBusy(boxParent());
     }
 }
 
