@@ -73,7 +73,3 @@ void GraphicsView::dropEvent(QDropEvent*) {
         viewlinks::loadDroppedFiles(m_dropList);
     }
 }
-
-bool GraphicsView::viewportEvent(QEvent* event) {
-    return QGraphicsView::viewportEvent(event);
-}
