@@ -10,9 +10,8 @@
 #include "support/scene/EntryNames.h"
 #include "support/scene/SceneFixture.h"
 #include "tasks/BlockingTask.h"
+#include "tasks/SliceStart.h"
 
-#include "engine/qxslicer/src/ConfigParser.h"
-#include "engine/src/SliceProfile.h"
 #include "graph/src/FrameMode.h"
 #include "graph/src/Model.h"
 #include "src/back/GraphMgr.h"
@@ -200,18 +199,12 @@ TEST_F(MainContextMenuTest, WhileSlicingOnlySelectAllIsOffered) {
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    engine::SliceProfile profile;
-    qxslicer::ConfigParser().set_default(profile.config);
-    profile.program = program;
-    profile.tempDir = tmp.path();
     graph::ModelPtrs models;
     graph->getModelList(models);
     TaskSlice slice;
     slice.setObjectName(QStringLiteral("slice"));
-    slice.setArgs(models, profile, graph::GTimeParam(), tmp.filePath(QStringLiteral("out.gx")),
-                  nullptr, nullptr);
     qxtest::TaskRecorder recorder;
-    ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
+    ASSERT_TRUE(qxtest::startSlice(slice, models, tmp.path(), program));
 
     EXPECT_EQ(shownStates(), "SelectAll");
     EXPECT_EQ(TaskMgr::instance()->runningTask(), &slice) << "the slice ended too early";
