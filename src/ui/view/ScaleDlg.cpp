@@ -59,6 +59,10 @@ void ScaleDlg::translate() {
     m_uniformBox->setText(TextMgr::get(TextId::DlgUniformScaling));
     m_inchBox->setText(TextMgr::get(TextId::ToolInches));
     m_maximumBtn->setText(TextMgr::get(TextId::ToolMaximum));
+    showSizeUnit();
+}
+
+void ScaleDlg::showSizeUnit() {
     const QString suffix = m_inchBox->isChecked() ? TextMgr::get(TextId::ToolInch) : "mm";
     for (QDoubleSpinBox* box : m_sizeBoxes) {
         box->setSuffix(suffix);
@@ -142,10 +146,7 @@ void ScaleDlg::scaleAxis(int axis, QObject* from) {
         a = static_cast<float>(m_percentBoxes[axis]->value()) / m_percents[axis];
     }
     if (a == 0 || editsBlocked()) {
-        // Nothing scales: the box shows the models as they are again.
-        m_updating = true;
-        updateSpinVal();
-        m_updating = false;
+        showScene(); // nothing scales: the box shows the models as they are again
         return;
     }
     const float change = std::fabs(1 - a) * static_cast<float>(m_sizeBoxes[axis]->value());
@@ -180,23 +181,22 @@ void ScaleDlg::updateSpinVal() {
     }
 }
 
-void ScaleDlg::onInchMmChanged() {
-    const QString suffix = m_inchBox->isChecked() ? TextMgr::get(TextId::ToolInch) : "mm";
-    for (QDoubleSpinBox* box : m_sizeBoxes) {
-        box->setSuffix(suffix);
-    }
+void ScaleDlg::showScene() {
     m_updating = true;
     updateSpinVal();
     m_updating = false;
+}
+
+void ScaleDlg::onInchMmChanged() {
+    showSizeUnit();
+    showScene();
 }
 
 void ScaleDlg::resetFromScene() {
     for (float& p : m_percents) {
         p = 100;
     }
-    m_updating = true;
-    updateSpinVal();
-    m_updating = false;
+    showScene();
 }
 
 void ScaleDlg::onModelUpdated() {
@@ -207,9 +207,8 @@ void ScaleDlg::onModelUpdated() {
 }
 
 void ScaleDlg::onUiModeChanged(int mode, int lastMode) {
-    if (mode == 0 && lastMode != 1 && !m_updating &&
-        GraphMgr::instance()->getPickedModelCnt() != 0) {
-        resetFromScene();
+    if (mode == 0 && lastMode != 1) {
+        onModelUpdated();
     }
 }
 

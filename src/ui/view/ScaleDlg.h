@@ -48,7 +48,11 @@ private:
     void scaleAxis(int axis, QObject* sender);
     // Writes the boxes from the scene; callers hold the updating flag.
     void updateSpinVal();
+    // updateSpinVal() under the updating flag.
+    void showScene();
     void resetFromScene();
+    // The size boxes' suffix: mm or the translated inch.
+    void showSizeUnit();
 
     QLabel* m_labels[3];
     QDoubleSpinBox* m_sizeBoxes[3];
