@@ -112,10 +112,8 @@ TEST(SceneInput, DragTable) {
          [](Snapshot& s) { s.editMode = 3, s.cutDir = 0, s.pickedModels = 1, s.canCut = false; },
          none, L, Drag::None},
         // No document edit while a task runs; the camera still moves.
-        {"move while slicing", with(movePicked, [](Snapshot& s) { s.taskBusy = s.slicing = true; }),
+        {"move while slicing or loading", with(movePicked, [](Snapshot& s) { s.taskBusy = true; }),
          none, L, Drag::None},
-        {"move while loading", with(movePicked, [](Snapshot& s) { s.taskBusy = true; }), none, L,
-         Drag::None},
         {"cut line while loading",
          [](Snapshot& s) { s.editMode = 3, s.cutDir = 0, s.pickedModels = 1, s.taskBusy = true; },
          none, L, Drag::None},

@@ -6,7 +6,6 @@
 #include "src/back/MissingFeatures.h"
 #include "src/back/SupportParamOf.h"
 #include "src/back/TaskMgr.h"
-#include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/MsgBox.h"
@@ -56,7 +55,6 @@ graph::PrimeTowerParam GraphicsScene::getPrimeTowerParam() const {
 
 Snapshot GraphicsScene::snapshot() const {
     const UiStateMgr* ui = UiStateMgr::instance();
-    TaskMgr* tasks = TaskMgr::instance();
     GraphMgr* g = GraphMgr::instance();
     Snapshot s;
     s.uiMode = ui->uiMode();
@@ -66,9 +64,7 @@ Snapshot GraphicsScene::snapshot() const {
     s.supportEditMode = ui->supportEditMode();
     s.towerEditMode = ui->primeTowerEditMode();
     s.supportType = ConfigMgr::instance()->supportCfg.type;
-    TaskBase* running = tasks->runningTask();
-    s.taskBusy = tasks->isBusy();
-    s.slicing = running && dynamic_cast<TaskSlice*>(running) != nullptr;
+    s.taskBusy = TaskMgr::instance()->isBusy();
     s.pickedModels = g->getPickedModelCnt();
     s.pickedModelSupports = g->getPickedModelSupportCnt();
     s.hasSlc = g->hasSlc();

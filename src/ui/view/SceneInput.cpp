@@ -13,15 +13,15 @@ constexpr float kNotch = 120.0f;
 // The names the input tables use, read off a snapshot once.
 struct Modes {
     explicit Modes(const Snapshot& s)
-        : model(s.uiMode == 0), gcode(s.uiMode == 1), support(s.uiMode == 2), tower(s.uiMode == 3),
-          idle(!s.taskBusy), draggable(model && (s.editMode == 0 || s.editMode == 2 ||
-                                                 (s.editMode == 1 && s.rotateMode == 0))),
+        : model(s.uiMode == 0), support(s.uiMode == 2), tower(s.uiMode == 3), idle(!s.taskBusy),
+          draggable(model &&
+                    (s.editMode == 0 || s.editMode == 2 || (s.editMode == 1 && s.rotateMode == 0))),
           cutLine(model && s.editMode == 3 && s.cutDir == 0),
           treeAdd(support && s.supportEditMode == 0 && s.supportType == 0),
           sidedTower(tower && (s.towerEditMode == 1 || s.towerEditMode == 2)),
           surfaceToPlate(model && s.editMode == 1 && s.rotateMode == 1) {}
 
-    bool model, gcode, support, tower;
+    bool model, support, tower;
     bool idle;
     bool draggable;      // move, scale or free rotation of the picked models
     bool cutLine;        // cut mode with a line drawn by hand

@@ -35,8 +35,7 @@ struct Snapshot {
     int supportEditMode = 0; // SupportEditMode
     int towerEditMode = 1;   // PrimeTowerEditMode
     int supportType = 0;     // the "type" support setting: 0 tree, 1 line
-    bool taskBusy = false;
-    bool slicing = false; // the running task is a slice
+    bool taskBusy = false;   // whatever the task: slicing, loading, saving
     int pickedModels = 0;
     int pickedModelSupports = 0;
     bool hasSlc = false;
