@@ -9,11 +9,11 @@
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/Simple3DObject.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/src/SupportParam.h"
+#include "tasks/BlockingTask.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -25,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 
 namespace {
@@ -360,23 +359,17 @@ TEST_F(SideMenuPanelsTest, EditsWaitWhileATaskReadsTheDocument) {
     ScaleDlg scale(nullptr);
     loadCube(20);
     const float x = pos(0);
-    qxtest::TaskRecorder recorder;
-    std::atomic<bool> release{false};
-    qxtest::ScriptTask task(QStringLiteral("save"), [&](qxtest::ScriptTask&) {
-        while (!release) {
-            QThread::msleep(2);
-        }
-    });
-    ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
     QSignalSpy edits(g, &GraphMgr::projEdited);
-    move.box(0)->setValue(x + 30);
-    scale.percentBox(0)->setValue(300);
-    move.centerButton()->click();
-    EXPECT_EQ(edits.size(), 0);
-    EXPECT_NEAR(move.box(0)->value(), x, 1e-4);
-    EXPECT_DOUBLE_EQ(scale.percentBox(0)->value(), 100);
-    release = true;
-    ASSERT_TRUE(recorder.waitStoped(task));
+    {
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
+        move.box(0)->setValue(x + 30);
+        scale.percentBox(0)->setValue(300);
+        move.centerButton()->click();
+        EXPECT_EQ(edits.size(), 0);
+        EXPECT_NEAR(move.box(0)->value(), x, 1e-4);
+        EXPECT_DOUBLE_EQ(scale.percentBox(0)->value(), 100);
+    } // released, and stopped before it goes
     move.box(0)->setValue(x + 30);
     EXPECT_EQ(edits.size(), 1);
     EXPECT_NEAR(pos(0), x + 30, 1e-4);
