@@ -5,6 +5,7 @@
 #include "support/TestFolders.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
+#include "tasks/BlockingTask.h"
 
 #include "src/back/GraphMgr.h"
 #include "src/back/MissingFeatures.h"
@@ -24,7 +25,6 @@
 #include <QOpenGLPaintDevice>
 #include <QPainter>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -33,7 +33,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -408,14 +407,8 @@ TEST_F(GraphicsViewTest, LeftDragMovesThePickedModelsInThePlateOrUpwardsWithShif
 
 TEST_F(GraphicsViewTest, WhileATaskRunsNoGestureEditsTheDocument) {
     const QPoint cube = cubePoint();
-    std::atomic<bool> release{false};
-    qxtest::ScriptTask task(QStringLiteral("hold"), [&](qxtest::ScriptTask&) {
-        while (!release) {
-            QThread::msleep(2);
-        }
-    });
-    qxtest::TaskRecorder recorder;
-    ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
+    BlockingTask busy; // released when the test ends, however it ends
+    ASSERT_TRUE(busy.start());
     int edits = 0;
     QObject guard;
     QObject::connect(facade(), &GraphMgr::projEdited, &guard, [&]() { ++edits; });
@@ -455,9 +448,6 @@ TEST_F(GraphicsViewTest, WhileATaskRunsNoGestureEditsTheDocument) {
     EXPECT_EQ(z1, z0);
     EXPECT_EQ(edits, 0);
     EXPECT_TRUE(watcher.boxes.isEmpty()) << watcher.boxes.join('\n').toStdString();
-
-    release = true;
-    ASSERT_TRUE(recorder.waitStoped(task));
 }
 
 namespace {
