@@ -390,8 +390,10 @@ TEST_F(SideMenuPanelsTest, LargeFontWidensEveryPanelAndTheViewCaptions) {
     }
     EXPECT_EQ(view.caption(0)->width(), 72);
     ui->setFontSize(FontLarge, nullptr);
+    QCoreApplication::processEvents(); // the panels fit their height once laid out
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(panels[i]->width(), small[i] + 75) << i;
+        EXPECT_EQ(panels[i]->height(), panels[i]->sizeHint().height()) << i;
     }
     EXPECT_EQ(view.caption(5)->maximumWidth(), 112);
     ui->setFontSize(before, nullptr);

@@ -65,8 +65,10 @@ void SideMenuDlg::setupLayout() {
 }
 
 void SideMenuDlg::connectEvent(bool pickDependent) {
-    connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
-            [this](int size) { onFontSizeChanged(size); });
+    connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this, [this](int size) {
+        onFontSizeChanged(size);
+        fitHeightLater();
+    });
     if (pickDependent) {
         connect(GraphMgr::instance(), &GraphMgr::pickedModelChanged, this,
                 &SideMenuDlg::showPageOfPick);
@@ -127,9 +129,14 @@ void SideMenuDlg::paintEvent(QPaintEvent*) {
     DropShadowProc::drawWithDropShadow(painter, pixmap, r, m_shadowColor);
 }
 
+void SideMenuDlg::fitHeightLater() {
+    QMetaObject::invokeMethod(this, "adjustSize", Qt::QueuedConnection);
+}
+
 void SideMenuDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         translate();
+        fitHeightLater();
     }
     OverlayBaseWgt::changeEvent(event);
 }

@@ -45,6 +45,9 @@ private:
     void setupLayout();
     void connectEvent(bool pickDependent);
     void showPageOfPick();
+    // Fits the height to the contents once the layout has taken in new texts
+    // or a new font size, the panel's own and those of derived panels alike.
+    void fitHeightLater();
 
     OverlayTitleWgt* m_titleWgt;
     QStackedLayout* m_stack;

@@ -1,7 +1,6 @@
 #include "src/ui/view/ValuePanelDlg.h"
 
 #include "src/back/TextMgr.h"
-#include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 
@@ -33,8 +32,6 @@ ValuePanelDlg::ValuePanelDlg(QWidget* parent, bool pickDependent, TextId title, 
             apply();
         }
     });
-    connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this, &OverlayBaseWgt::adjustSize,
-            Qt::QueuedConnection);
 }
 
 void ValuePanelDlg::setBox(QWidget* box) {
@@ -50,7 +47,6 @@ void ValuePanelDlg::translate() {
 void ValuePanelDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         translate();
-        QMetaObject::invokeMethod(this, "adjustSize", Qt::QueuedConnection);
     }
     SideMenuDlg::changeEvent(event);
 }

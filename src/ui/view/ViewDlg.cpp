@@ -88,13 +88,11 @@ void ViewDlg::onFontSizeChanged(int size) {
     for (QLabel* caption : m_captions) {
         caption->setFixedWidth(size < 2 ? 72 : 112);
     }
-    QMetaObject::invokeMethod(this, "adjustSize", Qt::QueuedConnection);
 }
 
 void ViewDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         translate();
-        QMetaObject::invokeMethod(this, "adjustSize", Qt::QueuedConnection);
     }
     SideMenuDlg::changeEvent(event);
 }
