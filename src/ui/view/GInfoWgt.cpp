@@ -215,11 +215,8 @@ void GInfoWgt::onUiModeChanged(int mode) {
 }
 
 void GInfoWgt::onFontSizeChanged(int size) {
-    const int m = shadowRadius();
-    const bool small = size == 0;
-    const bool middle = size == 1;
-    m_moreBtn->setFixedHeight(small ? 8 : middle ? 10 : 14);
-    setMinimumWidth((small ? 264 : middle ? 330 : 462) + 2 * m);
+    m_moreBtn->setFixedHeight(foldButtonHeight(size));
+    setMinimumWidth(columnWidth(size) + 2 * shadowRadius());
     updateWidgets();
 }
 

@@ -107,11 +107,10 @@ void GTextWgt::onCurrentGcodeChanged() {
 }
 
 void GTextWgt::onFontSizeChanged(int size) {
-    const int step = size == 0 ? 8 : size == 1 ? 10 : 14;
-    const int width = size == 0 ? 264 : size == 1 ? 330 : 462;
+    const int step = foldButtonHeight(size);
     m_closeBtn->setFixedHeight(step);
     m_grid->setHorizontalSpacing(step);
-    setFixedWidth(width + 2 * shadowRadius());
+    setFixedWidth(columnWidth(size) + 2 * shadowRadius());
     adjustSize();
 }
 

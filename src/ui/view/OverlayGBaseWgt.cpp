@@ -38,6 +38,14 @@ void OverlayGBaseWgt::setupStyleSheet() {
                       .join(' '));
 }
 
+int OverlayGBaseWgt::columnWidth(int fontSize) {
+    return fontSize == 0 ? 264 : fontSize == 1 ? 330 : 462;
+}
+
+int OverlayGBaseWgt::foldButtonHeight(int fontSize) {
+    return fontSize == 0 ? 8 : fontSize == 1 ? 10 : 14;
+}
+
 QString OverlayGBaseWgt::labelStyle(int theme) {
     // The dark value carries its own semicolon, as it always has.
     return QString("QLabel{color: %1; padding: 1px 0px 1px 0px;}")

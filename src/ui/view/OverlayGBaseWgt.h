@@ -19,6 +19,12 @@ public:
     static QString spinBoxStyle(int theme, int fontSize);
     static QString sliderStyle(int theme);
 
+    // The info and text panels stand in one column of this width (without
+    // the shadow margins), with fold buttons of this height, by font size
+    // index.
+    static int columnWidth(int fontSize);
+    static int foldButtonHeight(int fontSize);
+
 public slots:
     void setupStyleSheet();
     void onUiThemeTypeChanged();
