@@ -36,8 +36,8 @@ void addTestMachines() {
     m36.id = 36;
     m36.name = "Test36";
     m36.nozzleDiameters = {0.6f, 0.8f};
-    DataMgr::addMachineForTests(m35);
-    DataMgr::addMachineForTests(m36);
+    DataMgr::addTestMachine(m35);
+    DataMgr::addTestMachine(m36);
 }
 
 // The scene is first used with an OpenGL context current, as in the view;
