@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,28 +38,15 @@ void addTestMachines() {
     DataMgr::addTestMachine(m36);
 }
 
-// The scene is first used with an OpenGL context current, as in the view;
-// OpenGL needs the xcb platform under Xvfb.
-struct Gl {
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-};
-
+// The scene is first used with an OpenGL context current, as in the view.
 UiStateMgr* state() {
-    static Gl* gl = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "xcb");
-        }
-        ensureQtApp();
+    static const bool made = [] {
+        currentGlContext();
         addTestMachines();
-        Gl* g = new Gl;
-        g->surface.create();
-        g->context.create();
-        g->context.makeCurrent(&g->surface);
         GraphMgr::instance();
-        return g;
+        return true;
     }();
-    (void)gl;
+    (void)made;
     return UiStateMgr::instance();
 }
 
