@@ -1,6 +1,7 @@
 #include "src/ui/view/AutoLayoutDlg.h"
 
 #include "src/back/GraphMgr.h"
+#include "src/back/TextId.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

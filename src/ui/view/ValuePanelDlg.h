@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/back/TextId.h"
 #include "src/ui/view/SideMenuDlg.h"
 
+enum class TextId : int;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
