@@ -542,8 +542,7 @@ bool EditManagerImpl::removeSupport(int, int) {
 }
 
 int EditManagerImpl::getCurrentSupportType() {
-    reportUnavailable("getCurrentSupportType");
-    return 0;
+    return PublicFunc::currentSupportType();
 }
 
 bool EditManagerImpl::hasSupportPicked() {
