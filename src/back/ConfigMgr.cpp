@@ -175,6 +175,22 @@ void writeFields(QSettings& s, const Field<Owner> (&fields)[N], const Owner& sou
     }
 }
 
+// The same for a table that is a group of its own.
+template <class Owner, std::size_t N>
+void readGroup(QSettings& s, const QString& group, const Field<Owner> (&fields)[N], Owner& target) {
+    s.beginGroup(group);
+    readFields(s, fields, target);
+    s.endGroup();
+}
+
+template <class Owner, std::size_t N>
+void writeGroup(QSettings& s, const QString& group, const Field<Owner> (&fields)[N],
+                const Owner& source) {
+    s.beginGroup(group);
+    writeFields(s, fields, source);
+    s.endGroup();
+}
+
 // The elements of a stored list: a list gives its elements, a single text is
 // a list of one (the settings class writes a list of one text as that text).
 QVariantList listOf(const QVariant& v) {
@@ -314,9 +330,7 @@ void ConfigMgr::initGeneral() {
     hideScanTip = false;
     hideBoardTip = false;
     supportPage = QStringLiteral("https://www.quovin3d.example");
-    settings->beginGroup(QStringLiteral("general_"));
-    readFields(*settings, kGeneral, *this);
-    settings->endGroup();
+    readGroup(*settings, QStringLiteral("general_"), kGeneral, *this);
 }
 
 void ConfigMgr::initHistory() {
@@ -415,23 +429,17 @@ void ConfigMgr::checkResetConfig() {
 
 void ConfigMgr::initSupport() {
     supportCfg = m_src.supportDefaults;
-    settings->beginGroup(QStringLiteral("support"));
-    readFields(*settings, kSupport, supportCfg);
-    settings->endGroup();
+    readGroup(*settings, QStringLiteral("support"), kSupport, supportCfg);
 }
 
 void ConfigMgr::initPrimeTower() {
     primeTowerCfg = m_src.primeTowerDefaults;
-    settings->beginGroup(QStringLiteral("primeTower"));
-    readFields(*settings, kPrimeTower, primeTowerCfg);
-    settings->endGroup();
+    readGroup(*settings, QStringLiteral("primeTower"), kPrimeTower, primeTowerCfg);
 }
 
 void ConfigMgr::initImg2Stl() {
     img2stlCfg = img2StlDefaults();
-    settings->beginGroup(QStringLiteral("img2stl"));
-    readFields(*settings, kImg2Stl, img2stlCfg);
-    settings->endGroup();
+    readGroup(*settings, QStringLiteral("img2stl"), kImg2Stl, img2stlCfg);
 }
 
 // --- Writing -----------------------------------------------------------------
@@ -454,9 +462,7 @@ bool ConfigMgr::flush(const char* what) {
 }
 
 bool ConfigMgr::writeGeneral() {
-    settings->beginGroup(QStringLiteral("general_"));
-    writeFields(*settings, kGeneral, *this);
-    settings->endGroup();
+    writeGroup(*settings, QStringLiteral("general_"), kGeneral, *this);
     publishShared();
     return flush("general_");
 }
@@ -497,23 +503,17 @@ bool ConfigMgr::writeAd() {
 }
 
 bool ConfigMgr::writeSupport() {
-    settings->beginGroup(QStringLiteral("support"));
-    writeFields(*settings, kSupport, supportCfg);
-    settings->endGroup();
+    writeGroup(*settings, QStringLiteral("support"), kSupport, supportCfg);
     return flush("support");
 }
 
 bool ConfigMgr::writePrimeTower() {
-    settings->beginGroup(QStringLiteral("primeTower"));
-    writeFields(*settings, kPrimeTower, primeTowerCfg);
-    settings->endGroup();
+    writeGroup(*settings, QStringLiteral("primeTower"), kPrimeTower, primeTowerCfg);
     return flush("primeTower");
 }
 
 bool ConfigMgr::writeImg2Stl() {
-    settings->beginGroup(QStringLiteral("img2stl"));
-    writeFields(*settings, kImg2Stl, img2stlCfg);
-    settings->endGroup();
+    writeGroup(*settings, QStringLiteral("img2stl"), kImg2Stl, img2stlCfg);
     return flush("img2stl");
 }
 
@@ -612,28 +612,33 @@ bool saveEditedProfile(const QString& path, const SliceProfile&) {
 
 } // namespace
 
-void ConfigMgr::initSliceSimple() {
-    for (const DatMachine& m : *m_src.machines) {
+namespace {
+
+// Reads a choice group of each machine and nozzle into `out` over the
+// defaults.
+template <class Cfg, std::size_t N>
+void readChoiceGroups(QSettings& s, const char* kind, const std::vector<DatMachine>& machines,
+                      const Field<Cfg> (&fields)[N], const Cfg& defaults,
+                      std::map<int, std::map<float, Cfg>>& out) {
+    for (const DatMachine& m : machines) {
         for (float nozzle : m.nozzleDiameters) {
-            settings->beginGroup(sliceGroup("sliceSimple", m.id, nozzle));
-            CfgSliceSimple& cfg = sliceSimpleCfgs[m.id][nozzle];
-            cfg = sliceSimpleDefaults();
-            readFields(*settings, kSliceSimple, cfg);
-            settings->endGroup();
+            Cfg& cfg = out[m.id][nozzle];
+            cfg = defaults;
+            readGroup(s, sliceGroup(kind, m.id, nozzle), fields, cfg);
         }
     }
 }
 
+} // namespace
+
+void ConfigMgr::initSliceSimple() {
+    readChoiceGroups(*settings, "sliceSimple", *m_src.machines, kSliceSimple, sliceSimpleDefaults(),
+                     sliceSimpleCfgs);
+}
+
 void ConfigMgr::initSliceExpert() {
-    for (const DatMachine& m : *m_src.machines) {
-        for (float nozzle : m.nozzleDiameters) {
-            settings->beginGroup(sliceGroup("sliceExpert", m.id, nozzle));
-            CfgSliceExpert& cfg = sliceExpertCfgs[m.id][nozzle];
-            cfg = sliceExpertDefaults();
-            readFields(*settings, kSliceExpert, cfg);
-            settings->endGroup();
-        }
-    }
+    readChoiceGroups(*settings, "sliceExpert", *m_src.machines, kSliceExpert, sliceExpertDefaults(),
+                     sliceExpertCfgs);
 }
 
 void ConfigMgr::initSliceExpertProfile() {
@@ -690,18 +695,14 @@ SliceProfile& ConfigMgr::cfgSliceExpertProfile2(int machineId, float nozzleSize,
 bool ConfigMgr::writeSliceSimple(int machineId, float nozzleSize) {
     const CfgSliceSimple& cfg = at(at(sliceSimpleCfgs, machineId), nozzleSize);
     const QString group = sliceGroup("sliceSimple", machineId, nozzleSize);
-    settings->beginGroup(group);
-    writeFields(*settings, kSliceSimple, cfg);
-    settings->endGroup();
+    writeGroup(*settings, group, kSliceSimple, cfg);
     return flush(qPrintable(group));
 }
 
 bool ConfigMgr::writeSliceExpert(int machineId, float nozzleSize) {
     const CfgSliceExpert& cfg = at(at(sliceExpertCfgs, machineId), nozzleSize);
     const QString group = sliceGroup("sliceExpert", machineId, nozzleSize);
-    settings->beginGroup(group);
-    writeFields(*settings, kSliceExpert, cfg);
-    settings->endGroup();
+    writeGroup(*settings, group, kSliceExpert, cfg);
     return flush(qPrintable(group));
 }
 

@@ -76,10 +76,6 @@ DataMgr::DataMgr() {
     loadSliceProfiles(); // needs the materials
 }
 
-void DataMgr::addMachineForTests(const DatMachine& machine) {
-    instance()->m_machines.push_back(machine);
-}
-
 void DataMgr::initSupportCfg() {
     CfgSupport& s = m_supportCfg;
     s.type = 1;

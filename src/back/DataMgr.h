@@ -51,9 +51,6 @@ public:
     // empty when every built-in profile loaded. The affected nozzles offer no
     // or fewer profiles, and start-up tells the user.
     const QStringList& profileErrors() const { return m_profileErrors; }
-    // Tests only: a machine beside the built-in ones, added before anything
-    // reads the list (it may move the records).
-    static void addMachineForTests(const DatMachine& machine);
 
     static const DatLanguage& language(const QString& code);
     static const DatMachine& machine(int id);

@@ -370,6 +370,10 @@ private:
 
     // projEdited, projStateUpdated, sceneUpdated.
     void emitEdited();
+    // emitEdited, or sceneUpdated, when an operation changed something; its
+    // answer.
+    bool editedIf(bool changed);
+    bool redrawIf(bool changed);
     // The signals a pick's update (a graph::UpdateType) asks for.
     void emitPickUpdate(int update, bool hover);
 

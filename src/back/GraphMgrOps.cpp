@@ -18,6 +18,20 @@
 #include <QVector3D>
 #include <QVector>
 
+bool GraphMgr::editedIf(bool changed) {
+    if (changed) {
+        emitEdited();
+    }
+    return changed;
+}
+
+bool GraphMgr::redrawIf(bool changed) {
+    if (changed) {
+        emit sceneUpdated();
+    }
+    return changed;
+}
+
 // --- View and camera --------------------------------------------------------
 
 void GraphMgr::render() {
@@ -34,11 +48,7 @@ void GraphMgr::setViewport(int x, int y, int w, int h) {
 }
 
 bool GraphMgr::setViewMode(int x, int y) {
-    const bool changed = m_sceneMgr->setViewMode(x, y);
-    if (changed) {
-        emit sceneUpdated();
-    }
-    return changed;
+    return redrawIf(m_sceneMgr->setViewMode(x, y));
 }
 
 void GraphMgr::setHomeView() {
@@ -102,23 +112,15 @@ void GraphMgr::mouseScale(int x, int y, float factor) {
 }
 
 bool GraphMgr::setProjectionMode(graph::ProjectionMode mode) {
-    const bool changed = m_sceneMgr->setProjectionMode(mode);
-    if (changed) {
-        emit sceneUpdated();
-    }
-    return changed;
+    return redrawIf(m_sceneMgr->setProjectionMode(mode));
 }
 
 void GraphMgr::setShowOutline(bool show) {
-    if (m_sceneMgr->showOutline(show)) {
-        emit sceneUpdated();
-    }
+    redrawIf(m_sceneMgr->showOutline(show));
 }
 
 void GraphMgr::setShowOverhang(bool show) {
-    if (m_sceneMgr->showOverhang(show)) {
-        emit sceneUpdated();
-    }
+    redrawIf(m_sceneMgr->showOverhang(show));
 }
 
 void GraphMgr::setVisualSlice(bool show) {
@@ -495,25 +497,15 @@ void GraphMgr::duplicatePickedModel() {
 }
 
 bool GraphMgr::setPickedModelExtruder(graph::ExtruderType extruder) {
-    const bool done = m_editMgr->setPickedModelExtruder(extruder);
-    if (done) {
-        emitEdited();
-    }
-    return done;
+    return editedIf(m_editMgr->setPickedModelExtruder(extruder));
 }
 
 void GraphMgr::resetPickedModelExtruder() {
-    if (m_editMgr->resetPickedModelExtruder()) {
-        emitEdited();
-    }
+    editedIf(m_editMgr->resetPickedModelExtruder());
 }
 
 bool GraphMgr::convertToSingleExtruder() {
-    const bool done = m_editMgr->convertToSingleExtruder();
-    if (done) {
-        emitEdited();
-    }
-    return done;
+    return editedIf(m_editMgr->convertToSingleExtruder());
 }
 
 void GraphMgr::setModelName(const std::shared_ptr<graph::Model>& model, const QString& name) {
@@ -621,44 +613,24 @@ bool GraphMgr::addSupport(int x, int y, const support::SupportParam& param, bool
 }
 
 bool GraphMgr::beginAddSupport(int x, int y) {
-    const bool done = m_editMgr->beginAddSupport(x, y);
-    if (done) {
-        emit sceneUpdated();
-    }
-    return done;
+    return redrawIf(m_editMgr->beginAddSupport(x, y));
 }
 
 bool GraphMgr::dragPreviewSupport(int x, int y, const support::SupportParam& param) {
-    const bool done = m_editMgr->dragPreviewSupport(x, y, param);
-    if (done) {
-        emit sceneUpdated();
-    }
-    return done;
+    return redrawIf(m_editMgr->dragPreviewSupport(x, y, param));
 }
 
 bool GraphMgr::endAddSupport(int x, int y, const support::SupportParam& param) {
-    const bool done = m_editMgr->endAddSupport(x, y, param);
-    if (done) {
-        emitEdited();
-    }
-    return done;
+    return editedIf(m_editMgr->endAddSupport(x, y, param));
 }
 
 bool GraphMgr::deleteSupport(int x, int y) {
-    const bool done = m_editMgr->removeSupport(x, y);
-    if (done) {
-        emitEdited();
-    }
-    return done;
+    return editedIf(m_editMgr->removeSupport(x, y));
 }
 
 bool GraphMgr::mouseMoveForSupport(int x, int y, const support::SupportParam& param,
                                    bool showHeight, bool preview) {
-    const bool changed = m_editMgr->mouseMoveForSupport(x, y, param, showHeight, preview);
-    if (changed) {
-        emit sceneUpdated();
-    }
-    return changed;
+    return redrawIf(m_editMgr->mouseMoveForSupport(x, y, param, showHeight, preview));
 }
 
 void GraphMgr::resetPreviewedSupport() {
@@ -674,11 +646,7 @@ void GraphMgr::deletePickedSupport() {
 }
 
 bool GraphMgr::removePickedModelSupport(bool undoable) {
-    const bool done = m_editMgr->removePickedModelSupport(undoable);
-    if (done) {
-        emitEdited();
-    }
-    return done;
+    return editedIf(m_editMgr->removePickedModelSupport(undoable));
 }
 
 bool GraphMgr::removeModelSupport(bool undoable) {
@@ -689,11 +657,7 @@ bool GraphMgr::removeModelSupport(bool undoable) {
 }
 
 bool GraphMgr::setPickedSupportExtruder(graph::ExtruderType extruder) {
-    const bool done = m_editMgr->setPickedSupportExtruder(extruder);
-    if (done) {
-        emitEdited();
-    }
-    return done;
+    return editedIf(m_editMgr->setPickedSupportExtruder(extruder));
 }
 
 // --- Prime towers -----------------------------------------------------------
@@ -712,11 +676,7 @@ bool GraphMgr::addPrimeTower(graph::ExtruderType extruder, int x, int y,
 }
 
 bool GraphMgr::deletePrimeTower(int x, int y) {
-    const bool done = m_editMgr->removePrimeTower(x, y);
-    if (done) {
-        emitEdited();
-    }
-    return done;
+    return editedIf(m_editMgr->removePrimeTower(x, y));
 }
 
 void GraphMgr::clearPrimeTower(bool undoable) {

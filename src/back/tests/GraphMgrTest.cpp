@@ -43,29 +43,9 @@ void PrintTo(const QStringList& list, std::ostream* os) {
 namespace {
 
 // The facade is first used with an OpenGL context current, as the 3-D view
-// does; OpenGL needs the xcb platform under Xvfb.
-struct Gl {
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-};
-
-Gl& gl() {
-    static Gl* made = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "xcb");
-        }
-        ensureQtApp();
-        Gl* g = new Gl;
-        g->surface.create();
-        g->context.create();
-        g->context.makeCurrent(&g->surface);
-        return g;
-    }();
-    return *made;
-}
-
+// does.
 GraphMgr* facade() {
-    gl();
+    currentGlContext();
     return GraphMgr::instance();
 }
 
@@ -564,7 +544,7 @@ protected:
     void SetUp() override {
         GraphMgrTest::SetUp();
         m_surface.create();
-        m_context.setShareContext(&gl().context);
+        m_context.setShareContext(&currentGlContext());
         ASSERT_TRUE(m_context.create());
     }
 

@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,32 +34,19 @@ void addTestMachines() {
     m36.id = 36;
     m36.name = "Test36";
     m36.nozzleDiameters = {0.6f, 0.8f};
-    DataMgr::addMachineForTests(m35);
-    DataMgr::addMachineForTests(m36);
+    DataMgr::addTestMachine(m35);
+    DataMgr::addTestMachine(m36);
 }
 
-// The scene is first used with an OpenGL context current, as in the view;
-// OpenGL needs the xcb platform under Xvfb.
-struct Gl {
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-};
-
+// The scene is first used with an OpenGL context current, as in the view.
 UiStateMgr* state() {
-    static Gl* gl = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "xcb");
-        }
-        ensureQtApp();
+    static const bool made = [] {
+        currentGlContext();
         addTestMachines();
-        Gl* g = new Gl;
-        g->surface.create();
-        g->context.create();
-        g->context.makeCurrent(&g->surface);
         GraphMgr::instance();
-        return g;
+        return true;
     }();
-    (void)gl;
+    (void)made;
     return UiStateMgr::instance();
 }
 

@@ -1,6 +1,8 @@
 #include "support/QtApp.h"
 
 #include <QApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 
 void ensureQtApp() {
     if (QCoreApplication::instance()) {
@@ -20,4 +22,20 @@ void ensureGlQtApp() {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     ensureQtApp();
+}
+
+QOpenGLContext& currentGlContext() {
+    struct Gl {
+        QOffscreenSurface surface;
+        QOpenGLContext context;
+    };
+    static Gl* made = [] {
+        ensureGlQtApp();
+        Gl* g = new Gl; // lives until the process ends, like the application
+        g->surface.create();
+        g->context.create();
+        g->context.makeCurrent(&g->surface);
+        return g;
+    }();
+    return made->context;
 }

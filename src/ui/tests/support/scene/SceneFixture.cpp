@@ -88,7 +88,7 @@ GraphMgr* facade() {
         two.id = kTwoExtruderMachine;
         two.name = QStringLiteral("TwoExtruders");
         two.dualExtruder = true;
-        DataMgr::addMachineForTests(two);
+        DataMgr::addTestMachine(two);
         return qxtest::viewFacade();
     }();
     return made;
