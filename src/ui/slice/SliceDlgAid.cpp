@@ -190,8 +190,7 @@ void SliceDlgAid::loadTmpGcode() {
         return;
     }
     if (TaskMgr::instance()->isBusy()) {
-        MsgBox::information(mainWnd(), TextMgr::get(TextId::TitleInformation),
-                            TextMgr::get(TextId::MsgLastTaskProgressPending));
+        MsgBox::tellBusy(mainWnd());
         return;
     }
     startLoad();
