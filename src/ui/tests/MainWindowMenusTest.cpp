@@ -4,7 +4,6 @@
 
 #include "src/ui/frame/MainWindow.h"
 
-#include "engine/qxslicer/src/ConfigParser.h"
 #include "gcode/tests/GcodeTestFiles.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/Model.h"
@@ -24,13 +23,13 @@
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 #include "support/src/SupportStructure.h"
+#include "tasks/DefaultSlice.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QGLWidget>
 #include <QGraphicsView>
 #include <QMenu>
@@ -284,14 +283,8 @@ TEST(MainWindowMenus, ARealSliceSwitchesTheEditEntriesOffAndBackOn) {
     ASSERT_TRUE(tmp.isValid());
     GraphMgr::Models models;
     facade()->getModelList(models);
-    engine::SliceProfile profile;
-    qxslicer::ConfigParser().set_default(profile.config);
-    profile.program = QStringLiteral(QX_APP_DIR "/engine/qxslicer.exe");
-    profile.tempDir = tmp.filePath(QStringLiteral("work"));
-    ASSERT_TRUE(QDir().mkpath(profile.tempDir));
     TaskSlice slice;
-    slice.setArgs(models, profile, graph::GTimeParam(), tmp.filePath(QStringLiteral("out.gcode")),
-                  nullptr, nullptr);
+    ASSERT_TRUE(slicetest::armDefaultSlice(slice, models, tmp.path()));
     ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
     bool seenOff = false;
     for (int i = 0; i < 400 && !seenOff; ++i) {
