@@ -52,12 +52,7 @@ namespace {
 
 MainWindow* window() {
     static MainWindow* made = [] {
-        static int argc = 1;
-        static char name[] = "qxui-mainwindow-menus-test";
-        static char* argv[] = {name, nullptr};
-        auto* app = new Application(argc, argv);
-        ensureUiApp();
-        app->initialize();
+        ensureProgramApp()->initialize();
         auto* w = new MainWindow;
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
