@@ -461,8 +461,8 @@ TEST(MainWindowMenus, LanguageChangesRetitleAndChineseHidesContactUs) {
     MainWindow* w = window();
     switchTestLanguage("fr_FR");
     EXPECT_EQ(w->editMenu()->title(), QString::fromUtf8("&Édition"));
-    EXPECT_EQ(entry(w->editMenu(), QString::fromUtf8("Annuler l'action"))->shortcut(),
-              QKeySequence(Qt::CTRL + Qt::Key_Z));
+    EXPECT_EQ(entry(w->editMenu(), QString::fromUtf8("Rétablir"))->shortcut(),
+              QKeySequence(Qt::CTRL + Qt::Key_Y));
     switchTestLanguage("en_US");
     EXPECT_EQ(w->editMenu()->title(), "&Edit");
 
