@@ -33,6 +33,29 @@ int moveToward(int value, int goal, long long step) {
 
 constexpr int kAmbient = 25;
 
+// Blocks until `fd` has input (true), or `wake` is readable or poll fails (false).
+bool readableUnlessWoken(int fd, int wake) {
+    struct pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
+    for (;;) {
+        if (::poll(fds, 2, -1) >= 0)
+            return fds[1].revents == 0;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+// Ends a thread serving `fd` in readableUnlessWoken and closes the descriptors.
+void wakeAndJoin(std::thread& thread, int fd, int (&wake)[2]) {
+    const char byte = 0;
+    // A loop that was not woken ends when its descriptor is shut down.
+    if (::write(wake[1], &byte, 1) < 0)
+        ::shutdown(fd, SHUT_RDWR);
+    thread.join();
+    ::close(fd);
+    ::close(wake[0]);
+    ::close(wake[1]);
+}
+
 } // namespace
 
 MachineTexts machine_texts(Machine machine) {
@@ -157,35 +180,17 @@ unsigned short PrinterSim::listen_tcp(const std::string& address, unsigned short
 }
 
 void PrinterSim::accept_loop(int listener, int wake) {
-    struct pollfd fds[2] = {{listener, POLLIN, 0}, {wake, POLLIN, 0}};
-    while (!m_stopping.load()) {
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (fds[1].revents)
-            return;
-        if (fds[0].revents & POLLIN) {
-            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd >= 0)
-                serve(fd);
-        }
+    while (!m_stopping.load() && readableUnlessWoken(listener, wake)) {
+        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd >= 0)
+            serve(fd);
     }
 }
 
 void PrinterSim::stop() {
     m_stopping = true;
     if (m_listener >= 0) {
-        const char byte = 0;
-        if (::write(m_wake[1], &byte, 1) < 0) {
-            // The acceptor also ends when the listener is shut down.
-            ::shutdown(m_listener, SHUT_RDWR);
-        }
-        m_acceptor.join();
-        ::close(m_listener);
-        ::close(m_wake[0]);
-        ::close(m_wake[1]);
+        wakeAndJoin(m_acceptor, m_listener, m_wake);
         m_listener = -1;
     }
     std::lock_guard<std::mutex> lock(m_linksMutex);
@@ -365,26 +370,12 @@ bool PrinterSim::answer_discovery(const std::string& interface_address, unsigned
 void PrinterSim::stop_discovery() {
     if (m_discovery < 0)
         return;
-    const char byte = 0;
-    if (::write(m_discoveryWake[1], &byte, 1) < 0)
-        ::shutdown(m_discovery, SHUT_RDWR);
-    m_discoveryThread.join();
-    ::close(m_discovery);
-    ::close(m_discoveryWake[0]);
-    ::close(m_discoveryWake[1]);
+    wakeAndJoin(m_discoveryThread, m_discovery, m_discoveryWake);
     m_discovery = -1;
 }
 
 void PrinterSim::discovery_loop(int s, int wake, unsigned short tcp_port) {
-    struct pollfd fds[2] = {{s, POLLIN, 0}, {wake, POLLIN, 0}};
-    for (;;) {
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (fds[1].revents)
-            return;
+    while (readableUnlessWoken(s, wake)) {
         char request[512];
         sockaddr_in from{};
         socklen_t length = sizeof from;

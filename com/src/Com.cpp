@@ -36,6 +36,29 @@ std::string localTime(const char* format) {
     return std::string(text, n);
 }
 
+// Waits until fd has the events or `wake` is readable, for at most `timeout`
+// ms (less than 0: without limit), resuming after signals: 0, 9 after the
+// time-out, 10 when woken, 1 on error (errno kept).
+int waitWithWake(int fd, short events, int wake, int timeout) {
+    struct pollfd pfd[2] = {{fd, events, 0}, {wake, POLLIN, 0}};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
+    for (;;) {
+        int wait = -1;
+        if (timeout >= 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            wait = static_cast<int>(std::max<long long>(left.count(), 0));
+        }
+        const int n = ::poll(pfd, 2, wait);
+        if (n > 0)
+            return pfd[1].revents != 0 ? COM_DISCONNECTED : COM_OK;
+        if (n == 0)
+            return COM_TIMEOUT;
+        if (errno != EINTR)
+            return COM_UNKNOWN_ERROR;
+    }
+}
+
 } // namespace
 
 Com::Com(const std::string& log_folder, bool log_flag)
@@ -73,40 +96,12 @@ void Com::clear_interrupt() {
 }
 
 int Com::wait_ready(int fd, bool write, int timeout) {
-    struct pollfd pfd[2] = {{fd, static_cast<short>(write ? POLLOUT : POLLIN), 0},
-                            {m_wake, POLLIN, 0}};
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
-    for (;;) {
-        int wait = -1;
-        if (timeout > 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                end - std::chrono::steady_clock::now());
-            wait = static_cast<int>(std::max<long long>(left.count(), 0));
-        }
-        const int n = ::poll(pfd, 2, wait);
-        if (n > 0)
-            return pfd[1].revents != 0 ? COM_DISCONNECTED : COM_OK;
-        if (n == 0)
-            return COM_TIMEOUT;
-        if (errno != EINTR)
-            return COM_UNKNOWN_ERROR;
-    }
+    return waitWithWake(fd, write ? POLLOUT : POLLIN, m_wake, timeout > 0 ? timeout : -1);
 }
 
 bool Com::pause(int ms) {
-    struct pollfd pfd = {m_wake, POLLIN, 0};
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            end - std::chrono::steady_clock::now());
-        const int n = ::poll(&pfd, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
-        if (n > 0)
-            return false;
-        if (n == 0)
-            return true;
-        if (errno != EINTR)
-            return true;
-    }
+    // A descriptor of -1 is skipped by poll: only the wake-up ends the wait early.
+    return waitWithWake(-1, 0, m_wake, std::max(ms, 0)) != COM_DISCONNECTED;
 }
 
 const char* Com::error_str(int code) {

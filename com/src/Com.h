@@ -24,8 +24,10 @@ struct ComTiming {
     int close_delay_ms = 500; // pause between an upload's last data and its "~M29"
     int progress_ms = 500;    // least time between two upload progress reports
     int packet_ms = 1000;     // wait for each byte of a parameter packet reply
+    // Uploads to network printers: room to send more data (either framing), or
+    // a checked packet's acknowledgement.
+    int upload_wait_ms = 5000;
     // Checked-packet uploads of network printers:
-    int upload_wait_ms = 5000;  // room to send a packet, or its acknowledgement
     int stall_pause_ms = 30000; // rest after a stalled link, before reconnecting
     int resend_pause_ms = 1500; // rest before a packet the link refused goes again
     int reconnect_ms = 30000;   // time-out of the reconnect in an upload

@@ -23,7 +23,7 @@ public:
     int send_block(const char* data, int length, int /*timeout*/, bool& close_file) override {
         int sent = 0;
         while (sent < length) {
-            const int rc = m_link.wait_socket(true, send_wait_ms, nullptr);
+            const int rc = m_link.wait_socket(true, m_link.timing().upload_wait_ms, nullptr);
             if (rc != COM_OK) {
                 m_link.log_message(rc == COM_TIMEOUT ? "%s: select timeout" : "%s: select failed",
                                    m_prefix);

@@ -34,9 +34,6 @@ public:
     // Opens a fresh link without the control exchange, closing the open one.
     int reconnect(int timeout);
 
-    // Longest wait for the printer to take more upload data.
-    static constexpr int send_wait_ms = 5000;
-
 protected:
     ComSocket(const std::string& log_folder, bool log_flag);
     virtual int open_link(int timeout, int& fd);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -186,6 +187,29 @@ TEST(ComUpload, TakesOnlyTheExpectedRepliesOfOpeningAndClosing) {
         // The stream framing closes with the bare M29, whatever argument is given.
         EXPECT_EQ(sent, c.dataSent ? start + "G1 X1\n~M29\r\n" : start) << c.replies;
     }
+}
+
+// A printer that stops taking data holds a stream upload no longer than the
+// link's upload wait, and the file is not closed on it.
+TEST(ComUpload, AStreamUploadGivesUpOnAPrinterThatStopsReading) {
+    TempDir dir;
+    comtest::writeFile(dir.file("big.gx"), comtest::pattern(8 << 20));
+    RawPeer peer;
+    peer.write("CMD M28 Received.\r\nWriting to file: 0:/user/big.gx\r\nok\r\n");
+    com::ComSocket& link = peer.link();
+    com::ComTiming timing = link.timing();
+    timing.upload_wait_ms = 200;
+    link.set_timing(timing);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(link.com_send_file(dir.file("big.gx"), "0:/user/big.gx", nullptr, nullptr, 99, "",
+                                 kTimeout),
+              com::COM_TIMEOUT);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count();
+    EXPECT_LT(ms, 3000);
+    const std::string sent = peer.received();
+    EXPECT_EQ(sent.find("~M29"), std::string::npos);
 }
 
 TEST(ComUpload, CancelDuringTheUploadClosesTheFileOnThePrinter) {

@@ -336,10 +336,6 @@ SurfaceDefects findSurfaceDefects(const qxmesh::Mesh& mesh) {
     return defects;
 }
 
-std::size_t countOpenEdges(const qxmesh::Mesh& mesh) {
-    return findSurfaceDefects(mesh).openEdges;
-}
-
 ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
                             const qxmesh::Vector3& shift) {
     auto mesh = std::make_shared<qxmesh::Mesh>();

@@ -47,7 +47,6 @@ void loadSlcModel(const std::string& path, qxmesh::Mesh& mesh);
 void slcToPrisms(const qxmesh::slc_data_t& slc, qxmesh::Mesh& mesh);
 // O(n log n) in the faces.
 SurfaceDefects findSurfaceDefects(const qxmesh::Mesh& mesh);
-std::size_t countOpenEdges(const qxmesh::Mesh& mesh);
 
 // A closed box from `box`'s corners, written as a binary STL file; false when
 // the file cannot be written.

@@ -134,6 +134,12 @@ int firstLayerTemp(const slicer_config_t& cfg, const SlicePlan& plan, int extrud
 SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
                    const std::vector<ConvertedModel>& converted, const std::string& workDir) {
     SlicePlan plan;
+    // What the conversion mended comes first, in the models' order.
+    for (const ConvertedModel& model : converted) {
+        if (!model.warning.empty()) {
+            plan.warnings.push_back(model.warning);
+        }
+    }
     plan.shift[0] = -cfg.platform.centerX;
     plan.shift[1] = -cfg.platform.centerY;
 

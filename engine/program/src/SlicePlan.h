@@ -26,7 +26,8 @@ struct PlanMesh {
 
 // What the settings leave open, decided once for the engine and for the
 // rewriting alike: which extruders print, what holds the print to the plate,
-// the print order of the models and the warnings for what cannot be done.
+// the print order of the models and the warnings for what was mended or
+// cannot be done.
 struct SlicePlan {
     float shift[3] = {0, 0, 0}; // the plate's coordinates to the engine's
     bool extruderUsed[2] = {false, false};

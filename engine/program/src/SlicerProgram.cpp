@@ -207,12 +207,7 @@ void sliceJob(const SliceJob& job, Progress& progress) {
         progress.report(static_cast<double>(i + 1) / static_cast<double>(job.models.size()));
     }
     checkStopped();
-    SlicePlan plan = makePlan(job, cfg, converted, work.path());
-    for (auto it = converted.rbegin(); it != converted.rend(); ++it) {
-        if (!it->warning.empty()) {
-            plan.warnings.insert(plan.warnings.begin(), it->warning);
-        }
-    }
+    const SlicePlan plan = makePlan(job, cfg, converted, work.path());
     for (const std::string& warning : plan.warnings) {
         std::fprintf(stderr, "qxslicer: warning: %s\n", warning.c_str());
     }

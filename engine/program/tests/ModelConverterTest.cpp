@@ -54,7 +54,7 @@ TEST(ModelConverter, MeshesReachTheEngineShiftedAndWhole) {
     EXPECT_FLOAT_EQ(mesh.box.min.x, -5.0f);
     EXPECT_FLOAT_EQ(mesh.box.max.y, 12.0f);
     EXPECT_FLOAT_EQ(mesh.box.max.z, 8.0f);
-    EXPECT_EQ(countOpenEdges(mesh), 0u);
+    EXPECT_EQ(findSurfaceDefects(mesh).openEdges, 0u);
 }
 
 TEST(ModelConverter, OpenEdgesAreCountedOverRepeatedVertices) {
@@ -68,14 +68,14 @@ TEST(ModelConverter, OpenEdgesAreCountedOverRepeatedVertices) {
         split.indices.push_back(static_cast<uint32_t>(split.vertices.size()));
         split.vertices.push_back(cube.vertices[index]);
     }
-    EXPECT_EQ(countOpenEdges(split), 0u);
+    EXPECT_EQ(findSurfaceDefects(split).openEdges, 0u);
     // Without its last side the rim of the hole is open; the side's own
     // diagonal is simply gone.
     split.indices.resize(split.indices.size() - 6);
-    EXPECT_EQ(countOpenEdges(split), 4u);
+    EXPECT_EQ(findSurfaceDefects(split).openEdges, 4u);
     // A face without area opens nothing.
     cube.indices.insert(cube.indices.end(), {0, 0, 1});
-    EXPECT_EQ(countOpenEdges(cube), 0u);
+    EXPECT_EQ(findSurfaceDefects(cube).openEdges, 0u);
 }
 
 double volume(const qxmesh::Mesh& mesh) {
@@ -155,7 +155,7 @@ TEST(ModelConverter, SmallDefectsAreMendedAndSaid) {
 TEST(ModelConverter, ContoursBecomeClosedSlabsPerLayer) {
     qxmesh::Mesh mesh;
     slcToPrisms(ring(), mesh);
-    EXPECT_EQ(countOpenEdges(mesh), 0u);
+    EXPECT_EQ(findSurfaceDefects(mesh).openEdges, 0u);
     mesh.updateBoundingBox();
     EXPECT_FLOAT_EQ(mesh.box.min.z, 1.0f);
     EXPECT_FLOAT_EQ(mesh.box.max.z, 2.5f);
@@ -219,7 +219,7 @@ TEST(ModelConverter, BoxesAreClosed) {
     qxmesh::STLParser reader;
     ASSERT_EQ(reader.loadMesh(mesh, ws.file("box.stl"), nullptr), 0);
     EXPECT_EQ(mesh.faceCount(), 12u);
-    EXPECT_EQ(countOpenEdges(mesh), 0u);
+    EXPECT_EQ(findSurfaceDefects(mesh).openEdges, 0u);
     // Outward: the normal of the lowest face points down.
     mesh.generateNormal();
     for (std::size_t f = 0; f < mesh.faceCount(); ++f) {

@@ -44,6 +44,22 @@ protected:
     std::vector<ConvertedModel> converted;
 };
 
+// What the conversion mended is said before what the plan cannot do, model by model.
+TEST_F(SlicePlanTest, MendedModelsAreSaidFirst) {
+    add(0);
+    add(1);
+    add(0);
+    add(1, JobModel::LineSupport);
+    add(0, JobModel::LineSupport);
+    converted[0].warning = "first mended";
+    converted[2].warning = "third mended";
+    const SlicePlan mended = plan();
+    ASSERT_EQ(mended.warnings.size(), 3u);
+    EXPECT_EQ(mended.warnings[0], "first mended");
+    EXPECT_EQ(mended.warnings[1], "third mended");
+    EXPECT_NE(mended.warnings[2].find("supports with one extruder"), std::string::npos);
+}
+
 TEST_F(SlicePlanTest, WhatHoldsThePrintToThePlate) {
     const struct {
         bool raft;
