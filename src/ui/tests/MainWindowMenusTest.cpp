@@ -4,7 +4,6 @@
 
 #include "src/ui/frame/MainWindow.h"
 
-#include "engine/qxslicer/src/ConfigParser.h"
 #include "gcode/tests/GcodeTestFiles.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/Model.h"
@@ -24,13 +23,13 @@
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 #include "support/src/SupportStructure.h"
+#include "tasks/DefaultSlice.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QGLWidget>
 #include <QGraphicsView>
 #include <QMenu>
@@ -53,12 +52,7 @@ namespace {
 
 MainWindow* window() {
     static MainWindow* made = [] {
-        static int argc = 1;
-        static char name[] = "qxui-mainwindow-menus-test";
-        static char* argv[] = {name, nullptr};
-        auto* app = new Application(argc, argv);
-        ensureUiApp();
-        app->initialize();
+        ensureProgramApp()->initialize();
         auto* w = new MainWindow;
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -284,14 +278,8 @@ TEST(MainWindowMenus, ARealSliceSwitchesTheEditEntriesOffAndBackOn) {
     ASSERT_TRUE(tmp.isValid());
     GraphMgr::Models models;
     facade()->getModelList(models);
-    engine::SliceProfile profile;
-    qxslicer::ConfigParser().set_default(profile.config);
-    profile.program = QStringLiteral(QX_APP_DIR "/engine/qxslicer.exe");
-    profile.tempDir = tmp.filePath(QStringLiteral("work"));
-    ASSERT_TRUE(QDir().mkpath(profile.tempDir));
     TaskSlice slice;
-    slice.setArgs(models, profile, graph::GTimeParam(), tmp.filePath(QStringLiteral("out.gcode")),
-                  nullptr, nullptr);
+    ASSERT_TRUE(slicetest::armDefaultSlice(slice, models, tmp.path()));
     ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
     bool seenOff = false;
     for (int i = 0; i < 400 && !seenOff; ++i) {
@@ -473,8 +461,8 @@ TEST(MainWindowMenus, LanguageChangesRetitleAndChineseHidesContactUs) {
     MainWindow* w = window();
     switchTestLanguage("fr_FR");
     EXPECT_EQ(w->editMenu()->title(), QString::fromUtf8("&Édition"));
-    EXPECT_EQ(entry(w->editMenu(), QString::fromUtf8("Annuler l'action"))->shortcut(),
-              QKeySequence(Qt::CTRL + Qt::Key_Z));
+    EXPECT_EQ(entry(w->editMenu(), QString::fromUtf8("Rétablir"))->shortcut(),
+              QKeySequence(Qt::CTRL + Qt::Key_Y));
     switchTestLanguage("en_US");
     EXPECT_EQ(w->editMenu()->title(), "&Edit");
 

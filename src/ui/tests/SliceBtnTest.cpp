@@ -8,11 +8,9 @@
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
-
-#include "engine/qxslicer/src/ConfigParser.h"
+#include "tasks/DefaultSlice.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -123,15 +121,9 @@ TEST_F(SliceBtnTest, StartAsksForTheDialogAndStopAsksBeforeAborting) {
     ASSERT_TRUE(qxtest::writeCubeStl(cube, 20.0f));
     const auto models = qxtest::loadOnWorker(cube);
     ASSERT_EQ(models.size(), 1u);
-    engine::SliceProfile profile;
-    qxslicer::ConfigParser().set_default(profile.config);
-    profile.program = QStringLiteral(QX_APP_DIR "/engine/qxslicer.exe");
-    profile.tempDir = tmp.filePath(QStringLiteral("work"));
-    ASSERT_TRUE(QDir().mkpath(profile.tempDir));
     TaskSlice slice;
     slice.setObjectName(QStringLiteral("slice"));
-    slice.setArgs(models, profile, graph::GTimeParam(), tmp.filePath(QStringLiteral("out.gcode")),
-                  nullptr, nullptr);
+    ASSERT_TRUE(slicetest::armDefaultSlice(slice, models, tmp.path()));
     qxtest::TaskRecorder recorder;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
     ASSERT_TRUE(qxtest::waitFor([&] { return button.isSlicing(); }));

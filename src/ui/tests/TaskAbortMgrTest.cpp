@@ -14,14 +14,13 @@
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 #include "tasks/BlockingTask.h"
+#include "tasks/DefaultSlice.h"
 
-#include "engine/qxslicer/src/ConfigParser.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/Simple3DObject.h"
 #include "qxmesh/src/StlParser.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -87,14 +86,8 @@ protected:
         ASSERT_TRUE(qxtest::writeCubeStl(cube, 20.0f));
         const auto models = qxtest::loadOnWorker(cube);
         ASSERT_EQ(models.size(), 1u);
-        engine::SliceProfile profile;
-        qxslicer::ConfigParser().set_default(profile.config);
-        profile.program = QStringLiteral(QX_APP_DIR "/engine/qxslicer.exe");
-        profile.tempDir = m_tmp.filePath(QStringLiteral("work"));
-        ASSERT_TRUE(QDir().mkpath(profile.tempDir));
         m_slice.setObjectName(QStringLiteral("slice"));
-        m_slice.setArgs(models, profile, graph::GTimeParam(),
-                        m_tmp.filePath(QStringLiteral("out.gcode")), nullptr, nullptr);
+        ASSERT_TRUE(slicetest::armDefaultSlice(m_slice, models, m_tmp.path()));
         m_recorder.clear();
         ASSERT_TRUE(TaskMgr::instance()->doTask(&m_slice));
     }
