@@ -75,14 +75,6 @@ qxmesh::Vector3 availableSize() {
     return qxmesh::Vector3(plate.x, plate.y, scene()->frameSize().z);
 }
 
-// Reports an operation whose machinery this build does not have, once per
-// run, in the library's one log with its other messages.
-void unavailable(const char* operation) {
-    if (isFirstRefusal(operation)) {
-        qxmesh::logText("%s: not available in this build\n", operation);
-    }
-}
-
 } // namespace
 
 EditManagerImpl::EditManagerImpl()
@@ -492,223 +484,222 @@ void EditManagerImpl::endDragPickedModel() {
 int EditManagerImpl::generateSupport(Supports&, const std::shared_ptr<Model>&,
                                      const support::SupportParam&, qxmesh::ProgressCallback,
                                      void*) {
-    unavailable("generateSupport");
+    reportUnavailable("generateSupport");
     return 1;
 }
 
 int EditManagerImpl::generateSupport(Supports&, const Models&, const support::SupportParam&,
                                      qxmesh::ProgressCallback, void*) {
-    unavailable("generateSupport");
+    reportUnavailable("generateSupport");
     return 1;
 }
 
 void EditManagerImpl::enableSupportPreview() {
-    unavailable("enableSupportPreview");
+    reportUnavailable("enableSupportPreview");
 }
 
 void EditManagerImpl::disableSupportPreview() {
-    unavailable("disableSupportPreview");
+    reportUnavailable("disableSupportPreview");
 }
 
 void EditManagerImpl::resetPreviewedSupport() {
-    unavailable("resetPreviewedSupport");
+    reportUnavailable("resetPreviewedSupport");
 }
 
 bool EditManagerImpl::mouseMoveForSupport(int, int, const support::SupportParam&, bool, bool) {
-    unavailable("mouseMoveForSupport");
+    reportUnavailable("mouseMoveForSupport");
     return false;
 }
 
 bool EditManagerImpl::beginAddSupport(int, int) {
-    unavailable("beginAddSupport");
+    reportUnavailable("beginAddSupport");
     return false;
 }
 
 bool EditManagerImpl::dragPreviewSupport(int, int, const support::SupportParam&) {
-    unavailable("dragPreviewSupport");
+    reportUnavailable("dragPreviewSupport");
     return false;
 }
 
 bool EditManagerImpl::endAddSupport(int, int, const support::SupportParam&) {
-    unavailable("endAddSupport");
+    reportUnavailable("endAddSupport");
     return false;
 }
 
 bool EditManagerImpl::addSupport(const Supports&) {
-    unavailable("addSupport");
+    reportUnavailable("addSupport");
     return false;
 }
 
 bool EditManagerImpl::addSupport(int, int, const support::SupportParam&, bool) {
-    unavailable("addSupport");
+    reportUnavailable("addSupport");
     return false;
 }
 
 bool EditManagerImpl::removeSupport(int, int) {
-    unavailable("removeSupport");
+    reportUnavailable("removeSupport");
     return false;
 }
 
 int EditManagerImpl::getCurrentSupportType() {
-    unavailable("getCurrentSupportType");
-    return 0;
+    return PublicFunc::currentSupportType();
 }
 
 bool EditManagerImpl::hasSupportPicked() {
-    unavailable("hasSupportPicked");
+    reportUnavailable("hasSupportPicked");
     return false;
 }
 
 bool EditManagerImpl::removePickedSupport() {
-    unavailable("removePickedSupport");
+    reportUnavailable("removePickedSupport");
     return false;
 }
 
 bool EditManagerImpl::removePickedModelSupport(bool) {
-    unavailable("removePickedModelSupport");
+    reportUnavailable("removePickedModelSupport");
     return false;
 }
 
 bool EditManagerImpl::removeModelSupport(const Models&, bool) {
-    unavailable("removeModelSupport");
+    reportUnavailable("removeModelSupport");
     return false;
 }
 
 bool EditManagerImpl::setPickedSupportExtruder(ExtruderType) {
-    unavailable("setPickedSupportExtruder");
+    reportUnavailable("setPickedSupportExtruder");
     return false;
 }
 
 // --- Orientation, cut plane and cut: not available --------------------------
 
 bool EditManagerImpl::orientModel(float, float, bool& hasSupport) {
-    unavailable("orientModel");
+    reportUnavailable("orientModel");
     hasSupport = false;
     return false;
 }
 
 int EditManagerImpl::levelModel(const std::shared_ptr<Model>&) {
-    unavailable("levelModel");
+    reportUnavailable("levelModel");
     return 1;
 }
 
 bool EditManagerImpl::addCutPlane(float, float, float, float) {
-    unavailable("addCutPlane");
+    reportUnavailable("addCutPlane");
     return false;
 }
 
 bool EditManagerImpl::addCutPlane(CutPlaneType) {
-    unavailable("addCutPlane");
+    reportUnavailable("addCutPlane");
     return false;
 }
 
 bool EditManagerImpl::removeCutPlane() {
-    unavailable("removeCutPlane");
+    reportUnavailable("removeCutPlane");
     return false;
 }
 
 bool EditManagerImpl::getCutPlaneInfo(float&, float&, float&, float&) {
-    unavailable("getCutPlaneInfo");
+    reportUnavailable("getCutPlaneInfo");
     return false;
 }
 
 bool EditManagerImpl::setCutPlaneDistance(float) {
-    unavailable("setCutPlaneDistance");
+    reportUnavailable("setCutPlaneDistance");
     return false;
 }
 
 int EditManagerImpl::cutModel(Models&, Models&, const Models&, bool, qxmesh::ProgressCallback,
                               void*) {
-    unavailable("cutModel");
+    reportUnavailable("cutModel");
     return 1;
 }
 
 bool EditManagerImpl::beginDragCutPlane(float, float) {
-    unavailable("beginDragCutPlane");
+    reportUnavailable("beginDragCutPlane");
     return false;
 }
 
 bool EditManagerImpl::dragCutPlane(float, float) {
-    unavailable("dragCutPlane");
+    reportUnavailable("dragCutPlane");
     return false;
 }
 
 bool EditManagerImpl::endDragCutPlane() {
-    unavailable("endDragCutPlane");
+    reportUnavailable("endDragCutPlane");
     return false;
 }
 
 // --- Prime towers: not available --------------------------------------------
 
 void EditManagerImpl::setDoublePrimeTower(bool) {
-    unavailable("setDoublePrimeTower");
+    reportUnavailable("setDoublePrimeTower");
 }
 
 bool EditManagerImpl::isDoublePrimeTower() {
-    unavailable("isDoublePrimeTower");
+    reportUnavailable("isDoublePrimeTower");
     return false;
 }
 
 bool EditManagerImpl::primeTowerParam(ExtruderType, PrimeTowerParam&) {
-    unavailable("primeTowerParam");
+    reportUnavailable("primeTowerParam");
     return false;
 }
 
 bool EditManagerImpl::addPrimeTower(ExtruderType, int, int, const PrimeTowerParam&, bool) {
-    unavailable("addPrimeTower");
+    reportUnavailable("addPrimeTower");
     return false;
 }
 
 bool EditManagerImpl::removePrimeTower(int, int) {
-    unavailable("removePrimeTower");
+    reportUnavailable("removePrimeTower");
     return false;
 }
 
 bool EditManagerImpl::primeTowerPosition(ExtruderType, float&, float&) {
-    unavailable("primeTowerPosition");
+    reportUnavailable("primeTowerPosition");
     return false;
 }
 
 void EditManagerImpl::clearPrimeTowers(bool) {
-    unavailable("clearPrimeTowers");
+    reportUnavailable("clearPrimeTowers");
 }
 
 void EditManagerImpl::resetPreviewPrimeTower() {
-    unavailable("resetPreviewPrimeTower");
+    reportUnavailable("resetPreviewPrimeTower");
 }
 
 int EditManagerImpl::primeTowerCount() {
-    unavailable("primeTowerCount");
+    reportUnavailable("primeTowerCount");
     return 0;
 }
 
 // --- Groups, split, alignment and names: not available ----------------------
 
 void EditManagerImpl::unifyPickedModels() {
-    unavailable("unifyPickedModels");
+    reportUnavailable("unifyPickedModels");
 }
 
 void EditManagerImpl::setModelName(const std::shared_ptr<Model>&, const QString&) {
-    unavailable("setModelName");
+    reportUnavailable("setModelName");
 }
 
 bool EditManagerImpl::bindModels(const Models&) {
-    unavailable("bindModels");
+    reportUnavailable("bindModels");
     return false;
 }
 
 bool EditManagerImpl::unbindModels(const Models&) {
-    unavailable("unbindModels");
+    reportUnavailable("unbindModels");
     return false;
 }
 
 bool EditManagerImpl::hasBindModelPicked() {
-    unavailable("hasBindModelPicked");
+    reportUnavailable("hasBindModelPicked");
     return false;
 }
 
 int EditManagerImpl::splitModels(Models&, Models&, qxmesh::ProgressCallback, void*) {
-    unavailable("splitModels");
+    reportUnavailable("splitModels");
     return 1;
 }
 

@@ -193,18 +193,28 @@ protected:
     static void reportDuplicateFailure();
     // For concrete models that recompute their box.
     bool isAABBDirty() const { return m_aabbDirty; }
+    // Both setters write only what changed: a group recomputes its box on
+    // every read, and a settled box is then read by the view and a task at
+    // once without either writing it.
     void setCachedAABB(const qxmesh::AABB& box) const {
-        m_aabb = box;
-        m_aabbDirty = false;
+        if (m_aabbDirty || !sameBox(m_aabb, box)) {
+            m_aabb = box;
+            m_aabbDirty = false;
+        }
     }
     // The support list itself, for groups and duplicates.
     std::vector<std::shared_ptr<Support>>& supportList() { return m_supports; }
     void setSupportAABBCache(const qxmesh::AABB& box) const {
-        m_supportAabb = box;
-        m_supportAabbDirty = false;
+        if (m_supportAabbDirty || !sameBox(m_supportAabb, box)) {
+            m_supportAabb = box;
+            m_supportAabbDirty = false;
+        }
     }
 
 private:
+    static bool sameBox(const qxmesh::AABB& a, const qxmesh::AABB& b) {
+        return a.min == b.min && a.max == b.max;
+    }
     void decomposeTransformedMatrix();
 
     mutable bool m_aabbDirty = false;

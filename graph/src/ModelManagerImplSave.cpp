@@ -4,18 +4,16 @@
 
 #include "graph/src/ModelManagerImpl.h"
 
-#include "graph/src/DataCache.h"
 #include "graph/src/ManagerGuard.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/RenderSlcData.h"
-#include "graph/src/Scene.h"
-#include "graph/src/Singleton.h"
 #include "graph/src/SlcModel.h"
 #include "graph/src/Support.h"
 #include "graph/src/_3mfParser.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshLoader.h"
+#include "support/src/SupportType.h"
 
 #include <QFileInfo>
 
@@ -45,15 +43,6 @@ ExtruderType printingExtruder(const Support& support, const Model& model) {
         return support.extruder();
     }
     return model.extruder() == ET_NONE ? ET_RIGHT : model.extruder();
-}
-
-// While supports are being edited, the parameters they were made with are the
-// previous ones; the current ones only apply once the editing is accepted.
-int currentSupportType() {
-    const DataCache& cache = *Singleton<DataCache>::instance();
-    return Singleton<Scene>::instance()->renderMode() == RM_SUPPORT_EDIT
-               ? cache.editSupportParam().type
-               : cache.supportParam().type;
 }
 
 // Saving no model at all must not look like a success to the save command,
@@ -113,7 +102,7 @@ int ModelManagerImpl::save3mf(const QString& path, const Models& models, bool wi
     return guardSaving([&] {
         // Line supports are thin walls meant for the slicer alone; a 3MF file
         // carries the models without them.
-        const bool merge = withSupports && currentSupportType() != support::ST_LINE;
+        const bool merge = withSupports && PublicFunc::currentSupportType() != support::ST_LINE;
         qxmesh::MeshList objects;
         for (const auto& model : PublicFunc::allModels(models)) {
             const auto meshModel = exactMeshModel(model);

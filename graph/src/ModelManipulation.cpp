@@ -45,6 +45,11 @@ PickContainer* picks() {
     return Singleton<PickContainer>::instance();
 }
 
+// The scene the manipulator is attached to, else the document's.
+Scene* sceneOr(Scene* attached) {
+    return attached ? attached : Singleton<Scene>::instance();
+}
+
 QString number(float value) {
     return QString::number(static_cast<double>(value), 'f', 2);
 }
@@ -151,8 +156,7 @@ void ModelManipulation::showRotateCircle() {
     const Models& picked = picks()->pickedModels();
     const qxmesh::AABB& box = picks()->getModelAABB();
     const float tube = Singleton<ColorManager>::instance()->getRotationBallRadius();
-    const qxmesh::Vector3 frame =
-        m_mainScene ? m_mainScene->frameSize() : Singleton<Scene>::instance()->frameSize();
+    const qxmesh::Vector3 frame = sceneOr(m_mainScene)->frameSize();
     const float radius = std::max(std::max(frame.x, frame.y) * kPlatePartForRings,
                                   0.5f * box.getSize().length() + tube);
     // Nothing picked (the invalid box) or a box without size: no rings to show.
@@ -399,7 +403,7 @@ void ModelManipulation::settle() {
     m_rotateCommand = nullptr;
     m_scaleCommand = nullptr;
 
-    Scene* scene = m_mainScene ? m_mainScene : Singleton<Scene>::instance();
+    Scene* scene = sceneOr(m_mainScene);
     BoxesCurrent boxes(scene);
     live->cancel();
     // Outside model editing the step has no history to go to.
@@ -419,12 +423,12 @@ void ModelManipulation::settle() {
 }
 
 qxmesh::Vector3 ModelManipulation::get3DPositionOnXYPlane(const qxmesh::Vector2& point) const {
-    const Scene* scene = m_mainScene ? m_mainScene : Singleton<Scene>::instance();
+    const Scene* scene = sceneOr(m_mainScene);
     return scene->getPointOnXYPlane(point, picks()->getModelAABB().min.z, true);
 }
 
 qxmesh::Vector3 ModelManipulation::get3DPositionOnXZPlane(const qxmesh::Vector2& point) const {
-    const Scene* scene = m_mainScene ? m_mainScene : Singleton<Scene>::instance();
+    const Scene* scene = sceneOr(m_mainScene);
     const qxmesh::Vector3 centre = picks()->getModelAABB().getCenter();
     const float depth = scene->sceneToViewport(centre).z;
     return scene->viewportToScene(static_cast<int>(point.x), static_cast<int>(point.y), depth);
@@ -432,7 +436,7 @@ qxmesh::Vector3 ModelManipulation::get3DPositionOnXZPlane(const qxmesh::Vector2&
 
 void ModelManipulation::setText(int index, const QString& text, const qxmesh::Vector3& at,
                                 const Color& color) {
-    const Scene* scene = m_mainScene ? m_mainScene : Singleton<Scene>::instance();
+    const Scene* scene = sceneOr(m_mainScene);
     const qxmesh::Vector3 window = scene->sceneToViewport(at);
     TextInfo& info = m_dragTexts[index];
     info.x = static_cast<int>(window.x);

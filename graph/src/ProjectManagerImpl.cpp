@@ -8,7 +8,6 @@
 #include "graph/src/Refusal.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
-#include "qxmesh/src/Log.h"
 
 #include <QImage>
 
@@ -26,9 +25,7 @@ Scene* scene() {
 // Project files are not read or written by this build yet; the document is
 // left exactly as it was.
 int unavailable(const char* operation) {
-    if (isFirstRefusal(operation)) {
-        qxmesh::logText("%s is not available in this build\n", operation);
-    }
+    reportUnavailable(operation);
     return 1;
 }
 

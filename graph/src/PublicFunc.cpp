@@ -1,9 +1,11 @@
 #include "graph/src/PublicFunc.h"
 
 #include "graph/src/BindModel.h"
+#include "graph/src/DataCache.h"
 #include "graph/src/GcodeId.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
+#include "graph/src/RenderMode.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/SlcModel.h"
@@ -468,6 +470,13 @@ bool PublicFunc::isPolygonClockwise(const std::vector<qxmesh::Vector2>& polygon)
         sum += p.x * q.y - p.y * q.x;
     }
     return sum < 0;
+}
+
+int PublicFunc::currentSupportType() {
+    const DataCache& cache = *Singleton<DataCache>::instance();
+    return Singleton<Scene>::instance()->renderMode() == RM_SUPPORT_EDIT
+               ? cache.editSupportParam().type
+               : cache.supportParam().type;
 }
 
 qxmesh::Vector2 PublicFunc::frameSize() {

@@ -103,6 +103,10 @@ public:
     // The usable width and depth of the plate and its centre, from the scene.
     static qxmesh::Vector2 frameSize();
     static qxmesh::Vector3 frameCenter();
+    // The support kind in force (a support::SupportType value). While
+    // supports are being edited they were made with the previous parameters;
+    // the current ones only apply once the editing is accepted.
+    static int currentSupportType();
 
     // The G-code preview model held in the id.
     static GcodeModel* getGcodeFromGcodeId(const GcodeId& id);

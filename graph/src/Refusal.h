@@ -8,4 +8,8 @@ namespace graph {
 // Safe from any thread; `operation` is compared by its text.
 bool isFirstRefusal(const char* operation);
 
+// Says in the library's log, once per run, that `operation` is not available
+// in this build.
+void reportUnavailable(const char* operation);
+
 } // namespace graph

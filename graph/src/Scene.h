@@ -329,8 +329,8 @@ public:
     void checkAccess() const { m_threads.check("Scene"); }
     // Brings what the models compute on demand (their boxes and their
     // supports') up to date. The GUI thread calls it before a task reads the
-    // document under a lease, so that neither the drawing nor the task writes
-    // them while the other reads.
+    // document under a lease (the task thread's doTask does), so that neither
+    // the drawing nor the task writes them while the other reads.
     void prepareForReaders() const;
 
 private:

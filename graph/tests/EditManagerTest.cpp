@@ -9,6 +9,7 @@
 #include "graph/src/PickContainer.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Singleton.h"
+#include "support/src/SupportParam.h"
 
 #include <gtest/gtest.h>
 
@@ -379,3 +380,18 @@ TEST_F(EditManagerTest, DeleteAndReplace) {
 }
 
 } // namespace
+
+// The support kind the slice and the save dialog go by: the accepted
+// parameters, or while supports are edited the ones they were made with.
+TEST_F(EditManagerTest, CurrentSupportTypeFollowsTheParametersInForce) {
+    graph::DataCache* cache = Singleton<graph::DataCache>::instance();
+    support::SupportParam accepted;
+    accepted.type = support::ST_LINE;
+    support::SupportParam editing;
+    editing.type = support::ST_PILLAR;
+    cache->setSupportParam(accepted);
+    cache->setEditSupportParam(editing);
+    EXPECT_EQ(support::ST_LINE, edit.getCurrentSupportType());
+    scene->setRenderMode(graph::RM_SUPPORT_EDIT, true);
+    EXPECT_EQ(support::ST_PILLAR, edit.getCurrentSupportType());
+}

@@ -30,7 +30,7 @@ TEST(RefusalTest, AHundredRefusalsOfOneOperationPrintOneLine) {
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "dragPreviewSupport: not available in this build\n"
+              "dragPreviewSupport is not available in this build\n"
               "openProject is not available in this build\n");
     EXPECT_EQ(err, "");
     resetGraphSingletons();

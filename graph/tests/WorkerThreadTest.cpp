@@ -77,8 +77,8 @@ protected:
     // Runs `work` on a worker thread with the worker's context current while
     // this thread draws the scene frame after frame; returns once the worker
     // has ended and the calls it queued for this thread have run. As the
-    // window does before it starts a task, the document's computed boxes
-    // are brought up to date first.
+    // task thread does when a task is handed over, the document's computed
+    // boxes are brought up to date first.
     void runWhileDrawing(const std::function<void()>& work) {
         m_scene->prepareForReaders();
         std::atomic<bool> done{false};

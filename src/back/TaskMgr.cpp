@@ -3,8 +3,11 @@
 #include "src/back/TaskBase.h"
 #include "src/back/TextMgr.h"
 
+#include "graph/src/Scene.h"
+#include "graph/src/Singleton.h"
 #include "qxmesh/src/Log.h"
 
+#include <QCoreApplication>
 #include <QGLContext>
 #include <QMutexLocker>
 #include <QOpenGLContext>
@@ -57,6 +60,13 @@ bool TaskMgr::doTask(TaskBase* task) {
     // After exit nothing would run the task: refuse it.
     if (!task || m_busy.get() || m_exit) {
         return false;
+    }
+    // The task may read the document under a lease while the view draws on;
+    // what the models compute on demand is settled first, by the thread that
+    // owns them (graph/THREADS.md).
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        graph::Singleton<graph::Scene>::instance()->prepareForReaders();
     }
     m_task = task;
     m_pending = true;

@@ -5,6 +5,11 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 
+#include "graph/src/MeshModel.h"
+#include "graph/src/Scene.h"
+#include "graph/src/Singleton.h"
+#include "qxmesh/src/Simple3DObject.h"
+
 #include "support/QtApp.h"
 #include "support/TaskRecorder.h"
 
@@ -26,6 +31,13 @@ using qxtest::TaskRecorder;
 using qxtest::waitFor;
 
 namespace {
+
+// A model that tells whether its box still waits to be computed.
+class ProbeModel : public graph::MeshModel {
+public:
+    using MeshModel::MeshModel;
+    bool boxPending() const { return isAABBDirty(); }
+};
 
 QGLWidget* view() {
     return qxtest::startTaskThread();
@@ -256,6 +268,21 @@ TEST_F(TaskMgrTest, OpenGLObjectsMadeOnTheWorkerAreDrawnByTheView) {
     // The quad covers the upper right quarter (image rows run top down).
     EXPECT_EQ(picture.pixelColor(24, 8), QColor(0, 255, 0));
     EXPECT_EQ(picture.pixelColor(8, 24), QColor(0, 0, 0));
+}
+
+// The view draws on while a task reads the document: a box computed on
+// demand by both at once would be a data race, so the start settles them.
+TEST_F(TaskMgrTest, AStartFromTheGuiThreadSettlesTheDocumentsBoxesFirst) {
+    graph::Scene* scene = graph::Singleton<graph::Scene>::instance();
+    auto model = std::make_shared<ProbeModel>(qxmesh::Simple3DObject::makeCube(4.0f));
+    scene->addModel(model);
+    model->translate(qxmesh::Vector3(5, 0, 0), true);
+    ASSERT_TRUE(model->boxPending());
+    bool pendingInRun = true;
+    ScriptTask task("reader", [&](ScriptTask&) { pendingInRun = model->boxPending(); });
+    runToEnd(task);
+    EXPECT_FALSE(pendingInRun);
+    scene->removeModel(model);
 }
 
 // Last: the worker does not come back after it has ended.

@@ -58,11 +58,6 @@ LoadDlgMgr::LoadDlgMgr() : QObject(nullptr) {
     connect(tasks, &TaskMgr::taskStoped, this, &LoadDlgMgr::onTaskStoped);
 }
 
-void LoadDlgMgr::tellBusy(QWidget* parent) {
-    MsgBox::information(parent, text(TextId::TitleInformation),
-                        text(TextId::MsgLastTaskProgressPending));
-}
-
 // --- Opening ----------------------------------------------------------------
 
 QStringList LoadDlgMgr::getAcceptedFileList(const QStringList& fileList) {
@@ -85,7 +80,7 @@ bool LoadDlgMgr::loadGFile(QWidget* parent) {
 
 bool LoadDlgMgr::openChosen(const QString& filter, QWidget* parent, bool several) {
     if (TaskMgr::instance()->isBusy()) {
-        tellBusy(parent);
+        MsgBox::tellBusy(parent);
         return false;
     }
     ConfigMgr* config = ConfigMgr::instance();
@@ -122,7 +117,7 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
     QWidget* parent = mainWnd();
     TaskMgr* tasks = TaskMgr::instance();
     if (tasks->isBusy()) {
-        tellBusy(parent);
+        MsgBox::tellBusy(parent);
         return false;
     }
     if (fileList.isEmpty()) {
@@ -132,8 +127,7 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
     for (const QString& file : fileList) {
         const QString suffix = LoadDlgRules::suffixOf(file);
         if (kinds.proj.contains(suffix)) {
-            if (MissingFeatures::lacks(MissingFeature::ProjectFiles)) {
-                MissingFeatures::tell(MissingFeature::ProjectFiles, parent);
+            if (MsgBox::tellMissing(parent, MissingFeature::ProjectFiles)) {
                 return false;
             }
             // A project replaces the document.
@@ -141,8 +135,7 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
                 return false;
             }
         } else if (kinds.img.contains(suffix)) {
-            if (MissingFeatures::lacks(MissingFeature::ReliefDialog)) {
-                MissingFeatures::tell(MissingFeature::ReliefDialog, parent);
+            if (MsgBox::tellMissing(parent, MissingFeature::ReliefDialog)) {
                 return false;
             }
             emit imageSelected(file);
@@ -162,12 +155,12 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
     // very one: its arguments may only change while the thread is idle.
     TaskLoadFile& task = loadTask();
     if (tasks->isBusy()) {
-        tellBusy(parent);
+        MsgBox::tellBusy(parent);
         return false;
     }
     task.setArgs(fileList, timeParam, extruder, false);
     if (!tasks->doTask(&task)) {
-        tellBusy(parent);
+        MsgBox::tellBusy(parent);
         return false;
     }
     for (const QString& file : fileList) {
@@ -249,7 +242,7 @@ bool LoadDlgMgr::repairModels(graph::ModelPtrs modelList) {
     QWidget* parent = mainWnd();
     TaskMgr* tasks = TaskMgr::instance();
     if (tasks->isBusy()) {
-        tellBusy(parent);
+        MsgBox::tellBusy(parent);
         return false;
     }
     repairTask().setModelList(modelList);

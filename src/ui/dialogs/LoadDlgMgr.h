@@ -89,8 +89,6 @@ private:
     // The parent of the boxes that belong to no dialog of their own.
     static QWidget* mainWnd();
     static QString text(TextId id);
-    // The information box of a busy task thread over `parent`.
-    static void tellBusy(QWidget* parent);
     // Runs the open dialog and opens what it accepts.
     bool openChosen(const QString& filter, QWidget* parent, bool several);
     // Starts the repair now, or once the task thread is idle.

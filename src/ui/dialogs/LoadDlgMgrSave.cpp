@@ -54,11 +54,10 @@ bool LoadDlgMgr::saveProj() {
     QWidget* parent = mainWnd();
     TaskMgr* tasks = TaskMgr::instance();
     if (tasks->isBusy()) {
-        tellBusy(parent);
+        MsgBox::tellBusy(parent);
         return false;
     }
-    if (MissingFeatures::lacks(MissingFeature::ProjectFiles)) {
-        MissingFeatures::tell(MissingFeature::ProjectFiles, parent);
+    if (MsgBox::tellMissing(parent, MissingFeature::ProjectFiles)) {
         return false;
     }
     QString path;
@@ -72,7 +71,7 @@ bool LoadDlgMgr::saveProj() {
     // The path dialog may have let another task in: then nothing is queued,
     // and nothing will stop for a caller to wait on.
     if (!startSave(path, pathGiven, true)) {
-        tellBusy(parent);
+        MsgBox::tellBusy(parent);
         return false;
     }
     return true;
@@ -82,7 +81,7 @@ void LoadDlgMgr::saveFileAs() {
     QWidget* parent = mainWnd();
     TaskMgr* tasks = TaskMgr::instance();
     if (tasks->isBusy()) {
-        tellBusy(parent);
+        MsgBox::tellBusy(parent);
         return;
     }
     GraphMgr* graph = GraphMgr::instance();
@@ -91,7 +90,7 @@ void LoadDlgMgr::saveFileAs() {
         LoadDlgRules::saveAsFilter(graph->getModelCnt(), graph->hasSlc(),
                                    !MissingFeatures::lacks(MissingFeature::ProjectFiles), kinds);
     if (filter.isEmpty()) {
-        MissingFeatures::tell(MissingFeature::ProjectFiles, parent);
+        MsgBox::tellMissing(parent, MissingFeature::ProjectFiles);
         return;
     }
     const QString path = getSaveFileName(filter, parent);
@@ -111,7 +110,7 @@ void LoadDlgMgr::saveFileAs() {
         }
     }
     if (!startSave(path, true, kinds.proj.contains(suffix))) {
-        tellBusy(parent);
+        MsgBox::tellBusy(parent);
     }
 }
 

@@ -169,9 +169,9 @@ void MainWindow::createMenus() {
     m_aboutAct->setMenuRole(QAction::NoRole);
 }
 
-void MainWindow::tellWhenTriggered(QAction* action, int feature) {
+void MainWindow::tellWhenTriggered(QAction* action, MissingFeature feature) {
     connect(action, &QAction::triggered, this,
-            [this, feature] { MissingFeatures::tell(MissingFeature(feature), this); });
+            [this, feature] { MsgBox::tellMissing(this, feature); });
 }
 
 void MainWindow::setupMenuBar() {
@@ -209,8 +209,8 @@ void MainWindow::setupFileMenu() {
     connect(m_saveAsAct, &QAction::triggered, loader, &LoadDlgMgr::saveFileAs);
     connect(static_cast<FileTreeMenu*>(m_examplesMenu), &FileTreeMenu::triggered, loader,
             [loader](const QString& fileName) { loader->loadFile(fileName); });
-    tellWhenTriggered(m_galleryAct, int(MissingFeature::ModelGallery));
-    tellWhenTriggered(m_prefAct, int(MissingFeature::Preferences));
+    tellWhenTriggered(m_galleryAct, MissingFeature::ModelGallery);
+    tellWhenTriggered(m_prefAct, MissingFeature::Preferences);
     connect(m_quitAct, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -257,7 +257,7 @@ void MainWindow::setupEditMenu() {
     }
     connect(m_repairAct, &QAction::triggered, this, &MainWindow::onRepairModels);
     // Support editing opens with its panel, which this build lacks.
-    tellWhenTriggered(m_supportsAct, int(MissingFeature::SupportPanel));
+    tellWhenTriggered(m_supportsAct, MissingFeature::SupportPanel);
     connect(m_wipingTowerAct, &QAction::triggered, this, &MainWindow::onEditPrimeTower);
 }
 
@@ -268,9 +268,9 @@ void MainWindow::setupPrintMenu() {
     m_printMenu->addAction(m_recentConnAct);
     // Connections come with the printer connection work; until then each
     // entry says so, and "Disconnect All Connection" stays off (no connection).
-    tellWhenTriggered(m_connectAct, int(MissingFeature::Connect));
-    tellWhenTriggered(m_disconnectAllAct, int(MissingFeature::Connect));
-    tellWhenTriggered(m_recentConnAct, int(MissingFeature::Connect));
+    tellWhenTriggered(m_connectAct, MissingFeature::Connect);
+    tellWhenTriggered(m_disconnectAllAct, MissingFeature::Connect);
+    tellWhenTriggered(m_recentConnAct, MissingFeature::Connect);
 }
 
 void MainWindow::setupViewMenu() {
@@ -304,7 +304,7 @@ void MainWindow::setupViewMenu() {
     connect(m_showOutlineAct, &QAction::toggled, graph, &GraphMgr::setShowOutline);
     connect(m_showSliceOutlineAct, &QAction::toggled, graph, &GraphMgr::setVisualSlice);
     connect(m_overhangAct, &QAction::toggled, graph, &GraphMgr::setShowOverhang);
-    tellWhenTriggered(m_overhangThresholdAct, int(MissingFeature::OverhangThreshold));
+    tellWhenTriggered(m_overhangThresholdAct, MissingFeature::OverhangThreshold);
 
     // Zoom keys without a menu entry, about the window's centre.
     m_zoomInAct->setShortcut(QKeySequence(Qt::Key_Equal));
@@ -325,12 +325,12 @@ void MainWindow::setupToolsMenu() {
     m_toolsMenu->addAction(m_resetBoardAct);
     m_toolsMenu->addAction(m_boardPrefAct);
     m_toolsMenu->addAction(m_machineInfoAct);
-    tellWhenTriggered(m_multiCtrlAct, int(MissingFeature::MultiMachineControl));
-    tellWhenTriggered(m_ctrlPanelAct, int(MissingFeature::ControlPanel));
-    tellWhenTriggered(m_firmwareAct, int(MissingFeature::UpdateFirmware));
-    tellWhenTriggered(m_resetBoardAct, int(MissingFeature::ResetMotherboard));
-    tellWhenTriggered(m_boardPrefAct, int(MissingFeature::OnBoardPreferences));
-    tellWhenTriggered(m_machineInfoAct, int(MissingFeature::MachineInformation));
+    tellWhenTriggered(m_multiCtrlAct, MissingFeature::MultiMachineControl);
+    tellWhenTriggered(m_ctrlPanelAct, MissingFeature::ControlPanel);
+    tellWhenTriggered(m_firmwareAct, MissingFeature::UpdateFirmware);
+    tellWhenTriggered(m_resetBoardAct, MissingFeature::ResetMotherboard);
+    tellWhenTriggered(m_boardPrefAct, MissingFeature::OnBoardPreferences);
+    tellWhenTriggered(m_machineInfoAct, MissingFeature::MachineInformation);
 }
 
 void MainWindow::setupHelpMenu() {
@@ -338,7 +338,7 @@ void MainWindow::setupHelpMenu() {
     m_helpMenu->addAction(m_contactUsAct);
     m_helpMenu->addAction(m_aboutAct);
     connect(m_contactUsAct, &QAction::triggered, this, &MainWindow::onContactUs);
-    tellWhenTriggered(m_aboutAct, int(MissingFeature::About));
+    tellWhenTriggered(m_aboutAct, MissingFeature::About);
 }
 
 void MainWindow::initialize() {
@@ -419,7 +419,7 @@ void MainWindow::translate() {
 void MainWindow::connectEvent() {
     connect(m_aid, &MainWndAid::editPrimeTower, this, &MainWindow::onEditPrimeTower);
     connect(m_aid, &MainWndAid::execMultiCtrl, this,
-            [this] { MissingFeatures::tell(MissingFeature::MultiMachineControl, this); });
+            [this] { MsgBox::tellMissing(this, MissingFeature::MultiMachineControl); });
     connect(m_aid, &MainWndAid::execSlice, this, &MainWindow::onExecSlice);
 
     GraphMgr* graph = GraphMgr::instance();
@@ -707,8 +707,7 @@ void MainWindow::onDelete() {
 void MainWindow::onAlignDualModels() {
     // The graph library cannot align models yet; the entry says so and
     // leaves the document as it is.
-    if (MissingFeatures::lacks(MissingFeature::Align)) {
-        MissingFeatures::tell(MissingFeature::Align, this);
+    if (MsgBox::tellMissing(this, MissingFeature::Align)) {
         return;
     }
     GraphMgr* graph = GraphMgr::instance();
@@ -731,15 +730,14 @@ void MainWindow::onRepairModels() {
 
 void MainWindow::onExecSlice() {
     if (TaskMgr::instance()->isBusy()) {
-        MsgBox::information(this, TextMgr::get(TextId::TitleInformation),
-                            TextMgr::get(TextId::MsgLastTaskProgressPending));
+        MsgBox::tellBusy(this);
         return;
     }
-    MissingFeatures::tell(MissingFeature::SimpleSlicing, this);
+    MsgBox::tellMissing(this, MissingFeature::SimpleSlicing);
 }
 
 void MainWindow::onEditPrimeTower() {
-    MissingFeatures::tell(MissingFeature::PrimeTowerEditing, this);
+    MsgBox::tellMissing(this, MissingFeature::PrimeTowerEditing);
 }
 
 void MainWindow::onContactUs() {

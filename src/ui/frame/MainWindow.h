@@ -9,6 +9,7 @@ class QGraphicsView;
 class QMenu;
 class TaskBase;
 struct TaskError;
+enum class MissingFeature;
 
 // The application's one top-level window: the 3-D view as its central widget,
 // the overlay over it and the menu bar. It serves the requests other widgets
@@ -82,7 +83,7 @@ private:
     void setupToolsMenu();
     void setupHelpMenu();
     // An entry that tells what this build lacks instead of acting.
-    void tellWhenTriggered(QAction* action, int feature);
+    void tellWhenTriggered(QAction* action, MissingFeature feature);
     void initialize();
     void translate();
     void connectEvent();

@@ -46,18 +46,30 @@ void FileNameValidator::fixup(QString& input) const {
         }
     }
     if (m_limit != 0) {
-        while (!out.isEmpty() && utf8Size(out) > m_limit) {
-            // A character outside the basic plane goes as a whole.
-            const int n = out.size() >= 2 && out.at(out.size() - 1).isLowSurrogate() &&
-                                  out.at(out.size() - 2).isHighSurrogate()
-                              ? 2
-                              : 1;
-            out.chop(n);
-        }
+        out = fitUtf8(out, m_limit);
     }
     int lead = 0;
     while (lead < out.size() && out.at(lead).isSpace()) {
         ++lead;
     }
     input = out.mid(lead);
+}
+
+QString FileNameValidator::fitUtf8(const QString& text, int bytes) {
+    int used = 0;
+    int n = 0;
+    while (n < text.size()) {
+        // A character outside the basic plane is a surrogate pair: whole or not at all.
+        const int width =
+            n + 1 < text.size() && text.at(n).isHighSurrogate() && text.at(n + 1).isLowSurrogate()
+                ? 2
+                : 1;
+        const int size = utf8Size(text.mid(n, width));
+        if (used + size > bytes) {
+            break;
+        }
+        used += size;
+        n += width;
+    }
+    return text.left(n);
 }

@@ -14,6 +14,10 @@ public:
     // name fits, then the leading blanks.
     void fixup(QString& input) const override;
 
+    // The longest start of `text` whose UTF-8 takes at most `bytes` bytes,
+    // never ending inside a character; empty when `bytes` is not positive.
+    static QString fitUtf8(const QString& text, int bytes);
+
 private:
     int m_limit;
 };

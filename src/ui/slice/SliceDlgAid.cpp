@@ -190,8 +190,7 @@ void SliceDlgAid::loadTmpGcode() {
         return;
     }
     if (TaskMgr::instance()->isBusy()) {
-        MsgBox::information(mainWnd(), TextMgr::get(TextId::TitleInformation),
-                            TextMgr::get(TextId::MsgLastTaskProgressPending));
+        MsgBox::tellBusy(mainWnd());
         return;
     }
     startLoad();
@@ -259,13 +258,7 @@ QString SliceDlgAid::getFilter(bool x3g) {
 
 QString SliceDlgAid::getShortName(const QFileInfo& info, int limit) {
     const QString ext = QLatin1Char('.') + info.suffix();
-    const QString base = info.completeBaseName();
-    const int budget = limit - ext.size();
-    int n = qBound(0, budget, base.size());
-    while (n > 0 && (base.left(n).toUtf8().size() > budget || base.at(n - 1).isHighSurrogate())) {
-        --n;
-    }
-    return base.left(n) + ext;
+    return FileNameValidator::fitUtf8(info.completeBaseName(), limit - ext.toUtf8().size()) + ext;
 }
 
 bool SliceDlgAid::extractGcode(const QString& sourcePath, const QString& targetPath) {

@@ -16,11 +16,7 @@ namespace {
 
 Application* app() {
     static Application* made = [] {
-        static int argc = 1;
-        static char name[] = "qxui-application-test";
-        static char* argv[] = {name, nullptr};
-        auto* a = new Application(argc, argv);
-        ensureUiApp();
+        Application* a = ensureProgramApp();
         makeGlCurrent(); // the theme reaches the scene
         a->initialize();
         return a;

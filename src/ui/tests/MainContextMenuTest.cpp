@@ -10,7 +10,7 @@
 #include "support/scene/EntryNames.h"
 #include "support/scene/SceneFixture.h"
 #include "tasks/BlockingTask.h"
-#include "tasks/SliceStart.h"
+#include "tasks/DefaultSlice.h"
 
 #include "graph/src/FrameMode.h"
 #include "graph/src/Model.h"
@@ -203,8 +203,9 @@ TEST_F(MainContextMenuTest, WhileSlicingOnlySelectAllIsOffered) {
     graph->getModelList(models);
     TaskSlice slice;
     slice.setObjectName(QStringLiteral("slice"));
+    ASSERT_TRUE(slicetest::armDefaultSlice(slice, models, tmp.path(), program));
     qxtest::TaskRecorder recorder;
-    ASSERT_TRUE(qxtest::startSlice(slice, models, tmp.path(), program));
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
 
     EXPECT_EQ(shownStates(), "SelectAll");
     EXPECT_EQ(TaskMgr::instance()->runningTask(), &slice) << "the slice ended too early";

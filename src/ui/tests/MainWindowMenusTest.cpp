@@ -23,7 +23,7 @@
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 #include "support/src/SupportStructure.h"
-#include "tasks/SliceStart.h"
+#include "tasks/DefaultSlice.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -52,12 +52,7 @@ namespace {
 
 MainWindow* window() {
     static MainWindow* made = [] {
-        static int argc = 1;
-        static char name[] = "qxui-mainwindow-menus-test";
-        static char* argv[] = {name, nullptr};
-        auto* app = new Application(argc, argv);
-        ensureUiApp();
-        app->initialize();
+        ensureProgramApp()->initialize();
         auto* w = new MainWindow;
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -284,7 +279,8 @@ TEST(MainWindowMenus, ARealSliceSwitchesTheEditEntriesOffAndBackOn) {
     GraphMgr::Models models;
     facade()->getModelList(models);
     TaskSlice slice;
-    ASSERT_TRUE(qxtest::startSlice(slice, models, tmp.path()));
+    ASSERT_TRUE(slicetest::armDefaultSlice(slice, models, tmp.path()));
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
     bool seenOff = false;
     for (int i = 0; i < 400 && !seenOff; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -465,8 +461,8 @@ TEST(MainWindowMenus, LanguageChangesRetitleAndChineseHidesContactUs) {
     MainWindow* w = window();
     switchTestLanguage("fr_FR");
     EXPECT_EQ(w->editMenu()->title(), QString::fromUtf8("&Édition"));
-    EXPECT_EQ(entry(w->editMenu(), QString::fromUtf8("Annuler l'action"))->shortcut(),
-              QKeySequence(Qt::CTRL + Qt::Key_Z));
+    EXPECT_EQ(entry(w->editMenu(), QString::fromUtf8("Rétablir"))->shortcut(),
+              QKeySequence(Qt::CTRL + Qt::Key_Y));
     switchTestLanguage("en_US");
     EXPECT_EQ(w->editMenu()->title(), "&Edit");
 

@@ -132,12 +132,7 @@ std::shared_ptr<bool> clickInNextBox(const QString& text) {
 
 MainWindow* window() {
     static MainWindow* made = [] {
-        static int argc = 1;
-        static char name[] = "qxui-mainwindow-test";
-        static char* argv[] = {name, nullptr};
-        auto* app = new Application(argc, argv);
-        ensureUiApp();
-        app->initialize();
+        ensureProgramApp()->initialize();
         // A user who left the view orthographic with outlines shown.
         ConfigMgr* cfg = ConfigMgr::instance();
         cfg->orthographicView = true;

@@ -1,5 +1,8 @@
 #include "src/ui/frame/MsgBox.h"
 
+#include "src/back/MissingFeatures.h"
+#include "src/back/TextMgr.h"
+#include "support/BoxScript.h"
 #include "support/UiTestApp.h"
 
 #include <QAbstractButton>
@@ -129,5 +132,33 @@ TEST_F(MsgBoxTest, ThreeButtonQuestionAnswersWithThePositionClicked) {
                                    "Cancel"),
                   clicked);
         EXPECT_TRUE(escapeIgnored);
+    }
+}
+
+// The refusals the window's commands share: one information box each, over
+// the given parent; a feature this build has shows nothing.
+TEST_F(MsgBoxTest, RefusalsTellTheirSentenceInAnInformationBox) {
+    QWidget parent;
+    {
+        BoxScript script({BoxScript::click("OK")});
+        MsgBox::tellBusy(&parent);
+        ASSERT_EQ(script.seen.size(), 1u);
+        EXPECT_EQ(script.seen[0].title, TextMgr::get(TextId::TitleInformation));
+        EXPECT_EQ(script.seen[0].text, TextMgr::get(TextId::MsgLastTaskProgressPending));
+    }
+    for (MissingFeature feature :
+         {MissingFeature::Cut, MissingFeature::ProjectFiles, MissingFeature::SimpleSlicing}) {
+        SCOPED_TRACE(int(feature));
+        BoxScript script({BoxScript::click("OK")});
+        const bool told = MsgBox::tellMissing(&parent, feature);
+        EXPECT_EQ(told, MissingFeatures::lacks(feature));
+        if (!told) {
+            EXPECT_TRUE(script.seen.empty());
+            continue;
+        }
+        ASSERT_EQ(script.seen.size(), 1u);
+        EXPECT_EQ(script.seen[0].title, TextMgr::get(TextId::TitleInformation));
+        EXPECT_EQ(script.seen[0].text, MissingFeatures::sentence(feature));
+        EXPECT_FALSE(script.seen[0].text.isEmpty());
     }
 }

@@ -44,15 +44,7 @@ private:
 };
 
 Application& app() {
-    static Application* made = [] {
-        static int argc = 1;
-        static char name[] = "qxui-program-entry-test";
-        static char* argv[] = {name, nullptr};
-        auto* a = new Application(argc, argv);
-        ensureUiApp();
-        return a;
-    }();
-    return *made;
+    return *ensureProgramApp();
 }
 
 struct Shown {

@@ -8,7 +8,7 @@
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
-#include "tasks/SliceStart.h"
+#include "tasks/DefaultSlice.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -123,8 +123,9 @@ TEST_F(SliceBtnTest, StartAsksForTheDialogAndStopAsksBeforeAborting) {
     ASSERT_EQ(models.size(), 1u);
     TaskSlice slice;
     slice.setObjectName(QStringLiteral("slice"));
+    ASSERT_TRUE(slicetest::armDefaultSlice(slice, models, tmp.path()));
     qxtest::TaskRecorder recorder;
-    ASSERT_TRUE(qxtest::startSlice(slice, models, tmp.path()));
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
     ASSERT_TRUE(qxtest::waitFor([&] { return button.isSlicing(); }));
     EXPECT_EQ(button.text(), "Stop Slicing");
 

@@ -478,6 +478,9 @@ TEST(SliceDlgAidNames, ShortNamesKeepTheSuffixWithinTheLimit) {
          QString::fromUtf8("éééééééééééééééé.gx")}, // 16 x 2 bytes + 3
         {"short.gx", 36, "short.gx"},
         {a37 + ".x3g", 30, QString(26, 'a') + ".x3g"},
+        // The suffix counts in bytes too.
+        {a37 + QString::fromUtf8(".gé"), 36, QString(32, 'a') + QString::fromUtf8(".gé")},
+        {QString::fromUtf8("a\U0001F600\U0001F600.gx"), 11, QString::fromUtf8("a\U0001F600.gx")},
     };
     for (const Case& c : cases) {
         const QString s = SliceDlgAid::getShortName(QFileInfo("/tmp/" + c.name), c.limit);

@@ -14,7 +14,7 @@
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 #include "tasks/BlockingTask.h"
-#include "tasks/SliceStart.h"
+#include "tasks/DefaultSlice.h"
 
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/Simple3DObject.h"
@@ -87,8 +87,9 @@ protected:
         const auto models = qxtest::loadOnWorker(cube);
         ASSERT_EQ(models.size(), 1u);
         m_slice.setObjectName(QStringLiteral("slice"));
+        ASSERT_TRUE(slicetest::armDefaultSlice(m_slice, models, m_tmp.path()));
         m_recorder.clear();
-        ASSERT_TRUE(qxtest::startSlice(m_slice, models, m_tmp.path()));
+        ASSERT_TRUE(TaskMgr::instance()->doTask(&m_slice));
     }
 
     GraphMgr* m_graph = nullptr;

@@ -1,5 +1,6 @@
 #include "support/UiTestApp.h"
 
+#include "src/ui/frame/Application.h"
 #include "src/ui/frame/UiResources.h"
 
 #include <QApplication>
@@ -20,6 +21,17 @@ void ensureUiApp() {
         new QApplication(argc, argv); // lives until the process ends
     }
     initUiResources();
+}
+
+Application* ensureProgramApp() {
+    static Application* made = [] {
+        static int argc = 1;
+        static char name[] = "qxui-tests";
+        static char* argv[] = {name, nullptr};
+        return new Application(argc, argv); // lives until the process ends
+    }();
+    ensureUiApp();
+    return made;
 }
 
 void makeGlCurrent() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class Application;
 class QImage;
 class QTimer;
 class QWidget;
@@ -11,6 +12,10 @@ class QWidget;
 // The one QApplication of a widget test, on the platform the environment
 // names (xcb under xvfb-run), with the interface's pictures registered.
 void ensureUiApp();
+
+// The program's own application object as the test's one, made once before
+// any other, with the pictures registered; its initialize() is the caller's.
+Application* ensureProgramApp();
 
 // Makes an OpenGL context current on an offscreen surface, once, as the 3-D
 // view does before the scene is first used (needs xcb, not offscreen).

@@ -20,6 +20,34 @@
  unable to display </source>
         <translation>Caméra injoignable</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Clear Platform</source>
+        <translation>Vider le plateau</translation>
+    </message>
+    <message>
+        <source>Choose Left Extruder To Print</source>
+        <translation>Imprimer avec la buse gauche</translation>
+    </message>
+    <message>
+        <source>Save Configuration</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>motor</name>
