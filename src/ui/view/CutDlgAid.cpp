@@ -2,6 +2,7 @@
 
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
+#include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
@@ -32,7 +33,7 @@ void CutDlgAid::processStartCut() {
         return;
     }
     if (CommandRefusal::refuseWhileBusy(boxParent()) ||
-        CommandRefusal::refuseMissing(MissingFeature::Cut, boxParent())) {
+        MsgBox::tellMissing(boxParent(), MissingFeature::Cut)) {
         return;
     }
     GraphMgr* graph = GraphMgr::instance();
@@ -42,7 +43,7 @@ void CutDlgAid::processStartCut() {
     if (!TaskMgr::instance()->doTask(&s_taskCut)) {
         // Taken by another task since the check above.
         s_taskCut.setArgs({}, false);
-        CommandRefusal::tellBusy(boxParent());
+        MsgBox::tellBusy(boxParent());
         return;
     }
     // Only hidden: the edit manager keeps the plane's position, so the cut

@@ -2,6 +2,7 @@
 
 #include "src/back/MainWndAid.h"
 #include "src/back/MissingFeatures.h"
+#include "src/ui/frame/MsgBox.h"
 #include "src/ui/slice/SliceDlgAid.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ GCtrlRoad GCtrlRoad::current() {
     // The first step the missing connection road would take says so, and the
     // road ends there.
     road.checkAndSetCurrent = [] {
-        MissingFeatures::tell(MissingFeature::Print, MainWndAid::instance()->mainWnd);
+        MsgBox::tellMissing(MainWndAid::instance()->mainWnd, MissingFeature::Print);
         return false;
     };
     road.checkGcodePrintable = [] { return false; };

@@ -9,7 +9,6 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/MsgBox.h"
-#include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/ViewLinks.h"
 
 #include "graph/src/PrimeTowerParam.h"
@@ -339,13 +338,13 @@ void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
         viewlinks::startCut();
         break;
     case DoubleClickKind::TellLayFlatMissing:
-        CommandRefusal::tellMissing(MissingFeature::LayFlat, boxParent());
+        MsgBox::tellMissing(boxParent(), MissingFeature::LayFlat);
         break;
     case DoubleClickKind::TellCutMissing:
-        CommandRefusal::tellMissing(MissingFeature::Cut, boxParent());
+        MsgBox::tellMissing(boxParent(), MissingFeature::Cut);
         break;
     case DoubleClickKind::TellBusy:
-        CommandRefusal::tellBusy(boxParent());
+        MsgBox::tellBusy(boxParent());
         break;
     }
     if (d.viewMode) {

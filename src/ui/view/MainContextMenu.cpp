@@ -103,7 +103,7 @@ void MainContextMenu::run(ModelEntry entry) {
     if (row.changesDocument && CommandRefusal::refuseWhileBusy(boxParent())) {
         return;
     }
-    if (row.missing && CommandRefusal::refuseMissing(*row.missing, boxParent())) {
+    if (row.missing && MsgBox::tellMissing(boxParent(), *row.missing)) {
         return;
     }
     GraphMgr* graph = GraphMgr::instance();
@@ -157,7 +157,7 @@ void MainContextMenu::startSplit() {
     if (!TaskMgr::instance()->doTask(&s_taskSplitModel)) {
         // Taken by another task since the check above.
         s_taskSplitModel.setArgs({});
-        CommandRefusal::tellBusy(boxParent());
+        MsgBox::tellBusy(boxParent());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "src/back/MainWndAid.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
+#include "src/ui/frame/MsgBox.h"
 #include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/ContextMenuRules.h"
 
@@ -40,7 +41,7 @@ void SupportContextMenu::showEvent(QShowEvent* event) {
 void SupportContextMenu::choose(int extruder) {
     QWidget* parent = parentWidget() ? parentWidget() : MainWndAid::instance()->mainWnd;
     if (CommandRefusal::refuseWhileBusy(parent) ||
-        CommandRefusal::refuseMissing(MissingFeature::SupportEditing, parent)) {
+        MsgBox::tellMissing(parent, MissingFeature::SupportEditing)) {
         return;
     }
     GraphMgr::instance()->setPickedSupportExtruder(graph::ExtruderType(extruder));
