@@ -6,6 +6,7 @@
 
 #include "support/BoxScript.h"
 #include "support/TaskRecorder.h"
+#include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 #include "tasks/SliceDlgMachines.h"
 #include "tasks/SliceDocument.h"
@@ -265,6 +266,20 @@ TEST_F(SliceDlgSimpleTest, EachMachineAndNozzleBringsBackItsOwnChoice) {
     EXPECT_EQ(current(), "Fine");
 }
 
+TEST_F(SliceDlgSimpleTest, ALanguageChangeRetitlesTheTabsTheStoredNameStaysEnglish) {
+    m_dlg->qualityTab()->setCurrentIndex(1);
+    switchTestLanguage("fr_FR");
+    EXPECT_EQ(tabTitles(m_dlg->qualityTab()), QStringList({"Normale", "Fine", "Fast"}));
+    EXPECT_EQ(m_dlg->qualityTab()->currentIndex(), 1);
+    EXPECT_EQ(m_dlg->cancelBtn()->text(), "Annuler");
+    m_dlg->qualityTab()->setCurrentIndex(0);
+    m_dlg->saveConfig();
+    switchTestLanguage("en_US");
+    EXPECT_EQ(stored("sliceSimple_34_0.4/qualityName"), "Standard");
+    EXPECT_EQ(tabTitles(m_dlg->qualityTab()), QStringList({"Standard", "Fine", "Fast"}));
+    EXPECT_EQ(m_dlg->qualityTab()->currentIndex(), 0);
+}
+
 TEST_F(SliceDlgSimpleTest, StoredSizesFindTheirItemsAfterTheFileRoundTrip) {
     m_dlg->saveConfig();
     // The file holds text; a configuration read from it gives floats that
@@ -287,25 +302,35 @@ TEST_F(SliceDlgSimpleTest, StoredSizesFindTheirItemsAfterTheFileRoundTrip) {
 
 TEST_F(SliceDlgSimpleTest, AStartedSliceStoresTheChoiceAndCloses) {
     loadCube();
-    show();
-    m_dlg->qualityTab()->setCurrentIndex(1); // "Fine"
-    BoxScript none(slicetest::answers({}));
-    QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
-    pressSlice();
-    EXPECT_TRUE(none.seen.empty()) << slicetest::texts(none).join("; ").toStdString();
-    EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
-    EXPECT_FALSE(m_dlg->isVisible());
-    EXPECT_EQ(stored("sliceSimple_34_0.4/qualityName"), "Fine");
-    EXPECT_EQ(stored("sliceSimple_34_0.4/material0"), "1");
+    struct Case {
+        int tab;
+        const char* quality;
+        const char* layerLine; // what the slicer was given
+    };
+    const Case cases[] = {{1, "Fine", ";layer_height:0.12\n"},
+                          {0, "Standard", ";layer_height:0.2\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quality);
+        show();
+        m_dlg->qualityTab()->setCurrentIndex(c.tab);
+        BoxScript none(slicetest::answers({}));
+        QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
+        pressSlice();
+        EXPECT_TRUE(none.seen.empty()) << slicetest::texts(none).join("; ").toStdString();
+        EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
+        EXPECT_FALSE(m_dlg->isVisible());
+        EXPECT_EQ(stored("sliceSimple_34_0.4/qualityName"), c.quality);
+        EXPECT_EQ(stored("sliceSimple_34_0.4/material0"), "1");
 
-    ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 10000));
-    QFile job(SliceDlgAid::instance()->previewPath());
-    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
-    const QByteArray gx = job.readAll();
-    ASSERT_GE(gx.size(), 58);
-    const QByteArray gcode = gx.mid(int(qFromLittleEndian<quint32>(gx.constData() + 24)));
-    EXPECT_TRUE(gcode.contains(";layer_height:0.12\n"));
-    EXPECT_TRUE(gcode.contains(";machine_type:VK240\n"));
+        ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 10000));
+        QFile job(SliceDlgAid::instance()->previewPath());
+        ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+        const QByteArray gx = job.readAll();
+        ASSERT_GE(gx.size(), 58);
+        const QByteArray gcode = gx.mid(int(qFromLittleEndian<quint32>(gx.constData() + 24)));
+        EXPECT_TRUE(gcode.contains(c.layerLine));
+        EXPECT_TRUE(gcode.contains(";machine_type:VK240\n"));
+    }
 }
 
 TEST_F(SliceDlgSimpleTest, CancelOrARefusedQuestionStoresNothing) {
