@@ -242,9 +242,16 @@ void SliceDlgSimple::saveConfig() {
     UiStateMgr* ui = UiStateMgr::instance();
     CfgSliceSimple& cfg = ConfigMgr::cfgSliceSimple(ui->machineId(), ui->nozzleSize());
     cfg.material0 = materialOf(0);
-    cfg.material1 = materialOf(1);
     cfg.filamentSize0 = filamentOf(0);
-    cfg.filamentSize1 = filamentOf(1);
+    // The second pair is stored also while hidden; never filled (a machine
+    // with one extruder) it keeps the remembered pair instead of writing
+    // "no material" over it.
+    if (materialCmb(1)->currentIndex() >= 0) {
+        cfg.material1 = materialOf(1);
+    }
+    if (filamentSizeCmb(1)->currentIndex() >= 0) {
+        cfg.filamentSize1 = filamentOf(1);
+    }
     cfg.qualityName = m_tabWgt->tabBar()->tabData(m_tabWgt->currentIndex()).toString();
     ConfigMgr::syncSliceSimple(ui->machineId(), ui->nozzleSize());
 }

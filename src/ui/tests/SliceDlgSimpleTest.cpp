@@ -321,6 +321,9 @@ TEST_F(SliceDlgSimpleTest, AStartedSliceStoresTheChoiceAndCloses) {
         EXPECT_FALSE(m_dlg->isVisible());
         EXPECT_EQ(stored("sliceSimple_34_0.4/qualityName"), c.quality);
         EXPECT_EQ(stored("sliceSimple_34_0.4/material0"), "1");
+        // The hidden second pair keeps what was remembered.
+        EXPECT_EQ(stored("sliceSimple_34_0.4/material1"), "1");
+        EXPECT_EQ(stored("sliceSimple_34_0.4/filamentSize1"), "1.75");
 
         ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 10000));
         QFile job(SliceDlgAid::instance()->previewPath());
