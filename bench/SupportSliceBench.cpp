@@ -2,6 +2,9 @@
 // 30 mm thick, standing on edge (500 layers of 0.2 mm), sliced into the slice
 // cache from empty, and the same request again (a cache hit). Goals on one
 // core of an optimised build: under 1 s and under 10 ms.
+// Then the support areas of its slices (makeArea) and the areas with the
+// support points (makeLayout), each stage on its own; goal: both together
+// under 3 s.
 // Run: build/release/bench/SupportSliceBench
 
 #include "bench/GeneratedMeshes.h"
@@ -9,6 +12,7 @@
 #include "support/src/ModelSliceData.h"
 #include "support/src/Singleton.h"
 #include "support/src/SupportGenerator.h"
+#include "support/src/SupportLayout.h"
 #include "support/src/SupportParam.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +79,46 @@ void BM_SliceTorusCacheHit(benchmark::State& state) {
         state.SkipWithError("the second request sliced again");
 }
 BENCHMARK(BM_SliceTorusCacheHit)->Unit(benchmark::kMicrosecond);
+
+const support::SliceData& torusSlices() {
+    static const support::SliceData slices = [] {
+        support::SupportGenerator().clearCachedData();
+        cache().sliceModel(torus(), support::SupportParam(), nullptr, nullptr, 0, 100);
+        return cache().sliceData;
+    }();
+    return slices;
+}
+
+void BM_TorusSupportAreas(benchmark::State& state) {
+    const support::SupportParam param;
+    size_t parts = 0;
+    for (auto _ : state) {
+        support::SupportLayout::SupportArea area;
+        support::SupportLayout().makeArea(torusSlices(), param, area);
+        parts = 0;
+        for (const auto& layer : area.layers)
+            for (const auto& model : layer)
+                for (const auto& part : model.parts)
+                    parts += !part.area.empty();
+        benchmark::DoNotOptimize(area.layers.data());
+    }
+    state.counters["overhangParts"] = double(parts);
+}
+BENCHMARK(BM_TorusSupportAreas)->Unit(benchmark::kMillisecond);
+
+void BM_TorusSupportAreasAndPoints(benchmark::State& state) {
+    const support::SupportParam param;
+    const std::vector<qxmesh::AABB> boxes{torus().meshes[0].box};
+    size_t points = 0;
+    for (auto _ : state) {
+        std::vector<support::SupportPath> paths;
+        support::SupportLayout().makeLayout(torusSlices(), param, boxes, paths);
+        points = paths.size();
+        benchmark::DoNotOptimize(paths.data());
+    }
+    state.counters["points"] = double(points);
+}
+BENCHMARK(BM_TorusSupportAreasAndPoints)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
