@@ -8,6 +8,11 @@
 // Run on an optimised build:
 //   build/release/bench/GcodeReadBench [--unmarked] [--relative]
 //
+// The whole figure is the read followed by the estimate and the split side
+// by side, as the preview model does them; an unmarked job is one run, which
+// one planner estimates, a marked one is estimated run by run on several
+// cores.
+//
 // It also tells how much the estimate's fresh planner per path run leaves
 // out, against one planner per extruder carried through the whole job.
 
@@ -23,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -135,7 +141,7 @@ int main(int argc, char** argv) {
     const double megabytes = double(bytes) / 1e6;
     const double startMiB = bench::peakMegabytes();
 
-    double bestRead = 1e9, bestEstimate = 1e9, bestSplit = 0;
+    double bestRead = 1e9, bestEstimate = 1e9, bestSplit = 0, bestWhole = 1e9;
     size_t lines = 0, layerCount = 0, runCount = 0;
     float minutes = 0, filament[2] = {0, 0};
     double continuous = 0;
@@ -147,21 +153,34 @@ int main(int argc, char** argv) {
             std::printf("load failed\n");
             return 1;
         }
-        bestRead = std::min(bestRead, seconds(start));
+        const double read = seconds(start);
+        bestRead = std::min(bestRead, read);
 
+        // The estimate and the split side by side, as the preview model does.
+        start = std::chrono::steady_clock::now();
+        std::vector<graph::LayerCommand> split;
+        auto estimate = std::async(std::launch::async, [&] {
+            return graph::GcodeConsume(layers, graph::GTimeParam()).getTimeConsume();
+        });
+        if (!marked)
+            graph::SplitGcodeCmdLayer().splitCmds(layers[0][0].commands, split);
+        const float sideBySide = estimate.get();
+        bestWhole = std::min(bestWhole, read + seconds(start));
+        layerCount = marked ? layers.size() : split.size();
+        split.clear();
+
+        // Each alone.
         start = std::chrono::steady_clock::now();
         const graph::GcodeConsume consume(layers, graph::GTimeParam());
         bestEstimate = std::min(bestEstimate, seconds(start));
-
+        if (consume.getTimeConsume() != sideBySide) {
+            std::printf("the estimate differs between runs\n");
+            return 1;
+        }
         if (!marked) {
-            // The preview draws an unmarked job from the split layers.
             start = std::chrono::steady_clock::now();
-            std::vector<graph::LayerCommand> split;
             graph::SplitGcodeCmdLayer().splitCmds(layers[0][0].commands, split);
             bestSplit = round == 0 ? seconds(start) : std::min(bestSplit, seconds(start));
-            layerCount = split.size();
-        } else {
-            layerCount = layers.size();
         }
         runCount = 0;
         lines = 0;
@@ -187,6 +206,8 @@ int main(int argc, char** argv) {
                 megabytes / (bestRead + bestEstimate));
     if (!marked)
         std::printf("split:     %.3f s\n", bestSplit);
+    std::printf("whole:     %.3f s  %.0f MB/s (read, then %sestimate side by side)\n", bestWhole,
+                megabytes / bestWhole, marked ? "" : "split and ");
     std::printf("peak:      %.0f MiB (%.0f MiB before reading), %.2f x the file size\n", peak,
                 startMiB, peak * 1048576.0 / double(bytes));
     std::printf("estimate:  %.2f min, filament %.3f m right, %.3f m left\n", minutes, filament[0],
