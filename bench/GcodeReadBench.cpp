@@ -5,8 +5,11 @@
 // splitter cuts into layers and the estimate plans as a whole. With
 // --relative the same job is written with relative extrusion (M83), as many
 // other slicers write it; its filament and time must match the absolute job's.
+// With --preview it reads the job once and builds the preview model's layers
+// (the OpenGL 3.3 kind, whose buffers are made only when drawn), and tells
+// the process's peak memory against the file size.
 // Run on an optimised build:
-//   build/release/bench/GcodeReadBench [--unmarked] [--relative]
+//   build/release/bench/GcodeReadBench [--unmarked] [--relative] [--preview]
 //
 // The whole figure is the read followed by the estimate and the split side
 // by side, as the preview model does them; an unmarked job is one run, which
@@ -21,6 +24,7 @@
 #include "gcode/src/GcodeParser.h"
 #include "gcode/src/SplitGcodeCmdLayer.h"
 #include "gcode/src/TimeConsume.h"
+#include "graph/src/GcodeModel.h"
 
 #include <unistd.h>
 
@@ -124,13 +128,42 @@ double continuousSeconds(const std::vector<graph::LayerCommand>& layers) {
     return double(planners[0].calculate()) + double(planners[1].calculate());
 }
 
+// Reads the job and builds the preview model's layers as a load does.
+int previewMemory(const std::string& path, long long bytes, double startMiB) {
+    std::vector<graph::LayerCommand> layers;
+    graph::GcodeParser parser;
+    auto start = std::chrono::steady_clock::now();
+    if (!parser.loadGcode(path, layers, nullptr, nullptr)) {
+        std::printf("load failed\n");
+        return 1;
+    }
+    const double read = seconds(start);
+    const double readMiB = bench::peakMegabytes();
+    start = std::chrono::steady_clock::now();
+    graph::GcodeModel model(path);
+    model.setRenderer(graph::GcodeLayer::R_BUFFER_3_3);
+    model.setCommands(layers, graph::GTimeParam(), true, 0.0f, 0.0f, 0.0f);
+    const double build = seconds(start);
+    std::remove(path.c_str());
+    const double peak = bench::peakMegabytes();
+    const double mib = double(bytes) / 1048576.0;
+    std::printf("job: %.1f MB, %d preview layers; read %.3f s, layers and estimate %.3f s\n",
+                double(bytes) / 1e6, model.layerCount(), read, build);
+    std::printf("peak after reading: %.0f MiB, %.2f x the file size\n", readMiB, readMiB / mib);
+    std::printf("peak with the preview's layers: %.0f MiB (%.0f MiB before reading), %.2f x the "
+                "file size\n",
+                peak, startMiB, peak / mib);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    bool marked = true, relative = false;
+    bool marked = true, relative = false, preview = false;
     for (int i = 1; i < argc; ++i) {
         marked = marked && std::strcmp(argv[i], "--unmarked") != 0;
         relative = relative || std::strcmp(argv[i], "--relative") == 0;
+        preview = preview || std::strcmp(argv[i], "--preview") == 0;
     }
     const std::string path = "/tmp/graph-gcode-bench-" + std::to_string(::getpid()) + ".gcode";
     const long long bytes = writeJob(path, marked, relative);
@@ -140,6 +173,8 @@ int main(int argc, char** argv) {
     }
     const double megabytes = double(bytes) / 1e6;
     const double startMiB = bench::peakMegabytes();
+    if (preview)
+        return previewMemory(path, bytes, startMiB);
 
     double bestRead = 1e9, bestEstimate = 1e9, bestSplit = 0, bestWhole = 1e9;
     size_t lines = 0, layerCount = 0, runCount = 0;
