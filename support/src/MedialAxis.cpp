@@ -142,23 +142,27 @@ double reachAlong(const std::vector<MedialAxis::GraphNode>& nodes,
 
 } // namespace
 
-// A sweep over the segments sorted by their smallest x, near-linear for
-// outlines.
+// A sweep along the longer side of the rings' box over the segments sorted by
+// where they start on it: near-linear for outlines and strips, whichever way
+// they run.
 bool MedialAxis::hasCrossingSegments(const Paths& rings) {
+    const AABB2i box = Polygon::aabb(rings);
+    const bool alongX = box.isEmpty() || box.maxX - box.minX >= box.maxY - box.minY;
     struct Seg {
         IntPoint a, b;
-        int64_t minX, maxX;
+        int64_t lo, hi; // extent along the sweep
     };
     std::vector<Seg> segs;
     for (const Path& ring : rings)
         for (size_t i = 0; i < ring.size(); ++i) {
             const IntPoint& a = ring[i];
             const IntPoint& b = ring[(i + 1) % ring.size()];
-            segs.push_back({a, b, std::min(a.X, b.X), std::max(a.X, b.X)});
+            const int64_t u = alongX ? a.X : a.Y, v = alongX ? b.X : b.Y;
+            segs.push_back({a, b, std::min(u, v), std::max(u, v)});
         }
-    std::sort(segs.begin(), segs.end(), [](const Seg& l, const Seg& r) { return l.minX < r.minX; });
+    std::sort(segs.begin(), segs.end(), [](const Seg& l, const Seg& r) { return l.lo < r.lo; });
     for (size_t i = 0; i < segs.size(); ++i)
-        for (size_t j = i + 1; j < segs.size() && segs[j].minX <= segs[i].maxX; ++j)
+        for (size_t j = i + 1; j < segs.size() && segs[j].lo <= segs[i].hi; ++j)
             if (badMeeting(segs[i].a, segs[i].b, segs[j].a, segs[j].b))
                 return true;
     return false;

@@ -161,6 +161,8 @@ TEST(MedialAxisTest, CleaningLeavesSoundInputAndRefusesCrossings) {
     } cases[] = {
         {"square", {rect(0, 0, 100, 100)}, false},
         {"bow tie", {{{0, 0}, {100, 100}, {100, 0}, {0, 100}}}, true},
+        {"tall bow tie", {{{0, 0}, {100, 10000}, {100, 0}, {0, 10000}}}, true},
+        {"tall strip", {rect(0, 0, 100, 10000)}, false},
         {"overlapping holes",
          {rect(0, 0, 100, 100), rect(20, 20, 60, 60, true), rect(40, 40, 80, 80, true)},
          true},
