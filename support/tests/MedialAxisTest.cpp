@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -176,6 +177,23 @@ TEST(MedialAxisTest, CleaningLeavesSoundInputAndRefusesCrossings) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.bad, MedialAxis::hasCrossingSegments(c.rings)) << c.what;
+}
+
+TEST(MedialAxisTest, RandomOutlinesGiveNoCrash) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int64_t> coordinate(-5000, 5000);
+    std::uniform_int_distribution<int> count(3, 12);
+    MedialAxis axis;
+    for (int i = 0; i < 200; ++i) {
+        Paths part(1 + i % 3);
+        for (Path& ring : part)
+            for (int k = count(random); k > 0; --k)
+                ring.emplace_back(coordinate(random), coordinate(random));
+        Paths out;
+        axis.construct(part, 1000, out);
+        for (const Path& line : out)
+            EXPECT_FALSE(line.empty());
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -274,6 +275,23 @@ TEST(SlicerTest, FacetsNamingMissingVerticesAreSkipped) {
     const SliceData slices = sliceMeshes({placed(cube, qxmesh::Matrix4::identity)});
     ASSERT_EQ(50u, slices.layers.size());
     expectSquare(slices.layers[3].models[0].polygons, 10.0, "with a bad face");
+}
+
+TEST(SlicerTest, ATriangleSoupSlicesWithoutHarm) {
+    // Unwelded, unoriented, overlapping triangles: open chains everywhere.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
+    std::uniform_real_distribution<float> height(0.0f, 10.0f);
+    auto soup = std::make_shared<qxmesh::Mesh>();
+    for (uint32_t i = 0; i < 3000; ++i) {
+        soup->vertices.emplace_back(coordinate(random), coordinate(random), height(random));
+        soup->indices.push_back(i);
+    }
+    const SliceData slices = sliceMeshes({placed(soup, qxmesh::Matrix4::identity)});
+    ASSERT_EQ(50u, slices.layers.size());
+    for (const auto& layer : slices.layers)
+        for (const Path& path : layer.models[0].polygons)
+            EXPECT_GE(path.size(), 3u);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -371,6 +372,38 @@ TEST(SupportLayoutTest, APointClearsTheAreasOfTheLayersAbove) {
         const bool big = i >= 2 && i <= 10, small = i >= 2 && i <= 6;
         EXPECT_NEAR(big ? 400 - 5.4 * 5.4 : 400, open, 0.01) << i;
         EXPECT_NEAR(small ? 400 - 4 : 400, island, 0.01) << i;
+    }
+}
+
+TEST(SupportLayoutTest, RandomSlicesGivePointsOnlyInsideTheirLayers) {
+    // Self-crossing random outlines, per layer and model, both ways of
+    // handling thin leftovers.
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int64_t> coordinate(-8000, 8000);
+    std::vector<std::vector<Paths>> layers(30);
+    for (auto& models : layers) {
+        models.resize(2);
+        for (Paths& polygons : models) {
+            polygons.resize(2);
+            for (Path& ring : polygons)
+                for (int k = 0; k < 7; ++k)
+                    ring.emplace_back(coordinate(random), coordinate(random));
+        }
+    }
+    const SliceData slices = slicesOf(layers);
+    for (bool thin : {true, false}) {
+        support::SupportParam param;
+        param.thinAreaSections = thin;
+        std::vector<SupportPath> paths;
+        SupportLayout().makeLayout(slices, param, {}, paths);
+        EXPECT_FALSE(paths.empty());
+        for (const auto& p : paths) {
+            ASSERT_EQ(1u, p.points.size());
+            EXPECT_GE(p.points[0].layer, 1);
+            EXPECT_LT(p.points[0].layer, 30);
+            EXPECT_LE(std::abs(p.points[0].x), 8000);
+            EXPECT_LE(std::abs(p.points[0].y), 8000);
+        }
     }
 }
 
