@@ -2,11 +2,11 @@
 
 #include "src/back/DataMgr.h"
 #include "src/back/PathMgr.h"
+#include "src/back/SliceProfileLoader.h"
 #include "src/back/Utils.h"
 
 #include "qxmesh/src/Log.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -593,27 +593,6 @@ auto& at(Map& map, const Key& key) {
     return it->second;
 }
 
-// Reading and writing edited expert profiles needs the profile file format,
-// which the program does not have yet: the built-in profiles are used as they
-// are, and a save says in the log that it was not made.
-bool overlayEditedProfile(const QString& path, SliceProfile&) {
-    if (QFileInfo::exists(path)) {
-        qxmesh::logText("Edited profile %s not read: profile files are not supported yet\n",
-                        qUtf8Printable(path));
-    }
-    return false;
-}
-
-bool saveEditedProfile(const QString& path, const SliceProfile&) {
-    qxmesh::logText("Edited profile %s not saved: profile files are not supported yet\n",
-                    qUtf8Printable(path));
-    return false;
-}
-
-} // namespace
-
-namespace {
-
 // Reads a choice group of each machine and nozzle into `out` over the
 // defaults.
 template <class Cfg, std::size_t N>
@@ -654,7 +633,9 @@ void ConfigMgr::initSliceExpertProfile() {
             auto add = [&](const QString& key, const SliceProfile& builtIn) {
                 SliceProfile& entry = profiles[key];
                 entry = builtIn;
-                overlayEditedProfile(profileFilePath(m.id, nozzle, key), entry);
+                // Without a file (or with one that cannot be read) the entry
+                // stays the built-in profile.
+                SliceProfileLoader::loadStdProfile(profileFilePath(m.id, nozzle, key), entry);
             };
             for (const DatProfile& p : solution->second.profiles) {
                 for (const DatNamedProfile& named : p.profiles) {
@@ -708,7 +689,7 @@ bool ConfigMgr::writeSliceExpert(int machineId, float nozzleSize) {
 
 bool ConfigMgr::writeSliceExpertProfile(int machineId, float nozzleSize, const QString& key) {
     const SliceProfile& profile = at(at(at(sliceExpertProfiles, machineId), nozzleSize), key);
-    return saveEditedProfile(profileFilePath(machineId, nozzleSize, key), profile);
+    return SliceProfileLoader::saveStdProfile(profileFilePath(machineId, nozzleSize, key), profile);
 }
 
 bool ConfigMgr::syncSliceSimple(int machineId, float nozzleSize) {
