@@ -105,8 +105,13 @@ ProfileFile::State ProfileFile::read(const QString& path,
 
 bool ProfileFile::update(const QString& path, const std::function<void(QSettings&)>& write) {
     QByteArray bytes;
-    if (readBytes(path, bytes, [](QSettings&) {}) == State::Refused) {
+    const State state = readBytes(path, bytes, [](QSettings&) {});
+    if (state == State::Refused) {
         return fail(path, "the file there is not a profile file");
+    }
+    // The rename would replace a file the user made read-only.
+    if (state == State::Read && !QFileInfo(path).isWritable()) {
+        return fail(path, "the file is read-only");
     }
     // The copy starts as the very bytes just checked (none for a new file);
     // one left by a crash is overwritten, and a folder in its place fails.
@@ -131,6 +136,9 @@ bool ProfileFile::update(const QString& path, const std::function<void(QSettings
             settings.sync();
             written = settings.status() == QSettings::NoError;
         }
+    }
+    if (written && state == State::Read) {
+        QFile::setPermissions(temp, QFile::permissions(path));
     }
     if (written) {
         // The settings writer closes the file without asking the disk to

@@ -256,9 +256,13 @@ TEST_F(ProfileFiles, MissingFileFailsTheStandardReaderOnly) {
 
 TEST_F(ProfileFiles, SavingKeepsForeignKeysAndAPresentBrimModeWins) {
     writeBytes(path("std"), "[General]\nbrimEnable=true\nlater=kept\n[Custom]\nprofileName=Mine\n");
+    const auto mine = QFile::ReadOwner | QFile::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path("std"), mine));
     SliceProfile p;
     p.brimMode = 2;
     ASSERT_TRUE(SliceProfileLoader::saveStdProfile(path("std"), p));
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFile::permissions(path("std")) & (mine | others), mine);
     const QMap<QString, QVariant> keys = keysOf(path("std"));
     EXPECT_EQ(keys.value("brimEnable"), QVariant("true"));
     EXPECT_EQ(keys.value("later"), QVariant("kept"));
