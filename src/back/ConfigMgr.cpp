@@ -1,6 +1,7 @@
 #include "src/back/ConfigMgr.h"
 
 #include "src/back/DataMgr.h"
+#include "src/back/MapAt.h"
 #include "src/back/PathMgr.h"
 #include "src/back/SliceProfileLoader.h"
 #include "src/back/Utils.h"
@@ -583,16 +584,6 @@ QString sliceGroup(const char* kind, int machineId, float nozzleSize) {
         .arg(ConfigRules::numberText(nozzleSize));
 }
 
-// A lookup that throws the ordered map's own exception for a missing key.
-template <class Map, class Key>
-auto& at(Map& map, const Key& key) {
-    auto it = map.find(key);
-    if (it == map.end()) {
-        throw std::out_of_range("map::at:  key not found");
-    }
-    return it->second;
-}
-
 // Reads a choice group of each machine and nozzle into `out` over the
 // defaults.
 template <class Cfg, std::size_t N>
@@ -652,43 +643,44 @@ void ConfigMgr::initSliceExpertProfile() {
 }
 
 CfgSliceSimple& ConfigMgr::cfgSliceSimple(int machineId, float nozzleSize) {
-    return at(at(instance()->sliceSimpleCfgs, machineId), nozzleSize);
+    return mapAt(mapAt(instance()->sliceSimpleCfgs, machineId), nozzleSize);
 }
 
 CfgSliceExpert& ConfigMgr::cfgSliceExpert(int machineId, float nozzleSize) {
-    return at(at(instance()->sliceExpertCfgs, machineId), nozzleSize);
+    return mapAt(mapAt(instance()->sliceExpertCfgs, machineId), nozzleSize);
 }
 
 SliceProfile& ConfigMgr::cfgSliceExpertProfile(int machineId, float nozzleSize, int materialId,
                                                float filamentSize, const QString& qualityName) {
-    return at(at(at(instance()->sliceExpertProfiles, machineId), nozzleSize),
-              sliceProfileKey(materialId, filamentSize, qualityName));
+    return mapAt(mapAt(mapAt(instance()->sliceExpertProfiles, machineId), nozzleSize),
+                 sliceProfileKey(materialId, filamentSize, qualityName));
 }
 
 SliceProfile& ConfigMgr::cfgSliceExpertProfile2(int machineId, float nozzleSize,
                                                 const int materialIds[2],
                                                 const float filamentSizes[2],
                                                 const QString& qualityName) {
-    return at(at(at(instance()->sliceExpertProfiles, machineId), nozzleSize),
-              sliceProfileKey(materialIds, filamentSizes, qualityName));
+    return mapAt(mapAt(mapAt(instance()->sliceExpertProfiles, machineId), nozzleSize),
+                 sliceProfileKey(materialIds, filamentSizes, qualityName));
 }
 
 bool ConfigMgr::writeSliceSimple(int machineId, float nozzleSize) {
-    const CfgSliceSimple& cfg = at(at(sliceSimpleCfgs, machineId), nozzleSize);
+    const CfgSliceSimple& cfg = mapAt(mapAt(sliceSimpleCfgs, machineId), nozzleSize);
     const QString group = sliceGroup("sliceSimple", machineId, nozzleSize);
     writeGroup(*settings, group, kSliceSimple, cfg);
     return flush(qPrintable(group));
 }
 
 bool ConfigMgr::writeSliceExpert(int machineId, float nozzleSize) {
-    const CfgSliceExpert& cfg = at(at(sliceExpertCfgs, machineId), nozzleSize);
+    const CfgSliceExpert& cfg = mapAt(mapAt(sliceExpertCfgs, machineId), nozzleSize);
     const QString group = sliceGroup("sliceExpert", machineId, nozzleSize);
     writeGroup(*settings, group, kSliceExpert, cfg);
     return flush(qPrintable(group));
 }
 
 bool ConfigMgr::writeSliceExpertProfile(int machineId, float nozzleSize, const QString& key) {
-    const SliceProfile& profile = at(at(at(sliceExpertProfiles, machineId), nozzleSize), key);
+    const SliceProfile& profile =
+        mapAt(mapAt(mapAt(sliceExpertProfiles, machineId), nozzleSize), key);
     return SliceProfileLoader::saveStdProfile(profileFilePath(machineId, nozzleSize, key), profile);
 }
 

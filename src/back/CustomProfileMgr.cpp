@@ -2,6 +2,7 @@
 
 #include "src/back/ConfigRules.h"
 #include "src/back/DataMgr.h"
+#include "src/back/MapAt.h"
 #include "src/back/PathMgr.h"
 #include "src/back/SliceProfileLoader.h"
 #include "src/back/Utils.h"
@@ -14,16 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-// A lookup that throws the ordered map's own exception for a missing key.
-template <class Map, class Key>
-auto& at(Map& map, const Key& key) {
-    auto it = map.find(key);
-    if (it == map.end()) {
-        throw std::out_of_range("map::at:  key not found");
-    }
-    return it->second;
-}
 
 bool samePath(const QString& a, const QString& b) {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
@@ -125,7 +116,8 @@ CustomProfileMgr::Result CustomProfileMgr::saveNewProfile(int machineId, float n
 CustomProfileMgr::Result CustomProfileMgr::saveProfile(int machineId, float nozzleSize,
                                                        const QString& name) {
     CustomProfileMgr* self = instance();
-    const CustomSliceProfile& profile = at(at(at(self->m_profiles, machineId), nozzleSize), name);
+    const CustomSliceProfile& profile =
+        mapAt(mapAt(mapAt(self->m_profiles, machineId), nozzleSize), name);
     const QString path = getProfileFileName(machineId, nozzleSize, name);
     if (self->heldByOther(machineId, nozzleSize, name, path)) {
         return Result::FileTaken;
@@ -140,8 +132,9 @@ CustomProfileMgr::Result CustomProfileMgr::saveProfileInfo(int machineId, float 
                                                            const QString& name,
                                                            const CustomSliceProfile& info) {
     CustomProfileMgr* self = instance();
-    CustomSliceProfile& profile = at(at(at(self->m_profiles, machineId), nozzleSize), name);
-    const QString& path = at(at(at(self->m_filePaths, machineId), nozzleSize), name);
+    CustomSliceProfile& profile =
+        mapAt(mapAt(mapAt(self->m_profiles, machineId), nozzleSize), name);
+    const QString& path = mapAt(mapAt(mapAt(self->m_filePaths, machineId), nozzleSize), name);
     profile.materialName0 = info.materialName0;
     profile.materialDensity0 = info.materialDensity0;
     profile.materialName1 = info.materialName1;
@@ -158,10 +151,10 @@ CustomProfileMgr::Result CustomProfileMgr::renameProfile(int machineId, float no
     }
     CustomProfileMgr* self = instance();
     // Both names are checked before anything changes.
-    std::map<QString, QString>& paths = at(at(self->m_filePaths, machineId), nozzleSize);
-    ProfileMap& profiles = at(at(self->m_profiles, machineId), nozzleSize);
-    const QString oldPath = at(paths, oldName);
-    at(profiles, oldName);
+    std::map<QString, QString>& paths = mapAt(mapAt(self->m_filePaths, machineId), nozzleSize);
+    ProfileMap& profiles = mapAt(mapAt(self->m_profiles, machineId), nozzleSize);
+    const QString oldPath = mapAt(paths, oldName);
+    mapAt(profiles, oldName);
     if (paths.count(newName) || profiles.count(newName)) {
         return Result::NameTaken;
     }
@@ -192,8 +185,8 @@ CustomProfileMgr::Result CustomProfileMgr::renameProfile(int machineId, float no
 
 void CustomProfileMgr::removeProfile(int machineId, float nozzleSize, const QString& name) {
     CustomProfileMgr* self = instance();
-    std::map<QString, QString>& paths = at(at(self->m_filePaths, machineId), nozzleSize);
-    ProfileMap& profiles = at(at(self->m_profiles, machineId), nozzleSize);
+    std::map<QString, QString>& paths = mapAt(mapAt(self->m_filePaths, machineId), nozzleSize);
+    ProfileMap& profiles = mapAt(mapAt(self->m_profiles, machineId), nozzleSize);
     if (auto it = paths.find(name); it != paths.end()) {
         QFile::remove(it->second);
         paths.erase(it);
