@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -25,15 +26,102 @@ bool isBinary(const QByteArray& bytes) {
     return false;
 }
 
-// The settings writer stores a float as "@Variant(" followed by its escaped
-// stream form, which starts with the type number 135. Any other type would
-// make the reader rebuild an object of the file's choosing (images, fonts,
-// nested maps), which no profile needs.
-bool holdsForeignVariant(const QByteArray& bytes) {
-    static const QByteArray kMark("@Variant(");
-    static const QByteArray kFloat("@Variant(\\0\\0\\0\\x87");
-    for (int at = bytes.indexOf(kMark); at >= 0; at = bytes.indexOf(kMark, at + 1)) {
-        if (bytes.mid(at, kFloat.size()) != kFloat) {
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The character the settings reader makes of the text at `i`, or none when
+// what stands there spells nothing (a quote, an escape it skips); `i` moves
+// past it. Hex and octal escapes spell any character, as the reader's do.
+std::optional<quint32> nextSpelled(const QByteArray& b, int& i) {
+    const int n = b.size();
+    const char c = b[i++];
+    if (c == '"') {
+        return std::nullopt;
+    }
+    if (c != '\\') {
+        return quint32(static_cast<unsigned char>(c));
+    }
+    if (i >= n) {
+        return std::nullopt;
+    }
+    const char e = b[i++];
+    if (e == 'x') {
+        quint32 v = 0;
+        while (i < n && hexValue(b[i]) >= 0) {
+            v = (v << 4) + quint32(hexValue(b[i++]));
+        }
+        return v & 0xffff;
+    }
+    if (e >= '0' && e <= '7') {
+        quint32 v = quint32(e - '0');
+        while (i < n && b[i] >= '0' && b[i] <= '7') {
+            v = (v << 3) + quint32(b[i++] - '0');
+        }
+        return v & 0xffff;
+    }
+    static const char kSimple[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
+                                      {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
+                                      {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    for (const auto& s : kSimple) {
+        if (e == s[0]) {
+            return quint32(static_cast<unsigned char>(s[1]));
+        }
+    }
+    return std::nullopt; // skipped, like a line continuation
+}
+
+// The settings reader rebuilds an object of any serialised type from a value
+// whose text, once unescaped, starts with "@Variant(": images, polygons and
+// lists sized by the file, some of which crash on a hostile count. Profiles
+// hold only the writer's own form of a float, "@Variant(\0\0\0\x87...", so
+// everything else that could spell the mark is refused: an escape spelling
+// "@", or a single "@" followed by "Variant(" in any spelling without the
+// float's literal header. A doubled "@@" is how the writer stores a text
+// that starts with "@", which the reader never rebuilds. Linear: each
+// look-ahead stops at the first character that does not fit.
+bool mayRebuildForeignType(const QByteArray& b) {
+    static const QByteArray kWord("Variant(");
+    static const QByteArray kFloat("Variant(\\0\\0\\0\\x87");
+    for (int i = 0; i < b.size();) {
+        const int at = i;
+        if (b[i] == '@' && i + 1 < b.size() && b[i + 1] == '@') {
+            i += 2;
+            continue;
+        }
+        const std::optional<quint32> ch = nextSpelled(b, i);
+        if (!ch || *ch != '@') {
+            continue;
+        }
+        if (b[at] != '@') {
+            return true;
+        }
+        int j = i;
+        int matched = 0;
+        while (j < b.size() && matched < kWord.size()) {
+            const std::optional<quint32> next = nextSpelled(b, j);
+            if (!next) {
+                continue;
+            }
+            if (*next != quint32(kWord[matched])) {
+                break;
+            }
+            ++matched;
+        }
+        if (matched < kWord.size()) {
+            continue;
+        }
+        const int end = i + kFloat.size();
+        if (b.mid(i, kFloat.size()) != kFloat || (end < b.size() && hexValue(b[end]) >= 0)) {
             return true;
         }
     }
@@ -66,7 +154,7 @@ ProfileFile::State look(const QString& path, QByteArray& bytes) {
     // than allowed to see it.
     bytes = file.read(ProfileFile::kMaxBytes + 1);
     if (bytes.size() > ProfileFile::kMaxBytes || file.error() != QFileDevice::NoError ||
-        isBinary(bytes) || holdsForeignVariant(bytes)) {
+        isBinary(bytes) || mayRebuildForeignType(bytes)) {
         return ProfileFile::State::Refused;
     }
     return ProfileFile::State::Read;

@@ -128,8 +128,16 @@ TEST_F(DamagedProfileFiles, NoiseFoldersAndHugeFilesAreRefusedWithNothingChanged
         {"10 MiB of noise", write(noise(10 * 1024 * 1024))},
         {"text beyond the size limit", write(manyKeys)},
         {"a NUL byte", write(textWithNul)},
-        {"a serialised string",
-         write("[General]\nlayerHeight=@Variant(\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)\n")},
+        // Serialised values of other types than the writer's float: the
+        // reader would rebuild them, and a polygon with a huge count crashes it.
+        {"a serialised polygon", write("x=@Variant(\\0\\0\\0G\\x7f\\xff\\xff\\xf0)\n")},
+        {"an escape spelling @", write("x=\\x40Variant(\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)\n")},
+        {"an octal @", write("x=\\100Variant(\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)\n")},
+        {"the mark spelled with escapes", write("x=@Var\\151ant(\\0\\0\\0G\\0)\n")},
+        {"the mark split by quotes", write("x=\"@\"Variant(\\0\\0\\0G\\0)\n")},
+        {"the mark after a skipped escape", write("x=@\\zVariant(\\0\\0\\0G\\0)\n")},
+        {"a float header running on", write("x=@Variant(\\0\\0\\0\\x87a)\n")},
+        {"a list element", write("x=a, @Variant(\\0\\0\\0G\\0)\n")},
         {"a malformed section", write("[General\nlayerHeight=0.3\n")},
         {"a folder", dir.path()},
     };

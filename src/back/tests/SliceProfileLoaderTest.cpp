@@ -279,7 +279,7 @@ TEST_F(ProfileFiles, CustomProfilesComeBackWhole) {
     CustomSliceProfile c;
     static_cast<SliceProfile&>(c) = shiftedProfile();
     c.materialName0 = QString::fromUtf8("Grün PETG «Ω» 材料");
-    c.materialName1 = "PLA, matte";
+    c.materialName1 = "@Variant(PLA), matte @home"; // texts the writer marks as texts
     c.materialDensity0 = 1.27f;
     c.materialDensity1 = 0.3f;
     ASSERT_TRUE(SliceProfileLoader::saveCustomProfile(path("c.cfg"), c, 34, 0.25f,
