@@ -20,7 +20,8 @@ struct SliceProfile;
 // A profile file is an INI file with the profile keys at the top level; a
 // custom profile file adds the group "Custom" naming its machine, nozzle,
 // name and materials. Files are checked before they are read (ProfileFile):
-// a folder, a file over 4 MiB or a binary one reads as an error. A save
+// a folder, a file over 4 MiB, a binary one, malformed INI or a serialised
+// value of a foreign type reads as an error, a file that cannot be read. A save
 // writes a copy and renames it over the file, so a failed save returns false
 // and leaves the old file whole; keys of the old file that a save does not
 // set (an older "brimEnable", the group "Custom") stay.

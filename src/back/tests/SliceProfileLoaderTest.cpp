@@ -50,6 +50,9 @@ TEST(SliceProfileLoader, ConvertsValuesWithoutComplaint) {
                                 "shellPrintOrder=2.0\n"
                                 "fillPattern=-3\n"
                                 "ExtruderTemp1=199\n"
+                                "chamberTemp=inf\n"
+                                "minSpeed=nan\n"
+                                "firstLayerMaxSpeed=-1e39\n"
                                 "[Other]\n"
                                 "travelSpeed=90\n");
     EXPECT_EQ(p.extruderTemp0, 215.0f);
@@ -59,7 +62,10 @@ TEST(SliceProfileLoader, ConvertsValuesWithoutComplaint) {
     EXPECT_EQ(p.shellPrintOrder, 0);
     EXPECT_EQ(p.fillPattern, -3);
     EXPECT_EQ(p.extruderTemp1, 210.0f); // keys are case-sensitive
-    EXPECT_EQ(p.travelSpeed, 90.0f);    // any section counts
+    EXPECT_EQ(p.chamberTemp, 30.0f);    // nothing non-finite enters a profile
+    EXPECT_EQ(p.minSpeed, 5.0f);
+    EXPECT_EQ(p.firstLayerMaxSpeed, 20.0f);
+    EXPECT_EQ(p.travelSpeed, 90.0f); // any section counts
 
     const struct {
         const char* text;
