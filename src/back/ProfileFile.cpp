@@ -160,6 +160,22 @@ ProfileFile::State look(const QString& path, QByteArray& bytes) {
     return ProfileFile::State::Read;
 }
 
+// The name of a new temporary file holding `bytes`. Without a usable
+// temporary folder the file at `path` itself is read rather than no profile
+// at all (QDir::tempPath() is empty when the folder it names is missing).
+QString privateCopy(QTemporaryFile& copy, const QByteArray& bytes, const QString& path) {
+    const QString folder = QDir::tempPath();
+    if (!folder.isEmpty()) {
+        copy.setFileTemplate(QDir(folder).filePath(QStringLiteral("profile-XXXXXX.ini")));
+        if (copy.open() && copy.write(bytes) == bytes.size() && copy.flush()) {
+            return copy.fileName();
+        }
+    }
+    qxmesh::logText("Profile %s read in place: no private copy can be made\n",
+                    qUtf8Printable(path));
+    return path;
+}
+
 // `read`, also handing out the bytes that were read.
 ProfileFile::State readBytes(const QString& path, QByteArray& bytes,
                              const std::function<void(QSettings&)>& readKeys) {
@@ -170,12 +186,8 @@ ProfileFile::State readBytes(const QString& path, QByteArray& bytes,
     }
     // A fresh name for every read, so the settings reader parses these very
     // bytes and reports their errors.
-    QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("profile-XXXXXX.ini")));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        qxmesh::logText("Profile %s not read: no private copy can be made\n", qUtf8Printable(path));
-        return State::Refused;
-    }
-    QSettings settings(copy.fileName(), QSettings::IniFormat);
+    QTemporaryFile copy;
+    QSettings settings(privateCopy(copy, bytes, path), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         return State::Refused;
     }
@@ -189,6 +201,12 @@ ProfileFile::State ProfileFile::read(const QString& path,
                                      const std::function<void(QSettings&)>& readKeys) {
     QByteArray bytes;
     return readBytes(path, bytes, readKeys);
+}
+
+void ProfileFile::readEmpty(const QString& path, const std::function<void(QSettings&)>& readKeys) {
+    QTemporaryFile copy;
+    QSettings settings(privateCopy(copy, QByteArray(), path), QSettings::IniFormat);
+    readKeys(settings);
 }
 
 bool ProfileFile::update(const QString& path, const std::function<void(QSettings&)>& write) {

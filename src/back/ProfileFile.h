@@ -32,6 +32,10 @@ enum class State {
 // serialised type a file names, so such values are refused.
 State read(const QString& path, const std::function<void(QSettings&)>& readKeys);
 
+// Hands settings without a key to `readKeys`, for readers that treat a
+// missing file at `path` as an empty one.
+void readEmpty(const QString& path, const std::function<void(QSettings&)>& readKeys);
+
 // Rewrites the settings file at `path` through a copy beside it ("<path>.tmp"):
 // the copy is opened as INI settings, `write` hands over the keys, the copy is
 // written, flushed to disk and renamed over the file. False, with the old

@@ -5,10 +5,8 @@
 #include "src/back/SliceProfileKeys.h"
 #include "src/back/SliceProfileLoader.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include <cassert>
 #include <cmath>
@@ -279,16 +277,10 @@ bool SliceProfileLoaderOld::loadProfile(const QString& path, SliceProfile& profi
     switch (ProfileFile::read(path, read)) {
     case ProfileFile::State::Refused:
         return false;
-    case ProfileFile::State::Missing: {
+    case ProfileFile::State::Missing:
         // No error of its own: it reads as a file without keys.
-        QTemporaryFile empty(QDir::temp().filePath(QStringLiteral("profile-XXXXXX.ini")));
-        if (!empty.open()) {
-            return false;
-        }
-        QSettings none(empty.fileName(), QSettings::IniFormat);
-        read(none);
+        ProfileFile::readEmpty(path, read);
         return true;
-    }
     case ProfileFile::State::Read:
         break;
     }

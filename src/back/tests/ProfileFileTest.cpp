@@ -219,3 +219,22 @@ TEST_F(DamagedProfileFiles, AMissingCustomGroupLeavesTheIdentityAlone) {
     EXPECT_EQ(r.custom.layerHeight, 0.3f);
     EXPECT_TRUE(r.custom.materialName0.isEmpty());
 }
+
+TEST_F(DamagedProfileFiles, WithoutATemporaryFolderFilesAreReadInPlace) {
+    const QString path = write("[General]\nlayerHeight=0.3\nrightTemp=199\n");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath("gone")));
+    const Reads r = readAll(path);
+    SliceProfile old;
+    int id = 0;
+    float nozzle = 0;
+    QString name;
+    const bool oldMissingOk =
+        SliceProfileLoaderOld::loadProfile(dir.filePath("none.qprofile"), old, id, nozzle, name);
+    qputenv("TMPDIR", tmp);
+    EXPECT_TRUE(r.plainOk && r.customOk && r.oldOk);
+    EXPECT_EQ(r.plain.layerHeight, 0.3f);
+    EXPECT_EQ(r.old.extruderTemp0, 199.0f);
+    EXPECT_TRUE(oldMissingOk);
+    EXPECT_EQ(name, "none");
+}
