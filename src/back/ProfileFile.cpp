@@ -133,10 +133,6 @@ bool fail(const QString& path, const char* why) {
     return false;
 }
 
-} // namespace
-
-namespace {
-
 // The file's bytes when it may be given to the settings reader at all.
 ProfileFile::State look(const QString& path, QByteArray& bytes) {
     const QFileInfo info(path);

@@ -10,7 +10,7 @@ class QString;
 // The disk side of the profile files: which files the settings reader may be
 // given, and how a file is replaced without ever leaving half of it behind.
 // Profile files come from the user's folder, from imports and from other
-// people, so every one is treated as hostile until it has passed `check`.
+// people, so every one is treated as hostile until `read` has looked at it.
 namespace ProfileFile {
 
 // The largest profile file read; a real one is some 10 KiB.
@@ -39,9 +39,9 @@ void readEmpty(const QString& path, const std::function<void(QSettings&)>& readK
 // Rewrites the settings file at `path` through a copy beside it ("<path>.tmp"):
 // the copy is opened as INI settings, `write` hands over the keys, the copy is
 // written, flushed to disk and renamed over the file. False, with the old
-// file untouched, when `read` refuses the old file, or the copy cannot be made
-// or written. Keys of the old file that
-// `write` does not set stay as they were.
+// file untouched, when `read` refuses the old file, the old file is read-only,
+// or the copy cannot be made or written. Keys of the old file that `write`
+// does not set stay as they were, and so do its permissions.
 bool update(const QString& path, const std::function<void(QSettings&)>& write);
 
 } // namespace ProfileFile
