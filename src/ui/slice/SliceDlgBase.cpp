@@ -1,5 +1,6 @@
 #include "src/ui/slice/SliceDlgBase.h"
 
+#include "src/back/CustomProfileMgr.h"
 #include "src/back/DataMgr.h"
 #include "src/back/SliceMaterialChoice.h"
 #include "src/back/SliceProfile.h"
@@ -164,10 +165,8 @@ void SliceDlgBase::updateMaterialCmb(QComboBox* cmb) {
             cmb->addItem(materialName(m.materialId), m.materialId);
         }
     }
-    // The user's custom profiles have no store in this build yet, so there is
-    // never one to offer; the entry and its handling stay ready for it.
-    const bool hasCustomProfiles = false;
-    if (m_customFlag && hasCustomProfiles) {
+    if (m_customFlag &&
+        !CustomProfileMgr::profileMap(UiStateMgr::instance()->machineId(), nozzleSize()).empty()) {
         cmb->addItem(customMaterialText(), kCustomMaterial);
     }
 }
@@ -247,7 +246,12 @@ void SliceDlgBase::setMaterialFilamentSizeValid(int index) {
 void SliceDlgBase::getCurrentDatNameProfiles(NameProfiles& out) const {
     const int m0 = materialOf(0);
     if (m0 == kCustomMaterial) {
-        return; // no custom profiles in this build (see updateMaterialCmb)
+        const auto& custom =
+            CustomProfileMgr::profileMap(UiStateMgr::instance()->machineId(), nozzleSize());
+        for (const auto& named : custom) {
+            out.emplace_back(&named.first, &named.second);
+        }
+        return;
     }
     const DatSolution* s = solutionOf(*UiStateMgr::instance()->machine(), nozzleSize());
     if (!s) {
@@ -311,9 +315,18 @@ void SliceDlgBase::warningUpdateKit(int materialId) {
 }
 
 bool SliceDlgBase::doSlice(SliceProfile& profile, const QString& customName) {
-    // Custom profiles have no store in this build, so no combo offers them.
-    Q_UNUSED(customName);
-    return SliceRequest::run(this, profile, materialChoice());
+    SliceMaterialChoice choice = materialChoice();
+    if (choice.materialId[0] == kCustomMaterial) {
+        // The custom profile's material names and densities go to the slicer.
+        const auto& custom =
+            CustomProfileMgr::profileMap(UiStateMgr::instance()->machineId(), nozzleSize());
+        const auto it = custom.find(customName);
+        if (it == custom.end()) {
+            throw std::out_of_range("invalid custom profile");
+        }
+        choice.customProfile = &it->second;
+    }
+    return SliceRequest::run(this, profile, choice);
 }
 
 bool SliceDlgBase::guarded(const std::function<void()>& body) {

@@ -79,7 +79,9 @@ protected:
 
     // The slice request: pre-slice questions, the slicer's job record and
     // the slicing task. The profile may come back adjusted by the answers.
-    // True when slicing has started.
+    // `customName` names the user's custom profile while the combos hold the
+    // custom entry (a name the user has no profile of throws
+    // std::out_of_range). True when slicing has started.
     bool doSlice(SliceProfile& profile, const QString& customName);
 
     // Runs `body` of a slot; a data-layer failure (an id or a record the

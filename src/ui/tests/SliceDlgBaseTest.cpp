@@ -10,6 +10,7 @@
 #include "tasks/SliceDocument.h"
 
 #include "src/back/ConfigMgr.h"
+#include "src/back/CustomProfileMgr.h"
 #include "src/back/DataMgr.h"
 #include "src/back/SliceMaterialChoice.h"
 #include "src/back/SliceProfile.h"
@@ -90,6 +91,16 @@ void mark(SliceProfile& p, const SliceProfileKey& k, int seed) {
         },
         k.member);
 }
+
+// The base as a dialog that may offer the custom-material entry, with its
+// operations open to the test.
+class CustomDlg : public SliceDlgBase {
+public:
+    CustomDlg() : SliceDlgBase(nullptr, true) { updateMaterialsFilamentSizes(); }
+    using SliceDlgBase::setMaterialFilamentSizeValid;
+    using SliceDlgBase::updateFilamentSizeCmb;
+    using SliceDlgBase::updateMaterialsFilamentSizes;
+};
 
 class SliceDlgBaseTest : public testing::Test {
 protected:
@@ -272,6 +283,44 @@ TEST_F(SliceDlgBaseTest, AMaterialTheTablesLackIsReportedAndTheDialogStaysUsable
     EXPECT_EQ(m_dlg->materialCmb(0)->currentText(), "PLA");
     EXPECT_EQ(m_dlg->qualityTab()->count(), 3);
     EXPECT_TRUE(m_dlg->sliceBtn()->isEnabled());
+}
+
+TEST_F(SliceDlgBaseTest, TheCustomEntryStandsForTheUsersProfilesOnBothSides) {
+    select(950, 0.4f);
+    const QString customText = "[" + text(TextId::DlgCustomMaterial) + "]";
+    {
+        CustomDlg none;
+        EXPECT_EQ(none.materialCmb(0)->findData(-2), -1); // no custom profile yet
+    }
+    CustomSliceProfile mine;
+    mine.layerHeight = 0.17f;
+    ASSERT_EQ(CustomProfileMgr::saveNewProfile(950, 0.4f, "Mine", mine),
+              CustomProfileMgr::Result::Done);
+
+    make(); // the simple dialog never offers it
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(m_dlg->materialCmb(side)->findData(-2), -1);
+    }
+
+    CustomDlg d;
+    for (int side = 0; side < 2; ++side) {
+        QComboBox* cmb = d.materialCmb(side);
+        ASSERT_EQ(cmb->count(), 4);
+        EXPECT_EQ(cmb->itemData(3).toInt(), -2);
+        EXPECT_EQ(cmb->itemText(3), customText);
+    }
+    Utils::setCmbCurrentData(*d.materialCmb(0), -2);
+    CustomDlg::updateFilamentSizeCmb(d.filamentSizeCmb(0), -2);
+    EXPECT_EQ(d.filamentSizeCmb(0)->currentData().toFloat(), 1.75f);
+    d.setMaterialFilamentSizeValid(0);
+    EXPECT_EQ(d.materialCmb(1)->currentData().toInt(), -2); // the other side follows
+
+    SliceDlgBase::NameProfiles profiles;
+    d.getCurrentDatNameProfiles(profiles);
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(*profiles[0].first, "Mine");
+    EXPECT_FLOAT_EQ(profiles[0].second->layerHeight, 0.17f);
+    CustomProfileMgr::removeProfile(950, 0.4f, "Mine");
 }
 
 } // namespace
