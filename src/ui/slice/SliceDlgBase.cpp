@@ -103,11 +103,16 @@ void SliceDlgBase::initialize() {
 }
 
 void SliceDlgBase::connectEvent() {
-    connect(m_nozzleSizeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
-        guarded([this] {
-            UiStateMgr::instance()->setNozzleSize(m_nozzleSizeCmb->currentData().toFloat(), this);
-        });
-    });
+    connect(m_nozzleSizeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) {
+                if (index < 0) {
+                    return; // no nozzle is not a nozzle size of 0 mm
+                }
+                guarded([this] {
+                    UiStateMgr::instance()->setNozzleSize(m_nozzleSizeCmb->currentData().toFloat(),
+                                                          this);
+                });
+            });
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
