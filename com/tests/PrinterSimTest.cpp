@@ -267,9 +267,8 @@ TEST(PrinterSim, TakesUploadDataAtTheChosenRate) {
     const std::string data = comtest::pattern(200 * 1024);
     comtest::writeFile(dir.file("paced.gx"), data);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(link.start_print(dir.file("paced.gx"), "0:/user/paced.gx", nullptr, nullptr, "",
-                               5000),
-              0);
+    ASSERT_EQ(
+        link.start_print(dir.file("paced.gx"), "0:/user/paced.gx", nullptr, nullptr, "", 5000), 0);
     // 200 KiB at 100 KiB/s; the kernel's buffers may take a little of it early.
     EXPECT_GE(comtest::msSince(start), 1500);
     EXPECT_EQ(sim.state().files.at("0:/user/paced.gx").data, data);

@@ -4,6 +4,7 @@
 #include "src/printer/ComCmds.h"
 #include "src/printer/ComLoopCounter.h"
 #include "src/printer/ComReconnect.h"
+#include "src/printer/ComStartPrint.h"
 
 #include "src/back/PathMgr.h"
 #include "src/back/TextMgr.h"
@@ -250,6 +251,8 @@ int ComConnection::disposeRet(ComCmd* cmd, ComRet* ret) {
         emit getFileInfoDone(*fileInfo);
     } else if (dynamic_cast<ComPausePrint*>(cmd)) {
         emit pausePrintDone(*ret);
+    } else if (dynamic_cast<ComStartPrint*>(cmd)) {
+        emit sendGcodeDone(*ret);
     } else if (ret->code == 0) {
         if (auto* r = dynamic_cast<ComExtruderDist*>(ret))
             emit extruderDistUpdated(*r);

@@ -1,5 +1,7 @@
 #include "support/PrinterTestSupport.h"
 
+#include "src/printer/MultiComMgr.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -154,6 +156,49 @@ QStringList ConnectionLog::ends() const {
             out << e;
     }
     return out;
+}
+
+ManagerLog::ManagerLog(MultiComMgr& m) {
+    auto add = [this](const QString& e) { events << e; };
+    connect(&m, &MultiComMgr::connectFinished, this, [add](int id, bool ok, bool occupied) {
+        add(QString("connectFinished(%1,%2,%3)").arg(id).arg(int(ok)).arg(int(occupied)));
+    });
+    connect(&m, &MultiComMgr::connectionError, this, [add](int id, const QString& msg) {
+        add(QString("connectionError(%1,%2)").arg(id).arg(msg));
+    });
+    connect(&m, &MultiComMgr::connectStateChanged, this, [add](int id, bool on) {
+        add(QString("connectStateChanged(%1,%2)").arg(id).arg(int(on)));
+    });
+    connect(&m, &MultiComMgr::currentConnectionChanged, this,
+            [add](int id) { add(QString("currentConnectionChanged(%1)").arg(id)); });
+    connect(&m, &MultiComMgr::disconnectFinished, this,
+            [add](int id) { add(QString("disconnectFinished(%1)").arg(id)); });
+    connect(&m, &MultiComMgr::sendGcodeDone, this, [add](int id, const ComRet& r) {
+        add(QString("sendGcodeDone(%1,%2)").arg(id).arg(r.code));
+    });
+    connect(&m, &MultiComMgr::pausePrintDone, this, [add](int id, const ComRet& r) {
+        add(QString("pausePrintDone(%1,%2)").arg(id).arg(r.code));
+    });
+    const struct {
+        void (MultiComMgr::*withId)(int);
+        void (MultiComMgr::*current)();
+        const char* name;
+    } updates[] = {
+        {&MultiComMgr::datExtruderDistUpdated, &MultiComMgr::datExtruderDistUpdatedCurrent,
+         "datExtruderDistUpdated"},
+        {&MultiComMgr::datInfoUpdated, &MultiComMgr::datInfoUpdatedCurrent, "datInfoUpdated"},
+        {&MultiComMgr::datPosUpdated, &MultiComMgr::datPosUpdatedCurrent, "datPosUpdated"},
+        {&MultiComMgr::datPrintInfoUpdated, &MultiComMgr::datPrintInfoUpdatedCurrent,
+         "datPrintInfoUpdated"},
+        {&MultiComMgr::datStatusUpdated, &MultiComMgr::datStatusUpdatedCurrent, "datStatusUpdated"},
+        {&MultiComMgr::datTempUpdated, &MultiComMgr::datTempUpdatedCurrent, "datTempUpdated"},
+    };
+    for (const auto& u : updates) {
+        const QString name = u.name;
+        connect(&m, u.withId, this,
+                [add, name](int id) { add(QString("%1(%2)").arg(name).arg(id)); });
+        connect(&m, u.current, this, [add, name] { add(name + "Current"); });
+    }
 }
 
 } // namespace printertest

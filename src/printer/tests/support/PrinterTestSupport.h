@@ -2,6 +2,8 @@
 
 #include "src/printer/ComConnection.h"
 
+class MultiComMgr;
+
 #include "com/sim/PrinterSim.h"
 
 #include <QObject>
@@ -50,6 +52,15 @@ public:
     int count(const QString& event) const { return events.count(event); }
     // The events from the first connectFinished on that are not updates.
     QStringList ends() const;
+};
+
+// The manager's signals, one text each: "connectStateChanged(0,1)",
+// "datStatusUpdated(2)", "datStatusUpdatedCurrent", "sendGcodeDone(1,15)".
+class ManagerLog : public QObject {
+public:
+    explicit ManagerLog(MultiComMgr& mgr);
+    QStringList events;
+    bool has(const QString& event) const { return events.contains(event); }
 };
 
 } // namespace printertest
