@@ -109,9 +109,16 @@ TEST_F(MultiComMgrTest, IdsCurrentPrinterAndLookups) {
     ASSERT_TRUE(waitReady({1, 2, 3}));
 
     EXPECT_FALSE(mgr->isCloseAll());
-    EXPECT_TRUE(mgr->closeAllConnection());
+    EXPECT_TRUE(mgr->closeConnection(1));
+    EXPECT_FALSE(mgr->isCloseAll());
+    // Shutdown: every thread has ended when exit returns; the connections are
+    // forgotten only as their last signals arrive.
+    mgr->exit(3000);
     EXPECT_TRUE(mgr->isCloseAll());
+    EXPECT_EQ(mgr->getConnectionCnt(), 3);
     ASSERT_TRUE(waitFor([&] { return mgr->getConnectionCnt() == 0; }, 8000));
+    for (auto& net : nets)
+        EXPECT_EQ(net.count("~M602"), net.port == nets[0].port ? 2 : 1);
     EXPECT_FALSE(mgr->closeAllConnection());
     EXPECT_TRUE(mgr->isCloseAll());
 }

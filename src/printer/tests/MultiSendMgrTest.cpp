@@ -114,7 +114,11 @@ protected:
 };
 
 TEST_F(MultiSendMgrTest, SevenPrintersFiveAtOnceTheRestInListOrder) {
-    auto nets = sims(7);
+    // The first five finish a quarter of a second apart, so each free slot is
+    // seen on its own.
+    std::vector<std::unique_ptr<NetSim>> nets;
+    for (long long kib : {400, 300, 240, 200, 170, 400, 400})
+        nets.push_back(std::make_unique<NetSim>(pacedOptions(kib * 1024)));
     const std::vector<int> ids = openAll(nets);
     ManagerLog log(*mgr);
     ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
@@ -201,27 +205,45 @@ TEST_F(MultiSendMgrTest, OnlyReadyPrintersOfTheChosenMachineAreSent) {
     EXPECT_EQ(nets[1]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath), 0);
 }
 
-TEST_F(MultiSendMgrTest, FailuresAndBusyPrintersDoNotStopTheBatch) {
+TEST_F(MultiSendMgrTest, AFailedUploadStartsTheNextReadyWaitingPrinter) {
     auto nets = sims(7, 60 * 1024); // five seconds an upload
     const std::vector<int> ids = openAll(nets);
-    ManagerLog log(*mgr);
     ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
-    // The sixth becomes busy before its turn, the seventh goes away while waiting.
+    // The sixth becomes busy before its turn; the first goes away during its upload.
     nets[5]->sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Busy; });
-    nets[6]->sim.stop();
-    ASSERT_TRUE(
-        waitFor([&] { return log.has(QString("connectStateChanged(%1,0)").arg(ids[6])); }, 10000));
     ASSERT_TRUE(waitFor([&] { return mgr->dat(ids[5]).status.state == ComStateBusy; }, 5000));
     ASSERT_TRUE(send->isBusy()) << "the uploads take longer than this";
-    // The first goes away during its upload.
     nets[0]->sim.stop();
     ASSERT_TRUE(waitDone(20000));
-    EXPECT_EQ(results[0].failed, set({ids[0], ids[6]}));
+    EXPECT_EQ(results[0].failed, set({ids[0]}));
     EXPECT_EQ(results[0].skipped, set({ids[5]}));
-    EXPECT_EQ(results[0].succeeded, set({ids[1], ids[2], ids[3], ids[4]}));
+    EXPECT_EQ(results[0].succeeded, set({ids[1], ids[2], ids[3], ids[4], ids[6]}));
     EXPECT_EQ(nets[5]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(MultiSendMgrTest, AWaitingPrinterThatGoesAwayFailsWithoutStartingAnother) {
+    auto nets = sims(6, 60 * 1024);
+    const std::vector<int> ids = openAll(nets);
+    ManagerLog log(*mgr);
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
+    const QString m28 = "~M28 " + QString::number(jobData.size()) + " " + kPrinterPath;
+    auto uploads = [&] {
+        int n = 0;
+        for (auto& net : nets)
+            n += net->count(m28);
+        return n;
+    };
+    nets[5]->sim.stop();
+    ASSERT_TRUE(
+        waitFor([&] { return log.has(QString("connectStateChanged(%1,0)").arg(ids[5])); }, 10000));
+    ASSERT_TRUE(send->isBusy()) << "the uploads take longer than this";
+    EXPECT_EQ(uploads(), 5);
+    ASSERT_TRUE(waitDone(20000));
+    EXPECT_EQ(results[0].failed, set({ids[5]}));
+    EXPECT_EQ(results[0].succeeded, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
+    EXPECT_EQ(uploads(), 5);
 }
 
 TEST_F(MultiSendMgrTest, AbortingTheBatchCancelsRunningAndDropsWaitingUploads) {
