@@ -16,8 +16,9 @@ class MultiComMgr;
 #include <vector>
 
 // Every test program of the printer library runs with its own home and
-// temporary folders (made before main, removed at exit), so connection logs and
-// settings never reach the real ones, and with one QCoreApplication.
+// temporary folders (the back end's test folders, made before main), so
+// connection logs and settings never reach the real ones, and with one
+// QCoreApplication.
 namespace printertest {
 
 void ensureCoreApp();
