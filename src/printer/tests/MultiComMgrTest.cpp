@@ -4,6 +4,9 @@
 
 #include "src/printer/ComReconnect.h"
 
+#include "com/sim/FakeUsb.h"
+#include "com/src/ComFact.h"
+
 #include "support/PrinterTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +34,7 @@ protected:
         MultiComMgr::resetForTests(); // ends and waits for every connection
         QCoreApplication::processEvents();
         ComConnection::setTiming(ComConnectionTiming());
+        ComConnection::setUsbApi(nullptr);
     }
     bool waitReady(const std::vector<int>& ids) {
         return waitFor(
@@ -187,6 +191,43 @@ TEST_F(MultiComMgrTest, ConnectionErrorsNameThePrinter) {
         waitFor([&] { return log.has(QString("connectStateChanged(%1,0)").arg(id)); }, 30000));
     EXPECT_TRUE(
         log.has(QString("connectionError(%1,Lab - (IP: 127.0.0.1) Network error!)").arg(id)));
+}
+
+TEST_F(MultiComMgrTest, UsbPrintersAreKnownByBusAndAddress) {
+    NetSim net;
+    net.sim.update([](comsim::PrinterState& s) { s.name = "Bench"; });
+    comsim::FakeUsb bus;
+    comsim::FakeUsbDevice dev;
+    dev.bus = 3;
+    dev.address = 9;
+    dev.vid = com::usb_vid_maker;
+    dev.pid = com::vk240::product_id;
+    dev.manufacturer = "Quovin";
+    dev.product = "VK240 \xE9"; // bytes of the device, read as Latin-1
+    dev.serial = "QV240A000001";
+    dev.sim = &net.sim;
+    bus.add(dev);
+    std::vector<com::usb_dev> found;
+    ASSERT_EQ(com::ComFact(bus).list_dev(found), 0);
+    ASSERT_EQ(found.size(), 1u);
+    ComConnection::setUsbApi(&bus);
+
+    const int id = mgr->openConnection(found[0]);
+    ASSERT_TRUE(waitReady({id}));
+    EXPECT_EQ(mgr->getConnectionDescription(id),
+              QString::fromUtf8("Bench - (USB: VK240 \xC3\xA9)"));
+    com::usb_dev same{};
+    same.bus = 3;
+    same.address = 9; // nothing else compared
+    EXPECT_TRUE(mgr->isConnected(same));
+    same.address = 8;
+    EXPECT_FALSE(mgr->isConnected(same));
+    ComConnectionInfo info;
+    ASSERT_TRUE(mgr->getConnectionInfo(id, info));
+    EXPECT_TRUE(info.isUsb);
+    EXPECT_EQ(info.port, 0);
+    mgr->closeConnection(id);
+    ASSERT_TRUE(waitFor([&] { return mgr->getConnectionCnt() == 0; }, 5000));
 }
 
 } // namespace
