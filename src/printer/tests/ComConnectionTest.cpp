@@ -3,6 +3,7 @@
 #include "src/printer/ComConnection.h"
 
 #include "src/printer/ComCmds.h"
+#include "src/printer/ComReconnect.h"
 
 #include "src/back/PathMgr.h"
 
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <atomic>
 #include <csignal>
@@ -87,8 +89,9 @@ TEST_F(ComConnectionTest, ConnectsWithFirstQueriesPollsAndReleasesOnDisconnect) 
     EXPECT_EQ(releasedAtEnd.load(), 1) << "the printer is released before the end is told";
 
     // No transport any more: refused, and destroyed.
-    auto* late = new ComGetTemp;
+    QPointer<ComReconnect> late = new ComReconnect(1);
     EXPECT_FALSE(c.putCmd(late, 3, false));
+    EXPECT_TRUE(late.isNull());
     EXPECT_FALSE(c.abortStartPrint());
     c.getProtocolVersion(version);
     EXPECT_TRUE(version.isEmpty());
