@@ -74,28 +74,29 @@ QString md5Of(const QString& path) {
     return QString::fromLatin1(hash.result().toHex());
 }
 
-} // namespace
-
-void ComUtils::listDev(std::vector<com::usb_dev>& devs) {
-    std::lock_guard<std::mutex> lock(m_listLock);
-    std::vector<com::usb_dev> found;
+// The devices of one kind the factory finds whose product id (a network
+// printer's model code) belongs to a known machine, in the factory's order.
+template <class Dev>
+void listKnown(std::vector<Dev>& devs) {
+    std::vector<Dev> found;
     factory().list_dev(found);
     devs.clear();
-    for (const com::usb_dev& dev : found) {
-        if (isKnownPid(dev.pid))
+    for (const Dev& dev : found) {
+        if (ComUtils::isKnownPid(dev.pid))
             devs.push_back(dev);
     }
 }
 
+} // namespace
+
+void ComUtils::listDev(std::vector<com::usb_dev>& devs) {
+    std::lock_guard<std::mutex> lock(m_listLock);
+    listKnown(devs);
+}
+
 void ComUtils::listDev(std::vector<com::wifi_dev>& devs) {
     std::lock_guard<std::mutex> lock(m_listLock);
-    std::vector<com::wifi_dev> found;
-    factory().list_dev(found);
-    devs.clear();
-    for (const com::wifi_dev& dev : found) {
-        if (isKnownPid(dev.pid))
-            devs.push_back(dev);
-    }
+    listKnown(devs);
 }
 
 void ComUtils::listDev(std::vector<com::serial_dev>& devs) {
