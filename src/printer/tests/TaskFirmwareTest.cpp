@@ -112,20 +112,22 @@ TEST_F(TaskFirmwareTest, FlashesWithAvrdudeAndJudgesItsRun) {
         const char* plan;
         bool succeeds;
         int marks;
-        long long most_ms; // the run ends well before the plan's sleep
+        long long least_ms; // a hang is given its silence limit
+        long long most_ms;  // the run ends well before the plan's sleep
     } cases[] = {
         {"bars in pieces",
-         "marks 30; sleep 0.3; marks 20; sleep 0.3; marks 50; sleep 0.3; marks 50", true, 150,
+         "marks 30; sleep 0.3; marks 20; sleep 0.3; marks 50; sleep 0.3; marks 50", true, 150, 0,
          5000},
-        {"more marks than three bars", "marks 200", true, 200, 5000},
-        {"failing exit status", "marks 150; exit 1", false, 150, 5000},
-        {"too few marks", "marks 99", false, 99, 5000},
-        {"time-out before the write", "marks 50; echo ' timeout'; exec sleep 30", false, 50, 5000},
+        {"more marks than three bars", "marks 200", true, 200, 0, 5000},
+        {"failing exit status", "marks 150; exit 1", false, 150, 0, 5000},
+        {"too few marks", "marks 99", false, 99, 0, 5000},
+        {"time-out before the write", "marks 50; echo ' timeout'; exec sleep 30", false, 50, 0,
+         5000},
         {"time-out while verifying", "marks 120; sleep 0.3; echo 'avrdude: timeout'; exec sleep 30",
-         false, 120, 5000},
+         false, 120, 0, 5000},
         {"time-out split across reads",
-         "marks 120; printf time; sleep 0.5; echo out; exec sleep 30", false, 120, 5000},
-        {"hang", "marks 10; exec sleep 30", false, 10, 6000},
+         "marks 120; printf time; sleep 0.5; echo out; exec sleep 30", false, 120, 0, 5000},
+        {"hang", "marks 10; exec sleep 30", false, 10, 1500, 6000},
     };
     const QString file = QString::fromStdString(dir.file("fw.hex"));
     TaskFirmware task;
@@ -135,6 +137,7 @@ TEST_F(TaskFirmwareTest, FlashesWithAvrdudeAndJudgesItsRun) {
         writeText(g_app.file("plan.sh"), c.plan);
         task.setArgs(file, 0xBD, QStringLiteral("/dev/ttyACM0"));
         const Outcome out = runTask(task);
+        EXPECT_GE(out.ms, c.least_ms);
         EXPECT_LT(out.ms, c.most_ms);
         EXPECT_EQ(task.marks(), c.marks);
         ASSERT_FALSE(out.statuses.empty());
