@@ -22,6 +22,8 @@
 #include <QFile>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,6 +160,28 @@ TEST_F(TaskFirmwareTest, FlashesWithAvrdudeAndJudgesItsRun) {
     EXPECT_EQ(fakeArgs(),
               (QStringList{"-C" + g_app.file("avrdude.conf"), "-cstk500v2", "-P/dev/ttyACM0",
                            "-b57600", "-D", "-Uflash:w:" + file + ":i", "-pm2560"}));
+}
+
+// The system's avrdude on a port where no boot loader answers reports time-outs
+// and would go on for minutes; the task stops it at the first.
+TEST_F(TaskFirmwareTest, StopsTheSystemsAvrdudeOnASilentPort) {
+    QFile::remove(g_app.file("avrdude"));
+    if (TaskFirmware::findAvrdude(g_app.root).program.isEmpty())
+        GTEST_SKIP() << "avrdude is not installed";
+    const int board = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(board, 0);
+    ASSERT_EQ(grantpt(board), 0);
+    ASSERT_EQ(unlockpt(board), 0);
+    const QString port = QString::fromLocal8Bit(ptsname(board));
+    comtest::writeFile(dir.file("fw.hex"), ":00000001FF\n");
+
+    TaskFirmware task;
+    task.setArgs(QString::fromStdString(dir.file("fw.hex")), 0xBD, port);
+    const Outcome out = runTask(task);
+    ::close(board);
+    EXPECT_LT(out.ms, 20000);
+    ASSERT_EQ(out.errors.size(), 1u);
+    EXPECT_EQ(out.errors[0].text, kWentWrong);
 }
 
 TEST_F(TaskFirmwareTest, FindsAvrdudeInTheApplicationFolderOrOnThePath) {
