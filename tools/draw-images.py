@@ -4,7 +4,8 @@ boxes, radio buttons, spin-box buttons, the slider handle) as PNG files, and
 in the sub-folder overlay/ those of the panels over the 3-D view (slice
 button, view and rotate buttons, the G-code panels' check boxes and spin-box
 arrows), in gcodepanels/ the strips of the G-code info and text panels, and
-in menu/ the menu entries' icons and the window's logo.
+in menu/ the menu entries' icons and the window's logo, and in printer/ the
+connect dialog's pictures.
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -414,13 +415,34 @@ def menu_icons():
         (polyline([(16, 16), (16, 26)], 1.2), hexcol("#4a5668"))])
 
 
+def printer_pictures():
+    # The connect dialog's rescan arrow (32 x 32), a row's connect button, a
+    # round arrow into a plug (28 x 28), and the printer model's picture.
+    states = {"": ACCENT, "Hover": HOVER, "Press": PRESS, "Disable": DISABLED}
+    for state, colour in states.items():
+        yield "refresh" + state, render(32, 32, [
+            (arc(16, 16, 10, 2.4, 40, 340), hexcol(colour)),
+            (polygon([(22.5, 4.5), (27.5, 12.5), (18.5, 12.5)]), hexcol(colour))])
+        yield "connect-more" + state, render(28, 28, [
+            (circle(14, 14, 13), hexcol(colour)),
+            (polyline([(8, 14), (19, 14)], 2.2), WHITE),
+            (polyline([(14.5, 9), (19.5, 14), (14.5, 19)], 2.2), WHITE)])
+    yield "mac-pellomar7x", render(48, 48, [
+        (rrect(6, 4, 42, 44, 4), hexcol("#4a5668")),
+        (rrect(10, 8, 38, 34, 2), hexcol("#e9edf2")),
+        (rrect(14, 27, 34, 30, 1), hexcol(ACCENT)),
+        (polyline([(24, 12), (24, 22)], 2.0), hexcol("#4a5668")),
+        (rrect(10, 37, 38, 40, 1), hexcol("#c4c8cf"))])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
               os.path.join(out, "overlay"): (slice_buttons, view_buttons, rotate_buttons,
                                              gcode_controls, bar_buttons, cut_buttons),
               os.path.join(out, "gcodepanels"): (gcode_panel_buttons,),
-              os.path.join(out, "menu"): (menu_icons,)}
+              os.path.join(out, "menu"): (menu_icons,),
+              os.path.join(out, "printer"): (printer_pictures,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:

@@ -44,8 +44,6 @@ const Row kRows[] = {
     {MissingFeature::OverhangThreshold,
      "Setting the overhang threshold is not available in this build."},
     {MissingFeature::About, "The about box is not available in this build."},
-    // The multi-printer window.
-    {MissingFeature::MultiMachineControl, "Multi-machine control is not available in this build."},
     // The printer control panel.
     {MissingFeature::ControlPanel, "The printer control panel is not available in this build."},
     // Printer dialogs of the Tools menu.
@@ -53,9 +51,6 @@ const Row kRows[] = {
     {MissingFeature::ResetMotherboard, "Resetting the motherboard is not available in this build."},
     {MissingFeature::OnBoardPreferences, "On-board preferences are not available in this build."},
     {MissingFeature::MachineInformation, "Machine information is not available in this build."},
-    // Connecting to a printer and starting a print from the window.
-    {MissingFeature::Connect, "Connecting to a printer is not available in this build."},
-    {MissingFeature::Print, "Printing is not available in this build."},
     // Feedback by mail.
     {MissingFeature::Feedback, "Sending feedback is not available in this build."},
 };

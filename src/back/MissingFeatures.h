@@ -31,14 +31,14 @@ enum class MissingFeature {
     Preferences,
     OverhangThreshold,
     About,
-    MultiMachineControl,
+    MultiMachineControl, // row gone: a printer list stands in
     ControlPanel,
     UpdateFirmware,
     ResetMotherboard,
     OnBoardPreferences,
     MachineInformation,
-    Connect,
-    Print,
+    Connect, // row gone
+    Print,   // row gone
     Feedback,
 };
 

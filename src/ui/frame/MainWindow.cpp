@@ -13,12 +13,15 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/printer/MultiComMgr.h"
+#include "src/printer/MultiSendMgr.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
 #include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MenuRules.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/printer/ConnectMenus.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/GraphicsView.h"
 
@@ -268,11 +271,14 @@ void MainWindow::setupPrintMenu() {
     m_printMenu->addAction(m_connectAct);
     m_printMenu->addAction(m_disconnectAllAct);
     m_printMenu->addAction(m_recentConnAct);
-    // Connections come with the printer connection work; until then each
-    // entry says so, and "Disconnect All Connection" stays off (no connection).
-    tellWhenTriggered(m_connectAct, MissingFeature::Connect);
-    tellWhenTriggered(m_disconnectAllAct, MissingFeature::Connect);
-    tellWhenTriggered(m_recentConnAct, MissingFeature::Connect);
+    ConnectMenus::setup(this, m_connectAct, m_disconnectAllAct, m_recentConnAct, m_multiCtrlAct);
+    MultiComMgr* com = MultiComMgr::instance();
+    connect(com, &MultiComMgr::connectStateChanged, this, &MainWindow::updateConnectEnabled);
+    connect(com, &MultiComMgr::disconnectFinished, this, &MainWindow::updateConnectEnabled);
+    connect(com, &MultiComMgr::connectFinished, this, &MainWindow::updateConnectEnabled);
+    MultiSendMgr* send = MultiSendMgr::instance();
+    connect(send, &MultiSendMgr::sendMultiGcodeStart, this, &MainWindow::updateConnectEnabled);
+    connect(send, &MultiSendMgr::sendMultiGcodeDone, this, &MainWindow::updateConnectEnabled);
 }
 
 void MainWindow::setupViewMenu() {
@@ -327,7 +333,6 @@ void MainWindow::setupToolsMenu() {
     m_toolsMenu->addAction(m_resetBoardAct);
     m_toolsMenu->addAction(m_boardPrefAct);
     m_toolsMenu->addAction(m_machineInfoAct);
-    tellWhenTriggered(m_multiCtrlAct, MissingFeature::MultiMachineControl);
     tellWhenTriggered(m_ctrlPanelAct, MissingFeature::ControlPanel);
     tellWhenTriggered(m_firmwareAct, MissingFeature::UpdateFirmware);
     tellWhenTriggered(m_resetBoardAct, MissingFeature::ResetMotherboard);
@@ -420,8 +425,6 @@ void MainWindow::translate() {
 
 void MainWindow::connectEvent() {
     connect(m_aid, &MainWndAid::editPrimeTower, this, &MainWindow::onEditPrimeTower);
-    connect(m_aid, &MainWndAid::execMultiCtrl, this,
-            [this] { MsgBox::tellMissing(this, MissingFeature::MultiMachineControl); });
     connect(m_aid, &MainWndAid::execSlice, this, &MainWindow::onExecSlice);
 
     GraphMgr* graph = GraphMgr::instance();
@@ -515,9 +518,8 @@ menurules::Terms currentTerms() {
     t.supportType = graph->getCurrentSupportType();
     t.canUndo = graph->canUndoEdit();
     t.canRedo = graph->canRedoEdit();
-    // No multi-printer upload and no printer connection exist in this build.
-    t.sending = false;
-    t.connections = 0;
+    t.sending = MultiSendMgr::instance()->isBusy();
+    t.connections = MultiComMgr::instance()->getConnectionCnt();
     return t;
 }
 
@@ -802,6 +804,8 @@ bool MainWindow::stopThreads() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
         tasks->waitTask(20);
     }
+    // Each printer's thread gives its printer back before the program ends.
+    MultiComMgr::instance()->exit(kThreadEndMs);
     m_threadsStopped = tasks->exit(kThreadEndMs);
     return m_threadsStopped;
 }

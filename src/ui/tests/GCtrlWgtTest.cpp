@@ -335,12 +335,12 @@ TEST_F(GCtrlWgtTest, BarAsWiredFollowsTheResultsOwner) {
         EXPECT_FALSE(bar.sliceButton()->isEnabled());
     }
 
-    // The print button says printing is missing in this build.
-    BoxScript boxes({BoxScript::click("OK")});
+    // Without a printer and without a connect dialog to find one, the print
+    // road stops at the current-printer check, silently.
+    BoxScript boxes;
     bar.onSendPrinterBtnClicked();
-    ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].title, "Information");
-    EXPECT_EQ(boxes.seen[0].text, "Printing is not available in this build.");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.seen.empty());
 }
 
 } // namespace

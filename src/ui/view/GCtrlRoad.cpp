@@ -1,8 +1,10 @@
 #include "src/ui/view/GCtrlRoad.h"
 
 #include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
-#include "src/ui/frame/MsgBox.h"
+#include "src/printer/MultiComMgr.h"
+#include "src/printer/MultiSendMgr.h"
+#include "src/ui/printer/ConnectMgr.h"
+#include "src/ui/printer/PrintDlgAid.h"
 #include "src/ui/slice/SliceDlgAid.h"
 
 #include <QObject>
@@ -21,20 +23,16 @@ GCtrlRoad GCtrlRoad::current() {
         QObject::connect(slice, &SliceDlgAid::tmpGcodeRemoved, receiver, changed);
     };
 
-    // No upload runs before the multi-printer sender exists.
-    road.uploadBusy = [] { return false; };
-    // The first step the missing connection road would take says so, and the
-    // road ends there.
-    road.checkAndSetCurrent = [] {
-        MsgBox::tellMissing(MainWndAid::instance()->mainWnd, MissingFeature::Print);
-        return false;
-    };
-    road.checkGcodePrintable = [] { return false; };
+    road.uploadBusy = [] { return MultiSendMgr::instance()->isBusy(); };
+    road.checkAndSetCurrent = [] { return ConnectMgr::instance()->checkAndSetCurrent(); };
+    road.checkGcodePrintable = [] { return PrintDlgAid::instance()->checkGcodePrintable(nullptr); };
     road.getGcodeSendName = [slice](QString& path, QString& name, QWidget* parent) {
         return slice->getGcodeSendName(path, name, parent);
     };
     road.execMultiCtrl = [] { emit MainWndAid::instance()->execMultiCtrl(); };
-    road.currentConnection = [] { return -1; };
-    road.startPrint = [](const QString&, const QString&, int) {};
+    road.currentConnection = [] { return MultiComMgr::instance()->getCurrentConnection(); };
+    road.startPrint = [](const QString& path, const QString& name, int connection) {
+        PrintDlgAid::instance()->startPrint(path, name, connection);
+    };
     return road;
 }

@@ -1,0 +1,146 @@
+#include "src/ui/printer/ConnectMgr.h"
+
+#include "src/back/ConfigMgr.h"
+#include "src/back/DatMachine.h"
+#include "src/back/DataMgr.h"
+#include "src/back/MainWndAid.h"
+#include "src/back/TextMgr.h"
+#include "src/printer/MultiComMgr.h"
+#include "src/ui/dialogs/TaskAbortMgr.h"
+#include "src/ui/frame/MsgBox.h"
+#include "src/ui/printer/ConnectMachineDlg.h"
+#include "src/ui/printer/SetCurrentDlg.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The dialogs of the connect road are reparented to whoever asked, as dialog
+// windows with only a close button.
+void reparent(QDialog* dlg, QWidget* parent) {
+    dlg->setParent(parent, Qt::Dialog | Qt::WindowCloseButtonHint);
+}
+
+} // namespace
+
+ConnectMgr::ConnectMgr() {
+    MultiComMgr* com = MultiComMgr::instance();
+    connect(com, &MultiComMgr::connectStateChanged, this, &ConnectMgr::onConnectStateChanged);
+    connect(com, &MultiComMgr::connectionError, this, &ConnectMgr::onErrored);
+    connect(com, &MultiComMgr::disconnectFinished, this, [this](int) { endWaits(); });
+    connect(com, &MultiComMgr::connectFinished, this, [this](int, bool, bool) { endWaits(); });
+}
+
+void ConnectMgr::setDlg(ConnectMachineDlg* connectDlg, SetCurrentDlg* currentDlg,
+                        QDialog* multiCtrlDlg) {
+    m_connectDlg = connectDlg;
+    m_currentDlg = currentDlg;
+    m_multiCtrlDlg = multiCtrlDlg;
+}
+
+void ConnectMgr::connectNew(QWidget* parent, const QString& ipPort) {
+    if (!m_connectDlg) {
+        return;
+    }
+    reparent(m_connectDlg, parent);
+    m_connectDlg->exec(false, ipPort);
+}
+
+void ConnectMgr::connectNew(QWidget* parent) {
+    connectNew(parent, QString());
+}
+
+bool ConnectMgr::checkAndSetCurrent() {
+    MultiComMgr* com = MultiComMgr::instance();
+    if (com->getCurrentConnection() != -1) {
+        return true;
+    }
+    if (m_currentDlg && m_currentDlg->isVisible()) {
+        QEventLoop loop;
+        QObject::connect(m_currentDlg, &QDialog::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (com->getConnectionCnt() == 0 && m_connectDlg) {
+        m_connectDlg->exec(true, QString());
+    }
+    return com->getCurrentConnection() != -1;
+}
+
+bool ConnectMgr::disconnect(int id) {
+    if (!TaskAbortMgr::instance()->abortCom(id)) {
+        return false;
+    }
+    MultiComMgr* com = MultiComMgr::instance();
+    if (com->closeConnection(id) && com->isConnected(id)) {
+        m_disconnectId = id;
+        m_disconnectLoop.exec(QEventLoop::ExcludeUserInputEvents);
+        m_disconnectId = -1;
+    }
+    return true;
+}
+
+bool ConnectMgr::disconnectAll() {
+    if (!TaskAbortMgr::instance()->abortCom(-1)) {
+        return false;
+    }
+    MultiComMgr* com = MultiComMgr::instance();
+    if (com->closeAllConnection() && com->getConnectionCnt() > 0) {
+        m_disconnectAllLoop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return true;
+}
+
+void ConnectMgr::endWaits() {
+    MultiComMgr* com = MultiComMgr::instance();
+    if (m_disconnectLoop.isRunning() && !com->isConnected(m_disconnectId)) {
+        m_disconnectLoop.quit();
+    }
+    if (m_disconnectAllLoop.isRunning() && com->getConnectionCnt() == 0) {
+        m_disconnectAllLoop.quit();
+    }
+}
+
+void ConnectMgr::onConnectStateChanged(int id, bool connected) {
+    MultiComMgr* com = MultiComMgr::instance();
+    if (com->getCurrentConnection() == -1 && m_currentDlg && !m_currentDlg->isVisible()) {
+        std::vector<int> ready;
+        com->getReadyConnections(ready);
+        if (ready.size() == 1 && !com->isCloseAll()) {
+            com->setCurrentConnection(ready.front());
+        } else if (ready.size() >= 2 && !com->isCloseAll()) {
+            QWidget* parent = m_multiCtrlDlg && QApplication::activeWindow() == m_multiCtrlDlg
+                                  ? static_cast<QWidget*>(m_multiCtrlDlg)
+                                  : MainWndAid::instance()->mainWnd;
+            reparent(m_currentDlg, parent);
+            m_currentDlg->exec();
+        }
+    }
+    endWaits();
+    if (connected) {
+        const QString info = getMachineInfo(id);
+        if (!info.isEmpty()) {
+            ConfigMgr::instance()->machineInfos.insert(info);
+        }
+    }
+}
+
+void ConnectMgr::onErrored(int, const QString& msg) {
+    MsgBox::critical(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleError), msg);
+}
+
+QString ConnectMgr::getMachineInfo(int id) const {
+    const ComInfo& info = MultiComMgr::instance()->dat(id).info;
+    int pid = 0;
+    try {
+        pid = DataMgr::machine(info.machineId).pid;
+    } catch (const std::exception&) {
+        // A connected printer always reports a known machine; the cache of an
+        // id that has gone holds machine 0.
+        return QString();
+    }
+    return QStringLiteral("%1,%2").arg(pid).arg(info.macAddress.trimmed().toLower());
+}

@@ -1,0 +1,285 @@
+// The connection coordinator with the connect dialog, the current-printer
+// dialog and the recent menu as the window wires them, against printer
+// simulators on 127.0.0.5 to 127.0.0.9.
+#include "src/ui/printer/ConnectMgr.h"
+
+#include "src/back/ConfigMgr.h"
+#include "src/back/TaskMgr.h"
+#include "src/printer/MultiComMgr.h"
+#include "src/printer/TaskFirmware.h"
+#include "src/ui/frame/Ip4Edit.h"
+#include "src/ui/printer/ConnectMachineDlg.h"
+#include "src/ui/printer/PrinterListDlg.h"
+#include "src/ui/printer/RecentIPPortMenu.h"
+#include "src/ui/printer/SetCurrentDlg.h"
+
+#include "printer/ConnectFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using connecttest::Answerer;
+using connecttest::ConnectFixture;
+using connecttest::LoopSim;
+using connecttest::waitFor;
+
+const char kMac[] = "88:A9:A7:1F:00:0C";
+
+QStringList recentEntries(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            break;
+        }
+        out << a->text();
+    }
+    return out;
+}
+
+// Clicks the dialog's connect button once, from the event loop.
+std::function<bool(QWidget*)> clickConnectOnce() {
+    auto clicked = std::make_shared<bool>(false);
+    return [clicked](QWidget* w) {
+        auto* dlg = qobject_cast<ConnectMachineDlg*>(w);
+        if (!dlg) {
+            return false;
+        }
+        if (!*clicked) {
+            *clicked = true;
+            QMetaObject::invokeMethod(dlg->connectButton(), "click", Qt::QueuedConnection);
+        } else {
+            // A refused attempt leaves the dialog open: close it.
+            QMetaObject::invokeMethod(dlg, "reject", Qt::QueuedConnection);
+        }
+        return true;
+    };
+}
+
+std::vector<int> ready() {
+    std::vector<int> ids;
+    MultiComMgr::instance()->getReadyConnections(ids);
+    return ids;
+}
+
+class ConnectMgrTest : public testing::Test {
+protected:
+    ConnectFixture f;
+    MultiComMgr* com = MultiComMgr::instance();
+    ConnectMgr* mgr = ConnectMgr::instance();
+};
+
+TEST_F(ConnectMgrTest, TypedAddressConnectsAndIsRemembered) {
+    LoopSim sim("127.0.0.5");
+    sim.sim.update([](comsim::PrinterState& s) { s.mac = kMac; });
+    ConnectMachineDlg* dlg = f.menus.connectDlg;
+    Answerer answer([dlg](QWidget* w) {
+        if (w != dlg) {
+            return false;
+        }
+        if (dlg->tabs()->currentIndex() != ConnectMachineDlg::AddressPage) {
+            dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
+            return false;
+        }
+        // Typed part by part, as a person would.
+        const char* parts[] = {"127", "0", "0", "5", "8899"};
+        for (int i = 0; i < 5; ++i) {
+            dlg->ipEdit()->part(i)->clear();
+            QTest::keyClicks(dlg->ipEdit()->part(i), QString::fromLatin1(parts[i]));
+        }
+        QMetaObject::invokeMethod(dlg->connectButton(), "click", Qt::QueuedConnection);
+        return true;
+    });
+    f.connectAct.trigger();
+    ASSERT_EQ(ready().size(), 1u);
+    EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+    EXPECT_EQ(dlg->ipEdit()->text(), "127.0.0.5:8899");
+    EXPECT_TRUE(sim.requests().contains("~M601 S1"));
+    EXPECT_EQ(com->getCurrentConnection(), ready()[0]);
+    EXPECT_EQ(recentEntries(f.menus.recentMenu), QStringList{"127.0.0.5:8899"});
+    EXPECT_TRUE(f.menus.recentMenu->isEnabled());
+    // The printer list came up after the connection.
+    EXPECT_TRUE(f.menus.printerList->isVisible());
+    const std::set<QString>& infos = ConfigMgr::instance()->machineInfos;
+    EXPECT_EQ(infos, (std::set<QString>{"189,88:a9:a7:1f:00:0c"}));
+
+    // The same printer again: already connected, nothing new is tried or
+    // remembered, and it stays current.
+    Answerer again(clickConnectOnce());
+    mgr->connectNew(&f.window, "127.0.0.5:8899");
+    EXPECT_EQ(ready().size(), 1u);
+    EXPECT_EQ(infos.size(), 1u);
+    EXPECT_TRUE(again.boxes.isEmpty());
+}
+
+TEST_F(ConnectMgrTest, FailedAndOccupiedAttemptsAreToldAndStillRecorded) {
+    LoopSim occupied("127.0.0.6");
+    occupied.setFaults([](comsim::Faults& x) { x.occupied = true; });
+    struct Case {
+        const char* address;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"127.0.0.7:8899", "Error|Connect failed!"},
+        {"127.0.0.6:8899", "Information|This machine has been occupied."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        Answerer answer(clickConnectOnce());
+        mgr->connectNew(&f.window, QString::fromLatin1(c.address));
+        EXPECT_EQ(answer.boxes, QStringList{QString::fromLatin1(c.box)});
+        EXPECT_EQ(f.menus.connectDlg->tabs()->currentIndex(), ConnectMachineDlg::AddressPage);
+        EXPECT_EQ(recentEntries(f.menus.recentMenu).value(0), QString::fromLatin1(c.address));
+        EXPECT_TRUE(ready().empty());
+    }
+    EXPECT_EQ(com->getConnectionCnt(), 0);
+    EXPECT_TRUE(ConfigMgr::instance()->machineInfos.empty());
+}
+
+TEST_F(ConnectMgrTest, FirstReadyPrinterBecomesCurrentAndTheUserChoosesAmongSeveral) {
+    LoopSim a("127.0.0.5", 8899, "Mid");
+    LoopSim b("127.0.0.6", 8899, "Zed");
+    LoopSim c("127.0.0.8", 8899, "Alpha");
+    QList<int> currents;
+    QObject::connect(com, &MultiComMgr::currentConnectionChanged, &f.window,
+                     [&](int id) { currents << id; });
+    const int ida = com->openConnection(a.ip, a.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
+    const int idb = com->openConnection(b.ip, b.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 2; }, 5000));
+    EXPECT_EQ(com->getCurrentConnection(), ida);
+    EXPECT_EQ(currents, QList<int>{ida});
+    const int idc = com->openConnection(c.ip, c.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 3; }, 5000));
+
+    // The current printer goes; the other two are offered in text order. One
+    // of them leaves while the dialog is open, and the close button makes the
+    // highlighted one current.
+    SetCurrentDlg* dlg = f.menus.currentDlg;
+    QStringList offered, afterLeave;
+    bool leaveAsked = false;
+    Answerer answer([&](QWidget* w) {
+        if (w != dlg) {
+            return false;
+        }
+        if (offered.isEmpty()) {
+            for (int i = 0; i < dlg->list()->count(); ++i) {
+                offered << dlg->list()->item(i)->text();
+            }
+            connecttest::savePicture(dlg, "SetCurrentDlg.png");
+        }
+        if (!leaveAsked) {
+            leaveAsked = true;
+            com->closeConnection(idb);
+            return true;
+        }
+        if (dlg->list()->count() == 1 && afterLeave.isEmpty()) {
+            afterLeave << dlg->list()->item(0)->text();
+            QMetaObject::invokeMethod(dlg, "close", Qt::QueuedConnection);
+        }
+        return true;
+    });
+    a.sim.stop();
+    ASSERT_TRUE(waitFor([&] { return !afterLeave.isEmpty() && !dlg->isVisible(); }, 10000));
+    EXPECT_EQ(offered, (QStringList{"Alpha - (IP: 127.0.0.8)", "Zed - (IP: 127.0.0.6)"}));
+    EXPECT_EQ(afterLeave, QStringList{"Alpha - (IP: 127.0.0.8)"});
+    EXPECT_EQ(com->getCurrentConnection(), idc);
+    EXPECT_EQ(answer.dialogs, QStringList{"SetCurrentDlg"});
+}
+
+TEST_F(ConnectMgrTest, WithTwoTheOtherTakesOverAndDisconnectAllChoosesNone) {
+    LoopSim a("127.0.0.5");
+    LoopSim b("127.0.0.6");
+    Answerer answer; // the lost printer's error box
+    const int ida = com->openConnection(a.ip, a.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
+    const int idb = com->openConnection(b.ip, b.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 2; }, 5000));
+    ASSERT_EQ(com->getCurrentConnection(), ida);
+    a.sim.stop();
+    ASSERT_TRUE(waitFor([&] { return com->getCurrentConnection() == idb; }, 10000));
+    EXPECT_TRUE(answer.dialogs.isEmpty());
+
+    LoopSim c("127.0.0.8");
+    com->openConnection(c.ip, c.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 2; }, 5000));
+    QList<int> currents;
+    QObject::connect(com, &MultiComMgr::currentConnectionChanged, &f.window,
+                     [&](int id) { currents << id; });
+    EXPECT_TRUE(mgr->disconnectAll());
+    EXPECT_EQ(com->getConnectionCnt(), 0);
+    EXPECT_EQ(currents, QList<int>{-1});
+    EXPECT_TRUE(answer.dialogs.isEmpty());
+
+    // Nothing left: the call returns at once.
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(mgr->disconnectAll());
+    EXPECT_LT(clock.elapsed(), 200);
+}
+
+TEST_F(ConnectMgrTest, DisconnectingAPrinterStillConnectingEndsWithItsAttempt) {
+    LoopSim silent("127.0.0.9");
+    silent.setFaults([](comsim::Faults& x) { x.silent = true; });
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "disconnectAll" : "disconnect");
+        const int id = com->openConnection(silent.ip, silent.port);
+        QTest::qWait(100);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(all ? mgr->disconnectAll() : mgr->disconnect(id));
+        EXPECT_LT(clock.elapsed(), 4500) << "within the 2 s connect limit and its drain";
+        EXPECT_FALSE(com->isConnected(id));
+    }
+}
+
+TEST_F(ConnectMgrTest, AFirmwareTaskRefusesEveryDisconnect) {
+    LoopSim a("127.0.0.5");
+    const int id = com->openConnection(a.ip, a.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
+
+    // A flash whose avrdude keeps still for a while, from the PATH.
+    QTemporaryDir bin;
+    QFile script(bin.filePath("avrdude"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 30\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+    TaskMgr* tasks = TaskMgr::instance();
+    tasks->init(nullptr); // a flash needs no OpenGL
+    TaskFirmware task;
+    task.setSilenceLimit(1500); // then the task stops it
+    task.setArgs(bin.filePath("fw.hex"), 0xBD, QStringLiteral("/dev/ttyACM9"));
+    ASSERT_TRUE(tasks->doTask(&task));
+    ASSERT_TRUE(waitFor([] { return TaskMgr::instance()->isBusy(); }, 2000));
+
+    Answerer answer;
+    EXPECT_FALSE(mgr->disconnect(id));
+    EXPECT_FALSE(mgr->disconnectAll());
+    ASSERT_TRUE(waitFor([&] { return answer.boxes.size() == 2; }, 2000));
+    const QString refusal = "Information|Update firmware task is in progress, pending...";
+    EXPECT_EQ(answer.boxes, (QStringList{refusal, refusal}));
+    EXPECT_EQ(ready(), std::vector<int>{id});
+
+    ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }, 20000));
+    qputenv("PATH", path);
+    EXPECT_TRUE(mgr->disconnect(id));
+    EXPECT_EQ(com->getConnectionCnt(), 0);
+    EXPECT_TRUE(tasks->exit(5000)); // no thread may outlive the program
+}
+
+} // namespace
