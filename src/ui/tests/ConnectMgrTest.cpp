@@ -178,7 +178,7 @@ TEST_F(ConnectMgrTest, FirstReadyPrinterBecomesCurrentAndTheUserChoosesAmongSeve
             for (int i = 0; i < dlg->list()->count(); ++i) {
                 offered << dlg->list()->item(i)->text();
             }
-            connecttest::savePicture(dlg, "SetCurrentDlg.png");
+            connecttest::savePicture(dlg, "SetCurrentDlg");
         }
         if (!leaveAsked) {
             leaveAsked = true;

@@ -1,0 +1,202 @@
+// The connect dialog's scan page, "Connect All" and its result dialog, with
+// one printer on the fake USB bus and network printers simulated on
+// 127.0.0.21 to 127.0.0.23. The network search itself is the device
+// utilities' business (tested in network namespaces); here it may use no
+// interface, and the network rows come from records naming the simulators.
+#include "src/ui/printer/ConnectMachineDlg.h"
+
+#include "src/back/MainWndAid.h"
+#include "src/printer/ComConnection.h"
+#include "src/printer/MultiComMgr.h"
+#include "src/ui/frame/ImgPushBtn.h"
+#include "src/ui/printer/ConnectMgr.h"
+#include "src/ui/printer/ConnectResDlg.h"
+#include "src/ui/printer/MachineDetailDlg.h"
+#include "src/ui/printer/MachineListWidget.h"
+#include "src/ui/printer/PrinterListDlg.h"
+
+#include "com/sim/FakeUsb.h"
+#include "com/src/ComFact.h"
+
+#include "printer/ConnectFixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using connecttest::Answerer;
+using connecttest::ConnectFixture;
+using connecttest::LoopSim;
+using connecttest::waitFor;
+
+const char kLongName[] = "Workshop <b>&co</b> printer on the second floor";
+
+com::wifi_dev wifi(const char* name, const char* ip, bool occupied) {
+    com::wifi_dev d{};
+    std::strncpy(d.name, name, sizeof d.name - 1);
+    std::strncpy(d.ip, ip, sizeof d.ip - 1);
+    d.port = 8899;
+    d.pid = comsim::PrinterSim::product_id;
+    d.occupied = occupied ? 1 : 0;
+    return d;
+}
+
+MachineListWidget* row(ConnectMachineDlg* dlg, int i) {
+    return qobject_cast<MachineListWidget*>(dlg->scanList()->itemWidget(dlg->scanList()->item(i)));
+}
+
+QStringList treeTexts(QTreeWidget* tree) {
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree->topLevelItem(i);
+        out << top->text(0);
+        for (int j = 0; j < top->childCount(); ++j) {
+            out << "  " + top->child(j)->text(0);
+        }
+    }
+    return out;
+}
+
+class ConnectMachineDlgTest : public testing::Test {
+protected:
+    void SetUp() override {
+        comsim::FakeUsbDevice d;
+        d.vid = com::usb_vid_maker;
+        d.pid = comsim::PrinterSim::product_id;
+        d.product = "Quovin 3D";
+        d.manufacturer = "Quovin";
+        d.serial = "U1";
+        d.sim = &usbSim;
+        bus.add(d);
+        ComConnection::setUsbApi(&bus);
+    }
+    comsim::PrinterSim usbSim;
+    comsim::FakeUsb bus;
+    ConnectFixture f;
+    MultiComMgr* com = MultiComMgr::instance();
+};
+
+TEST_F(ConnectMachineDlgTest, ScanListsUsbFirstAndConnectAllSkipsTheOccupied) {
+    LoopSim free("127.0.0.21", 8899, "Net One");
+    LoopSim taken("127.0.0.22", 8899, "Net Two");
+    taken.setFaults([](comsim::Faults& x) { x.occupied = true; });
+    ConnectMachineDlg* dlg = f.menus.connectDlg;
+
+    std::vector<com::usb_dev> usb;
+    QStringList scanned, rowTexts, resultTree;
+    QString longShown, longTip;
+    bool rescanOffWhileScanning = false;
+    int step = 0;
+    Answerer answer([&](QWidget* w) {
+        if (auto* result = qobject_cast<ConnectResDlg*>(w)) {
+            resultTree = treeTexts(result->tree());
+            connecttest::savePicture(result, "ConnectResDlg");
+            QMetaObject::invokeMethod(result, "accept", Qt::QueuedConnection);
+            return true;
+        }
+        if (w != dlg) {
+            return false;
+        }
+        switch (step) {
+        case 0: // opened on the scan page; its scan runs
+            rescanOffWhileScanning = rescanOffWhileScanning || !dlg->rescanButton()->isEnabled();
+            if (dlg->scanList()->count() == 1 && dlg->rescanButton()->isEnabled()) {
+                for (int i = 0; i < dlg->scanList()->count(); ++i) {
+                    scanned << row(dlg, i)->info().name + " / " + row(dlg, i)->info().address;
+                }
+                dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
+                connecttest::savePicture(dlg, "ConnectMachineDlgAddress");
+                dlg->tabs()->setCurrentIndex(ConnectMachineDlg::ScanPage);
+                ++step;
+            }
+            break;
+        case 1: // the page switch scanned again
+            if (dlg->scanList()->count() == 1 && dlg->rescanButton()->isEnabled()) {
+                // The same USB record a scan gives, from a scan of its own.
+                ComScanThd probe;
+                probe.start();
+                probe.wait();
+                usb = probe.usbDevs;
+                dlg->showScanResult(usb, {wifi("Net One", "127.0.0.21", false),
+                                          wifi("Net Two", "127.0.0.22", true),
+                                          wifi(kLongName, "127.0.0.23", false)});
+                for (int i = 0; i < dlg->scanList()->count(); ++i) {
+                    rowTexts << row(dlg, i)->nameLabel()->text() + " / " +
+                                    row(dlg, i)->info().address;
+                }
+                longShown = row(dlg, 3)->nameLabel()->text();
+                longTip = row(dlg, 3)->nameLabel()->toolTip();
+                connecttest::savePicture(dlg, "ConnectMachineDlgScan");
+                QMetaObject::invokeMethod(dlg->connectButton(), "click", Qt::QueuedConnection);
+                ++step;
+            }
+            break;
+        case 2: // back from "Connect All" with failures: the dialog stays
+            if (resultTree.isEmpty()) {
+                break;
+            }
+            // Everything listed is connected now: "Connect All" closes at once.
+            dlg->showScanResult(usb, {wifi("Net One", "127.0.0.21", false)});
+            QMetaObject::invokeMethod(dlg->connectButton(), "click", Qt::QueuedConnection);
+            ++step;
+            break;
+        default:
+            break;
+        }
+        return true;
+    });
+    ConnectMgr::instance()->connectNew(&f.window);
+
+    EXPECT_EQ(step, 3);
+    EXPECT_TRUE(rescanOffWhileScanning);
+    EXPECT_EQ(scanned, QStringList{"Quovin 3D / USB"});
+    EXPECT_EQ(rowTexts.mid(0, 3), (QStringList{"Quovin 3D / USB", "Net One / 127.0.0.21",
+                                               "Net Two (Occupied) / 127.0.0.22"}));
+    EXPECT_NE(longShown, QString::fromLatin1(kLongName));
+    EXPECT_TRUE(longShown.endsWith(QChar(0x2026))) << longShown.toStdString();
+    EXPECT_EQ(longTip, "<p style='white-space:pre;'>Workshop &lt;b&gt;&amp;co&lt;/b&gt; printer on "
+                       "the second floor");
+    EXPECT_EQ(resultTree, (QStringList{"Occupied", "  Net Two - IP: 127.0.0.22", "Connect Failed",
+                                       QString("  ") + kLongName + " - IP: 127.0.0.23"}));
+    EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+    EXPECT_FALSE(dlg->isVisible());
+
+    // The USB printer and the free network one are connected; the occupied
+    // one was never tried.
+    std::vector<int> ready;
+    com->getReadyConnections(ready);
+    ASSERT_EQ(ready.size(), 2u);
+    EXPECT_FALSE(taken.requests().contains("~M601 S1"));
+    EXPECT_TRUE(free.requests().contains("~M601 S1"));
+    int id = -1;
+    EXPECT_TRUE(com->isConnected("127.0.0.21", 8899, id));
+
+    // The printer list shows both, one row each.
+    PrinterListDlg* list = f.menus.printerList;
+    ASSERT_TRUE(list->isVisible());
+    list->refresh();
+    ASSERT_EQ(list->tree()->topLevelItemCount(), 2);
+    QStringList descriptions;
+    for (int i = 0; i < 2; ++i) {
+        descriptions << list->tree()->topLevelItem(i)->text(PrinterListDlg::Description);
+        EXPECT_EQ(list->tree()->topLevelItem(i)->text(PrinterListDlg::State), "Idle");
+    }
+    EXPECT_TRUE(descriptions.contains("Net One - (IP: 127.0.0.21)"));
+    connecttest::savePicture(list, "PrinterListDlg");
+}
+
+TEST(MachineDetailDlg, OneModelOnePicture) {
+    for (unsigned short pid : {0, 0xBD, 34, 0xFFFF}) {
+        EXPECT_EQ(MachineDetailDlg::getMachineIcon(pid), ":/mac-pellomar7x") << pid;
+    }
+}
+
+} // namespace
