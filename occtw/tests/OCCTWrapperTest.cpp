@@ -283,33 +283,19 @@ TEST_F(OCCTWrapperTest, TouchingClosedSolidsComeBackClosed) {
 TEST_F(OCCTWrapperTest, FilesThatCrashTheReaderFailWithAMessage) {
     const std::string good = writeStep("sound.step", {box("A", 1, 2, 3)});
     const std::string text = readText(good);
-    // The placement of the first plane: #n = AXIS2_PLACEMENT_3D('',#point,#axis,#direction);
-    const std::string planeKey = "= PLANE('',";
-    const size_t plane = text.find(planeKey);
-    ASSERT_NE(plane, std::string::npos);
-    const std::string placementId =
-        text.substr(plane + planeKey.size(), text.find(')', plane) - plane - planeKey.size());
-    const std::string placementKey = placementId + " = AXIS2_PLACEMENT_3D('',";
-    const size_t point = text.find(placementKey);
-    ASSERT_NE(point, std::string::npos);
-    const size_t pointBegin = point + placementKey.size();
-    const size_t pointEnd = text.find(',', pointBegin);
-    const size_t axisEnd = text.find(',', pointEnd + 1);
-    const std::string axis = text.substr(pointEnd + 1, axisEnd - pointEnd - 1);
-    ASSERT_EQ(axis[0], '#');
-    const auto withPoint = [&](const std::string& reference) {
-        return text.substr(0, pointBegin) + reference + text.substr(pointEnd);
-    };
     struct Case {
         const char* what;
         std::string text;
     };
     const Case cases[] = {
-        {"point refers to nothing", withPoint("#999999")},
-        {"point refers to a direction", withPoint(axis)},
+        {"point refers to nothing",
+         occtw::fixtures::damagePlacement(text, occtw::fixtures::Damage::PointAtNothing)},
+        {"point refers to a direction",
+         occtw::fixtures::damagePlacement(text, occtw::fixtures::Damage::PointAtDirection)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.text.empty());
         const Result r = load(writeText("damaged.step", c.text));
         EXPECT_FALSE(r);
         EXPECT_NE(std::string(occtwLastError()).find("damaged STEP file"), std::string::npos)
