@@ -77,6 +77,13 @@ public:
     // Deletes connected face groups of fewer than `threshold` faces, except
     // closed, consistently wound ones; returns the number of faces deleted.
     int removeIsolateFace(int threshold);
+    // Deletes faces that cut through other faces of their own piece: those
+    // crossing two or more first (most crossings, then the larger perimeter,
+    // first), then of each pair still crossing the one with the larger
+    // perimeter. Runs removeIsolateFace(10) first; returns the number of
+    // faces the crossings cost. O(n) grid work plus the face tests of nearby
+    // pairs.
+    unsigned int removeSelfInterSectFace();
 
     // The topology steps of init, in order.
     void createFaceVertexTopology();
