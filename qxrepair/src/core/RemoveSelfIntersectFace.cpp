@@ -58,6 +58,7 @@ unsigned int ModelRepairData::removeSelfInterSectFace() {
     // share an edge, are never tested.
     const Intersect intersect(coordinates);
     Crossings crossings;
+    std::vector<uint8_t> crosses(faces.size(), 0); // by face id: has a crossing list
     std::vector<Face*> work;
     std::vector<Face*> near;
     for (Face* f : faces) {
@@ -78,8 +79,9 @@ unsigned int ModelRepairData::removeSelfInterSectFace() {
             }
             addUnique(crossings[static_cast<uint32_t>(f->id)], static_cast<uint32_t>(g->id));
             addUnique(crossings[static_cast<uint32_t>(g->id)], static_cast<uint32_t>(f->id));
+            crosses[static_cast<size_t>(f->id)] = crosses[static_cast<size_t>(g->id)] = 1;
         }
-        if (crossingCount(crossings, f) > 0) {
+        if (crosses[static_cast<size_t>(f->id)]) {
             work.push_back(f);
         }
     }

@@ -22,8 +22,10 @@ struct Box3 {
             min = max = p;
             return;
         }
-        min = {std::fmin(min.x, p.x), std::fmin(min.y, p.y), std::fmin(min.z, p.z)};
-        max = {std::fmax(max.x, p.x), std::fmax(max.y, p.y), std::fmax(max.z, p.z)};
+        // Plain comparisons: the grid adds only finite points, and these stay
+        // inline where fmin and fmax would call the maths library.
+        min = {p.x < min.x ? p.x : min.x, p.y < min.y ? p.y : min.y, p.z < min.z ? p.z : min.z};
+        max = {p.x > max.x ? p.x : max.x, p.y > max.y ? p.y : max.y, p.z > max.z ? p.z : max.z};
     }
     void add(const Box3& b) {
         if (!b.isNull()) {
@@ -77,8 +79,9 @@ void BestDim(int64_t elems, const float size[3], float dims[3]);
 // together in one array, found through a table of cell starts, so a build
 // costs two passes over the faces' cells and a query the faces near it.
 // Faces with a corner that is not a finite number are never stored, since
-// their cells cannot be computed. The grid keeps pointers to faces it does
-// not own and must not outlive them.
+// their cells cannot be computed. Face ids must number the faces handed to
+// build from 0. The grid keeps pointers to faces it does not own and must not
+// outlive them.
 template <typename T>
 class SpatialHash {
 public:
@@ -109,6 +112,13 @@ public:
         for (int a = 0; a < 3; ++a) {
             m_cell[a] = m_size[a] / m_dims[a];
             m_count[a] = static_cast<int64_t>(m_dims[a]);
+        }
+        // Each face's box once, by its id: queries compare many faces' boxes.
+        m_boxes.assign(faces.size(), Box3());
+        for (T* f : faces) {
+            if (!f->isDeleted() && hasFiniteCorners(*f, m_coords)) {
+                m_boxes[static_cast<size_t>(f->id)] = faceBox(*f, m_coords);
+            }
         }
         // Counting, then placing: each face under every cell of its range.
         const size_t cells = static_cast<size_t>(m_count[0] * m_count[1] * m_count[2]);
@@ -151,7 +161,8 @@ public:
                     const size_t cell = index(x, y, z);
                     for (size_t i = m_start[cell]; i < m_start[cell + 1]; ++i) {
                         T* f = m_faces[i];
-                        if ((f->flag & skip) == 0 && faceBox(*f, m_coords).overlaps(q)) {
+                        if ((f->flag & skip) == 0 &&
+                            m_boxes[static_cast<size_t>(f->id)].overlaps(q)) {
                             f->flag |= FLAG_VISITED;
                             result.push_back(f);
                         }
@@ -195,12 +206,9 @@ private:
     // Calls `visit` with every cell of the face's range that lies in the grid.
     template <typename Visit>
     void forEachCell(const T& face, Visit&& visit) const {
-        if (face.isDeleted() || !hasFiniteCorners(face, m_coords)) {
-            return;
-        }
-        const Box3 b = faceBox(face, m_coords);
+        const Box3& b = m_boxes[static_cast<size_t>(face.id)];
         int64_t lo[3], hi[3];
-        if (!range(b, lo, hi)) {
+        if (b.isNull() || !range(b, lo, hi)) {
             return;
         }
         for (int64_t x = lo[0]; x <= hi[0]; ++x) {
@@ -221,6 +229,7 @@ private:
     std::vector<size_t> m_start; // faces of cell c: m_faces[m_start[c]] up to m_start[c + 1]
     std::vector<T*> m_faces;
     std::vector<size_t> m_fill;
+    std::vector<Box3> m_boxes; // by face id; null for faces not gridded
 };
 
 } // namespace qxrepair
