@@ -110,6 +110,21 @@ public:
     int removeEdgeErr2Face();
     int removeHangUpFace();
 
+    // The model check: reports defects, deletes and adds nothing.
+    // Whether the mesh has a hole that is not degenerate (a straight slit
+    // is none); `segments` then holds every boundary edge, edges of three
+    // faces included, as six floats each (smaller vertex id first).
+    bool checkHole(std::vector<float>& segments);
+    // Marks and lists the boundary, folded, three-face and over-shared edges
+    // in one pass (earlier marks stay); returns the four lists' total.
+    int detectErrEdge();
+    // Writes every edge that is not a sound two-face edge as a segment;
+    // returns the floats written over two.
+    int detectErrEdge(std::vector<float>& segments);
+    // Numbers the edge-connected pieces 0, 1, ... in face order into the
+    // faces' group numbers.
+    void subModel();
+
     // Face insertion. A filler creates faces with addFilledFace (created,
     // registered and oriented at once) and wires the batch in at the end.
     int getExistEdge(const IdList<6>& edgeList, int a, int b) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace qxrepair {
 
@@ -29,6 +30,10 @@ public:
     // Reports 10, 20, 30, 40, 50, 60 and 100 after its steps when a callback
     // is given. -1 (with `out` untouched) when there is no repair data.
     int repairAuto(_s_mesh_data& out, ProgressCallback progress, void* user);
+
+    // The model check's hole test (ModelRepairData::checkHole); false
+    // without repair data, the segments then untouched.
+    bool checkModel(std::vector<float>& segments);
 
     // The repair data; null when construction failed.
     ModelRepairData* data() const { return m_data.get(); }
