@@ -125,6 +125,21 @@ public:
     // faces' group numbers.
     void subModel();
 
+    // Normal unification: turns the picked face over and every face reached
+    // from it over edges of two faces that then disagrees with it, except
+    // across folds sharper than about 95 degrees. Nothing without a picked face.
+    void antiFaceNormal();
+    // Gives each group of faces at a vertex but the largest a vertex of its
+    // own (a face joins a group across an edge with a member up to a crease,
+    // else only when parallel to one): pinched vertices and creases come
+    // apart. Quadratic in each vertex's valence. Returns 0.
+    int removeNonManiflofVertex();
+    // Moves each group after the first (largest first) to a new vertex 1e-8
+    // along the group's mean normal, with its faces and edges at the vertex.
+    void separateVertexFaceLoop(int id, std::vector<std::vector<unsigned int>>& groups);
+    // Exchanges v1 and v2, recomputes the normal and exchanges e0 and e2.
+    void turnFace(Face& face);
+
     // Face insertion. A filler creates faces with addFilledFace (created,
     // registered and oriented at once) and wires the batch in at the end.
     int getExistEdge(const IdList<6>& edgeList, int a, int b) const;
