@@ -3,13 +3,16 @@
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/LargePages.h"
+#include "qxrepair/src/core/Matrix4.h"
 #include "qxrepair/src/core/ModelData.h"
 #include "qxrepair/src/core/RecordArray.h"
+#include "qxrepair/src/core/Vector2.h"
 #include "qxrepair/src/core/Vertex.h"
 
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qxrepair {
@@ -139,6 +142,31 @@ public:
     void separateVertexFaceLoop(int id, std::vector<std::vector<unsigned int>>& groups);
     // Exchanges v1 and v2, recomputes the normal and exchanges e0 and e2.
     void turnFace(Face& face);
+
+    // Face picking and edits by hand.
+    // As ModelData::pickFace over the live, shown faces from either side; the
+    // nearest becomes the picked face (a miss keeps the one before).
+    bool pickFace(const Ray& ray, float& distance, Vector3& point, Vector3& normal);
+    // The nearest vertex drawn within 10 x 10 pixels of the window point
+    // (origin bottom left) through OpenGL's selection mode, in a 45 degree
+    // perspective of the given aspect and planes after `modelView`; its id
+    // joins the picked points once. False when none, or when more than 256
+    // vertices lie under the cursor. Needs a current context with
+    // fixed-function matrices; both matrices and the point size are as they
+    // were afterwards.
+    bool pickFacePnt(Vector2 windowPoint, Vector3& position, float aspect, float nearPlane,
+                     float farPlane, const Matrix4& modelView);
+    // "no picked", or the picked face's id, vertex ids and edge ids.
+    std::string getPickedFaceInfo() const;
+    // Deletes the picked face (once) with the topology update.
+    bool delSelFace();
+    // A face through the three picked points in picking order, unless two
+    // are the same; the points are used up either way. Needs exactly three.
+    void addFace();
+    // Hides the picked face and its neighbours from picking; showAll shows
+    // every live face again.
+    bool hideFace();
+    bool showAll();
 
     // Face insertion. A filler creates faces with addFilledFace (created,
     // registered and oriented at once) and wires the batch in at the end.

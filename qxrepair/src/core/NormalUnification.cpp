@@ -22,20 +22,6 @@ constexpr double kTurnCos = -0.1;
 // How far a split vertex moves along its group's mean normal.
 constexpr float kSplitOffset = 0.0001f * 0.0001f;
 
-template <unsigned N>
-void removeAll(IdList<N>& list, uint32_t id) {
-    std::vector<uint32_t> kept;
-    for (const uint32_t x : list) {
-        if (x != id) {
-            kept.push_back(x);
-        }
-    }
-    list.clear();
-    for (const uint32_t x : kept) {
-        list.push_back(x);
-    }
-}
-
 // Larger groups first.
 bool compareSortFaceLoop(const std::vector<unsigned int>& a, const std::vector<unsigned int>& b) {
     return a.size() > b.size();
@@ -197,7 +183,7 @@ void ModelRepairData::separateVertexFaceLoop(int id,
             Edge* e = edges[eid];
             e->v[e->v[0] == id ? 0 : 1] = static_cast<int>(n);
             split->addAdjEdge(eid);
-            removeAll(old->adjEdges, eid);
+            old->adjEdges.removeAll(eid);
         }
         for (const unsigned int fid : groups[g]) {
             Face* f = faces[fid];
@@ -208,7 +194,7 @@ void ModelRepairData::separateVertexFaceLoop(int id,
                 }
             }
             split->addAdjFace(fid);
-            removeAll(old->adjFaces, fid);
+            old->adjFaces.removeAll(fid);
         }
     }
 }
