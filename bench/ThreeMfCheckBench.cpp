@@ -2,7 +2,7 @@
 // file, and how fast a component bomb is refused. Writes a 3MF of a torus of
 // a million faces through the program's own writer, then prints the median
 // time of the look alone and of the whole load (look included), and the time
-// to refuse a 2 KB file of 10^10 placements. Needs an OpenGL context for the
+// to refuse a 4 KB file of 10^10 placements. Needs an OpenGL context for the
 // loaded models; run on an optimised build under Xvfb:
 //   xvfb-run -a build/<dir>/bench/ThreeMfCheckBench [runs]
 
@@ -10,6 +10,7 @@
 #include "graph/src/MeshModel.h"
 #include "graph/src/_3mfPackage.h"
 #include "graph/src/_3mfParser.h"
+#include "graph/tests/ThreeMfFixtures.h"
 #include "qxmesh/src/Mesh.h"
 
 #include <QFile>
@@ -50,83 +51,17 @@ std::shared_ptr<qxmesh::Mesh> torus(int rings, int sides) {
     return mesh;
 }
 
-// A ZIP of stored entries, as small as a bomb needs.
-void put(std::string& out, uint32_t v, int bytes) {
-    for (int k = 0; k < bytes; ++k) {
-        out += static_cast<char>((v >> (8 * k)) & 0xFF);
-    }
-}
-
-uint32_t crc32(const std::string& data) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-    }
-    return ~crc;
-}
-
+// Ten objects of ten components each over a tetrahedron: 10^10 placements.
 bool writeBomb(const std::string& path) {
-    std::string model = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<model unit=\"millimeter\" "
-                        "xmlns=\"http://schemas.microsoft.com/3dmanufacturing/core/2015/02\">"
-                        "<resources><object id=\"1\" type=\"model\"><mesh><vertices>"
-                        "<vertex x=\"0\" y=\"0\" z=\"0\"/><vertex x=\"1\" y=\"0\" z=\"0\"/>"
-                        "<vertex x=\"0\" y=\"1\" z=\"0\"/></vertices><triangles>"
-                        "<triangle v1=\"0\" v2=\"1\" v3=\"2\"/></triangles></mesh></object>";
+    std::string resources = threemf::tetrahedron(1);
     for (int id = 2; id <= 11; ++id) {
-        model += "<object id=\"" + std::to_string(id) + "\" type=\"model\"><components>";
+        resources += "<object id=\"" + std::to_string(id) + "\" type=\"model\"><components>";
         for (int k = 0; k < 10; ++k) {
-            model += "<component objectid=\"" + std::to_string(id - 1) + "\"/>";
+            resources += "<component objectid=\"" + std::to_string(id - 1) + "\"/>";
         }
-        model += "</components></object>";
+        resources += "</components></object>";
     }
-    model += "</resources><build><item objectid=\"11\"/></build></model>";
-    const std::string rels =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Relationships "
-        "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Target=\"/3D/3dmodel.model\" Id=\"rel0\" "
-        "Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/></Relationships>";
-    const std::vector<std::pair<std::string, std::string>> entries = {{"_rels/.rels", rels},
-                                                                      {"3D/3dmodel.model", model}};
-    std::string out, directory;
-    for (const auto& [name, data] : entries) {
-        const auto offset = static_cast<uint32_t>(out.size());
-        std::string common;
-        put(common, 20, 2);
-        put(common, 0, 2);
-        put(common, 0, 2);
-        put(common, 0, 2);
-        put(common, 33, 2);
-        put(common, crc32(data), 4);
-        put(common, static_cast<uint32_t>(data.size()), 4);
-        put(common, static_cast<uint32_t>(data.size()), 4);
-        put(common, static_cast<uint32_t>(name.size()), 2);
-        put(common, 0, 2);
-        put(out, 0x04034b50, 4);
-        out += common + name + data;
-        put(directory, 0x02014b50, 4);
-        put(directory, 20, 2);
-        directory += common;
-        put(directory, 0, 4 + 4); // comment, disk, internal attributes
-        put(directory, 0, 4);     // external attributes
-        put(directory, offset, 4);
-        directory += name;
-    }
-    const auto directoryOffset = static_cast<uint32_t>(out.size());
-    out += directory;
-    put(out, 0x06054b50, 4);
-    put(out, 0, 4);
-    put(out, static_cast<uint32_t>(entries.size()), 2);
-    put(out, static_cast<uint32_t>(entries.size()), 2);
-    put(out, static_cast<uint32_t>(directory.size()), 4);
-    put(out, directoryOffset, 4);
-    put(out, 0, 2);
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(out.data(), static_cast<qint64>(out.size())) ==
-               static_cast<qint64>(out.size());
+    return threemf::write(path, resources, "<item objectid=\"11\"/>");
 }
 
 template <typename F>

@@ -26,6 +26,9 @@ constexpr int kStreamFd = 3;
 // Corners are read in blocks of this many, so that a count the program sends
 // never sizes an allocation beyond what actually arrives.
 constexpr size_t kCornerBlock = 1u << 16;
+// The wait status given when the program's end could not be read.
+constexpr int kStatusUnknown = 0xFF << 8; // as an exit with status 255
+
 // How often a silent stream makes the reader look whether the program still runs.
 constexpr long long kCheckMs = 50;
 
@@ -104,7 +107,11 @@ public:
         do {
             done = ::waitpid(m_pid, &m_status, WNOHANG);
         } while (done < 0 && errno == EINTR);
-        if (done != m_pid) {
+        if (done < 0 && errno == ECHILD) {
+            // A program that ignores SIGCHLD has its children reaped for it:
+            // the program is gone, how it ended is not known.
+            m_status = kStatusUnknown;
+        } else if (done != m_pid) {
             return false;
         }
         m_reaped = true;

@@ -21,9 +21,7 @@ namespace qxrepair {
 namespace {
 
 std::unique_ptr<ModelRepairData> build(const _s_mesh_data& mesh) {
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(mesh);
-    testing::internal::GetCapturedStdout();
+    auto data = test::buildQuietly(mesh);
     data->updateBoundingBox();
     return data;
 }

@@ -16,13 +16,6 @@
 namespace qxrepair {
 namespace {
 
-std::unique_ptr<ModelRepairData> build(const _s_mesh_data& mesh) {
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(mesh);
-    testing::internal::GetCapturedStdout();
-    return data;
-}
-
 // A closed flat box: an n x n grid on top (z = 1) and below (z = 0) joined by
 // walls, wound outward. Top vertex (i, j) is number i * (n + 1) + j.
 _s_mesh_data pillow(int n) {
@@ -103,7 +96,7 @@ TEST(ModelCheckTest, HolesAreFoundAndStraightSlitsAreNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto data = build(c.mesh);
+        auto data = test::buildQuietly(c.mesh);
         std::vector<float> segments = {1, 2, 3};
         EXPECT_EQ(data->checkHole(segments), c.hole);
         EXPECT_EQ(segments.size(), c.floats);
@@ -121,14 +114,14 @@ TEST(ModelCheckTest, ErrorEdgesByKind) {
     // face folded exactly onto one bottom face across its edge.
     _s_mesh_data mesh = pillow(2);
     {
-        auto data = build(mesh);
+        auto data = test::buildQuietly(mesh);
         EXPECT_EQ(data->detectErrEdge(), 0);
     }
     const auto fin = static_cast<uint32_t>(mesh.vertices.size() / 3);
     mesh.vertices.insert(mesh.vertices.end(), {0.5f, 0, 2}); // above top edge 0-3
     mesh.indices.insert(mesh.indices.end(), {0, 3, fin});
     mesh.normals.insert(mesh.normals.end(), 3, 0.0f);
-    auto data = build(mesh);
+    auto data = test::buildQuietly(mesh);
     std::vector<float> segments;
     const bool hole = data->checkHole(segments);
     EXPECT_TRUE(hole);
@@ -153,7 +146,7 @@ TEST(ModelCheckTest, FoldsNeedExactlyParallelNormals) {
         SCOPED_TRACE(c.what);
         const _s_mesh_data mesh =
             test::makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 0.2f, 0.5f, c.apexZ}, {0, 1, 2, 1, 0, 3});
-        auto data = build(mesh);
+        auto data = test::buildQuietly(mesh);
         EXPECT_EQ(std::fabs(data->faces[0]->normal.dotProduct(data->faces[1]->normal)) == 1.0f,
                   c.folded);
         data->detectErrEdge();
@@ -167,15 +160,15 @@ TEST(ModelCheckTest, FoldsNeedExactlyParallelNormals) {
 }
 
 TEST(ModelCheckTest, OneTriangleAndItsPieces) {
-    auto one = build(test::makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2}));
+    auto one = test::buildQuietly(test::makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2}));
     std::vector<float> segments;
     EXPECT_EQ(one->detectErrEdge(segments), 9);
     EXPECT_EQ(segments.size(), 18u);
 
     // Two triangles sharing only a vertex are two pieces; a third joined to
     // the first by an edge is in its piece.
-    auto data = build(test::makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, -1, 0, 0, 0, -1, 0, 1, 1, 0},
-                                     {0, 1, 2, 0, 3, 4, 1, 5, 2}));
+    auto data = test::buildQuietly(test::makeMesh(
+        {0, 0, 0, 1, 0, 0, 0, 1, 0, -1, 0, 0, 0, -1, 0, 1, 1, 0}, {0, 1, 2, 0, 3, 4, 1, 5, 2}));
     data->subModel();
     EXPECT_EQ(data->faces[0]->group, 0);
     EXPECT_EQ(data->faces[1]->group, 1);

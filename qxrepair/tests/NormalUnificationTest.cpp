@@ -13,13 +13,6 @@
 namespace qxrepair {
 namespace {
 
-std::unique_ptr<ModelRepairData> build(const _s_mesh_data& mesh) {
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(mesh);
-    testing::internal::GetCapturedStdout();
-    return data;
-}
-
 // A unit cube of twelve faces, wound outward; faces 0 and 1 are its top.
 _s_mesh_data cube() {
     return test::makeMesh({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1},
@@ -37,7 +30,7 @@ std::vector<Vector3> normals(const ModelRepairData& data) {
 
 TEST(NormalUnificationTest, PickedFaceTurnsWithTheSurfaceItIsSmoothWith) {
     {
-        auto data = build(cube());
+        auto data = test::buildQuietly(cube());
         const auto before = normals(*data);
         data->antiFaceNormal(); // nothing picked
         EXPECT_EQ(normals(*data), before);
@@ -53,7 +46,7 @@ TEST(NormalUnificationTest, PickedFaceTurnsWithTheSurfaceItIsSmoothWith) {
     {
         _s_mesh_data mesh;
         test::appendTorus(mesh, 24, 12);
-        auto data = build(mesh);
+        auto data = test::buildQuietly(mesh);
         const auto before = normals(*data);
         data->pickedFace = data->faces[100];
         data->antiFaceNormal();
@@ -70,7 +63,7 @@ TEST(NormalUnificationTest, VerticesSplitWhereTheirFacesFallApart) {
     const std::vector<float> fans = {0, 0,  0, 1, 0,  0,  1,    1, 0,  0,   1,
                                      0, -1, 1, 0, -1, -1, 0.5f, 0, -1, 1.5f};
     const _s_mesh_data twoFans = test::makeMesh(fans, {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 5, 6});
-    auto data = build(twoFans);
+    auto data = test::buildQuietly(twoFans);
     const size_t vertexCount = data->vertices.size();
     data->removeNonManiflofVertex();
     ASSERT_EQ(data->vertices.size(), vertexCount + 1);
@@ -91,7 +84,7 @@ TEST(NormalUnificationTest, VerticesSplitWhereTheirFacesFallApart) {
     }
 
     // Each corner of a cube is a crease of three faces' planes: split twice.
-    auto box = build(cube());
+    auto box = test::buildQuietly(cube());
     box->removeNonManiflofVertex();
     EXPECT_EQ(box->vertices.size(), 8u * 3);
 
@@ -99,7 +92,7 @@ TEST(NormalUnificationTest, VerticesSplitWhereTheirFacesFallApart) {
     // their faces in: nothing changes.
     _s_mesh_data mesh;
     test::appendTorus(mesh, 24, 12);
-    auto torus = build(mesh);
+    auto torus = test::buildQuietly(mesh);
     torus->removeNonManiflofVertex();
     EXPECT_EQ(torus->vertices.size(), 24u * 12);
 }

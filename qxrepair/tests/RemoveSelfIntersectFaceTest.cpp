@@ -13,13 +13,6 @@
 namespace qxrepair {
 namespace {
 
-std::unique_ptr<ModelRepairData> build(const _s_mesh_data& mesh) {
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(mesh);
-    testing::internal::GetCapturedStdout();
-    return data;
-}
-
 // A flat grid of n x n squares of side `step` in z = 0, two faces each, wound
 // upward; its vertex (i, j) is number i * (n + 1) + j.
 void appendGrid(_s_mesh_data& mesh, int n, float step) {
@@ -98,7 +91,7 @@ TEST(RemoveSelfIntersectFaceTest, MeshesWithoutCrossingsLoseNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto data = build(c.mesh);
+        auto data = test::buildQuietly(c.mesh);
         EXPECT_EQ(data->removeSelfInterSectFace(), 0u);
         EXPECT_EQ(deletedFaces(*data).size(), c.deleted);
     }
@@ -110,7 +103,7 @@ TEST(RemoveSelfIntersectFaceTest, OfACrossingPairTheLargerPerimeterGoes) {
     // Two flaps from two sides of the grid that lean over it and cross.
     const size_t small = appendFlap(mesh, 2, 1, {3, 1.5f, 2});
     const size_t large = appendFlap(mesh, 5, 10, {1.5f, 3.5f, 2.5f});
-    auto data = build(mesh);
+    auto data = test::buildQuietly(mesh);
     ASSERT_EQ(crossingPairs(*data), 1);
     ASSERT_GT(data->faces[large]->perimeter, data->faces[small]->perimeter);
     EXPECT_EQ(data->removeSelfInterSectFace(), 1u);
@@ -130,7 +123,7 @@ TEST(RemoveSelfIntersectFaceTest, AFaceCrossingThreeGoesFirstAndSparesThem) {
     };
     const size_t crossed[] = {flapOver(9, 18, 0.75f), flapOver(36, 45, 2.25f),
                               flapOver(54, 63, 3.25f)};
-    auto data = build(mesh);
+    auto data = test::buildQuietly(mesh);
     const Intersect intersect(data->coordinates);
     for (const size_t s : crossed) {
         ASSERT_TRUE(intersect.testFaceFaceIntersection(data->faces[crossing], data->faces[s]));
@@ -167,7 +160,7 @@ TEST(RemoveSelfIntersectFaceTest, SpindleTorusEndsWithoutCrossings) {
             mesh.normals.insert(mesh.normals.end(), 6, 0.0f);
         }
     }
-    auto data = build(mesh);
+    auto data = test::buildQuietly(mesh);
     data->removeIsolateFace(10); // the groups the brute force compares
     ASSERT_GT(crossingPairs(*data), 0);
     const unsigned removed = data->removeSelfInterSectFace();
