@@ -3,12 +3,14 @@
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/ModelRepairData.h"
 #include "qxrepair/src/core/RepairModel.h"
+#include "support/HoleFixtures.h"
 #include "support/RepairFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -131,6 +133,50 @@ TEST(ModelCheckTest, ErrorEdgesByKind) {
     EXPECT_EQ(data->threeFaceEdges.size(), 1u);
     EXPECT_EQ(data->boundaryEdges.size(), 2u);
     EXPECT_EQ(data->detectErrEdge(segments), 9);
+}
+
+// A sphere of a grid cube with punched holes and fins on some intact edges:
+// the segments are exactly its open edges and its edges of three faces, as
+// counted from the record itself.
+TEST(ModelCheckTest, SegmentsAreTheOpenAndThreeFaceEdges) {
+    _s_mesh_data mesh = test::makeGridCube(12, true);
+    test::punchHoles(mesh, 4, 6, 3, 20);
+    // Fins: a face on the edge of two faces, out to a vertex of its own.
+    const size_t faces = mesh.indices.size() / 3;
+    for (size_t f = 0; f < faces; f += faces / 7) {
+        const uint32_t a = mesh.indices[3 * f];
+        const uint32_t b = mesh.indices[3 * f + 1];
+        const auto tip = static_cast<uint32_t>(mesh.vertices.size() / 3);
+        for (int k = 0; k < 3; ++k) {
+            mesh.vertices.push_back(1.5f * mesh.vertices[3 * a + k]);
+        }
+        mesh.indices.insert(mesh.indices.end(), {a, b, tip});
+        mesh.normals.insert(mesh.normals.end(), 3, 0.0f);
+    }
+    // The expected segments: vertex pairs used by one face or by three.
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    for (size_t f = 0; f < mesh.indices.size() / 3; ++f) {
+        for (int k = 0; k < 3; ++k) {
+            ++uses[std::minmax(mesh.indices[3 * f + k], mesh.indices[3 * f + (k + 1) % 3])];
+        }
+    }
+    std::set<std::vector<float>> expected;
+    for (const auto& [pair, n] : uses) {
+        if (n == 1 || n == 3) {
+            std::vector<float> segment;
+            for (const uint32_t v : {pair.first, pair.second}) {
+                segment.insert(segment.end(), mesh.vertices.begin() + 3 * v,
+                               mesh.vertices.begin() + 3 * v + 3);
+            }
+            expected.insert(segment);
+        }
+    }
+    ASSERT_GT(expected.size(), 7u);
+    auto data = test::buildQuietly(mesh);
+    std::vector<float> segments;
+    ASSERT_TRUE(data->checkHole(segments));
+    EXPECT_EQ(segments.size() / 6, expected.size());
+    EXPECT_EQ(segmentSet(segments), expected);
 }
 
 TEST(ModelCheckTest, FoldsNeedExactlyParallelNormals) {
