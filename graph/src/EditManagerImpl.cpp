@@ -2,21 +2,27 @@
 
 #include "qxmesh/src/Log.h"
 
+#include "graph/src/BindModel.h"
 #include "graph/src/CommandManager.h"
 #include "graph/src/CutPlane.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/EditCommand.h"
 #include "graph/src/ManagerGuard.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelLayout.h"
 #include "graph/src/ModelManipulation.h"
 #include "graph/src/PickContainer.h"
+#include "graph/src/PickInfo.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Refusal.h"
 #include "graph/src/RenderMode.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/UpdateType.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshSplit.h"
+#include "qxmesh/src/MeshTriAdjacency.h"
 #include "qxmesh/src/base/Maths.h"
 
 #include <cmath>
@@ -112,7 +118,14 @@ bool EditManagerImpl::deleteModel(const Models& models) {
 }
 
 bool EditManagerImpl::replaceModel(const Models& newModels, const Models& oldModels) {
-    return !newModels.empty() && run(std::make_unique<ReplaceModelCommand>(newModels, oldModels));
+    if (newModels.empty()) {
+        return false;
+    }
+    // The parts of a cut or a split are made on the task thread, which must
+    // not touch the name counters; they are numbered here, as they enter the
+    // document, so that the parts of one model count on consecutively.
+    Singleton<DataCache>::instance()->numberModels(newModels);
+    return run(std::make_unique<ReplaceModelCommand>(newModels, oldModels));
 }
 
 bool EditManagerImpl::centerModel(const Models& models) {
@@ -570,18 +583,77 @@ bool EditManagerImpl::setPickedSupportExtruder(ExtruderType) {
     return false;
 }
 
-// --- Orientation, cut plane and cut: not available --------------------------
+// --- Orientation and levelling -----------------------------------------------
 
-bool EditManagerImpl::orientModel(float, float, bool& hasSupport) {
-    reportUnavailable("orientModel");
+bool EditManagerImpl::orientModel(float x, float y, bool& hasSupport) {
     hasSupport = false;
-    return false;
+    Scene* s = scene();
+    s->showPickedFacet(false);
+    PickInfo hit;
+    if (!s->pointPick(hit, qxmesh::Vector2(x, y))) {
+        return false;
+    }
+    if (!hit.model) {
+        return true; // the cut plane was nearer
+    }
+    // Supports stand on the plate under the model as it lies; turning it
+    // would leave them hanging in the air.
+    if (!hit.model->supports().empty()) {
+        hasSupport = true;
+        return false;
+    }
+    qxmesh::Vector3 axis;
+    float angle = 0.0f;
+    if (!faceDownRotation(hit.normal, axis, angle)) {
+        return false; // a degenerate face points nowhere
+    }
+    return run(std::make_unique<ModelOrientationCommand>(hit.model, axis, angle, hit.point));
 }
 
-int EditManagerImpl::levelModel(const std::shared_ptr<Model>&) {
-    reportUnavailable("levelModel");
-    return 1;
+namespace {
+
+// A normal of the mesh's own coordinates as it points in the scene. Normals
+// go through the cofactor matrix of the placement's 3x3 block (the inverse
+// transpose times the determinant), which needs no inverse and so works for
+// any scale; the determinant's sign keeps the direction for mirrored models.
+qxmesh::Vector3 normalInScene(const qxmesh::Matrix4& placement, const qxmesh::Vector3& normal) {
+    const qxmesh::Matrix3 m = placement.extract3x3Matrix();
+    const qxmesh::Vector3 c0 = m.getColumn(0);
+    const qxmesh::Vector3 c1 = m.getColumn(1);
+    const qxmesh::Vector3 c2 = m.getColumn(2);
+    qxmesh::Vector3 n = c1.crossProduct(c2) * normal.x + c2.crossProduct(c0) * normal.y +
+                        c0.crossProduct(c1) * normal.z;
+    if (m.determinant() < 0.0f) {
+        n = -n;
+    }
+    n.normalise();
+    return n;
 }
+
+} // namespace
+
+int EditManagerImpl::levelModel(const std::shared_ptr<Model>& model) {
+    const std::shared_ptr<MeshModel> meshModel = PublicFunc::modelToMeshModel(model);
+    if (!meshModel || !meshModel->mesh()) {
+        return -1;
+    }
+    const qxmesh::Vector3& stored = meshModel->mesh()->maxPlane.normal;
+    if (stored.x == 0.0f && stored.y == 0.0f && stored.z == 0.0f) {
+        return -1; // no level plane was found
+    }
+    // The plane was found in the mesh's own coordinates; a model placed with
+    // a turn (a build item of a 3MF file, a model of a project) shows that
+    // face elsewhere.
+    qxmesh::Vector3 axis;
+    float angle = 0.0f;
+    if (!faceDownRotation(normalInScene(meshModel->fullTransformedMatrix(), stored), axis, angle)) {
+        return -1;
+    }
+    run(std::make_unique<LevelModelCommand>(meshModel, axis, angle));
+    return 0;
+}
+
+// --- Cut plane and cut: not available -------------------------------------------
 
 bool EditManagerImpl::addCutPlane(float, float, float, float) {
     reportUnavailable("addCutPlane");
@@ -673,34 +745,95 @@ int EditManagerImpl::primeTowerCount() {
     return 0;
 }
 
-// --- Groups, split, alignment and names: not available ----------------------
+// --- Groups, split, alignment and names -----------------------------------------
 
 void EditManagerImpl::unifyPickedModels() {
-    reportUnavailable("unifyPickedModels");
+    const Models picked = picks()->pickedModels();
+    if (picked.size() >= 2) {
+        run(std::make_unique<UnifyModelCommand>(picked));
+    }
 }
 
-void EditManagerImpl::setModelName(const std::shared_ptr<Model>&, const QString&) {
-    reportUnavailable("setModelName");
+void EditManagerImpl::setModelName(const std::shared_ptr<Model>& model, const QString& name) {
+    if (!model) {
+        return;
+    }
+    const std::string utf8 = name.toStdString();
+    Singleton<DataCache>::instance()->pushModelNameCache(utf8);
+    run(std::make_unique<ModelRenameCommand>(model, utf8));
 }
 
-bool EditManagerImpl::bindModels(const Models&) {
-    reportUnavailable("bindModels");
-    return false;
+bool EditManagerImpl::bindModels(const Models& models) {
+    if (models.size() < 2) {
+        return false;
+    }
+    const std::shared_ptr<BindModel> group = PublicFunc::bindModels(models);
+    const std::string name = PublicFunc::makeBindName(models.front()->name());
+    group->setName(name);
+    group->setSequence(Singleton<DataCache>::instance()->getModelNameSequence(name));
+    return run(std::make_unique<BindModelCommand>(group, models));
 }
 
-bool EditManagerImpl::unbindModels(const Models&) {
-    reportUnavailable("unbindModels");
-    return false;
+bool EditManagerImpl::unbindModels(const Models& models) {
+    std::vector<std::shared_ptr<BindModel>> groups;
+    for (const auto& model : models) {
+        if (PublicFunc::isBindModel(model)) {
+            groups.push_back(PublicFunc::modelToBindModel(model));
+        }
+    }
+    return !groups.empty() && run(std::make_unique<UnbindModelCommand>(groups));
 }
 
 bool EditManagerImpl::hasBindModelPicked() {
-    reportUnavailable("hasBindModelPicked");
+    for (const auto& model : picks()->pickedModels()) {
+        if (PublicFunc::isBindModel(model)) {
+            return true;
+        }
+    }
     return false;
 }
 
-int EditManagerImpl::splitModels(Models&, Models&, qxmesh::ProgressCallback, void*) {
-    reportUnavailable("splitModels");
-    return 1;
+int EditManagerImpl::splitModels(Models& results, Models& sources,
+                                 qxmesh::ProgressCallback progress, void* user) {
+    if (sources.empty()) {
+        return 1;
+    }
+    const Models models = std::move(sources);
+    sources.clear();
+    const int step = 100 / static_cast<int>(models.size());
+    int start = 0;
+    for (const auto& model : models) {
+        // Every model owns its share of the progress, split or not, so that
+        // the bar never runs back.
+        const int from = start;
+        start += step;
+        // Only meshes have shells; a group or a slice-contour model in the
+        // list is left as it is.
+        const std::shared_ptr<MeshModel> meshModel = PublicFunc::modelToMeshModel(model);
+        if (!meshModel || !meshModel->mesh()) {
+            continue;
+        }
+        const qxmesh::Mesh& mesh = *meshModel->mesh();
+        const qxmesh::TriAdjacency adjacency = qxmesh::MeshTriAdjacency::getTriAdjacencys(mesh);
+        qxmesh::MeshSplit::setCallBack(progress, user, from, from + step);
+        const auto shells = qxmesh::MeshSplit::splitMeshByShell(mesh, adjacency);
+        if (shells.empty()) {
+            continue;
+        }
+        sources.push_back(model);
+        const std::string name = PublicFunc::makeSplitName(model->name());
+        // Each shell stands exactly where it stood in the source. Its number
+        // is given when it enters the document (replaceModel).
+        const qxmesh::Matrix4 placement = model->fullTransformedMatrix();
+        for (const auto& shell : shells) {
+            auto part = std::make_shared<MeshModel>(shell);
+            part->setExtruder(model->extruder());
+            part->setName(name);
+            part->setInitMatrix(placement);
+            results.push_back(std::move(part));
+        }
+    }
+    return 0;
 }
 
 } // namespace graph

@@ -18,9 +18,8 @@ class ModelManipulation;
 // them to the scene while their dragging mode is set.
 //
 // Not available in this build, each refusing with its failure value and a
-// line on standard error: support generation and editing, orientation and
-// levelling, placing the cut plane and the cut, prime-tower editing, groups,
-// split, alignment and renaming.
+// line on standard error: support generation and editing, placing the cut
+// plane and the cut, prime-tower editing.
 class EditManagerImpl : public EditManager {
 public:
     EditManagerImpl();

@@ -26,6 +26,22 @@ std::shared_ptr<qxmesh::Mesh> makeBoxMesh(const qxmesh::Vector3& min, const qxme
     return mesh;
 }
 
+std::shared_ptr<qxmesh::Mesh>
+makeBoxesMesh(const std::vector<std::pair<qxmesh::Vector3, qxmesh::Vector3>>& boxes) {
+    auto mesh = std::make_shared<qxmesh::Mesh>("boxes");
+    for (const auto& box : boxes) {
+        const auto part = makeBoxMesh(box.first, box.second);
+        const uint32_t base = static_cast<uint32_t>(mesh->vertices.size());
+        mesh->vertices.insert(mesh->vertices.end(), part->vertices.begin(), part->vertices.end());
+        for (uint32_t index : part->indices) {
+            mesh->indices.push_back(base + index);
+        }
+    }
+    mesh->generateNormal();
+    mesh->updateBoundingBox();
+    return mesh;
+}
+
 BoxModel::BoxModel(const qxmesh::AABB& box) : m_box(box) {
     needUpdateAABB();
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace graph::test {
@@ -38,6 +39,10 @@ public:
 
 // A cube mesh from `min` to `max`, twelve outward-facing triangles.
 std::shared_ptr<qxmesh::Mesh> makeBoxMesh(const qxmesh::Vector3& min, const qxmesh::Vector3& max);
+// One mesh of several boxes, each a shell of its own (boxes that touch share
+// no vertex), with face normals and box.
+std::shared_ptr<qxmesh::Mesh>
+makeBoxesMesh(const std::vector<std::pair<qxmesh::Vector3, qxmesh::Vector3>>& boxes);
 
 // A concrete model over an axis-aligned box in its own coordinates: its placed
 // box is the box of the eight corners through the full matrix, recomputed as

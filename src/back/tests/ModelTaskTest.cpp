@@ -55,9 +55,7 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
     const Case cases[] = {
         {&cut, [&] { cut.setArgs(models, true); }, 11, TextId::MsgWentWrongCutting,
          TextId::TaskCuttingModel, true},
-        {&split, [&] { split.setArgs(models); }, 12, TextId::MsgModelCannotSplit,
-         TextId::TaskSplitModel, false},
-        // Nothing to split is a failed split too.
+        // Nothing to split is a failed split.
         {&split, [&] { split.setArgs({}); }, 12, TextId::MsgModelCannotSplit,
          TextId::TaskSplitModel, false},
         {&support, [&] { support.setArgs(models, cfg); }, 4, TextId::MsgWentWrongGeneratingSupports,
@@ -83,6 +81,16 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
         EXPECT_FALSE(c.task->holdsModels()) << description;
     }
     // A failed operation leaves the document as it was.
+    EXPECT_EQ(graph->getModelCnt(), 1);
+
+    // A cube is one shell: its split finishes and makes nothing.
+    split.setArgs(models);
+    recorder.clear();
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&split));
+    ASSERT_TRUE(recorder.waitStoped(split));
+    ASSERT_GE(recorder.events.size(), 3u);
+    EXPECT_EQ(recorder.events[recorder.events.size() - 2], "finished task");
+    EXPECT_FALSE(split.holdsModels());
     EXPECT_EQ(graph->getModelCnt(), 1);
 
     // The repair reports its progress, finishes and lets go of its models.
