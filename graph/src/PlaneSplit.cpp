@@ -3,6 +3,7 @@
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/base/HashMix.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -18,6 +19,9 @@ size_t vec3_hash_t::operator()(const qxmesh::Vector3& v) const {
 }
 
 namespace {
+
+// Distance below which a vertex counts as lying on the plane, mm.
+constexpr float kOnPlane = 1e-5f;
 
 // Where the edge from the negative end `n` to the non-negative end `p` meets
 // the plane. Both triangles along an edge compute it from the same end with
@@ -83,10 +87,16 @@ void PlaneSplit::splitMesh(const qxmesh::Mesh& mesh, const qxmesh::Vector3& poin
 
 void PlaneSplit::getProjections(const qxmesh::Mesh& mesh, const qxmesh::Vector3& o,
                                 const qxmesh::Vector3& n) {
+    // A vertex a hair off the plane would give cut points a hair off itself
+    // (or equal to it after rounding) and slivers that the cap's contour
+    // cannot follow; it is taken as lying on the plane, which it does to
+    // any precision a print has.
+    const float onPlane = kOnPlane * n.length();
     m_projections.clear();
     m_projections.reserve(mesh.vertices.size());
     for (const qxmesh::Vector3& p : mesh.vertices) {
-        m_projections.push_back(((p.x - o.x) * n.x + (p.y - o.y) * n.y) + (p.z - o.z) * n.z);
+        const float d = ((p.x - o.x) * n.x + (p.y - o.y) * n.y) + (p.z - o.z) * n.z;
+        m_projections.push_back(std::fabs(d) < onPlane ? 0.0f : d);
     }
 }
 

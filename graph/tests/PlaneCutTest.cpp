@@ -96,6 +96,13 @@ TEST(PlaneCut, EveryCutOfAClosedModelLeavesTwoClosedHalves) {
     // Through vertices: the torus through its equator, a ring of the
     // cylinder, and the cube diagonally through two of its vertical edges.
     expectClosedHalves(*cuttest::torus(), Vector3(0, 0, 0), Vector3::unitZ, "torus equator");
+    expectClosedHalves(*cuttest::torus(), Vector3(0, 0, 0), Vector3::unitX, "torus across x");
+    expectClosedHalves(*cuttest::torus(), Vector3(0, 0, 0), Vector3(2, -1, 3).normalisedCopy(),
+                       "torus oblique");
+    expectClosedHalves(*cuttest::boxWithHoleCavityAndIsland(), Vector3(0, 0, 10), Vector3::unitX,
+                       "box across x");
+    expectClosedHalves(*cuttest::boxWithHoleCavityAndIsland(), Vector3(0, 0, 10), Vector3::unitZ,
+                       "box across z");
     expectClosedHalves(*cuttest::ringedCylinder(8.0f, 10.0f, 40, 4), Vector3(0, 0, 5),
                        Vector3::unitZ, "cylinder ring");
     expectClosedHalves(*cuttest::ringedCylinder(8.0f, 10.0f, 40, 4), Vector3(0, 0, 5),

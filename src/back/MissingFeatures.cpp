@@ -19,8 +19,6 @@ const Row kRows[] = {
     // Supports and prime towers in the document.
     {MissingFeature::SupportEditing, "Editing supports is not available in this build."},
     {MissingFeature::PrimeTowerEditing, "Editing wiping towers is not available in this build."},
-    // Plane cut: the cut plane's editing and the model cut.
-    {MissingFeature::Cut, "Cutting models is not available in this build."},
     // Relief, seal, tube, canister, lamp and sphere models from pictures.
     {MissingFeature::ReliefModel, "Making models from pictures is not available in this build."},
     // Project files: save and open whole documents.

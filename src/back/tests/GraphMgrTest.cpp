@@ -736,6 +736,36 @@ TEST_F(GraphMgrWorkerTest, AFailedSplitDropsThePicksOnTheGuiThread) {
     EXPECT_EQ(f->getModelCnt(), 1);
 }
 
+// The cut on the task thread: a plane that misses the cube cuts nothing and
+// drops the picks; one through it puts two halves in its place, one step.
+TEST_F(GraphMgrWorkerTest, ACutThatMissesDropsThePicksAndOneThatHitsMakesTwoHalves) {
+    prepare(Picked);
+    GraphMgr::Models picked;
+    f->getPickedModelList(picked);
+    ASSERT_TRUE(f->addCutPlane(graph::CPT_Z));
+    ASSERT_TRUE(f->setCutPlaneDist(500));
+    recorder.take();
+    int result = -1;
+    onWorker([&] { result = f->cutPickedModel(picked, true, nullptr, nullptr); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(recorder.take(), QStringList({"pickedModelChanged"}));
+    EXPECT_EQ(f->getPickedModelCnt(), 0);
+    EXPECT_EQ(f->getModelCnt(), 1);
+
+    float x = 0, y = 0, z = 0;
+    f->setModelSelected(picked);
+    ASSERT_EQ(f->getPickedModelPos(x, y, z), 1);
+    ASSERT_TRUE(f->addCutPlane(graph::CPT_Z));
+    onWorker([&] { result = f->cutPickedModel(picked, true, nullptr, nullptr); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(f->getModelCnt(), 2);
+    EXPECT_TRUE(recorder.allOnGuiThread());
+    f->undoEdit();
+    GraphMgr::Models now;
+    f->getModelList(now);
+    EXPECT_EQ(now, picked);
+}
+
 TEST(GraphMgrConstruction, TheSceneHasTheMachineAndTheShippedNozzle) {
     facade();
     const DatMachine& machine = DataMgr::machine(ConfigMgr::instance()->machineId);

@@ -53,8 +53,6 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
         bool blocksNewProj;
     };
     const Case cases[] = {
-        {&cut, [&] { cut.setArgs(models, true); }, 11, TextId::MsgWentWrongCutting,
-         TextId::TaskCuttingModel, true},
         // Nothing to split is a failed split.
         {&split, [&] { split.setArgs({}); }, 12, TextId::MsgModelCannotSplit,
          TextId::TaskSplitModel, false},
@@ -83,15 +81,21 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
     // A failed operation leaves the document as it was.
     EXPECT_EQ(graph->getModelCnt(), 1);
 
-    // A cube is one shell: its split finishes and makes nothing.
+    // A cube is one shell, and no cut plane has been placed: the split and
+    // the cut finish and make nothing.
     split.setArgs(models);
-    recorder.clear();
-    ASSERT_TRUE(TaskMgr::instance()->doTask(&split));
-    ASSERT_TRUE(recorder.waitStoped(split));
-    ASSERT_GE(recorder.events.size(), 3u);
-    EXPECT_EQ(recorder.events[recorder.events.size() - 2], "finished task");
-    EXPECT_FALSE(split.holdsModels());
-    EXPECT_EQ(graph->getModelCnt(), 1);
+    cut.setArgs(models, true);
+    for (ModelTask* task : {static_cast<ModelTask*>(&split), static_cast<ModelTask*>(&cut)}) {
+        task->setObjectName(QStringLiteral("task"));
+        recorder.clear();
+        ASSERT_TRUE(TaskMgr::instance()->doTask(task));
+        ASSERT_TRUE(recorder.waitStoped(*task));
+        ASSERT_GE(recorder.events.size(), 3u);
+        EXPECT_EQ(recorder.events[recorder.events.size() - 2], "finished task");
+        EXPECT_FALSE(task->holdsModels());
+        EXPECT_EQ(graph->getModelCnt(), 1);
+    }
+    EXPECT_TRUE(cut.blocksNewProj());
 
     // The repair reports its progress, finishes and lets go of its models.
     repair.setObjectName(QStringLiteral("task"));
