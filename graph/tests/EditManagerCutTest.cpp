@@ -42,15 +42,7 @@ protected:
         graph::test::SceneGlTest::TearDown();
     }
 
-    void pick(const Models& models) {
-        auto* picks = Singleton<graph::PickContainer>::instance();
-        picks->clearModel();
-        picks->setPickMode(graph::PM_ADD);
-        for (const auto& m : models) {
-            picks->addModel(m);
-        }
-        picks->setPickMode(graph::PM_REPLACE);
-    }
+    void pick(const Models& models) { graph::test::pickModels(models); }
 
     std::shared_ptr<MeshModel> addMesh(const std::shared_ptr<qxmesh::Mesh>& mesh,
                                        const std::string& name) {

@@ -57,15 +57,7 @@ protected:
         scene->addModel(model);
         return model;
     }
-    void pick(const Models& models) {
-        auto* picks = Singleton<graph::PickContainer>::instance();
-        picks->clearModel();
-        picks->setPickMode(graph::PM_ADD);
-        for (const auto& m : models) {
-            picks->addModel(m);
-        }
-        picks->setPickMode(graph::PM_REPLACE);
-    }
+    void pick(const Models& models) { graph::test::pickModels(models); }
     bool canUndo() { return Singleton<graph::CommandManager>::instance()->canUndo(); }
 
     EditManagerImpl edit;

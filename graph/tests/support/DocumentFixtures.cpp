@@ -42,6 +42,16 @@ makeBoxesMesh(const std::vector<std::pair<qxmesh::Vector3, qxmesh::Vector3>>& bo
     return mesh;
 }
 
+void pickModels(const std::vector<std::shared_ptr<Model>>& models) {
+    auto* picks = Singleton<PickContainer>::instance();
+    picks->clearModel();
+    picks->setPickMode(PM_ADD);
+    for (const auto& model : models) {
+        picks->addModel(model);
+    }
+    picks->setPickMode(PM_REPLACE);
+}
+
 BoxModel::BoxModel(const qxmesh::AABB& box) : m_box(box) {
     needUpdateAABB();
 }

@@ -77,6 +77,9 @@ private:
 std::shared_ptr<BoxModel> makeBoxModel(const qxmesh::Vector3& min, const qxmesh::Vector3& max,
                                        const std::string& name = "box.stl");
 
+// Makes exactly these models the picked ones, in this order.
+void pickModels(const std::vector<std::shared_ptr<Model>>& models);
+
 // A support of one box piece, optionally with an extruder of its own.
 std::shared_ptr<Support> makeSupport(const qxmesh::Vector3& min, const qxmesh::Vector3& max,
                                      ExtruderType extruder = ET_NONE);
