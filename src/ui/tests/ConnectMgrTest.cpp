@@ -1,6 +1,7 @@
 // The connection coordinator with the connect dialog, the current-printer
 // dialog and the recent menu as the window wires them, against printer
-// simulators on 127.0.0.5 to 127.0.0.9.
+// simulators on 127.0.0.5 to 127.0.0.16, each test case on addresses of its
+// own (the cases run as separate processes at once).
 #include "src/ui/printer/ConnectMgr.h"
 
 #include "src/back/ConfigMgr.h"
@@ -149,9 +150,9 @@ TEST_F(ConnectMgrTest, FailedAndOccupiedAttemptsAreToldAndStillRecorded) {
 }
 
 TEST_F(ConnectMgrTest, FirstReadyPrinterBecomesCurrentAndTheUserChoosesAmongSeveral) {
-    LoopSim a("127.0.0.5", 8899, "Mid");
-    LoopSim b("127.0.0.6", 8899, "Zed");
-    LoopSim c("127.0.0.8", 8899, "Alpha");
+    LoopSim a("127.0.0.11", 8899, "Mid");
+    LoopSim b("127.0.0.12", 8899, "Zed");
+    LoopSim c("127.0.0.13", 8899, "Alpha");
     QList<int> currents;
     QObject::connect(com, &MultiComMgr::currentConnectionChanged, &f.window,
                      [&](int id) { currents << id; });
@@ -193,15 +194,15 @@ TEST_F(ConnectMgrTest, FirstReadyPrinterBecomesCurrentAndTheUserChoosesAmongSeve
     });
     a.sim.stop();
     ASSERT_TRUE(waitFor([&] { return !afterLeave.isEmpty() && !dlg->isVisible(); }, 10000));
-    EXPECT_EQ(offered, (QStringList{"Alpha - (IP: 127.0.0.8)", "Zed - (IP: 127.0.0.6)"}));
-    EXPECT_EQ(afterLeave, QStringList{"Alpha - (IP: 127.0.0.8)"});
+    EXPECT_EQ(offered, (QStringList{"Alpha - (IP: 127.0.0.13)", "Zed - (IP: 127.0.0.12)"}));
+    EXPECT_EQ(afterLeave, QStringList{"Alpha - (IP: 127.0.0.13)"});
     EXPECT_EQ(com->getCurrentConnection(), idc);
     EXPECT_EQ(answer.dialogs, QStringList{"SetCurrentDlg"});
 }
 
 TEST_F(ConnectMgrTest, WithTwoTheOtherTakesOverAndDisconnectAllChoosesNone) {
-    LoopSim a("127.0.0.5");
-    LoopSim b("127.0.0.6");
+    LoopSim a("127.0.0.14");
+    LoopSim b("127.0.0.15");
     Answerer answer; // the lost printer's error box
     const int ida = com->openConnection(a.ip, a.port);
     ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
@@ -212,7 +213,7 @@ TEST_F(ConnectMgrTest, WithTwoTheOtherTakesOverAndDisconnectAllChoosesNone) {
     ASSERT_TRUE(waitFor([&] { return com->getCurrentConnection() == idb; }, 10000));
     EXPECT_TRUE(answer.dialogs.isEmpty());
 
-    LoopSim c("127.0.0.8");
+    LoopSim c("127.0.0.16");
     com->openConnection(c.ip, c.port);
     ASSERT_TRUE(waitFor([&] { return ready().size() == 2; }, 5000));
     QList<int> currents;
@@ -246,7 +247,7 @@ TEST_F(ConnectMgrTest, DisconnectingAPrinterStillConnectingEndsWithItsAttempt) {
 }
 
 TEST_F(ConnectMgrTest, AFirmwareTaskRefusesEveryDisconnect) {
-    LoopSim a("127.0.0.5");
+    LoopSim a("127.0.0.10");
     const int id = com->openConnection(a.ip, a.port);
     ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
 

@@ -4,6 +4,7 @@
 
 #include "src/ui/frame/MainWindow.h"
 
+#include "com/sim/PrinterSim.h"
 #include "gcode/tests/GcodeTestFiles.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/Model.h"
@@ -17,6 +18,7 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/tests/support/SceneRender.h"
+#include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/Application.h"
 #include "support/CubeStl.h"
 #include "support/GcodeFixture.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGLWidget>
 #include <QGraphicsView>
 #include <QMenu>
@@ -318,8 +321,28 @@ TEST(MainWindowMenus, MachineAndConnectionEntries) {
     EXPECT_FALSE(entry(w->toolsMenu(), "Reset Motherboard Completely")->isVisible());
     EXPECT_TRUE(entry(w->toolsMenu(), "Multi-Machine Control")->isVisible());
     // No printer is connected.
-    EXPECT_FALSE(entry(w->printMenu(), "Disconnect All Connection")->isEnabled());
+    QAction* disconnectAll = entry(w->printMenu(), "Disconnect All Connection");
+    EXPECT_FALSE(disconnectAll->isEnabled());
     EXPECT_TRUE(entry(w->printMenu(), "Connect Machine")->isEnabled());
+    EXPECT_TRUE(entry(w->printMenu(), "Recent Connections")->menu());
+
+    // A printer connects: the entry follows, and takes it away again.
+    comsim::PrinterSim sim;
+    std::string error;
+    const unsigned short port = sim.listen_tcp("127.0.0.41", 0, error);
+    ASSERT_NE(port, 0) << error;
+    MultiComMgr* com = MultiComMgr::instance();
+    com->openConnection(QStringLiteral("127.0.0.41"), port);
+    QElapsedTimer clock;
+    clock.start();
+    while (!disconnectAll->isEnabled() && clock.elapsed() < 8000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_TRUE(disconnectAll->isEnabled());
+    EXPECT_NE(com->getCurrentConnection(), -1);
+    disconnectAll->trigger();
+    EXPECT_EQ(com->getConnectionCnt(), 0);
+    EXPECT_FALSE(disconnectAll->isEnabled());
 }
 
 TEST(MainWindowMenus, EmptyUndoStackAnsweredNoChangesNothing) {
