@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,53 @@ TEST_F(ConnectMgrTest, FailedAndOccupiedAttemptsAreToldAndStillRecorded) {
     }
     EXPECT_EQ(com->getConnectionCnt(), 0);
     EXPECT_TRUE(ConfigMgr::instance()->machineInfos.empty());
+}
+
+TEST_F(ConnectMgrTest, WithoutAPrinterTheCurrentCheckOpensTheDialogToConnectOne) {
+    LoopSim sim("127.0.0.17");
+    Answerer answer([this](QWidget* w) {
+        ConnectMachineDlg* dlg = f.menus.connectDlg;
+        if (w != dlg || dlg->tabs()->currentIndex() == ConnectMachineDlg::AddressPage) {
+            return false;
+        }
+        dlg->ipEdit()->setText("127.0.0.17:8899");
+        dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
+        QMetaObject::invokeMethod(dlg->connectButton(), "click", Qt::QueuedConnection);
+        return true;
+    });
+    EXPECT_TRUE(mgr->checkAndSetCurrent());
+    EXPECT_EQ(answer.dialogs, QStringList{"ConnectMachineDlg"});
+    ASSERT_EQ(ready().size(), 1u);
+    // With a current printer nothing shows.
+    EXPECT_TRUE(mgr->checkAndSetCurrent());
+    EXPECT_EQ(answer.dialogs.size(), 1);
+}
+
+TEST_F(ConnectMgrTest, TheDialogWaitsForItsOwnAttemptOnly) {
+    LoopSim silent("127.0.0.18");
+    silent.setFaults([](comsim::Faults& x) { x.silent = true; });
+    LoopSim other("127.0.0.19");
+    bool otherOpened = false;
+    Answerer answer([&](QWidget* w) {
+        if (w != f.menus.connectDlg) {
+            return false;
+        }
+        if (!otherOpened) {
+            otherOpened = true;
+            QMetaObject::invokeMethod(f.menus.connectDlg->connectButton(), "click",
+                                      Qt::QueuedConnection);
+            // Another window's printer finishes connecting meanwhile.
+            QTimer::singleShot(300, [&] { com->openConnection(other.ip, other.port); });
+        } else {
+            QMetaObject::invokeMethod(f.menus.connectDlg, "reject", Qt::QueuedConnection);
+        }
+        return true;
+    });
+    mgr->connectNew(&f.window, "127.0.0.18:8899");
+    EXPECT_EQ(answer.boxes, QStringList{"Error|Connect failed!"});
+    int id = -1;
+    EXPECT_FALSE(com->isConnected(silent.ip, silent.port, id));
+    EXPECT_TRUE(com->isConnected(other.ip, other.port, id));
 }
 
 TEST_F(ConnectMgrTest, FirstReadyPrinterBecomesCurrentAndTheUserChoosesAmongSeveral) {
