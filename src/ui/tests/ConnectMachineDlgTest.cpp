@@ -18,6 +18,8 @@
 #include "com/sim/FakeUsb.h"
 #include "com/src/ComFact.h"
 
+#include "com/src/NetDiscovery.h"
+#include "com/tests/support/NetNamespaces.h"
 #include "printer/ConnectFixture.h"
 
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -191,6 +194,39 @@ TEST_F(ConnectMachineDlgTest, ScanListsUsbFirstAndConnectAllSkipsTheOccupied) {
     }
     EXPECT_TRUE(descriptions.contains("Net One - (IP: 127.0.0.21)"));
     connecttest::savePicture(list, "PrinterListDlg");
+}
+
+TEST_F(ConnectMachineDlgTest, TheScanThreadListsUsbThenNetworkPrinters) {
+    if (geteuid() != 0 || !comtest::run("ip -V")) {
+        GTEST_SKIP() << "needs root and iproute2";
+    }
+    comtest::Namespaces spaces;
+    ASSERT_TRUE(spaces.ok()) << "namespaces not made";
+    // The search may use the test namespaces' interfaces only.
+    qputenv(com::discovery_interfaces_env, "qxb1,qxb2");
+    comtest::NsPrinter ours(spaces.a, "10.9.10.1", "Ours");
+    comtest::NsPrinter taken(spaces.c, "10.9.9.1", "Taken");
+    comsim::Faults occupied = taken.sim.faults();
+    occupied.occupied = true;
+    taken.sim.set_faults(occupied);
+
+    // A thread made inside the client namespace stays in it.
+    ComScanThd scan;
+    comtest::inNamespace(spaces.b, [&] {
+        scan.start();
+        scan.wait();
+    });
+    qputenv(com::discovery_interfaces_env, "qx-none");
+    ConnectMachineDlg* dlg = f.menus.connectDlg;
+    dlg->showScanResult(scan.usbDevs, scan.wifiDevs);
+    QStringList rows;
+    for (int i = 0; i < dlg->scanList()->count(); ++i) {
+        rows << row(dlg, i)->nameLabel()->text() + " / " + row(dlg, i)->info().address;
+    }
+    // Network printers in the search's order: subnets by their text.
+    EXPECT_EQ(rows,
+              (QStringList{"Quovin 3D / USB", "Ours / 10.9.10.1", "Taken (Occupied) / 10.9.9.1"}));
+    EXPECT_EQ(dlg->scanList()->currentRow(), 0);
 }
 
 TEST(MachineDetailDlg, OneModelOnePicture) {
