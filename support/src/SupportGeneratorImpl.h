@@ -2,17 +2,61 @@
 
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/base/Matrix4.h"
+#include "qxmesh/src/base/Progress.h"
 #include "qxmesh/src/base/Vector3.h"
+#include "support/src/PathNode.h"
+#include "support/src/SupportLayout.h"
+#include "support/src/SupportStructure.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace support {
 
+struct ModelInfo;
 struct SupportData;
 struct SupportParam;
+
+// One list of structures per model (during a pipeline) or per requested
+// model index (on return).
+typedef std::vector<std::vector<SupportStructurePtr>> StructureLists;
 
 // The generator's operations behind the facade. It holds no state: the slice
 // cache and the shape meshes are the process-wide singletons.
 class SupportGeneratorImpl {
 public:
+    // The automatic supports of the requested models; every model blocks.
+    // Dispatches on the support kind; the request has been checked.
+    int generateSupport(StructureLists& out, const std::vector<int32_t>& modelIndices,
+                        const ModelInfo& models, const SupportParam& param,
+                        qxmesh::ProgressCallback callback, void* user) const;
+    int generateTreeSupport(StructureLists& out, const std::vector<int32_t>& modelIndices,
+                            const ModelInfo& models, const SupportParam& param,
+                            qxmesh::ProgressCallback callback, void* user) const;
+    int generateLineSupport(StructureLists& out, const std::vector<int32_t>& modelIndices,
+                            const ModelInfo& models, const SupportParam& param,
+                            qxmesh::ProgressCallback callback, void* user) const;
+
+    // The needs of models that were not requested go right after they are
+    // found; the output is reduced to one list per requested index.
+    static void filterSupportPath(std::vector<SupportPath>& paths,
+                                  const std::vector<int32_t>& modelIndices);
+    static void filterSupportArea(SupportLayout::SupportArea& area,
+                                  const std::vector<int32_t>& modelIndices);
+    static void filterStructures(StructureLists& out, const std::vector<int32_t>& modelIndices);
+
+    // Tree roots to structures: the trunk, its branches as children.
+    void generateTreeSupportStructure(const std::vector<PathNodePtr>& roots,
+                                      const SupportParam& param, StructureLists& out) const;
+    SupportStructurePtr createTreeSupportStructure(const PathNodePtr& node,
+                                                   SupportStructure* parent,
+                                                   const SupportParam& param) const;
+    SupportStructurePtr convertNodeToStructrue(const PathNode& node,
+                                               const SupportParam& param) const;
+    // A column between two points of different layers, else null.
+    SupportStructurePtr createLineSupport(const SupportPoint& a, const SupportPoint& b,
+                                          const SupportParam& param) const;
+
     // The render meshes of a support: shared shape meshes placed by matrices.
     qxmesh::MeshList getSupportMesh(const SupportData& data, const SupportParam& param) const;
     qxmesh::MeshList getLineMeshInfo(const SupportData& data) const;
