@@ -3,8 +3,8 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/linestring.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/multi_linestring.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
 #include <boost/geometry/geometries/ring.hpp>
@@ -64,8 +64,7 @@ bool BoostGeo::isCoveredByRing(const Path& a, const Path& b) {
     return bg::covered_by(toRing(a), toRing(b));
 }
 
-bool BoostGeo::intersectsBox(const IntPoint& min, const IntPoint& max,
-                             const PathPolygon& polygon) {
+bool BoostGeo::intersectsBox(const IntPoint& min, const IntPoint& max, const PathPolygon& polygon) {
     if (polygon.rings.empty() || polygon.rings.front().points.size() < 3)
         return false;
     DPolygon area;

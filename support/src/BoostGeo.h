@@ -21,8 +21,7 @@ public:
     static bool isCoveredByRing(const Path& a, const Path& b);
     // Whether the box [min, max] and the area meet: crossing boundaries, the
     // box inside the area (or on its boundary) or the area inside the box.
-    static bool intersectsBox(const IntPoint& min, const IntPoint& max,
-                              const PathPolygon& polygon);
+    static bool intersectsBox(const IntPoint& min, const IntPoint& max, const PathPolygon& polygon);
 };
 
 } // namespace support

@@ -232,8 +232,7 @@ void PathPlanning::combinePaths(NodeList& frontier, int32_t layer, int64_t radiu
         IntPoint pb;
         int64_t dist2 = 0;
         for (const PathNodePtr& other : frontier) {
-            if (!other || other == a || other->points.empty() ||
-                other->points.back().layer < layer)
+            if (!other || other == a || other->points.empty() || other->points.back().layer < layer)
                 continue;
             const IntPoint p = positionAt(*other, layer);
             const double dx = double(p.X - pa.X), dy = double(p.Y - pa.Y);
@@ -361,8 +360,8 @@ bool PathPlanning::getValidNodePairGroup(NodePair& pair, SupportPoint& junction,
                 const float t = (sum * 0.5f) / d;
                 j.x = int64_t(float(lower.x - upper.x) * t + float(upper.x));
                 j.y = int64_t(float(lower.y - upper.y) * t + float(upper.y));
-                j.layer = lower.layer -
-                          int32_t(int64_t((difference + h) * m_invTanAngle * 0.5f / h));
+                j.layer =
+                    lower.layer - int32_t(int64_t((difference + h) * m_invTanAngle * 0.5f / h));
             }
             if (j.layer < m_param.baseLayers ||
                 isPointInLayerPolygon(IntPoint(j.x, j.y), j.layer, false))

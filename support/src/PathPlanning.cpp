@@ -81,9 +81,8 @@ void PathPlanning::pushPathPoint(std::vector<SupportPoint>& points, const Suppor
 bool PathPlanning::getValidPathPoint(SupportPoint& out, const SupportPoint& from, int32_t layers,
                                      bool tipMode) const {
     out.layer = std::max(0, from.layer - layers);
-    const float drop = float(int64_t(float(std::min(layers, from.layer)) * m_param.layerHeight *
-                                         1000.0f +
-                                     0.5f));
+    const float drop =
+        float(int64_t(float(std::min(layers, from.layer)) * m_param.layerHeight * 1000.0f + 0.5f));
     const int64_t reach = int64_t(drop * m_tanAngle);
     const IntPoint p(from.x, from.y);
 

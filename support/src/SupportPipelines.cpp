@@ -54,8 +54,7 @@ int SupportGeneratorImpl::generateSupport(StructureLists& out,
 int SupportGeneratorImpl::generateTreeSupport(StructureLists& out,
                                               const std::vector<int32_t>& modelIndices,
                                               const ModelInfo& models, const SupportParam& param,
-                                              qxmesh::ProgressCallback callback,
-                                              void* user) const {
+                                              qxmesh::ProgressCallback callback, void* user) const {
     if (models.modelCount() == 0)
         return 0;
     ModelSliceData& slices = Singleton<ModelSliceData>::instance();
@@ -96,8 +95,7 @@ int SupportGeneratorImpl::generateTreeSupport(StructureLists& out,
 int SupportGeneratorImpl::generateLineSupport(StructureLists& out,
                                               const std::vector<int32_t>& modelIndices,
                                               const ModelInfo& models, const SupportParam& param,
-                                              qxmesh::ProgressCallback callback,
-                                              void* user) const {
+                                              qxmesh::ProgressCallback callback, void* user) const {
     if (models.modelCount() == 0)
         return 0;
     ModelSliceData& slices = Singleton<ModelSliceData>::instance();
@@ -143,10 +141,9 @@ int SupportGeneratorImpl::generateLineSupport(StructureLists& out,
 
 void SupportGeneratorImpl::filterSupportPath(std::vector<SupportPath>& paths,
                                              const std::vector<int32_t>& modelIndices) {
-    paths.erase(std::remove_if(paths.begin(), paths.end(),
-                               [&](const SupportPath& p) {
-                                   return !requested(modelIndices, p.modelIndex);
-                               }),
+    paths.erase(std::remove_if(
+                    paths.begin(), paths.end(),
+                    [&](const SupportPath& p) { return !requested(modelIndices, p.modelIndex); }),
                 paths.end());
 }
 
@@ -165,8 +162,9 @@ void SupportGeneratorImpl::filterStructures(StructureLists& out,
     StructureLists kept;
     kept.reserve(modelIndices.size());
     for (int32_t index : modelIndices)
-        kept.push_back(index >= 0 && size_t(index) < out.size() ? out[size_t(index)]
-                                                                : std::vector<SupportStructurePtr>());
+        kept.push_back(index >= 0 && size_t(index) < out.size()
+                           ? out[size_t(index)]
+                           : std::vector<SupportStructurePtr>());
     out.swap(kept);
 }
 
@@ -180,8 +178,9 @@ void SupportGeneratorImpl::generateTreeSupportStructure(const std::vector<PathNo
     }
 }
 
-SupportStructurePtr SupportGeneratorImpl::createTreeSupportStructure(
-    const PathNodePtr& node, SupportStructure* parent, const SupportParam& param) const {
+SupportStructurePtr
+SupportGeneratorImpl::createTreeSupportStructure(const PathNodePtr& node, SupportStructure* parent,
+                                                 const SupportParam& param) const {
     if (!node || node->points.size() < 2)
         return nullptr;
     SupportStructurePtr structure = convertNodeToStructrue(*node, param);
@@ -222,12 +221,12 @@ SupportStructurePtr SupportGeneratorImpl::createLineSupport(const SupportPoint& 
     const SupportPoint& high = a.layer > b.layer ? a : b;
     const SupportPoint& low = a.layer > b.layer ? b : a;
     auto structure = std::make_shared<SupportStructure>();
-    structure->points.emplace_back(micronsToMm(high.x), micronsToMm(high.y),
-                                   layerToHeight(high.layer, param.layerHeight,
-                                                 param.layerHeight / 2));
-    structure->points.emplace_back(micronsToMm(low.x), micronsToMm(low.y),
-                                   layerToHeight(low.layer, param.layerHeight,
-                                                 -param.layerHeight / 2));
+    structure->points.emplace_back(
+        micronsToMm(high.x), micronsToMm(high.y),
+        layerToHeight(high.layer, param.layerHeight, param.layerHeight / 2));
+    structure->points.emplace_back(
+        micronsToMm(low.x), micronsToMm(low.y),
+        layerToHeight(low.layer, param.layerHeight, -param.layerHeight / 2));
     structure->meshes = getLineMeshInfo(*structure);
     return structure;
 }

@@ -164,8 +164,8 @@ TEST_F(LineSupportTest, IntersectFindsTheFirstModelLayerInEitherDirection) {
         std::pair<int32_t, int32_t> expected;
     };
     const Case cases[] = {
-        {15, true, 1, {2, 8}},   {15, false, 1, {4, 20}}, {21, true, 0, {4, 21}},
-        {21, true, 2, {2, 8}},   {4, true, 1, {-1, -1}},  {23, false, 1, {-1, -1}},
+        {15, true, 1, {2, 8}},    {15, false, 1, {4, 20}}, {21, true, 0, {4, 21}},
+        {21, true, 2, {2, 8}},    {4, true, 1, {-1, -1}},  {23, false, 1, {-1, -1}},
         {39, false, 1, {-1, -1}}, {2, true, 10, {-1, -1}},
     };
     for (const Case& c : cases)

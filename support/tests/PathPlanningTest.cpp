@@ -196,7 +196,7 @@ TEST_F(PlannerTest, PairsAreSearchedOnlyWithinGroupsOf250) {
         int expectA;
     };
     const Case cases[] = {
-        {249, 250, 10, 11, 10}, // 3 mm across groups, 5 mm inside: the 5 mm pair wins
+        {249, 250, 10, 11, 10},  // 3 mm across groups, 5 mm inside: the 5 mm pair wins
         {549, 550, -1, -1, 549}, // the last, short group is searched too
     };
     for (const Case& c : cases) {
@@ -214,10 +214,10 @@ TEST_F(PlannerTest, PairsAreSearchedOnlyWithinGroupsOf250) {
         PathPlanning::NodePair pair;
         SupportPoint j;
         ASSERT_TRUE(p.getValidNodePair(pair, j, candidates));
-        const int first = int(std::find(candidates.begin(), candidates.end(), pair.first) -
-                              candidates.begin());
-        const int second = int(std::find(candidates.begin(), candidates.end(), pair.second) -
-                               candidates.begin());
+        const int first =
+            int(std::find(candidates.begin(), candidates.end(), pair.first) - candidates.begin());
+        const int second =
+            int(std::find(candidates.begin(), candidates.end(), pair.second) - candidates.begin());
         EXPECT_EQ(c.expectA, std::min(first, second));
         EXPECT_EQ(c.expectA + 1, std::max(first, second));
     }

@@ -89,7 +89,8 @@ inline void addBlock(support::ModelSliceData& cache, int from, int to, int64_t x
     };
     for (int l = from; l <= to; ++l) {
         append(cache.polygons[size_t(l)], rect(x0, y0, x1, y1));
-        append(cache.clearancePolygons[size_t(l)], rect(x0 - grow, y0 - grow, x1 + grow, y1 + grow));
+        append(cache.clearancePolygons[size_t(l)],
+               rect(x0 - grow, y0 - grow, x1 + grow, y1 + grow));
         cache.layerBoxes[size_t(l)].merge(support::IntPoint(x0, y0));
         cache.layerBoxes[size_t(l)].merge(support::IntPoint(x1, y1));
     }
