@@ -20,6 +20,15 @@ void refuse(const std::string& reason) {
     std::printf("[%s] support request refused: %s\n", "src/SupportGenerator", reason.c_str());
 }
 
+// The check of a single support request: its settings and its models.
+bool acceptSingle(const ModelInfo& models, const SupportParam& param) {
+    std::string reason;
+    if (checkSupportParam(param, reason) && checkModelInfo(models, reason))
+        return true;
+    refuse(reason);
+    return false;
+}
+
 } // namespace
 
 int SupportGenerator::generateSupport(std::vector<std::vector<SupportStructurePtr>>& structures,
@@ -40,14 +49,49 @@ int SupportGenerator::generateSupport(std::vector<std::vector<SupportStructurePt
             return 1;
         }
     }
-    if (param.type == ST_PILLAR) {
-        refuse("pillar supports are not available in this build");
-        return 1;
-    }
     StructureLists out;
     SupportGeneratorImpl().generateSupport(out, modelIndices, models, param, progress, user);
     structures = std::move(out);
     return 0;
+}
+
+SupportStructurePtr SupportGenerator::generateSingleTreeSupport(const ModelInfo& models,
+                                                                const qxmesh::Vector3& start,
+                                                                const qxmesh::Vector3& end,
+                                                                bool hasTip, bool hasFoot,
+                                                                const SupportParam& param) const {
+    if (!acceptSingle(models, param))
+        return nullptr;
+    return SupportGeneratorImpl().generateSingleTreeSupport(models, start, end, hasTip, hasFoot,
+                                                            param);
+}
+
+std::pair<SupportStructurePtr, int32_t>
+SupportGenerator::generateSingleLineSupport(const ModelInfo& models, const qxmesh::AABB& box,
+                                            const qxmesh::Vector3& point, bool downward,
+                                            float height, const SupportParam& param) const {
+    if (!acceptSingle(models, param))
+        return {nullptr, -1};
+    return SupportGeneratorImpl().generateSingleLineSupport(models, box, point, downward, height,
+                                                            param);
+}
+
+SupportStructurePtr SupportGenerator::generateSinglePillarSupport_2(
+    const ModelInfo& models, const qxmesh::Vector3& start, const qxmesh::Vector3& startNormal,
+    const qxmesh::Vector3& end, const qxmesh::Vector3& endNormal, bool hasTip, bool hasFoot,
+    const SupportParam& param) const {
+    if (!acceptSingle(models, param))
+        return nullptr;
+    return SupportGeneratorImpl().generateSinglePillarSupport_2(models, start, startNormal, end,
+                                                                endNormal, hasTip, hasFoot, param);
+}
+
+SupportStructurePtr SupportGenerator::generateSinglePillarSupport_1(
+    const ModelInfo& models, const qxmesh::Vector3& point, const qxmesh::Vector3& normal,
+    const SupportParam& param) const {
+    if (!acceptSingle(models, param))
+        return nullptr;
+    return SupportGeneratorImpl().generateSinglePillarSupport_1(models, point, normal, param);
 }
 
 qxmesh::MeshList SupportGenerator::getSupportMeshInfo(const SupportData& data,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Progress.h"
 #include "qxmesh/src/base/Vector3.h"
@@ -9,6 +10,7 @@
 #include "support/src/SupportStructure.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace support {
@@ -36,6 +38,36 @@ public:
     int generateLineSupport(StructureLists& out, const std::vector<int32_t>& modelIndices,
                             const ModelInfo& models, const SupportParam& param,
                             qxmesh::ProgressCallback callback, void* user) const;
+    int generatePillarSupport(StructureLists& out, const std::vector<int32_t>& modelIndices,
+                              const ModelInfo& models, const SupportParam& param,
+                              qxmesh::ProgressCallback callback, void* user) const;
+
+    // Single supports for manual editing; null (and model index -1) when the
+    // support cannot be made. Points, boxes and heights in mm on the plate.
+    SupportStructurePtr generateSingleTreeSupport(const ModelInfo& models,
+                                                  const qxmesh::Vector3& start,
+                                                  const qxmesh::Vector3& end, bool hasTip,
+                                                  bool hasFoot, const SupportParam& param) const;
+    std::pair<SupportStructurePtr, int32_t>
+    generateSingleLineSupport(const ModelInfo& models, const qxmesh::AABB& box,
+                              const qxmesh::Vector3& point, bool downward, float height,
+                              const SupportParam& param) const;
+    SupportStructurePtr
+    generateSinglePillarSupport_2(const ModelInfo& models, const qxmesh::Vector3& start,
+                                  const qxmesh::Vector3& startNormal, const qxmesh::Vector3& end,
+                                  const qxmesh::Vector3& endNormal, bool hasTip, bool hasFoot,
+                                  const SupportParam& param) const;
+    SupportStructurePtr generateSinglePillarSupport_1(const ModelInfo& models,
+                                                      const qxmesh::Vector3& point,
+                                                      const qxmesh::Vector3& normal,
+                                                      const SupportParam& param) const;
+
+    static SupportPoint convertVector3ToPoint(const qxmesh::Vector3& v, float layerHeight);
+    static qxmesh::Vector3 convertPointToVector3(const SupportPoint& p, float layerHeight,
+                                                 float shift);
+    static float layerToMM(int32_t layer, float layerHeight, float shift);
+    static IntPoint calcInterpolationPoint(const SupportPoint& a, const SupportPoint& b,
+                                           int32_t layer);
 
     // The needs of models that were not requested go right after they are
     // found; the output is reduced to one list per requested index.

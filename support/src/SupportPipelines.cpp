@@ -4,10 +4,12 @@
 #include "support/src/ModelInfo.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/PathPlanning.h"
+#include "support/src/PillarSupport.h"
 #include "support/src/Singleton.h"
 #include "support/src/SupportGeneratorImpl.h"
 #include "support/src/SupportLayout.h"
 #include "support/src/SupportMesh.h"
+#include "support/src/SupportNormal.h"
 #include "support/src/SupportParam.h"
 
 #include <algorithm>
@@ -46,6 +48,8 @@ int SupportGeneratorImpl::generateSupport(StructureLists& out,
                                           const std::vector<int32_t>& modelIndices,
                                           const ModelInfo& models, const SupportParam& param,
                                           qxmesh::ProgressCallback callback, void* user) const {
+    if (param.type == ST_PILLAR)
+        return generatePillarSupport(out, modelIndices, models, param, callback, user);
     if (param.type == ST_LINE)
         return generateLineSupport(out, modelIndices, models, param, callback, user);
     return generateTreeSupport(out, modelIndices, models, param, callback, user);
@@ -133,6 +137,54 @@ int SupportGeneratorImpl::generateLineSupport(StructureLists& out,
         if (param.touchPlateOnly && path.points.back().layer > 0)
             continue;
         appendTo(out, path.modelIndex, createLineSupport(path.points[0], path.points[1], param));
+    }
+    filterStructures(out, modelIndices);
+    report(callback, user, 100);
+    return 0;
+}
+
+int SupportGeneratorImpl::generatePillarSupport(StructureLists& out,
+                                                const std::vector<int32_t>& modelIndices,
+                                                const ModelInfo& models, const SupportParam& param,
+                                                qxmesh::ProgressCallback callback,
+                                                void* user) const {
+    if (models.modelCount() == 0)
+        return 0;
+    ModelSliceData& slices = Singleton<ModelSliceData>::instance();
+    SupportMesh& shapes = Singleton<SupportMesh>::instance();
+    out.assign(models.modelCount(), {});
+
+    report(callback, user, 0);
+    slices.sliceModel(models, param, callback, user, 0, 15);
+    report(callback, user, 15);
+
+    std::vector<SupportPath> paths;
+    {
+        SupportLayout layout;
+        layout.setProgressCallback(callback, user, 15, 30);
+        layout.makeLayout(slices.sliceData, param, modelBoxes(models), paths);
+    }
+    report(callback, user, 30);
+    filterSupportPath(paths, modelIndices);
+    report(callback, user, 32);
+    SupportNormal().generatePathNormal(paths, models, param);
+    report(callback, user, 40);
+
+    std::vector<PathNodePtr> nodes;
+    PillarSupport(&slices).generatePaths(nodes, paths, param, callback, user, 40, 100);
+    if (!paths.empty()) {
+        shapes.initialize(param.type, param.postSize / 2, param.tipSize / 2, param.ballSize / 2,
+                          param.baseSize / 2, param.segments);
+        for (const PathNodePtr& node : nodes) {
+            const size_t n = node->points.size();
+            const bool whole =
+                n >= (node->hasTip ? 3u : 2u) || (n > 0 && node->points.back().layer == 0);
+            if (!whole || n == 0)
+                continue;
+            if (param.touchPlateOnly && n >= 3 && node->points.back().layer > 0)
+                continue;
+            appendTo(out, node->modelIndex, convertNodeToStructrue(*node, param));
+        }
     }
     filterStructures(out, modelIndices);
     report(callback, user, 100);

@@ -67,7 +67,7 @@ TEST_F(SupportPipelineTest, OneListPerRequestedIndexInRequestOrder) {
     // Three 10 mm cubes floating 5 mm up, 40 mm apart along x.
     const support::ModelInfo models = fixtures::models(
         {box(0, 0, 5, 10, 10, 10), box(40, 0, 5, 10, 10, 10), box(80, 0, 5, 10, 10, 10)});
-    for (int type : {support::ST_TREE, support::ST_LINE}) {
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
         SCOPED_TRACE(type);
         param.type = type;
         StructureLists out;
@@ -114,7 +114,7 @@ TEST_F(SupportPipelineTest, AnUnrequestedModelBlocksButGetsNothing) {
     // A slab floating 20 mm up over a block that stands on the plate.
     const support::ModelInfo models =
         fixtures::models({box(0, 0, 20, 20, 20, 2), box(0, 0, 0, 20, 20, 10)});
-    for (int type : {support::ST_TREE, support::ST_LINE}) {
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
         SCOPED_TRACE(type);
         param.type = type;
         StructureLists out;
@@ -134,7 +134,7 @@ TEST_F(SupportPipelineTest, AnUnrequestedModelBlocksButGetsNothing) {
 
 TEST_F(SupportPipelineTest, AModelWithoutOverhangGetsAnEmptyListAnd100) {
     const support::ModelInfo models = fixtures::models({box(0, 0, 0, 10, 10, 10)});
-    for (int type : {support::ST_TREE, support::ST_LINE}) {
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
         param.type = type;
         std::vector<int> reports;
         StructureLists out;
@@ -156,6 +156,7 @@ TEST_F(SupportPipelineTest, ProgressRunsThroughEachPipelinesMarks) {
     const Case cases[] = {
         {support::ST_TREE, {0, 10, 20, 22, 29, 95, 100}, 95},
         {support::ST_LINE, {0, 25, 60, 62, 65, 95, 100}, 72},
+        {support::ST_PILLAR, {0, 15, 30, 32, 40, 42, 87, 100}, 87},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -171,11 +172,11 @@ TEST_F(SupportPipelineTest, ProgressRunsThroughEachPipelinesMarks) {
             ASSERT_NE(reports.end(), at) << mark;
         }
         const auto growth = std::find(reports.begin(), reports.end(), c.marks[4]);
-        const auto done = std::find(growth, reports.end(), 95);
+        const auto done = std::find(growth, reports.end(), c.marks[c.marks.size() - 2]);
         for (auto it = growth; it != done; ++it)
             EXPECT_LE(*it, c.growthEnd);
         EXPECT_EQ(100, reports.back());
-        EXPECT_EQ(95, reports[reports.size() - 2]);
+        EXPECT_EQ(c.marks[c.marks.size() - 2], reports[reports.size() - 2]);
     }
 }
 
@@ -190,7 +191,7 @@ TEST_F(SupportPipelineTest, RequestsTheGeneratorCannotServeAreRefused) {
     const Case cases[] = {
         {{0, 3}, support::ST_TREE, "model index 3 is not one of the 3 models"},
         {{-1}, support::ST_LINE, "model index -1 is not one of the 3 models"},
-        {{0}, support::ST_PILLAR, "pillar supports are not available in this build"},
+        {{7}, support::ST_PILLAR, "model index 7 is not one of the 3 models"},
     };
     for (const Case& c : cases) {
         param.type = c.type;
