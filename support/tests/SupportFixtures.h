@@ -74,6 +74,7 @@ inline void resizeCache(support::ModelSliceData& cache, int layers) {
     cache.polygons.assign(size_t(layers), {});
     cache.clearancePolygons.assign(size_t(layers), {});
     cache.layerBoxes.assign(size_t(layers), support::AABB2i());
+    cache.sliceData.layers.assign(size_t(layers), {});
 }
 
 // A rectangular model section on layers from..to; its clearance zone is the
@@ -91,6 +92,10 @@ inline void addBlock(support::ModelSliceData& cache, int from, int to, int64_t x
         append(cache.polygons[size_t(l)], rect(x0, y0, x1, y1));
         append(cache.clearancePolygons[size_t(l)],
                rect(x0 - grow, y0 - grow, x1 + grow, y1 + grow));
+        support::ModelData section;
+        section.modelIndex = model;
+        section.polygons = {rect(x0, y0, x1, y1)};
+        cache.sliceData.layers[size_t(l)].models.push_back(section);
         cache.layerBoxes[size_t(l)].merge(support::IntPoint(x0, y0));
         cache.layerBoxes[size_t(l)].merge(support::IntPoint(x1, y1));
     }
