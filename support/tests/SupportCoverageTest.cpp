@@ -166,8 +166,10 @@ TEST_P(SupportCoverageTest, SupportsReachEveryOverhangAndTouchTheModelOnly) {
     const support::ModelInfo models = model.make();
     ASSERT_GT(models.meshes[0].mesh->faceCount(), 180000u);
     const VerticalRays rays(models.meshes[0]);
-    for (int type : {support::ST_TREE, support::ST_LINE}) {
-        SCOPED_TRACE(type == support::ST_TREE ? "tree" : "line");
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
+        SCOPED_TRACE(type == support::ST_TREE   ? "tree"
+                     : type == support::ST_LINE ? "line"
+                                                : "pillar");
         support::SupportParam param;
         param.type = type;
         param.touchPlateOnly = false;
@@ -188,7 +190,7 @@ TEST_P(SupportCoverageTest, SupportsReachEveryOverhangAndTouchTheModelOnly) {
         // tip touches with its whole radius, a column with the square that
         // found the area), and no farther in height than an overhang can rise
         // over the distance.
-        const bool tree = type == support::ST_TREE;
+        const bool tree = type != support::ST_LINE; // trees and pillars end in tips
         const float pitch = param.spacing + param.postSize;
         const float reach = tree ? 4.0f : pitch;
         const float probe = tree ? param.tipSize / 2 : param.postSize / 4;
@@ -240,6 +242,23 @@ TEST_P(SupportCoverageTest, SupportsReachEveryOverhangAndTouchTheModelOnly) {
         }
         EXPECT_EQ(0u, badTops) << "of " << tops.size();
         EXPECT_EQ(0u, badFeet) << "of " << out[0].size();
+
+        // Pillars: the top steps from the tip along the surface normal by at
+        // most a post size, and the post runs vertically below it; only its
+        // end on a model may step aside, by at most the tip radius.
+        if (type == support::ST_PILLAR) {
+            for (const SupportStructurePtr& post : out[0]) {
+                const auto& p = post->points;
+                ASSERT_GE(p.size(), 2u);
+                EXPECT_LE(std::hypot(p[1].x - p[0].x, p[1].y - p[0].y), param.postSize + 0.002f);
+                for (size_t k = 2; k < p.size(); ++k) {
+                    const float aside = std::hypot(p[k].x - p[1].x, p[k].y - p[1].y);
+                    const bool lastOnModel = k + 1 == p.size() && p[k].z > 0.001f;
+                    EXPECT_LE(aside, lastOnModel ? param.tipSize / 2 + 0.002f : 0.002f)
+                        << model.name << " post point " << k;
+                }
+            }
+        }
 
         // (c) Away from its ends no axis point lies inside the model.
         const float tipRun = float(param.tipLayers) * h;
