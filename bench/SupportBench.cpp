@@ -8,6 +8,9 @@
 // generation under 10 s, a line generation under 5 s, and a second tree
 // generation with another post size (slices kept) at least 30 % faster than
 // the first.
+// Pillars on the torus and the disc with the same defaults (post 2.0 mm), with and
+// without cross links; the tip-normal stage (40 % mark) is reported on its
+// own. Goal: under 10 s.
 // Run: build/release/bench/SupportBench
 
 #include "support/src/ModelSliceData.h"
@@ -109,6 +112,11 @@ void runPipeline(benchmark::State& state, const support::ModelInfo& models,
 
 const std::vector<Stage> kTreeStages = {
     {"slice", 0, 10}, {"points", 10, 20}, {"plan", 22, 95}, {"structures", 95, 100}};
+const std::vector<Stage> kPillarStages = {{"slice", 0, 15},
+                                          {"points", 15, 30},
+                                          {"tipNormals", 32, 40},
+                                          {"posts", 40, 87},
+                                          {"linksAndStructures", 87, 100}};
 const std::vector<Stage> kLineStages = {
     {"slice", 0, 25}, {"areas", 25, 60}, {"lines", 62, 95}, {"structures", 95, 100}};
 
@@ -131,6 +139,35 @@ void BM_LineDisc(benchmark::State& state) {
     runPipeline(state, disc(), lineParam(), kLineStages);
 }
 BENCHMARK(BM_LineDisc)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+support::SupportParam pillarParam(bool links) {
+    support::SupportParam param;
+    param.type = support::ST_PILLAR;
+    param.overhangAngle = 55.0f;
+    param.linkPillars = links;
+    return param;
+}
+
+void BM_PillarTorus(benchmark::State& state) {
+    runPipeline(state, torus(), pillarParam(false), kPillarStages);
+}
+BENCHMARK(BM_PillarTorus)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_PillarTorusLinked(benchmark::State& state) {
+    runPipeline(state, torus(), pillarParam(true), kPillarStages);
+}
+BENCHMARK(BM_PillarTorusLinked)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Under the disc the pillars are tall and stand on the plate: links stay.
+void BM_PillarDisc(benchmark::State& state) {
+    runPipeline(state, disc(), pillarParam(false), kPillarStages);
+}
+BENCHMARK(BM_PillarDisc)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_PillarDiscLinked(benchmark::State& state) {
+    runPipeline(state, disc(), pillarParam(true), kPillarStages);
+}
+BENCHMARK(BM_PillarDiscLinked)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A first tree generation from an empty cache, then one with another post
 // size: the slices are kept, only the outlines for the new clearance are
