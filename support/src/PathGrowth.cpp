@@ -17,14 +17,6 @@ namespace {
 // search is quadratic, and pairs across groups are never considered.
 const size_t kPairGroup = 250;
 
-SupportPoint withLayer(const IntPoint& p, int32_t layer) {
-    SupportPoint s;
-    s.x = p.X;
-    s.y = p.Y;
-    s.layer = layer;
-    return s;
-}
-
 bool isFree(const PathNode& node) {
     return node.parent.expired();
 }
@@ -179,7 +171,7 @@ void PathPlanning::growPaths(NodeList& frontier, int32_t layer) {
                 }
             } else {
                 if (node->points.back().layer > layer) {
-                    pushPathPoint(node->points, withLayer(hit, layer), keepAll);
+                    pushPathPoint(node->points, pointOnLayer(hit, layer), keepAll);
                 } else {
                     node->points.back().x = hit.X;
                     node->points.back().y = hit.Y;
@@ -194,7 +186,7 @@ void PathPlanning::growPaths(NodeList& frontier, int32_t layer) {
         if (isPointInLayerPolygon(q, below, true)) {
             // Heading into the clearance zone: plan anew from here.
             if (node->points.back().layer > layer)
-                pushPathPoint(node->points, withLayer(positionAt(*node, layer), layer), keepAll);
+                pushPathPoint(node->points, pointOnLayer(positionAt(*node, layer), layer), keepAll);
             else if (!parent->points.empty() && parent->points.front().layer < 1)
                 parent->hasFoot = false;
             endPathGrowth(node, layer);
@@ -407,7 +399,7 @@ void PathPlanning::endPathGrowth(const PathNodePtr& node, int32_t layer) {
                 sibling->parent.reset();
                 (parent->leftChild == sibling ? parent->leftChild : parent->rightChild).reset();
             } else {
-                pushPathPoint(sibling->points, withLayer(positionAt(*sibling, layer), layer),
+                pushPathPoint(sibling->points, pointOnLayer(positionAt(*sibling, layer), layer),
                               sibling->hasTip);
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/src/SupportPath.h"
+#include "support/src/Units.h"
 
 #include <memory>
 
@@ -36,5 +37,14 @@ struct PathNode : SupportPath {
 };
 
 typedef std::shared_ptr<PathNode> PathNodePtr;
+
+// The plane point p on the given layer.
+inline SupportPoint pointOnLayer(const IntPoint& p, int32_t layer) {
+    SupportPoint s;
+    s.x = p.X;
+    s.y = p.Y;
+    s.layer = layer;
+    return s;
+}
 
 } // namespace support

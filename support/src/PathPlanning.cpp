@@ -12,14 +12,6 @@ namespace {
 const float kDegree = 0.017453292f;
 const float kHalfSqrt2 = 0.70710677f;
 
-SupportPoint withLayer(const IntPoint& p, int32_t layer) {
-    SupportPoint s;
-    s.x = p.X;
-    s.y = p.Y;
-    s.layer = layer;
-    return s;
-}
-
 } // namespace
 
 void PathPlanning::setSupportParam(const SupportParam& param) {
@@ -253,7 +245,8 @@ bool PathPlanning::backAdjustPath(const PathNodePtr& node, const SupportPoint& e
         } else {
             const SupportPoint from = points[k];
             points.resize(k + 1);
-            pushPathPoint(points, withLayer(calcInterpolationPoint(from, end, top), top), keepAll);
+            pushPathPoint(points, pointOnLayer(calcInterpolationPoint(from, end, top), top),
+                          keepAll);
             pushPathPoint(points, end, keepAll);
         }
         m_roots.push_back(node);

@@ -11,14 +11,6 @@ namespace support {
 
 namespace {
 
-SupportPoint at(const IntPoint& p, int32_t layer) {
-    SupportPoint s;
-    s.x = p.X;
-    s.y = p.Y;
-    s.layer = layer;
-    return s;
-}
-
 void report(qxmesh::ProgressCallback callback, void* user, int percent) {
     if (callback)
         callback(percent, user);
@@ -129,8 +121,8 @@ void PillarSupport::makeSupportPath(std::vector<SupportPath>& paths, const Suppo
             }
             if (ends) {
                 if (layer + k < last.layer)
-                    path.points.push_back(at(c, layer + k));
-                path.points.push_back(at(end, layer));
+                    path.points.push_back(pointOnLayer(c, layer + k));
+                path.points.push_back(pointOnLayer(end, layer));
                 path.hasFoot = true;
                 break;
             }
@@ -153,8 +145,8 @@ void PillarSupport::makeSupportBase(std::vector<SupportPath>& paths,
         for (int32_t n = std::min(top, param.baseLayers); n >= 1; --n) {
             if (inModel(c, n)) {
                 if (param.baseLayers + n < top)
-                    path.points.push_back(at(c, param.baseLayers + n));
-                path.points.push_back(at(c, n));
+                    path.points.push_back(pointOnLayer(c, param.baseLayers + n));
+                path.points.push_back(pointOnLayer(c, n));
                 path.hasFoot = true;
                 ended = true;
                 break;
@@ -166,9 +158,9 @@ void PillarSupport::makeSupportBase(std::vector<SupportPath>& paths,
             continue;
         // Too close to the model for a base: the post stands on the plate as is.
         if (!near)
-            path.points.push_back(at(c, std::min(param.baseLayers, top)));
+            path.points.push_back(pointOnLayer(c, std::min(param.baseLayers, top)));
         path.hasFoot = !near;
-        path.points.push_back(at(c, 0));
+        path.points.push_back(pointOnLayer(c, 0));
     }
 }
 

@@ -95,12 +95,7 @@ SupportStructurePtr SupportGeneratorImpl::generateSingleTreeSupport(
     SupportPoint t = convertVector3ToPoint(top, h), b = convertVector3ToPoint(bottom, h);
     const int32_t v = t.layer, w = b.layer;
     auto onLine = [&](int32_t layer) {
-        const IntPoint p = calcInterpolationPoint(t, b, layer);
-        SupportPoint s;
-        s.x = p.X;
-        s.y = p.Y;
-        s.layer = layer;
-        return s;
+        return pointOnLayer(calcInterpolationPoint(t, b, layer), layer);
     };
     path.points.push_back(t);
     int32_t span = 0;

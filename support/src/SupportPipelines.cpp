@@ -42,6 +42,37 @@ void appendTo(StructureLists& out, int32_t modelIndex, const SupportStructurePtr
         out[size_t(modelIndex)].push_back(structure);
 }
 
+// The start every pipeline shares: both caches made, one empty list per
+// model, all models sliced over [0, sliceEnd].
+ModelSliceData& startPipeline(StructureLists& out, const ModelInfo& models,
+                              const SupportParam& param, qxmesh::ProgressCallback callback,
+                              void* user, int sliceEnd) {
+    ModelSliceData& slices = Singleton<ModelSliceData>::instance();
+    Singleton<SupportMesh>::instance();
+    out.assign(models.modelCount(), {});
+    report(callback, user, 0);
+    slices.sliceModel(models, param, callback, user, 0, sliceEnd);
+    report(callback, user, sliceEnd);
+    return slices;
+}
+
+// The support points of the requested models (trees and pillars): the layout
+// over [begin, end], then the filter, reported at end + 2.
+std::vector<SupportPath> requestedPoints(const ModelSliceData& slices, const ModelInfo& models,
+                                         const std::vector<int32_t>& modelIndices,
+                                         const SupportParam& param,
+                                         qxmesh::ProgressCallback callback, void* user, int begin,
+                                         int end) {
+    std::vector<SupportPath> paths;
+    SupportLayout layout;
+    layout.setProgressCallback(callback, user, begin, end);
+    layout.makeLayout(slices.sliceData, param, modelBoxes(models), paths);
+    report(callback, user, end);
+    SupportGeneratorImpl::filterSupportPath(paths, modelIndices);
+    report(callback, user, end + 2);
+    return paths;
+}
+
 } // namespace
 
 int SupportGeneratorImpl::generateSupport(StructureLists& out,
@@ -61,23 +92,9 @@ int SupportGeneratorImpl::generateTreeSupport(StructureLists& out,
                                               qxmesh::ProgressCallback callback, void* user) const {
     if (models.modelCount() == 0)
         return 0;
-    ModelSliceData& slices = Singleton<ModelSliceData>::instance();
-    SupportMesh& shapes = Singleton<SupportMesh>::instance();
-    out.assign(models.modelCount(), {});
-
-    report(callback, user, 0);
-    slices.sliceModel(models, param, callback, user, 0, 10);
-    report(callback, user, 10);
-
-    std::vector<SupportPath> paths;
-    {
-        SupportLayout layout;
-        layout.setProgressCallback(callback, user, 10, 20);
-        layout.makeLayout(slices.sliceData, param, modelBoxes(models), paths);
-    }
-    report(callback, user, 20);
-    filterSupportPath(paths, modelIndices);
-    report(callback, user, 22);
+    ModelSliceData& slices = startPipeline(out, models, param, callback, user, 10);
+    const std::vector<SupportPath> paths =
+        requestedPoints(slices, models, modelIndices, param, callback, user, 10, 20);
 
     std::vector<PathNodePtr> roots;
     {
@@ -88,8 +105,9 @@ int SupportGeneratorImpl::generateTreeSupport(StructureLists& out,
     report(callback, user, 95);
 
     out.assign(models.modelCount(), {});
-    shapes.initialize(param.type, param.postSize / 2, param.tipSize / 2, param.ballSize / 2,
-                      param.baseSize / 2, param.segments);
+    Singleton<SupportMesh>::instance().initialize(param.type, param.postSize / 2, param.tipSize / 2,
+                                                  param.ballSize / 2, param.baseSize / 2,
+                                                  param.segments);
     generateTreeSupportStructure(roots, param, out);
     filterStructures(out, modelIndices);
     report(callback, user, 100);
@@ -102,13 +120,7 @@ int SupportGeneratorImpl::generateLineSupport(StructureLists& out,
                                               qxmesh::ProgressCallback callback, void* user) const {
     if (models.modelCount() == 0)
         return 0;
-    ModelSliceData& slices = Singleton<ModelSliceData>::instance();
-    SupportMesh& shapes = Singleton<SupportMesh>::instance();
-    out.assign(models.modelCount(), {});
-
-    report(callback, user, 0);
-    slices.sliceModel(models, param, callback, user, 0, 25);
-    report(callback, user, 25);
+    ModelSliceData& slices = startPipeline(out, models, param, callback, user, 25);
 
     SupportLayout::SupportArea area;
     {
@@ -129,7 +141,7 @@ int SupportGeneratorImpl::generateLineSupport(StructureLists& out,
     }
     report(callback, user, 95);
 
-    shapes.initialize(param.postSize / 2);
+    Singleton<SupportMesh>::instance().initialize(param.postSize / 2);
     for (const SupportPath& path : paths) {
         if (path.modelIndex == -1 || path.points.size() < 2 ||
             path.points[0].layer <= path.points[1].layer)
@@ -150,31 +162,18 @@ int SupportGeneratorImpl::generatePillarSupport(StructureLists& out,
                                                 void* user) const {
     if (models.modelCount() == 0)
         return 0;
-    ModelSliceData& slices = Singleton<ModelSliceData>::instance();
-    SupportMesh& shapes = Singleton<SupportMesh>::instance();
-    out.assign(models.modelCount(), {});
-
-    report(callback, user, 0);
-    slices.sliceModel(models, param, callback, user, 0, 15);
-    report(callback, user, 15);
-
-    std::vector<SupportPath> paths;
-    {
-        SupportLayout layout;
-        layout.setProgressCallback(callback, user, 15, 30);
-        layout.makeLayout(slices.sliceData, param, modelBoxes(models), paths);
-    }
-    report(callback, user, 30);
-    filterSupportPath(paths, modelIndices);
-    report(callback, user, 32);
+    ModelSliceData& slices = startPipeline(out, models, param, callback, user, 15);
+    std::vector<SupportPath> paths =
+        requestedPoints(slices, models, modelIndices, param, callback, user, 15, 30);
     SupportNormal().generatePathNormal(paths, models, param);
     report(callback, user, 40);
 
     std::vector<PathNodePtr> nodes;
     PillarSupport(&slices).generatePaths(nodes, paths, param, callback, user, 40, 100);
     if (!paths.empty()) {
-        shapes.initialize(param.type, param.postSize / 2, param.tipSize / 2, param.ballSize / 2,
-                          param.baseSize / 2, param.segments);
+        Singleton<SupportMesh>::instance().initialize(param.type, param.postSize / 2,
+                                                      param.tipSize / 2, param.ballSize / 2,
+                                                      param.baseSize / 2, param.segments);
         for (const PathNodePtr& node : nodes) {
             const size_t n = node->points.size();
             const bool whole =

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -113,6 +114,11 @@ struct Model {
     const char* name;
     std::function<support::ModelInfo()> make;
 };
+
+// Names the case by its model in test listings (not by its bytes).
+void PrintTo(const Model& model, std::ostream* os) {
+    *os << model.name;
+}
 
 const Model kModels[] = {
     {"torus", supportmodels::standingTorus},

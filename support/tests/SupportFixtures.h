@@ -7,6 +7,7 @@
 #include "support/src/ModelInfo.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/Units.h"
+#include "support/tests/SupportModels.h"
 
 #include <cmath>
 #include <memory>
@@ -20,13 +21,7 @@ inline qxmesh::Matrix4 moved(float x, float y, float z) {
 // The mesh record with its box on the plate.
 inline support::MeshInfo placed(const std::shared_ptr<qxmesh::Mesh>& mesh,
                                 const qxmesh::Matrix4& matrix) {
-    support::MeshInfo info;
-    info.mesh = mesh;
-    info.matrix = matrix;
-    info.box = qxmesh::AABB::invalid;
-    for (const auto& v : mesh->vertices)
-        info.box.merge(matrix * v);
-    return info;
+    return supportmodels::place(mesh, matrix);
 }
 
 inline support::ModelInfo models(std::initializer_list<support::MeshInfo> meshes) {
