@@ -20,6 +20,7 @@
 #include "src/ui/frame/MenuRules.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/view/GraphicsView.h"
+#include "src/ui/view/OverlayMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -46,10 +47,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     m_aid = MainWndAid::instance();
     m_aid->mainWnd = this;
     m_view = createView();
-    m_overlay = new QWidget;
-    m_overlay->setAttribute(Qt::WA_TranslucentBackground);
-    m_overlay->setAttribute(Qt::WA_NoSystemBackground);
-    m_overlay->setStyleSheet(QStringLiteral("background: transparent"));
+    m_overlay = new OverlayMenu;
 
     createMenus();
     initialize();
@@ -70,6 +68,10 @@ MainWindow::~MainWindow() {
     if (m_aid->mainWnd == this) {
         m_aid->mainWnd = nullptr;
     }
+}
+
+QWidget* MainWindow::overlay() const {
+    return m_overlay;
 }
 
 // The 3-D view makes the OpenGL context the task thread shares and the scene

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class MainWndAid;
+class OverlayMenu;
 class QAction;
 class QActionGroup;
 class QGraphicsView;
@@ -31,7 +32,8 @@ public:
     static QSize minimumSizeFor(int fontSize);
 
     QGraphicsView* view() const { return m_view; }
-    QWidget* overlay() const { return m_overlay; }
+    QWidget* overlay() const;
+    OverlayMenu* overlayMenu() const { return m_overlay; }
     // The menus, for tests and the window's requests.
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* editMenu() const { return m_editMenu; }
@@ -95,7 +97,7 @@ private:
 
     MainWndAid* m_aid = nullptr;
     QGraphicsView* m_view = nullptr;
-    QWidget* m_overlay = nullptr;
+    OverlayMenu* m_overlay = nullptr;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
