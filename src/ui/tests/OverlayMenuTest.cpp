@@ -331,6 +331,10 @@ TEST_F(OverlayMenuTest, GcodeLoadsEnterThePreviewAndX3gShowsNoText) {
     loadFile(cube);
     EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel);
     GraphMgr::instance()->undoEdit();
+    // A load that names no file switches nothing (and reads no first name).
+    TaskLoadFile nothing;
+    emit TaskMgr::instance()->taskFinished(&nothing);
+    EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel);
     settle();
 
     struct Case {
