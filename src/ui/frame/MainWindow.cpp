@@ -7,7 +7,6 @@
 #include "src/back/MissingFeatures.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
-#include "src/back/TaskError.h"
 #include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
@@ -443,10 +442,6 @@ void MainWindow::connectEvent() {
     connect(TaskMgr::instance(), &TaskMgr::taskStoped, this, &MainWindow::onTaskStoped,
             Qt::QueuedConnection);
 
-    // Until the task status bar shows them, the window tells each task error.
-    connect(TaskMgr::instance(), &TaskMgr::taskErrored, this, &MainWindow::onTaskErrored,
-            Qt::QueuedConnection);
-
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             [this](int size, QObject*) { onFontSizeChanged(size); });
 }
@@ -744,10 +739,6 @@ void MainWindow::onEditPrimeTower() {
 
 void MainWindow::onContactUs() {
     QDesktopServices::openUrl(QUrl(ConfigMgr::instance()->supportPage));
-}
-
-void MainWindow::onTaskErrored(TaskBase*, const TaskError& error) {
-    MsgBox::critical(this, TextMgr::get(TextId::TitleError), error.text);
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* event) {

@@ -9,7 +9,6 @@ class QActionGroup;
 class QGraphicsView;
 class QMenu;
 class TaskBase;
-struct TaskError;
 enum class MissingFeature;
 
 // The application's one top-level window: the 3-D view as its central widget,
@@ -70,9 +69,6 @@ public slots:
     void updateSelAllEnabled();
     void updateModelEditEnabled();
     void updateConnectEnabled();
-
-private slots:
-    void onTaskErrored(TaskBase* task, const TaskError& error);
 
 private:
     static QGraphicsView* createView();

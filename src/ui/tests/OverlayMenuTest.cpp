@@ -3,6 +3,7 @@
 #include "support/TaskRecorder.h"
 #include "support/TestFolders.h"
 #include "support/UiTestApp.h"
+#include "support/ViewPicture.h"
 #include "support/WorkerModels.h"
 #include "tasks/BlockingTask.h"
 
@@ -32,11 +33,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QGLWidget>
 #include <QGraphicsScene>
-#include <QOpenGLFramebufferObject>
-#include <QOpenGLPaintDevice>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -104,24 +101,10 @@ void resizeTo(QSize size) {
     settle();
 }
 
-// The view as it paints itself, the overlay over the scene, rendered into a
-// framebuffer of its own context.
+// The view with the overlay over the scene, as the screen shows it.
 QImage grabView(const QString& name) {
     settle();
-    auto* gl = static_cast<QGLWidget*>(window().view->viewport());
-    gl->makeCurrent();
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    QOpenGLFramebufferObject fbo(gl->size(), format);
-    fbo.bind();
-    {
-        QOpenGLPaintDevice device(gl->size());
-        QPainter painter(&device);
-        window().view->render(&painter);
-    }
-    fbo.release();
-    QImage image = fbo.toImage();
-    image.reinterpretAsFormat(QImage::Format_RGB32);
+    const QImage image = renderView(window().view);
     saveTestImage(image, name);
     return image;
 }
