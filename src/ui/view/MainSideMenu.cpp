@@ -357,6 +357,8 @@ void MainSideMenu::onClicked(Button b) {
         }
         break;
     case Connect:
+        // The connect dialog comes with the printer connections, which take
+        // this row out of the table and put the dialog here.
         MsgBox::tellMissing(parent, MissingFeature::Connect);
         break;
     case Cut:
