@@ -314,9 +314,15 @@ TEST_F(OverlayMenuTest, GcodeLoadsEnterThePreviewAndX3gShowsNoText) {
     loadFile(cube);
     EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel);
     GraphMgr::instance()->undoEdit();
-    // A load that names no file switches nothing (and reads no first name).
+    // A load that names no file switches nothing (and reads no first name),
+    // nor does a project's.
     TaskLoadFile nothing;
     emit TaskMgr::instance()->taskFinished(&nothing);
+    EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel);
+    TaskLoadFile project;
+    project.setArgs({QDir(testHomeDir()).filePath("plate.qmp")}, graph::GTimeParam(),
+                    graph::ET_NONE, false);
+    emit TaskMgr::instance()->taskFinished(&project);
     EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel);
     settle();
 
