@@ -8,6 +8,7 @@ class QAction;
 class QActionGroup;
 class QGraphicsView;
 class QMenu;
+class SliceDlgSimple;
 class TaskBase;
 enum class MissingFeature;
 
@@ -33,6 +34,7 @@ public:
     QGraphicsView* view() const { return m_view; }
     QWidget* overlay() const;
     OverlayMenu* overlayMenu() const { return m_overlay; }
+    SliceDlgSimple* sliceDlgSimple() const { return m_sliceDlgSimple; }
     // The menus, for tests and the window's requests.
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* editMenu() const { return m_editMenu; }
@@ -72,6 +74,7 @@ public slots:
 
 private:
     static QGraphicsView* createView();
+    void createSliceDlgs();
     void createMenus();
     void setupMenuBar();
     void setupFileMenu();
@@ -94,6 +97,7 @@ private:
     MainWndAid* m_aid = nullptr;
     QGraphicsView* m_view = nullptr;
     OverlayMenu* m_overlay = nullptr;
+    SliceDlgSimple* m_sliceDlgSimple = nullptr;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
