@@ -12,6 +12,7 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
 #include "src/back/UiStateMgr.h"
+#include "src/printer/MultiSendMgr.h"
 #include "src/ui/view/SideMenuBtn.h"
 #include "src/ui/view/SideMenuDlg.h"
 #include "src/ui/view/SideMenuRadioBtn.h"
@@ -263,7 +264,8 @@ TEST_F(MainSideMenuTest, TheMachineAndUploadsDecideThePrinterButtons) {
     ui->setMachineId(m_machine, nullptr);
     EXPECT_EQ(enabledNow(), kAll);
 
-    menu->onUploadStarted();
+    MultiSendMgr* send = MultiSendMgr::instance();
+    emit send->sendMultiGcodeStart();
     EXPECT_FALSE(menu->button(Connect)->isEnabled());
     // Neither a pick nor a machine change brings it back during the upload.
     emit GraphMgr::instance()->pickedModelChanged();
@@ -271,7 +273,7 @@ TEST_F(MainSideMenuTest, TheMachineAndUploadsDecideThePrinterButtons) {
     ui->setMachineId(m_machine, nullptr);
     EXPECT_FALSE(menu->button(Connect)->isEnabled());
     EXPECT_TRUE(menu->button(MultiCtrl)->isEnabled());
-    menu->onUploadDone();
+    emit send->sendMultiGcodeDone(MultiCmdExecInfo());
     EXPECT_TRUE(menu->button(Connect)->isEnabled());
 }
 

@@ -7,6 +7,7 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/printer/MultiSendMgr.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/view/AutoLayoutDlg.h"
 #include "src/ui/view/CutDlg.h"
@@ -148,6 +149,11 @@ void MainSideMenu::connectEvent() {
     GraphMgr* graph = GraphMgr::instance();
     connect(graph, &GraphMgr::modelCntChanged, this, &MainSideMenu::updateModelRelatedEnable);
     connect(graph, &GraphMgr::pickedModelChanged, this, &MainSideMenu::updateModelRelatedEnable);
+
+    MultiSendMgr* send = MultiSendMgr::instance();
+    connect(send, &MultiSendMgr::sendMultiGcodeStart, this, &MainSideMenu::onUploadStarted);
+    connect(send, &MultiSendMgr::sendMultiGcodeDone, this,
+            [this](const MultiCmdExecInfo&) { onUploadDone(); });
 
     // Queued: the rules read the worker's busy flag when the call runs.
     TaskMgr* tasks = TaskMgr::instance();

@@ -31,8 +31,7 @@ public:
     void translate();
     void updateModelRelatedEnable();
     void updateMenuDlgPos();
-    // A multi-printer upload holds the connect button off until it is done;
-    // the multi-printer sender calls these.
+    // A multi-printer upload holds the connect button off until it is done.
     void onUploadStarted();
     void onUploadDone();
 
