@@ -130,6 +130,13 @@ Gaps gaps(const QRect& r) {
     return {r.left(), r.top(), ov().width() - 1 - r.right(), ov().height() - 1 - r.bottom()};
 }
 
+// The slice button's and the G-code bar's place: centred, 20 px down.
+void expectTopCentre(Panel p, const std::string& at) {
+    const Gaps g = gaps(visible(p));
+    EXPECT_EQ(g.top, 20) << at;
+    EXPECT_LE(std::abs(g.left - g.right), 1) << at;
+}
+
 void loadFile(const QString& path) {
     static TaskLoadFile load;
     load.setArgs({path}, graph::GTimeParam(), graph::ET_NONE, false);
@@ -200,9 +207,7 @@ TEST_F(OverlayMenuTest, PanelsKeepTwentyPixelsFromTheEdgesAtEverySize) {
         const QImage model = grabView(QString::fromStdString("overlay-" + at + "-mode0"));
         ASSERT_EQ(model.size(), size);
         ASSERT_TRUE(ov().sliceButton()->isVisible());
-        const Gaps slice = gaps(visible(SliceButton));
-        EXPECT_EQ(slice.top, 20) << at;
-        EXPECT_LE(std::abs(slice.left - slice.right), 1) << at;
+        expectTopCentre(SliceButton, at);
         const Gaps menu = gaps(visible(SideMenu));
         EXPECT_EQ(menu.right, 20) << at;
         EXPECT_LE(std::abs(menu.top - menu.bottom), 1) << at;
@@ -218,9 +223,7 @@ TEST_F(OverlayMenuTest, PanelsKeepTwentyPixelsFromTheEdgesAtEverySize) {
         const QImage gcode = grabView(QString::fromStdString("overlay-" + at + "-mode1"));
         ASSERT_TRUE(ov().gcodeBar()->isVisible());
         EXPECT_FALSE(ov().sliceButton()->isVisible());
-        const Gaps bar = gaps(visible(GCtrl));
-        EXPECT_EQ(bar.top, 20) << at;
-        EXPECT_LE(std::abs(bar.left - bar.right), 1) << at;
+        expectTopCentre(GCtrl, at);
         const Gaps preview = gaps(visible(GPreview));
         EXPECT_EQ(preview.bottom, 20) << at;
         EXPECT_LE(std::abs(preview.left - preview.right), 1) << at;
@@ -435,7 +438,7 @@ TEST_F(OverlayMenuTest, TheSliceButtonWaitsForAModelAndGivesWayToTheGcodeBar) {
     EXPECT_FALSE(slice->isVisible());
     ASSERT_TRUE(ov().gcodeBar()->isVisible());
     EXPECT_EQ(visible(GCtrl).top(), buttonPlace.top());
-    EXPECT_LE(std::abs(gaps(visible(GCtrl)).left - gaps(visible(GCtrl)).right), 1);
+    expectTopCentre(GCtrl, "after a slice");
     grabView(QStringLiteral("overlay-sliced"));
 
     aid->removeTmpGcode();
