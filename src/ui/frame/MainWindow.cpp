@@ -7,7 +7,6 @@
 #include "src/back/MissingFeatures.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
-#include "src/back/TaskError.h"
 #include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
@@ -21,6 +20,7 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/GraphicsView.h"
+#include "src/ui/view/OverlayMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,10 +47,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     m_aid = MainWndAid::instance();
     m_aid->mainWnd = this;
     m_view = createView();
-    m_overlay = new QWidget;
-    m_overlay->setAttribute(Qt::WA_TranslucentBackground);
-    m_overlay->setAttribute(Qt::WA_NoSystemBackground);
-    m_overlay->setStyleSheet(QStringLiteral("background: transparent"));
+    m_overlay = new OverlayMenu;
 
     createMenus();
     initialize();
@@ -72,6 +69,10 @@ MainWindow::~MainWindow() {
     if (m_aid->mainWnd == this) {
         m_aid->mainWnd = nullptr;
     }
+}
+
+QWidget* MainWindow::overlay() const {
+    return m_overlay;
 }
 
 // The 3-D view makes the OpenGL context the task thread shares and the scene
@@ -443,10 +444,6 @@ void MainWindow::connectEvent() {
     connect(TaskMgr::instance(), &TaskMgr::taskStoped, this, &MainWindow::onTaskStoped,
             Qt::QueuedConnection);
 
-    // Until the task status bar shows them, the window tells each task error.
-    connect(TaskMgr::instance(), &TaskMgr::taskErrored, this, &MainWindow::onTaskErrored,
-            Qt::QueuedConnection);
-
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             [this](int size, QObject*) { onFontSizeChanged(size); });
 }
@@ -755,10 +752,6 @@ void MainWindow::onEditPrimeTower() {
 
 void MainWindow::onContactUs() {
     QDesktopServices::openUrl(QUrl(ConfigMgr::instance()->supportPage));
-}
-
-void MainWindow::onTaskErrored(TaskBase*, const TaskError& error) {
-    MsgBox::critical(this, TextMgr::get(TextId::TitleError), error.text);
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
