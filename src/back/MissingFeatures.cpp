@@ -31,8 +31,6 @@ const Row kRows[] = {
     {MissingFeature::Rename, "Renaming models is not available in this build."},
     // Relief, seal, tube, canister, lamp and sphere models from pictures.
     {MissingFeature::ReliefModel, "Making models from pictures is not available in this build."},
-    // Project files: save and open whole documents.
-    {MissingFeature::ProjectFiles, "Project files are not available in this build."},
     // The supports and wiping-tower panels.
     {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},

@@ -21,7 +21,6 @@ enum class MissingFeature {
     Align,
     Rename,
     ReliefModel,
-    ProjectFiles,
     // Dialogs, panels and windows of later work.
     SupportPanel,
     PrimeTowerPanel,
