@@ -321,7 +321,7 @@ TEST_F(ProjectReaderTest, EveryOldLayoutOpens) {
              ProjectBytes b = ProjectBytes::header("#Quillmarch42 ");
              b.i32(0).i32(0);
              b.i32(1).i32(1).i32(FM_DUPLICATE).u8(1).zeros(3).f32(10).f32(0.5f).f32(30).f32(40);
-             meshDataRecord(b, "shared");
+             meshDataRecord(b, "C:\\parts/v2\\shared");
              b.i32(0).i32(0).i32(0).i32(2);
              b.i32(0).i32(3).i32(0).i32(1).i32(0).matrix(movedTo(1, 1, 1));
              b.i32(0).i32(4).i32(0).i32(2).i32(0).matrix(movedTo(2, 2, 2));
@@ -386,6 +386,30 @@ TEST_F(ProjectReaderTest, EveryOldLayoutOpens) {
             EXPECT_FLOAT_EQ(scene.primeTower(ET_RIGHT)->size(), 15) << "kept, only hidden";
         }
     }
+}
+
+// Groups come first; a group no model names is dropped rather than entering
+// the scene empty, and a group number out of range leaves the model loose.
+TEST_F(ProjectReaderTest, GroupsHoldTheirMembersAndEmptyOnesAreDropped) {
+    ProjectBytes b = ProjectBytes::header("#Quillmarch45 ");
+    b.i32(0).i32(0).i32(1).i32(3).i32(2).i32(0).zeros(50);
+    meshDataRecord(b, "m");
+    b.i32(5).text("unused").i32(6).text("pair");
+    const int32_t groups[] = {7, 1, 1};
+    for (int32_t group : groups) {
+        b.i32(0).i32(0).i32(0).i32(1).i32(0).i32(group).matrix(qxmesh::Matrix4::identity);
+        b.text("m.stl");
+    }
+    ASSERT_EQ(open(b), 0);
+    ASSERT_EQ(read->models.size(), 2u);
+    const auto pair = PublicFunc::modelToBindModel(read->models[0]);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->name(), "pair");
+    EXPECT_EQ(pair->sequence(), 6);
+    ASSERT_EQ(pair->models().size(), 2u);
+    EXPECT_EQ(pair->models()[0]->parentModel(), pair);
+    EXPECT_FALSE(PublicFunc::isBindModel(read->models[1]));
+    EXPECT_EQ(read->models[1]->parentModel(), nullptr);
 }
 
 // A 3500 file whose models are neither meshes nor contours.
