@@ -3,6 +3,7 @@
 #include "graph/src/CommandManager.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/GcodeModel.h"
+#include "graph/src/ManagerGuard.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PrimeTower.h"
 #include "graph/src/ProjectReader.h"
@@ -17,8 +18,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <new>
-#include <stdexcept>
 
 namespace graph {
 
@@ -37,25 +36,6 @@ const int kNewestVersion = 4500;
 
 std::string utf8(const QString& text) {
     return text.toUtf8().toStdString();
-}
-
-// The library's integer results for what a file operation threw.
-int thrown(const char* otherPrefix) {
-    try {
-        throw;
-    } catch (const std::bad_alloc& e) {
-        qxmesh::logText("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        qxmesh::logText("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        qxmesh::logText("%s: %s\n", otherPrefix, e.what());
-        return 3;
-    } catch (...) {
-        qxmesh::logText("Unknown Error!\n");
-        return 1;
-    }
 }
 
 // A record from a file may hold any number; an unknown frame mode or
@@ -140,12 +120,8 @@ int ProjectManagerImpl::openProject(ProjectPtr& project, const QString& path,
         return -1;
     }
     project = std::make_shared<Project>();
-    int result = 1;
-    try {
-        result = readProject(*project, pathUtf8, m_fileVersion, progress, user);
-    } catch (...) {
-        return thrown("Unknown Error");
-    }
+    const int result = guardLoading(
+        [&] { return readProject(*project, pathUtf8, m_fileVersion, progress, user); });
     if (result != 0) {
         return result;
     }
@@ -211,7 +187,7 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
         return 1;
     }
     const std::string pathUtf8 = utf8(path);
-    try {
+    const int result = guardSaving([&] {
         // Written beside the target and renamed over it only when complete:
         // a failed or killed save leaves the old project as it was.
         qxmesh::AtomicFile file(pathUtf8);
@@ -234,8 +210,10 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
             qxmesh::logText("Fail To Write File (%s)!\n", pathUtf8.c_str());
             return 1;
         }
-    } catch (...) {
-        return thrown("Exception");
+        return 0;
+    });
+    if (result != 0) {
+        return result;
     }
     m_name = path;
     m_untitled = false;

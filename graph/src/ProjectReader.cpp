@@ -135,6 +135,24 @@ private:
     void getSupportParamInfo();
     void getTower(ProjectTowerInfo& tower);
     void supports(int32_t count);
+    // The model groups of 3900 to 4300: a head, unused blocks, then the
+    // group's model records of at least `recordBytes` each.
+    template <class ReadModel>
+    void modelGroups(int32_t groups, uint64_t recordBytes, ReadModel readModel) {
+        for (int32_t g = 0; g < groups; ++g) {
+            i32("model group");
+            const int32_t extra = i32("model group");
+            const int32_t blocks = count("model group block count", kModelGroupBlock);
+            const int32_t models = count("model count", recordBytes);
+            if (extra > 0) {
+                skip(kModelGroupExtra, "model group");
+            }
+            skip(static_cast<uint64_t>(blocks) * kModelGroupBlock, "model group");
+            for (int32_t i = 0; i < models; ++i) {
+                readModel();
+            }
+        }
+    }
     void finishLegacyModel(const std::shared_ptr<Model>& model);
 
     // Bounded primitives.
@@ -539,19 +557,8 @@ void Reader::parserProject_430() {
     }
     progress();
     getModelData(m_project.info.dataCount);
-    for (int32_t g = 0; g < groups; ++g) {
-        i32("model group");
-        const int32_t extra = i32("model group");
-        const int32_t blocks = count("model group block count", kModelGroupBlock);
-        const int32_t models = count("model count", kModelRecord430);
-        if (extra > 0) {
-            skip(kModelGroupExtra, "model group");
-        }
-        skip(static_cast<uint64_t>(blocks) * kModelGroupBlock, "model group");
-        for (int32_t i = 0; i < models; ++i) {
-            m_project.models.push_back(getModelRecord_430());
-        }
-    }
+    modelGroups(groups, kModelRecord430,
+                [this] { m_project.models.push_back(getModelRecord_430()); });
 }
 
 void Reader::finishLegacyModel(const std::shared_ptr<Model>& model) {
@@ -644,19 +651,7 @@ void Reader::parserProject_410() {
     skipThumbnails();
     getProjectInfo();
     progress();
-    for (int32_t g = 0; g < groups; ++g) {
-        i32("model group");
-        const int32_t extra = i32("model group");
-        const int32_t blocks = count("model group block count", kModelGroupBlock);
-        const int32_t models = count("model count", kModelRecord410);
-        if (extra > 0) {
-            skip(kModelGroupExtra, "model group");
-        }
-        skip(static_cast<uint64_t>(blocks) * kModelGroupBlock, "model group");
-        for (int32_t i = 0; i < models; ++i) {
-            finishLegacyModel(getModelRecord_410());
-        }
-    }
+    modelGroups(groups, kModelRecord410, [this] { finishLegacyModel(getModelRecord_410()); });
 }
 
 void Reader::parserProject_380() {
