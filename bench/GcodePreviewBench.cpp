@@ -405,10 +405,8 @@ int main(int argc, char** argv) {
         size_t bytes = 0;
         for (int l = 0; l < model->layerCount(); ++l) {
             const graph::GcodeLayer& layer = *model->layer(l);
-            paths += layer.paths().size();
-            // The paths and the two tables of the items.
-            bytes += layer.paths().capacity() * sizeof(graph::GcodePath) +
-                     size_t(layer.itemCount()) * 2 * sizeof(int);
+            paths += size_t(layer.pathTotal());
+            bytes += layer.keptBytes();
         }
         result.layersMiB = double(bytes) / 1048576.0;
 

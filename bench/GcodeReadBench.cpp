@@ -5,8 +5,16 @@
 // splitter cuts into layers and the estimate plans as a whole. With
 // --relative the same job is written with relative extrusion (M83), as many
 // other slicers write it; its filament and time must match the absolute job's.
+// With --preview it reads the job once and builds the preview model's layers
+// (the OpenGL 3.3 kind, whose buffers are made only when drawn), and tells
+// the process's peak memory against the file size.
 // Run on an optimised build:
-//   build/release/bench/GcodeReadBench [--unmarked] [--relative]
+//   build/release/bench/GcodeReadBench [--unmarked] [--relative] [--preview]
+//
+// The whole figure is the read followed by the estimate and the split side
+// by side, as the preview model does them; an unmarked job is one run, which
+// one planner estimates, a marked one is estimated run by run on several
+// cores.
 //
 // It also tells how much the estimate's fresh planner per path run leaves
 // out, against one planner per extruder carried through the whole job.
@@ -16,6 +24,7 @@
 #include "gcode/src/GcodeParser.h"
 #include "gcode/src/SplitGcodeCmdLayer.h"
 #include "gcode/src/TimeConsume.h"
+#include "graph/src/GcodeModel.h"
 
 #include <unistd.h>
 
@@ -23,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -118,13 +128,42 @@ double continuousSeconds(const std::vector<graph::LayerCommand>& layers) {
     return double(planners[0].calculate()) + double(planners[1].calculate());
 }
 
+// Reads the job and builds the preview model's layers as a load does.
+int previewMemory(const std::string& path, long long bytes, double startMiB) {
+    std::vector<graph::LayerCommand> layers;
+    graph::GcodeParser parser;
+    auto start = std::chrono::steady_clock::now();
+    if (!parser.loadGcode(path, layers, nullptr, nullptr)) {
+        std::printf("load failed\n");
+        return 1;
+    }
+    const double read = seconds(start);
+    const double readMiB = bench::peakMegabytes();
+    start = std::chrono::steady_clock::now();
+    graph::GcodeModel model(path);
+    model.setRenderer(graph::GcodeLayer::R_BUFFER_3_3);
+    model.setCommands(layers, graph::GTimeParam(), true, 0.0f, 0.0f, 0.0f);
+    const double build = seconds(start);
+    std::remove(path.c_str());
+    const double peak = bench::peakMegabytes();
+    const double mib = double(bytes) / 1048576.0;
+    std::printf("job: %.1f MB, %d preview layers; read %.3f s, layers and estimate %.3f s\n",
+                double(bytes) / 1e6, model.layerCount(), read, build);
+    std::printf("peak after reading: %.0f MiB, %.2f x the file size\n", readMiB, readMiB / mib);
+    std::printf("peak with the preview's layers: %.0f MiB (%.0f MiB before reading), %.2f x the "
+                "file size\n",
+                peak, startMiB, peak / mib);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    bool marked = true, relative = false;
+    bool marked = true, relative = false, preview = false;
     for (int i = 1; i < argc; ++i) {
         marked = marked && std::strcmp(argv[i], "--unmarked") != 0;
         relative = relative || std::strcmp(argv[i], "--relative") == 0;
+        preview = preview || std::strcmp(argv[i], "--preview") == 0;
     }
     const std::string path = "/tmp/graph-gcode-bench-" + std::to_string(::getpid()) + ".gcode";
     const long long bytes = writeJob(path, marked, relative);
@@ -134,8 +173,10 @@ int main(int argc, char** argv) {
     }
     const double megabytes = double(bytes) / 1e6;
     const double startMiB = bench::peakMegabytes();
+    if (preview)
+        return previewMemory(path, bytes, startMiB);
 
-    double bestRead = 1e9, bestEstimate = 1e9, bestSplit = 0;
+    double bestRead = 1e9, bestEstimate = 1e9, bestSplit = 0, bestWhole = 1e9;
     size_t lines = 0, layerCount = 0, runCount = 0;
     float minutes = 0, filament[2] = {0, 0};
     double continuous = 0;
@@ -147,21 +188,34 @@ int main(int argc, char** argv) {
             std::printf("load failed\n");
             return 1;
         }
-        bestRead = std::min(bestRead, seconds(start));
+        const double read = seconds(start);
+        bestRead = std::min(bestRead, read);
 
+        // The estimate and the split side by side, as the preview model does.
+        start = std::chrono::steady_clock::now();
+        std::vector<graph::LayerCommand> split;
+        auto estimate = std::async(std::launch::async, [&] {
+            return graph::GcodeConsume(layers, graph::GTimeParam()).getTimeConsume();
+        });
+        if (!marked)
+            graph::SplitGcodeCmdLayer().splitCmds(layers[0][0].commands, split);
+        const float sideBySide = estimate.get();
+        bestWhole = std::min(bestWhole, read + seconds(start));
+        layerCount = marked ? layers.size() : split.size();
+        split.clear();
+
+        // Each alone.
         start = std::chrono::steady_clock::now();
         const graph::GcodeConsume consume(layers, graph::GTimeParam());
         bestEstimate = std::min(bestEstimate, seconds(start));
-
+        if (consume.getTimeConsume() != sideBySide) {
+            std::printf("the estimate differs between runs\n");
+            return 1;
+        }
         if (!marked) {
-            // The preview draws an unmarked job from the split layers.
             start = std::chrono::steady_clock::now();
-            std::vector<graph::LayerCommand> split;
             graph::SplitGcodeCmdLayer().splitCmds(layers[0][0].commands, split);
             bestSplit = round == 0 ? seconds(start) : std::min(bestSplit, seconds(start));
-            layerCount = split.size();
-        } else {
-            layerCount = layers.size();
         }
         runCount = 0;
         lines = 0;
@@ -187,6 +241,8 @@ int main(int argc, char** argv) {
                 megabytes / (bestRead + bestEstimate));
     if (!marked)
         std::printf("split:     %.3f s\n", bestSplit);
+    std::printf("whole:     %.3f s  %.0f MB/s (read, then %sestimate side by side)\n", bestWhole,
+                megabytes / bestWhole, marked ? "" : "split and ");
     std::printf("peak:      %.0f MiB (%.0f MiB before reading), %.2f x the file size\n", peak,
                 startMiB, peak * 1048576.0 / double(bytes));
     std::printf("estimate:  %.2f min, filament %.3f m right, %.3f m left\n", minutes, filament[0],

@@ -8,6 +8,10 @@ set(QX_THREADED_TESTS
   graph_WorkerThreadTest
   graph_RenderMeshTest
   graph_GcodeRendererTest
+  graph_GcodeModelTest
+  # The G-code reader and estimate, which share their work out over cores.
+  gcode_GcodeParserTest
+  gcode_GcodeConsumeTest
   # The slicing bridge: a slice cancelled from another thread, and a slice of
   # the graph library's document on a worker while the view draws.
   engine_QXEngineTest

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace graph {
 
@@ -31,6 +32,15 @@ struct BulkAllocator {
         return static_cast<T*>(allocateBulk(count * sizeof(T)));
     }
     void deallocate(T* block, size_t) { freeBulk(block); }
+    // An element made without a value is not written: a reader that sizes
+    // the array writes every element itself, on several threads, and a
+    // first write here would fault in every page of it on one thread.
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
     template <class U>
     bool operator==(const BulkAllocator<U>&) const {
         return true;

@@ -1,5 +1,6 @@
 #include "gcode/src/GcodeConsume.h"
 
+#include "gcode/src/ParallelParts.h"
 #include "gcode/src/TimeConsume.h"
 
 #include <cfloat>
@@ -25,10 +26,21 @@ float toFloat(double value) {
 
 GcodeConsume::GcodeConsume(const std::vector<LayerCommand>& layers, const GTimeParam& param)
     : m_param(param) {
-    double time = 0.0, filament1 = 0.0, filament2 = 0.0, lastE1 = 0.0, lastE2 = 0.0;
+    std::vector<const GcodeCommandSpan*> runs;
     for (const LayerCommand& layer : layers) {
         for (const PathCommand& run : layer)
-            calculateConsume(run.commands, time, filament1, filament2, lastE1, lastE2);
+            runs.push_back(&run.commands);
+    }
+    // Each run plans with fresh planners, so the runs' times are worked out
+    // apart on several cores and added up in file order, which gives the
+    // sum bit for bit as one thread would. The filament carries its last
+    // position from run to run and is cheap: it is added up in order.
+    std::vector<double> runSeconds(runs.size(), 0.0);
+    runParts(runs.size(), [&](size_t run) { runSeconds[run] = planRun(*runs[run]); });
+    double time = 0.0, filament1 = 0.0, filament2 = 0.0, lastE1 = 0.0, lastE2 = 0.0;
+    for (size_t run = 0; run < runs.size(); ++run) {
+        time += runSeconds[run];
+        addFilament(*runs[run], filament1, filament2, lastE1, lastE2);
     }
     store(time, filament1, filament2);
 }
@@ -52,6 +64,11 @@ void GcodeConsume::store(double seconds, double filament1, double filament2) {
 void GcodeConsume::calculateConsume(const GcodeCommandSpan& commands, double& time,
                                     double& filament1, double& filament2, double& lastE1,
                                     double& lastE2) const {
+    time += planRun(commands);
+    addFilament(commands, filament1, filament2, lastE1, lastE2);
+}
+
+double GcodeConsume::planRun(const GcodeCommandSpan& commands) const {
     int moves1 = 0, moves2 = 0;
     for (const GcodeCommand& command : commands) {
         if (command.isG1())
@@ -62,8 +79,6 @@ void GcodeConsume::calculateConsume(const GcodeCommandSpan& commands, double& ti
     TimeConsume planner1(m_param), planner2(m_param);
     planner1.reserveBlock(moves1);
     planner2.reserveBlock(moves2);
-
-    double millimetres1 = 0.0, millimetres2 = 0.0;
     for (const GcodeCommand& command : commands) {
         if (!command.isG1())
             continue;
@@ -71,17 +86,28 @@ void GcodeConsume::calculateConsume(const GcodeCommandSpan& commands, double& ti
         // A retraction before any extrusion counts for nothing.
         if (move.e < 0.0)
             continue;
+        (move.extruder == 2 ? planner2 : planner1).plan(move);
+    }
+    return double(planner1.calculate()) + double(planner2.calculate());
+}
+
+void GcodeConsume::addFilament(const GcodeCommandSpan& commands, double& filament1,
+                               double& filament2, double& lastE1, double& lastE2) {
+    double millimetres1 = 0.0, millimetres2 = 0.0;
+    for (const GcodeCommand& command : commands) {
+        if (!command.isG1())
+            continue;
+        const G1Command move = command.g1();
+        if (move.e < 0.0)
+            continue;
         if (move.extruder == 2) {
-            planner2.plan(move);
             millimetres2 += move.e - lastE2;
             lastE2 = move.e;
         } else {
-            planner1.plan(move);
             millimetres1 += move.e - lastE1;
             lastE1 = move.e;
         }
     }
-    time += double(planner1.calculate()) + double(planner2.calculate());
     filament1 += millimetres1 * 0.001;
     filament2 += millimetres2 * 0.001;
 }

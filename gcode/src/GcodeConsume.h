@@ -37,6 +37,11 @@ public:
                           double& filament2, double& lastE1, double& lastE2) const;
 
 private:
+    // Seconds of one command list with fresh planners.
+    double planRun(const GcodeCommandSpan& commands) const;
+    // Metres of filament of one command list, from the last positions.
+    static void addFilament(const GcodeCommandSpan& commands, double& filament1, double& filament2,
+                            double& lastE1, double& lastE2);
     void store(double seconds, double filament1, double filament2);
 
     float m_time = 0.0f;

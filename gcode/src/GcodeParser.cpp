@@ -5,16 +5,20 @@
 #include "gcode/src/GcodeArc.h"
 #include "gcode/src/GcodeReadHelpers.h"
 #include "gcode/src/GcodeStructure.h"
+#include "gcode/src/ParallelParts.h"
 
 #include "qxmesh/src/MeshFileHelpers.h"
 #include "qxmesh/src/base/Maths.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <new>
 
 namespace graph {
 
@@ -31,6 +35,15 @@ const size_t kGxOffsetFilament1 = 36;
 // How far (mm) a segment of an arc may stray from the curve: well below a
 // nozzle's width, and what firmware commonly allows.
 const double kArcChordError = 0.01;
+
+// Lines are read apart in parts of this size, on several cores.
+const size_t kBytesPerPart = size_t(4) << 20;
+// The ordered pass reports its progress every so many lines.
+const size_t kLinesPerProgress = 1 << 16;
+// What a line's slot holds before the ordered pass: a move's words, or the
+// offset of a line the ordered pass reads itself. Structures end at 12.
+const int kSlotMove = 14;
+const int kSlotLine = 15;
 
 // The reader's "not given" start for comment settings.
 const float kNotGiven = -1.0f;
@@ -269,24 +282,101 @@ void GcodeParser::parseText(char* text, size_t size, long long progressStart,
     char* const end = text + size;
     assert(*end == '\0' && "text[size] == 0");
 
-    // One record per line: count them once, so the records take one allocation.
-    size_t lines = 0;
-    for (const char* p = text; p < end; ++lines) {
-        const void* feed = std::memchr(p, '\n', static_cast<size_t>(end - p));
-        p = feed ? static_cast<const char*>(feed) + 1 : end;
+    // Parts of a few megabytes, each starting at a line's start.
+    const size_t parts = std::max<size_t>(1, size / kBytesPerPart);
+    std::vector<char*> partStart(parts + 1, end);
+    partStart[0] = text;
+    for (size_t part = 1; part < parts; ++part) {
+        char* const from = std::max(text + size / parts * part, partStart[part - 1]);
+        char* const feed = static_cast<char*>(std::memchr(from, '\n', size_t(end - from)));
+        partStart[part] = feed ? feed + 1 : end;
     }
-    m_store->commands.reserve(lines);
+
+    // One record per line: count them first, so each part knows where its
+    // records go and the records take one allocation.
+    std::vector<size_t> partLines(parts + 1, 0);
+    runParts(parts, [&](size_t part) {
+        size_t lines = 0;
+        for (const char* p = partStart[part]; p < partStart[part + 1]; ++lines) {
+            const void* feed = std::memchr(p, '\n', size_t(partStart[part + 1] - p));
+            p = feed ? static_cast<const char*>(feed) + 1 : partStart[part + 1];
+        }
+        partLines[part + 1] = lines;
+    });
+    for (size_t part = 0; part < parts; ++part)
+        partLines[part + 1] += partLines[part];
+    const size_t lines = partLines[parts];
+
+    // Each part reads its moves' words into their lines' slots and marks the
+    // other lines for the ordered pass, with where they start.
+    auto& commands = m_store->commands;
+    commands.resize(lines);
+    std::vector<std::vector<size_t>> partMarks(parts);
+    std::atomic<bool> hasArc{false};
+    runParts(parts, [&](size_t part) {
+        size_t line = partLines[part];
+        std::vector<size_t>& marks = partMarks[part];
+        marks.reserve((partLines[part + 1] - line) / GcodeCommandStore::kLinesPerMark + 1);
+        for (char* p = partStart[part]; p < partStart[part + 1]; ++line) {
+            char* const feed =
+                static_cast<char*>(std::memchr(p, '\n', size_t(partStart[part + 1] - p)));
+            char* const lineEnd = feed ? feed : partStart[part + 1];
+            if (line % GcodeCommandStore::kLinesPerMark == 0)
+                marks.push_back(size_t(p - text));
+            const char saved = *lineEnd;
+            *lineEnd = '\0';
+            const char* start = p;
+            while (isBlank(*start))
+                ++start;
+            const std::string_view command =
+                *start == ';' ? std::string_view() : trimCommandStr(start);
+            auto at = [&](size_t i) { return i < command.size() ? command[i] : '\0'; };
+            G1Command slot;
+            if (at(0) == 'G' && (at(1) == '0' || at(1) == '1') && isBlank(at(2))) {
+                // The command ends where its comment starts.
+                char* const commandEnd = const_cast<char*>(command.data() + command.size());
+                const char cut = *commandEnd;
+                *commandEnd = '\0';
+                MoveWords words;
+                readMoveWords(command.data() + 2, words);
+                *commandEnd = cut;
+                slot.x = words.axis[0];
+                slot.y = words.axis[1];
+                slot.z = words.axis[2];
+                slot.feed = words.feed;
+                slot.e = words.e;
+                slot.structure = kSlotMove;
+            } else {
+                if (at(0) == 'G' && (at(1) == '2' || at(1) == '3') && isBlank(at(2)))
+                    hasArc = true;
+                slot.e = double(p - text);
+                slot.structure = kSlotLine;
+            }
+            // The slots were sized without being written (see BulkAllocator).
+            ::new (static_cast<void*>(&commands[line])) GcodeCommand(slot);
+            *lineEnd = saved;
+            p = lineEnd + 1;
+        }
+    });
     std::vector<size_t> marks;
     marks.reserve(lines / GcodeCommandStore::kLinesPerMark + 1);
+    for (const std::vector<size_t>& part : partMarks)
+        marks.insert(marks.end(), part.begin(), part.end());
+    lineMarks.swap(marks);
 
+    if (!hasArc) {
+        settleRecords(text, size, lines, progressStart, progressTotal, progress, user);
+        return;
+    }
+
+    // An arc gives a record per segment: the records are appended in the
+    // ordered pass alone.
+    commands.clear();
     qxmesh::ProgressTicker ticker(progress, user);
     long long count = progressStart;
     for (char* p = text; p < end;) {
         char* const feed = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
         char* const lineEnd = feed ? feed : end;
-        if (m_lineCount % GcodeCommandStore::kLinesPerMark == 0)
-            marks.push_back(static_cast<size_t>(p - text));
-
         // The line is handled as a zero-terminated text; its line feed is
         // put back afterwards, so the store keeps the file's bytes.
         *lineEnd = '\0';
@@ -299,7 +389,42 @@ void GcodeParser::parseText(char* text, size_t size, long long progressStart,
             ticker.report(static_cast<int>(count * 100 / progressTotal));
         p = lineEnd + 1;
     }
-    lineMarks.swap(marks);
+}
+
+void GcodeParser::settleRecords(char* text, size_t size, size_t lines, long long progressStart,
+                                long long progressTotal, qxmesh::ProgressCallback progress,
+                                void* user) {
+    char* const end = text + size;
+    GcodeCommand* const slots = m_store->commands.data();
+    m_inPlace = true;
+    m_written = 0;
+    qxmesh::ProgressTicker ticker(progress, user);
+    for (size_t line = 0; line < lines; ++line) {
+        // The slot is read before the line's record is written over it.
+        const G1Command slot = slots[line].g1();
+        if (slot.structure == kSlotMove) {
+            ++m_lineCount;
+            const MoveWords words{{slot.x, slot.y, slot.z}, slot.feed, slot.e};
+            pushG1Command(applyMove(words));
+        } else {
+            char* const p = text + static_cast<size_t>(slot.e);
+            char* const feed = static_cast<char*>(std::memchr(p, '\n', size_t(end - p)));
+            char* const lineEnd = feed ? feed : end;
+            *lineEnd = '\0';
+            parseLine(p);
+            if (feed)
+                *feed = '\n';
+        }
+        assert(m_written == line + 1 && "one record per line");
+        if (progressTotal > 0 && line % kLinesPerProgress == 0) {
+            const double done = double(size) * double(line) / double(lines);
+            ticker.report(
+                static_cast<int>((double(progressStart) + done) * 100.0 / double(progressTotal)));
+        }
+    }
+    m_inPlace = false;
+    if (progressTotal > 0)
+        ticker.report(static_cast<int>((progressStart + (long long)size) * 100 / progressTotal));
 }
 
 void GcodeParser::parseLine(const char* text) {
@@ -394,7 +519,7 @@ void GcodeParser::parseComment(const char* text) {
         appendPathRun();
     } else if (trimStart(text, ";LAYER:") || trimStart(text, ";LAYER_CHANGE")) {
         // The record pushed for this line comes next.
-        m_store->layerComments.push_back(m_store->commands.size());
+        m_store->layerComments.push_back(recordCount());
     }
 }
 
@@ -474,7 +599,8 @@ void GcodeParser::parseArc(const char* params, bool clockwise) {
         }
     }
     const int segments = curved ? arc.segments(kArcChordError) : 1;
-    const size_t first = m_store->commands.size();
+    assert(!m_inPlace && "arcs are read in the ordered pass alone");
+    const size_t first = recordCount();
     float to[3];
     std::copy(m_current, m_current + 3, to);
     const double toE = m_rawE[m_extruderIndex];
@@ -497,11 +623,23 @@ void GcodeParser::parseArc(const char* params, bool clockwise) {
         m_store->addSpreadLine(first, static_cast<size_t>(segments - 1));
 }
 
-int GcodeParser::readMove(const char* params) {
+void GcodeParser::readMoveWords(const char* params, MoveWords& words) {
     static const char kAxes[3] = {'X', 'Y', 'Z'};
+    const float none = std::numeric_limits<float>::quiet_NaN();
     for (int axis = 0; axis < 3; ++axis) {
-        float value;
-        if (!parseValue(params, kAxes[axis], value))
+        if (!parseValue(params, kAxes[axis], words.axis[axis]))
+            words.axis[axis] = none;
+    }
+    if (!parseValue(params, 'F', words.feed))
+        words.feed = none;
+    if (!parseValue(params, 'E', words.e))
+        words.e = std::numeric_limits<double>::quiet_NaN();
+}
+
+int GcodeParser::applyMove(const MoveWords& words) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const float value = words.axis[axis];
+        if (std::isnan(value))
             continue;
         if (!m_relativeXyz) {
             m_current[axis] = value;
@@ -512,18 +650,25 @@ int GcodeParser::readMove(const char* params) {
             m_current[axis] = std::isfinite(at) ? at : FLT_MAX;
         }
     }
-    parseValue(params, 'F', m_feed);
+    if (!std::isnan(words.feed))
+        m_feed = words.feed;
     // Positions are kept absolute whatever the file's mode, so everything
     // after the reader (split, estimate, preview) sees one kind of move.
-    double e;
     int structure = GS_TRAVEL;
-    if (parseValue(params, 'E', e)) {
+    if (!std::isnan(words.e)) {
+        double e = words.e;
         if (m_relativeE)
             e += m_rawE[m_extruderIndex];
         structure = m_rawE[m_extruderIndex] > e ? GS_RETRACTION : m_structure;
         m_rawE[m_extruderIndex] = e;
     }
     return structure;
+}
+
+int GcodeParser::readMove(const char* params) {
+    MoveWords words;
+    readMoveWords(params, words);
+    return applyMove(words);
 }
 
 void GcodeParser::parseG92(const char* params) {
@@ -640,12 +785,19 @@ void GcodeParser::pushGcodeCommandPtr(const GcodeCommand& command) {
     if (m_currentLayer.empty())
         appendPathRun();
     auto& commands = m_store->commands;
-    commands.push_back(command);
-    m_currentLayer.back().commands.setLast(commands.size());
+    if (m_inPlace)
+        commands[m_written++] = command;
+    else
+        commands.push_back(command);
+    m_currentLayer.back().commands.setLast(recordCount());
+}
+
+size_t GcodeParser::recordCount() const {
+    return m_inPlace ? m_written : m_store->commands.size();
 }
 
 void GcodeParser::appendPathRun() {
-    const size_t end = m_store->commands.size();
+    const size_t end = recordCount();
     m_currentLayer.push_back(
         PathCommand{runHeight(m_layerValue, m_extrudeRatio), GcodeCommandSpan(m_store, end, end)});
 }

@@ -28,9 +28,12 @@ class GcodeFile;
 // ";gcode_flavor:" comment at any line; they differ in how tool changes and
 // the print range are written.
 //
-// One parser serves one load. The file is read whole and parsed in one pass:
-// O(file size), one allocation for the text and one for the records (more
-// only when arcs add records).
+// One parser serves one load. The file is read whole; its lines are read
+// apart on several cores into their records, then one pass in file order
+// gives them the state the lines before set (positions, modes, tool, layer):
+// O(file size), one allocation for the text and one for the records. A file
+// with arcs, whose lines do not map one to one onto records, is read in the
+// one ordered pass alone.
 class GcodeParser {
 public:
     GcodeParser();
@@ -66,6 +69,9 @@ private:
     void parseText(char* text, size_t size, long long progressStart, long long progressTotal,
                    qxmesh::ProgressCallback progress, void* user, std::vector<size_t>& lineMarks);
     void parseLine(const char* text);
+    // The ordered pass over records the lines were read into beforehand.
+    void settleRecords(char* text, size_t size, size_t lines, long long progressStart,
+                       long long progressTotal, qxmesh::ProgressCallback progress, void* user);
 
     void parseComment(const char* text); // layer markers and extrude ratios
     void parseCommand(const char* text);
@@ -76,8 +82,17 @@ private:
     void parseG1(const char* params);
     // G2 (clockwise) and G3: one record per segment of the arc.
     void parseArc(const char* params, bool clockwise);
+    // A move's words as written: NaN for a word not given (a number read
+    // from a file is never NaN).
+    struct MoveWords {
+        float axis[3];
+        float feed;
+        double e;
+    };
+    static void readMoveWords(const char* params, MoveWords& words);
     // Takes a move's words into the position, feed and filament; gives the
     // move's structure.
+    int applyMove(const MoveWords& words);
     int readMove(const char* params);
     void parseG92(const char* params);
     void parseCommandKestrovane(const char* text);
@@ -94,6 +109,8 @@ private:
     void pushSetExtruderCommand();
     void pushGcodeCommandPtr(const GcodeCommand& command);
     void appendPathRun();
+    // Records written so far.
+    size_t recordCount() const;
 
     static bool parseValue(const char* text, char letter, float& value);
     static bool parseValue(const char* text, char letter, double& value);
@@ -129,6 +146,10 @@ private:
     std::vector<LayerCommand>* m_layers = nullptr;
     // The trimmed command of the current line, zero-terminated.
     std::vector<char> m_command;
+    // Records are written over the slots the lines were read into, one per
+    // line, rather than appended.
+    bool m_inPlace = false;
+    size_t m_written = 0;
 };
 
 } // namespace graph

@@ -46,11 +46,13 @@ public:
     bool open(const std::string& path);
     long long size() const { return m_size; }
     // Reads up to `length` bytes from `offset` into `buffer`; `got` is what
-    // was read (less when the file ended sooner). False on a read error.
+    // was read (less when the file ended sooner). False on a read error. A
+    // long read is shared out over several threads, each filling (and so
+    // faulting in) its own part of the buffer.
     bool read(long long offset, void* buffer, size_t length, size_t& got);
 
 private:
-    std::FILE* m_file = nullptr;
+    int m_fd = -1;
     long long m_size = 0;
 };
 

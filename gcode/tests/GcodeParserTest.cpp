@@ -494,3 +494,106 @@ TEST(GcodeParser, CutsArcsLikeTheirSegmentedTwin) {
         EXPECT_EQ(records.back().span.line(records.back().item), arcLine + 1);
     }
 }
+
+// A job of many megabytes is read in parts on several cores, then put in
+// order; a job with an arc is read line by line in order alone. The same
+// lines must give the same records, layers, texts and progress either way,
+// whichever part boundary a line or a mode change falls on.
+TEST(GcodeParser, ReadsALongJobInPartsAsLineByLine) {
+    std::string text = ";gcode_flavor:marlin\n;layer_height:0.2\nG28\nG92 E0\n";
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    char line[160];
+    double e = 0.0;
+    while (text.size() < (size_t(18) << 20)) {
+        switch (next(40)) {
+        case 0:
+            text += ";layer:0." + std::to_string(1 + next(3)) + "\n";
+            break;
+        case 1:
+            text += ";structure:shell-outer\n";
+            break;
+        case 2:
+            text += next(2) ? "T1\n" : "T0\n";
+            break;
+        case 3:
+            text += next(2) ? "M83\n" : "M82\n";
+            break;
+        case 4:
+            text += next(2) ? "G91\n" : "G90\n";
+            break;
+        case 5:
+            text += "G92 E0\n";
+            e = 0.0;
+            break;
+        case 6:
+            text += "N" + std::to_string(next(1000)) + " G1 X5 E1.5 ; numbered\r\n";
+            break;
+        case 7:
+            text += "\n   \n;extrude_ratio:0.9\n";
+            break;
+        default:
+            e += next(100) * 0.01 - 0.1;
+            // Words left out now and then; the comment names them, and must
+            // not give them.
+            std::snprintf(line, sizeof line, "%sG%d X%.3f Y%.3f", next(5) ? "" : "  ",
+                          next(4) ? 1 : 0, next(20000) * 0.01, next(20000) * 0.01);
+            text += line;
+            if (next(2)) {
+                std::snprintf(line, sizeof line, " Z%.2f", next(100) * 0.2);
+                text += line;
+            }
+            if (next(4)) {
+                std::snprintf(line, sizeof line, " E%.5f", e);
+                text += line;
+            }
+            if (next(2)) {
+                std::snprintf(line, sizeof line, " F%u", 600 + next(9000));
+                text += line;
+            }
+            std::snprintf(line, sizeof line, "%s\n", next(3) ? "" : " ; Z9 E9 F1");
+            text += line;
+        }
+    }
+    const std::string arcTail = "G90\nG1 X20 Y10\nG3 X10 Y20 I-10 J0 E5\n";
+
+    TempDir dir;
+    ProgressLog partsLog, orderedLog;
+    Loaded parts = load(dir, text, "parts.gcode", &partsLog);
+    Loaded ordered = load(dir, text + arcTail, "ordered.gcode", &orderedLog);
+    ASSERT_TRUE(parts.ok);
+    ASSERT_TRUE(ordered.ok);
+
+    const std::vector<FlatRecord> a = flatten(parts.layers);
+    const std::vector<FlatRecord> b = flatten(ordered.layers);
+    ASSERT_GT(b.size(), a.size() + 3);
+    for (size_t i = 0; i < a.size(); ++i) {
+        const GcodeCommand& x = a[i].command();
+        const GcodeCommand& y = b[i].command();
+        ASSERT_EQ(x.type(), y.type()) << "record " << i;
+        ASSERT_EQ(a[i].layer, b[i].layer) << "record " << i;
+        ASSERT_EQ(a[i].run, b[i].run) << "record " << i;
+        if (x.isG1()) {
+            const G1Command m = x.g1(), n = y.g1();
+            ASSERT_TRUE(m.x == n.x && m.y == n.y && m.z == n.z && m.e == n.e && m.feed == n.feed &&
+                        m.extruder == n.extruder && m.structure == n.structure)
+                << "record " << i << ": " << a[i].span.text(a[i].item);
+        } else if (x.isSetExtruder()) {
+            ASSERT_EQ(x.extruder(), y.extruder()) << "record " << i;
+        }
+        if (i % 997 == 0 || i + 1 == a.size()) {
+            ASSERT_EQ(a[i].span.text(a[i].item), b[i].span.text(b[i].item)) << "record " << i;
+            ASSERT_EQ(a[i].span.line(a[i].item), int(i + 1));
+        }
+    }
+    EXPECT_EQ(parts.parser.extruderChangeCount(), ordered.parser.extruderChangeCount());
+    for (const ProgressLog* log : {&partsLog, &orderedLog}) {
+        ASSERT_FALSE(log->values.empty());
+        for (size_t i = 1; i < log->values.size(); ++i)
+            EXPECT_GT(log->values[i], log->values[i - 1]);
+        EXPECT_EQ(log->values.back(), 100);
+    }
+}

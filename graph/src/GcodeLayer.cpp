@@ -98,49 +98,44 @@ void GcodeLayer::addPathCommands(const LayerCommand& runs, G1Command& previous, 
     if (m_extruderChanges.empty() || m_extruderChanges.front().first != 0)
         m_extruderChanges.insert(m_extruderChanges.begin(), {0, extruder});
 
-    size_t items = m_pathCount.size();
+    size_t items = m_positionIndex.size();
     size_t moves = m_paths.size();
     for (const PathCommand& run : runs) {
         items += run.commands.size();
         for (const GcodeCommand& command : run.commands)
             moves += command.isG1();
     }
+    // An item's number shares its word with the made-travel mark.
     if (items > static_cast<size_t>(INT32_MAX))
         throw std::length_error("too many items in a G-code layer");
     m_positionIndex.reserve(items);
-    m_pathCount.reserve(items);
     m_paths.reserve(moves);
 
     for (const PathCommand& run : runs) {
         if (run.commands.empty())
             continue;
-        m_runs.push_back(Run{itemCount(), run.commands});
         const float h = std::fabs(run.height);
+        m_runs.push_back(Run{itemCount(), h, run.commands});
         for (const GcodeCommand& command : run.commands) {
             const int item = itemCount();
-            const int paths = m_pathCount.empty() ? 0 : m_pathCount.back();
             if (command.isG1()) {
                 const G1Command move = command.g1();
-                if (hasPrevious && isCommandOk(previous) && isCommandOk(move)) {
-                    addGcodePath(previous, move, h, area0, area1);
-                    m_pathCount.push_back(paths + 1);
-                } else {
-                    m_pathCount.push_back(paths);
-                }
+                if (hasPrevious && isCommandOk(previous) && isCommandOk(move))
+                    addGcodePath(item, previous, move, h, area0, area1);
                 m_positionIndex.push_back(item);
                 previous = move;
                 hasPrevious = true;
             } else {
                 m_positionIndex.push_back(m_positionIndex.empty() ? -1 : m_positionIndex.back());
-                m_pathCount.push_back(paths);
             }
             procSetExtruder(command, item, extruder);
         }
     }
+    m_paths.shrink_to_fit();
 }
 
-void GcodeLayer::addGcodePath(const G1Command& previous, const G1Command& move, float height,
-                              float area0, float area1) {
+void GcodeLayer::addGcodePath(int item, const G1Command& previous, const G1Command& move,
+                              float height, float area0, float area1) {
     GcodePath path;
     path.start = positionOf(previous);
     path.end = positionOf(move);
@@ -148,15 +143,57 @@ void GcodeLayer::addGcodePath(const G1Command& previous, const G1Command& move, 
     path.height = height;
     path.extruder = static_cast<uint8_t>(move.extruder);
     path.structure = static_cast<uint8_t>(move.structure);
+    uint32_t kept = static_cast<uint32_t>(item);
     if (move.structure != GS_TRAVEL && move.structure != GS_RETRACTION) {
         const float area = move.extruder == 1 ? area1 : area0;
-        if (GcodePath::calcLineWidth(previous, move, height, area, path.width))
+        if (GcodePath::calcLineWidth(previous, move, height, area, path.width)) {
             m_topZ = std::max(m_topZ, move.z);
-        else
+        } else {
             path.structure = GS_TRAVEL;
+            kept |= kMadeTravel;
+        }
     }
     path.mergeAabb(m_box);
-    m_paths.push_back(path);
+    m_paths.push_back(PathRef{kept, path.width});
+}
+
+GcodePath GcodeLayer::pathOf(const PathRef& ref) const {
+    const int item = static_cast<int>(ref.item & ~kMadeTravel);
+    const auto [run, index] = locate(item);
+    const G1Command move = m_runs[run].span[index].g1();
+    // A path starts where the move before it went: the last item before it
+    // that carries a position, or the last move of the layers before.
+    const int carrier = item > 0 ? m_positionIndex[item - 1] : -1;
+    GcodePath path;
+    path.start = carrier >= 0 ? positionOf(command(carrier).g1()) : m_startPos;
+    path.end = positionOf(move);
+    path.feed = move.feed;
+    path.height = m_runs[run].height;
+    path.width = ref.width;
+    path.extruder = static_cast<uint8_t>(move.extruder);
+    path.structure = static_cast<uint8_t>((ref.item & kMadeTravel) ? GS_TRAVEL : move.structure);
+    return path;
+}
+
+std::vector<GcodePath> GcodeLayer::paths() const {
+    std::vector<GcodePath> out;
+    out.reserve(m_paths.size());
+    for (const PathRef& ref : m_paths)
+        out.push_back(pathOf(ref));
+    return out;
+}
+
+int GcodeLayer::pathCount(int item) const {
+    const auto after = std::upper_bound(
+        m_paths.begin(), m_paths.end(), static_cast<uint32_t>(item),
+        [](uint32_t i, const PathRef& ref) { return i < (ref.item & ~kMadeTravel); });
+    return static_cast<int>(after - m_paths.begin());
+}
+
+size_t GcodeLayer::keptBytes() const {
+    return m_paths.capacity() * sizeof(PathRef) + m_positionIndex.capacity() * sizeof(int) +
+           m_runs.capacity() * sizeof(Run) +
+           m_extruderChanges.capacity() * sizeof(std::pair<int, int>);
 }
 
 void GcodeLayer::procSetExtruder(const GcodeCommand& command, int item, int& extruder) {
@@ -174,7 +211,8 @@ void GcodeLayer::procSetExtruder(const GcodeCommand& command, int item, int& ext
 }
 
 GcodeItemKind GcodeLayer::itemKind(int item) const {
-    if (m_pathCount[item] > (item > 0 ? m_pathCount[item - 1] : 0))
+    const int paths = pathCount(item);
+    if (paths > 0 && (m_paths[size_t(paths) - 1].item & ~kMadeTravel) == uint32_t(item))
         return GIK_PATH;
     return m_positionIndex[item] == item ? GIK_DUMMY : GIK_PLAIN;
 }
@@ -193,7 +231,7 @@ const GcodeCommand& GcodeLayer::command(int item) const {
 }
 
 void GcodeLayer::getEndPos(int item, qxmesh::Vector3& position) const {
-    if (m_pathCount.empty()) {
+    if (m_positionIndex.empty()) {
         position = m_startPos;
         return;
     }

@@ -16,7 +16,9 @@ namespace graph {
 struct Color;
 
 // One drawable move: a path from the previous move's position to its own,
-// `width` wide and `height` high. 40 bytes; a big job has millions.
+// `width` wide and `height` high. A layer keeps only the move's item and the
+// width (a big job has millions of paths, and everything else is in the
+// records the layer shares); this is what GcodeLayer::paths() makes of them.
 struct GcodePath {
     qxmesh::Vector3 start;
     qxmesh::Vector3 end;
@@ -99,13 +101,17 @@ public:
     // A move whose position and feed are all known.
     static bool isCommandOk(const G1Command& move);
 
-    int itemCount() const { return static_cast<int>(m_pathCount.size()); }
+    int itemCount() const { return static_cast<int>(m_positionIndex.size()); }
     GcodeItemKind itemKind(int item) const;
     // The last item at or before `item` that carries a position, -1 for none.
     int positionIndex(int item) const { return m_positionIndex[item]; }
     // The number of paths among the items up to and including `item`.
-    int pathCount(int item) const { return m_pathCount[item]; }
-    const std::vector<GcodePath>& paths() const { return m_paths; }
+    int pathCount(int item) const;
+    // The layer's paths, in item order, made from the records.
+    int pathTotal() const { return static_cast<int>(m_paths.size()); }
+    std::vector<GcodePath> paths() const;
+    // Bytes the layer keeps for its paths and items.
+    size_t keptBytes() const;
 
     // The nozzle after item `item` (clamped to the layer's items).
     void getEndPos(int item, qxmesh::Vector3& position) const;
@@ -124,8 +130,8 @@ public:
     static int colorIndex(const GcodePath& path, GcodeRenderMode mode, bool secondCopy);
 
 protected:
-    void addGcodePath(const G1Command& previous, const G1Command& move, float height, float area0,
-                      float area1);
+    void addGcodePath(int item, const G1Command& previous, const G1Command& move, float height,
+                      float area0, float area1);
     void procSetExtruder(const GcodeCommand& command, int item, int& extruder);
     // The record of item `item` among the layer's runs.
     const GcodeCommand& command(int item) const;
@@ -135,15 +141,24 @@ protected:
     qxmesh::AABB m_box = qxmesh::AABB::invalid;
     float m_topZ = 0.0f;
     qxmesh::Vector3 m_startPos{FLT_MAX, FLT_MAX, FLT_MAX};
-    // The runs with their first item.
+    // The runs with their first item and their path height (absolute).
     struct Run {
         int firstItem;
+        float height;
         GcodeCommandSpan span;
     };
+    // A path as kept: its item, with the top bit set when an extruding move
+    // was made travel, and its width.
+    struct PathRef {
+        uint32_t item;
+        float width;
+    };
+    static constexpr uint32_t kMadeTravel = 0x80000000u;
+    GcodePath pathOf(const PathRef& ref) const;
+
     std::vector<Run> m_runs;
     std::vector<int> m_positionIndex;
-    std::vector<int> m_pathCount;
-    std::vector<GcodePath> m_paths;
+    std::vector<PathRef> m_paths;
     // The extruder in effect from an item on, by ascending item.
     std::vector<std::pair<int, int>> m_extruderChanges;
 };

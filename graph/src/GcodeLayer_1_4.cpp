@@ -120,8 +120,9 @@ void GcodeLayer_1_4::update(GcodeRenderMode, bool) {}
 
 void GcodeLayer_1_4::updateDrawUnits() {
     m_drawUnits.clear();
-    m_drawUnits.reserve(m_paths.size());
-    for (const GcodePath& path : m_paths)
+    m_drawnPaths = paths();
+    m_drawUnits.reserve(m_drawnPaths.size());
+    for (const GcodePath& path : m_drawnPaths)
         m_drawUnits.emplace_back(path);
 }
 
@@ -137,9 +138,9 @@ void GcodeLayer_1_4::render(GcodeRenderMode mode, bool showRetraction, bool show
     const float alpha = secondCopy ? kSecondCopyAlpha : 1.0f;
     std::vector<Color> colors;
     ColorManager::instance()->gcodeColors(mode, colors);
-    const int paths = m_pathCount[n - 1];
+    const int paths = pathCount(n - 1);
     for (int p = 0; p < paths; ++p) {
-        const GcodePath& path = m_paths[p];
+        const GcodePath& path = m_drawnPaths[p];
         const bool retraction = path.structure == GS_RETRACTION;
         if ((retraction && !showRetraction) || (path.structure == GS_TRAVEL && !showTravel))
             continue;

@@ -48,6 +48,9 @@ public:
 
 private:
     std::vector<GcodeDrawUnit_1_4> m_drawUnits;
+    // The paths the units draw, made once with them: a frame reads their
+    // colours and kinds.
+    std::vector<GcodePath> m_drawnPaths;
 };
 
 } // namespace graph

@@ -116,7 +116,8 @@ bool GcodeLayer_3_3::drawnAsPoint(const GcodePath& path) {
 }
 
 int GcodeLayer_3_3::pointCount() const {
-    return static_cast<int>(std::count_if(m_paths.begin(), m_paths.end(), drawnAsPoint));
+    const std::vector<GcodePath> all = paths();
+    return static_cast<int>(std::count_if(all.begin(), all.end(), drawnAsPoint));
 }
 
 bool GcodeLayer_3_3::pointsFit(const float toClip[16], int viewportWidth, int viewportHeight,
@@ -156,11 +157,12 @@ bool GcodeLayer_3_3::pointsFit(const float toClip[16], int viewportWidth, int vi
 }
 
 std::vector<GcodeVertex_3_3> GcodeLayer_3_3::vertices(GcodeRenderMode mode, bool secondCopy) const {
-    std::vector<GcodeVertex_3_3> out(m_paths.size());
-    size_t points = static_cast<size_t>(pointCount());
+    const std::vector<GcodePath> all = paths();
+    std::vector<GcodeVertex_3_3> out(all.size());
+    size_t points = static_cast<size_t>(std::count_if(all.begin(), all.end(), drawnAsPoint));
     size_t nextPoint = 0;
     size_t nextBox = points;
-    for (const GcodePath& path : m_paths) {
+    for (const GcodePath& path : all) {
         GcodeVertex_3_3& v = out[drawnAsPoint(path) ? nextPoint++ : nextBox++];
         v.begin[0] = path.start.x;
         v.begin[1] = path.start.y;
@@ -178,7 +180,11 @@ std::vector<GcodeVertex_3_3> GcodeLayer_3_3::vertices(GcodeRenderMode mode, bool
 
 void GcodeLayer_3_3::update(GcodeRenderMode mode, bool secondCopy) {
     const std::vector<GcodeVertex_3_3> data = vertices(mode, secondCopy);
-    m_pointCount = pointCount();
+    const std::vector<GcodePath> all = paths();
+    m_drawnAsPoint.assign(all.size(), false);
+    for (size_t i = 0; i < all.size(); ++i)
+        m_drawnAsPoint[i] = drawnAsPoint(all[i]);
+    m_pointCount = static_cast<int>(std::count(m_drawnAsPoint.begin(), m_drawnAsPoint.end(), true));
     unsigned& buffer = secondCopy ? m_secondVbo : m_vbo;
     if (!m_context)
         m_context = QOpenGLContext::currentContext();
@@ -225,7 +231,7 @@ void GcodeLayer_3_3::render(Part part, GcodeRenderMode mode, int itemLimit, bool
     if (itemLimit == 0 || itemCount() == 0)
         return;
     const int n = itemLimit < 0 ? itemCount() : std::min(itemLimit, itemCount());
-    const int shown = m_pathCount[n - 1];
+    const int shown = pathCount(n - 1);
     if (shown == 0)
         return;
     const bool second = mode == GRM_EXTRUDER && secondCopy;
@@ -237,10 +243,11 @@ void GcodeLayer_3_3::render(Part part, GcodeRenderMode mode, int itemLimit, bool
     // The paths shown are the first `shown` of the layer: of each part, the
     // first of its own.
     const int points = m_pointCount;
-    const int shownPoints = shown == static_cast<int>(m_paths.size())
-                                ? points
-                                : static_cast<int>(std::count_if(
-                                      m_paths.begin(), m_paths.begin() + shown, drawnAsPoint));
+    const int shownPoints =
+        shown == static_cast<int>(m_drawnAsPoint.size())
+            ? points
+            : static_cast<int>(
+                  std::count(m_drawnAsPoint.begin(), m_drawnAsPoint.begin() + shown, true));
     glBindVertexArray(array);
     if (part != PART_BOXES && shownPoints > 0)
         glDrawArrays(GL_POINTS, 0, shownPoints);

@@ -82,8 +82,10 @@ private:
     unsigned m_vbo = 0;
     unsigned m_secondVao = 0;
     unsigned m_secondVbo = 0;
-    // The paths drawn as points, at the start of both buffers.
+    // The paths drawn as points, at the start of both buffers, and which
+    // paths those are, in the layer's order (made with the buffers).
     int m_pointCount = 0;
+    std::vector<bool> m_drawnAsPoint;
 };
 
 } // namespace graph

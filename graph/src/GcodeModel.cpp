@@ -14,6 +14,7 @@
 #include <cassert>
 #include <cfloat>
 #include <cmath>
+#include <future>
 
 namespace graph {
 
@@ -61,11 +62,21 @@ void GcodeModel::setCommands(const std::vector<LayerCommand>& layers, const GTim
     if (m_renderer == GcodeLayer::R_AUTO)
         m_renderer = GcodeLayer::availableRenderer();
     try {
+        // The estimate reads the records only: it runs beside the split and
+        // the layers' paths, which read them too. Where no thread is to be
+        // had it runs when asked for, below. Should the layers fail, the
+        // future's end waits for the estimate before the records can go.
+        std::future<std::unique_ptr<GcodeConsume>> estimate;
+        if (compute) {
+            estimate = std::async(std::launch::async | std::launch::deferred, [&layers, &param] {
+                return std::make_unique<GcodeConsume>(layers, param);
+            });
+        }
         initlize(layers);
         if (m_boxFromPaths)
             calcAABB();
         if (compute)
-            m_gcodeConsume = std::make_unique<GcodeConsume>(layers, param);
+            m_gcodeConsume = estimate.get();
         else
             m_gcodeConsume = std::make_unique<GcodeConsume>(time, filamentLeft, filamentRight);
         calcHeightRange(layers);

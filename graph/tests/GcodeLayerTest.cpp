@@ -69,7 +69,7 @@ TEST(GcodeLayer, KeepsOneItemPerCommandWithPositionAndPathCountTables) {
         EXPECT_EQ(layer.pathCount(i), pathCounts[i]);
     }
     ASSERT_EQ(layer.paths().size(), 1u);
-    const GcodePath& path = layer.paths()[0];
+    const GcodePath path = layer.paths()[0];
     expectPosition(path.start, {0, 0, 0.2f});
     expectPosition(path.end, {10, 0, 0.2f});
     EXPECT_NEAR(path.width, 0.3993f, 0.0001f);

@@ -1,12 +1,13 @@
 #include "src/back/ConfigMgr.h"
 
 #include "src/back/DataMgr.h"
+#include "src/back/MapAt.h"
 #include "src/back/PathMgr.h"
+#include "src/back/SliceProfileLoader.h"
 #include "src/back/Utils.h"
 
 #include "qxmesh/src/Log.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -583,37 +584,6 @@ QString sliceGroup(const char* kind, int machineId, float nozzleSize) {
         .arg(ConfigRules::numberText(nozzleSize));
 }
 
-// A lookup that throws the ordered map's own exception for a missing key.
-template <class Map, class Key>
-auto& at(Map& map, const Key& key) {
-    auto it = map.find(key);
-    if (it == map.end()) {
-        throw std::out_of_range("map::at:  key not found");
-    }
-    return it->second;
-}
-
-// Reading and writing edited expert profiles needs the profile file format,
-// which the program does not have yet: the built-in profiles are used as they
-// are, and a save says in the log that it was not made.
-bool overlayEditedProfile(const QString& path, SliceProfile&) {
-    if (QFileInfo::exists(path)) {
-        qxmesh::logText("Edited profile %s not read: profile files are not supported yet\n",
-                        qUtf8Printable(path));
-    }
-    return false;
-}
-
-bool saveEditedProfile(const QString& path, const SliceProfile&) {
-    qxmesh::logText("Edited profile %s not saved: profile files are not supported yet\n",
-                    qUtf8Printable(path));
-    return false;
-}
-
-} // namespace
-
-namespace {
-
 // Reads a choice group of each machine and nozzle into `out` over the
 // defaults.
 template <class Cfg, std::size_t N>
@@ -654,7 +624,9 @@ void ConfigMgr::initSliceExpertProfile() {
             auto add = [&](const QString& key, const SliceProfile& builtIn) {
                 SliceProfile& entry = profiles[key];
                 entry = builtIn;
-                overlayEditedProfile(profileFilePath(m.id, nozzle, key), entry);
+                // Without a file (or with one that cannot be read) the entry
+                // stays the built-in profile.
+                SliceProfileLoader::loadStdProfile(profileFilePath(m.id, nozzle, key), entry);
             };
             for (const DatProfile& p : solution->second.profiles) {
                 for (const DatNamedProfile& named : p.profiles) {
@@ -671,44 +643,45 @@ void ConfigMgr::initSliceExpertProfile() {
 }
 
 CfgSliceSimple& ConfigMgr::cfgSliceSimple(int machineId, float nozzleSize) {
-    return at(at(instance()->sliceSimpleCfgs, machineId), nozzleSize);
+    return mapAt(mapAt(instance()->sliceSimpleCfgs, machineId), nozzleSize);
 }
 
 CfgSliceExpert& ConfigMgr::cfgSliceExpert(int machineId, float nozzleSize) {
-    return at(at(instance()->sliceExpertCfgs, machineId), nozzleSize);
+    return mapAt(mapAt(instance()->sliceExpertCfgs, machineId), nozzleSize);
 }
 
 SliceProfile& ConfigMgr::cfgSliceExpertProfile(int machineId, float nozzleSize, int materialId,
                                                float filamentSize, const QString& qualityName) {
-    return at(at(at(instance()->sliceExpertProfiles, machineId), nozzleSize),
-              sliceProfileKey(materialId, filamentSize, qualityName));
+    return mapAt(mapAt(mapAt(instance()->sliceExpertProfiles, machineId), nozzleSize),
+                 sliceProfileKey(materialId, filamentSize, qualityName));
 }
 
 SliceProfile& ConfigMgr::cfgSliceExpertProfile2(int machineId, float nozzleSize,
                                                 const int materialIds[2],
                                                 const float filamentSizes[2],
                                                 const QString& qualityName) {
-    return at(at(at(instance()->sliceExpertProfiles, machineId), nozzleSize),
-              sliceProfileKey(materialIds, filamentSizes, qualityName));
+    return mapAt(mapAt(mapAt(instance()->sliceExpertProfiles, machineId), nozzleSize),
+                 sliceProfileKey(materialIds, filamentSizes, qualityName));
 }
 
 bool ConfigMgr::writeSliceSimple(int machineId, float nozzleSize) {
-    const CfgSliceSimple& cfg = at(at(sliceSimpleCfgs, machineId), nozzleSize);
+    const CfgSliceSimple& cfg = mapAt(mapAt(sliceSimpleCfgs, machineId), nozzleSize);
     const QString group = sliceGroup("sliceSimple", machineId, nozzleSize);
     writeGroup(*settings, group, kSliceSimple, cfg);
     return flush(qPrintable(group));
 }
 
 bool ConfigMgr::writeSliceExpert(int machineId, float nozzleSize) {
-    const CfgSliceExpert& cfg = at(at(sliceExpertCfgs, machineId), nozzleSize);
+    const CfgSliceExpert& cfg = mapAt(mapAt(sliceExpertCfgs, machineId), nozzleSize);
     const QString group = sliceGroup("sliceExpert", machineId, nozzleSize);
     writeGroup(*settings, group, kSliceExpert, cfg);
     return flush(qPrintable(group));
 }
 
 bool ConfigMgr::writeSliceExpertProfile(int machineId, float nozzleSize, const QString& key) {
-    const SliceProfile& profile = at(at(at(sliceExpertProfiles, machineId), nozzleSize), key);
-    return saveEditedProfile(profileFilePath(machineId, nozzleSize, key), profile);
+    const SliceProfile& profile =
+        mapAt(mapAt(mapAt(sliceExpertProfiles, machineId), nozzleSize), key);
+    return SliceProfileLoader::saveStdProfile(profileFilePath(machineId, nozzleSize, key), profile);
 }
 
 bool ConfigMgr::syncSliceSimple(int machineId, float nozzleSize) {

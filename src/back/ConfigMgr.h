@@ -165,8 +165,9 @@ public:
     // std::out_of_range, before writing, for a missing entry.
     static bool syncSliceSimple(int machineId, float nozzleSize);
     static bool syncSliceExpert(int machineId, float nozzleSize);
-    // Store an edited expert profile in its file; throw std::out_of_range for
-    // a missing entry.
+    // Store an edited expert profile, every key, in its file (replaced whole,
+    // never half written); false when it could not be written. Throw
+    // std::out_of_range for a missing entry.
     static bool syncSliceExpertProfile(int machineId, float nozzleSize, int materialId,
                                        float filamentSize, const QString& qualityName);
     static bool syncSliceExpertProfile2(int machineId, float nozzleSize, const int materialIds[2],

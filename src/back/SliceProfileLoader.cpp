@@ -1,5 +1,6 @@
 #include "src/back/SliceProfileLoader.h"
 
+#include "src/back/ProfileFile.h"
 #include "src/back/SliceProfile.h"
 #include "src/back/SliceProfileKeys.h"
 
@@ -7,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QSettings>
+#include <QStringList>
 
 #include <cmath>
 #include <limits>
@@ -58,9 +61,12 @@ std::optional<int> toLayer(const QJsonValue& v) {
     return std::nullopt;
 }
 
+// A value beyond the float range, or a "nan" text, fails like any other
+// entry that does not convert.
 std::optional<float> toValue(const QJsonValue& v) {
     if (v.isDouble()) {
-        return float(v.toDouble());
+        const float f = float(v.toDouble());
+        return std::isfinite(f) ? std::optional<float>(f) : std::nullopt;
     }
     if (v.isBool()) {
         return v.toBool() ? 1.0f : 0.0f;
@@ -68,7 +74,7 @@ std::optional<float> toValue(const QJsonValue& v) {
     if (v.isString()) {
         bool ok = false;
         const float f = v.toString().toFloat(&ok);
-        return ok ? std::optional<float>(f) : std::nullopt;
+        return ok && std::isfinite(f) ? std::optional<float>(f) : std::nullopt;
     }
     return std::nullopt;
 }
@@ -114,6 +120,16 @@ std::optional<QJsonArray> tuple(const QJsonValue& v, int n) {
 
 QVariant compactText(const QJsonArray& array) {
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+// The group of a custom profile file that names the profile.
+const QString kCustomGroup = QStringLiteral("Custom");
+
+void setMaterials(QSettings& s, const CustomSliceProfile& profile) {
+    s.setValue("materialName0", profile.materialName0);
+    s.setValue("materialName1", profile.materialName1);
+    s.setValue("materialDensity0", profile.materialDensity0);
+    s.setValue("materialDensity1", profile.materialDensity1);
 }
 
 } // namespace
@@ -164,12 +180,10 @@ void SliceProfileLoader::getStdConfig(const KeySource& source, SliceProfile& pro
                 auto& target = profile.*member;
                 using T = std::decay_t<decltype(target)>;
                 if constexpr (std::is_same_v<T, float>) {
-                    if (value.isValid()) {
-                        target = value.toFloat();
-                    } else if (auto fb = fallbackKeys().constFind(key);
-                               fb != fallbackKeys().constEnd()) {
-                        target = floatMember(profile, *fb);
-                    }
+                    const auto fb = fallbackKeys().constFind(key);
+                    target =
+                        toFloat(value, fb != fallbackKeys().constEnd() ? floatMember(profile, *fb)
+                                                                       : target);
                 } else if constexpr (std::is_same_v<T, int>) {
                     if (value.isValid()) {
                         target = value.toInt();
@@ -188,6 +202,111 @@ void SliceProfileLoader::getStdConfig(const KeySource& source, SliceProfile& pro
             },
             k.member);
     }
+}
+
+float SliceProfileLoader::toFloat(const QVariant& value, float fallback) {
+    if (!value.isValid()) {
+        return fallback;
+    }
+    // Overflow shows as an infinity here, whatever the value's form.
+    const float f = value.toFloat();
+    return std::isfinite(f) ? f : fallback;
+}
+
+SliceProfileLoader::KeySource SliceProfileLoader::keySource(const QSettings& settings) {
+    return [&settings](const QString& key) -> QVariant {
+        if (!settings.contains(key)) {
+            return {};
+        }
+        const QVariant value = settings.value(key);
+        if (value.userType() == QMetaType::QStringList) {
+            return value.toStringList().join(',');
+        }
+        return value;
+    };
+}
+
+bool SliceProfileLoader::loadStdProfile(const QString& path, SliceProfile& profile) {
+    return ProfileFile::read(path, [&](QSettings& s) { getStdConfig(keySource(s), profile); }) ==
+           ProfileFile::State::Read;
+}
+
+bool SliceProfileLoader::saveStdProfile(const QString& path, const SliceProfile& profile) {
+    return ProfileFile::update(path, [&](QSettings& s) { setStdConfig(s, profile); });
+}
+
+void SliceProfileLoader::setStdConfig(QSettings& settings, const SliceProfile& profile) {
+    for (const SliceProfileKey& k : sliceProfileKeys()) {
+        const QString key = QString::fromLatin1(k.key);
+        std::visit(
+            [&](auto member) {
+                const auto& value = profile.*member;
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_arithmetic_v<T>) {
+                    settings.setValue(key, value);
+                } else {
+                    settings.setValue(key, toVariant(value));
+                }
+            },
+            k.member);
+    }
+}
+
+bool SliceProfileLoader::loadCustomProfile(const QString& path, CustomSliceProfile& profile,
+                                           int& machineId, float& nozzleSize,
+                                           QString& profileName) {
+    // A missing file is no error: the settings reader would find no keys.
+    return ProfileFile::read(path, [&](QSettings& settings) {
+               const KeySource source = keySource(settings);
+               const auto text = [&](const char* key, const QString& fallback) {
+                   const QVariant value = source(QString::fromLatin1(key));
+                   return value.isValid() ? value.toString() : fallback;
+               };
+               settings.beginGroup(kCustomGroup);
+               const QVariant id = source(QStringLiteral("machineId"));
+               machineId = id.isValid() ? id.toInt() : machineId;
+               nozzleSize = toFloat(source(QStringLiteral("nozzleSize")), nozzleSize);
+               profileName = text("profileName", profileName);
+               profile.materialName0 = text("materialName0", profile.materialName0);
+               profile.materialName1 = text("materialName1", profile.materialName1);
+               profile.materialDensity0 =
+                   toFloat(source(QStringLiteral("materialDensity0")), profile.materialDensity0);
+               profile.materialDensity1 =
+                   toFloat(source(QStringLiteral("materialDensity1")), profile.materialDensity1);
+               settings.endGroup();
+               getStdConfig(source, profile);
+           }) != ProfileFile::State::Refused;
+}
+
+bool SliceProfileLoader::saveCustomProfile(const QString& path, const CustomSliceProfile& profile,
+                                           int machineId, float nozzleSize,
+                                           const QString& profileName) {
+    return ProfileFile::update(path, [&](QSettings& s) {
+        s.beginGroup(kCustomGroup);
+        s.setValue("machineId", machineId);
+        s.setValue("nozzleSize", nozzleSize);
+        s.setValue("profileName", profileName);
+        setMaterials(s, profile);
+        s.endGroup();
+        setStdConfig(s, profile);
+    });
+}
+
+bool SliceProfileLoader::saveCustomProfielInfo(const QString& path,
+                                               const CustomSliceProfile& profile) {
+    return ProfileFile::update(path, [&](QSettings& s) {
+        s.beginGroup(kCustomGroup);
+        setMaterials(s, profile);
+        s.endGroup();
+    });
+}
+
+bool SliceProfileLoader::saveCustomProfielName(const QString& path, const QString& profileName) {
+    return ProfileFile::update(path, [&](QSettings& s) {
+        s.beginGroup(kCustomGroup);
+        s.setValue("profileName", profileName);
+        s.endGroup();
+    });
 }
 
 QVariant SliceProfileLoader::toVariant(const SliceRangeCfgs& list) {

@@ -8,11 +8,23 @@
 #include <functional>
 
 class QByteArray;
+class QSettings;
 class QString;
+struct CustomSliceProfile;
 struct SliceProfile;
 
-// Reads slicing profiles from their texts and converts the per-layer lists to
-// and from their text form, a compact JSON array.
+// Reads slicing profiles from their texts, reads and writes profile files, and
+// converts the per-layer lists to and from their text form, a compact JSON
+// array.
+//
+// A profile file is an INI file with the profile keys at the top level; a
+// custom profile file adds the group "Custom" naming its machine, nozzle,
+// name and materials. Files are checked before they are read (ProfileFile):
+// a folder, a file over 4 MiB, a binary one, malformed INI or a serialised
+// value of a foreign type reads as an error, a file that cannot be read. A save
+// writes a copy and renames it over the file, so a failed save returns false
+// and leaves the old file whole; keys of the old file that a save does not
+// set (an older "brimEnable", the group "Custom") stay.
 class SliceProfileLoader {
 public:
     SliceProfileLoader() = delete;
@@ -25,6 +37,35 @@ public:
     // keys the text lacks keep their values. Reading a text never fails.
     static bool loadStdProfile(const QByteArray& text, SliceProfile& profile);
 
+    // Overlays every key of a standard profile file onto the profile; false,
+    // with the profile untouched, when there is no file or it cannot be read
+    // as settings.
+    static bool loadStdProfile(const QString& path, SliceProfile& profile);
+    // Writes every profile key into the file; false when it cannot be written.
+    static bool saveStdProfile(const QString& path, const SliceProfile& profile);
+    // Hands every profile key, in table order, to the settings' current group.
+    static void setStdConfig(QSettings& settings, const SliceProfile& profile);
+
+    // Reads a custom profile file: the group's entries into the machine id,
+    // nozzle size, name and the material members, then the profile keys. A
+    // missing entry leaves its target alone, and a missing file is read as an
+    // empty one (true). False, with nothing changed, when the file cannot be
+    // read as settings. Nothing is checked: the caller decides whether the
+    // machine, nozzle and name are usable.
+    static bool loadCustomProfile(const QString& path, CustomSliceProfile& profile, int& machineId,
+                                  float& nozzleSize, QString& profileName);
+    static bool saveCustomProfile(const QString& path, const CustomSliceProfile& profile,
+                                  int machineId, float nozzleSize, const QString& profileName);
+    // Rewrites only the four material entries of the group.
+    static bool saveCustomProfielInfo(const QString& path, const CustomSliceProfile& profile);
+    // Rewrites only the group's profile name.
+    static bool saveCustomProfielName(const QString& path, const QString& profileName);
+
+    // The keys of the settings' current group as a key source. A value the
+    // settings reader split at its commas (a list written without quotes) is
+    // joined again.
+    static KeySource keySource(const QSettings& settings);
+
     // Splits an INI text into bare keys and their literal values. Sections are
     // not told apart and there is no comment syntax; a later key wins.
     static QMap<QString, QVariant> parseIniText(const QByteArray& text);
@@ -33,6 +74,12 @@ public:
     // number that does not convert reads as 0, a list that does not decode
     // keeps its entries, a missing key keeps the member's value.
     static void getStdConfig(const KeySource& source, SliceProfile& profile);
+
+    // A float as every profile reader converts it: text that is not a number
+    // reads as 0, while an absent value, NaN, an infinity or a number beyond
+    // the float range gives `fallback`, so a damaged file never puts a
+    // non-finite value into a profile.
+    static float toFloat(const QVariant& value, float fallback);
 
     static QVariant toVariant(const SliceRangeCfgs& list);
     static QVariant toVariant(const LayerIdxValues& list);

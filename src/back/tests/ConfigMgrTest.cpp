@@ -2,9 +2,12 @@
 
 #include "src/back/DataMgr.h"
 #include "src/back/PathMgr.h"
+#include "src/back/SliceProfileKeys.h"
+#include "src/back/SliceProfileLoader.h"
 #include "src/back/TextMgr.h"
 #include "src/back/Utils.h"
 #include "support/ErrorText.h"
+#include "support/ProfileCompare.h"
 
 #include "qxmesh/src/Log.h"
 
@@ -480,30 +483,48 @@ TEST_F(ConfigMgrTest, ExpertProfilesStartFromTheBuiltInOnes) {
               src.sliceProfileDefDir + "/34_0.4_1_1.75_Standard");
 }
 
-TEST_F(ConfigMgrTest, EditedProfileFilesAreNotReadOrWrittenYetAndSurviveAReset) {
+TEST_F(ConfigMgrTest, EditedProfileFilesOverlayTheBuiltInOnesAndSurviveAReset) {
+    const DatProfile& builtIns = DataMgr::getDatProfile(34, 0.4f, 1, 1.75f);
+    ASSERT_GE(builtIns.profiles.size(), 2u);
+    const DatNamedProfile& standard = builtIns.profiles.front();
+    const DatNamedProfile& second = builtIns.profiles[1];
+    ASSERT_EQ(standard.first, "Standard");
+    const QString secondKey = ConfigMgr::sliceProfileKey(1, 1.75f, second.first);
     const QString path = dir.filePath("slice_profile_def/34_0.4_1_1.75_Standard");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nlayerHeight=0.3\n");
-    }
-    writeFile("version=5.0.0\n");
-    LogCapture log;
+    auto writeProfile = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    writeProfile(path, "[General]\nlayerHeight=0.3\nbaseSpeed=44\n");
+    writeProfile(
+        dir.filePath("slice_profile_def/" + ConfigRules::profileFileName(34, 0.4f, secondKey)), "");
+    writeFile("version=5.0.0\n"); // another version: the configuration is reset
     auto c = load();
     EXPECT_TRUE(c->configReset);
-    EXPECT_EQ(log.count(path + " not read"), 1);
-    const SliceProfile& builtIn =
-        DataMgr::getDatProfile(34, 0.4f, 1, 1.75f).profiles.front().second;
-    EXPECT_EQ(c->sliceExpertProfiles.at(34).at(0.4f).at("1_1.75_Standard").layerHeight,
-              builtIn.layerHeight);
+    auto& profiles = c->sliceExpertProfiles.at(34).at(0.4f);
+    SliceProfile want = standard.second;
+    want.layerHeight = 0.3f;
+    want.baseSpeed = 44;
+    EXPECT_TRUE(sameBits(profiles.at("1_1.75_Standard"), want));
+    EXPECT_TRUE(sameBits(profiles.at(secondKey), second.second));
 
-    EXPECT_FALSE(c->writeSliceExpertProfile(34, 0.4f, "1_1.75_Standard"));
-    EXPECT_EQ(log.count(path + " not saved"), 1);
+    // A save writes the whole key set, so from then on the file alone holds
+    // the profile.
+    profiles.at("1_1.75_Standard").fillDensity = 0.42f;
+    EXPECT_TRUE(c->writeSliceExpertProfile(34, 0.4f, "1_1.75_Standard"));
+    EXPECT_EQ(std::size_t(QSettings(path, QSettings::IniFormat).allKeys().size()),
+              sliceProfileKeys().size());
+    want.fillDensity = 0.42f;
+    auto again = load();
+    EXPECT_TRUE(sameBits(again->sliceExpertProfiles.at(34).at(0.4f).at("1_1.75_Standard"), want));
     EXPECT_THROW(c->writeSliceExpertProfile(34, 0.4f, "1_1.75_Nothing"), std::out_of_range);
 
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "[General]\nlayerHeight=0.3\n");
+    // A profile file that cannot be read leaves the built-in profile.
+    writeProfile(path, QByteArray(64, '\x01'));
+    auto damaged = load();
+    EXPECT_TRUE(sameBits(damaged->sliceExpertProfiles.at(34).at(0.4f).at("1_1.75_Standard"),
+                         standard.second));
 }
 
 TEST_F(ConfigMgrTest, NozzleWithoutBuiltInProfilesGetsNone) {
@@ -532,7 +553,12 @@ TEST(ConfigMgrInstance, StaticOperationsReachTheOneInstance) {
                  std::out_of_range);
     SliceProfile& p = ConfigMgr::cfgSliceExpertProfile(34, 0.4f, 1, 1.75f, "Standard");
     EXPECT_EQ(&p, &c->sliceExpertProfiles.at(34).at(0.4f).at("1_1.75_Standard"));
-    EXPECT_FALSE(ConfigMgr::syncSliceExpertProfile(34, 0.4f, 1, 1.75f, "Standard"));
+    p.layerHeight = 0.16f;
+    EXPECT_TRUE(ConfigMgr::syncSliceExpertProfile(34, 0.4f, 1, 1.75f, "Standard"));
+    SliceProfile stored;
+    EXPECT_TRUE(SliceProfileLoader::loadStdProfile(
+        ConfigMgr::sliceProfileFileName(34, 0.4f, "1_1.75_Standard"), stored));
+    EXPECT_EQ(stored.layerHeight, 0.16f);
 
     EXPECT_EQ(ConfigMgr::sliceProfileFileName(34, 0.4f, "1_1.75_Fine/Fast"),
               Utils::joinPath(PathMgr::instance()->sliceProfileDefDir, "34_0.4_1_1.75_Fine47Fast"));

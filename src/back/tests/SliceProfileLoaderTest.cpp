@@ -1,8 +1,15 @@
 #include "src/back/SliceProfileLoader.h"
 
 #include "src/back/SliceProfile.h"
+#include "src/back/SliceProfileKeys.h"
+#include "support/ProfileCompare.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -43,6 +50,9 @@ TEST(SliceProfileLoader, ConvertsValuesWithoutComplaint) {
                                 "shellPrintOrder=2.0\n"
                                 "fillPattern=-3\n"
                                 "ExtruderTemp1=199\n"
+                                "chamberTemp=inf\n"
+                                "minSpeed=nan\n"
+                                "firstLayerMaxSpeed=-1e39\n"
                                 "[Other]\n"
                                 "travelSpeed=90\n");
     EXPECT_EQ(p.extruderTemp0, 215.0f);
@@ -52,7 +62,10 @@ TEST(SliceProfileLoader, ConvertsValuesWithoutComplaint) {
     EXPECT_EQ(p.shellPrintOrder, 0);
     EXPECT_EQ(p.fillPattern, -3);
     EXPECT_EQ(p.extruderTemp1, 210.0f); // keys are case-sensitive
-    EXPECT_EQ(p.travelSpeed, 90.0f);    // any section counts
+    EXPECT_EQ(p.chamberTemp, 30.0f);    // nothing non-finite enters a profile
+    EXPECT_EQ(p.minSpeed, 5.0f);
+    EXPECT_EQ(p.firstLayerMaxSpeed, 20.0f);
+    EXPECT_EQ(p.travelSpeed, 90.0f); // any section counts
 
     const struct {
         const char* text;
@@ -160,4 +173,229 @@ TEST(SliceProfileLoader, ListsEncodeCompactlyAndComeBackBitForBit) {
     // An absent key leaves a list alone.
     SliceProfileLoader::toLayerIdxs(QVariant(), l);
     EXPECT_EQ(l, layers);
+}
+
+// --- Profile files ------------------------------------------------------------------
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every key of the file with its value as the settings reader gives it.
+QMap<QString, QVariant> keysOf(const QString& path) {
+    const QSettings s(path, QSettings::IniFormat);
+    QMap<QString, QVariant> keys;
+    for (const QString& key : s.allKeys()) {
+        keys.insert(key, s.value(key));
+    }
+    return keys;
+}
+
+struct CustomRead {
+    CustomSliceProfile profile;
+    int machineId = -1;
+    float nozzleSize = 0;
+    QString name;
+    bool ok = false;
+};
+
+CustomRead readCustom(const QString& path) {
+    CustomRead r;
+    r.ok =
+        SliceProfileLoader::loadCustomProfile(path, r.profile, r.machineId, r.nozzleSize, r.name);
+    return r;
+}
+
+class ProfileFiles : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ProfileFiles, DefaultsComeBackIntoARecordThatDiffersEverywhere) {
+    ASSERT_TRUE(SliceProfileLoader::saveStdProfile(path("std"), SliceProfile()));
+    const QMap<QString, QVariant> keys = keysOf(path("std"));
+    EXPECT_EQ(std::size_t(keys.size()), sliceProfileKeys().size());
+    EXPECT_FALSE(keys.contains("brimEnable") || keys.contains("supportLineReduceSpeed"));
+    EXPECT_EQ(keys.value("layerPauses"), QVariant("[]"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"std"}); // no copy left
+
+    SliceProfile p = shiftedProfile();
+    ASSERT_TRUE(SliceProfileLoader::loadStdProfile(path("std"), p));
+    SliceProfile want;
+    want.supportLineReduceSpeed = p.supportLineReduceSpeed; // in no file
+    EXPECT_TRUE(sameBits(p, want));
+    EXPECT_TRUE(p.layerPauses.empty() && p.fanLayerSpeeds0.empty() && p.layerLHeights.empty());
+}
+
+TEST_F(ProfileFiles, MissingFileFailsTheStandardReaderOnly) {
+    const SliceProfile start = shiftedProfile();
+    SliceProfile p = start;
+    EXPECT_FALSE(SliceProfileLoader::loadStdProfile(path("none"), p));
+    EXPECT_TRUE(sameBits(p, start));
+
+    CustomSliceProfile c;
+    static_cast<SliceProfile&>(c) = start;
+    c.materialName0 = "PLA";
+    int id = 34;
+    float nozzle = 0.6f;
+    QString name = "Mine";
+    EXPECT_TRUE(SliceProfileLoader::loadCustomProfile(path("none"), c, id, nozzle, name));
+    EXPECT_TRUE(sameBits(c, start));
+    EXPECT_EQ(c.materialName0, "PLA");
+    EXPECT_EQ(id, 34);
+    EXPECT_EQ(nozzle, 0.6f);
+    EXPECT_EQ(name, "Mine");
+    EXPECT_FALSE(QFile::exists(path("none")));
+}
+
+TEST_F(ProfileFiles, SavingKeepsForeignKeysAndAPresentBrimModeWins) {
+    writeBytes(path("std"), "[General]\nbrimEnable=true\nlater=kept\n[Custom]\nprofileName=Mine\n");
+    const auto mine = QFile::ReadOwner | QFile::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path("std"), mine));
+    SliceProfile p;
+    p.brimMode = 2;
+    ASSERT_TRUE(SliceProfileLoader::saveStdProfile(path("std"), p));
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFile::permissions(path("std")) & (mine | others), mine);
+    const QMap<QString, QVariant> keys = keysOf(path("std"));
+    EXPECT_EQ(keys.value("brimEnable"), QVariant("true"));
+    EXPECT_EQ(keys.value("later"), QVariant("kept"));
+    EXPECT_EQ(keys.value("Custom/profileName"), QVariant("Mine"));
+
+    SliceProfile back;
+    ASSERT_TRUE(SliceProfileLoader::loadStdProfile(path("std"), back));
+    EXPECT_EQ(back.brimMode, 2);
+    const CustomRead custom = readCustom(path("std"));
+    EXPECT_EQ(custom.name, "Mine");
+}
+
+TEST_F(ProfileFiles, CustomProfilesComeBackWhole) {
+    CustomSliceProfile c;
+    static_cast<SliceProfile&>(c) = shiftedProfile();
+    c.materialName0 = QString::fromUtf8("Grün PETG «Ω» 材料");
+    c.materialName1 = "@Variant(PLA), matte @home"; // texts the writer marks as texts
+    c.materialDensity0 = 1.27f;
+    c.materialDensity1 = 0.3f;
+    ASSERT_TRUE(SliceProfileLoader::saveCustomProfile(path("c.cfg"), c, 34, 0.25f,
+                                                      QString::fromUtf8("Fine/Fast ü")));
+    const CustomRead r = readCustom(path("c.cfg"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.machineId, 34);
+    EXPECT_EQ(r.nozzleSize, 0.25f);
+    EXPECT_EQ(r.name, QString::fromUtf8("Fine/Fast ü"));
+    EXPECT_EQ(r.profile.materialName0, c.materialName0);
+    EXPECT_EQ(r.profile.materialName1, c.materialName1);
+    EXPECT_EQ(r.profile.materialDensity0, 1.27f);
+    EXPECT_EQ(r.profile.materialDensity1, 0.3f);
+    SliceProfile want = c;
+    want.supportLineReduceSpeed = 1;
+    EXPECT_TRUE(sameBits(r.profile, want));
+}
+
+TEST_F(ProfileFiles, PartialWritesChangeOnlyTheirKeys) {
+    CustomSliceProfile c;
+    c.materialName0 = "PLA";
+    c.materialDensity0 = 1.24f;
+    ASSERT_TRUE(SliceProfileLoader::saveCustomProfile(path("c.cfg"), c, 34, 0.4f, "Old"));
+    const QMap<QString, QVariant> before = keysOf(path("c.cfg"));
+
+    ASSERT_TRUE(SliceProfileLoader::saveCustomProfielName(path("c.cfg"), "New"));
+    QMap<QString, QVariant> want = before;
+    want["Custom/profileName"] = "New";
+    EXPECT_EQ(keysOf(path("c.cfg")), want);
+
+    CustomSliceProfile info = c;
+    info.materialName1 = "PVA";
+    info.materialDensity0 = 1.1f;
+    info.layerHeight = 0.3f; // not part of the information
+    ASSERT_TRUE(SliceProfileLoader::saveCustomProfielInfo(path("c.cfg"), info));
+    want["Custom/materialName1"] = "PVA";
+    want["Custom/materialDensity0"] = 1.1f;
+    EXPECT_EQ(keysOf(path("c.cfg")), want);
+
+    // A standard save rewrites the standard keys and leaves the group.
+    SliceProfile plain;
+    plain.layerHeight = 0.12f;
+    ASSERT_TRUE(SliceProfileLoader::saveStdProfile(path("c.cfg"), plain));
+    want["layerHeight"] = 0.12f;
+    EXPECT_EQ(keysOf(path("c.cfg")), want);
+}
+
+TEST_F(ProfileFiles, HandWrittenFileReadsLikeAWrittenOne) {
+    SliceProfile p;
+    p.layerHeight = 0.12f;
+    p.extrusionRatio = 1.05f;
+    p.fillPattern = 3;
+    p.raftEnable = true;
+    p.bridgeEnable = false;
+    p.fanLayerSpeeds0 = {{1, 3, 0.0f}, {4, 100, 85.5f}};
+    p.layerLHeights = {{2, 50.0f}};
+    p.layerPauses = {12, 40};
+    ASSERT_TRUE(SliceProfileLoader::saveStdProfile(path("written"), p));
+
+    writeBytes(path("hand"), "[General]\n"
+                             "layerHeight = 0.12\n"
+                             "extrusionRatio=1.05\n"
+                             "fillPattern=3\n"
+                             "raftEnable=true\n"
+                             "bridgeEnable=false\n"
+                             "fanLayerSpeeds0=\"[[1,3,0],[4,100,85.5]]\"\n"
+                             "layerLHeights=\"[[2,50]]\"\n"
+                             "layerPauses=\"[12,40]\"\n");
+    SliceProfile written = shiftedProfile(), hand = shiftedProfile();
+    ASSERT_TRUE(SliceProfileLoader::loadStdProfile(path("written"), written));
+    ASSERT_TRUE(SliceProfileLoader::loadStdProfile(path("hand"), hand));
+    for (const char* key : {"layerHeight", "extrusionRatio", "fillPattern", "raftEnable",
+                            "bridgeEnable", "fanLayerSpeeds0", "layerLHeights", "layerPauses"}) {
+        SCOPED_TRACE(key);
+        SliceProfile one = shiftedProfile();
+        const SliceProfileKey* k = findSliceProfileKey(key);
+        ASSERT_NE(k, nullptr);
+        std::visit([&](auto member) { one.*member = hand.*member; }, k->member);
+        SliceProfile other = shiftedProfile();
+        std::visit([&](auto member) { other.*member = written.*member; }, k->member);
+        EXPECT_TRUE(sameBits(one, other));
+    }
+    EXPECT_EQ(hand.layerPauses, (LayerIdxs{12, 40}));
+    EXPECT_EQ(hand.extrusionRatio, 1.05f);
+    EXPECT_FALSE(hand.bridgeEnable);
+}
+
+TEST_F(ProfileFiles, AFailedSaveSaysSoAndLeavesTheOldFile) {
+    // The folder is a regular file.
+    writeBytes(path("plain"), "x");
+    EXPECT_FALSE(SliceProfileLoader::saveStdProfile(path("plain/std"), SliceProfile()));
+    CustomSliceProfile c;
+    EXPECT_FALSE(SliceProfileLoader::saveCustomProfile(path("plain/c.cfg"), c, 34, 0.4f, "A"));
+    EXPECT_EQ(bytesOf(path("plain")), "x");
+
+    // The copy cannot be written: a folder stands in its place.
+    ASSERT_TRUE(SliceProfileLoader::saveCustomProfile(path("c.cfg"), c, 34, 0.4f, "A"));
+    const QByteArray old = bytesOf(path("c.cfg"));
+    ASSERT_TRUE(QDir().mkdir(path("c.cfg.tmp")));
+    c.layerHeight = 0.3f;
+    EXPECT_FALSE(SliceProfileLoader::saveCustomProfile(path("c.cfg"), c, 34, 0.4f, "B"));
+    EXPECT_FALSE(SliceProfileLoader::saveStdProfile(path("c.cfg"), c));
+    EXPECT_FALSE(SliceProfileLoader::saveCustomProfielName(path("c.cfg"), "B"));
+    EXPECT_FALSE(SliceProfileLoader::saveCustomProfielInfo(path("c.cfg"), c));
+    EXPECT_EQ(bytesOf(path("c.cfg")), old);
+
+    // A stale copy of an earlier crash is replaced.
+    ASSERT_TRUE(QDir().rmdir(path("c.cfg.tmp")));
+    writeBytes(path("c.cfg.tmp"), "[General]\nstale=1\n");
+    ASSERT_TRUE(SliceProfileLoader::saveStdProfile(path("c.cfg"), c));
+    EXPECT_FALSE(keysOf(path("c.cfg")).contains("stale"));
+    EXPECT_FALSE(QFile::exists(path("c.cfg.tmp")));
 }

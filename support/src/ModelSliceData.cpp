@@ -1,0 +1,228 @@
+#include "support/src/ModelSliceData.h"
+
+#include "support/src/Polygon.h"
+#include "support/src/Slicer.h"
+#include "support/src/SupportParam.h"
+#include "support/src/TriMesh.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace support {
+
+namespace {
+
+// Exact, element by element: a NaN never matches.
+bool sameMatrix(const qxmesh::Matrix4& a, const qxmesh::Matrix4& b) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (!(a.m[r][c] == b.m[r][c]))
+                return false;
+    return true;
+}
+
+int64_t clearanceOf(float size, float factor) {
+    return static_cast<int64_t>(size * factor * 1000.0f + 0.5f);
+}
+
+} // namespace
+
+ModelSliceData::ArrayStamp ModelSliceData::stampOf(const MeshInfo& record) {
+    ArrayStamp stamp;
+    if (record.mesh) {
+        stamp.vertices = record.mesh->vertices.data();
+        stamp.vertexCount = record.mesh->vertices.size();
+        stamp.indices = record.mesh->indices.data();
+        stamp.indexCount = record.mesh->indices.size();
+    }
+    return stamp;
+}
+
+// The records are compared in order: the model index of a slice is its
+// position, so the same models in another order must slice again, or the
+// supports would go to the wrong models.
+bool ModelSliceData::keepsSlices(const ModelInfo& models, float newLayerHeight) const {
+    if (models.meshes.size() != modelInfo.meshes.size() ||
+        models.slcs.size() != modelInfo.slcs.size() ||
+        !(std::fabs(layerHeight - newLayerHeight) <= 0.001f))
+        return false;
+    for (size_t i = 0; i < models.meshes.size(); ++i) {
+        const MeshInfo& now = models.meshes[i];
+        const MeshInfo& then = modelInfo.meshes[i];
+        if (now.mesh != then.mesh || !sameMatrix(now.matrix, then.matrix) ||
+            !(stampOf(now) == m_stamps[i]))
+            return false;
+    }
+    for (size_t i = 0; i < models.slcs.size(); ++i) {
+        const SlcInfo& now = models.slcs[i];
+        const SlcInfo& then = modelInfo.slcs[i];
+        if (now.slc != then.slc || !sameMatrix(now.matrix, then.matrix))
+            return false;
+    }
+    return true;
+}
+
+void ModelSliceData::sliceModel(const ModelInfo& models, const SupportParam& param,
+                                qxmesh::ProgressCallback callback, void* user, int startPercent,
+                                int endPercent) {
+    bool sliced = false;
+    if (!keepsSlices(models, param.layerHeight)) {
+        // The caller may hand us our own copy: take it before clearing.
+        ModelInfo incoming = models;
+        clear();
+        std::vector<TriMesh> meshes;
+        meshes.reserve(incoming.meshes.size());
+        for (size_t i = 0; i < incoming.meshes.size(); ++i)
+            meshes.emplace_back(incoming.meshes[i], int32_t(i));
+        Slicer slicer;
+        slicer.setProgressCallback(callback, user, startPercent, endPercent);
+        slicer.doSlice(meshes, incoming.slcs, param.layerHeight, sliceData);
+        modelInfo = std::move(incoming);
+        m_stamps.clear();
+        for (const MeshInfo& record : modelInfo.meshes)
+            m_stamps.push_back(stampOf(record));
+        layerHeight = param.layerHeight;
+        ++m_sliceCount;
+        sliced = true;
+    }
+    if (needOptimize(param) || sliced)
+        optimizeData();
+}
+
+void ModelSliceData::clear() {
+    sliceData.layers.clear();
+    layerBoxes.clear();
+    polygons.clear();
+    clearancePolygons.clear();
+    modelInfo.meshes.clear();
+    modelInfo.slcs.clear();
+    m_stamps.clear();
+}
+
+bool ModelSliceData::needOptimize(const SupportParam& param) {
+    const int64_t post = clearanceOf(param.postSize, 0.65f);
+    const int64_t base = clearanceOf(param.baseSize, 0.5f);
+    if (post == postClearance && base == baseClearance && param.baseLayers == baseLayers)
+        return false;
+    postClearance = post;
+    baseClearance = base;
+    baseLayers = param.baseLayers;
+    return true;
+}
+
+void ModelSliceData::optimizeData() {
+    const size_t n = sliceData.layers.size();
+    polygons.resize(n);
+    clearancePolygons.resize(n);
+    layerBoxes.resize(n);
+    Paths grown;
+    for (size_t i = 0; i < n; ++i) {
+        const LayerData& layer = sliceData.layers[i];
+        const size_t k = layer.models.size();
+        polygons[i].assign(k, {});
+        clearancePolygons[i].assign(k, {});
+        layerBoxes[i] = AABB2i();
+        const int64_t clearance = int64_t(i) < baseLayers ? baseClearance : postClearance;
+        for (size_t j = 0; j < k; ++j) {
+            const ModelData& model = layer.models[j];
+            ModelPolygons& plain = polygons[i][j];
+            plain.modelIndex = model.modelIndex;
+            updatePathPolygons(model.polygons, plain.polygons);
+            updateAABB(plain.polygons, plain.box);
+            layerBoxes[i].merge(plain.box);
+
+            ModelPolygons& grownOutline = clearancePolygons[i][j];
+            grownOutline.modelIndex = model.modelIndex;
+            Polygon::offset(model.polygons, int(clearance), grown);
+            updatePathPolygons(grown, grownOutline.polygons);
+            updateAABB(grownOutline.polygons, grownOutline.box);
+        }
+    }
+}
+
+bool ModelSliceData::isPointInPolygon(const IntPoint& p, int32_t layer, bool useClearance,
+                                      int32_t& modelIndex) const {
+    if (layer < 0 || size_t(layer) >= polygons.size()) {
+        std::printf("[%s] %i line support out of range: layer (%i), total (%i)\n",
+                    "src/ModelSliceData", __LINE__, layer, int(polygons.size()));
+        return false;
+    }
+    const auto& models = useClearance ? clearancePolygons[size_t(layer)] : polygons[size_t(layer)];
+    for (const ModelPolygons& model : models) {
+        for (const PathPolygon& polygon : model.polygons) {
+            if (isPointInPolygon(p, polygon)) {
+                modelIndex = model.modelIndex;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ModelSliceData::isPointInPolygon(const IntPoint& p, const PathPolygon& polygon) {
+    return polygon.contains(p);
+}
+
+bool ModelSliceData::isPointInPolygon(const IntPoint& p, int32_t layer, float margin,
+                                      int32_t& modelIndex) const {
+    if (layer < 0 || size_t(layer) >= polygons.size()) {
+        std::printf("[%s] %i line support outofrange: layer (%i), total (%i)\n",
+                    "src/ModelSliceData", __LINE__, layer, int(polygons.size()));
+        return false;
+    }
+    const LayerData& slices = sliceData.layers[size_t(layer)];
+    if (slices.models.empty())
+        return false;
+    const int d = int(margin * 1000.0f + 0.5f);
+    Paths grown;
+    std::vector<PathPolygon> outline;
+    for (const ModelData& model : slices.models) {
+        Polygon::offset(model.polygons, d, grown);
+        outline.clear();
+        updatePathPolygons(grown, outline);
+        for (const PathPolygon& polygon : outline) {
+            if (polygon.contains(p)) {
+                modelIndex = model.modelIndex;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void ModelSliceData::updatePathPolygons(const Paths& paths, std::vector<PathPolygon>& out) {
+    if (paths.empty())
+        return;
+    std::vector<Part> parts;
+    Polygon::split(paths, parts);
+    out.reserve(out.size() + parts.size());
+    for (const Part& part : parts) {
+        PathPolygon polygon;
+        polygon.rings.reserve(part.size());
+        for (const Path& ring : part)
+            polygon.rings.push_back({Polygon::aabb(ring), ring});
+        out.push_back(std::move(polygon));
+    }
+}
+
+AABB2i ModelSliceData::layerAABB(int32_t layer, int64_t margin) const {
+    AABB2i box;
+    if (layer >= 0 && size_t(layer) < layerBoxes.size())
+        box = layerBoxes[size_t(layer)];
+    box.minX -= margin;
+    box.minY -= margin;
+    box.maxX += margin;
+    box.maxY += margin;
+    return box;
+}
+
+void ModelSliceData::updateAABB(const std::vector<PathPolygon>& list, AABB2i& box) {
+    if (list.empty())
+        return;
+    box = AABB2i();
+    for (const PathPolygon& polygon : list)
+        if (!polygon.rings.empty())
+            box.merge(polygon.rings.front().box);
+}
+
+} // namespace support

@@ -1,0 +1,366 @@
+#include "support/src/StlSlicer.h"
+
+#include "support/src/PolyOrderFix.h"
+#include "support/src/Polygon.h"
+#include "support/src/TriMesh.h"
+
+#include <algorithm>
+
+namespace support {
+
+namespace {
+
+const int kAreaTolerance = 50;        // micrometres, see Polygon::optimizePolygon
+const int kDistTolerance = 10;        // micrometres
+const double kJoinDistance2 = 2500.0; // open chain ends closer than 50 micrometres meet
+
+IntPoint startOf(const StlSlicer::Segment& s) {
+    return IntPoint(s.startX, s.startY);
+}
+IntPoint endOf(const StlSlicer::Segment& s) {
+    return IntPoint(s.endX, s.endY);
+}
+
+int64_t floorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+// The crossing of the edge L-U (L the lower vertex) with the plane z.
+void crossing(const Point3i& a, const Point3i& b, int32_t z, int64_t& x, int64_t& y) {
+    const Point3i& lo = a.z <= b.z ? a : b;
+    const Point3i& hi = a.z <= b.z ? b : a;
+    const int64_t dz = int64_t(hi.z) - lo.z;
+    if (dz == 0) {
+        x = lo.x;
+        y = lo.y;
+        return;
+    }
+    const int64_t t = int64_t(z) - lo.z;
+    x = lo.x + (int64_t(hi.x) - lo.x) * t / dz;
+    y = lo.y + (int64_t(hi.y) - lo.y) * t / dz;
+}
+
+double distance2(const IntPoint& a, const IntPoint& b) {
+    const double dx = double(a.X) - double(b.X);
+    const double dy = double(a.Y) - double(b.Y);
+    return dx * dx + dy * dy;
+}
+
+struct Group {
+    std::deque<int32_t> order;
+    IntPoint start, end;
+};
+
+// The start and end point of a chain.
+IntPoint chainStart(const std::vector<StlSlicer::Segment>& segments,
+                    const std::vector<int32_t>& chain) {
+    return startOf(segments[size_t(chain.front())]);
+}
+IntPoint chainEnd(const std::vector<StlSlicer::Segment>& segments,
+                  const std::vector<int32_t>& chain) {
+    return endOf(segments[size_t(chain.back())]);
+}
+
+} // namespace
+
+void StlSlicer::setProgressCallback(qxmesh::ProgressCallback callback, void* user, int start,
+                                    int end) {
+    m_callback = callback;
+    m_user = user;
+    m_start = start;
+    m_end = end;
+}
+
+void StlSlicer::bucketFacets(const TriMesh& mesh, int32_t layerCount, int32_t layerStep,
+                             LayerBuckets& out) const {
+    const int64_t half = layerStep / 2;
+    const size_t n = mesh.facets.size();
+    // Layer range of every facet: planes z_i = half + i step with lo < z_i <= hi.
+    std::vector<int32_t> first(n, 0), last(n, -1);
+    out.offsets.assign(size_t(layerCount) + 1, 0);
+    for (size_t f = 0; f < n; ++f) {
+        const TriFacet& facet = mesh.facets[f];
+        if (facet.invalid)
+            continue;
+        const Point3i& a = mesh.vertices[size_t(facet.vertices[0])];
+        const Point3i& b = mesh.vertices[size_t(facet.vertices[1])];
+        const Point3i& c = mesh.vertices[size_t(facet.vertices[2])];
+        const int64_t lo = std::min({a.z, b.z, c.z});
+        const int64_t hi = std::max({a.z, b.z, c.z});
+        const int64_t i0 = std::max<int64_t>(0, floorDiv(lo - half, layerStep) + 1);
+        const int64_t i1 = std::min<int64_t>(layerCount - 1, floorDiv(hi - half, layerStep));
+        if (i0 > i1)
+            continue;
+        first[f] = int32_t(i0);
+        last[f] = int32_t(i1);
+        for (int64_t i = i0; i <= i1; ++i)
+            ++out.offsets[size_t(i) + 1];
+    }
+    for (size_t i = 1; i < out.offsets.size(); ++i)
+        out.offsets[i] += out.offsets[i - 1];
+    out.facets.resize(out.offsets.back());
+    std::vector<uint32_t> fill(out.offsets.begin(), out.offsets.end() - 1);
+    // Facet order within a layer stays ascending: chaining starts from the
+    // first unused segment in facet order.
+    for (size_t f = 0; f < n; ++f)
+        for (int32_t i = first[f]; i <= last[f]; ++i)
+            out.facets[fill[size_t(i)]++] = int32_t(f);
+}
+
+void StlSlicer::doSlice(const std::vector<TriMesh>& meshes, float layerHeight,
+                        SliceData& sliceData) {
+    const int32_t step = static_cast<int32_t>(layerHeight * 1000.0f + 0.5f);
+    int32_t top = INT32_MIN;
+    for (const TriMesh& mesh : meshes)
+        if (!mesh.vertices.empty())
+            top = std::max(top, mesh.box[5]);
+    int32_t layerCount = 0;
+    if (step > 0 && top != INT32_MIN) {
+        const float count = (float(top) + float(step / 2)) / float(step);
+        layerCount = count > 0.0f ? static_cast<int32_t>(count) : 0;
+    }
+    sliceData.layers.resize(size_t(layerCount));
+    if (layerCount == 0)
+        return;
+
+    m_layerStep = step;
+    m_buckets.assign(meshes.size(), {});
+    m_facetToSegment.assign(meshes.size(), {});
+    for (size_t m = 0; m < meshes.size(); ++m) {
+        bucketFacets(meshes[m], layerCount, step, m_buckets[m]);
+        m_facetToSegment[m].assign(meshes[m].facets.size(), -1);
+    }
+    for (int32_t i = 0; i < layerCount; ++i) {
+        sliceLayer(meshes, i, step / 2 + i * step, sliceData.layers[size_t(i)]);
+        if (m_callback)
+            m_callback(m_start + (m_end - m_start) * (i + 1) / layerCount, m_user);
+    }
+    m_buckets.clear();
+    m_facetToSegment.clear();
+}
+
+void StlSlicer::sliceLayer(const std::vector<TriMesh>& meshes, int32_t layerIndex, int32_t z,
+                           LayerData& layer) {
+    layer.models.resize(meshes.size());
+    for (size_t m = 0; m < meshes.size(); ++m) {
+        const TriMesh& mesh = meshes[m];
+        ModelData& entry = layer.models[m];
+        entry.modelIndex = mesh.modelIndex;
+        entry.polygons.clear();
+        if (m >= m_buckets.size() || size_t(layerIndex) + 1 >= m_buckets[m].offsets.size())
+            continue;
+        const LayerBuckets& buckets = m_buckets[m];
+        const uint32_t from = buckets.offsets[size_t(layerIndex)];
+        const uint32_t to = buckets.offsets[size_t(layerIndex) + 1];
+        std::vector<int32_t>& facetToSegment = m_facetToSegment[m];
+        m_segments.clear();
+        intersectFacets(mesh.vertices, mesh.facets, buckets.facets.data() + from, to - from, z,
+                        m_segments, facetToSegment);
+        generatePolygons(mesh.facets, m_segments, facetToSegment, entry.polygons);
+        for (const Segment& s : m_segments)
+            facetToSegment[size_t(s.facet)] = -1;
+        Polygon::removeInvalidPath(entry.polygons, 3);
+        Polygon::union_(entry.polygons, entry.polygons);
+        Polygon::optimizePolygons(entry.polygons, kAreaTolerance, kDistTolerance);
+    }
+}
+
+void StlSlicer::intersectFacets(const std::vector<Point3i>& vertices,
+                                const std::vector<TriFacet>& facets, const int32_t* candidates,
+                                size_t candidateCount, int32_t z, std::vector<Segment>& segments,
+                                std::vector<int32_t>& facetToSegment) {
+    for (size_t c = 0; c < candidateCount; ++c) {
+        const int32_t f = candidates[c];
+        const TriFacet& facet = facets[size_t(f)];
+        if (facet.invalid)
+            continue;
+        const Point3i* v[3] = {&vertices[size_t(facet.vertices[0])],
+                               &vertices[size_t(facet.vertices[1])],
+                               &vertices[size_t(facet.vertices[2])]};
+        // A vertex on the plane counts as above.
+        const bool above[3] = {v[0]->z >= z, v[1]->z >= z, v[2]->z >= z};
+        const int aboveCount = int(above[0]) + int(above[1]) + int(above[2]);
+        if (aboveCount == 0 || aboveCount == 3)
+            continue;
+        const bool loneAbove = aboveCount == 1;
+        int lone = 0;
+        while (above[lone] != loneAbove)
+            ++lone;
+        const int after = (lone + 1) % 3;
+        const int before = (lone + 2) % 3;
+        Segment segment;
+        segment.facet = f;
+        if (loneAbove)
+            instrectFace(*v[lone], *v[after], *v[before], z, segment);
+        else
+            instrectFace(*v[lone], *v[before], *v[after], z, segment);
+        facetToSegment[size_t(f)] = int32_t(segments.size());
+        segments.push_back(segment);
+    }
+}
+
+void StlSlicer::instrectFace(const Point3i& lone, const Point3i& first, const Point3i& second,
+                             int32_t z, Segment& segment) {
+    crossing(lone, first, z, segment.startX, segment.startY);
+    crossing(lone, second, z, segment.endX, segment.endY);
+}
+
+void StlSlicer::generatePolygons(const std::vector<TriFacet>& facets,
+                                 const std::vector<Segment>& segments,
+                                 const std::vector<int32_t>& facetToSegment, Paths& paths) {
+    std::vector<uint8_t> used(segments.size(), 0);
+    std::vector<std::vector<int32_t>> openChains;
+    std::vector<int32_t> chain;
+    for (size_t k = 0; k < segments.size(); ++k) {
+        if (used[k])
+            continue;
+        chain.clear();
+        int32_t current = int32_t(k);
+        bool closed = false;
+        for (;;) {
+            chain.push_back(current);
+            used[size_t(current)] = 1;
+            const Segment& seg = segments[size_t(current)];
+            const IntPoint end = endOf(seg);
+            int32_t next = -1;
+            for (int32_t adj : facets[size_t(seg.facet)].adjacent) {
+                if (adj == TriMesh::kNoFacet)
+                    continue;
+                const int32_t s = facetToSegment[size_t(adj)];
+                if (s < 0 || !(startOf(segments[size_t(s)]) == end))
+                    continue;
+                if (!used[size_t(s)]) {
+                    next = s;
+                    break;
+                }
+                if (s == chain.front() && makePolygon(segments, chain, paths)) {
+                    closed = true;
+                    break;
+                }
+            }
+            if (next < 0)
+                break;
+            current = next;
+        }
+        if (!closed)
+            openChains.push_back(chain);
+    }
+    if (!openChains.empty())
+        connectUnclosedPaths(segments, openChains, paths);
+}
+
+bool StlSlicer::makePolygon(const std::vector<Segment>& segments, const std::vector<int32_t>& chain,
+                            Paths& paths) {
+    Path path;
+    path.reserve(chain.size() + 1);
+    path.push_back(startOf(segments[size_t(chain.front())]));
+    for (int32_t s : chain) {
+        const IntPoint p = endOf(segments[size_t(s)]);
+        if (!(p == path.back()))
+            path.push_back(p);
+    }
+    if (path.size() < 3)
+        return false;
+    Polygon::optimizePolygon(path, kAreaTolerance, kDistTolerance);
+    paths.push_back(std::move(path));
+    return true;
+}
+
+bool StlSlicer::connectUnclosedPaths(const std::vector<Segment>& segments,
+                                     std::vector<std::vector<int32_t>>& chains, Paths& paths) {
+    const size_t before = paths.size();
+    for (int pass = 0; pass < 2; ++pass) {
+        auto same = [pass](const IntPoint& a, const IntPoint& b) {
+            return pass == 0 ? a == b : distance2(a, b) < kJoinDistance2;
+        };
+        std::vector<uint8_t> used(chains.size(), 0);
+        for (size_t g = 0; g < chains.size(); ++g) {
+            if (chains[g].empty() || used[g])
+                continue;
+            used[g] = 1;
+            Group group;
+            group.order.push_back(int32_t(g) + 1);
+            group.start = chainStart(segments, chains[g]);
+            group.end = chainEnd(segments, chains[g]);
+            bool closed = same(group.start, group.end);
+            size_t u = g + 1;
+            while (!closed && u < chains.size()) {
+                if (chains[u].empty() || used[u]) {
+                    ++u;
+                    continue;
+                }
+                const IntPoint us = chainStart(segments, chains[u]);
+                const IntPoint ue = chainEnd(segments, chains[u]);
+                const int32_t tag = int32_t(u) + 1;
+                bool joined = true;
+                if (same(ue, group.start)) {
+                    group.order.push_front(tag);
+                    group.start = us;
+                } else if (same(us, group.start)) {
+                    group.order.push_front(-tag);
+                    group.start = ue;
+                } else if (same(us, group.end)) {
+                    group.order.push_back(tag);
+                    group.end = ue;
+                } else if (same(ue, group.end)) {
+                    group.order.push_back(-tag);
+                    group.end = us;
+                } else {
+                    joined = false;
+                }
+                if (!joined) {
+                    ++u;
+                    continue;
+                }
+                used[u] = 1;
+                closed = same(group.start, group.end);
+                u = g + 1;
+            }
+            if (closed)
+                makePolygon(segments, chains, group.order, paths);
+        }
+    }
+    // Chains still open after both passes are dropped with the caller's list.
+    const bool added = paths.size() > before;
+    if (added) {
+        PolyOrderFix fix;
+        fix.fixPointOrder(paths);
+    }
+    return added;
+}
+
+bool StlSlicer::makePolygon(const std::vector<Segment>& segments,
+                            std::vector<std::vector<int32_t>>& chains,
+                            const std::deque<int32_t>& order, Paths& paths) {
+    Path path;
+    auto add = [&path](const IntPoint& p) {
+        if (path.empty() || !(p == path.back()))
+            path.push_back(p);
+    };
+    const int32_t head = order.front();
+    const std::vector<int32_t>& first = chains[size_t(std::abs(head) - 1)];
+    add(head > 0 ? startOf(segments[size_t(first.front())])
+                 : endOf(segments[size_t(first.back())]));
+    for (int32_t tag : order) {
+        const std::vector<int32_t>& chain = chains[size_t(std::abs(tag) - 1)];
+        if (tag > 0) {
+            for (int32_t s : chain)
+                add(endOf(segments[size_t(s)]));
+        } else {
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                add(startOf(segments[size_t(*it)]));
+        }
+    }
+    if (path.size() < 3)
+        return false;
+    Polygon::optimizePolygon(path, kAreaTolerance, kDistTolerance);
+    paths.push_back(std::move(path));
+    for (int32_t tag : order)
+        chains[size_t(std::abs(tag) - 1)].clear();
+    return true;
+}
+
+} // namespace support
