@@ -7,9 +7,13 @@
 #include "graph/src/PublicFunc.h"
 #include "graph/src/RenderSlcData.h"
 #include "graph/src/SlcModel.h"
+#include "graph/src/Support.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/base/Matrix4.h"
+#include "support/src/RequestCheck.h"
+#include "support/src/SupportGenerator.h"
+#include "support/src/SupportStructure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +138,10 @@ private:
     std::shared_ptr<Model> makeSlcModel(const std::shared_ptr<qxmesh::slc_data_t>& data);
     void getSupportParamInfo();
     void getTower(ProjectTowerInfo& tower);
-    void supports(int32_t count);
+    void getSupportStructure(int32_t count, const std::shared_ptr<Model>& model);
+    void getSupportStructure_300(int32_t count, const std::shared_ptr<Model>& model);
+    support::SupportStructure buildSupport(const support::SupportData& data,
+                                           const support::SupportParam& param);
     // The model groups of 3900 to 4300: a head, unused blocks, then the
     // group's model records of at least `recordBytes` each.
     template <class ReadModel>
@@ -284,6 +291,7 @@ private:
     // Old versions store no sequences: models of one name are numbered in
     // file order from 0.
     std::map<std::string, int> m_sequences;
+    support::SupportGenerator m_generator;
 };
 
 void Reader::skipThumbnails() {
@@ -461,14 +469,176 @@ void Reader::getBindInfo(int32_t count) {
     }
 }
 
-void Reader::supports(int32_t count) {
+// The generator's settings for a support stored with its own five values.
+support::SupportParam widened(const Support::Param& stored) {
+    return support::SupportParam::fromStored(stored.type, stored.postSize, stored.tipSize,
+                                             stored.baseSize, stored.optionalSize);
+}
+
+// The structure of a stored support with its render meshes, which files
+// never hold: the generator rebuilds them from the path and the settings.
+support::SupportStructure Reader::buildSupport(const support::SupportData& data,
+                                               const support::SupportParam& param) {
+    std::string reason;
+    if (!support::checkSupportParam(param, reason)) {
+        damaged("support settings out of range: " + reason);
+    }
+    support::SupportStructure structure;
+    static_cast<support::SupportData&>(structure) = data;
+    structure.meshes = m_generator.getSupportMeshInfo(data, param);
+    return structure;
+}
+
+// The support records of one model, flattened depth-first: each record
+// before its children. A parent number must name an earlier record of the
+// model; any other number (itself, a later record, out of range) hangs the
+// support on the model, so that no file can tie supports into a cycle.
+void Reader::getSupportStructure(int32_t count, const std::shared_ptr<Model>& model) {
     if (count <= 0) {
         return;
     }
-    // Stored supports are rebuilt by the support generator, which this build
-    // lacks: the whole file is refused rather than opened without them.
-    throw ProjectFileDamage("Project file (" + m_path +
-                            ") holds supports, which cannot be read in this build\n");
+    if (m_version == 3000) {
+        getSupportStructure_300(count, model);
+        progress();
+        return;
+    }
+    const bool withParam = m_version >= 3800;
+    const bool withExtruder = m_version >= 4500;
+    const bool withMatrix = m_version >= 3400;
+    const uint32_t minPoints = m_version >= 3200 ? 2 : 0;
+    const uint64_t fixedBytes =
+        2 + (withParam ? 20 : 0) + 4 + (withExtruder ? 4 : 0) + 4 + (withMatrix ? kMatrixBytes : 0);
+    need(static_cast<uint64_t>(count) * (fixedBytes + minPoints * kVertexBytes), "support count");
+
+    std::vector<std::shared_ptr<Support>> supports(count);
+    std::vector<bool> dropped(count, false);
+    for (auto& support : supports) {
+        support = std::make_shared<Support>();
+        support->setParentModel(model, false);
+    }
+    for (int32_t k = 0; k < count; ++k) {
+        support::SupportData data;
+        data.hasTip = u8("support flag") != 0;
+        data.hasFoot = u8("support flag") != 0;
+        Support::Param param;
+        if (withParam) {
+            param.type = i32("support type");
+            param.postSize = f32("support size");
+            param.tipSize = f32("support size");
+            param.baseSize = f32("support size");
+            param.optionalSize = f32("support size");
+        }
+        const int32_t parent = i32("support parent");
+        const int32_t extruder = withExtruder ? i32("support extruder") : 0;
+        const uint32_t points = u32("support point count");
+        if (points < minPoints) {
+            damaged("support with fewer than two points");
+        }
+        fits(points, kVertexBytes, "support point count");
+        const qxmesh::Matrix4 m = withMatrix ? matrix() : qxmesh::Matrix4::identity;
+        data.points.resize(points);
+        if (points > 0) {
+            raw(data.points.data(), uint64_t(points) * kVertexBytes, "support points");
+        }
+        for (const qxmesh::Vector3& p : data.points) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+                damaged("non-finite support point");
+            }
+        }
+        const bool parentValid = parent >= 0 && parent < k;
+        // A 3100 record without points makes no support, nor do the
+        // supports hanging on it.
+        if (points == 0 || (parentValid && dropped[parent])) {
+            dropped[k] = true;
+            continue;
+        }
+        const std::shared_ptr<Support>& support = supports[k];
+        if (withParam) {
+            support->setData(buildSupport(data, widened(param)), param);
+        } else {
+            support->setData(buildSupport(data, m_project.supportParam), m_project.supportParam);
+        }
+        if (withExtruder) {
+            // 0 is kept: such a support follows its model wherever it goes.
+            support->setExtruder(extruder == ET_NONE || extruder == ET_LEFT ? ExtruderType(extruder)
+                                                                            : ET_RIGHT,
+                                 false);
+        } else if (withParam) {
+            support->setExtruder(model->extruder() == ET_LEFT ? ET_LEFT : ET_RIGHT, false);
+        }
+        if (parentValid) {
+            supports[parent]->addChild(support);
+            support->setParentSupport(supports[parent]);
+        } else {
+            model->addSupport(support);
+        }
+        // No children yet: the stored matrix becomes the support's own.
+        support->translate(m);
+    }
+    if (withParam) {
+        // The scene's support settings become those of the first support.
+        const Support::Param& first = supports[0]->param();
+        m_project.supportParam = widened(first);
+        m_project.supportParam.useBall = first.optionalSize > 0.0f;
+        m_project.hasSupportParam = true;
+    }
+    progress();
+}
+
+// Version 3000 keeps each support as a 68-byte geometric record: a top and a
+// bottom point with a direction and segment length each, made into a path
+// of two or four points. The sizes of the model's first record serve all.
+void Reader::getSupportStructure_300(int32_t count, const std::shared_ptr<Model>& model) {
+    const uint64_t kRecord = 68;
+    need(static_cast<uint64_t>(count) * kRecord, "support count");
+    support::SupportParam param;
+    for (int32_t k = 0; k < count; ++k) {
+        float r[17];
+        raw(r, kRecord, "support record");
+        for (float v : r) {
+            finite(v, "support value");
+        }
+        const float post = r[0];
+        const qxmesh::Vector3 top(r[1], r[2], r[3]);
+        qxmesh::Vector3 topDir(r[4], r[5], r[6]);
+        const float topLength = r[7];
+        const qxmesh::Vector3 bottom(r[9], r[10], r[11]);
+        qxmesh::Vector3 bottomDir(r[12], r[13], r[14]);
+        const float bottomLength = r[15];
+        if (k == 0) {
+            param.type = support::ST_TREE;
+            param.postSize = post;
+            param.tipSize = r[8];
+            param.baseSize = r[16];
+        }
+        support::SupportData data;
+        data.hasTip = true;
+        data.hasFoot = true;
+        if (top.z - 2.0f * post < -0.001f) {
+            // Too low for a bent path: straight down to the plate.
+            data.points = {top, qxmesh::Vector3(top.x, top.y, 0.0f)};
+        } else {
+            if (topDir.length() > 0.0f) {
+                topDir = topDir / topDir.length();
+            }
+            if (bottomDir.length() > 0.0f) {
+                bottomDir = bottomDir / bottomDir.length();
+            }
+            float a = topLength;
+            float b = bottom.z > 0.001f ? topLength : bottomLength;
+            const float height = top.z - bottom.z;
+            if (height - (a + b) < -0.001f) {
+                const float shrink = height / (a + b);
+                a *= shrink;
+                b *= shrink;
+            }
+            data.points = {top, top - topDir * a, bottom - bottomDir * b, bottom};
+        }
+        auto support = std::make_shared<Support>(buildSupport(data, param), param);
+        model->addSupport(support);
+        support->setParentModel(model, false);
+        support->setExtruder(model->extruder(), false);
+    }
 }
 
 std::shared_ptr<Model> Reader::getModelRecord() {
@@ -491,7 +661,7 @@ std::shared_ptr<Model> Reader::getModelRecord() {
     model->setSequence(sequence);
     model->setInitMatrix(m);
     model->setExtruder(extruderOf(extruder));
-    supports(supportCount);
+    getSupportStructure(supportCount, model);
     if (group >= 0 && static_cast<size_t>(group) < m_groups.size()) {
         m_groups[group]->addModel(model);
         model->setParentModel(m_groups[group]);
@@ -543,7 +713,7 @@ std::shared_ptr<Model> Reader::getModelRecord_430() {
     model->setSequence(sequence);
     model->setInitMatrix(m);
     model->setExtruder(extruderOf(extruder));
-    supports(supportCount);
+    getSupportStructure(supportCount, model);
     return model;
 }
 
@@ -608,7 +778,7 @@ std::shared_ptr<Model> Reader::getModelRecord_410() {
         model = makeSlcModel(data);
     }
     model->setInitMatrix(m);
-    supports(supportCount);
+    getSupportStructure(supportCount, model);
     return model;
 }
 
@@ -703,7 +873,7 @@ void Reader::parserProject_350() {
         m[1][3] = finite(t[1], "translation");
         m[2][3] = finite(t[2], "translation");
         model->setInitMatrix(m);
-        supports(supportCount);
+        getSupportStructure(supportCount, model);
         finishLegacyModel(model);
         return;
     }
@@ -742,7 +912,7 @@ void Reader::parserProject_350() {
         model->setInitMatrix(h.matrix);
         model->setExtruder(h.extruderFlag == 0 ? ET_RIGHT : ET_LEFT);
         model->setError(errorFlagOf(h.error));
-        supports(h.supportCount);
+        getSupportStructure(h.supportCount, model);
         finishLegacyModel(model);
     }
 }

@@ -370,8 +370,8 @@ TEST_F(ProjectFileTest, AWholeDocumentComesBackAsSaved) {
 }
 
 // Supports are stored depth-first, each before its children, with their
-// extruders as held (0 follows the model).
-TEST_F(ProjectFileTest, SupportTreesAreWrittenDepthFirst) {
+// extruders as held (0 follows the model), and come back as the same tree.
+TEST_F(ProjectFileTest, SupportTreesAreWrittenDepthFirstAndComeBack) {
     const auto model = meshModel(graphtest::unitCube(), "cube.stl", 0, ET_LEFT);
     const auto root = makeSupport({0, 0, 0}, {1, 1, 5}, ET_NONE);
     const auto left = makeSupport({2, 0, 0}, {3, 1, 4}, ET_LEFT);
@@ -409,6 +409,25 @@ TEST_F(ProjectFileTest, SupportTreesAreWrittenDepthFirst) {
             << "the support's own matrix";
         EXPECT_FLOAT_EQ(valueAt<float>(file, at + 98 + 8), expected[k].topZ);
     }
+
+    openAndApply();
+    const auto models = scene->getModels();
+    ASSERT_EQ(models.size(), 1u);
+    const auto roots = models[0]->supports();
+    ASSERT_EQ(roots.size(), 1u);
+    ASSERT_EQ(roots[0]->children().size(), 2u);
+    const std::shared_ptr<Support> read[] = {roots[0], roots[0]->children()[0],
+                                             roots[0]->children()[1]};
+    const std::shared_ptr<Support> saved[] = {root, left, right};
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(read[k]->extruder(), saved[k]->extruder());
+        EXPECT_EQ(read[k]->matrix(), saved[k]->matrix());
+        EXPECT_EQ(read[k]->points(), saved[k]->points());
+        EXPECT_FLOAT_EQ(read[k]->param().tipSize, saved[k]->param().tipSize);
+        EXPECT_FALSE(read[k]->renderMeshes().empty()) << "rebuilt by the generator";
+    }
+    EXPECT_EQ(read[1]->getParentSupport(), read[0]);
 }
 
 // The name, the untitled flag and the modified flag through an open, the

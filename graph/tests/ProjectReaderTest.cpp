@@ -11,12 +11,14 @@
 #include "graph/src/RenderSlcData.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/SlcModel.h"
+#include "graph/src/Support.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -82,6 +84,30 @@ void meshDataRecord(ProjectBytes& b, const std::string& name) {
     triangleData(b);
 }
 
+// One support record in the layout of `version`: a tree support with the
+// default sizes on the path `points` (top first).
+void supportRecord(ProjectBytes& b, int version, int32_t parent,
+                   const std::vector<qxmesh::Vector3>& points, int32_t extruder = 0,
+                   const qxmesh::Matrix4& m = qxmesh::Matrix4::identity) {
+    b.u8(1).u8(1);
+    if (version >= 3800) {
+        b.i32(0).f32(2.0f).f32(0.6f).f32(3.6f).f32(-1.0f);
+    }
+    b.i32(parent);
+    if (version >= 4500) {
+        b.i32(extruder);
+    }
+    b.u32(static_cast<uint32_t>(points.size()));
+    if (version >= 3400) {
+        b.matrix(m);
+    }
+    for (const auto& p : points) {
+        b.f32(p.x).f32(p.y).f32(p.z);
+    }
+}
+
+const std::vector<qxmesh::Vector3> kPath = {{1, 1, 8}, {1, 1, 0}};
+
 // A 4500 file of one triangle model on extruder 1, named `name`.
 ProjectBytes small4500(const std::string& prefix = "#Quillmarch45 ") {
     ProjectBytes b = ProjectBytes::header(prefix);
@@ -91,6 +117,16 @@ ProjectBytes small4500(const std::string& prefix = "#Quillmarch45 ") {
     b.u8(0).i32(1).f32(11).f32(13).f32(0.6f).f32(-30).f32(-40);
     meshDataRecord(b, kDataName);
     b.i32(0).i32(4).i32(0).i32(1).i32(0).i32(-1).matrix(movedTo(1, 2, 3)).text("part.stl");
+    return b;
+}
+
+// small4500() (or its 4400 form) whose model carries `count` support records.
+ProjectBytes withSupports(int version, int32_t count, const ProjectBytes& records) {
+    std::string data = small4500(version == 4500 ? "#Quillmarch45 " : "#Quillmarch44 ").data();
+    std::memcpy(&data[kModel + 16], &count, 4);
+    ProjectBytes b;
+    b.raw(data.data(), data.size());
+    b.raw(records.data().data(), records.size());
     return b;
 }
 
@@ -491,6 +527,27 @@ TEST_F(ProjectReaderTest, DamagedFilesAreRefusedWithWhatIsWrong) {
              record410(b, "c.stl", 2, qxmesh::Matrix4::identity);
              return b;
          }},
+        {"support count beyond the end of the file", [&] { return withSupports(4500, 1000, {}); }},
+        {"support with fewer than two points",
+         [&] {
+             ProjectBytes records;
+             supportRecord(records, 4500, -1, {{1, 1, 1}});
+             return withSupports(4500, 1, records.zeros(12));
+         }},
+        {"non-finite support point",
+         [&] {
+             ProjectBytes records;
+             supportRecord(records, 4500, -1, {{1, 1, 1}, {1, std::nanf(""), 0}});
+             return withSupports(4500, 1, records);
+         }},
+        {"support settings out of range: ",
+         [&] {
+             ProjectBytes records;
+             records.u8(1).u8(1).i32(0).f32(0.0f).f32(0.6f).f32(3.6f).f32(-1.0f).i32(-1).i32(0);
+             records.u32(2).matrix(qxmesh::Matrix4::identity).f32(0).f32(0).f32(5);
+             records.f32(0).f32(0).f32(0);
+             return withSupports(4500, 1, records);
+         }},
     };
     const auto box = makeBoxModel({0, 0, 0}, {1, 1, 1});
     Scene& scene = *Singleton<Scene>::instance();
@@ -501,7 +558,11 @@ TEST_F(ProjectReaderTest, DamagedFilesAreRefusedWithWhatIsWrong) {
         int result = 0;
         const std::string out = printed([&] { result = open(c.bytes()); });
         EXPECT_EQ(result, 1);
-        EXPECT_EQ(out, "Damaged project file (" + path("p.qmp") + "): " + c.what + "\n");
+        // A refused support setting goes on with the generator's reason.
+        const std::string line = "Damaged project file (" + path("p.qmp") + "): " + c.what;
+        EXPECT_EQ(out.substr(0, line.size()), line) << out;
+        EXPECT_EQ(out.back(), '\n');
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     }
     EXPECT_EQ(models(), std::vector<std::shared_ptr<Model>>{box});
     EXPECT_TRUE(scene.isDirty());
@@ -509,18 +570,154 @@ TEST_F(ProjectReaderTest, DamagedFilesAreRefusedWithWhatIsWrong) {
     EXPECT_EQ(manager->getProjectName(), "untitled.qmp");
 }
 
-// Stored supports need the support generator to be drawn again: until this
-// build has it, a file with supports is refused as a whole, so that no
-// support is dropped without a word.
-TEST_F(ProjectReaderTest, FilesWithSupportsAreRefusedWhole) {
-    std::string data = small4500().data();
-    const int32_t one = 1;
-    std::memcpy(&data[kModel + 16], &one, 4);
-    ProjectBytes b;
-    b.raw(data.data(), data.size());
-    EXPECT_EQ(printed([&] { EXPECT_EQ(open(b), 1); }),
-              "Project file (" + path("p.qmp") + ") holds supports, which cannot be read in this " +
-                  "build\n");
+// Stored supports come back as trees with their render meshes rebuilt. A
+// parent number that is not an earlier record hangs the support on the
+// model, so that no file ties supports into a cycle; extruder 0 (follow the
+// model) stays 0.
+TEST_F(ProjectReaderTest, SupportTreesComeBackWithoutCycles) {
+    ProjectBytes records;
+    supportRecord(records, 4500, 1, kPath, ET_NONE, movedTo(0, 0, 2));
+    supportRecord(records, 4500, 0, kPath, ET_LEFT);
+    supportRecord(records, 4500, 2, kPath, ET_RIGHT);
+    openAndApply(withSupports(4500, 3, records));
+    const auto ms = models();
+    ASSERT_EQ(ms.size(), 1u);
+    const auto top = ms[0]->supports();
+    ASSERT_EQ(top.size(), 2u) << "a later parent and itself are no parents";
+    ASSERT_EQ(top[0]->children().size(), 1u);
+    const auto child = top[0]->children()[0];
+    EXPECT_EQ(child->getParentSupport(), top[0]);
+    EXPECT_EQ(top[0]->extruder(), ET_NONE);
+    EXPECT_EQ(child->extruder(), ET_LEFT);
+    EXPECT_EQ(top[1]->extruder(), ET_RIGHT);
+    EXPECT_EQ(top[0]->matrix(), movedTo(0, 0, 2));
+    EXPECT_EQ(top[0]->points(), kPath);
+    EXPECT_TRUE(top[0]->topOnModel());
+    for (const auto& s : ms[0]->allSupports()) {
+        EXPECT_FALSE(s->renderMeshes().empty()) << "rebuilt by the generator";
+        EXPECT_EQ(s->getParentModel(), ms[0]);
+    }
+    const support::SupportParam& param = Singleton<DataCache>::instance()->supportParam();
+    EXPECT_FLOAT_EQ(param.postSize, 2.0f) << "the first support's settings";
+    EXPECT_FLOAT_EQ(param.overhangAngle, 45.0f);
+    EXPECT_FLOAT_EQ(param.spacing, 3.6f);
+    EXPECT_EQ(param.segments, 16);
+    EXPECT_FALSE(param.useBall);
+}
+
+// The support records of the older layouts, each with what its version is
+// known for.
+TEST_F(ProjectReaderTest, SupportsOfEveryOldLayoutAreRebuilt) {
+    // A 2000-to-3500 file of one triangle model whose support records are
+    // `records`; `block` writes the support parameter block of the version.
+    const auto legacy = [](int version, const char* prefix, int32_t count,
+                           const ProjectBytes& records) {
+        ProjectBytes b = ProjectBytes::header(prefix);
+        b.i32(1);
+        b.fixedName("s.stl").u32(3).u32(3).matrix(qxmesh::Matrix4::identity).i32(1).i32(count);
+        if (version >= 3300) {
+            b.i32(0);
+        }
+        if (version == 3100) {
+            b.i32(16).f32(1.0f).f32(0.3f).f32(1.8f);
+        } else if (version >= 3200) {
+            supportBlock24(b, 0, 16, 1.0f, 0.3f, 1.8f, 0.0f);
+        }
+        triangleData(b);
+        b.raw(records.data().data(), records.size());
+        return b;
+    };
+    struct Case {
+        const char* name;
+        std::function<ProjectBytes()> bytes;
+        std::function<void(const Model&)> check;
+    };
+    const Case cases[] = {
+        {"4400: supports take their model's extruder",
+         [] {
+             ProjectBytes r;
+             supportRecord(r, 4400, -1, kPath);
+             supportRecord(r, 4400, 0, kPath);
+             return withSupports(4400, 2, r);
+         },
+         [](const Model& m) {
+             ASSERT_EQ(m.supports().size(), 1u);
+             EXPECT_EQ(m.supports()[0]->children().size(), 1u);
+             for (const auto& s : m.allSupports()) {
+                 EXPECT_EQ(s->extruder(), ET_LEFT);
+             }
+         }},
+        {"3400: the project's sizes and the stored matrix",
+         [&] {
+             ProjectBytes r;
+             supportRecord(r, 3400, -1, kPath, 0, movedTo(3, 0, 0));
+             return legacy(3400, "#Quillmarch34 ", 1, r);
+         },
+         [](const Model& m) {
+             ASSERT_EQ(m.supports().size(), 1u);
+             EXPECT_EQ(m.supports()[0]->matrix(), movedTo(3, 0, 0));
+             EXPECT_FLOAT_EQ(m.supports()[0]->param().postSize, 2.0f);
+             EXPECT_EQ(m.supports()[0]->extruder(), ET_NONE);
+         }},
+        {"3200: no matrix stored",
+         [&] {
+             ProjectBytes r;
+             supportRecord(r, 3200, -1, kPath);
+             supportRecord(r, 3200, 0, kPath);
+             return legacy(3200, "#Quillmarch32 ", 2, r);
+         },
+         [](const Model& m) {
+             ASSERT_EQ(m.supports().size(), 1u);
+             EXPECT_EQ(m.supports()[0]->children().size(), 1u);
+             EXPECT_EQ(m.supports()[0]->matrix(), qxmesh::Matrix4::identity);
+         }},
+        {"3100: a record without points makes nothing, nor do its children",
+         [&] {
+             ProjectBytes r;
+             supportRecord(r, 3100, -1, {});
+             supportRecord(r, 3100, 0, kPath);
+             supportRecord(r, 3100, -1, kPath);
+             return legacy(3100, "#Quillmarch31 ", 3, r);
+         },
+         [](const Model& m) {
+             ASSERT_EQ(m.allSupports().size(), 1u);
+             EXPECT_EQ(m.supports()[0]->points(), kPath);
+         }},
+        {"3000: geometric records become paths",
+         [&] {
+             ProjectBytes r;
+             // Topping at 1.5 with post 1.0: straight down to the plate.
+             r.f32(1.0f).f32(5).f32(6).f32(1.5f).f32(0).f32(0).f32(-1).f32(1.0f).f32(0.5f);
+             r.f32(5).f32(6).f32(0).f32(0).f32(0).f32(-1).f32(1.0f).f32(3.0f);
+             // A tall one: top, two bends, bottom.
+             r.f32(1.0f).f32(0).f32(0).f32(20).f32(0).f32(0).f32(2).f32(2.0f).f32(0.5f);
+             r.f32(4).f32(0).f32(0).f32(0).f32(0).f32(-1).f32(3.0f).f32(3.0f);
+             return legacy(3000, "#Quillmarch3 ", 2, r);
+         },
+         [](const Model& m) {
+             ASSERT_EQ(m.supports().size(), 2u);
+             EXPECT_EQ(m.supports()[0]->points(),
+                       (std::vector<qxmesh::Vector3>{{5, 6, 1.5f}, {5, 6, 0}}));
+             EXPECT_EQ(
+                 m.supports()[1]->points(),
+                 (std::vector<qxmesh::Vector3>{{0, 0, 20}, {0, 0, 18}, {4, 0, 3}, {4, 0, 0}}));
+             EXPECT_EQ(m.supports()[0]->extruder(), ET_LEFT) << "the model's";
+             EXPECT_FLOAT_EQ(m.supports()[1]->param().postSize, 1.0f) << "the first record's";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetGraphSingletons();
+        openAndApply(c.bytes());
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+        ASSERT_EQ(models().size(), 1u);
+        c.check(*models()[0]);
+        for (const auto& s : models()[0]->allSupports()) {
+            EXPECT_FALSE(s->renderMeshes().empty());
+        }
+    }
 }
 
 // Every cut of a small file and a few hundred seeded byte changes: never a
@@ -529,7 +726,8 @@ TEST_F(ProjectReaderTest, FilesWithSupportsAreRefusedWhole) {
 TEST_F(ProjectReaderTest, TruncatedAndGarbledFilesNeverCrash) {
     ProjectBytes full;
     {
-        // A group of two duplicates, a loose contour model and a thumbnail.
+        // A group of two duplicates, one with a support tree, a loose contour
+        // model and a thumbnail.
         const std::string small = small4500().data();
         full = ProjectBytes::header("#Quillmarch45 ");
         full.i32(4).i32(0).u32(0x01020304);
@@ -539,13 +737,16 @@ TEST_F(ProjectReaderTest, TruncatedAndGarbledFilesNeverCrash) {
         full.i32(1).text("c.slc").u32(1).i32(1).f32(0.1f).f32(0);
         full.u32(1).u32(3).f32(0).f32(0).f32(1).f32(0).f32(0).f32(1);
         full.i32(2).text("group");
-        full.i32(0).i32(0).i32(0).i32(1).i32(0).i32(0).matrix(movedTo(1, 0, 0)).text("m.stl");
+        full.i32(0).i32(0).i32(0).i32(1).i32(2).i32(0).matrix(movedTo(1, 0, 0)).text("m.stl");
+        supportRecord(full, 4500, -1, kPath, ET_LEFT);
+        supportRecord(full, 4500, 0, {{1, 1, 4}, {2, 1, 2}, {2, 1, 0}});
         full.i32(0).i32(1).i32(0).i32(1).i32(0).i32(0).matrix(movedTo(5, 0, 0)).text("m.stl");
         full.i32(1).i32(0).i32(1).i32(2).i32(0).i32(-1).matrix(movedTo(9, 0, 0)).text("c.slc");
     }
     ASSERT_EQ(open(full), 0);
     ASSERT_EQ(read->models.size(), 2u);
-    EXPECT_TRUE(PublicFunc::isBindModel(read->models[0]));
+    ASSERT_TRUE(PublicFunc::isBindModel(read->models[0]));
+    EXPECT_EQ(PublicFunc::modelToBindModel(read->models[0])->models()[0]->getAllSupportCount(), 2);
     EXPECT_TRUE(PublicFunc::isSlcModel(read->models[1]));
 
     const std::string& bytes = full.data();
