@@ -125,9 +125,6 @@ int ProjectManagerImpl::openProject(ProjectPtr& project, const QString& path,
     if (result != 0) {
         return result;
     }
-    if (progress) {
-        progress(100, user);
-    }
     // The scene's modified flag is the old document's until applyProject puts
     // this one in its place: the project read may never be applied.
     m_name = path;

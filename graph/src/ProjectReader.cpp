@@ -117,6 +117,9 @@ public:
         }
     }
 
+    // The last report, 100, unless it was made already.
+    void finish() { report(100); }
+
 private:
     // Version readers.
     void parserProject();
@@ -256,12 +259,13 @@ private:
         return checkedMatrix(values);
     }
     void progress() {
-        if (!m_progress || m_size == 0) {
-            return;
+        if (m_size > 0) {
+            report(
+                static_cast<int>(static_cast<float>(m_pos) / static_cast<float>(m_size) * 100.0f));
         }
-        const int percent =
-            static_cast<int>(static_cast<float>(m_pos) / static_cast<float>(m_size) * 100.0f);
-        if (percent > m_lastPercent) {
+    }
+    void report(int percent) {
+        if (m_progress && percent > m_lastPercent) {
             m_lastPercent = percent;
             m_progress(percent, m_user);
         }
@@ -931,7 +935,9 @@ int projectFileVersion(const char* header) {
 
 void readProjectBody(Project& project, std::istream& in, uint64_t fileSize, int version,
                      const std::string& path, qxmesh::ProgressCallback progress, void* user) {
-    Reader(project, in, fileSize, version, path, progress, user).run();
+    Reader reader(project, in, fileSize, version, path, progress, user);
+    reader.run();
+    reader.finish();
 }
 
 } // namespace graph

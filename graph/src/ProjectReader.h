@@ -29,8 +29,9 @@ int projectFileVersion(const char* header);
 // so that a damaged or hostile file ends in ProjectFileDamage rather than a
 // huge allocation or a read out of bounds. Makes new models only and touches
 // no shared object of the library: it runs on the task thread. Progress goes
-// to the callback when the percentage of the file read rises. `path` (UTF-8)
-// names the file in messages.
+// to the callback when the percentage of the file read rises, the last report
+// being 100 once the whole file is read. `path` (UTF-8) names the file in
+// messages.
 void readProjectBody(Project& project, std::istream& in, uint64_t fileSize, int version,
                      const std::string& path, qxmesh::ProgressCallback progress, void* user);
 

@@ -510,11 +510,6 @@ TEST_F(ProjectFileTest, ProgressRisesToOneHundredInStepsThatChange) {
     g_percents.clear();
     ProjectPtr read;
     ASSERT_EQ(project->openProject(read, target, recordPercent, nullptr), 0);
-    // The reader's last report and the final 100 may be the same number.
-    ASSERT_FALSE(g_percents.empty());
-    if (g_percents.size() > 1 && g_percents[g_percents.size() - 2] == 100) {
-        g_percents.pop_back();
-    }
     expectRisingTo100(g_percents);
 }
 
