@@ -137,14 +137,6 @@ TEST_F(ProjectManagerImplTest, ApplyPutsTheProjectIntoTheScene) {
     EXPECT_TRUE(project->isUntitled()) << "the name belongs to the file that was opened";
 }
 
-qxmesh::Matrix4 movedTo(float x, float y, float z) {
-    qxmesh::Matrix4 m = qxmesh::Matrix4::identity;
-    m[0][3] = x;
-    m[1][3] = y;
-    m[2][3] = z;
-    return m;
-}
-
 std::shared_ptr<MeshModel> meshModel(const std::shared_ptr<qxmesh::Mesh>& mesh,
                                      const std::string& name, int sequence, ExtruderType extruder) {
     auto model = std::make_shared<MeshModel>(mesh);

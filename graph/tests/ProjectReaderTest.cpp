@@ -43,14 +43,6 @@ const size_t kIndices = kVertices + 36;
 const size_t kModel = kIndices + 12;
 const size_t kMatrix = kModel + 24;
 
-qxmesh::Matrix4 movedTo(float x, float y, float z) {
-    qxmesh::Matrix4 m = qxmesh::Matrix4::identity;
-    m[0][3] = x;
-    m[1][3] = y;
-    m[2][3] = z;
-    return m;
-}
-
 // The model header of 2000 to 3500 (88, 96 or 100 bytes by version).
 void header350(ProjectBytes& b, int version, const std::string& name, const qxmesh::Matrix4& m,
                int32_t extruderFlag, int32_t error = 0) {

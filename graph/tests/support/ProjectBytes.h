@@ -76,6 +76,15 @@ private:
     std::string m_data;
 };
 
+// The identity moved by (x, y, z).
+inline qxmesh::Matrix4 movedTo(float x, float y, float z) {
+    qxmesh::Matrix4 m = qxmesh::Matrix4::identity;
+    m[0][3] = x;
+    m[1][3] = y;
+    m[2][3] = z;
+    return m;
+}
+
 // Little-endian values out of a file image, for checking what was written.
 template <class T>
 T valueAt(const std::string& bytes, size_t offset) {
