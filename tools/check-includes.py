@@ -26,6 +26,7 @@ LAYERS = [
     ["com"],
     ["tools/profiledb", "tools/nozzlemesh"],
     ["src/back"],
+    ["src/printer"],
     ["src/ui"],
     ["src"],
     ["bench"],

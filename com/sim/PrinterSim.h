@@ -54,6 +54,7 @@ struct SimOptions {
     long long print_rate = 20000; // bytes of a print per second; 0 holds
     int close_gap_ms = 250;       // a pause in upload data after which "~M29" closes it
     int data_idle_ms = 10000;     // an upload without data for this long is dropped
+    long long upload_rate = 0;    // bytes of upload data taken per second; 0 no limit
 };
 
 // A printer of the one model the application drives, simulated byte for byte:
@@ -102,7 +103,8 @@ public:
     std::vector<std::string> refusals() const;
     std::vector<DiscoveryRequest> discovery_requests() const;
 
-    // Product id of the simulated model in discovery replies.
+    // Product id of the simulated model, its model code in discovery replies
+    // unless the state names another.
     static constexpr unsigned short product_id = 0xBD;
 
 private:

@@ -20,6 +20,11 @@ namespace {
 constexpr size_t kPacketSize = 16 + 4096;
 constexpr size_t kMaxLine = 64 * 1024;
 constexpr int kPollMs = 20;
+// A paced upload is read in pieces this small, with a pause after each.
+constexpr size_t kPaceChunk = 1024;
+// The kernel may hold this much of a paced upload, so that the client's sending
+// follows the pace instead of filling a large buffer at once.
+constexpr int kPacedReceiveBuffer = 16 * 1024;
 constexpr int kSplitPauseMs = 20;
 const char kNoise[] = "#%! line noise !%#";
 
@@ -147,6 +152,8 @@ SimSession::SimSession(PrinterSim& sim, int fd) : m_sim(sim), m_fd(fd) {
     int type = 0;
     socklen_t size = sizeof type;
     m_socket = getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) == 0;
+    if (m_socket && sim.m_options.upload_rate > 0)
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &kPacedReceiveBuffer, sizeof kPacedReceiveBuffer);
 }
 
 void SimSession::run() {
@@ -157,10 +164,14 @@ void SimSession::run() {
         if (n < 0 && errno != EINTR)
             break;
         if (n > 0) {
+            const size_t want = upload_paced() ? kPaceChunk : sizeof chunk;
             // read, not recv: the link may be a pty's master as well as a socket.
-            const ssize_t got = ::read(m_fd, chunk, sizeof chunk);
+            const ssize_t got = ::read(m_fd, chunk, want);
             if (got <= 0)
                 break;
+            if (want == kPaceChunk)
+                std::this_thread::sleep_for(std::chrono::microseconds(
+                    static_cast<long long>(got) * 1000000 / m_sim.m_options.upload_rate));
             m_in.append(chunk, static_cast<size_t>(got));
             // The pause is also seen on arrival, should this thread not have
             // woken up during it.
@@ -186,6 +197,14 @@ void SimSession::run() {
         }
     }
     end_link();
+}
+
+bool SimSession::upload_paced() const {
+    if (m_sim.m_options.upload_rate <= 0)
+        return false;
+    std::lock_guard<std::mutex> lock(m_sim.m_mutex);
+    const PrinterSim::Upload& up = m_sim.m_upload;
+    return up.open && up.owner == this && static_cast<long long>(up.data.size()) < up.size;
 }
 
 bool SimSession::client_gone() const {

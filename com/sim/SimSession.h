@@ -17,6 +17,8 @@ public:
     void run();
     // True once the client has closed its end, even before this link noticed.
     bool client_gone() const;
+    // True while this link's upload takes its data at the chosen rate.
+    bool upload_paced() const;
     // True when the link is to end with a reset (the descriptor closed at once,
     // its linger set to zero) rather than an orderly close.
     bool reset_requested() const { return m_reset; }

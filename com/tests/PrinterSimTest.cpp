@@ -253,4 +253,25 @@ TEST(PrinterSim, DropsAnUploadThatStopsHalfway) {
     EXPECT_TRUE(sim.state().files.empty());
 }
 
+TEST(PrinterSim, TakesUploadDataAtTheChosenRate) {
+    comsim::SimOptions options = comtest::stillOptions();
+    options.upload_rate = 100 * 1024;
+    comsim::PrinterSim sim(options);
+    std::string error;
+    unsigned short port = sim.listen_tcp("127.0.0.1", 0, error);
+    ASSERT_NE(port, 0) << error;
+    com::ComSocket link(&comtest::tcpOpener, &port, "", false);
+    link.set_timing(comtest::fastTiming());
+    ASSERT_EQ(link.connect(kTimeout, true, false), 0);
+    comtest::TempDir dir;
+    const std::string data = comtest::pattern(200 * 1024);
+    comtest::writeFile(dir.file("paced.gx"), data);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(
+        link.start_print(dir.file("paced.gx"), "0:/user/paced.gx", nullptr, nullptr, "", 5000), 0);
+    // 200 KiB at 100 KiB/s; the kernel's buffers may take a little of it early.
+    EXPECT_GE(comtest::msSince(start), 1500);
+    EXPECT_EQ(sim.state().files.at("0:/user/paced.gx").data, data);
+}
+
 } // namespace

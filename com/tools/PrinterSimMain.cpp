@@ -24,6 +24,7 @@ void usage() {
                  "  --free-mb N      free storage in MiB (default 256)\n"
                  "  --temp-rate N    degrees per second towards the targets (default 5)\n"
                  "  --print-rate N   bytes printed per second (default 20000)\n"
+                 "  --upload-rate N  bytes of upload data taken per second (default 0, no limit)\n"
                  "  --log FILE       append every request received to the file\n"
                  "  --discovery      answer discovery searches on the interface of --address\n"
                  "  --pty            also serve a serial link on a pseudo-terminal and\n"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
             options.temp_rate = static_cast<int>(n);
         else if (option == "--print-rate" && (good = number(value, 0, 1ll << 40, n)))
             options.print_rate = n;
+        else if (option == "--upload-rate" && (good = number(value, 0, 1ll << 40, n)))
+            options.upload_rate = n;
         else if (good) {
             std::fprintf(stderr, "qxprintersim: unknown option %s\n", option.c_str());
             usage();

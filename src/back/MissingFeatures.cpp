@@ -29,13 +29,9 @@ const Row kRows[] = {
     {MissingFeature::Split, "Splitting models is not available in this build."},
     {MissingFeature::Align, "Aligning models is not available in this build."},
     {MissingFeature::Rename, "Renaming models is not available in this build."},
-    // Relief, seal, tube, canister, lamp and sphere models from pictures.
-    {MissingFeature::ReliefModel, "Making models from pictures is not available in this build."},
     // The supports and wiping-tower panels.
     {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
-    // The simple slicing dialog, the one a slice request opens.
-    {MissingFeature::SimpleSlicing, "The slicing dialog is not available in this build."},
     // The expert slicing dialog.
     {MissingFeature::ExpertSlicing, "Expert slicing is not available in this build."},
     // Pictures through the open dialog, and the model gallery.

@@ -1,0 +1,342 @@
+// Sending one job to several printers: five uploads at once, the waiting list,
+// progress, failures, aborts, and the upload command itself.
+#include "src/printer/MultiSendMgr.h"
+
+#include "src/printer/ComCmds.h"
+#include "src/printer/ComStartPrint.h"
+#include "src/printer/CurrentMachine.h"
+#include "src/printer/MultiComMgr.h"
+
+#include "support/PrinterTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using printertest::ManagerLog;
+using printertest::NetSim;
+using printertest::waitFor;
+
+constexpr int kVk240 = 34;
+int g_machine = kVk240;
+const QString kName = QString::fromUtf8("caf\xC3\xA9 part.gx");
+const QString kPrinterPath = QString::fromUtf8("0:/user/caf\xC3\xA9 part.gx");
+
+// Printers that take upload data at a pace (200 KiB/s unless told), so uploads
+// overlap.
+comsim::SimOptions pacedOptions(long long rate) {
+    comsim::SimOptions o = NetSim::stillOptions();
+    o.upload_rate = rate;
+    return o;
+}
+
+class MultiSendMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        printertest::ensureCoreApp();
+        ComConnectionTiming t = printertest::fastTiming();
+        t.transport.close_delay_ms = 500; // the pause after which a printer takes "~M29"
+        t.cmdTimeout = 1000;
+        ComConnection::setTiming(t);
+        g_machine = kVk240;
+        CurrentMachine::setSource([] { return g_machine; });
+        MultiSendMgr::resetForTests();
+        MultiComMgr::resetForTests();
+        mgr = MultiComMgr::instance();
+        send = MultiSendMgr::instance();
+        QObject::connect(send, &MultiSendMgr::sendMultiGcodeDone, send,
+                         [this](const MultiCmdExecInfo& info) { results.push_back(info); });
+        QObject::connect(send, &MultiSendMgr::sendMultiGcodeStart, send, [this] { ++starts; });
+        QObject::connect(send, &MultiSendMgr::sendPrecentChanged, send,
+                         [this](int id, int percent, float) { progress[id].push_back(percent); });
+        job = dir.filePath("job.gx");
+        QFile f(job);
+        f.open(QIODevice::WriteOnly);
+        QByteArray data(300 * 1024, '\0');
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = static_cast<char>(i * 7 + i / 251);
+        f.write(data);
+        jobData = data.toStdString();
+    }
+    void TearDown() override {
+        MultiSendMgr::resetForTests();
+        MultiComMgr::resetForTests();
+        QCoreApplication::processEvents();
+        CurrentMachine::setSource(nullptr);
+        ComConnection::setTiming(ComConnectionTiming());
+    }
+
+    // Opens one connection per simulator and waits until all are ready.
+    std::vector<int> openAll(std::vector<std::unique_ptr<NetSim>>& nets) {
+        std::vector<int> ids;
+        for (auto& n : nets)
+            ids.push_back(mgr->openConnection("127.0.0.1", n->port));
+        const bool ready = waitFor(
+            [&] {
+                std::vector<int> r;
+                mgr->getReadyConnections(r);
+                return r.size() == ids.size();
+            },
+            10000);
+        EXPECT_TRUE(ready);
+        return ids;
+    }
+    static std::vector<std::unique_ptr<NetSim>> sims(int n, long long rate = 200 * 1024) {
+        std::vector<std::unique_ptr<NetSim>> out;
+        for (int i = 0; i < n; ++i)
+            out.push_back(std::make_unique<NetSim>(pacedOptions(rate)));
+        return out;
+    }
+    static QList<int> list(const std::vector<int>& ids) {
+        return QList<int>(ids.begin(), ids.end());
+    }
+    static QSet<int> set(std::initializer_list<int> ids) { return QSet<int>(ids); }
+    bool waitDone(int ms) {
+        return waitFor([&] { return !results.empty(); }, ms);
+    }
+
+    MultiComMgr* mgr = nullptr;
+    MultiSendMgr* send = nullptr;
+    QTemporaryDir dir;
+    QString job;
+    std::string jobData;
+    std::vector<MultiCmdExecInfo> results;
+    int starts = 0;
+    std::map<int, std::vector<int>> progress;
+};
+
+TEST_F(MultiSendMgrTest, SevenPrintersFiveAtOnceTheRestInListOrder) {
+    // The first five finish a quarter of a second apart, so each free slot is
+    // seen on its own.
+    std::vector<std::unique_ptr<NetSim>> nets;
+    for (long long kib : {400, 300, 240, 200, 170, 400, 400})
+        nets.push_back(std::make_unique<NetSim>(pacedOptions(kib * 1024)));
+    const std::vector<int> ids = openAll(nets);
+    ManagerLog log(*mgr);
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
+    EXPECT_TRUE(send->isBusy());
+    EXPECT_EQ(starts, 1);
+    for (int id : ids)
+        EXPECT_EQ(progress[id], std::vector<int>{0}) << id;
+
+    auto uploading = [&](int i) {
+        return nets[i]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath) == 1;
+    };
+    std::set<int> sawSending;
+    int doneWhenSixthStarted = -1, sixthBeforeSeventh = -1;
+    bool fiveAtOnce = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (int id : ids)
+                if (mgr->dat(id).status.state == ComStateSending)
+                    sawSending.insert(id);
+            int running = 0;
+            for (int i = 0; i < 5; ++i)
+                running += uploading(i);
+            if (running == 5 && !uploading(5) && !uploading(6))
+                fiveAtOnce = true;
+            if (doneWhenSixthStarted < 0 && uploading(5)) {
+                doneWhenSixthStarted = log.events.filter("sendGcodeDone").size();
+                sixthBeforeSeventh = !uploading(6);
+            }
+            return !results.empty();
+        },
+        20000));
+    EXPECT_TRUE(fiveAtOnce);
+    EXPECT_GE(doneWhenSixthStarted, 1) << "a waiting printer starts when a slot frees";
+    EXPECT_EQ(sixthBeforeSeventh, 1);
+    EXPECT_EQ(sawSending.size(), 7u) << "state 8 is shown while each uploads";
+    EXPECT_FALSE(send->isBusy());
+
+    QCoreApplication::processEvents();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].succeeded, QSet<int>(ids.begin(), ids.end()));
+    EXPECT_TRUE(results[0].failed.isEmpty());
+    EXPECT_TRUE(results[0].skipped.isEmpty());
+    for (int i = 0; i < 7; ++i) {
+        const auto files = nets[i]->sim.state().files;
+        const auto it = files.find(kPrinterPath.toStdString());
+        ASSERT_TRUE(it != files.end()) << i;
+        EXPECT_EQ(it->second.data, jobData) << i;
+        EXPECT_EQ(nets[i]->count("~M23 " + kPrinterPath), 1) << i;
+        EXPECT_EQ(progress[ids[i]].back(), 100) << i;
+    }
+}
+
+TEST_F(MultiSendMgrTest, OnlyReadyPrintersOfTheChosenMachineAreSent) {
+    auto nets = sims(2);
+    const std::vector<int> ids = openAll(nets);
+    g_machine = 35;
+    EXPECT_FALSE(send->sendMultiGcode(list(ids), job, kName));
+    EXPECT_FALSE(send->isBusy());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(progress.empty());
+
+    // A printer still connecting, whose information and state have arrived but
+    // not the rest of its first queries, is skipped, as is an unknown id.
+    g_machine = kVk240;
+    NetSim slow;
+    comsim::Faults f;
+    f.reply_delay_ms = 80;
+    slow.sim.set_faults(f);
+    ManagerLog log(*mgr);
+    const int connecting = mgr->openConnection("127.0.0.1", slow.port);
+    ASSERT_TRUE(
+        waitFor([&] { return log.has(QString("datStatusUpdated(%1)").arg(connecting)); }, 15000));
+    EXPECT_EQ(mgr->dat(connecting).info.machineId, kVk240);
+    EXPECT_EQ(mgr->dat(connecting).status.state, ComStateReady);
+    std::vector<int> ready;
+    mgr->getReadyConnections(ready);
+    ASSERT_EQ(ready, ids) << "still connecting";
+    ASSERT_TRUE(send->sendMultiGcode(QList<int>{connecting, ids[0], 42}, job, kName));
+    ASSERT_TRUE(waitDone(10000));
+    EXPECT_EQ(results[0].skipped, set({connecting, 42}));
+    EXPECT_EQ(results[0].succeeded, set({ids[0]}));
+    EXPECT_EQ(nets[1]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath), 0);
+}
+
+TEST_F(MultiSendMgrTest, AFailedUploadStartsTheNextReadyWaitingPrinter) {
+    auto nets = sims(7, 60 * 1024); // five seconds an upload
+    const std::vector<int> ids = openAll(nets);
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
+    // The sixth becomes busy before its turn; the first goes away during its upload.
+    nets[5]->sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Busy; });
+    ASSERT_TRUE(waitFor([&] { return mgr->dat(ids[5]).status.state == ComStateBusy; }, 5000));
+    ASSERT_TRUE(send->isBusy()) << "the uploads take longer than this";
+    nets[0]->sim.stop();
+    ASSERT_TRUE(waitDone(20000));
+    EXPECT_EQ(results[0].failed, set({ids[0]}));
+    EXPECT_EQ(results[0].skipped, set({ids[5]}));
+    EXPECT_EQ(results[0].succeeded, set({ids[1], ids[2], ids[3], ids[4], ids[6]}));
+    EXPECT_EQ(nets[5]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(MultiSendMgrTest, AWaitingPrinterThatGoesAwayFailsWithoutStartingAnother) {
+    auto nets = sims(6, 60 * 1024);
+    const std::vector<int> ids = openAll(nets);
+    ManagerLog log(*mgr);
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
+    const QString m28 = "~M28 " + QString::number(jobData.size()) + " " + kPrinterPath;
+    auto uploads = [&] {
+        int n = 0;
+        for (auto& net : nets)
+            n += net->count(m28);
+        return n;
+    };
+    nets[5]->sim.stop();
+    ASSERT_TRUE(
+        waitFor([&] { return log.has(QString("connectStateChanged(%1,0)").arg(ids[5])); }, 10000));
+    ASSERT_TRUE(send->isBusy()) << "the uploads take longer than this";
+    EXPECT_EQ(uploads(), 5);
+    ASSERT_TRUE(waitDone(20000));
+    EXPECT_EQ(results[0].failed, set({ids[5]}));
+    EXPECT_EQ(results[0].succeeded, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
+    EXPECT_EQ(uploads(), 5);
+}
+
+TEST_F(MultiSendMgrTest, AbortingTheBatchCancelsRunningAndDropsWaitingUploads) {
+    auto nets = sims(7);
+    const std::vector<int> ids = openAll(nets);
+    ManagerLog log(*mgr);
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
+    const QString m28 = "~M28 " + QString::number(jobData.size()) + " " + kPrinterPath;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            int n = 0;
+            for (int i = 0; i < 5; ++i)
+                n += nets[i]->count(m28);
+            return n == 5;
+        },
+        5000));
+    QElapsedTimer clock;
+    clock.start();
+    send->abortMultiSend(-1);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(send->isBusy());
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].failed, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
+    EXPECT_TRUE(results[0].succeeded.isEmpty());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(log.has(QString("sendGcodeDone(%1,15)").arg(ids[i]))) << i;
+        EXPECT_EQ(nets[i]->count("~M29"), 1) << "the upload is closed";
+        EXPECT_TRUE(nets[i]->sim.state().files.empty()) << i;
+    }
+    QThread::msleep(300);
+    QCoreApplication::processEvents();
+    for (int i : {5, 6})
+        EXPECT_EQ(nets[i]->count(m28), 0) << "waiting printers receive nothing";
+}
+
+TEST_F(MultiSendMgrTest, AQueuedUploadEndsAtItsStartWhenAbortedOrNeverRuns) {
+    auto nets = sims(1);
+    const std::vector<int> ids = openAll(nets);
+    const int id = ids[0];
+    ComConnectionTiming t = ComConnection::timing();
+    t.cmdTimeout = 3000; // the slow printer still answers every poll
+    ComConnection::setTiming(t);
+    ManagerLog log(*mgr);
+    comsim::Faults slow;
+    slow.reply_delay_ms = 150; // a pause command in front takes about half a second
+    nets[0]->sim.set_faults(slow);
+
+    // Aborted while it waits behind another command.
+    ASSERT_TRUE(mgr->putCmd(id, new ComPausePrint));
+    ASSERT_TRUE(send->sendMultiGcode({id}, job, kName));
+    send->abortMultiSend(id);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].failed, set({id}));
+    EXPECT_TRUE(log.has(QString("sendGcodeDone(%1,15)").arg(id)));
+    EXPECT_EQ(nets[0]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath), 0);
+
+    // Never run: the connection ends first. The command says so once, and the
+    // batch still ends.
+    results.clear();
+    ASSERT_TRUE(waitFor([&] { return mgr->dat(id).status.state == ComStateReady; }, 8000));
+    ASSERT_TRUE(mgr->putCmd(id, new ComPausePrint));
+    auto* own = new ComStartPrint(job, kName, nullptr, nullptr);
+    QStringList errors;
+    QObject::connect(own, &ComStartPrint::execErrored, send,
+                     [&](const QString& e) { errors << e; });
+    ASSERT_TRUE(mgr->putCmd(id, own));
+    ASSERT_TRUE(send->sendMultiGcode({id}, job, kName));
+    ASSERT_TRUE(mgr->closeConnection(id));
+    ASSERT_TRUE(waitDone(10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors, QStringList{"Something went wrong during sending printing file!"});
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].failed, set({id}));
+    EXPECT_EQ(nets[0]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath), 0);
+}
+
+TEST_F(MultiSendMgrTest, UploadCommandReportsItsOutcome) {
+    auto nets = sims(1);
+    const int id = openAll(nets)[0];
+    ManagerLog log(*mgr);
+    nets[0]->sim.update([](comsim::PrinterState& s) { s.free_bytes = 1000; });
+    auto* cmd = new ComStartPrint(job, kName, nullptr, nullptr);
+    QStringList errors;
+    QObject::connect(cmd, &ComStartPrint::execErrored, send,
+                     [&](const QString& e) { errors << e; });
+    ASSERT_TRUE(mgr->putCmd(id, cmd));
+    ASSERT_TRUE(waitFor([&] { return log.has(QString("sendGcodeDone(%1,16)").arg(id)); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors, QStringList{"Printer's TF card is out of space."});
+
+    EXPECT_EQ(ComStartPrint::printerPath(kName, 34), kPrinterPath.toUtf8());
+    for (int driveOne : {17, 20})
+        EXPECT_EQ(ComStartPrint::printerPath(kName, driveOne), "1:" + kName.toUtf8());
+}
+
+} // namespace

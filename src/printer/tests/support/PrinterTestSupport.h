@@ -1,0 +1,67 @@
+#pragma once
+
+#include "src/printer/ComConnection.h"
+
+class MultiComMgr;
+
+#include "com/sim/PrinterSim.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Every test program of the printer library runs with its own home and
+// temporary folders (the back end's test folders, made before main), so
+// connection logs and settings never reach the real ones, and with one
+// QCoreApplication.
+namespace printertest {
+
+void ensureCoreApp();
+
+// Waits that keep failing paths short; the poll keeps its second.
+ComConnectionTiming fastTiming();
+
+// Processes events until the condition holds or the time is up; the condition's
+// last value.
+bool waitFor(const std::function<bool()>& done, int ms);
+
+// A simulated printer listening on a free loopback port.
+struct NetSim {
+    explicit NetSim(const comsim::SimOptions& options = stillOptions());
+    static comsim::SimOptions stillOptions();
+    // The text requests received so far, without their line ends.
+    QStringList requests() const;
+    int count(const QString& request) const;
+    void setSilent(bool silent);
+
+    comsim::PrinterSim sim;
+    unsigned short port = 0;
+};
+
+// The signals of one connection as they reach the GUI thread, one text each:
+// "connectFinished(1,0)", "statusUpdated", "connectionError(Network error!)".
+class ConnectionLog : public QObject {
+public:
+    explicit ConnectionLog(ComConnection& connection);
+    QStringList events;
+    bool has(const QString& event) const { return events.contains(event); }
+    int count(const QString& event) const { return events.count(event); }
+    // The events from the first connectFinished on that are not updates.
+    QStringList ends() const;
+};
+
+// The manager's signals, one text each: "connectStateChanged(0,1)",
+// "datStatusUpdated(2)", "datStatusUpdatedCurrent", "sendGcodeDone(1,15)".
+class ManagerLog : public QObject {
+public:
+    explicit ManagerLog(MultiComMgr& mgr);
+    QStringList events;
+    bool has(const QString& event) const { return events.contains(event); }
+};
+
+} // namespace printertest
