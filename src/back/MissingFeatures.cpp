@@ -19,8 +19,6 @@ const Row kRows[] = {
     // Supports and prime towers in the document.
     {MissingFeature::SupportEditing, "Editing supports is not available in this build."},
     {MissingFeature::PrimeTowerEditing, "Editing wiping towers is not available in this build."},
-    // Project files: save and open whole documents.
-    {MissingFeature::ProjectFiles, "Project files are not available in this build."},
     // The supports and wiping-tower panels.
     {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
