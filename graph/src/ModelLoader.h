@@ -4,11 +4,19 @@
 
 #include "qxmesh/src/base/Progress.h"
 
+#include <memory>
 #include <string>
+
+class QImage;
+
+namespace qxmesh {
+class Mesh;
+}
 
 namespace graph {
 
 class GcodeModel;
+struct AnaglyphParam;
 
 // How a G-code preview gets its print time and filament.
 enum CalConsumeType {
@@ -31,6 +39,14 @@ public:
     // file cannot be read.
     static GcodeModel* getX3GModel(const std::string& path, const GTimeParam& param,
                                    qxmesh::ProgressCallback progress, void* user);
+    // The relief mesh of a picture in the shape the record's type names,
+    // its exactly coinciding vertices welded; null, with the reason, when
+    // the sizes make no solid. The progress is not reported.
+    static std::shared_ptr<qxmesh::Mesh> getReliefImageMesh(const QImage& image,
+                                                            const AnaglyphParam& param,
+                                                            qxmesh::ProgressCallback progress,
+                                                            void* user,
+                                                            std::string* reason = nullptr);
 };
 
 } // namespace graph

@@ -29,8 +29,6 @@ const Row kRows[] = {
     {MissingFeature::Split, "Splitting models is not available in this build."},
     {MissingFeature::Align, "Aligning models is not available in this build."},
     {MissingFeature::Rename, "Renaming models is not available in this build."},
-    // Relief, seal, tube, canister, lamp and sphere models from pictures.
-    {MissingFeature::ReliefModel, "Making models from pictures is not available in this build."},
     // Project files: save and open whole documents.
     {MissingFeature::ProjectFiles, "Project files are not available in this build."},
     // The supports and wiping-tower panels.

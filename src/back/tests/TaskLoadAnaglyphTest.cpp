@@ -1,5 +1,6 @@
-// A picture turned into a relief model on the task thread. The graph library
-// of this build makes no relief yet, so the run ends with its error.
+// A picture turned into a relief model on the task thread: the model joins
+// the document on the GUI thread; sizes that make no solid, and a second run
+// without the picture, end with the task's error and change nothing.
 
 #include "src/back/TaskLoadAnaglyph.h"
 #include "src/back/GraphMgr.h"
@@ -15,39 +16,61 @@
 
 namespace {
 
-TEST(TaskLoadAnaglyphTest, ARefusedReliefReportsItsErrorFreesThePictureAndChangesNothing) {
+TEST(TaskLoadAnaglyphTest, MakesAReliefOnceAndRefusesSizesWithoutASolid) {
     GraphMgr* graph = qxtest::viewFacade();
     graph->setRenderMode(graph::RM_MODEL_EDIT);
     graph->newProj();
-    TaskLoadAnaglyph task;
-    task.setObjectName(QStringLiteral("relief"));
-    EXPECT_TRUE(task.blocksNewProj());
-    EXPECT_FALSE(task.canAbort());
-
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    graph::AnaglyphParam param;
-    param.width = 20.0f;
-    param.depth = 20.0f;
-    param.reliefRange = 2.0f;
-    param.baseThickness = 1.0f;
-    task.setArgs(picture, QStringLiteral("picture.png"), param, graph::ET_LEFT);
-    EXPECT_TRUE(picture.isNull()) << "the task took the picture over";
-    EXPECT_TRUE(task.holdsImage());
-
     const std::string failed = TextMgr::get(TextId::MsgConvertImageStlFailed).toStdString();
-    qxtest::TaskRecorder recorder;
-    for (int run = 0; run < 2; ++run) { // the second run has no picture left
-        recorder.clear();
-        ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
-        ASSERT_TRUE(recorder.waitStoped(task));
-        EXPECT_EQ(recorder.events,
-                  (std::vector<std::string>{"started relief", "errored relief 6 " + failed,
-                                            "stoped relief"}))
-            << "run " << run;
-        EXPECT_FALSE(task.holdsImage());
+
+    struct Case {
+        const char* name;
+        float width;
+        bool made;
+    };
+    const Case cases[] = {
+        {"a 20 mm plate", 20.0f, true},
+        {"a plate narrower than two samples", 0.1f, false},
+    };
+    int models = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskLoadAnaglyph task;
+        task.setObjectName(QStringLiteral("relief"));
+        EXPECT_TRUE(task.blocksNewProj());
+        EXPECT_FALSE(task.canAbort());
+
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        graph::AnaglyphParam param;
+        param.width = c.width;
+        param.depth = 20.0f;
+        param.reliefRange = 2.0f;
+        param.baseThickness = 1.0f;
+        task.setArgs(picture, QStringLiteral("picture.png"), param, graph::ET_LEFT);
+        EXPECT_TRUE(picture.isNull()) << "the task took the picture over";
+        EXPECT_TRUE(task.holdsImage());
+
+        qxtest::TaskRecorder recorder;
+        // The second run has no picture left.
+        for (int run = 0; run < 2; ++run) {
+            const bool made = c.made && run == 0;
+            recorder.clear();
+            ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
+            ASSERT_TRUE(recorder.waitStoped(task));
+            const std::vector<std::string> expected =
+                made
+                    ? std::vector<std::string>{"started relief", "finished relief", "stoped relief"}
+                    : std::vector<std::string>{"started relief", "errored relief 6 " + failed,
+                                               "stoped relief"};
+            EXPECT_EQ(recorder.events, expected) << "run " << run;
+            EXPECT_FALSE(task.holdsImage());
+            if (made)
+                ++models;
+            EXPECT_TRUE(qxtest::waitFor([&] { return graph->getModelCnt() == models; }))
+                << "run " << run;
+        }
     }
-    EXPECT_EQ(graph->getModelCnt(), 0);
+    EXPECT_EQ(graph->getModelCnt(), 1);
 }
 
 } // namespace
