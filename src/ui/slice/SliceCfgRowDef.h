@@ -1,0 +1,148 @@
+#pragma once
+
+#include "src/back/SliceProfileKeys.h"
+#include "src/back/TextId.h"
+
+#include <vector>
+
+struct DatMachine;
+
+// One row of an expert settings page, as data: the pages are tables of these
+// and one builder makes every page's widgets from them (SliceCfgPage).
+// A keyed row's range and percent conversion come from the profile key table
+// (its kind and bounds), so each key has one range in the program.
+
+enum class CfgCtrl : unsigned char {
+    Title,     // a section title without a control
+    Number,    // QDoubleSpinBox
+    Choice,    // ComboBox with bool or int item data
+    Check,     // QCheckBox without text
+    RangeList, // SliceRangeCfgWgt
+    PointList, // SlicePointCfgWgt
+    LayerList, // SliceRawPointCfgWgt
+};
+
+// The machine record's flags a row needs, all of them, to be in force.
+enum CfgNeed : unsigned {
+    NeedNothing = 0,
+    NeedTwoExtruders = 1u << 0,
+    NeedPlatform = 1u << 1,
+    NeedChamber = 1u << 2,
+    NeedAcceleration = 1u << 3,
+    NeedCrossRetract = 1u << 4,
+    NeedRightFanMode = 1u << 5,
+    NeedRightFanSpeed = 1u << 6,
+    NeedLeftFan = 1u << 7,
+    NeedBackFan = 1u << 8,
+    NeedAuxFan = 1u << 9,
+    NeedIdleCooling = 1u << 10,
+    NeedLinearAdvance = 1u << 11,
+    NeedPause = 1u << 12,      // shown or hidden only, never disabled
+    NeedSequential = 1u << 13, // shown or hidden only, never disabled
+};
+
+// Whether `machine` has every flag of `need`.
+bool cfgMachineMeets(const DatMachine& machine, unsigned need);
+
+// Which width limit wraps the row's label.
+enum class CfgWrap : unsigned char { Wide, Narrow, None };
+
+enum class CfgPlace : unsigned char {
+    Plain,           // label, mark, control in one grid row
+    ListOwnRow,      // a list in a grid row of its own, no label
+    LabelledList,    // a list beside its label, the label at the top
+    TitleWithControl // the label is a section title; the control stands beside it
+};
+
+struct CfgItem {
+    TextId text;
+    int value;
+};
+
+struct SliceCfgRowDef {
+    const char* key = nullptr; // null: a section title without a setting
+    CfgCtrl ctrl = CfgCtrl::Number;
+    TextId label{};
+    TextId labelOne{}; // the wording on a machine with one extruder
+    bool hasLabelOne = false;
+    TextId tip{};
+    bool hasTip = false;
+    bool tipOnControlOnly = false;
+    double step = 1;
+    int decimals = 2;
+    const char* unit = "";
+    unsigned need = NeedNothing;
+    bool marked = false;
+    CfgWrap wrap = CfgWrap::Narrow;
+    CfgPlace place = CfgPlace::Plain;
+    bool boolItems = false;
+    std::vector<CfgItem> items;
+    // Lists: value header, the add dialog's value, decimals and unit, and the
+    // value range (its upper end from the machine where `listBound` says).
+    TextId listHeader{};
+    double listValue = 0;
+    float listLow = 0;
+    float listHigh = 10000;
+    ProfileBound listBound = ProfileBound::Fixed;
+
+    SliceCfgRowDef& one(TextId text) {
+        labelOne = text;
+        hasLabelOne = true;
+        return *this;
+    }
+    SliceCfgRowDef& tipOf(TextId text, bool controlOnly = false) {
+        tip = text;
+        hasTip = true;
+        tipOnControlOnly = controlOnly;
+        return *this;
+    }
+    SliceCfgRowDef& needs(unsigned flags) {
+        need = flags;
+        return *this;
+    }
+    SliceCfgRowDef& wraps(CfgWrap w) {
+        wrap = w;
+        return *this;
+    }
+    SliceCfgRowDef& unmarked() {
+        marked = false;
+        return *this;
+    }
+    SliceCfgRowDef& at(CfgPlace p) {
+        place = p;
+        return *this;
+    }
+};
+
+// Row makers, so that a page's table reads row by row.
+namespace cfgrow {
+
+SliceCfgRowDef title(TextId label);
+SliceCfgRowDef number(const char* key, TextId label, double step, int decimals, const char* unit);
+SliceCfgRowDef yesNo(const char* key, TextId label);
+SliceCfgRowDef boolChoice(const char* key, TextId label, std::vector<CfgItem> items);
+SliceCfgRowDef intChoice(const char* key, TextId label, std::vector<CfgItem> items);
+SliceCfgRowDef check(const char* key, TextId label);
+// An unmarked range list in a row of its own.
+SliceCfgRowDef rangeList(const char* key, TextId header, double value, int decimals,
+                         const char* unit, float low, float high,
+                         ProfileBound bound = ProfileBound::Fixed);
+
+} // namespace cfgrow
+
+// The pages' tables, in page order.
+enum class CfgPage {
+    Printer,
+    General,
+    Shells,
+    Infill,
+    Supports,
+    Raft,
+    Additions,
+    Cooling,
+    Advanced,
+    Others
+};
+constexpr int kCfgPageCount = 10;
+// The rows of a page whose table this build has; empty for the others.
+const std::vector<SliceCfgRowDef>& sliceCfgRows(CfgPage page);

@@ -1,0 +1,301 @@
+#include "src/ui/slice/SliceCfgPage.h"
+
+#include "src/back/DataMgr.h"
+#include "src/back/SliceProfileKeys.h"
+#include "src/back/UiStateMgr.h"
+#include "src/ui/frame/Application.h"
+#include "src/ui/slice/AddSliceCfgDlg.h"
+#include "src/ui/slice/SliceCfgResetBtn.h"
+#include "src/ui/slice/SliceRangeCfgWgt.h"
+#include "support/UiTestApp.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+class SliceCfgPageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        static bool styled = [] {
+            ensureProgramApp()->initialize();
+            return true;
+        }();
+        (void)styled;
+        UiStateMgr::instance()->setFontSize(FontSmall, nullptr);
+    }
+};
+
+const DatMachine& vk240() {
+    return DataMgr::machine(34);
+}
+
+// A two-extruder machine with every flag the rows ask about.
+DatMachine everyFlag() {
+    DatMachine m = vk240();
+    m.dualExtruder = true;
+    m.heatedPlatform = true;
+    m.heatedChamber = true;
+    m.accelerationCtrl = true;
+    m.retractCrossOutlineOnly = true;
+    m.coolingFanCtrl = true;
+    m.fanSpeedCtrl = true;
+    m.separatedFan = true;
+    m.extraFan = true;
+    m.auxFan = true;
+    m.idleExtruderTemp = true;
+    m.linearAdvance = true;
+    m.layerPause = true;
+    m.seqPrint = true;
+    m.maxExtruderTemp = 300;
+    m.maxPlatformTemp = 120;
+    m.maxChamberTemp = 65;
+    m.maxSpeed = 250;
+    m.maxTravelSpeed = 400;
+    return m;
+}
+
+// The rows shown, by key or, for section titles, by their text.
+std::set<std::string> shownRows(const SliceCfgPage& page) {
+    std::set<std::string> shown;
+    for (const SliceCfgRow& row : page.rows()) {
+        QWidget* w = row.label ? static_cast<QWidget*>(row.label) : row.control;
+        if (!w->isHidden()) {
+            shown.insert(row.def->key ? row.def->key : row.label->text().toStdString());
+        }
+    }
+    return shown;
+}
+
+std::set<std::string> allRows(const SliceCfgPage& page) {
+    std::set<std::string> all;
+    for (const SliceCfgRow& row : page.rows()) {
+        all.insert(row.def->key ? row.def->key : row.label->text().toStdString());
+    }
+    return all;
+}
+
+QString labelOf(const SliceCfgPage& page, const char* key) {
+    return page.rowOf(key)->label->text();
+}
+
+TEST_F(SliceCfgPageTest, RowsFollowTheMachineFlags) {
+    SliceCfgPage printer(CfgPage::Printer, nullptr);
+    SliceCfgPage general(CfgPage::General, nullptr);
+    printer.applyMachine(vk240(), 0.4f);
+    general.applyMachine(vk240(), 0.4f);
+
+    const std::set<std::string> hiddenOnVk240 = {"extruderTemp1",
+                                                 "chamberTemp",
+                                                 "chamberPreheatTime",
+                                                 "retractLen1",
+                                                 "retractInSpeed1",
+                                                 "retractOutSpeed1",
+                                                 "retractOverExtrudeLen1",
+                                                 "retractCrossOutlineOnly",
+                                                 "Retraction While Switch Extruder",
+                                                 "retractLenE0",
+                                                 "retractLenE1",
+                                                 "retractInSpeedE0",
+                                                 "retractInSpeedE1",
+                                                 "retractOutSpeedE0",
+                                                 "retractOutSpeedE1",
+                                                 "retractOverExtrudeLenE0",
+                                                 "retractOverExtrudeLenE1"};
+    for (const SliceCfgPage* page : {&printer, &general}) {
+        const std::set<std::string> shown = shownRows(*page);
+        for (const std::string& row : allRows(*page)) {
+            EXPECT_EQ(shown.count(row), hiddenOnVk240.count(row) ? 0u : 1u) << row;
+        }
+        for (const SliceCfgRow& row : page->rows()) {
+            if (row.mark) {
+                EXPECT_EQ(row.mark->isValid(), row.control->isEnabled()) << row.def->key;
+            }
+        }
+    }
+    EXPECT_EQ(labelOf(printer, "extruderTemp0"), "Extruder Temperature");
+    EXPECT_EQ(labelOf(general, "retractLen0"), "Retraction Length");
+    EXPECT_EQ(labelOf(general, "retractInSpeed0"), "Retract Speed");
+    EXPECT_FALSE(printer.rowOf("extruderTemp1")->mark->isValid());
+    EXPECT_FALSE(printer.rowOf("extruderTemp1")->control->isEnabled());
+
+    const DatMachine two = everyFlag();
+    printer.applyMachine(two, 0.4f);
+    general.applyMachine(two, 0.4f);
+    for (const SliceCfgPage* page : {&printer, &general}) {
+        EXPECT_EQ(shownRows(*page), allRows(*page));
+    }
+    EXPECT_EQ(labelOf(printer, "extruderTemp0"), "Right Extruder Temperature");
+    EXPECT_EQ(labelOf(printer, "extruderTemp1"), "Left Extruder Temperature");
+    EXPECT_EQ(labelOf(general, "retractLen0"), "Right Extruder Length");
+    EXPECT_EQ(labelOf(general, "retractLenE0"), "Right Extruder Length");
+    EXPECT_TRUE(printer.rowOf("extruderTemp1")->mark->isValid());
+
+    // Back on the one-extruder machine the left rows go with their marks.
+    printer.applyMachine(vk240(), 0.4f);
+    EXPECT_TRUE(printer.rowOf("extruderTemp1")->label->isHidden());
+    EXPECT_FALSE(printer.rowOf("extruderTemp1")->mark->isValid());
+    EXPECT_EQ(labelOf(printer, "extruderTemp0"), "Extruder Temperature");
+}
+
+// Ranges come from the key table, bounded by the machine's maxima and the
+// nozzle; the per-layer lists take the same maxima.
+TEST_F(SliceCfgPageTest, RangesFollowTheMachineAndTheNozzle) {
+    SliceCfgPage printer(CfgPage::Printer, nullptr);
+    SliceCfgPage general(CfgPage::General, nullptr);
+    auto box = [](const SliceCfgPage& page, const char* key) {
+        return static_cast<QDoubleSpinBox*>(page.rowOf(key)->control);
+    };
+    auto listMax = [](const SliceCfgPage& page, const char* key) {
+        auto* list = static_cast<SliceRangeCfgWgt*>(page.rowOf(key)->control);
+        return static_cast<SliceCfgListWgt*>(list)->addDialog()->valueBox()->maximum();
+    };
+    const DatMachine two = everyFlag();
+    printer.applyMachine(two, 0.4f);
+    general.applyMachine(two, 0.6f);
+    EXPECT_EQ(box(printer, "extruderTemp0")->maximum(), 300);
+    EXPECT_EQ(box(printer, "extruderTemp1")->maximum(), 300);
+    EXPECT_EQ(listMax(printer, "layerExtruderTemps0"), 300);
+    EXPECT_EQ(listMax(printer, "layerExtruderTemps1"), 300);
+    EXPECT_EQ(listMax(printer, "layerPlatTemps"), 120);
+    EXPECT_EQ(listMax(printer, "layerChamberTemps"), 65);
+    EXPECT_EQ(box(printer, "chamberTemp")->maximum(), 65);
+    EXPECT_EQ(box(general, "baseSpeed")->maximum(), 250);
+    EXPECT_EQ(box(general, "overhangSpeedShell75")->maximum(), 250);
+    EXPECT_EQ(box(general, "travelSpeed")->maximum(), 400);
+    EXPECT_DOUBLE_EQ(box(general, "layerHeight")->maximum(), 0.6);
+    EXPECT_DOUBLE_EQ(box(general, "firstLayerHeight")->maximum(), 0.6);
+    general.applyMachine(two, 0.25f);
+    EXPECT_DOUBLE_EQ(box(general, "layerHeight")->maximum(), 0.4);
+
+    // A value above a new maximum is bounded by the box.
+    box(printer, "extruderTemp0")->setValue(295);
+    printer.applyMachine(vk240(), 0.4f);
+    EXPECT_EQ(box(printer, "extruderTemp0")->value(), 280);
+
+    // Each keyed row is a key of the table; decimals, step and unit are the row's.
+    for (const SliceCfgPage* page : {&printer, &general}) {
+        for (const SliceCfgRow& row : page->rows()) {
+            if (row.def->key) {
+                EXPECT_NE(row.key, nullptr) << row.def->key;
+            }
+        }
+    }
+    EXPECT_EQ(box(general, "retractLen0")->decimals(), 1);
+    EXPECT_DOUBLE_EQ(box(general, "retractLen0")->singleStep(), 0.1);
+    EXPECT_EQ(box(general, "accelerationTravel")->suffix(), "mm/s\u00b2");
+    EXPECT_EQ(box(printer, "chamberPreheatTime")->suffix(), "min");
+}
+
+TEST_F(SliceCfgPageTest, ControlModuleOffersWhatTheMachineHeats) {
+    SliceCfgPage printer(CfgPage::Printer, nullptr);
+    QComboBox* module = nullptr;
+    for (const SliceCfgRow& row : printer.rows()) {
+        if (row.def->label == TextId::SetControlModule) {
+            module = qobject_cast<QComboBox*>(row.control);
+            EXPECT_EQ(row.mark, nullptr);
+        }
+    }
+    ASSERT_NE(module, nullptr);
+    auto items = [module] {
+        QStringList texts;
+        for (int i = 0; i < module->count(); ++i) {
+            texts << module->itemText(i) + "=" + module->itemData(i).toString();
+        }
+        return texts.join(", ");
+    };
+    printer.applyMachine(vk240(), 0.4f);
+    EXPECT_EQ(items(), "Right Extruder=0, Platform=2");
+    printer.applyMachine(everyFlag(), 0.4f);
+    EXPECT_EQ(items(), "Right Extruder=0, Left Extruder=1, Platform=2, Chamber=3");
+}
+
+// Label, mark and control share a grid row in their columns; section titles
+// span the indent and label columns; tooltips sit on label and control.
+TEST_F(SliceCfgPageTest, GridsPlaceEveryRowInItsColumns) {
+    for (CfgPage which : {CfgPage::Printer, CfgPage::General}) {
+        SliceCfgPage page(which, nullptr);
+        page.setMarkSize(29);
+        QGridLayout* grid = page.grid();
+        int lastRow = -1;
+        for (const SliceCfgRow& row : page.rows()) {
+            int r = 0, c = 0, rs = 0, cs = 0;
+            QWidget* first = row.label ? static_cast<QWidget*>(row.label) : row.control;
+            grid->getItemPosition(grid->indexOf(first), &r, &c, &rs, &cs);
+            EXPECT_EQ(r, lastRow + 1);
+            lastRow = r;
+            if (row.def->ctrl == CfgCtrl::Title) {
+                EXPECT_EQ(c, 0);
+                EXPECT_EQ(cs, 2);
+                continue;
+            }
+            if (row.label) {
+                EXPECT_EQ(c, page.labelColumn());
+            }
+            int cr = 0, cc = 0;
+            grid->getItemPosition(grid->indexOf(row.control), &cr, &cc, &rs, &cs);
+            EXPECT_EQ(cr, r);
+            EXPECT_EQ(cc, page.controlColumn());
+            if (row.mark) {
+                int mr = 0, mc = 0;
+                grid->getItemPosition(grid->indexOf(row.mark), &mr, &mc, &rs, &cs);
+                EXPECT_EQ(mr, r);
+                EXPECT_EQ(mc, page.markColumn());
+                EXPECT_EQ(row.mark->control(), row.control);
+                EXPECT_EQ(row.mark->size(), QSize(29, 29));
+            }
+            if (row.def->hasTip) {
+                EXPECT_FALSE(row.control->toolTip().isEmpty());
+                EXPECT_EQ(row.label->toolTip(), row.control->toolTip());
+            }
+        }
+    }
+    SliceCfgPage general(CfgPage::General, nullptr);
+    const SliceCfgRow* variable = general.rowOf("layerLHeights");
+    EXPECT_EQ(variable->label->text(), "Variable Layer Height");
+    EXPECT_EQ(variable->label->minimumHeight(), 32);
+    EXPECT_EQ(variable->mark, nullptr);
+    EXPECT_TRUE(general.grid()->itemAt(general.grid()->indexOf(variable->label))->alignment() &
+                Qt::AlignTop);
+}
+
+TEST_F(SliceCfgPageTest, LabelsWrapPastTheirLimit) {
+    SliceCfgPage printer(CfgPage::Printer, nullptr);
+    SliceCfgPage general(CfgPage::General, nullptr);
+    printer.applyMachine(everyFlag(), 0.4f);
+    general.applyMachine(everyFlag(), 0.4f);
+    const int limits[3][2] = {{250, 200}, {300, 240}, {400, 320}}; // wide, narrow
+    int wrapped = 0;
+    int unwrapped = 0;
+    for (int size = 0; size < 3; ++size) {
+        for (const SliceCfgPage* page : {&printer, &general}) {
+            const_cast<SliceCfgPage*>(page)->updateLblsWordWarp(size);
+            for (const SliceCfgRow& row : page->rows()) {
+                if (!row.label) {
+                    continue;
+                }
+                SCOPED_TRACE(row.label->text().toStdString());
+                const bool wide = page == &printer || row.def->ctrl == CfgCtrl::Title;
+                const int limit = limits[size][wide ? 0 : 1];
+                const int width =
+                    QFontMetrics(row.label->font()).boundingRect(row.label->text()).width();
+                EXPECT_EQ(row.label->wordWrap(), width > limit);
+                EXPECT_EQ(row.label->minimumWidth(), width > limit ? limit : 0);
+                EXPECT_EQ(row.label->maximumWidth(), limit);
+                (width > limit ? wrapped : unwrapped)++;
+            }
+        }
+    }
+    EXPECT_GT(wrapped, 0);
+    EXPECT_GT(unwrapped, 0);
+}
+
+} // namespace
