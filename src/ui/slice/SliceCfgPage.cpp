@@ -79,6 +79,7 @@ QWidget* SliceCfgPage::makeControl(SliceCfgRow& row, QWidget* host) {
         box->setDecimals(def.decimals);
         box->setSingleStep(def.step);
         box->setSuffix(QString::fromUtf8(def.unit));
+        box->setEnabled(!def.display);
         row.control = box;
         setRange(row, nullptr, 0);
         return box;
@@ -153,11 +154,14 @@ void SliceCfgPage::setRange(const SliceCfgRow& row, const DatMachine* machine, f
     const SliceCfgRowDef& def = *row.def;
     if (auto* box = qobject_cast<QDoubleSpinBox*>(row.control)) {
         if (!row.key || !row.key->hasRange()) {
-            box->setRange(0, 10000);
+            box->setRange(double(def.low), double(def.high));
             return;
         }
         const float scale = row.key->kind == ProfileKind::Fraction ? 100.0f : 1.0f;
-        const float upper = boundUpper(row.key->bound, row.key->high, machine, nozzle);
+        const bool fixed = row.key->bound == ProfileBound::Fixed;
+        const float upper = !machine && !fixed
+                                ? def.highBeforeMachine / scale
+                                : boundUpper(row.key->bound, row.key->high, machine, nozzle);
         box->setRange(double(row.key->low * scale), double(upper * scale));
     } else if (def.ctrl == CfgCtrl::RangeList || def.ctrl == CfgCtrl::PointList) {
         auto* list = static_cast<SliceValueCfgWgt*>(row.control);
@@ -172,7 +176,7 @@ void SliceCfgPage::setRowValid(const SliceCfgRow& row, bool valid) {
             w->setVisible(valid);
         }
     }
-    if (row.control && !(row.def->need & showOnly)) {
+    if (row.control && !(row.def->need & showOnly) && !row.def->display) {
         row.control->setEnabled(valid);
     }
     if (row.mark) {
@@ -211,8 +215,12 @@ void SliceCfgPage::translate() {
     for (const SliceCfgRow& row : m_rows) {
         const SliceCfgRowDef& def = *row.def;
         if (row.label) {
-            const TextId text = def.hasLabelOne && !m_twoExtruders ? def.labelOne : def.label;
-            row.label->setText(TextMgr::get(text));
+            if (def.plainOne && !m_twoExtruders) {
+                row.label->setText(QString::fromUtf8(def.plainOne));
+            } else {
+                const bool one = def.hasLabelOne && !m_twoExtruders;
+                row.label->setText(TextMgr::get(one ? def.labelOne : def.label));
+            }
         }
         if (auto* choice = qobject_cast<QComboBox*>(row.control)) {
             for (int i = 0; i < choice->count(); ++i) {
@@ -221,6 +229,9 @@ void SliceCfgPage::translate() {
                     if ((def.boolItems ? QVariant(item.value != 0) : QVariant(item.value)) ==
                         data) {
                         choice->setItemText(i, TextMgr::get(item.text));
+                        if (item.hasTip) {
+                            choice->setItemData(i, TextMgr::getRichIf(item.tip), Qt::ToolTipRole);
+                        }
                     }
                 }
             }

@@ -1,6 +1,7 @@
 #include "src/ui/slice/SliceCfgRowDef.h"
 
 #include "src/back/DatMachine.h"
+#include "src/ui/slice/SliceCfgRowTables.h"
 
 #include <utility>
 
@@ -79,6 +80,17 @@ SliceCfgRowDef check(const char* key, TextId label) {
     return row;
 }
 
+SliceCfgRowDef display(TextId label, float low, float high, int decimals, const char* unit) {
+    SliceCfgRowDef row;
+    row.label = label;
+    row.display = true;
+    row.low = low;
+    row.high = high;
+    row.decimals = decimals;
+    row.unit = unit;
+    return row;
+}
+
 SliceCfgRowDef rangeList(const char* key, TextId header, double value, int decimals,
                          const char* unit, float low, float high, ProfileBound bound) {
     SliceCfgRowDef row;
@@ -96,3 +108,19 @@ SliceCfgRowDef rangeList(const char* key, TextId header, double value, int decim
 }
 
 } // namespace cfgrow
+
+const std::vector<SliceCfgRowDef>& sliceCfgRows(CfgPage page) {
+    static const std::vector<SliceCfgRowDef> tables[kCfgPageCount] = {
+        cfgtables::printer(),
+        cfgtables::general(),
+        cfgtables::shells(),
+        cfgtables::infill(),
+        {},
+        {},
+        {},
+        {},
+        {},
+        {},
+    };
+    return tables[int(page)];
+}

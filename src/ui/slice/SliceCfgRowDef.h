@@ -57,6 +57,8 @@ enum class CfgPlace : unsigned char {
 struct CfgItem {
     TextId text;
     int value;
+    TextId tip{}; // an item's own tooltip where `hasTip`
+    bool hasTip = false;
 };
 
 struct SliceCfgRowDef {
@@ -65,6 +67,7 @@ struct SliceCfgRowDef {
     TextId label{};
     TextId labelOne{}; // the wording on a machine with one extruder
     bool hasLabelOne = false;
+    const char* plainOne = nullptr; // an untranslated one-extruder wording
     TextId tip{};
     bool hasTip = false;
     bool tipOnControlOnly = false;
@@ -76,6 +79,12 @@ struct SliceCfgRowDef {
     CfgWrap wrap = CfgWrap::Narrow;
     CfgPlace place = CfgPlace::Plain;
     bool boolItems = false;
+    // The upper end of a machine-bounded range before a machine is applied.
+    float highBeforeMachine = 10000;
+    // A number shown without a key (always disabled): its own range.
+    bool display = false;
+    float low = 0;
+    float high = 10000;
     std::vector<CfgItem> items;
     // Lists: value header, the add dialog's value, decimals and unit, and the
     // value range (its upper end from the machine where `listBound` says).
@@ -88,6 +97,14 @@ struct SliceCfgRowDef {
     SliceCfgRowDef& one(TextId text) {
         labelOne = text;
         hasLabelOne = true;
+        return *this;
+    }
+    SliceCfgRowDef& beforeMachine(float high) {
+        highBeforeMachine = high;
+        return *this;
+    }
+    SliceCfgRowDef& oneText(const char* text) {
+        plainOne = text;
         return *this;
     }
     SliceCfgRowDef& tipOf(TextId text, bool controlOnly = false) {
@@ -123,6 +140,8 @@ SliceCfgRowDef yesNo(const char* key, TextId label);
 SliceCfgRowDef boolChoice(const char* key, TextId label, std::vector<CfgItem> items);
 SliceCfgRowDef intChoice(const char* key, TextId label, std::vector<CfgItem> items);
 SliceCfgRowDef check(const char* key, TextId label);
+// A number without key, always disabled, unmarked.
+SliceCfgRowDef display(TextId label, float low, float high, int decimals, const char* unit);
 // An unmarked range list in a row of its own.
 SliceCfgRowDef rangeList(const char* key, TextId header, double value, int decimals,
                          const char* unit, float low, float high,

@@ -1,17 +1,23 @@
-#include "src/ui/slice/SliceCfgRowDef.h"
+#include "src/ui/slice/SliceCfgRowTables.h"
 
 // The Printer and General pages. The Printer page's first rows (machine,
 // nozzle, materials and the profile choice) belong to the dialog frame.
 
+namespace cfgtables {
+
+const char* const kCelsius = "\u2103";
+const char* const kDegree = "\u00b0";
+
 namespace {
+
+const char* const kAcceleration = "mm/s\u00b2";
+
+} // namespace
 
 using namespace cfgrow;
 using T = TextId;
 
-const char* const kCelsius = "\u2103";
-const char* const kAcceleration = "mm/s\u00b2";
-
-std::vector<SliceCfgRowDef> printerRows() {
+std::vector<SliceCfgRowDef> printer() {
     std::vector<SliceCfgRowDef> rows = {
         number("extruderTemp0", T::SetRightExtruderTemperature, 1, 0, kCelsius)
             .one(T::SetExtruderTemperature)
@@ -50,7 +56,7 @@ std::vector<SliceCfgRowDef> printerRows() {
     return rows;
 }
 
-std::vector<SliceCfgRowDef> generalRows() {
+std::vector<SliceCfgRowDef> general() {
     auto overhang = [](const char* key, TextId label) { return number(key, label, 10, 0, "mm/s"); };
     auto acceleration = [](const char* key, TextId label) {
         return number(key, label, 100, 0, kAcceleration).needs(NeedAcceleration);
@@ -128,18 +134,4 @@ std::vector<SliceCfgRowDef> generalRows() {
     };
 }
 
-} // namespace
-
-const std::vector<SliceCfgRowDef>& sliceCfgRows(CfgPage page) {
-    static const std::vector<SliceCfgRowDef> printer = printerRows();
-    static const std::vector<SliceCfgRowDef> general = generalRows();
-    static const std::vector<SliceCfgRowDef> none;
-    switch (page) {
-    case CfgPage::Printer:
-        return printer;
-    case CfgPage::General:
-        return general;
-    default:
-        return none;
-    }
-}
+} // namespace cfgtables

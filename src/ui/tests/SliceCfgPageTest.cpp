@@ -298,4 +298,87 @@ TEST_F(SliceCfgPageTest, LabelsWrapPastTheirLimit) {
     EXPECT_GT(unwrapped, 0);
 }
 
+// Percent rows show the key's fraction range times 100; choices list their
+// items in screen order with their values; start-point rows keep the bare
+// "X" and "Y" on one extruder; a display row has no mark and stays disabled.
+TEST_F(SliceCfgPageTest, ShellsAndInfillRowsAsTheTablesSay) {
+    SliceCfgPage shells(CfgPage::Shells, nullptr);
+    SliceCfgPage infill(CfgPage::Infill, nullptr);
+    auto box = [](const SliceCfgPage& page, const char* key) {
+        return static_cast<QDoubleSpinBox*>(page.rowOf(key)->control);
+    };
+    EXPECT_EQ(box(shells, "shellOuterMaxSpeed")->minimum(), 10);
+    EXPECT_EQ(box(shells, "shellOuterMaxSpeed")->maximum(), 80) << "before any machine";
+    struct Range {
+        const SliceCfgPage* page;
+        const char* key;
+        double low;
+        double high;
+        const char* suffix;
+    };
+    shells.applyMachine(vk240(), 0.4f);
+    infill.applyMachine(vk240(), 0.4f);
+    const Range ranges[] = {
+        {&shells, "shellOuterMaxSpeed", 10, 200, "mm/s"},
+        {&shells, "shellVisibleInnerMaxSpeed", 10, 300, "mm/s"},
+        {&shells, "shellMaxOverlapRatio", 0, 50, "%"},
+        {&shells, "shellOuterSpeedRatio", 10, 100, "%"},
+        {&infill, "fillDensity", 0, 100, "%"},
+        {&infill, "fillSparseSpeedRatio", 50, 100, "%"},
+        {&infill, "fillOverlapShellRatio", 0, 70, "%"},
+        {&infill, "fillStartAngle", 0, 180, "\u00b0"},
+        {&infill, "fillMinCombineLayerArea", 0, 10000, "mm^2"},
+    };
+    for (const Range& r : ranges) {
+        SCOPED_TRACE(r.key);
+        EXPECT_DOUBLE_EQ(box(*r.page, r.key)->minimum(), r.low);
+        EXPECT_DOUBLE_EQ(box(*r.page, r.key)->maximum(), r.high);
+        EXPECT_EQ(box(*r.page, r.key)->suffix(), QString::fromUtf8(r.suffix));
+    }
+
+    auto items = [](const SliceCfgPage& page, const char* key) {
+        auto* choice = static_cast<QComboBox*>(page.rowOf(key)->control);
+        QStringList texts;
+        for (int i = 0; i < choice->count(); ++i) {
+            texts << choice->itemText(i) + "=" + choice->itemData(i).toString();
+        }
+        return texts.join(", ");
+    };
+    EXPECT_EQ(items(infill, "fillPattern"), "Line=0, Grid=4, Hexagon=1, Triangle=2, 3D Infill=3");
+    EXPECT_EQ(items(shells, "shellStartPosMode"),
+              "closest to specific location=1, inner recess point=2, use random start points=0");
+    EXPECT_EQ(items(infill, "vaseMode"), "Yes=true, No=false");
+    auto* mode = static_cast<QComboBox*>(shells.rowOf("shellStartPosMode")->control);
+    EXPECT_EQ(mode->itemData(2, Qt::ToolTipRole).toString(),
+              "Layer start points are randomly distributed all over the model.");
+
+    EXPECT_EQ(labelOf(shells, "shellStartPosClosestX0"), "X");
+    EXPECT_EQ(labelOf(shells, "shellStartPosClosestY0"), "Y");
+    shells.applyMachine(everyFlag(), 0.4f);
+    EXPECT_EQ(labelOf(shells, "shellStartPosClosestX0"), "Right Extruder X");
+
+    // "Shell Print Order" is a section title carrying its choice and mark.
+    const SliceCfgRow* order = shells.rowOf("shellPrintOrder");
+    int r = 0, c = 0, rs = 0, cs = 0;
+    shells.grid()->getItemPosition(shells.grid()->indexOf(order->label), &r, &c, &rs, &cs);
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(cs, 2);
+    ASSERT_NE(order->mark, nullptr);
+    int cr = 0, cc = 0;
+    shells.grid()->getItemPosition(shells.grid()->indexOf(order->control), &cr, &cc, &rs, &cs);
+    EXPECT_EQ(cr, r);
+    EXPECT_EQ(cc, 4);
+
+    for (const SliceCfgRow& row : shells.rows()) {
+        if (row.def->display) {
+            EXPECT_EQ(row.label->text(), "Shell Thickness");
+            EXPECT_EQ(row.mark, nullptr);
+            EXPECT_FALSE(row.control->isEnabled());
+        }
+    }
+    const SliceCfgRow* density = infill.rowOf("fillLayerDensitys");
+    EXPECT_EQ(density->label, nullptr);
+    EXPECT_EQ(density->mark, nullptr);
+}
+
 } // namespace

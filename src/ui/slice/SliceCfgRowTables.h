@@ -1,0 +1,17 @@
+#pragma once
+
+#include "src/ui/slice/SliceCfgRowDef.h"
+
+// The tables of the settings pages, one function a page, each building its
+// rows once for sliceCfgRows().
+namespace cfgtables {
+
+std::vector<SliceCfgRowDef> printer();
+std::vector<SliceCfgRowDef> general();
+std::vector<SliceCfgRowDef> shells();
+std::vector<SliceCfgRowDef> infill();
+
+extern const char* const kCelsius;
+extern const char* const kDegree;
+
+} // namespace cfgtables
