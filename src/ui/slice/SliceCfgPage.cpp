@@ -241,7 +241,10 @@ void SliceCfgPage::translate() {
                 ->setValueHeaderText(TextMgr::get(def.listHeader));
         }
         if (def.hasTip) {
-            const QString tip = TextMgr::get(def.tip);
+            QString tip = TextMgr::get(def.tip);
+            if (def.tipArg) {
+                tip = tip.arg(QString::fromUtf8(def.tipArg));
+            }
             if (row.control) {
                 row.control->setToolTip(tip);
             }

@@ -70,6 +70,7 @@ struct SliceCfgRowDef {
     const char* plainOne = nullptr; // an untranslated one-extruder wording
     TextId tip{};
     bool hasTip = false;
+    const char* tipArg = nullptr; // fills the tooltip's %1
     bool tipOnControlOnly = false;
     double step = 1;
     int decimals = 2;
@@ -111,6 +112,10 @@ struct SliceCfgRowDef {
         tip = text;
         hasTip = true;
         tipOnControlOnly = controlOnly;
+        return *this;
+    }
+    SliceCfgRowDef& tipWith(const char* arg) {
+        tipArg = arg;
         return *this;
     }
     SliceCfgRowDef& needs(unsigned flags) {

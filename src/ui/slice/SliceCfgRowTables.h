@@ -10,6 +10,9 @@ std::vector<SliceCfgRowDef> printer();
 std::vector<SliceCfgRowDef> general();
 std::vector<SliceCfgRowDef> shells();
 std::vector<SliceCfgRowDef> infill();
+std::vector<SliceCfgRowDef> supports();
+std::vector<SliceCfgRowDef> raft();
+std::vector<SliceCfgRowDef> additions();
 
 extern const char* const kCelsius;
 extern const char* const kDegree;

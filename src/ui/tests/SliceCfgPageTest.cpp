@@ -221,8 +221,9 @@ TEST_F(SliceCfgPageTest, ControlModuleOffersWhatTheMachineHeats) {
 // Label, mark and control share a grid row in their columns; section titles
 // span the indent and label columns; tooltips sit on label and control.
 TEST_F(SliceCfgPageTest, GridsPlaceEveryRowInItsColumns) {
-    for (CfgPage which : {CfgPage::Printer, CfgPage::General}) {
-        SliceCfgPage page(which, nullptr);
+    for (int which = 0; which < kCfgPageCount; ++which) {
+        SliceCfgPage page(CfgPage(which), nullptr);
+        SCOPED_TRACE(which);
         page.setMarkSize(29);
         QGridLayout* grid = page.grid();
         int lastRow = -1;
@@ -237,7 +238,10 @@ TEST_F(SliceCfgPageTest, GridsPlaceEveryRowInItsColumns) {
                 EXPECT_EQ(cs, 2);
                 continue;
             }
-            if (row.label) {
+            if (row.def->key) {
+                EXPECT_NE(row.key, nullptr) << row.def->key;
+            }
+            if (row.label && row.def->place != CfgPlace::TitleWithControl) {
                 EXPECT_EQ(c, page.labelColumn());
             }
             int cr = 0, cc = 0;
@@ -379,6 +383,59 @@ TEST_F(SliceCfgPageTest, ShellsAndInfillRowsAsTheTablesSay) {
     const SliceCfgRow* density = infill.rowOf("fillLayerDensitys");
     EXPECT_EQ(density->label, nullptr);
     EXPECT_EQ(density->mark, nullptr);
+}
+
+TEST_F(SliceCfgPageTest, SupportsRaftAndAdditionsRowsAsTheTablesSay) {
+    SliceCfgPage supports(CfgPage::Supports, nullptr);
+    SliceCfgPage raft(CfgPage::Raft, nullptr);
+    SliceCfgPage additions(CfgPage::Additions, nullptr);
+    auto box = [](const SliceCfgPage& page, const char* key) {
+        return static_cast<QDoubleSpinBox*>(page.rowOf(key)->control);
+    };
+    DatMachine slow = vk240();
+    slow.maxSpeed = 150;
+    supports.applyMachine(slow, 0.4f);
+    raft.applyMachine(vk240(), 0.6f);
+    additions.applyMachine(vk240(), 0.4f);
+    struct Range {
+        const SliceCfgPage* page;
+        const char* key;
+        double low;
+        double high;
+    };
+    const Range ranges[] = {
+        {&supports, "supportLineShellMaxSpeed", 5, 150},
+        {&supports, "supportLineThickness", 40, 125},
+        {&supports, "supportLinePathDensity", 5, 50},
+        {&supports, "supportTreeSpaceXy", 0.05, 0.5},
+        {&raft, "raftBottomHeight", 0.2, 0.6},
+        {&raft, "raftMiddleHeight", 0.1, 0.6},
+        {&raft, "raftTopHeight", 0.05, 0.6},
+        {&raft, "raftAboveExtrusionRatio", 10, 150},
+        {&additions, "brimMaxContactArea", 0, 600},
+    };
+    for (const Range& r : ranges) {
+        SCOPED_TRACE(r.key);
+        EXPECT_DOUBLE_EQ(box(*r.page, r.key)->minimum(), r.low);
+        EXPECT_DOUBLE_EQ(box(*r.page, r.key)->maximum(), r.high);
+    }
+    raft.applyMachine(vk240(), 0.25f);
+    EXPECT_DOUBLE_EQ(box(raft, "raftTopHeight")->maximum(), 0.4);
+    EXPECT_EQ(box(raft, "raftTopCnt")->toolTip().left(41),
+              "The layers of top raft, when build plate ");
+    EXPECT_TRUE(box(raft, "raftTopCnt")->toolTip().contains("higher than 110\u2103,"));
+    // The extruder choices need a second extruder.
+    EXPECT_TRUE(raft.rowOf("raftExtruderType")->label->isHidden());
+    EXPECT_TRUE(additions.rowOf("brimExtruderType")->control->isHidden());
+
+    const SliceCfgRow& type = supports.rows().front();
+    auto* choice = qobject_cast<QComboBox*>(type.control);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(type.def->key, nullptr);
+    EXPECT_EQ(type.mark, nullptr);
+    EXPECT_EQ(type.label->text(), "Supports Type");
+    EXPECT_EQ(choice->itemText(0) + "=" + choice->itemData(0).toString(), "Linear=1");
+    EXPECT_EQ(choice->itemText(1) + "=" + choice->itemData(1).toString(), "Treelike=0");
 }
 
 } // namespace
