@@ -22,6 +22,7 @@ namespace {
 constexpr int kIndentWidth = 60;
 constexpr int kGapWidth = 14;
 constexpr int kListLabelHeight = 32;
+constexpr int kSpacerHeight = 8;
 
 // The upper end of a bound for a machine and nozzle; `fallback` before any
 // machine is applied.
@@ -58,7 +59,7 @@ void SliceCfgPage::build(QWidget* host) {
         SliceCfgRow row;
         row.def = &def;
         row.key = def.key ? findSliceProfileKey(QString::fromLatin1(def.key)) : nullptr;
-        if (def.place != CfgPlace::ListOwnRow) {
+        if (def.place != CfgPlace::ListOwnRow && def.ctrl != CfgCtrl::Spacer) {
             row.label = new QLabel;
         }
         row.control = makeControl(row, host);
@@ -105,6 +106,11 @@ QWidget* SliceCfgPage::makeControl(SliceCfgRow& row, QWidget* host) {
     }
     case CfgCtrl::LayerList:
         return new SliceRawPointCfgWgt(host);
+    case CfgCtrl::Spacer: {
+        auto* spacer = new QWidget;
+        spacer->setFixedHeight(kSpacerHeight);
+        return spacer;
+    }
     }
     return nullptr;
 }
@@ -134,7 +140,9 @@ void SliceCfgPage::layoutRows() {
         if (row.mark) {
             m_grid->addWidget(row.mark, r, markColumn());
         }
-        if (row.control) {
+        if (def.ctrl == CfgCtrl::Spacer) {
+            m_grid->addWidget(row.control, r, 0);
+        } else if (row.control) {
             m_grid->addWidget(row.control, r, controlColumn());
         }
         ++r;
@@ -169,6 +177,33 @@ void SliceCfgPage::setRange(const SliceCfgRow& row, const DatMachine* machine, f
     }
 }
 
+void SliceCfgPage::showMachineValue(const SliceCfgRow& row, const DatMachine& machine) {
+    auto* box = qobject_cast<QDoubleSpinBox*>(row.control);
+    float value = 0;
+    switch (row.def->shows) {
+    case CfgShows::Nothing:
+        return;
+    case CfgShows::MarginX0:
+        value = machine.seqMarginX[0];
+        break;
+    case CfgShows::MarginY0:
+        value = machine.seqMarginY[0];
+        break;
+    case CfgShows::MarginX1:
+        value = machine.seqMarginX[1];
+        break;
+    case CfgShows::MarginY1:
+        value = machine.seqMarginY[1];
+        break;
+    case CfgShows::Gantry:
+        value = machine.gantryHeight;
+        break;
+    }
+    if (box) {
+        box->setValue(double(value));
+    }
+}
+
 void SliceCfgPage::setRowValid(const SliceCfgRow& row, bool valid) {
     const unsigned showOnly = NeedPause | NeedSequential;
     for (QWidget* w : {static_cast<QWidget*>(row.label), row.control}) {
@@ -186,10 +221,11 @@ void SliceCfgPage::setRowValid(const SliceCfgRow& row, bool valid) {
 }
 
 void SliceCfgPage::applyMachine(const DatMachine& machine, float nozzle) {
-    m_twoExtruders = machine.dualExtruder;
+    m_flags = cfgMachineFlags(machine);
     for (const SliceCfgRow& row : m_rows) {
         setRange(row, &machine, nozzle);
         setRowValid(row, cfgMachineMeets(machine, row.def->need));
+        showMachineValue(row, machine);
     }
     // The per-layer temperature lists offer what the machine heats.
     for (const SliceCfgRow& row : m_rows) {
@@ -215,10 +251,13 @@ void SliceCfgPage::translate() {
     for (const SliceCfgRow& row : m_rows) {
         const SliceCfgRowDef& def = *row.def;
         if (row.label) {
-            if (def.plainOne && !m_twoExtruders) {
+            // Before any machine the pages read as for a machine with
+            // everything: the machine update words them at once.
+            const bool oneWording = (m_flags & def.labelFlag) != def.labelFlag;
+            if (def.plainOne && oneWording) {
                 row.label->setText(QString::fromUtf8(def.plainOne));
             } else {
-                const bool one = def.hasLabelOne && !m_twoExtruders;
+                const bool one = def.hasLabelOne && oneWording;
                 row.label->setText(TextMgr::get(one ? def.labelOne : def.label));
             }
         }

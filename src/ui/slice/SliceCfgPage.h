@@ -59,10 +59,11 @@ private:
     QWidget* makeControl(SliceCfgRow& row, QWidget* host);
     void layoutRows();
     void setRange(const SliceCfgRow& row, const DatMachine* machine, float nozzle);
+    void showMachineValue(const SliceCfgRow& row, const DatMachine& machine);
 
     CfgPage m_page;
     bool m_printer;
-    bool m_twoExtruders = false;
+    unsigned m_flags = ~0u; // of the machine applied last; all before any
     QGridLayout* m_grid = nullptr;
     std::vector<SliceCfgRow> m_rows;
 };

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-bool cfgMachineMeets(const DatMachine& m, unsigned need) {
+unsigned cfgMachineFlags(const DatMachine& m) {
     const std::pair<unsigned, bool> flags[] = {
         {NeedTwoExtruders, m.dualExtruder},
         {NeedPlatform, m.heatedPlatform},
@@ -22,12 +22,17 @@ bool cfgMachineMeets(const DatMachine& m, unsigned need) {
         {NeedPause, m.layerPause},
         {NeedSequential, m.seqPrint},
     };
+    unsigned has = NeedNothing;
     for (const auto& f : flags) {
-        if ((need & f.first) && !f.second) {
-            return false;
+        if (f.second) {
+            has |= f.first;
         }
     }
-    return true;
+    return has;
+}
+
+bool cfgMachineMeets(const DatMachine& m, unsigned need) {
+    return (cfgMachineFlags(m) & need) == need;
 }
 
 namespace cfgrow {
@@ -111,16 +116,9 @@ SliceCfgRowDef rangeList(const char* key, TextId header, double value, int decim
 
 const std::vector<SliceCfgRowDef>& sliceCfgRows(CfgPage page) {
     static const std::vector<SliceCfgRowDef> tables[kCfgPageCount] = {
-        cfgtables::printer(),
-        cfgtables::general(),
-        cfgtables::shells(),
-        cfgtables::infill(),
-        cfgtables::supports(),
-        cfgtables::raft(),
-        cfgtables::additions(),
-        {},
-        {},
-        {},
+        cfgtables::printer(),  cfgtables::general(), cfgtables::shells(),    cfgtables::infill(),
+        cfgtables::supports(), cfgtables::raft(),    cfgtables::additions(), cfgtables::cooling(),
+        cfgtables::advanced(), cfgtables::others(),
     };
     return tables[int(page)];
 }

@@ -20,7 +20,11 @@ enum class CfgCtrl : unsigned char {
     RangeList, // SliceRangeCfgWgt
     PointList, // SlicePointCfgWgt
     LayerList, // SliceRawPointCfgWgt
+    Spacer,    // an empty widget of 8 px in the indent column
 };
+
+// What a display row shows of the machine record.
+enum class CfgShows : unsigned char { Nothing, MarginX0, MarginY0, MarginX1, MarginY1, Gantry };
 
 // The machine record's flags a row needs, all of them, to be in force.
 enum CfgNeed : unsigned {
@@ -41,6 +45,8 @@ enum CfgNeed : unsigned {
     NeedSequential = 1u << 13, // shown or hidden only, never disabled
 };
 
+// The CfgNeed flags a machine record has.
+unsigned cfgMachineFlags(const DatMachine& machine);
 // Whether `machine` has every flag of `need`.
 bool cfgMachineMeets(const DatMachine& machine, unsigned need);
 
@@ -67,7 +73,8 @@ struct SliceCfgRowDef {
     TextId label{};
     TextId labelOne{}; // the wording on a machine with one extruder
     bool hasLabelOne = false;
-    const char* plainOne = nullptr; // an untranslated one-extruder wording
+    unsigned labelFlag = NeedTwoExtruders; // without it the one-extruder wording
+    const char* plainOne = nullptr;        // an untranslated one-extruder wording
     TextId tip{};
     bool hasTip = false;
     const char* tipArg = nullptr; // fills the tooltip's %1
@@ -86,6 +93,7 @@ struct SliceCfgRowDef {
     bool display = false;
     float low = 0;
     float high = 10000;
+    CfgShows shows = CfgShows::Nothing;
     std::vector<CfgItem> items;
     // Lists: value header, the add dialog's value, decimals and unit, and the
     // value range (its upper end from the machine where `listBound` says).
@@ -124,6 +132,19 @@ struct SliceCfgRowDef {
     }
     SliceCfgRowDef& wraps(CfgWrap w) {
         wrap = w;
+        return *this;
+    }
+    SliceCfgRowDef& oneWithout(TextId text, unsigned flag) {
+        one(text);
+        labelFlag = flag;
+        return *this;
+    }
+    SliceCfgRowDef& withMark() {
+        marked = true;
+        return *this;
+    }
+    SliceCfgRowDef& showing(CfgShows what) {
+        shows = what;
         return *this;
     }
     SliceCfgRowDef& unmarked() {

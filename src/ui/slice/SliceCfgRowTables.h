@@ -13,6 +13,9 @@ std::vector<SliceCfgRowDef> infill();
 std::vector<SliceCfgRowDef> supports();
 std::vector<SliceCfgRowDef> raft();
 std::vector<SliceCfgRowDef> additions();
+std::vector<SliceCfgRowDef> cooling();
+std::vector<SliceCfgRowDef> advanced();
+std::vector<SliceCfgRowDef> others();
 
 extern const char* const kCelsius;
 extern const char* const kDegree;

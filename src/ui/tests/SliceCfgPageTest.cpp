@@ -9,6 +9,7 @@
 #include "src/ui/slice/SliceRangeCfgWgt.h"
 #include "support/UiTestApp.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -64,12 +67,16 @@ DatMachine everyFlag() {
 }
 
 // The rows shown, by key or, for section titles, by their text.
+std::string nameOf(const SliceCfgRow& row) {
+    return row.def->key ? row.def->key : row.label ? row.label->text().toStdString() : "spacer";
+}
+
 std::set<std::string> shownRows(const SliceCfgPage& page) {
     std::set<std::string> shown;
     for (const SliceCfgRow& row : page.rows()) {
         QWidget* w = row.label ? static_cast<QWidget*>(row.label) : row.control;
         if (!w->isHidden()) {
-            shown.insert(row.def->key ? row.def->key : row.label->text().toStdString());
+            shown.insert(nameOf(row));
         }
     }
     return shown;
@@ -78,7 +85,7 @@ std::set<std::string> shownRows(const SliceCfgPage& page) {
 std::set<std::string> allRows(const SliceCfgPage& page) {
     std::set<std::string> all;
     for (const SliceCfgRow& row : page.rows()) {
-        all.insert(row.def->key ? row.def->key : row.label->text().toStdString());
+        all.insert(nameOf(row));
     }
     return all;
 }
@@ -247,6 +254,11 @@ TEST_F(SliceCfgPageTest, GridsPlaceEveryRowInItsColumns) {
             int cr = 0, cc = 0;
             grid->getItemPosition(grid->indexOf(row.control), &cr, &cc, &rs, &cs);
             EXPECT_EQ(cr, r);
+            if (row.def->ctrl == CfgCtrl::Spacer) {
+                EXPECT_EQ(cc, 0);
+                EXPECT_EQ(row.control->height(), 8);
+                continue;
+            }
             EXPECT_EQ(cc, page.controlColumn());
             if (row.mark) {
                 int mr = 0, mc = 0;
@@ -258,7 +270,8 @@ TEST_F(SliceCfgPageTest, GridsPlaceEveryRowInItsColumns) {
             }
             if (row.def->hasTip) {
                 EXPECT_FALSE(row.control->toolTip().isEmpty());
-                EXPECT_EQ(row.label->toolTip(), row.control->toolTip());
+                EXPECT_EQ(row.label->toolTip(),
+                          row.def->tipOnControlOnly ? QString() : row.control->toolTip());
             }
         }
     }
@@ -271,23 +284,37 @@ TEST_F(SliceCfgPageTest, GridsPlaceEveryRowInItsColumns) {
                 Qt::AlignTop);
 }
 
+// Section titles and the Printer page's labels wrap past the wide limit,
+// other row labels past the narrow one; the linear advance and flow rate
+// labels never wrap.
 TEST_F(SliceCfgPageTest, LabelsWrapPastTheirLimit) {
-    SliceCfgPage printer(CfgPage::Printer, nullptr);
-    SliceCfgPage general(CfgPage::General, nullptr);
-    printer.applyMachine(everyFlag(), 0.4f);
-    general.applyMachine(everyFlag(), 0.4f);
+    std::vector<std::unique_ptr<SliceCfgPage>> pages;
+    for (int p = 0; p < kCfgPageCount; ++p) {
+        pages.push_back(std::make_unique<SliceCfgPage>(CfgPage(p), nullptr));
+        pages.back()->applyMachine(everyFlag(), 0.4f);
+    }
+    const QStringList never = {"Linear Advance", "Maximum Flow Rate", "Right Extruder K Factor",
+                               "Left Extruder K Factor"};
     const int limits[3][2] = {{250, 200}, {300, 240}, {400, 320}}; // wide, narrow
     int wrapped = 0;
     int unwrapped = 0;
     for (int size = 0; size < 3; ++size) {
-        for (const SliceCfgPage* page : {&printer, &general}) {
-            const_cast<SliceCfgPage*>(page)->updateLblsWordWarp(size);
+        for (const auto& page : pages) {
+            page->updateLblsWordWarp(size);
             for (const SliceCfgRow& row : page->rows()) {
                 if (!row.label) {
                     continue;
                 }
                 SCOPED_TRACE(row.label->text().toStdString());
-                const bool wide = page == &printer || row.def->ctrl == CfgCtrl::Title;
+                if (never.contains(row.label->text())) {
+                    EXPECT_FALSE(row.label->wordWrap());
+                    EXPECT_EQ(row.label->minimumWidth(), 0);
+                    EXPECT_EQ(row.label->maximumWidth(), QWIDGETSIZE_MAX);
+                    continue;
+                }
+                const bool title =
+                    row.def->ctrl == CfgCtrl::Title || row.def->place == CfgPlace::TitleWithControl;
+                const bool wide = page->page() == CfgPage::Printer || title;
                 const int limit = limits[size][wide ? 0 : 1];
                 const int width =
                     QFontMetrics(row.label->font()).boundingRect(row.label->text()).width();
@@ -436,6 +463,163 @@ TEST_F(SliceCfgPageTest, SupportsRaftAndAdditionsRowsAsTheTablesSay) {
     EXPECT_EQ(type.label->text(), "Supports Type");
     EXPECT_EQ(choice->itemText(0) + "=" + choice->itemData(0).toString(), "Linear=1");
     EXPECT_EQ(choice->itemText(1) + "=" + choice->itemData(1).toString(), "Treelike=0");
+}
+
+// All ten pages on one machine and the other: on the VK240 exactly the rows
+// whose machine condition it meets show; with every flag all of them.
+TEST_F(SliceCfgPageTest, EveryPageFollowsTheMachine) {
+    std::vector<std::unique_ptr<SliceCfgPage>> pages;
+    for (int p = 0; p < kCfgPageCount; ++p) {
+        pages.push_back(std::make_unique<SliceCfgPage>(CfgPage(p), nullptr));
+        pages.back()->applyMachine(vk240(), 0.4f);
+    }
+    const std::set<std::string> hiddenOnVk240 = {"extruderTemp1",
+                                                 "chamberTemp",
+                                                 "chamberPreheatTime",
+                                                 "retractLen1",
+                                                 "retractInSpeed1",
+                                                 "retractOutSpeed1",
+                                                 "retractOverExtrudeLen1",
+                                                 "retractCrossOutlineOnly",
+                                                 "Retraction While Switch Extruder",
+                                                 "retractLenE0",
+                                                 "retractLenE1",
+                                                 "retractInSpeedE0",
+                                                 "retractInSpeedE1",
+                                                 "retractOutSpeedE0",
+                                                 "retractOutSpeedE1",
+                                                 "retractOverExtrudeLenE0",
+                                                 "retractOverExtrudeLenE1",
+                                                 "shellStartPosClosestX1",
+                                                 "shellStartPosClosestY1",
+                                                 "raftExtruderType",
+                                                 "brimExtruderType",
+                                                 "fanMode1",
+                                                 "fanSpeed1",
+                                                 "fanLayerSpeedsEnable1",
+                                                 "fanLayerSpeeds1",
+                                                 "extraFanMode",
+                                                 "extraFanSpeed",
+                                                 "Cool Down Inactive Extruder",
+                                                 "idleExtruderTempEnable",
+                                                 "idleExtruderTempCoolingTemp0",
+                                                 "idleExtruderTempCoolingTemp1",
+                                                 "idleExtruderTempHeatAheadOfTime",
+                                                 "linearAdvanceK1",
+                                                 "Sequential Printing",
+                                                 "sequentialPrinting",
+                                                 "Nozzle Margin X",
+                                                 "Nozzle Margin Y",
+                                                 "Left Nozzle Margin X",
+                                                 "Left Nozzle Margin Y",
+                                                 "Gantry Height"};
+    std::set<std::string> hidden;
+    for (const auto& page : pages) {
+        const std::set<std::string> shown = shownRows(*page);
+        for (const std::string& row : allRows(*page)) {
+            if (!shown.count(row)) {
+                hidden.insert(row);
+            }
+        }
+    }
+    EXPECT_EQ(hidden, hiddenOnVk240);
+    const SliceCfgPage& cooling = *pages[int(CfgPage::Cooling)];
+    const SliceCfgPage& advanced = *pages[int(CfgPage::Advanced)];
+    const SliceCfgPage& others = *pages[int(CfgPage::Others)];
+    EXPECT_EQ(labelOf(cooling, "fanMode0"), "Cooling Fan Control");
+    EXPECT_EQ(labelOf(cooling, "fanLayerSpeedsEnable0"), "Cooling Fan Control List");
+    EXPECT_EQ(labelOf(advanced, "linearAdvanceK0"), "K Factor");
+    EXPECT_FALSE(advanced.rowOf("linearAdvanceK1")->mark->isValid());
+    // Pause and sequential rows are only hidden, never disabled.
+    EXPECT_TRUE(others.rowOf("sequentialPrinting")->control->isEnabled());
+
+    DatMachine two = everyFlag();
+    two.seqMarginX[0] = 31.5f;
+    two.seqMarginY[0] = 42;
+    two.seqMarginX[1] = 33;
+    two.seqMarginY[1] = 44.25f;
+    two.gantryHeight = 25;
+    for (const auto& page : pages) {
+        page->applyMachine(two, 0.4f);
+        EXPECT_EQ(shownRows(*page), allRows(*page));
+    }
+    EXPECT_EQ(labelOf(cooling, "fanMode0"), "Right Cooling Fan Control");
+    EXPECT_EQ(labelOf(advanced, "linearAdvanceK0"), "Right Extruder K Factor");
+    auto box = [](const SliceCfgPage& page, const char* key) {
+        return static_cast<QDoubleSpinBox*>(page.rowOf(key)->control);
+    };
+    EXPECT_EQ(box(cooling, "idleExtruderTempCoolingTemp0")->maximum(), 300);
+    EXPECT_EQ(box(cooling, "idleExtruderTempCoolingTemp1")->maximum(), 300);
+    std::vector<std::pair<std::string, double>> clearances;
+    for (const SliceCfgRow& row : others.rows()) {
+        if (row.def->shows != CfgShows::Nothing) {
+            clearances.emplace_back(row.label->text().toStdString(),
+                                    static_cast<QDoubleSpinBox*>(row.control)->value());
+            EXPECT_FALSE(row.control->isEnabled());
+            EXPECT_EQ(row.mark, nullptr);
+        }
+    }
+    const std::vector<std::pair<std::string, double>> expected = {{"Right Nozzle Margin X", 31.5},
+                                                                  {"Right Nozzle Margin Y", 42},
+                                                                  {"Left Nozzle Margin X", 33},
+                                                                  {"Left Nozzle Margin Y", 44.25},
+                                                                  {"Gantry Height", 25}};
+    EXPECT_EQ(clearances, expected);
+
+    // Back on the VK240 the left and chamber rows hide with their marks invalid.
+    for (const auto& page : pages) {
+        page->applyMachine(vk240(), 0.4f);
+    }
+    EXPECT_TRUE(cooling.rowOf("fanMode1")->label->isHidden());
+    EXPECT_FALSE(cooling.rowOf("fanMode1")->mark->isValid());
+    EXPECT_FALSE(pages[0]->rowOf("chamberTemp")->mark->isValid());
+}
+
+// The marks stand beside 187 controls of the kinds the profile keys ask for,
+// and every key but the five voltages has exactly one row.
+TEST_F(SliceCfgPageTest, MarksAndKeysCoverTheProfile) {
+    std::vector<std::unique_ptr<SliceCfgPage>> pages;
+    std::map<std::string, int> marks;
+    std::map<std::string, int> rowsOfKey;
+    for (int p = 0; p < kCfgPageCount; ++p) {
+        pages.push_back(std::make_unique<SliceCfgPage>(CfgPage(p), nullptr));
+        for (const SliceCfgRow& row : pages.back()->rows()) {
+            if (row.def->key) {
+                ++rowsOfKey[row.def->key];
+            }
+            if (!row.mark) {
+                continue;
+            }
+            ++marks["all"];
+            QWidget* c = row.control;
+            if (qobject_cast<QDoubleSpinBox*>(c)) {
+                ++marks["number"];
+                if (row.key->kind == ProfileKind::Fraction) {
+                    ++marks["percent"];
+                    EXPECT_EQ(static_cast<QDoubleSpinBox*>(c)->suffix(), "%");
+                }
+            } else if (qobject_cast<QCheckBox*>(c)) {
+                ++marks["check"];
+            } else if (auto* choice = qobject_cast<QComboBox*>(c)) {
+                const bool isBool = choice->itemData(0).type() == QVariant::Bool;
+                ++marks[isBool ? "bool choice" : "int choice"];
+            } else if (qobject_cast<SliceRangeCfgWgt*>(c)) {
+                ++marks["range list"];
+            }
+        }
+    }
+    const std::map<std::string, int> expectedMarks = {
+        {"all", 187},        {"number", 148},    {"percent", 25},  {"check", 5},
+        {"bool choice", 21}, {"int choice", 11}, {"range list", 2}};
+    EXPECT_EQ(marks, expectedMarks);
+    const std::set<std::string> voltages = {"voltageX", "voltageY", "voltageZ", "voltageE0",
+                                            "voltageE1"};
+    for (const SliceProfileKey& key : sliceProfileKeys()) {
+        const int rows = rowsOfKey.count(key.key) ? rowsOfKey[key.key] : 0;
+        EXPECT_EQ(rows, voltages.count(key.key) ? 0 : 1) << key.key;
+        rowsOfKey.erase(key.key);
+    }
+    EXPECT_TRUE(rowsOfKey.empty()) << "a row names a key the table lacks";
 }
 
 } // namespace
