@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -294,7 +295,16 @@ void SliceCfgPage::translate() {
     }
 }
 
+void SliceCfgPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        translate();
+        updateLblsWordWarp(m_fontSize);
+    }
+    QWidget::changeEvent(event);
+}
+
 void SliceCfgPage::updateLblsWordWarp(int fontSize) {
+    m_fontSize = fontSize;
     for (const SliceCfgRow& row : m_rows) {
         if (!row.label) {
             continue;

@@ -54,6 +54,10 @@ public:
     // The marks' fixed size and their column's minimum width.
     void setMarkSize(int size);
 
+protected:
+    // A language change sets every text again and wraps the labels anew.
+    void changeEvent(QEvent* event) override;
+
 private:
     void build(QWidget* host);
     QWidget* makeControl(SliceCfgRow& row, QWidget* host);
@@ -63,6 +67,7 @@ private:
 
     CfgPage m_page;
     bool m_printer;
+    int m_fontSize = 0;     // of the last wrapping
     unsigned m_flags = ~0u; // of the machine applied last; all before any
     QGridLayout* m_grid = nullptr;
     std::vector<SliceCfgRow> m_rows;

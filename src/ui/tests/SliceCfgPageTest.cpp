@@ -7,6 +7,7 @@
 #include "src/ui/slice/AddSliceCfgDlg.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"
 #include "src/ui/slice/SliceRangeCfgWgt.h"
+#include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -620,6 +622,28 @@ TEST_F(SliceCfgPageTest, MarksAndKeysCoverTheProfile) {
         rowsOfKey.erase(key.key);
     }
     EXPECT_TRUE(rowsOfKey.empty()) << "a row names a key the table lacks";
+}
+
+// A language change reaches labels and tooltips at once, and the lists' add
+// dialogs; the right extruder's wording survives it.
+TEST_F(SliceCfgPageTest, TextsFollowTheLanguage) {
+    SliceCfgPage cooling(CfgPage::Cooling, nullptr);
+    SliceCfgPage infill(CfgPage::Infill, nullptr);
+    cooling.applyMachine(everyFlag(), 0.4f);
+    infill.applyMachine(vk240(), 0.4f);
+    const QString patternTip = infill.rowOf("fillPattern")->control->toolTip();
+    auto* list = static_cast<SliceCfgListWgt*>(cooling.rowOf("fanLayerSpeeds0")->control);
+    switchTestLanguage("fr_FR");
+    EXPECT_EQ(labelOf(cooling, "idleExtruderTempEnable"), "Activer");
+    EXPECT_NE(infill.rowOf("fillPattern")->control->toolTip(), patternTip);
+    EXPECT_EQ(infill.rowOf("fillPattern")->label->toolTip(),
+              infill.rowOf("fillPattern")->control->toolTip());
+    EXPECT_EQ(list->addDialog()->okButton()->text(), "Valider");
+    EXPECT_EQ(labelOf(cooling, "fanMode0"), "Right Cooling Fan Control");
+    switchTestLanguage("en_US");
+    EXPECT_EQ(labelOf(cooling, "idleExtruderTempEnable"), "Enable");
+    EXPECT_EQ(infill.rowOf("fillPattern")->control->toolTip(), patternTip);
+    EXPECT_EQ(list->addDialog()->okButton()->text(), "OK");
 }
 
 } // namespace
