@@ -5,6 +5,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/Application.h"
 #include "src/ui/slice/AddSliceCfgDlg.h"
+#include "src/ui/slice/SliceCfgPages.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"
 #include "src/ui/slice/SliceRangeCfgWgt.h"
 #include "support/TestLanguage.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -644,6 +646,58 @@ TEST_F(SliceCfgPageTest, TextsFollowTheLanguage) {
     EXPECT_EQ(labelOf(cooling, "idleExtruderTempEnable"), "Enable");
     EXPECT_EQ(infill.rowOf("fillPattern")->control->toolTip(), patternTip);
     EXPECT_EQ(list->addDialog()->okButton()->text(), "OK");
+}
+
+// The map of marks walks the pages in order, each left/right pair side by
+// side, and sizes every mark with the font.
+TEST_F(SliceCfgPageTest, TheMarkMapKeepsItsOrder) {
+    SliceCfgPages pages(nullptr);
+    const auto& marks = pages.resetBtns();
+    ASSERT_EQ(marks.size(), 187u);
+    std::vector<std::string> keys;
+    std::set<const QWidget*> controls;
+    for (const auto& entry : marks) {
+        EXPECT_EQ(entry.second->control(), entry.first);
+        EXPECT_EQ(pages.resetBtnOf(entry.first), entry.second);
+        controls.insert(entry.first);
+        for (int p = 0; p < kCfgPageCount; ++p) {
+            for (const SliceCfgRow& row : pages.page(CfgPage(p))->rows()) {
+                if (row.control == entry.first) {
+                    keys.push_back(row.def->key);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(controls.size(), 187u);
+    ASSERT_EQ(keys.size(), 187u);
+    auto at = [&keys](const char* key) {
+        return std::find(keys.begin(), keys.end(), key) - keys.begin();
+    };
+    EXPECT_EQ(keys.front(), "extruderTemp0");
+    EXPECT_EQ(keys.back(), "sequentialPrinting");
+    const std::pair<const char*, const char*> pairs[] = {
+        {"retractLen0", "retractLen1"},
+        {"retractLen1", "retractInSpeed0"},
+        {"shellStartPosClosestX0", "shellStartPosClosestX1"},
+        {"shellStartPosClosestX1", "shellStartPosClosestY0"},
+        {"fanMode0", "fanMode1"},
+        {"fanLayerSpeeds0", "fanLayerSpeeds1"},
+        {"accelerationTravel", "retractLen0"},
+        {"layerTempsEnable", "layerLHeightsEnable"},
+    };
+    for (const auto& p : pairs) {
+        EXPECT_EQ(at(p.second), at(p.first) + 1) << p.first << " then " << p.second;
+    }
+    EXPECT_EQ(pages.resetBtnOf(pages.page(CfgPage::Others)->rowOf("layerPauses")->control),
+              nullptr);
+
+    UiStateMgr::instance()->setFontSize(FontLarge, nullptr);
+    pages.onFontSizeChanged(FontLarge);
+    for (const auto& entry : marks) {
+        EXPECT_EQ(entry.second->size(), QSize(38, 38));
+    }
+    EXPECT_EQ(pages.page(CfgPage::Printer)->grid()->columnMinimumWidth(2), 38);
+    EXPECT_EQ(pages.page(CfgPage::Cooling)->grid()->columnMinimumWidth(3), 38);
 }
 
 } // namespace
