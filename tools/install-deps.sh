@@ -17,11 +17,13 @@ packages=(
   # OpenGL and the GLU tessellator
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   # libraries
-  libboost-dev libboost-regex-dev libpolyclipping-dev lib3mf-dev libusb-1.0-0-dev
+  libboost-dev libboost-regex-dev libpolyclipping-dev lib3mf-dev libusb-1.0-0-dev zlib1g-dev
   # Qt 5 (widgets, OpenGL, network), its translation tools and the chart widget
   qtbase5-dev libqt5opengl5-dev qttools5-dev qttools5-dev-tools libqwt-qt5-dev
   # STEP import through OpenCASCADE
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-modeling-data-dev libocct-foundation-dev
+  # the flasher of serial controller boards
+  avrdude
   # the slicing engine behind the slicer program, and the mesh tool the benchmarks compare with
   cura-engine admesh
 )
