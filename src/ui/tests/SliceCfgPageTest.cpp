@@ -71,6 +71,51 @@ DatMachine everyFlag() {
 }
 
 // The rows shown, by key or, for section titles, by their text.
+// The rows of all pages whose machine condition the VK240 does not meet.
+const std::set<std::string>& hiddenOnVk240() {
+    static const std::set<std::string> rows = {"extruderTemp1",
+                                               "chamberTemp",
+                                               "chamberPreheatTime",
+                                               "retractLen1",
+                                               "retractInSpeed1",
+                                               "retractOutSpeed1",
+                                               "retractOverExtrudeLen1",
+                                               "retractCrossOutlineOnly",
+                                               "Retraction While Switch Extruder",
+                                               "retractLenE0",
+                                               "retractLenE1",
+                                               "retractInSpeedE0",
+                                               "retractInSpeedE1",
+                                               "retractOutSpeedE0",
+                                               "retractOutSpeedE1",
+                                               "retractOverExtrudeLenE0",
+                                               "retractOverExtrudeLenE1",
+                                               "shellStartPosClosestX1",
+                                               "shellStartPosClosestY1",
+                                               "raftExtruderType",
+                                               "brimExtruderType",
+                                               "fanMode1",
+                                               "fanSpeed1",
+                                               "fanLayerSpeedsEnable1",
+                                               "fanLayerSpeeds1",
+                                               "extraFanMode",
+                                               "extraFanSpeed",
+                                               "Cool Down Inactive Extruder",
+                                               "idleExtruderTempEnable",
+                                               "idleExtruderTempCoolingTemp0",
+                                               "idleExtruderTempCoolingTemp1",
+                                               "idleExtruderTempHeatAheadOfTime",
+                                               "linearAdvanceK1",
+                                               "Sequential Printing",
+                                               "sequentialPrinting",
+                                               "Nozzle Margin X",
+                                               "Nozzle Margin Y",
+                                               "Left Nozzle Margin X",
+                                               "Left Nozzle Margin Y",
+                                               "Gantry Height"};
+    return rows;
+}
+
 std::string nameOf(const SliceCfgRow& row) {
     return row.def->key ? row.def->key : row.label ? row.label->text().toStdString() : "spacer";
 }
@@ -104,27 +149,10 @@ TEST_F(SliceCfgPageTest, RowsFollowTheMachineFlags) {
     printer.applyMachine(vk240(), 0.4f);
     general.applyMachine(vk240(), 0.4f);
 
-    const std::set<std::string> hiddenOnVk240 = {"extruderTemp1",
-                                                 "chamberTemp",
-                                                 "chamberPreheatTime",
-                                                 "retractLen1",
-                                                 "retractInSpeed1",
-                                                 "retractOutSpeed1",
-                                                 "retractOverExtrudeLen1",
-                                                 "retractCrossOutlineOnly",
-                                                 "Retraction While Switch Extruder",
-                                                 "retractLenE0",
-                                                 "retractLenE1",
-                                                 "retractInSpeedE0",
-                                                 "retractInSpeedE1",
-                                                 "retractOutSpeedE0",
-                                                 "retractOutSpeedE1",
-                                                 "retractOverExtrudeLenE0",
-                                                 "retractOverExtrudeLenE1"};
     for (const SliceCfgPage* page : {&printer, &general}) {
         const std::set<std::string> shown = shownRows(*page);
         for (const std::string& row : allRows(*page)) {
-            EXPECT_EQ(shown.count(row), hiddenOnVk240.count(row) ? 0u : 1u) << row;
+            EXPECT_EQ(shown.count(row), hiddenOnVk240().count(row) ? 0u : 1u) << row;
         }
         for (const SliceCfgRow& row : page->rows()) {
             if (row.mark) {
@@ -477,46 +505,6 @@ TEST_F(SliceCfgPageTest, EveryPageFollowsTheMachine) {
         pages.push_back(std::make_unique<SliceCfgPage>(CfgPage(p), nullptr));
         pages.back()->applyMachine(vk240(), 0.4f);
     }
-    const std::set<std::string> hiddenOnVk240 = {"extruderTemp1",
-                                                 "chamberTemp",
-                                                 "chamberPreheatTime",
-                                                 "retractLen1",
-                                                 "retractInSpeed1",
-                                                 "retractOutSpeed1",
-                                                 "retractOverExtrudeLen1",
-                                                 "retractCrossOutlineOnly",
-                                                 "Retraction While Switch Extruder",
-                                                 "retractLenE0",
-                                                 "retractLenE1",
-                                                 "retractInSpeedE0",
-                                                 "retractInSpeedE1",
-                                                 "retractOutSpeedE0",
-                                                 "retractOutSpeedE1",
-                                                 "retractOverExtrudeLenE0",
-                                                 "retractOverExtrudeLenE1",
-                                                 "shellStartPosClosestX1",
-                                                 "shellStartPosClosestY1",
-                                                 "raftExtruderType",
-                                                 "brimExtruderType",
-                                                 "fanMode1",
-                                                 "fanSpeed1",
-                                                 "fanLayerSpeedsEnable1",
-                                                 "fanLayerSpeeds1",
-                                                 "extraFanMode",
-                                                 "extraFanSpeed",
-                                                 "Cool Down Inactive Extruder",
-                                                 "idleExtruderTempEnable",
-                                                 "idleExtruderTempCoolingTemp0",
-                                                 "idleExtruderTempCoolingTemp1",
-                                                 "idleExtruderTempHeatAheadOfTime",
-                                                 "linearAdvanceK1",
-                                                 "Sequential Printing",
-                                                 "sequentialPrinting",
-                                                 "Nozzle Margin X",
-                                                 "Nozzle Margin Y",
-                                                 "Left Nozzle Margin X",
-                                                 "Left Nozzle Margin Y",
-                                                 "Gantry Height"};
     std::set<std::string> hidden;
     for (const auto& page : pages) {
         const std::set<std::string> shown = shownRows(*page);
@@ -526,7 +514,7 @@ TEST_F(SliceCfgPageTest, EveryPageFollowsTheMachine) {
             }
         }
     }
-    EXPECT_EQ(hidden, hiddenOnVk240);
+    EXPECT_EQ(hidden, hiddenOnVk240());
     const SliceCfgPage& cooling = *pages[int(CfgPage::Cooling)];
     const SliceCfgPage& advanced = *pages[int(CfgPage::Advanced)];
     const SliceCfgPage& others = *pages[int(CfgPage::Others)];
