@@ -4,8 +4,10 @@ boxes, radio buttons, spin-box buttons, the slider handle) as PNG files, and
 in the sub-folder overlay/ those of the panels over the 3-D view (slice
 button, view and rotate buttons, the G-code panels' check boxes and spin-box
 arrows), in gcodepanels/ the strips of the G-code info and text panels, and
-in menu/ the menu entries' icons and the window's logo, and in sidemenu/ the
-side menu's buttons, the model list's buttons and the G-code text toggle.
+in menu/ the menu entries' icons and the window's logo, in sidemenu/ the
+side menu's buttons, the model list's buttons and the G-code text toggle, and
+in slice/ the slicing dialogs' buttons (per-layer list add and delete, reset
+mark, edit).
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -499,6 +501,35 @@ def gcode_text_toggle():
                 + [(shape, hexcol(glyph)) for shape in page])
 
 
+def slice_dialog_buttons():
+    # 32 x 32, stretched over their buttons. The list buttons are a rounded
+    # square with a plus or a minus; the reset mark a turning arrow; the
+    # profile editor a pencil.
+    s = 32
+    box = rrect(2, 2, 30, 30, 5)
+    inner = rrect(3.6, 3.6, 28.4, 28.4, 3.6)
+    plus = [polyline([(16, 9), (16, 23)], 2.6), polyline([(9, 16), (23, 16)], 2.6)]
+    minus = [polyline([(9, 16), (23, 16)], 2.6)]
+    looks = {"": (GREY_BORDER, WHITE, GLYPH), "Hover": (HOVER, WHITE, HOVER),
+             "Press": (ACCENT, hexcol(ACCENT), "#ffffff"),
+             "Disable": (DISABLED, hexcol("#fafafa"), DISABLED)}
+    for name, glyph in (("slice-add", plus), ("slice-del", minus)):
+        for state, (border, fill, ink) in looks.items():
+            if state == "Disable" and name == "slice-add":
+                continue
+            yield name + state, render(s, s, [(box, hexcol(border)), (inner, fill)]
+                                       + [(g, hexcol(ink)) for g in glyph])
+    turn = [arc(16, 16, 9.5, 2.6, 120, 420), polygon([(5, 8), (13.5, 9.5), (6.5, 15.5)])]
+    for state, colour in (("", ACCENT), ("Hover", HOVER), ("Press", PRESS)):
+        yield "slice-reset" + state, render(s, s, [(g, hexcol(colour)) for g in turn])
+    pencil = [polygon([(21, 6), (26, 11), (12.5, 24.5), (7.5, 19.5)]),
+              polygon([(7, 20.5), (11.5, 25), (5.5, 26.5)])]
+    line = polyline([(6, 28.5), (26, 28.5)], 1.4)
+    for state, colour in (("", GLYPH), ("Hover", HOVER), ("Press", ACCENT), ("Disable", DISABLED)):
+        yield "slice-edit" + state, render(s, s, [(g, hexcol(colour)) for g in pencil]
+                                          + [(line, hexcol(colour))])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
@@ -506,7 +537,8 @@ def main():
                                              gcode_controls, bar_buttons, cut_buttons),
               os.path.join(out, "gcodepanels"): (gcode_panel_buttons,),
               os.path.join(out, "menu"): (menu_icons,),
-              os.path.join(out, "sidemenu"): (side_menu_icons, model_list_icons, gcode_text_toggle)}
+              os.path.join(out, "sidemenu"): (side_menu_icons, model_list_icons, gcode_text_toggle),
+              os.path.join(out, "slice"): (slice_dialog_buttons,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:
