@@ -25,6 +25,8 @@ set(QX_THREADED_TESTS
   com_SimFaultTest
   # The printer connections' command queue, fed and drained by two threads.
   qxprinter_ComCmdQueTest
+  # The device utilities' listings, asked for from three threads at once.
+  qxprinter_ComUtilsTest
   # The back end's wait events.
   qxback_WaitEventTest
   qxback_DblEventTest

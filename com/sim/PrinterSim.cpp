@@ -398,7 +398,7 @@ void PrinterSim::discovery_loop(int s, int wake, unsigned short tcp_port) {
             if (kind == DiscoveryReply::NoNul)
                 reply.replace(0, 132, std::string(132, 'N'));
             const bool occupied = m_faults.occupied || m_controller != nullptr;
-            const unsigned short values[4] = {tcp_port, 0, product_id,
+            const unsigned short values[4] = {tcp_port, 0, m_state.model_code,
                                               static_cast<unsigned short>(occupied ? 1 : 0)};
             for (int i = 0; i < 4; ++i) {
                 reply[132 + 2 * i] = static_cast<char>(values[i] >> 8);

@@ -103,7 +103,8 @@ public:
     std::vector<std::string> refusals() const;
     std::vector<DiscoveryRequest> discovery_requests() const;
 
-    // Product id of the simulated model in discovery replies.
+    // Product id of the simulated model, its model code in discovery replies
+    // unless the state names another.
     static constexpr unsigned short product_id = 0xBD;
 
 private:

@@ -41,6 +41,8 @@ struct PrinterState {
     // protocol version announced to network clients; below "2.0" uploads from them
     // travel in checked packets
     std::string version = "2.0";
+    // model code of discovery replies (the USB product id of the model)
+    unsigned short model_code = com::vk240::product_id;
 
     // motion: X of each carriage, Y, Z, A (extruder), B
     float x1 = 0, x2 = 0, y = 0, z = 0, a = 0, b = 0;

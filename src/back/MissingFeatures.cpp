@@ -34,8 +34,6 @@ const Row kRows[] = {
     // The supports and wiping-tower panels.
     {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
-    // The simple slicing dialog, the one a slice request opens.
-    {MissingFeature::SimpleSlicing, "The slicing dialog is not available in this build."},
     // The expert slicing dialog.
     {MissingFeature::ExpertSlicing, "Expert slicing is not available in this build."},
     // Pictures through the open dialog, and the model gallery.

@@ -63,6 +63,11 @@ void ComConnection::setUsbApi(com::UsbApi* api) {
     g_usbApi = api;
 }
 
+com::UsbApi* ComConnection::usbApi() {
+    std::lock_guard<std::mutex> lock(g_settingsMutex);
+    return g_usbApi;
+}
+
 void ComConnection::connect() {
     start();
 }
@@ -173,11 +178,7 @@ bool ComConnection::initConection(bool& occupied) {
     occupied = false;
     const QByteArray logFolder = PathMgr::instance()->appTempDir.toUtf8();
     const ComConnectionTiming t = timing();
-    com::UsbApi* usbApi = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(g_settingsMutex);
-        usbApi = g_usbApi;
-    }
+    com::UsbApi* usbApi = ComConnection::usbApi();
     com::ComFact fact = usbApi ? com::ComFact(*usbApi) : com::ComFact();
     {
         std::lock_guard<std::mutex> lock(m_comMutex);

@@ -70,6 +70,9 @@ public:
     // The USB backend of the transports made from now on; null means libusb.
     // Tests put a simulated bus here.
     static void setUsbApi(com::UsbApi* api);
+    // The backend set there, or null; the device utilities list and open
+    // printers through the same one.
+    static com::UsbApi* usbApi();
 
 signals:
     void connectFinished(bool succeed, bool occupied);

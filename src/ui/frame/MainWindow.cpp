@@ -19,6 +19,7 @@
 #include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MenuRules.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/GraphicsView.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     onProjStateUpdated();
     onUiModeChanged(UiStateMgr::instance()->uiMode());
     onMachineIdChanged(UiStateMgr::instance()->machineId());
+    createSliceDlgs();
 }
 
 MainWindow::~MainWindow() {
@@ -733,7 +735,18 @@ void MainWindow::onExecSlice() {
         MsgBox::tellBusy(this);
         return;
     }
-    MsgBox::tellMissing(this, MissingFeature::SimpleSlicing);
+    // The simple dialog also for a configuration that asks for expert mode:
+    // the expert dialog is not in this build, and a slice request must never
+    // end in no dialog at all.
+    m_sliceDlgSimple->exec();
+}
+
+void MainWindow::createSliceDlgs() {
+    m_sliceDlgSimple = new SliceDlgSimple(this);
+    // Without the expert dialog the switch says so; the user's choices stay
+    // in the open simple dialog.
+    connect(m_sliceDlgSimple, &SliceDlgSimple::setExpertMode, this,
+            [this] { MsgBox::tellMissing(m_sliceDlgSimple, MissingFeature::ExpertSlicing); });
 }
 
 void MainWindow::onEditPrimeTower() {

@@ -7,6 +7,7 @@ class QAction;
 class QActionGroup;
 class QGraphicsView;
 class QMenu;
+class SliceDlgSimple;
 class TaskBase;
 struct TaskError;
 enum class MissingFeature;
@@ -32,6 +33,7 @@ public:
 
     QGraphicsView* view() const { return m_view; }
     QWidget* overlay() const { return m_overlay; }
+    SliceDlgSimple* sliceDlgSimple() const { return m_sliceDlgSimple; }
     // The menus, for tests and the window's requests.
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* editMenu() const { return m_editMenu; }
@@ -74,6 +76,7 @@ private slots:
 
 private:
     static QGraphicsView* createView();
+    void createSliceDlgs();
     void createMenus();
     void setupMenuBar();
     void setupFileMenu();
@@ -96,6 +99,7 @@ private:
     MainWndAid* m_aid = nullptr;
     QGraphicsView* m_view = nullptr;
     QWidget* m_overlay = nullptr;
+    SliceDlgSimple* m_sliceDlgSimple = nullptr;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;

@@ -10,6 +10,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/tests/support/SceneRender.h"
 #include "src/ui/frame/Application.h"
+#include "src/ui/slice/SliceDlgSimple.h"
 #include "support/CubeStl.h"
 #include "support/UiTestApp.h"
 
@@ -25,8 +26,10 @@
 #include <QGraphicsView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -212,12 +215,41 @@ TEST(MainWindow, TheMinimumSizeFollowsTheFontSize) {
     }
 }
 
-TEST(MainWindow, ASliceRequestTellsWhatThisBuildLacksOrThatATaskRuns) {
-    window();
-    Box idle = nextBox([] { emit MainWndAid::instance()->execSlice(); });
-    EXPECT_TRUE(idle.seen);
-    EXPECT_EQ(idle.title, "Information");
-    EXPECT_EQ(idle.text, MissingFeatures::sentence(MissingFeature::SimpleSlicing));
+TEST(MainWindow, ASliceRequestOpensTheSliceDialogOrTellsThatATaskRuns) {
+    MainWindow* w = window();
+    SliceDlgSimple* dlg = w->sliceDlgSimple();
+    ASSERT_NE(dlg, nullptr);
+    // A configuration a build with the expert dialog wrote still gets a dialog.
+    ConfigMgr::instance()->expertSliceMode = true;
+    QWidget* opened = nullptr;
+    Box expert;
+    bool stillOpen = false;
+    int tabAfter = -1;
+    answerNextModal([&](QWidget* modal) {
+        opened = modal;
+        dlg->qualityTab()->setCurrentIndex(1);
+        answerNextModal(
+            [&](QWidget* box) {
+                expert.seen = true;
+                expert.title = box->windowTitle();
+                expert.text = static_cast<QMessageBox*>(box)->text();
+                static_cast<QDialog*>(box)->done(0);
+            },
+            nullptr, 5000, "QMessageBox");
+        dlg->modeBtn()->click();
+        stillOpen = dlg->isVisible();
+        tabAfter = dlg->qualityTab()->currentIndex();
+        dlg->reject();
+    });
+    emit MainWndAid::instance()->execSlice();
+    ConfigMgr::instance()->expertSliceMode = false;
+    EXPECT_EQ(opened, dlg);
+    EXPECT_EQ(dlg->modeBtn()->text(), "Expert Mode >");
+    EXPECT_TRUE(expert.seen);
+    EXPECT_EQ(expert.title, "Information");
+    EXPECT_EQ(expert.text, MissingFeatures::sentence(MissingFeature::ExpertSlicing));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(tabAfter, 1);
 
     static GateTask gate;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&gate));

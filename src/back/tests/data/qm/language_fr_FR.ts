@@ -72,4 +72,11 @@ slightly more time than line infill, but with more cohesiveness between layers.<
         <translation>Bois</translation>
     </message>
 </context>
+<context>
+    <name>quality</name>
+    <message>
+        <source>Standard</source>
+        <translation>Normale</translation>
+    </message>
+</context>
 </TS>
