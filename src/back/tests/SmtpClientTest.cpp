@@ -3,6 +3,7 @@
 
 #include "src/back/SmtpClient.h"
 
+#include "support/MailServer.h"
 #include "support/QtApp.h"
 
 #include <QCoreApplication>
@@ -28,8 +29,11 @@
 
 namespace {
 
-const char kUser[] = "feedback@quovin3d.example";
-const char kPassword[] = "test-secret";
+using qxtest::kMailPassword;
+using qxtest::kMailUser;
+using qxtest::MailServer;
+const char* const kUser = kMailUser;
+const char* const kPassword = kMailPassword;
 
 // What a client reported, waited for up to `ms`.
 struct Outcome {
@@ -70,66 +74,6 @@ void spin(int ms) {
     while (clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
-
-// A port nothing listens on right now.
-int freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-QString debianPython() {
-    return QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
-                                                 : QStringLiteral("python3");
-}
-
-// aiosmtpd on 127.0.0.1, keeping what it accepts in a folder.
-class MailServer {
-public:
-    explicit MailServer(const QStringList& extra = {}) {
-        m_port = freePort();
-        m_process.setProgram(debianPython());
-        m_process.setArguments(QStringList{QStringLiteral(QX_SMTP_SERVER_SCRIPT),
-                                           QString::number(m_port), m_folder.path(), kUser,
-                                           kPassword} +
-                               extra);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        m_ready = m_process.waitForStarted(10000);
-        QElapsedTimer clock;
-        clock.start();
-        while (m_ready && !m_process.readAllStandardOutput().contains("READY")) {
-            if (clock.elapsed() > 20000 || m_process.state() != QProcess::Running) {
-                m_ready = false;
-                break;
-            }
-            m_process.waitForReadyRead(200);
-        }
-    }
-    ~MailServer() {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-    bool ready() const { return m_ready; }
-    int port() const { return m_port; }
-    QString file(const QString& name) const { return m_folder.filePath(name); }
-    int messages() const {
-        return QDir(m_folder.path()).entryList({"message-*.json"}, QDir::Files).size();
-    }
-    QJsonObject summary(int n) const {
-        QFile f(file(QStringLiteral("message-%1.json").arg(n)));
-        f.open(QIODevice::ReadOnly);
-        return QJsonDocument::fromJson(f.readAll()).object();
-    }
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_process;
-    int m_port = 0;
-    bool m_ready = false;
-};
 
 QString md5Of(const QByteArray& bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
