@@ -44,8 +44,6 @@ const Row kRows[] = {
     // Connecting to a printer and starting a print from the window.
     {MissingFeature::Connect, "Connecting to a printer is not available in this build."},
     {MissingFeature::Print, "Printing is not available in this build."},
-    // Feedback by mail.
-    {MissingFeature::Feedback, "Sending feedback is not available in this build."},
 };
 
 const Row* find(MissingFeature feature) {

@@ -12,6 +12,7 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/dialogs/FeedbackDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
@@ -50,6 +51,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     m_overlay = new OverlayMenu;
 
     createMenus();
+    // One feedback form for the whole run: it keeps what the user entered.
+    m_feedbackDlg = new FeedbackDlg(this);
     initialize();
     translate();
     connectEvent();
@@ -168,6 +171,7 @@ void MainWindow::createMenus() {
     m_machineInfoAct = make();
 
     m_contactUsAct = make();
+    m_feedbackAct = make();
     m_aboutAct = make();
     m_aboutAct->setMenuRole(QAction::NoRole);
 }
@@ -339,8 +343,10 @@ void MainWindow::setupToolsMenu() {
 void MainWindow::setupHelpMenu() {
     menuBar()->addMenu(m_helpMenu);
     m_helpMenu->addAction(m_contactUsAct);
+    m_helpMenu->addAction(m_feedbackAct);
     m_helpMenu->addAction(m_aboutAct);
     connect(m_contactUsAct, &QAction::triggered, this, &MainWindow::onContactUs);
+    connect(m_feedbackAct, &QAction::triggered, this, [this] { m_feedbackDlg->exec(); });
     tellWhenTriggered(m_aboutAct, MissingFeature::About);
 }
 
@@ -413,6 +419,7 @@ void MainWindow::translate() {
     set(m_machineInfoAct, TextId::TitleMachineInformation);
 
     set(m_contactUsAct, TextId::MenuContactUs);
+    set(m_feedbackAct, TextId::TitleFeedback);
     set(m_aboutAct, TextId::TitleAbout);
     // The support page serves no Chinese readers.
     m_contactUsAct->setVisible(ConfigMgr::instance()->language != QLatin1String("zh_CN"));

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class FeedbackDlg;
 class MainWndAid;
 class OverlayMenu;
 class QAction;
@@ -156,6 +157,8 @@ private:
     QAction* m_showSliceOutlineAct = nullptr;
     QAction* m_overhangAct = nullptr;
     QAction* m_contactUsAct = nullptr;
+    QAction* m_feedbackAct = nullptr;
+    FeedbackDlg* m_feedbackDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;
