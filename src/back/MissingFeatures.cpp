@@ -41,6 +41,8 @@ const Row kRows[] = {
     {MissingFeature::ResetMotherboard, "Resetting the motherboard is not available in this build."},
     {MissingFeature::OnBoardPreferences, "On-board preferences are not available in this build."},
     {MissingFeature::MachineInformation, "Machine information is not available in this build."},
+    // The printer detail dialog of the multi-printer window's rows.
+    {MissingFeature::MachineDetails, "The printer detail dialog is not available in this build."},
     // Connecting to a printer and starting a print from the window.
     {MissingFeature::Connect, "Connecting to a printer is not available in this build."},
     {MissingFeature::Print, "Printing is not available in this build."},

@@ -36,6 +36,7 @@ enum class MissingFeature {
     ResetMotherboard,
     OnBoardPreferences,
     MachineInformation,
+    MachineDetails,
     Connect,
     Print,
     Feedback,
