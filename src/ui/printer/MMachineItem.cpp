@@ -412,6 +412,10 @@ void MMachineItem::onCtrlPrint() {
         } else if (state == ComStateSending) {
             if (MsgBox::question(this, title, TextMgr::get(TextId::MsgPrintingFileSendingAbort)) ==
                 QMessageBox::Yes) {
+                // An upload of a multi-printer send runs under the batch's
+                // own cancel request, which only the batch can raise; any
+                // other upload stops on the connection's.
+                MultiSendMgr::instance()->abortMultiSend(m_connId);
                 com->abortStartPrint(m_connId);
                 setMacEnabled(false);
                 m_uploadAborted = true;
