@@ -1,6 +1,10 @@
 // Shell split, face adjacency and lay-flat search on generated meshes of realistic
-// size. Run on an optimised build: build/<dir>-rel/bench/MeshSplitBench
+// size, and the edit manager's split into models. Run on an optimised build:
+// build/<dir>-rel/bench/MeshSplitBench
 
+#include "graph/src/EditManagerImpl.h"
+#include "graph/src/MeshModel.h"
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLevel.h"
 #include "qxmesh/src/MeshSplit.h"
@@ -86,6 +90,50 @@ void BM_LevelPlaneMillionFaces(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelPlaneMillionFaces)->Unit(benchmark::kMillisecond);
+
+// A thousand separate spheres of about a thousand faces each, in one mesh.
+std::shared_ptr<Mesh> thousandSpheres() {
+    const auto sphere = Simple3DObject::makeSphere(2.0f, 25, 21);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.reserve(sphere->vertices.size() * 1000);
+    mesh->indices.reserve(sphere->indices.size() * 1000);
+    for (int i = 0; i < 1000; ++i) {
+        const Vector3 offset(float(i % 40) * 5.0f, float(i / 40) * 5.0f, 0.0f);
+        const uint32_t base = uint32_t(mesh->vertices.size());
+        for (const Vector3& v : sphere->vertices) {
+            mesh->vertices.push_back(v + offset);
+        }
+        for (uint32_t index : sphere->indices) {
+            mesh->indices.push_back(base + index);
+        }
+    }
+    mesh->generateNormal();
+    mesh->updateBoundingBox();
+    return mesh;
+}
+
+// The split as the task thread runs it: adjacency, shells and one model per
+// shell. There is no GL context here, so the models' display lists are not
+// built; their failure notes are kept off the output.
+void BM_SplitModelsThousandShells(benchmark::State& state) {
+    const auto source = std::make_shared<graph::MeshModel>(thousandSpheres());
+    source->setName("spheres.stl");
+    graph::EditManagerImpl edit;
+    setLogSink([](const char*, void*) {}, nullptr);
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<graph::Model>> results;
+        std::vector<std::shared_ptr<graph::Model>> sources{source};
+        edit.splitModels(results, sources, nullptr, nullptr);
+        benchmark::DoNotOptimize(results.data());
+        if (results.size() != 1000) {
+            state.SkipWithError("not a thousand shells");
+            break;
+        }
+    }
+    setLogSink(nullptr, nullptr);
+    state.counters["faces"] = double(source->mesh()->faceCount());
+}
+BENCHMARK(BM_SplitModelsThousandShells)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,9 @@ set(QX_THREADED_TESTS
   graph_RenderMeshTest
   graph_GcodeRendererTest
   graph_GcodeModelTest
+  # The cut and the split on the task thread, their results entered on the GUI thread.
+  graph_EditManagerCutTest
+  graph_EditManagerGroupTest
   # The G-code reader and estimate, which share their work out over cores.
   gcode_GcodeParserTest
   gcode_GcodeConsumeTest

@@ -17,7 +17,7 @@ packages=(
   # OpenGL and the GLU tessellator
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   # libraries
-  libboost-dev libboost-regex-dev libpolyclipping-dev lib3mf-dev libusb-1.0-0-dev
+  libboost-dev libboost-regex-dev libpolyclipping-dev lib3mf-dev libusb-1.0-0-dev zlib1g-dev
   # Qt 5 (widgets, OpenGL, network), its translation tools and the chart widget
   qtbase5-dev libqt5opengl5-dev qttools5-dev qttools5-dev-tools libqwt-qt5-dev
   # STEP import through OpenCASCADE

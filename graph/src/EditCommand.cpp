@@ -2,6 +2,8 @@
 
 #include "qxmesh/src/Log.h"
 
+#include "graph/src/BindModel.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelLayout.h"
 #include "graph/src/PublicFunc.h"
@@ -563,6 +565,173 @@ void ModelLayoutCommand::cancel() {
     applyAll(
         count, [&](size_t i) { m_models[i]->translate(-m_offsets[i], true); },
         [&](size_t i) { m_models[i]->translate(m_offsets[i], true); });
+}
+
+// --- Lay flat and level ---------------------------------------------------------
+
+bool faceDownRotation(const qxmesh::Vector3& normal, qxmesh::Vector3& axis, float& angle) {
+    qxmesh::Vector3 n = normal;
+    if (!std::isfinite(n.x) || !std::isfinite(n.y) || !std::isfinite(n.z) || n.normalise() < kEps) {
+        return false;
+    }
+    // Rounding can leave -n.z a hair beyond 1, whose acos is NaN and would
+    // wreck the model's matrix.
+    angle = std::acos(std::clamp(-n.z, -1.0f, 1.0f));
+    axis = qxmesh::Vector3(-n.y, n.x, 0.0f);
+    if (axis.normalise() <= kEps) {
+        axis = qxmesh::Vector3::unitX;
+    }
+    return true;
+}
+
+namespace {
+
+// The translation that puts the lowest point of the box on the plate.
+qxmesh::Vector3 dropOntoPlate(const qxmesh::AABB& box) {
+    return isValidBox(box) ? qxmesh::Vector3(0.0f, 0.0f, -box.min.z) : qxmesh::Vector3::zero;
+}
+
+} // namespace
+
+ModelOrientationCommand::ModelOrientationCommand(std::shared_ptr<Model> model,
+                                                 const qxmesh::Vector3& axis, float angle,
+                                                 const qxmesh::Vector3& pickPoint)
+    : m_model(std::move(model)), m_axis(axis), m_angle(angle), m_pickPoint(pickPoint) {
+    if (m_model) {
+        m_center = m_model->aabb().getCenter();
+    }
+}
+
+void ModelOrientationCommand::start() {
+    assert(m_model && "m_model");
+    m_model->rotate(m_axis, m_angle, m_center);
+    // The whole model rests on the plate, not just the clicked point: a face
+    // inside a recess or an inner corner would otherwise leave the rest of the
+    // model below the plate.
+    m_dropOffset = dropOntoPlate(m_model->allAABB());
+    m_model->translate(m_dropOffset, true);
+}
+
+void ModelOrientationCommand::cancel() {
+    assert(m_model && "m_model");
+    Singleton<Scene>::instance()->showPickedFacet(false);
+    m_model->translate(-m_dropOffset, true);
+    m_model->rotate(m_axis, -m_angle, m_center);
+}
+
+LevelModelCommand::LevelModelCommand(const std::shared_ptr<MeshModel>& model,
+                                     const qxmesh::Vector3& axis, float angle)
+    : m_model(model), m_axis(axis), m_angle(angle) {
+    assert(model && "model");
+    m_center = model->allAABB().getCenter();
+}
+
+void LevelModelCommand::start() {
+    if (!m_model) {
+        return;
+    }
+    m_model->rotate(m_axis, m_angle, m_center);
+    m_dropOffset = dropOntoPlate(m_model->allAABB());
+    m_model->translate(m_dropOffset, true);
+}
+
+void LevelModelCommand::cancel() {
+    if (!m_model) {
+        return;
+    }
+    m_model->translate(-m_dropOffset, true);
+    m_model->rotate(m_axis, -m_angle, m_center);
+}
+
+// --- Groups -------------------------------------------------------------------
+
+BindModelCommand::BindModelCommand(const std::shared_ptr<BindModel>& group, const Models& models)
+    : m_models(models), m_group(group), m_groupExtruder(ET_LEFT) {
+    m_memberExtruders.reserve(models.size());
+    for (const auto& model : models) {
+        m_memberExtruders.push_back(model->extruder());
+        if (model->extruder() != ET_LEFT) {
+            m_groupExtruder = ET_RIGHT;
+        }
+    }
+}
+
+void BindModelCommand::start() {
+    Singleton<Scene>::instance()->bindModel(m_group, m_models);
+    m_group->setInitExtruder(m_groupExtruder);
+    m_group->setExtruder(m_groupExtruder);
+}
+
+void BindModelCommand::cancel() {
+    Singleton<Scene>::instance()->unbindModel(m_group, m_models);
+    for (size_t i = 0; i < m_models.size(); ++i) {
+        m_models[i]->setExtruder(m_memberExtruders[i]);
+    }
+}
+
+UnbindModelCommand::UnbindModelCommand(const std::vector<std::shared_ptr<BindModel>>& groups)
+    : m_groups(groups) {
+    m_memberLists.reserve(groups.size());
+    for (const auto& group : groups) {
+        m_memberLists.push_back(group->models());
+    }
+}
+
+void UnbindModelCommand::start() {
+    Scene* scene = Singleton<Scene>::instance();
+    for (size_t i = 0; i < m_groups.size(); ++i) {
+        scene->unbindModel(m_groups[i], m_memberLists[i]);
+    }
+}
+
+void UnbindModelCommand::cancel() {
+    Scene* scene = Singleton<Scene>::instance();
+    for (size_t i = 0; i < m_groups.size(); ++i) {
+        scene->bindModel(m_groups[i], m_memberLists[i]);
+    }
+}
+
+// --- Unify and rename -----------------------------------------------------------
+
+UnifyModelCommand::UnifyModelCommand(const Models& models) : m_models(models) {
+    assert(models.size() >= 2 && "size >= 2");
+    m_savedInitMatrices.reserve(models.size());
+    m_savedTransformedMatrices.reserve(models.size());
+    for (const auto& model : models) {
+        m_savedInitMatrices.push_back(model->initMatrix());
+        m_savedTransformedMatrices.push_back(model->transformedMatrix());
+    }
+}
+
+void UnifyModelCommand::start() {
+    if (m_models.size() < 2) {
+        return;
+    }
+    const qxmesh::Matrix4 placement = m_models.front()->fullTransformedMatrix();
+    for (size_t i = 1; i < m_models.size(); ++i) {
+        m_models[i]->setInitMatrix(qxmesh::Matrix4::identity);
+        m_models[i]->setTransformedMatrix(placement);
+    }
+}
+
+void UnifyModelCommand::cancel() {
+    for (size_t i = 1; i < m_models.size(); ++i) {
+        m_models[i]->setInitMatrix(m_savedInitMatrices[i]);
+        m_models[i]->setTransformedMatrix(m_savedTransformedMatrices[i]);
+    }
+}
+
+ModelRenameCommand::ModelRenameCommand(const std::shared_ptr<Model>& model, const std::string& name)
+    : m_model(model), m_newName(name), m_oldName(model->name()), m_oldSequence(model->sequence()) {}
+
+void ModelRenameCommand::start() {
+    m_model->setName(m_newName);
+    m_model->setSequence(0);
+}
+
+void ModelRenameCommand::cancel() {
+    m_model->setName(m_oldName);
+    m_model->setSequence(m_oldSequence);
 }
 
 } // namespace graph

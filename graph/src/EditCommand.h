@@ -5,13 +5,17 @@
 #include "graph/src/ExtruderType.h"
 #include "graph/src/LayoutType.h"
 #include "qxmesh/src/base/Matrix3.h"
+#include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Vector3.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace graph {
 
+class BindModel;
+class MeshModel;
 class Model;
 
 // The undoable edits of whole models: bringing them into the scene and taking
@@ -321,6 +325,111 @@ private:
     LayoutType m_layoutType;
     std::vector<qxmesh::Vector3> m_offsets;
     std::vector<std::shared_ptr<Model>> m_models;
+};
+
+// The turn that makes a unit normal face straight down: `angle` radians
+// about `axis`. A normal along z turns about x. False for a normal that has
+// no direction (zero or not finite): nothing can be laid on it.
+bool faceDownRotation(const qxmesh::Vector3& normal, qxmesh::Vector3& axis, float& angle);
+
+// Lays a model on a clicked face: turns it about the centre of its own box,
+// as it was when the command was built, so that the face points down, then
+// lowers or raises it until its lowest point rests on the plate. The drop is
+// measured at every start(), so a redo after other edits still lands on the
+// plate; undo takes back exactly what the last start() did.
+class ModelOrientationCommand : public Command {
+public:
+    ModelOrientationCommand(std::shared_ptr<Model> model, const qxmesh::Vector3& axis, float angle,
+                            const qxmesh::Vector3& pickPoint);
+    void start() override;
+    void cancel() override;
+    const qxmesh::Vector3& pickPoint() const { return m_pickPoint; }
+    const qxmesh::Vector3& center() const { return m_center; }
+
+private:
+    std::shared_ptr<Model> m_model;
+    qxmesh::Vector3 m_axis;
+    float m_angle;
+    qxmesh::Vector3 m_pickPoint; // the clicked point, scene coordinates at construction
+    qxmesh::Vector3 m_dropOffset;
+    qxmesh::Vector3 m_center;
+};
+
+// Lays a mesh model on the level plane found for its mesh: turns it about the
+// centre of its box with supports, as built, then drops its lowest point,
+// supports included, onto the plate.
+class LevelModelCommand : public Command {
+public:
+    LevelModelCommand(const std::shared_ptr<MeshModel>& model, const qxmesh::Vector3& axis,
+                      float angle);
+    void start() override;
+    void cancel() override;
+
+private:
+    std::shared_ptr<MeshModel> m_model;
+    qxmesh::Vector3 m_axis;
+    float m_angle;
+    qxmesh::Vector3 m_dropOffset;
+    qxmesh::Vector3 m_center;
+};
+
+// Binds models into a group that the scene holds in their place. The group
+// prints with the left extruder only when every member did; undo gives each
+// member its own extruder back.
+class BindModelCommand : public Command {
+public:
+    BindModelCommand(const std::shared_ptr<BindModel>& group,
+                     const std::vector<std::shared_ptr<Model>>& models);
+    void start() override;
+    void cancel() override;
+
+private:
+    std::vector<std::shared_ptr<Model>> m_models;
+    std::shared_ptr<BindModel> m_group;
+    std::vector<ExtruderType> m_memberExtruders;
+    ExtruderType m_groupExtruder;
+};
+
+// Takes groups apart; the members keep the group's extruder. Undo binds the
+// same group objects again.
+class UnbindModelCommand : public Command {
+public:
+    explicit UnbindModelCommand(const std::vector<std::shared_ptr<BindModel>>& groups);
+    void start() override;
+    void cancel() override;
+
+private:
+    std::vector<std::vector<std::shared_ptr<Model>>> m_memberLists;
+    std::vector<std::shared_ptr<BindModel>> m_groups;
+};
+
+// Gives every further model the first model's complete placement, so that
+// parts modelled in one frame (the colours of a dual print) stand together
+// as designed. The first model is never changed.
+class UnifyModelCommand : public Command {
+public:
+    explicit UnifyModelCommand(const std::vector<std::shared_ptr<Model>>& models);
+    void start() override;
+    void cancel() override;
+
+private:
+    std::vector<std::shared_ptr<Model>> m_models;
+    std::vector<qxmesh::Matrix4> m_savedInitMatrices;
+    std::vector<qxmesh::Matrix4> m_savedTransformedMatrices;
+};
+
+// Renames a model; the new name shows exactly as given (sequence 0).
+class ModelRenameCommand : public Command {
+public:
+    ModelRenameCommand(const std::shared_ptr<Model>& model, const std::string& name);
+    void start() override;
+    void cancel() override;
+
+private:
+    std::shared_ptr<Model> m_model;
+    std::string m_newName;
+    std::string m_oldName;
+    int m_oldSequence;
 };
 
 } // namespace graph

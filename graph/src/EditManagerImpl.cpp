@@ -2,23 +2,32 @@
 
 #include "qxmesh/src/Log.h"
 
+#include "graph/src/BindModel.h"
 #include "graph/src/CommandManager.h"
 #include "graph/src/CutPlane.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/EditCommand.h"
 #include "graph/src/ManagerGuard.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelLayout.h"
 #include "graph/src/ModelManipulation.h"
 #include "graph/src/PickContainer.h"
+#include "graph/src/PickInfo.h"
+#include "graph/src/PlaneCut.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Refusal.h"
 #include "graph/src/RenderMode.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/UpdateType.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshSplit.h"
+#include "qxmesh/src/MeshTriAdjacency.h"
 #include "qxmesh/src/base/Maths.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -57,6 +66,22 @@ bool run(std::unique_ptr<Command> command) {
 Models editablePicks() {
     return EditManagerImpl::canEdit() ? picks()->pickedModels() : Models();
 }
+
+bool isValidBox(const qxmesh::AABB& box) {
+    return box.min.x <= box.max.x && box.min.y <= box.max.y && box.min.z <= box.max.z;
+}
+
+// Percent ranges of `count` equal shares: 100 / count each while that is a
+// whole percent (three models: 0-33, 33-66, 66-99), fractions beyond 100
+// models, where the whole-percent share would be 0.
+struct ProgressShares {
+    explicit ProgressShares(size_t count)
+        : step(count == 0     ? 0.0
+               : count <= 100 ? double(100 / count)
+                              : 100.0 / double(count)) {}
+    int at(size_t units) const { return int(double(units) * step); }
+    double step;
+};
 
 bool redrawPending() {
     return scene()->updateType() != UT_NONE;
@@ -112,7 +137,14 @@ bool EditManagerImpl::deleteModel(const Models& models) {
 }
 
 bool EditManagerImpl::replaceModel(const Models& newModels, const Models& oldModels) {
-    return !newModels.empty() && run(std::make_unique<ReplaceModelCommand>(newModels, oldModels));
+    if (newModels.empty()) {
+        return false;
+    }
+    // The parts of a cut or a split are made on the task thread, which must
+    // not touch the name counters; they are numbered here, as they enter the
+    // document, so that the parts of one model count on consecutively.
+    Singleton<DataCache>::instance()->numberModels(newModels);
+    return run(std::make_unique<ReplaceModelCommand>(newModels, oldModels));
 }
 
 bool EditManagerImpl::centerModel(const Models& models) {
@@ -570,63 +602,358 @@ bool EditManagerImpl::setPickedSupportExtruder(ExtruderType) {
     return false;
 }
 
-// --- Orientation, cut plane and cut: not available --------------------------
+// --- Orientation and levelling -----------------------------------------------
 
-bool EditManagerImpl::orientModel(float, float, bool& hasSupport) {
-    reportUnavailable("orientModel");
+bool EditManagerImpl::orientModel(float x, float y, bool& hasSupport) {
     hasSupport = false;
+    Scene* s = scene();
+    s->showPickedFacet(false);
+    PickInfo hit;
+    if (!s->pointPick(hit, qxmesh::Vector2(x, y))) {
+        return false;
+    }
+    if (!hit.model) {
+        return true; // the cut plane was nearer
+    }
+    // Supports stand on the plate under the model as it lies; turning it
+    // would leave them hanging in the air.
+    if (!hit.model->supports().empty()) {
+        hasSupport = true;
+        return false;
+    }
+    qxmesh::Vector3 axis;
+    float angle = 0.0f;
+    if (!faceDownRotation(hit.normal, axis, angle)) {
+        return false; // a degenerate face points nowhere
+    }
+    return run(std::make_unique<ModelOrientationCommand>(hit.model, axis, angle, hit.point));
+}
+
+namespace {
+
+// A normal of the mesh's own coordinates as it points in the scene. Normals
+// go through the cofactor matrix of the placement's 3x3 block (the inverse
+// transpose times the determinant), which needs no inverse and so works for
+// any scale; the determinant's sign keeps the direction for mirrored models.
+qxmesh::Vector3 normalInScene(const qxmesh::Matrix4& placement, const qxmesh::Vector3& normal) {
+    const qxmesh::Matrix3 m = placement.extract3x3Matrix();
+    const qxmesh::Vector3 c0 = m.getColumn(0);
+    const qxmesh::Vector3 c1 = m.getColumn(1);
+    const qxmesh::Vector3 c2 = m.getColumn(2);
+    qxmesh::Vector3 n = c1.crossProduct(c2) * normal.x + c2.crossProduct(c0) * normal.y +
+                        c0.crossProduct(c1) * normal.z;
+    if (m.determinant() < 0.0f) {
+        n = -n;
+    }
+    n.normalise();
+    return n;
+}
+
+} // namespace
+
+int EditManagerImpl::levelModel(const std::shared_ptr<Model>& model) {
+    const std::shared_ptr<MeshModel> meshModel = PublicFunc::modelToMeshModel(model);
+    if (!meshModel || !meshModel->mesh()) {
+        return -1;
+    }
+    const qxmesh::Vector3& stored = meshModel->mesh()->maxPlane.normal;
+    if (stored.x == 0.0f && stored.y == 0.0f && stored.z == 0.0f) {
+        return -1; // no level plane was found
+    }
+    // The plane was found in the mesh's own coordinates; a model placed with
+    // a turn (a build item of a 3MF file, a model of a project) shows that
+    // face elsewhere.
+    qxmesh::Vector3 axis;
+    float angle = 0.0f;
+    if (!faceDownRotation(normalInScene(meshModel->fullTransformedMatrix(), stored), axis, angle)) {
+        return -1;
+    }
+    run(std::make_unique<LevelModelCommand>(meshModel, axis, angle));
+    return 0;
+}
+
+// --- Cut plane and cut ------------------------------------------------------------
+
+namespace {
+
+qxmesh::Vector3 pickedCentre() {
+    const qxmesh::AABB& box = picks()->getModelAABB();
+    return isValidBox(box) ? box.getCenter() : qxmesh::Vector3::zero;
+}
+
+// The cut plane in a model's own mesh coordinates. With x = A y + t the
+// scene plane n.x + d = 0 reads (A^T n).y + (n.t + d) = 0: the transpose
+// carries the normal without an inverse, for any scale or mirror, and the
+// distances it gives are the scene's millimetres.
+qxmesh::Plane planeInMesh(const qxmesh::Plane& plane, const qxmesh::Matrix4& placement) {
+    const qxmesh::Matrix3 a = placement.extract3x3Matrix();
+    const qxmesh::Vector3 t(placement[0][3], placement[1][3], placement[2][3]);
+    return qxmesh::Plane(a.transpose() * plane.normal, plane.normal.dotProduct(t) + plane.d);
+}
+
+// A half with nothing beyond 0.001 mm of the plane is only the cut face
+// itself (a plane through a model's flat top or bottom): no half at all.
+bool hasBody(const qxmesh::Mesh& half, const qxmesh::Plane& plane) {
+    if (!half.isValid()) {
+        return false;
+    }
+    for (const qxmesh::Vector3& v : half.vertices) {
+        if (std::fabs(plane.getDistance(v)) > kEps) {
+            return true;
+        }
+    }
     return false;
 }
 
-int EditManagerImpl::levelModel(const std::shared_ptr<Model>&) {
-    reportUnavailable("levelModel");
-    return 1;
+qxmesh::Matrix4 translation(const qxmesh::Vector3& offset) {
+    qxmesh::Matrix4 m = qxmesh::Matrix4::identity;
+    m[0][3] = offset.x;
+    m[1][3] = offset.y;
+    m[2][3] = offset.z;
+    return m;
 }
 
-bool EditManagerImpl::addCutPlane(float, float, float, float) {
-    reportUnavailable("addCutPlane");
-    return false;
+} // namespace
+
+bool EditManagerImpl::addCutPlane(float x0, float y0, float x1, float y1) {
+    if (scene()->renderMode() != RM_MODEL_EDIT) {
+        return false;
+    }
+    return addCutPlane(getCutPlane(x0, y0, x1, y1));
 }
 
-bool EditManagerImpl::addCutPlane(CutPlaneType) {
-    reportUnavailable("addCutPlane");
-    return false;
+qxmesh::Plane EditManagerImpl::getCutPlane(float x1, float y1, float x2, float y2) const {
+    const Scene* s = scene();
+    const qxmesh::Vector3 p1 = s->viewportToScene(int(x1), int(y1), 0.0f);
+    const qxmesh::Vector3 p2 = s->viewportToScene(int(x2), int(y2), 0.0f);
+    const qxmesh::Vector3 p3 = s->viewportToScene(int(x1), int(y1), 0.5f);
+    qxmesh::Vector3 n = qxmesh::Math::calculateFaceNormal(p1, p2, p3);
+    if (n.x < 0.0f) {
+        n = -n;
+    }
+    // A line of no length gives no normal; addCutPlane refuses it.
+    return qxmesh::Plane(n, -n.dotProduct(p1));
+}
+
+bool EditManagerImpl::addCutPlane(const qxmesh::Plane& plane) {
+    if (!m_cutPlane->update(plane)) {
+        return false;
+    }
+    m_cutPlane->setCutAABB(picks()->getModelAABB());
+    m_cutPlane->show();
+    scene()->setCutPlane(m_cutPlane.get());
+    return true;
+}
+
+bool EditManagerImpl::addCutPlane(CutPlaneType type) {
+    assert((CPT_X == type || CPT_Y == type || CPT_Z == type) &&
+           "CPT_AXIS_X == type || CPT_AXIS_Y == type || CPT_AXIS_Z == type");
+    const qxmesh::Vector3 n = type == CPT_X   ? qxmesh::Vector3::unitX
+                              : type == CPT_Y ? qxmesh::Vector3::unitY
+                                              : qxmesh::Vector3::unitZ;
+    return addCutPlane(qxmesh::Plane(n, -n.dotProduct(pickedCentre())));
 }
 
 bool EditManagerImpl::removeCutPlane() {
-    reportUnavailable("removeCutPlane");
-    return false;
+    m_cutPlane->hide();
+    if (scene()->cutPlane() == m_cutPlane.get()) {
+        scene()->setCutPlane(nullptr);
+    }
+    return true;
 }
 
-bool EditManagerImpl::getCutPlaneInfo(float&, float&, float&, float&) {
-    reportUnavailable("getCutPlaneInfo");
-    return false;
+bool EditManagerImpl::getCutPlaneInfo(float& a, float& b, float& c, float& d) {
+    if (!m_cutPlane->isShown()) {
+        return false;
+    }
+    const qxmesh::Plane& plane = m_cutPlane->plane();
+    a = plane.normal.x;
+    b = plane.normal.y;
+    c = plane.normal.z;
+    d = -plane.d;
+    return true;
 }
 
-bool EditManagerImpl::setCutPlaneDistance(float) {
-    reportUnavailable("setCutPlaneDistance");
-    return false;
+bool EditManagerImpl::setCutPlaneDistance(float distance) {
+    return m_cutPlane->isShown() && m_cutPlane->update(m_cutPlane->plane().normal, -distance);
 }
 
-int EditManagerImpl::cutModel(Models&, Models&, const Models&, bool, qxmesh::ProgressCallback,
-                              void*) {
-    reportUnavailable("cutModel");
-    return 1;
+float EditManagerImpl::dragOffset(float x, float y) const {
+    const Scene* s = scene();
+    const float depth = s->sceneToViewport(pickedCentre()).z;
+    const qxmesh::Vector3 p = s->viewportToScene(int(x), int(y), depth);
+    return -m_cutPlane->plane().normal.dotProduct(p);
 }
 
-bool EditManagerImpl::beginDragCutPlane(float, float) {
-    reportUnavailable("beginDragCutPlane");
-    return false;
+bool EditManagerImpl::beginDragCutPlane(float x, float y) {
+    if (!m_cutPlane->isShown()) {
+        return false;
+    }
+    m_dragStartX = int(x);
+    m_dragStartY = int(y);
+    m_cutPlaneOffset = dragOffset(x, y);
+    return m_cutPlane->isPicked();
 }
 
-bool EditManagerImpl::dragCutPlane(float, float) {
-    reportUnavailable("dragCutPlane");
-    return false;
+bool EditManagerImpl::dragCutPlane(float x, float y) {
+    if (!m_cutPlane->isShown()) {
+        return false;
+    }
+    // The plane follows the mouse's point along the normal, step by step.
+    const float e = dragOffset(x, y);
+    const qxmesh::Plane& plane = m_cutPlane->plane();
+    m_cutPlane->update(plane.normal, plane.d + e - m_cutPlaneOffset);
+    m_cutPlaneOffset = e;
+    return true;
 }
 
 bool EditManagerImpl::endDragCutPlane() {
-    reportUnavailable("endDragCutPlane");
-    return false;
+    return true;
+}
+
+int EditManagerImpl::cutModel(Models& parts, Models& replaced, const Models& models,
+                              bool keepPosition, qxmesh::ProgressCallback progress, void* user) {
+    if (models.empty()) {
+        return 0;
+    }
+    return guardLoading([&] {
+        const qxmesh::Vector3 n = m_cutPlane->plane().normal;
+        qxmesh::Vector3 offset;
+        if (!keepPosition) {
+            // The halves move apart in the horizontal plane only; a cut
+            // across z moves them diagonally.
+            const qxmesh::AABB box = PublicFunc::getModelAABB(models, true);
+            const float s = isValidBox(box) ? 0.1f * box.getSize().length() : 0.0f;
+            offset = qxmesh::Vector3(s * (n.x + n.z), s * (n.y + n.z), 0.0f);
+        }
+        size_t units = 0;
+        for (const auto& model : models) {
+            const auto group = PublicFunc::modelToBindModel(model);
+            units += group ? group->models().size() : 1;
+        }
+        const ProgressShares shares(units);
+        Models made;
+        Models cut;
+        size_t done = 0;
+        for (const auto& model : models) {
+            if (const auto mesh = PublicFunc::modelToMeshModel(model)) {
+                std::shared_ptr<MeshModel> pos;
+                std::shared_ptr<MeshModel> neg;
+                if (cutMeshModel(pos, neg, mesh, offset, progress, user, shares.at(done),
+                                 shares.at(done + 1))) {
+                    made.push_back(pos);
+                    made.push_back(neg);
+                    cut.push_back(model);
+                }
+                done += 1;
+            } else if (const auto group = PublicFunc::modelToBindModel(model)) {
+                const size_t members = group->models().size();
+                if (cutBindModel(made, group, offset, progress, user, shares.at(done),
+                                 shares.at(done + members))) {
+                    cut.push_back(model);
+                }
+                done += members;
+            }
+        }
+        parts.swap(made);
+        replaced.swap(cut);
+        return 0;
+    });
+}
+
+bool EditManagerImpl::cutMeshModel(std::shared_ptr<MeshModel>& posModel,
+                                   std::shared_ptr<MeshModel>& negModel,
+                                   const std::shared_ptr<MeshModel>& model,
+                                   const qxmesh::Vector3& offset, qxmesh::ProgressCallback progress,
+                                   void* user, int startPercent, int endPercent) const {
+    if (!model || !model->mesh()) {
+        return false;
+    }
+    PlaneCut planeCut;
+    planeCut.setCallBack(progress, user, startPercent, std::min(endPercent, 100));
+    const qxmesh::Matrix4 placement = model->fullTransformedMatrix();
+    const qxmesh::Plane plane = planeInMesh(m_cutPlane->plane(), placement);
+    const float lengthSquared = plane.normal.dotProduct(plane.normal);
+    if (!(lengthSquared > 0.0f) || !std::isfinite(lengthSquared)) {
+        return false; // a placement that flattens the model
+    }
+    auto pos = std::make_shared<qxmesh::Mesh>();
+    auto neg = std::make_shared<qxmesh::Mesh>();
+    const qxmesh::Vector3 point = plane.normal * (-plane.d / lengthSquared);
+    planeCut.cutMesh(*model->mesh(), point, plane.normal, *pos, *neg);
+    if (!hasBody(*pos, plane) || !hasBody(*neg, plane)) {
+        return false;
+    }
+    const std::string name = PublicFunc::makeCutName(model->name());
+    // Numbered as they enter the document (replaceModel).
+    const auto make = [&](const std::shared_ptr<qxmesh::Mesh>& half, const qxmesh::Vector3& by) {
+        auto part = std::make_shared<MeshModel>(half);
+        part->clearDirtyFlag();
+        part->setExtruder(model->extruder());
+        part->setName(name);
+        part->setInitMatrix(translation(by) * placement);
+        return part;
+    };
+    posModel = make(pos, offset);
+    negModel = make(neg, -offset);
+    return true;
+}
+
+bool EditManagerImpl::cutBindModel(Models& parts, const std::shared_ptr<BindModel>& group,
+                                   const qxmesh::Vector3& offset, qxmesh::ProgressCallback progress,
+                                   void* user, int startPercent, int endPercent) const {
+    if (!group || group->models().empty()) {
+        return false;
+    }
+    const std::string name = PublicFunc::makeCutName(group->name());
+    Models positive;
+    Models negative;
+    Models uncut;
+    for (const auto& member : group->models()) {
+        std::shared_ptr<MeshModel> pos;
+        std::shared_ptr<MeshModel> neg;
+        const auto mesh = PublicFunc::modelToMeshModel(member);
+        if (mesh && cutMeshModel(pos, neg, mesh, qxmesh::Vector3::zero, progress, user,
+                                 startPercent, endPercent)) {
+            pos->setName(name);
+            neg->setName(name);
+            positive.push_back(pos);
+            negative.push_back(neg);
+        } else {
+            uncut.push_back(member);
+        }
+    }
+    // A member the plane does not cross goes whole to the side its centre is on.
+    for (const auto& member : uncut) {
+        auto copy = member->duplicate();
+        if (!copy) {
+            continue;
+        }
+        const bool above = m_cutPlane->plane().getSide(member->allAABB().getCenter()) == 1;
+        (above ? positive : negative).push_back(std::move(copy));
+    }
+    if (positive.empty() || negative.empty()) {
+        return false;
+    }
+    for (const auto& side :
+         {std::make_pair(&positive, offset), std::make_pair(&negative, -offset)}) {
+        const Models& list = *side.first;
+        std::shared_ptr<Model> part;
+        if (list.size() == 1) {
+            part = list.front();
+            part->setInitMatrix(translation(side.second) * part->fullTransformedMatrix());
+            part->setTransformedMatrix(qxmesh::Matrix4::identity);
+        } else {
+            auto bound = PublicFunc::bindModels(list);
+            bound->setInitMatrix(translation(side.second));
+            bound->setName(name);
+            part = bound;
+        }
+        part->clearDirtyFlag();
+        part->setExtruder(group->extruder());
+        parts.push_back(part);
+    }
+    return true;
 }
 
 // --- Prime towers: not available --------------------------------------------
@@ -673,34 +1000,95 @@ int EditManagerImpl::primeTowerCount() {
     return 0;
 }
 
-// --- Groups, split, alignment and names: not available ----------------------
+// --- Groups, split, alignment and names -----------------------------------------
 
 void EditManagerImpl::unifyPickedModels() {
-    reportUnavailable("unifyPickedModels");
+    const Models picked = picks()->pickedModels();
+    if (picked.size() >= 2) {
+        run(std::make_unique<UnifyModelCommand>(picked));
+    }
 }
 
-void EditManagerImpl::setModelName(const std::shared_ptr<Model>&, const QString&) {
-    reportUnavailable("setModelName");
+void EditManagerImpl::setModelName(const std::shared_ptr<Model>& model, const QString& name) {
+    if (!model) {
+        return;
+    }
+    const std::string utf8 = name.toStdString();
+    Singleton<DataCache>::instance()->pushModelNameCache(utf8);
+    run(std::make_unique<ModelRenameCommand>(model, utf8));
 }
 
-bool EditManagerImpl::bindModels(const Models&) {
-    reportUnavailable("bindModels");
-    return false;
+bool EditManagerImpl::bindModels(const Models& models) {
+    if (models.size() < 2) {
+        return false;
+    }
+    const std::shared_ptr<BindModel> group = PublicFunc::bindModels(models);
+    const std::string name = PublicFunc::makeBindName(models.front()->name());
+    group->setName(name);
+    group->setSequence(Singleton<DataCache>::instance()->getModelNameSequence(name));
+    return run(std::make_unique<BindModelCommand>(group, models));
 }
 
-bool EditManagerImpl::unbindModels(const Models&) {
-    reportUnavailable("unbindModels");
-    return false;
+bool EditManagerImpl::unbindModels(const Models& models) {
+    std::vector<std::shared_ptr<BindModel>> groups;
+    for (const auto& model : models) {
+        if (PublicFunc::isBindModel(model)) {
+            groups.push_back(PublicFunc::modelToBindModel(model));
+        }
+    }
+    return !groups.empty() && run(std::make_unique<UnbindModelCommand>(groups));
 }
 
 bool EditManagerImpl::hasBindModelPicked() {
-    reportUnavailable("hasBindModelPicked");
+    for (const auto& model : picks()->pickedModels()) {
+        if (PublicFunc::isBindModel(model)) {
+            return true;
+        }
+    }
     return false;
 }
 
-int EditManagerImpl::splitModels(Models&, Models&, qxmesh::ProgressCallback, void*) {
-    reportUnavailable("splitModels");
-    return 1;
+int EditManagerImpl::splitModels(Models& results, Models& sources,
+                                 qxmesh::ProgressCallback progress, void* user) {
+    if (sources.empty()) {
+        return 1;
+    }
+    const Models models = std::move(sources);
+    sources.clear();
+    const ProgressShares shares(models.size());
+    for (size_t i = 0; i < models.size(); ++i) {
+        const std::shared_ptr<Model>& model = models[i];
+        // Every model owns its share of the progress, split or not, so that
+        // the bar never runs back.
+        const int from = shares.at(i);
+        const int to = shares.at(i + 1);
+        // Only meshes have shells; a group or a slice-contour model in the
+        // list is left as it is.
+        const std::shared_ptr<MeshModel> meshModel = PublicFunc::modelToMeshModel(model);
+        if (!meshModel || !meshModel->mesh()) {
+            continue;
+        }
+        const qxmesh::Mesh& mesh = *meshModel->mesh();
+        const qxmesh::TriAdjacency adjacency = qxmesh::MeshTriAdjacency::getTriAdjacencys(mesh);
+        qxmesh::MeshSplit::setCallBack(progress, user, from, to);
+        const auto shells = qxmesh::MeshSplit::splitMeshByShell(mesh, adjacency);
+        if (shells.empty()) {
+            continue;
+        }
+        sources.push_back(model);
+        const std::string name = PublicFunc::makeSplitName(model->name());
+        // Each shell stands exactly where it stood in the source. Its number
+        // is given when it enters the document (replaceModel).
+        const qxmesh::Matrix4 placement = model->fullTransformedMatrix();
+        for (const auto& shell : shells) {
+            auto part = std::make_shared<MeshModel>(shell);
+            part->setExtruder(model->extruder());
+            part->setName(name);
+            part->setInitMatrix(placement);
+            results.push_back(std::move(part));
+        }
+    }
+    return 0;
 }
 
 } // namespace graph

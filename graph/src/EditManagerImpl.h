@@ -1,13 +1,16 @@
 #pragma once
 
 #include "graph/src/EditManager.h"
+#include "qxmesh/src/base/Plane.h"
 
 #include <memory>
 
 namespace graph {
 
+class BindModel;
 class CommandManager;
 class CutPlane;
+class MeshModel;
 class ModelManipulation;
 
 // The edit manager: builds a command for each edit of the models and runs it
@@ -18,9 +21,8 @@ class ModelManipulation;
 // them to the scene while their dragging mode is set.
 //
 // Not available in this build, each refusing with its failure value and a
-// line on standard error: support generation and editing, orientation and
-// levelling, placing the cut plane and the cut, prime-tower editing, groups,
-// split, alignment and renaming.
+// line on standard error: support generation and editing, prime-tower
+// editing.
 class EditManagerImpl : public EditManager {
 public:
     EditManagerImpl();
@@ -131,8 +133,33 @@ public:
                     void* user) override;
 
     const ModelManipulation& modelManipulation() const { return *m_modelManipulation; }
+    const CutPlane& cutPlane() const { return *m_cutPlane; }
+
+    // Places the plane (sized to the picked models' box), shows it and
+    // attaches it to the scene. A plane without a direction is refused: the
+    // old one stays as it was.
+    bool addCutPlane(const qxmesh::Plane& plane);
+    // The plane of a line drawn across the view: it holds the line of sight
+    // through the first point and the near point under the second; its
+    // normal never points towards negative x.
+    qxmesh::Plane getCutPlane(float x1, float y1, float x2, float y2) const;
 
 private:
+    // The halves of one mesh model, placed with the offset (+ for the
+    // positive half, - for the negative one). False when the plane misses
+    // the mesh or leaves a half with nothing in it.
+    bool cutMeshModel(std::shared_ptr<MeshModel>& posModel, std::shared_ptr<MeshModel>& negModel,
+                      const std::shared_ptr<MeshModel>& model, const qxmesh::Vector3& offset,
+                      qxmesh::ProgressCallback progress, void* user, int startPercent,
+                      int endPercent) const;
+    // A group becomes a model or a group on each side; false when one side
+    // would be empty.
+    bool cutBindModel(Models& parts, const std::shared_ptr<BindModel>& group,
+                      const qxmesh::Vector3& offset, qxmesh::ProgressCallback progress, void* user,
+                      int startPercent, int endPercent) const;
+    // The reference point of a cut-plane drag under the viewport point.
+    float dragOffset(float x, float y) const;
+
     // Records a drag left open, as its end would.
     void settleDrag();
     // An undo or redo on the current history; the rings follow the models.
@@ -142,6 +169,7 @@ private:
     int m_dragStartX = 0;
     int m_dragStartY = 0;
     std::unique_ptr<CutPlane> m_cutPlane;
+    float m_cutPlaneOffset = 0.0f;
 };
 
 } // namespace graph

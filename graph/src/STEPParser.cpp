@@ -39,6 +39,7 @@ constexpr float kAngle = 1.0f;
 struct Wrapper {
     occtw_load_step_fn load = nullptr;
     occtw_free_step_fn free = nullptr;
+    occtw_last_error_fn lastError = nullptr; // may be absent
     QString error;
 };
 
@@ -62,6 +63,8 @@ const Wrapper& wrapper() {
             }
             found.load = reinterpret_cast<occtw_load_step_fn>(library.resolve("occtwLoadStep"));
             found.free = reinterpret_cast<occtw_free_step_fn>(library.resolve("occtwFreeStep"));
+            found.lastError =
+                reinterpret_cast<occtw_last_error_fn>(library.resolve("occtwLastError"));
             if (found.load && found.free) {
                 return found;
             }
@@ -69,6 +72,7 @@ const Wrapper& wrapper() {
         }
         found.load = nullptr;
         found.free = nullptr;
+        found.lastError = nullptr;
         return found;
     }();
     return w;
@@ -211,6 +215,8 @@ int STEPParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models,
     occtw_step_load_result_t* loaded = library.load(path.toUtf8().constData(), codePage.c_str(),
                                                     loadStageCallback, this, kDeflection, kAngle);
     if (!loaded) {
+        const char* why = library.lastError ? library.lastError() : nullptr;
+        qxmesh::logText("STEP import failed: %s\n", why && *why ? why : "no result");
         return 1;
     }
     // The library owns the result until it is handed back, on every way out.

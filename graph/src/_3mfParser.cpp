@@ -5,6 +5,7 @@
 #include "graph/src/ErrorFlag.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/NMRAutoPtr.h"
+#include "graph/src/_3mfPackage.h"
 
 #include "Model/COM/NMR_DLLInterfaces.h"
 
@@ -127,14 +128,45 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     m_placements = 0;
     m_tooMany = false;
 
-    NMRAutoPtr model;
-    if (readModel(model, path) != 0) {
+    // lib3mf expands shared components while it reads, so a file that places
+    // too much is refused before lib3mf sees it.
+    _3mfPackage package;
+    switch (package.inspect(path, kMaxPlacements, kMaxNesting)) {
+    case _3mfPackage::Unreadable:
+        qxmesh::logText("could not parse file: 3MF package %s\n", package.problem().c_str());
         return 2;
+    case _3mfPackage::TooMany:
+        logTooMany();
+        return 3;
+    case _3mfPackage::Readable:
+        break;
+    }
+    NMRAutoPtr model;
+    if (package.missingParts().empty()) {
+        if (readModel(model, path, nullptr) != 0) {
+            return 2;
+        }
+    } else {
+        // lib3mf refuses a package that names a part it does not hold, though
+        // the models need nothing of it (a thumbnail, mostly).
+        for (const std::string& part : package.missingParts()) {
+            qxmesh::logText("3MF package names %s, which it does not hold: read without it\n",
+                            part.c_str());
+        }
+        const QByteArray repaired = package.withoutMissingParts();
+        if (repaired.isEmpty() || readModel(model, path, &repaired) != 0) {
+            return 2;
+        }
     }
     return convertModel(model.get(), models);
 }
 
-int _3mfParser::readModel(NMRAutoPtr& model, const QString& path) {
+void _3mfParser::logTooMany() {
+    qxmesh::logText("3MF file places more than %zu objects or nests them deeper than %d levels\n",
+                    kMaxPlacements, kMaxNesting);
+}
+
+int _3mfParser::readModel(NMRAutoPtr& model, const QString& path, const QByteArray* package) {
     if (NMR::lib3mf_createmodel(model.out()) != 0) {
         return 2;
     }
@@ -142,8 +174,13 @@ int _3mfParser::readModel(NMRAutoPtr& model, const QString& path) {
     if (NMR::lib3mf_model_queryreader(model.get(), "3mf", reader.out()) != 0) {
         return 2;
     }
+    // lib3mf takes the buffer as writable but only reads it.
     const auto result =
-        NMR::lib3mf_reader_readfromfileutf8(reader.get(), path.toUtf8().constData());
+        package
+            ? NMR::lib3mf_reader_readfrombuffer(
+                  reader.get(), reinterpret_cast<BYTE*>(const_cast<char*>(package->constData())),
+                  static_cast<ULONG64>(package->size()))
+            : NMR::lib3mf_reader_readfromfileutf8(reader.get(), path.toUtf8().constData());
     if (result != 0) {
         qxmesh::logText("could not parse file: %x\n", static_cast<unsigned>(result));
         return 2;
@@ -176,9 +213,7 @@ int _3mfParser::convertModel(Lib3mfHandle model, std::vector<std::shared_ptr<Mes
         // A build item that fails contributes what it made before; the next one is read.
         convertObject(object.get(), convertMatrix(transform.m_fFields, unit), models, 0);
         if (m_tooMany) {
-            qxmesh::logText("3MF file places more than %zu objects or nests them deeper than %d "
-                            "levels\n",
-                            kMaxPlacements, kMaxNesting);
+            logTooMany();
             models.resize(before);
             return 3;
         }

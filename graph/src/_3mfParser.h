@@ -5,6 +5,7 @@
 #include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Vector3.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -28,7 +29,9 @@ public:
     // 0 success; 1 lib3mf unusable; 2 file not read; 3 nothing to load or a
     // build item unreadable (models made before stay in the list), or a file
     // whose components place more than kMaxPlacements objects or nest deeper
-    // than kMaxNesting (nothing of it stays in the list).
+    // than kMaxNesting (nothing of it stays in the list; such a file is
+    // refused before lib3mf reads it). A package that names a part it does not
+    // hold, the model part aside, is read without that relationship.
     int loadModels(std::vector<std::shared_ptr<MeshModel>>& models, const QString& path);
     // One mesh object per distinct mesh, one build item per pair; vertices
     // beyond 1e9 mm or not finite are written as the origin and the triangles
@@ -52,7 +55,9 @@ private:
         bool manifold = false;
     };
 
-    int readModel(NMRAutoPtr& model, const QString& path);
+    // Reads the file, or the package given in memory instead when not null.
+    int readModel(NMRAutoPtr& model, const QString& path, const QByteArray* package);
+    static void logTooMany();
     int convertModel(Lib3mfHandle model, std::vector<std::shared_ptr<MeshModel>>& models);
     int convertModel(const qxmesh::MeshList& meshes, NMRAutoPtr& model);
     int writeModel(Lib3mfHandle model, const QString& path);

@@ -2,6 +2,7 @@
 #include "graph/src/MeshModel.h"
 #include "occtw/fixtures/StepFixtures.h"
 #include "occtw/src/OCCTWrapper.h"
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/Mesh.h"
 
 #include "support/GlTestContext.h"
@@ -213,21 +214,38 @@ TEST_F(STEPParserTest, UnreadableFilesFailAfterTheFirstSteps) {
     const QString good = writeStep("good.step", {box("A")});
     std::ifstream in(good.toStdString(), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const QString files[] = {
-        writeText("empty.step", ""), writeText("garbage.stp", "no STEP here\n\xff\xfe"),
-        writeText("cut.step", text.substr(0, text.size() / 3)), file("missing.step")};
-    for (const QString& f : files) {
+    struct Case {
+        QString file;
+        const char* logged; // what the log line says after "STEP import failed: "
+    };
+    const Case cases[] = {
+        {writeText("empty.step", ""), "the STEP file cannot be read"},
+        {writeText("garbage.stp", "no STEP here\n\xff\xfe"), "the STEP file cannot be read"},
+        {writeText("cut.step", text.substr(0, text.size() / 3)), "the STEP file cannot be read"},
+        {file("missing.step"), "the STEP file cannot be read"},
+        // OpenCASCADE crashes on this one; the import's process dies, not this one.
+        {writeText("crash.step",
+                   occtw::fixtures::damagePlacement(text, occtw::fixtures::Damage::PointAtNothing)),
+         "damaged STEP file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
         std::vector<std::shared_ptr<MeshModel>> models;
         std::vector<std::string> names;
         std::vector<int> percents;
-        EXPECT_EQ(STEPParser().loadModels(models, names, f, recordPercent, &percents), 1)
-            << f.toStdString();
+        std::string log;
+        qxmesh::setLogSink(
+            [](const char* line, void* user) { *static_cast<std::string*>(user) += line; }, &log);
+        const int result = STEPParser().loadModels(models, names, c.file, recordPercent, &percents);
+        qxmesh::setLogSink(nullptr, nullptr);
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(log.find(std::string("STEP import failed: ") + c.logged), 0u) << log;
         EXPECT_TRUE(models.empty());
         EXPECT_TRUE(names.empty());
         ASSERT_GE(percents.size(), 2u);
         EXPECT_EQ(percents[0], 0);
         EXPECT_EQ(percents[1], 5);
-        EXPECT_LT(percents.back(), 95) << f.toStdString();
+        EXPECT_LT(percents.back(), 95);
     }
 }
 

@@ -107,10 +107,19 @@ inline std::string tetrahedron(int id, bool closed = true) {
                 triangles);
 }
 
+// What a package holds beside its model: more package relationships (XML
+// inside <Relationships>) and more parts (name, content); and whether the
+// model part named by the package is there at all.
+struct Extras {
+    std::string relationships;
+    std::vector<std::pair<std::string, std::string>> parts;
+    bool model = true;
+};
+
 // Writes a 3MF file of the resources and build items given (XML inside
 // <resources> and <build>) in the unit given.
 inline bool write(const std::string& path, const std::string& resources, const std::string& build,
-                  const std::string& unit = "millimeter") {
+                  const std::string& unit = "millimeter", const Extras& extras = {}) {
     const std::string types =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -122,15 +131,21 @@ inline bool write(const std::string& path, const std::string& resources, const s
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
         "<Relationship Target=\"/3D/3dmodel.model\" Id=\"rel0\" "
-        "Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/></Relationships>";
+        "Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel\"/>" +
+        extras.relationships + "</Relationships>";
     const std::string model =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<model unit=\"" + unit +
         "\" xml:lang=\"en-US\" "
         "xmlns=\"http://schemas.microsoft.com/3dmanufacturing/core/2015/02\"><resources>" +
         resources + "</resources><build>" + build + "</build></model>";
     std::ofstream out(path, std::ios::binary);
-    out << zip(
-        {{"[Content_Types].xml", types}, {"_rels/.rels", rels}, {"3D/3dmodel.model", model}});
+    std::vector<std::pair<std::string, std::string>> parts = {{"[Content_Types].xml", types},
+                                                              {"_rels/.rels", rels}};
+    if (extras.model) {
+        parts.emplace_back("3D/3dmodel.model", model);
+    }
+    parts.insert(parts.end(), extras.parts.begin(), extras.parts.end());
+    out << zip(parts);
     return static_cast<bool>(out);
 }
 

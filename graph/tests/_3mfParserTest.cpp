@@ -1,5 +1,6 @@
 #include "graph/src/_3mfParser.h"
 #include "graph/src/MeshModel.h"
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/Simple3DObject.h"
 
 #include "ThreeMfFixtures.h"
@@ -45,6 +46,19 @@ void expectMatrix(const Matrix4& m, const Matrix4& expected) {
         }
     }
 }
+
+// Collects what the code under test logs while it lives.
+struct LogCapture {
+    LogCapture() {
+        qxmesh::setLogSink(
+            [](const char* line, void* user) { static_cast<LogCapture*>(user)->text += line; },
+            this);
+    }
+    ~LogCapture() { qxmesh::setLogSink(nullptr, nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    std::string text;
+};
 
 std::shared_ptr<qxmesh::Mesh> cube() {
     return qxmesh::Simple3DObject::makeCube(10.0f);
@@ -187,6 +201,8 @@ TEST_F(ThreeMfTest, FilesThatFanOutOrNestTooDeepAreRefused) {
     };
     const Case cases[] = {
         {"2^20 placements", 20, 2, 3, 0},
+        // Ten objects of ten components each: 10^10 placements in 2 KB.
+        {"10^10 placements", 10, 10, 3, 0},
         {"nested 70 deep", 70, 1, 3, 0},
         {"8 x 8 x 8 placements", 3, 8, 0, 512},
         {"nested 10 deep", 10, 1, 0, 1},
@@ -197,8 +213,117 @@ TEST_F(ThreeMfTest, FilesThatFanOutOrNestTooDeepAreRefused) {
         ASSERT_TRUE(threemf::write(path("nested.3mf"), nested(c.levels, c.width),
                                    "<item objectid=\"1\"/><item objectid=\"" + top + "\"/>"));
         std::vector<std::shared_ptr<MeshModel>> models;
+        const LogCapture log;
         EXPECT_EQ(load(path("nested.3mf"), models), c.result);
         EXPECT_EQ(models.size(), c.result == 0 ? c.models + 1 : 0u);
+        EXPECT_EQ(log.text.find("3MF file places more than 100000 objects or nests them deeper "
+                                "than 64 levels\n") != std::string::npos,
+                  c.result != 0)
+            << log.text;
+    }
+}
+
+// Loops of components nest without end; components in another model part of
+// the package count as much as those beside them; and a component tag in a
+// comment is no component.
+TEST_F(ThreeMfTest, PlacementsAreCountedAcrossPartsAndLoopsAreRefused) {
+    const auto component = [](int id, const std::string& path = "") {
+        return "<component objectid=\"" + std::to_string(id) + "\"" +
+               (path.empty() ? "" : " p:path=\"" + path + "\"") + "/>";
+    };
+    std::string fanOut; // object 2: a thousand placements of object 1 in /3D/parts.model
+    for (int k = 0; k < 1000; ++k) {
+        fanOut += component(1);
+    }
+    const std::string parts =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<model unit=\"millimeter\" "
+        "xmlns=\"http://schemas.microsoft.com/3dmanufacturing/core/2015/02\"><resources>" +
+        threemf::tetrahedron(1) + "<object id=\"2\" type=\"model\"><components>" + fanOut +
+        "</components></object></resources><build/></model>";
+    std::string thousandOfTheOther;
+    for (int k = 0; k < 1000; ++k) {
+        thousandOfTheOther += component(2, "/3D/parts.model");
+    }
+    const std::string commented =
+        "<!-- <object id=\"9\"><components>" + thousandOfTheOther + "</components></object> -->";
+    struct Case {
+        const char* what;
+        std::string resources;
+        std::string build;
+        int result;
+    };
+    const Case cases[] = {
+        {"a loop of two objects",
+         threemf::tetrahedron(1) + "<object id=\"2\" type=\"model\"><components>" + component(3) +
+             "</components></object><object id=\"3\" type=\"model\"><components>" + component(2) +
+             "</components></object>",
+         "<item objectid=\"2\"/>", 3},
+        {"a million placements through another part",
+         "<object id=\"3\" type=\"model\"><components>" + thousandOfTheOther +
+             "</components></object>",
+         "<item objectid=\"3\"/>", 3},
+        {"a bomb in a comment", threemf::tetrahedron(1) + commented, "<item objectid=\"1\"/>", 0},
+    };
+    threemf::Extras extras;
+    extras.parts = {{"3D/parts.model", parts}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(threemf::write(path("parts.3mf"), c.resources, c.build, "millimeter", extras));
+        std::vector<std::shared_ptr<MeshModel>> models;
+        EXPECT_EQ(load(path("parts.3mf"), models), c.result);
+        EXPECT_EQ(models.empty(), c.result != 0);
+    }
+}
+
+// Some slicers name a thumbnail they never write; lib3mf refuses such a
+// package although its model is sound.
+TEST_F(ThreeMfTest, RelationshipToAMissingPartIsDroppedButAMissingModelIsNot) {
+    const std::string thumbnail =
+        "<Relationship Target=\"/Metadata/thumbnail.png\" Id=\"rel1\" "
+        "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
+        "thumbnail\"/>";
+    const std::string texture =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Relationships "
+        "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Target=\"Textures/wood.png\" Id=\"rel7\" "
+        "Type=\"http://schemas.microsoft.com/3dmanufacturing/2013/01/3dtexture\"/>"
+        "</Relationships>";
+    struct Case {
+        const char* what;
+        threemf::Extras extras;
+        int result;
+        const char* logged; // the one line expected, if any
+    };
+    const Case cases[] = {
+        {"thumbnail present", {thumbnail, {{"Metadata/thumbnail.png", "\x89PNG"}}}, 0, nullptr},
+        {"thumbnail missing",
+         {thumbnail, {}},
+         0,
+         "3MF package names /Metadata/thumbnail.png, which it does not hold: read without it\n"},
+        {"texture of the model part missing",
+         {"", {{"3D/_rels/3dmodel.model.rels", texture}}},
+         0,
+         "3MF package names /3D/Textures/wood.png, which it does not hold: read without it\n"},
+        {"the model part missing",
+         {thumbnail, {{"Metadata/thumbnail.png", "-"}}, false},
+         2,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(threemf::write(path("rels.3mf"), threemf::tetrahedron(1),
+                                   "<item objectid=\"1\"/>", "millimeter", c.extras));
+        std::vector<std::shared_ptr<MeshModel>> models;
+        const LogCapture log;
+        EXPECT_EQ(load(path("rels.3mf"), models), c.result);
+        if (c.result == 0) {
+            ASSERT_EQ(models.size(), 1u);
+            EXPECT_EQ(models[0]->mesh()->vertices.size(), 4u);
+            EXPECT_EQ(log.text, c.logged ? c.logged : "");
+        } else {
+            EXPECT_TRUE(models.empty());
+            EXPECT_EQ(log.text.find("could not parse file: "), 0u) << log.text;
+        }
     }
 }
 

@@ -1,31 +1,69 @@
 #include "occtw/src/OCCTWrapper.h"
 
-#include "occtw/src/SolidMesh.h"
-#include "occtw/src/StepSolids.h"
-
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_PrinterOStream.hxx>
+#include "occtw/src/ImportProcess.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <memory>
-#include <mutex>
 #include <new>
-#include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
-// OpenCASCADE reports through printers on standard output, which is the
-// program's log; the caller reports failures in its own words.
-void silenceMessages() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
-    });
+// The program that reads and meshes, beside this library.
+constexpr const char* kImportProgram = "OCCTWrapperImport";
+// How long an import may take before it counts as hung: a base for starting
+// OpenCASCADE and for small files, and more for every megabyte read, generous
+// beside what real files take (a few seconds for 2 MB) but still an end.
+constexpr long long kBaseMilliseconds = 60 * 1000;
+constexpr long long kMillisecondsPerMegabyte = 30 * 1000;
+
+thread_local std::string lastError;
+
+std::string programPath() {
+    Dl_info info{};
+    if (!::dladdr(reinterpret_cast<void*>(&occtwLoadStep), &info) || !info.dli_fname) {
+        return kImportProgram;
+    }
+    std::string path = info.dli_fname;
+    const size_t slash = path.rfind('/');
+    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+           kImportProgram;
+}
+
+std::chrono::milliseconds timeLimit(const char* path) {
+    struct stat st {};
+    const long long megabytes =
+        ::stat(path, &st) == 0 ? static_cast<long long>(st.st_size) / (1 << 20) + 1 : 1;
+    return std::chrono::milliseconds(kBaseMilliseconds +
+                                     std::min(megabytes, 100000LL) * kMillisecondsPerMegabyte);
+}
+
+std::string describe(const occtw::ImportOutcome& outcome, std::chrono::milliseconds limit) {
+    switch (outcome.end) {
+    case occtw::ImportEnd::Done:
+        return {};
+    case occtw::ImportEnd::Unreadable:
+        return "the STEP file cannot be read or holds no shapes";
+    case occtw::ImportEnd::NotStarted:
+        return "the STEP import program " + programPath() + " cannot be started";
+    case occtw::ImportEnd::Crashed:
+        return "damaged STEP file: the import stopped on signal " + std::to_string(outcome.signal) +
+               " (" + strsignal(outcome.signal) + ")";
+    case occtw::ImportEnd::TimedOut:
+        return "damaged STEP file: the import took longer than " +
+               std::to_string(limit.count() / 1000) + " s";
+    case occtw::ImportEnd::OutOfMemory:
+        return "damaged STEP file: the import ran out of memory";
+    case occtw::ImportEnd::Failed:
+        break;
+    }
+    return "damaged STEP file: the import failed (status " + std::to_string(outcome.exitCode) + ")";
 }
 
 char* copyName(const std::string& name) {
@@ -39,48 +77,44 @@ struct ResultDeleter {
 };
 using ResultPtr = std::unique_ptr<occtw_step_load_result_t, ResultDeleter>;
 
-occtw_step_load_result_t* load(const char* path, const char* codePage,
-                               occtw_step_stage_callback_t callback, void* user, float deflection,
-                               float angle) {
-    auto report = [&](int stage, float fraction) {
-        if (callback) {
-            callback(static_cast<occtw_step_load_stage_t>(stage), fraction, user);
-        }
-    };
-    const bool systemLocale = codePage && std::strcmp(codePage, "SystemLocale") == 0;
-    std::vector<occtw::NamedSolid> solids;
-    if (!occtw::readStepSolids(
-            path, systemLocale ? "SystemLocale" : "UTF8", [&](int stage) { report(stage, 1.0f); },
-            solids)) {
-        return nullptr;
-    }
-    if (solids.size() > static_cast<size_t>(INT_MAX)) {
-        throw std::length_error("too many solids");
-    }
-
+occtw_step_load_result_t* toResult(std::vector<occtw::ImportedSolid>& solids) {
     // Every pointer is null until filled, so a half-built result frees cleanly.
     ResultPtr result(new occtw_step_load_result_t{0, nullptr});
     result->solids = new occtw_step_solid_t[solids.size()]();
-    std::vector<occtw_coord3f_t> corners;
-    report(OCCTW_STAGE_MESH, 0.0f);
-    for (size_t i = 0; i < solids.size(); ++i) {
-        corners.clear();
-        occtw::meshSolid(solids[i].shape, deflection, angle, corners);
-        report(OCCTW_STAGE_MESH, static_cast<float>(i + 1) / static_cast<float>(solids.size()));
-        if (corners.empty()) {
-            continue; // a body without area has nothing to print
-        }
-        if (corners.size() > static_cast<size_t>(INT_MAX)) {
-            throw std::length_error("solid too large");
-        }
+    for (occtw::ImportedSolid& solid : solids) {
         occtw_step_solid_t& out = result->solids[result->solid_count++];
-        const std::string& name = solids[i].name;
-        out.name = copyName(name.empty() ? "Solid" + std::to_string(i + 1) : name);
-        out.corners = new occtw_coord3f_t[corners.size()];
-        std::copy(corners.begin(), corners.end(), out.corners);
-        out.corner_count = static_cast<int>(corners.size());
+        out.name = copyName(solid.name);
+        out.corners = new occtw_coord3f_t[solid.corners.size()];
+        std::copy(solid.corners.begin(), solid.corners.end(), out.corners);
+        out.corner_count = static_cast<int>(solid.corners.size());
+        solid.corners = {};
     }
     return result.release();
+}
+
+occtw_step_load_result_t* load(const char* path, const char* codePage,
+                               occtw_step_stage_callback_t callback, void* user, float deflection,
+                               float angle) {
+    const bool systemLocale = codePage && std::strcmp(codePage, "SystemLocale") == 0;
+    char number[2][32];
+    std::snprintf(number[0], sizeof number[0], "%.9g", static_cast<double>(deflection));
+    std::snprintf(number[1], sizeof number[1], "%.9g", static_cast<double>(angle));
+    occtw::ImportRun run;
+    run.program = programPath();
+    run.args = {path, systemLocale ? "SystemLocale" : "UTF8", number[0], number[1]};
+    run.timeLimit = timeLimit(path);
+    run.callback = callback;
+    run.user = user;
+    occtw::ImportOutcome outcome = occtw::runImport(run);
+    lastError = describe(outcome, run.timeLimit);
+    if (outcome.end != occtw::ImportEnd::Done) {
+        return nullptr;
+    }
+    if (outcome.solids.size() > static_cast<size_t>(INT_MAX)) {
+        lastError = "damaged STEP file: too many solids";
+        return nullptr;
+    }
+    return toResult(outcome.solids);
 }
 
 } // namespace
@@ -91,18 +125,21 @@ occtw_step_load_result_t* occtwLoadStep(const char* path, const char* code_page,
                                         occtw_step_stage_callback_t callback, void* user,
                                         float deflection, float angle) {
     if (!path) {
+        lastError = "no STEP file named";
         return nullptr;
     }
-    // OpenCASCADE keeps the reading settings (the code page among them) process-wide.
-    static std::mutex loading;
     try {
-        std::lock_guard<std::mutex> lock(loading);
-        silenceMessages();
         return load(path, code_page, callback, user, deflection, angle);
+    } catch (const std::bad_alloc&) {
+        lastError = "out of memory while taking over the STEP import's meshes";
     } catch (...) {
-        // OpenCASCADE's failures and any other exception stop at the C interface.
-        return nullptr;
+        lastError = "the STEP import failed";
     }
+    return nullptr;
+}
+
+const char* occtwLastError(void) {
+    return lastError.c_str();
 }
 
 void occtwFreeStep(occtw_step_load_result_t* result) {

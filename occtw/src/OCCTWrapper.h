@@ -62,7 +62,13 @@ typedef void (*occtw_step_stage_callback_t)(occtw_step_load_stage_t stage, float
  *
  * Returns null when the file cannot be read, holds no shapes, or anything fails
  * on the way; a file whose shapes hold no solid gives a result of 0 solids.
- * Loads are serialised: OpenCASCADE keeps its reading settings process-wide.
+ *
+ * The reading and meshing run in the import program beside this library
+ * (OCCTWrapperImport), one process per load: OpenCASCADE may crash on a damaged
+ * file or never finish with it, and that process dies instead of the caller.
+ * An import that crashes, runs out of memory or takes longer than a limit
+ * that grows with the file's size gives null, and no process is left behind.
+ * Loads on several threads run side by side.
  */
 OCCTW_API occtw_step_load_result_t* occtwLoadStep(const char* path, const char* code_page,
                                                   occtw_step_stage_callback_t callback, void* user,
@@ -71,11 +77,17 @@ OCCTW_API occtw_step_load_result_t* occtwLoadStep(const char* path, const char* 
 /* Frees a result of occtwLoadStep and everything it points to; null is ignored. */
 OCCTW_API void occtwFreeStep(occtw_step_load_result_t* result);
 
+/* Why the calling thread's last occtwLoadStep gave null, in English, for the
+ * log ("damaged STEP file: ..." when the import died); empty after a load that
+ * succeeded. Valid until the thread's next load. */
+OCCTW_API const char* occtwLastError(void);
+
 /* The two entries as the program resolves them by name. */
 typedef occtw_step_load_result_t* (*occtw_load_step_fn)(const char*, const char*,
                                                         occtw_step_stage_callback_t, void*, float,
                                                         float);
 typedef void (*occtw_free_step_fn)(occtw_step_load_result_t*);
+typedef const char* (*occtw_last_error_fn)(void);
 
 #ifdef __cplusplus
 }

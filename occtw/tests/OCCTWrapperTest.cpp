@@ -1,12 +1,18 @@
 #include "occtw/src/OCCTWrapper.h"
 #include "occtw/fixtures/StepFixtures.h"
+#include "occtw/src/ImportProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -72,6 +78,47 @@ double signedVolume(const occtw_step_solid_t& s) {
              6.0;
     }
     return v;
+}
+
+// How often each edge of the welded triangles is used, keyed by its two
+// corners' numbers; corners weld by exact equality, as the program's do.
+std::map<std::pair<int, int>, int> edgeUses(const occtw_step_solid_t& s) {
+    std::map<std::tuple<float, float, float>, int> numbers;
+    auto number = [&](const occtw_coord3f_t& c) {
+        return numbers.emplace(std::make_tuple(c.x, c.y, c.z), static_cast<int>(numbers.size()))
+            .first->second;
+    };
+    std::map<std::pair<int, int>, int> uses;
+    for (int i = 0; i + 2 < s.corner_count; i += 3) {
+        const int v[3] = {number(s.corners[i]), number(s.corners[i + 1]), number(s.corners[i + 2])};
+        for (int k = 0; k < 3; ++k) {
+            ++uses[std::minmax(v[k], v[(k + 1) % 3])];
+        }
+    }
+    return uses;
+}
+
+std::string readText(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Whether the process has gone, given the moment a kill takes to land. One
+// whose parent died stays a zombie until the machine's first process reaps
+// it, which a container's may never do; it runs no more.
+bool processGone(pid_t pid) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (::kill(pid, 0) != 0 && errno == ESRCH) {
+            return true;
+        }
+        const std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+        const size_t name = stat.rfind(')');
+        if (name != std::string::npos && name + 2 < stat.size() && stat[name + 2] == 'Z') {
+            return true;
+        }
+        ::usleep(10000);
+    }
+    return false;
 }
 
 Body box(const std::string& name, float x, float y, float z) {
@@ -208,4 +255,112 @@ TEST_F(OCCTWrapperTest, UnreadableFilesGiveNullQuietly) {
     }
     EXPECT_EQ(occtwLoadStep(nullptr, "UTF8", nullptr, nullptr, 0.005f, 1.0f), nullptr);
     occtwFreeStep(nullptr);
+}
+
+// Solids that touch share faces and edges, and spheres and cones end in
+// points; welded, each must still be closed.
+TEST_F(OCCTWrapperTest, TouchingClosedSolidsComeBackClosed) {
+    const std::string file = path("touching.step");
+    m_written.push_back(file);
+    const int solids = occtw::fixtures::writeTouchingSolids(file);
+    ASSERT_GE(solids, 4);
+    const Result r = load(file);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->solid_count, solids);
+    for (int i = 0; i < r->solid_count; ++i) {
+        const occtw_step_solid_t& s = r->solids[i];
+        int open = 0;
+        for (const auto& [edge, uses] : edgeUses(s)) {
+            open += uses != 2 || edge.first == edge.second;
+        }
+        EXPECT_EQ(open, 0) << "solid " << i << " of " << s.corner_count / 3 << " triangles";
+        EXPECT_GT(signedVolume(s), 0.0) << "solid " << i;
+    }
+}
+
+// OpenCASCADE's translation dereferences a placement's point without checking
+// it; such a file must cost the load only.
+TEST_F(OCCTWrapperTest, FilesThatCrashTheReaderFailWithAMessage) {
+    const std::string good = writeStep("sound.step", {box("A", 1, 2, 3)});
+    const std::string text = readText(good);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"point refers to nothing",
+         occtw::fixtures::damagePlacement(text, occtw::fixtures::Damage::PointAtNothing)},
+        {"point refers to a direction",
+         occtw::fixtures::damagePlacement(text, occtw::fixtures::Damage::PointAtDirection)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.text.empty());
+        const Result r = load(writeText("damaged.step", c.text));
+        EXPECT_FALSE(r);
+        EXPECT_NE(std::string(occtwLastError()).find("damaged STEP file"), std::string::npos)
+            << occtwLastError();
+        // The caller goes on and loads the next file.
+        const Result next = load(good);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->solid_count, 1);
+        EXPECT_STREQ(occtwLastError(), "");
+    }
+}
+
+// The import program's end, told from how it stopped. Shell scripts stand in
+// for it; each writes the numbers of its processes, so that the test sees that
+// none outlives the load, not even one the program started.
+TEST_F(OCCTWrapperTest, ImportThatDiesOrHangsLeavesNoProcessBehind) {
+    struct Case {
+        const char* what;
+        const char* script;
+        occtw::ImportEnd end;
+        int signal;
+    };
+    const Case cases[] = {
+        {"killed by a signal",
+         "sleep 30 & echo $! > \"$PIDS\"; echo $$ >> \"$PIDS\"; kill -SEGV $$",
+         occtw::ImportEnd::Crashed, SIGSEGV},
+        {"hangs past the limit", "sleep 30 & echo $! > \"$PIDS\"; echo $$ >> \"$PIDS\"; wait",
+         occtw::ImportEnd::TimedOut, 0},
+        {"hangs after a partial result",
+         "sleep 30 & echo $! > \"$PIDS\"; echo $$ >> \"$PIDS\"; printf 'B\\003\\000\\000\\000ab' "
+         ">&3; "
+         "wait",
+         occtw::ImportEnd::TimedOut, 0},
+        {"exits without a result", "echo $$ > \"$PIDS\"; exit 7", occtw::ImportEnd::Failed, 0},
+        {"garbage on the stream", "echo $$ > \"$PIDS\"; printf 'Zzz' >&3", occtw::ImportEnd::Failed,
+         0},
+    };
+    const std::string pids = path("pids");
+    m_written.push_back(pids);
+    ::setenv("PIDS", pids.c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(pids.c_str());
+        const std::string program = writeText("import.sh", std::string("#!/bin/sh\n") + c.script);
+        ASSERT_EQ(::chmod(program.c_str(), 0700), 0);
+        occtw::ImportRun run;
+        run.program = program;
+        run.args = {"file.step", "UTF8", "0.005", "1"};
+        run.timeLimit = std::chrono::milliseconds(1500);
+        const occtw::ImportOutcome outcome = occtw::runImport(run);
+        EXPECT_EQ(static_cast<int>(outcome.end), static_cast<int>(c.end));
+        EXPECT_EQ(outcome.signal, c.signal);
+        EXPECT_TRUE(outcome.solids.empty());
+        std::ifstream in(pids);
+        int count = 0;
+        for (pid_t pid; in >> pid; ++count) {
+            EXPECT_TRUE(processGone(pid)) << "process " << pid;
+        }
+        EXPECT_GT(count, 0);
+    }
+    ::unsetenv("PIDS");
+
+    occtw::ImportRun missing;
+    missing.program = path("no-such-program");
+    missing.timeLimit = std::chrono::milliseconds(1000);
+    EXPECT_EQ(static_cast<int>(occtw::runImport(missing).end),
+              static_cast<int>(occtw::ImportEnd::NotStarted));
 }

@@ -15,13 +15,6 @@
 namespace qxrepair {
 namespace {
 
-std::unique_ptr<ModelRepairData> build(const _s_mesh_data& mesh) {
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(mesh);
-    testing::internal::GetCapturedStdout();
-    return data;
-}
-
 // Runs the removal and checks that the report names the count it returns.
 int removeAndCheckReport(ModelRepairData& data, int threshold) {
     const int removed = data.removeIsolateFace(threshold);
@@ -43,7 +36,7 @@ TEST(RemoveIsolateFace, NineFaceIslandGoesTenFaceIslandStays) {
     test::appendTorus(mesh, 6, 4);      // 48 faces, vertices 0..23
     test::appendStrip(mesh, 9, 20.0f);  // vertices 24..34
     test::appendStrip(mesh, 10, 30.0f); // vertices 35..46
-    auto data = build(mesh);
+    auto data = test::buildQuietly(mesh);
     ASSERT_EQ(data->faces.size(), 67u);
 
     EXPECT_EQ(removeAndCheckReport(*data, 10), 9);
@@ -102,7 +95,7 @@ TEST(RemoveIsolateFace, GroupsAreNumberedWhateverTheThreshold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto data = build(test::makeMesh(c.xyz, c.indices));
+        auto data = test::buildQuietly(test::makeMesh(c.xyz, c.indices));
         EXPECT_EQ(removeAndCheckReport(*data, c.threshold), c.removed);
         ASSERT_EQ(data->faces.size(), c.groups.size());
         for (size_t i = 0; i < c.groups.size(); ++i)
@@ -117,7 +110,7 @@ TEST(RemoveIsolateFace, LoneTriangleLeavesOneEdgePerVertex) {
     mesh.vertices.insert(mesh.vertices.end(), {50, 0, 0, 51, 0, 0, 50, 1, 0});
     mesh.indices.insert(mesh.indices.end(), {24, 25, 26});
     mesh.normals.insert(mesh.normals.end(), {0, 0, 1});
-    auto data = build(mesh);
+    auto data = test::buildQuietly(mesh);
 
     EXPECT_EQ(removeAndCheckReport(*data, 10), 1);
     const Face* lone = facesFrom(*data, 24).at(0);
@@ -135,7 +128,7 @@ TEST(RemoveIsolateFace, LoneTriangleLeavesOneEdgePerVertex) {
 TEST(RemoveIsolateFace, DeletedFaceConnectsNothing) {
     _s_mesh_data mesh;
     test::appendStrip(mesh, 3); // faces (0,2,1), (1,2,3), (2,4,3)
-    auto data = build(mesh);
+    auto data = test::buildQuietly(mesh);
     EXPECT_EQ(removeAndCheckReport(*data, 0), 0);
     EXPECT_EQ(data->faces[2]->group, 0);
 
@@ -156,7 +149,7 @@ TEST(RemoveIsolateFace, LongChainOfFacesNeedsNoDeepStack) {
     // A single strip of 300000 faces: a recursive search would go 300000 deep.
     _s_mesh_data mesh;
     test::appendStrip(mesh, 300000);
-    auto data = build(mesh);
+    auto data = test::buildQuietly(mesh);
     EXPECT_EQ(removeAndCheckReport(*data, 10), 0);
     std::set<int> groups;
     for (const Face* f : data->faces)
@@ -170,7 +163,7 @@ TEST(RemoveIsolateFace, LongChainOfFacesNeedsNoDeepStack) {
 }
 
 TEST(RemoveIsolateFace, EmptyModel) {
-    auto data = build(test::makeMesh({0, 0, 0, 1, 0, 0}, {0, 0, 1}));
+    auto data = test::buildQuietly(test::makeMesh({0, 0, 0, 1, 0, 0}, {0, 0, 1}));
     EXPECT_EQ(removeAndCheckReport(*data, 10), 0);
     EXPECT_EQ(data->report, "del isolate face:0");
 }

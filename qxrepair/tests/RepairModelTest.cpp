@@ -138,6 +138,68 @@ TEST(RepairModelFixtures, RepairsSmallMeshes) {
     }
 }
 
+// What the model check sees in the repair data of a record: edges of more
+// than two faces, edges whose two faces run them the same way, open edges.
+struct EdgeDefects {
+    size_t overShared = 0;
+    size_t wronglyWound = 0;
+    size_t open = 0;
+};
+
+EdgeDefects edgeDefects(const _s_mesh_data& mesh) {
+    auto data = test::buildQuietly(mesh);
+    data->detectErrEdge();
+    EdgeDefects d;
+    d.overShared = data->threeFaceEdges.size() + data->overSharedEdges.size();
+    d.open = data->boundaryEdges.size();
+    for (const Edge* e : data->edges) {
+        if (e->isDeleted() || e->faceCount() != 2)
+            continue;
+        const auto runsUp = [&](uint32_t fid) {
+            const int* v = data->faces[fid]->v;
+            for (int k = 0; k < 3; ++k)
+                if (v[k] == e->v[0])
+                    return v[(k + 1) % 3] == e->v[1];
+            return false;
+        };
+        d.wronglyWound += runsUp(e->adjFaces[0]) == runsUp(e->adjFaces[1]);
+    }
+    return d;
+}
+
+// Filling holes between vertices that almost but not quite meet used to add
+// faces onto edges that then had three; the repair takes such filling faces
+// out again rather than end with more defects than it began with.
+TEST(RepairModelFixtures, EndsWithNoMoreOverSharedOrDisagreeingEdgesThanItStarted) {
+    // An exporter's vertex per face corner, a few of them off by a hair so
+    // that they no longer meet, some faces wound the wrong way.
+    _s_mesh_data unwelded = makeGridCube(20, true);
+    test::punchHoles(unwelded, 12, 30, 3, 40);
+    test::reverseFaces(unwelded, 8, 0.02f);
+    test::separateVertices(unwelded);
+    for (size_t i = 0; i < unwelded.vertices.size(); i += 37)
+        unwelded.vertices[i] += 1e-4f;
+    // A scan: an open surface with ragged holes and patches wound either way.
+    _s_mesh_data scanned = makeGridCube(24, true);
+    test::punchDiscs(scanned, 5, 25, 0.5f, 2.0f);
+    test::reverseFaces(scanned, 9, 0.05f);
+    struct Case {
+        const char* what;
+        const _s_mesh_data& mesh;
+    };
+    const Case cases[] = {{"unwelded", unwelded}, {"scanned", scanned}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EdgeDefects before = edgeDefects(c.mesh);
+        const Result r = repair(c.mesh);
+        ASSERT_EQ(r.code, 0);
+        const EdgeDefects after = edgeDefects(r.out);
+        EXPECT_LE(after.overShared, before.overShared);
+        EXPECT_LE(after.wronglyWound, before.wronglyWound);
+        EXPECT_LT(after.open, before.open);
+    }
+}
+
 TEST(RepairModelFixtures, ClosedMeshComesBackUnchangedButForOrder) {
     const _s_mesh_data cube = makeGridCube(3);
     const Result r = repair(cube);

@@ -19,16 +19,6 @@ const Row kRows[] = {
     // Supports and prime towers in the document.
     {MissingFeature::SupportEditing, "Editing supports is not available in this build."},
     {MissingFeature::PrimeTowerEditing, "Editing wiping towers is not available in this build."},
-    // Plane cut: the cut plane's editing and the model cut.
-    {MissingFeature::Cut, "Cutting models is not available in this build."},
-    // Lay flat, level, groups, split into shells, unify and rename.
-    {MissingFeature::LayFlat,
-     "Laying a model flat on a clicked face is not available in this build."},
-    {MissingFeature::Level, "Levelling models is not available in this build."},
-    {MissingFeature::Groups, "Grouping models is not available in this build."},
-    {MissingFeature::Split, "Splitting models is not available in this build."},
-    {MissingFeature::Align, "Aligning models is not available in this build."},
-    {MissingFeature::Rename, "Renaming models is not available in this build."},
     // Project files: save and open whole documents.
     {MissingFeature::ProjectFiles, "Project files are not available in this build."},
     // The supports and wiping-tower panels.

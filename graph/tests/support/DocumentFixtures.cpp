@@ -26,6 +26,32 @@ std::shared_ptr<qxmesh::Mesh> makeBoxMesh(const qxmesh::Vector3& min, const qxme
     return mesh;
 }
 
+std::shared_ptr<qxmesh::Mesh>
+makeBoxesMesh(const std::vector<std::pair<qxmesh::Vector3, qxmesh::Vector3>>& boxes) {
+    auto mesh = std::make_shared<qxmesh::Mesh>("boxes");
+    for (const auto& box : boxes) {
+        const auto part = makeBoxMesh(box.first, box.second);
+        const uint32_t base = static_cast<uint32_t>(mesh->vertices.size());
+        mesh->vertices.insert(mesh->vertices.end(), part->vertices.begin(), part->vertices.end());
+        for (uint32_t index : part->indices) {
+            mesh->indices.push_back(base + index);
+        }
+    }
+    mesh->generateNormal();
+    mesh->updateBoundingBox();
+    return mesh;
+}
+
+void pickModels(const std::vector<std::shared_ptr<Model>>& models) {
+    auto* picks = Singleton<PickContainer>::instance();
+    picks->clearModel();
+    picks->setPickMode(PM_ADD);
+    for (const auto& model : models) {
+        picks->addModel(model);
+    }
+    picks->setPickMode(PM_REPLACE);
+}
+
 BoxModel::BoxModel(const qxmesh::AABB& box) : m_box(box) {
     needUpdateAABB();
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace graph::test {
@@ -38,6 +39,10 @@ public:
 
 // A cube mesh from `min` to `max`, twelve outward-facing triangles.
 std::shared_ptr<qxmesh::Mesh> makeBoxMesh(const qxmesh::Vector3& min, const qxmesh::Vector3& max);
+// One mesh of several boxes, each a shell of its own (boxes that touch share
+// no vertex), with face normals and box.
+std::shared_ptr<qxmesh::Mesh>
+makeBoxesMesh(const std::vector<std::pair<qxmesh::Vector3, qxmesh::Vector3>>& boxes);
 
 // A concrete model over an axis-aligned box in its own coordinates: its placed
 // box is the box of the eight corners through the full matrix, recomputed as
@@ -71,6 +76,9 @@ private:
 
 std::shared_ptr<BoxModel> makeBoxModel(const qxmesh::Vector3& min, const qxmesh::Vector3& max,
                                        const std::string& name = "box.stl");
+
+// Makes exactly these models the picked ones, in this order.
+void pickModels(const std::vector<std::shared_ptr<Model>>& models);
 
 // A support of one box piece, optionally with an extruder of its own.
 std::shared_ptr<Support> makeSupport(const qxmesh::Vector3& min, const qxmesh::Vector3& max,

@@ -3,13 +3,16 @@
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/LargePages.h"
+#include "qxrepair/src/core/Matrix4.h"
 #include "qxrepair/src/core/ModelData.h"
 #include "qxrepair/src/core/RecordArray.h"
+#include "qxrepair/src/core/Vector2.h"
 #include "qxrepair/src/core/Vertex.h"
 
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qxrepair {
@@ -77,6 +80,13 @@ public:
     // Deletes connected face groups of fewer than `threshold` faces, except
     // closed, consistently wound ones; returns the number of faces deleted.
     int removeIsolateFace(int threshold);
+    // Deletes faces that cut through other faces of their own piece: those
+    // crossing two or more first (most crossings, then the larger perimeter,
+    // first), then of each pair still crossing the one with the larger
+    // perimeter. Runs removeIsolateFace(10) first; returns the number of
+    // faces the crossings cost. O(n) grid work plus the face tests of nearby
+    // pairs.
+    unsigned int removeSelfInterSectFace();
 
     // The topology steps of init, in order.
     void createFaceVertexTopology();
@@ -102,6 +112,61 @@ public:
     int removeEdgeErr3Face();
     int removeEdgeErr2Face();
     int removeHangUpFace();
+
+    // The model check: reports defects, deletes and adds nothing.
+    // Whether the mesh has a hole that is not degenerate (a straight slit
+    // is none); `segments` then holds every boundary edge, edges of three
+    // faces included, as six floats each (smaller vertex id first).
+    bool checkHole(std::vector<float>& segments);
+    // Marks and lists the boundary, folded, three-face and over-shared edges
+    // in one pass (earlier marks stay); returns the four lists' total.
+    int detectErrEdge();
+    // Writes every edge that is not a sound two-face edge as a segment;
+    // returns the floats written over two.
+    int detectErrEdge(std::vector<float>& segments);
+    // Numbers the edge-connected pieces 0, 1, ... in face order into the
+    // faces' group numbers.
+    void subModel();
+
+    // Normal unification: turns the picked face over and every face reached
+    // from it over edges of two faces that then disagrees with it, except
+    // across folds sharper than about 95 degrees. Nothing without a picked face.
+    void antiFaceNormal();
+    // Gives each group of faces at a vertex but the largest a vertex of its
+    // own (a face joins a group across an edge with a member up to a crease,
+    // else only when parallel to one): pinched vertices and creases come
+    // apart. Quadratic in each vertex's valence. Returns 0.
+    int removeNonManiflofVertex();
+    // Moves each group after the first (largest first) to a new vertex 1e-8
+    // along the group's mean normal, with its faces and edges at the vertex.
+    void separateVertexFaceLoop(int id, std::vector<std::vector<unsigned int>>& groups);
+    // Exchanges v1 and v2, recomputes the normal and exchanges e0 and e2.
+    void turnFace(Face& face);
+
+    // Face picking and edits by hand.
+    // As ModelData::pickFace over the live, shown faces from either side; the
+    // nearest becomes the picked face (a miss keeps the one before).
+    bool pickFace(const Ray& ray, float& distance, Vector3& point, Vector3& normal);
+    // The nearest vertex drawn within 10 x 10 pixels of the window point
+    // (origin bottom left) through OpenGL's selection mode, in a 45 degree
+    // perspective of the given aspect and planes after `modelView`; its id
+    // joins the picked points once. False when none, or when more than 256
+    // vertices lie under the cursor. Needs a current context with
+    // fixed-function matrices; both matrices and the point size are as they
+    // were afterwards.
+    bool pickFacePnt(Vector2 windowPoint, Vector3& position, float aspect, float nearPlane,
+                     float farPlane, const Matrix4& modelView);
+    // "no picked", or the picked face's id, vertex ids and edge ids.
+    std::string getPickedFaceInfo() const;
+    // Deletes the picked face (once) with the topology update.
+    bool delSelFace();
+    // A face through the three picked points in picking order, unless two
+    // are the same; the points are used up either way. Needs exactly three.
+    void addFace();
+    // Hides the picked face and its neighbours from picking; showAll shows
+    // every live face again.
+    bool hideFace();
+    bool showAll();
 
     // Face insertion. A filler creates faces with addFilledFace (created,
     // registered and oriented at once) and wires the batch in at the end.

@@ -6,6 +6,8 @@
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/ModelRepairData.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace qxrepair {
@@ -19,6 +21,100 @@ long long excessFaces(const ModelRepairData& data) {
         if (e->faceCount() > 2)
             excess += e->faceCount() - 2;
     return excess;
+}
+
+// One side of a live face: its vertex pair (smaller id first) and whether
+// the face runs it from the smaller id to the larger.
+struct Side {
+    uint64_t pair;
+    uint32_t face;
+    bool up;
+    bool operator<(const Side& o) const { return pair < o.pair; }
+};
+
+// The sides of the live faces sorted by vertex pair, as the written result
+// will pair them. Edge records would not do: the repair moves a face onto an
+// edge record of its own (the three-face split), which the result does not
+// keep. O(n log n) in the faces.
+std::vector<Side> sidesByPair(const ModelRepairData& data) {
+    std::vector<Side> sides;
+    sides.reserve(3 * data.faces.size());
+    for (const Face* f : data.faces) {
+        if (f->isDeleted())
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const auto a = static_cast<uint32_t>(f->v[k]);
+            const auto b = static_cast<uint32_t>(f->v[(k + 1) % 3]);
+            sides.push_back({static_cast<uint64_t>(std::min(a, b)) << 32 | std::max(a, b),
+                             static_cast<uint32_t>(f->id), a < b});
+        }
+    }
+    std::sort(sides.begin(), sides.end());
+    return sides;
+}
+
+// Calls visit(first, last, overShared, wronglyWound) for the run of sides of
+// each vertex pair: shared by more than two faces, or by two that run it the
+// same way (their windings disagree).
+template <typename Visit>
+void forEachPair(const std::vector<Side>& sides, Visit&& visit) {
+    for (size_t i = 0; i < sides.size();) {
+        size_t j = i + 1;
+        while (j < sides.size() && sides[j].pair == sides[i].pair)
+            ++j;
+        const size_t n = j - i;
+        visit(i, j, n > 2, n == 2 && sides[i].up == sides[i + 1].up);
+        i = j;
+    }
+}
+
+// Edges of more than two faces, and edges whose two faces disagree in winding.
+struct EdgeDefects {
+    size_t overShared = 0;
+    size_t wronglyWound = 0;
+};
+
+EdgeDefects countDefects(const std::vector<Side>& sides) {
+    EdgeDefects d;
+    forEachPair(sides, [&](size_t, size_t, bool over, bool wrong) {
+        d.overShared += over;
+        d.wronglyWound += wrong;
+    });
+    return d;
+}
+
+// Takes out the faces added from `firstAdded` on that lie on edges of a kind
+// the repair has more of than `before`. The hole filling's faces are what can
+// put a third face on an edge or disagree with a neighbour; those on such
+// edges go again, in a few rounds, until the result has no more of either
+// than the input.
+void keepNoNewDefects(ModelRepairData& data, const EdgeDefects& before, size_t firstAdded) {
+    if (data.faces.size() == firstAdded)
+        return; // nothing added, nothing to take out
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<Side> sides = sidesByPair(data);
+        const EdgeDefects now = countDefects(sides);
+        const bool overWorse = now.overShared > before.overShared;
+        const bool windingWorse = now.wronglyWound > before.wronglyWound;
+        if (!overWorse && !windingWorse)
+            return;
+        std::vector<uint32_t> deleted;
+        forEachPair(sides, [&](size_t first, size_t last, bool over, bool wrong) {
+            if (!(overWorse && over) && !(windingWorse && wrong))
+                return;
+            for (size_t i = first; i < last; ++i) {
+                Face* f = data.faces[sides[i].face];
+                if (sides[i].face >= firstAdded && !f->isDeleted()) {
+                    f->flag |= FLAG_DELETED;
+                    deleted.push_back(sides[i].face);
+                }
+            }
+        });
+        if (deleted.empty())
+            return;
+        data.updateAdjFaceForDelFace(deleted);
+    }
 }
 
 } // namespace
@@ -40,6 +136,8 @@ int RepairModel::repairAuto(_s_mesh_data& out, ProgressCallback progress, void* 
         if (progress)
             progress(percent, user);
     };
+    const EdgeDefects before = countDefects(sidesByPair(*m_data));
+    const size_t firstAdded = m_data->faces.size();
     m_data->removeIsolateFace(10);
     report(10);
     m_data->removeEdgeErr4Face();
@@ -54,6 +152,7 @@ int RepairModel::repairAuto(_s_mesh_data& out, ProgressCallback progress, void* 
     m_data->findHole();
     report(60);
     m_data->fillHole();
+    keepNoNewDefects(*m_data, before, firstAdded);
     report(100);
     writeBack(out);
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace qxrepair {
 
@@ -24,11 +25,17 @@ public:
     RepairModel& operator=(const RepairModel&) = delete;
 
     // Removes small isolated groups, over-shared, folded and hanging faces,
-    // closes the holes and writes the result into `out`: the input's
+    // closes the holes, takes out again the filling faces that would leave
+    // more edges of three or more faces or of disagreeing windings than the
+    // input had, and writes the result into `out`: the input's
     // vertices unchanged and in order, and the live faces with their normals.
     // Reports 10, 20, 30, 40, 50, 60 and 100 after its steps when a callback
     // is given. -1 (with `out` untouched) when there is no repair data.
     int repairAuto(_s_mesh_data& out, ProgressCallback progress, void* user);
+
+    // The model check's hole test (ModelRepairData::checkHole); false
+    // without repair data, the segments then untouched.
+    bool checkModel(std::vector<float>& segments);
 
     // The repair data; null when construction failed.
     ModelRepairData* data() const { return m_data.get(); }

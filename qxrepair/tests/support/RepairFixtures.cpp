@@ -1,8 +1,17 @@
 #include "support/RepairFixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace qxrepair::test {
+
+std::unique_ptr<ModelRepairData> buildQuietly(const _s_mesh_data& mesh) {
+    testing::internal::CaptureStdout();
+    auto data = std::make_unique<ModelRepairData>(mesh);
+    testing::internal::GetCapturedStdout();
+    return data;
+}
 
 _s_mesh_data makeMesh(const std::vector<float>& xyz, const std::vector<uint32_t>& indices) {
     _s_mesh_data mesh;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "qxrepair/src/core/MeshData.h"
+#include "qxrepair/src/core/ModelRepairData.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace qxrepair::test {
@@ -10,6 +12,10 @@ namespace qxrepair::test {
 // An exchange record from xyz triples and index triples; every face gets a
 // zero normal (the repair computes its own).
 _s_mesh_data makeMesh(const std::vector<float>& xyz, const std::vector<uint32_t>& indices);
+
+// The repair data of the record, its construction's progress lines kept off
+// the test's output.
+std::unique_ptr<ModelRepairData> buildQuietly(const _s_mesh_data& mesh);
 
 // Closed torus of `rings` x `sides` quads, each split into two triangles,
 // consistently wound outwards, appended after what the record holds and

@@ -3,7 +3,9 @@
 #include "gcode/src/GTimeParam.h"
 #include "graph/src/AxisType.h"
 #include "graph/src/CutPlaneType.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
+#include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/TextInfo.h"
@@ -268,8 +270,11 @@ TEST_F(GraphMgrTest, EveryRowAnnouncesExactlyWhatItsRuleSays) {
         {"addSupport",
          [](GraphMgr& g) { g.addSupport(1, 1, support::SupportParam(), false); },
          {{Picked, none}}},
-        {"bindPickedModels", [](GraphMgr& g) { g.bindPickedModels(); }, {{Picked, none}}},
         {"deletePrimeTower", [](GraphMgr& g) { g.deletePrimeTower(1, 1); }, {{Picked, none}}},
+        // Nothing to act on: one model cannot be bound, a corner of the view
+        // shows no face.
+        {"bindPickedModels", [](GraphMgr& g) { g.bindPickedModels(); }, {{Picked, none}}},
+        {"unbindPickedModels", [](GraphMgr& g) { g.unbindPickedModels(); }, {{Picked, none}}},
         {"snapModel",
          [](GraphMgr& g) {
              bool hasSupport = true;
@@ -499,6 +504,52 @@ TEST_F(GraphMgrTest, FileNamesListsAndSceneName) {
     EXPECT_EQ(f->getModelName(onlyModel()), "cube.stl");
 }
 
+// Binding, renaming and levelling reach the real graph library: each is one
+// step of the history.
+TEST_F(GraphMgrTest, GroupsRenameAndLevelAreUndoableSteps) {
+    prepare(Picked);
+    ASSERT_EQ(f->loadModel(files().cube, graph::ET_RIGHT, nullptr, nullptr), 0);
+    GraphMgr::Models models;
+    f->getModelList(models);
+    ASSERT_EQ(models.size(), 2u);
+    f->setModelSelected(models);
+    recorder.take();
+
+    f->bindPickedModels();
+    EXPECT_EQ(recorder.take(), QStringList({"projStateUpdated", "projEdited", "sceneUpdated",
+                                            "modelCntChanged", "pickedModelChanged"}));
+    const auto group = onlyModel();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(f->getModelName(group), "cube-bind.stl");
+    EXPECT_TRUE(f->hasBindModelPicked());
+    EXPECT_EQ(f->levelModel(group), -1) << "a group has no level plane of its own";
+
+    f->setModelName(group, "pair.stl");
+    EXPECT_EQ(recorder.take(), none);
+    EXPECT_EQ(f->getModelName(group), "pair.stl");
+    f->undoEdit();
+    EXPECT_EQ(f->getModelName(group), "cube-bind.stl");
+
+    f->unbindPickedModels();
+    GraphMgr::Models members;
+    f->getModelList(members);
+    EXPECT_EQ(members.size(), 2u);
+    f->undoEdit();
+    EXPECT_EQ(onlyModel(), group);
+    f->undoEdit();
+    f->getModelList(members);
+    EXPECT_EQ(members.size(), 2u);
+
+    // A cube lifted off the plate and levelled on its bottom face drops back.
+    const auto cube = members.front();
+    graph::PublicFunc::modelToMeshModel(cube)->mesh()->setMaxPlane(qxmesh::Vector3(0, 0, -1), 0);
+    cube->translate(qxmesh::Vector3(0, 0, 7), true);
+    recorder.take();
+    ASSERT_EQ(f->levelModel(cube), 0);
+    EXPECT_NEAR(cube->aabb().min.z, 0.0f, 1e-4f);
+    EXPECT_TRUE(recorder.take().contains("projEdited"));
+}
+
 // Project files are not in this build: both directions refuse and leave the
 // document as it was, with no signal.
 TEST_F(GraphMgrTest, ProjectFilesRefuseAndChangeNothing) {
@@ -683,6 +734,36 @@ TEST_F(GraphMgrWorkerTest, AFailedSplitDropsThePicksOnTheGuiThread) {
     EXPECT_TRUE(recorder.allOnGuiThread());
     EXPECT_EQ(f->getPickedModelCnt(), 0);
     EXPECT_EQ(f->getModelCnt(), 1);
+}
+
+// The cut on the task thread: a plane that misses the cube cuts nothing and
+// drops the picks; one through it puts two halves in its place, one step.
+TEST_F(GraphMgrWorkerTest, ACutThatMissesDropsThePicksAndOneThatHitsMakesTwoHalves) {
+    prepare(Picked);
+    GraphMgr::Models picked;
+    f->getPickedModelList(picked);
+    ASSERT_TRUE(f->addCutPlane(graph::CPT_Z));
+    ASSERT_TRUE(f->setCutPlaneDist(500));
+    recorder.take();
+    int result = -1;
+    onWorker([&] { result = f->cutPickedModel(picked, true, nullptr, nullptr); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(recorder.take(), QStringList({"pickedModelChanged"}));
+    EXPECT_EQ(f->getPickedModelCnt(), 0);
+    EXPECT_EQ(f->getModelCnt(), 1);
+
+    float x = 0, y = 0, z = 0;
+    f->setModelSelected(picked);
+    ASSERT_EQ(f->getPickedModelPos(x, y, z), 1);
+    ASSERT_TRUE(f->addCutPlane(graph::CPT_Z));
+    onWorker([&] { result = f->cutPickedModel(picked, true, nullptr, nullptr); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(f->getModelCnt(), 2);
+    EXPECT_TRUE(recorder.allOnGuiThread());
+    f->undoEdit();
+    GraphMgr::Models now;
+    f->getModelList(now);
+    EXPECT_EQ(now, picked);
 }
 
 TEST(GraphMgrConstruction, TheSceneHasTheMachineAndTheShippedNozzle) {

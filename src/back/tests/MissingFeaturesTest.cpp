@@ -52,9 +52,9 @@ TEST(MissingFeatures, TellShowsTheSentenceInAnInformationBox) {
         text = box->text();
         box->accept();
     });
-    MissingFeatures::tell(MissingFeature::Cut, nullptr);
+    MissingFeatures::tell(MissingFeature::SupportEditing, nullptr);
     EXPECT_EQ(title, "Information");
-    EXPECT_EQ(text, MissingFeatures::sentence(MissingFeature::Cut));
+    EXPECT_EQ(text, MissingFeatures::sentence(MissingFeature::SupportEditing));
 }
 
 } // namespace

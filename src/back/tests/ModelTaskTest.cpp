@@ -53,11 +53,7 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
         bool blocksNewProj;
     };
     const Case cases[] = {
-        {&cut, [&] { cut.setArgs(models, true); }, 11, TextId::MsgWentWrongCutting,
-         TextId::TaskCuttingModel, true},
-        {&split, [&] { split.setArgs(models); }, 12, TextId::MsgModelCannotSplit,
-         TextId::TaskSplitModel, false},
-        // Nothing to split is a failed split too.
+        // Nothing to split is a failed split.
         {&split, [&] { split.setArgs({}); }, 12, TextId::MsgModelCannotSplit,
          TextId::TaskSplitModel, false},
         {&support, [&] { support.setArgs(models, cfg); }, 4, TextId::MsgWentWrongGeneratingSupports,
@@ -84,6 +80,22 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
     }
     // A failed operation leaves the document as it was.
     EXPECT_EQ(graph->getModelCnt(), 1);
+
+    // A cube is one shell, and no cut plane has been placed: the split and
+    // the cut finish and make nothing.
+    split.setArgs(models);
+    cut.setArgs(models, true);
+    for (ModelTask* task : {static_cast<ModelTask*>(&split), static_cast<ModelTask*>(&cut)}) {
+        task->setObjectName(QStringLiteral("task"));
+        recorder.clear();
+        ASSERT_TRUE(TaskMgr::instance()->doTask(task));
+        ASSERT_TRUE(recorder.waitStoped(*task));
+        ASSERT_GE(recorder.events.size(), 3u);
+        EXPECT_EQ(recorder.events[recorder.events.size() - 2], "finished task");
+        EXPECT_FALSE(task->holdsModels());
+        EXPECT_EQ(graph->getModelCnt(), 1);
+    }
+    EXPECT_TRUE(cut.blocksNewProj());
 
     // The repair reports its progress, finishes and lets go of its models.
     repair.setObjectName(QStringLiteral("task"));

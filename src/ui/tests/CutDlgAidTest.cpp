@@ -7,8 +7,10 @@
 #include "support/scene/SceneFixture.h"
 #include "tasks/BlockingTask.h"
 
+#include "graph/src/CutPlaneType.h"
+#include "graph/src/Scene.h"
+#include "graph/src/Singleton.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
 
@@ -65,17 +67,10 @@ protected:
         return out;
     }
 
-    // The outcome of a cut that gets through: its sentence while this build
-    // lacks the cut, else the queued task without a box.
+    // The outcome of a cut that gets through: the queued task, no box.
     void expectCutStarted(const Outcome& out) {
-        if (MissingFeatures::lacks(MissingFeature::Cut)) {
-            EXPECT_EQ(out.box.title, "Information");
-            EXPECT_EQ(out.box.text, MissingFeatures::sentence(MissingFeature::Cut));
-            EXPECT_FALSE(out.queued);
-        } else {
-            EXPECT_FALSE(out.box.shown) << out.box.text.toStdString();
-            EXPECT_TRUE(out.queued);
-        }
+        EXPECT_FALSE(out.box.shown) << out.box.text.toStdString();
+        EXPECT_TRUE(out.queued);
     }
 
     GraphMgr* graph = nullptr;
@@ -143,13 +138,26 @@ TEST_F(CutDlgAidTest, ResettingThePlaneAsksForANewLine) {
 // Once a cut has been queued the plane is gone: the next cut along a drawn
 // line needs a new line.
 TEST_F(CutDlgAidTest, AQueuedCutUsesUpThePlane) {
-    if (MissingFeatures::lacks(MissingFeature::Cut)) {
-        GTEST_SKIP() << "the graph library cannot cut models yet";
-    }
     UiStateMgr::instance()->setModelCutDir(CutByLine, nullptr);
     aid->setReadyDrawPlane(true);
     EXPECT_TRUE(start().queued);
     EXPECT_EQ(start().box.text.toStdString(), kNoPlane);
+}
+
+// Along Z, placed by the cut panel as the direction is chosen: the real cut
+// runs on the task thread, the picked cube becomes two models and the plane
+// is gone from the view.
+TEST_F(CutDlgAidTest, ACutAlongZMakesTwoModelsOfThePickedCube) {
+    scenetest::freshDocument();
+    scenetest::addCube();
+    ASSERT_EQ(graph->getPickedModelCnt(), 1);
+    UiStateMgr::instance()->setModelCutDir(CutZ, nullptr);
+    ASSERT_TRUE(graph->addCutPlane(graph::CPT_Z));
+    expectCutStarted(start());
+    EXPECT_TRUE(qxtest::waitFor([&] { return graph->getModelCnt() == 2; }, 5000));
+    EXPECT_EQ(graph::Singleton<graph::Scene>::instance()->cutPlane(), nullptr);
+    graph->undoEdit();
+    EXPECT_EQ(graph->getModelCnt(), 1);
 }
 
 } // namespace

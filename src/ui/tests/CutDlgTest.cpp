@@ -1,8 +1,10 @@
 #include "src/ui/view/CutDlg.h"
 
 #include "src/back/GraphMgr.h"
+#include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "support/BoxScript.h"
+#include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 
@@ -170,26 +172,26 @@ TEST_F(CutDlgTest, KeepPartsAndStartGoToTheirOwners) {
 
 TEST_F(CutDlgTest, StartGoesToTheCutsOwner) {
     // The panel as wired for the window: the cut's owner answers the start.
-    struct Case {
-        ModelCutDir dir;
-        const char* text;
-    };
-    const Case cases[] = {
-        {CutByLine, "No available cut plane. Draw a plane with your mouse first and then use the "
-                    "Cut function."},
-        {CutZ, "Cutting models is not available in this build."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.dir);
-        ui->setModelCutDir(c.dir, nullptr);
+    // Along a line not yet drawn it asks for one.
+    ui->setModelCutDir(CutByLine, nullptr);
+    {
         CutDlg dlg(nullptr);
-        EXPECT_TRUE(dlg.dirButton(c.dir)->isChecked());
+        EXPECT_TRUE(dlg.dirButton(CutByLine)->isChecked());
         BoxScript boxes({BoxScript::click("OK")});
         dlg.startButton()->click();
         ASSERT_EQ(boxes.seen.size(), 1u);
         EXPECT_EQ(boxes.seen[0].title, "Information");
-        EXPECT_EQ(boxes.seen[0].text, c.text);
+        EXPECT_EQ(boxes.seen[0].text, "No available cut plane. Draw a plane with your mouse "
+                                      "first and then use the Cut function.");
     }
+    // Along Z the cut itself starts, on the task thread, without a word.
+    ui->setModelCutDir(CutZ, nullptr);
+    CutDlg dlg(nullptr);
+    EXPECT_TRUE(dlg.dirButton(CutZ)->isChecked());
+    BoxScript boxes({BoxScript::click("OK")});
+    dlg.startButton()->click();
+    EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 5000));
+    EXPECT_TRUE(boxes.seen.empty());
 }
 
 } // namespace

@@ -343,6 +343,24 @@ TEST(MainWindowMenus, EmptyUndoStackAnsweredNoChangesNothing) {
     EXPECT_FALSE(entry(w->editMenu(), "Undo")->isEnabled());
 }
 
+// Parts of one design loaded as two files stand together again: the second
+// takes the first one's placement, as one step of the history.
+TEST(MainWindowMenus, AlignModelsGivesThePicksTheFirstOnesPlacement) {
+    MainWindow* w = window();
+    document(2);
+    GraphMgr::Models models;
+    facade()->getModelList(models);
+    ASSERT_EQ(models.size(), 2u);
+    models.front()->translate(qxmesh::Vector3(12, 5, 0), true);
+    facade()->setModelSelected(models);
+    facade()->clearUndoStack();
+    settle();
+    const Box box = boxOf([w] { entry(w->editMenu(), "Align Models")->trigger(); });
+    EXPECT_FALSE(box.shown) << box.text.toStdString();
+    EXPECT_EQ(models.back()->fullTransformedMatrix(), models.front()->fullTransformedMatrix());
+    EXPECT_TRUE(facade()->canUndoEdit());
+}
+
 TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     MainWindow* w = window();
     document(2);
@@ -356,7 +374,6 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     const Row rows[] = {
         {w->fileMenu(), "Model Gallery", MissingFeature::ModelGallery},
         {w->fileMenu(), "Preferences", MissingFeature::Preferences},
-        {w->editMenu(), "Align Models", MissingFeature::Align},
         {w->editMenu(), "Supports", MissingFeature::SupportPanel},
         {w->printMenu(), "Connect Machine", MissingFeature::Connect},
         {w->viewMenu(), "Set Overhang Threshold", MissingFeature::OverhangThreshold},

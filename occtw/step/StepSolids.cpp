@@ -1,4 +1,4 @@
-#include "occtw/src/StepSolids.h"
+#include "occtw/step/StepSolids.h"
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>

@@ -1,4 +1,4 @@
-#include "occtw/src/SolidMesh.h"
+#include "occtw/step/SolidMesh.h"
 
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
@@ -11,6 +11,15 @@
 #include <gp_Trsf.hxx>
 
 namespace occtw {
+
+namespace {
+
+// Exactly as the corners are welded on the receiving side.
+bool samePoint(const occtw_coord3f_t& a, const occtw_coord3f_t& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+} // namespace
 
 void meshSolid(const TopoDS_Shape& solid, float deflection, float angle,
                std::vector<occtw_coord3f_t>& corners) {
@@ -33,11 +42,20 @@ void meshSolid(const TopoDS_Shape& solid, float deflection, float angle,
             if (flip) {
                 std::swap(n[1], n[2]);
             }
-            for (Standard_Integer node : n) {
-                const gp_Pnt p = triangles->Node(node).Transformed(placement);
-                corners.push_back({static_cast<float>(p.X()), static_cast<float>(p.Y()),
-                                   static_cast<float>(p.Z())});
+            occtw_coord3f_t c[3];
+            for (int k = 0; k < 3; ++k) {
+                const gp_Pnt p = triangles->Node(n[k]).Transformed(placement);
+                c[k] = {static_cast<float>(p.X()), static_cast<float>(p.Y()),
+                        static_cast<float>(p.Z())};
             }
+            // Faces that run into a point (a sphere's poles, a cone's tip) end
+            // in triangles with two corners on that point. Kept, they would use
+            // the edges beside them a third and fourth time and leave a closed
+            // solid looking open once its corners are welded.
+            if (samePoint(c[0], c[1]) || samePoint(c[1], c[2]) || samePoint(c[0], c[2])) {
+                continue;
+            }
+            corners.insert(corners.end(), c, c + 3);
         }
     }
 }

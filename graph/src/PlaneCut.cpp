@@ -1,0 +1,57 @@
+#include "graph/src/PlaneCut.h"
+
+#include "graph/src/PartPolys.h"
+#include "graph/src/PlaneSplit.h"
+#include "graph/src/Poly2Tri.h"
+#include "graph/src/Seg2Poly.h"
+#include "qxmesh/src/Mesh.h"
+
+namespace graph {
+
+void PlaneCut::setCallBack(qxmesh::ProgressCallback callback, void* user, int startPercent,
+                           int endPercent) {
+    m_callback = callback;
+    m_userData = user;
+    m_startPercent = startPercent;
+    m_endPercent = endPercent;
+}
+
+void PlaneCut::callBack(float fraction) const {
+    if (m_callback) {
+        m_callback(m_startPercent + int(float(m_endPercent - m_startPercent) * fraction),
+                   m_userData);
+    }
+}
+
+void PlaneCut::cutMesh(const qxmesh::Mesh& mesh, const qxmesh::Vector3& point,
+                       const qxmesh::Vector3& normal, qxmesh::Mesh& pos, qxmesh::Mesh& neg) {
+    cut_info_t info;
+    PlaneSplit().splitMesh(mesh, point, normal, pos, neg, info);
+    callBack(0.3f);
+
+    cut_poly_data_t contours;
+    Seg2Poly().genPolys(mesh, pos, normal, info, contours);
+    info = cut_info_t();
+    callBack(0.6f);
+
+    std::vector<std::vector<int>> parts;
+    PartPolys().genParts(contours.polys, parts);
+    callBack(0.8f);
+
+    if (!parts.empty()) {
+        Poly2Tri().genTris(contours, parts, pos, neg);
+    }
+    callBack(0.95f);
+
+    for (qxmesh::Mesh* half : {&pos, &neg}) {
+        genNormels(*half);
+        half->updateBoundingBox();
+    }
+    callBack(1.0f);
+}
+
+void PlaneCut::genNormels(qxmesh::Mesh& mesh) {
+    qxmesh::Mesh::computeFaceNormals(mesh.normals, mesh.vertices, mesh.indices);
+}
+
+} // namespace graph

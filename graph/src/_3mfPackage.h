@@ -1,0 +1,67 @@
+#pragma once
+
+#include "graph/src/ZipArchive.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace graph {
+
+// A 3MF package looked over before lib3mf reads it, for what lib3mf cannot
+// stand: components that share objects can place one object billions of
+// times in a file of a few kilobytes (lib3mf then works for minutes before
+// the first model can be refused), and a relationship to a part the package
+// does not hold (a thumbnail some slicers name but never write) makes lib3mf
+// refuse a sound model.
+//
+// Cost: one pass over the relationship parts and the model parts, inflated in
+// pieces and scanned for the object, component and build item tags only;
+// memory grows with the number of objects and components, not with the
+// meshes. See _3mfParser for how the results are used.
+class _3mfPackage {
+public:
+    enum Verdict {
+        Readable,   // within the limits
+        Unreadable, // not a package this reader can read (problem() says why)
+        TooMany,    // places more objects or nests deeper than the limits
+    };
+
+    // Reads the package's directory, its relationships and every model part.
+    Verdict inspect(const QString& path, uint64_t maxPlacements, int maxNesting);
+
+    const std::string& problem() const { return m_problem; }
+    // Placements the build items reach, objects reached through components
+    // counted too, stopping just past the limit; and the deepest nesting.
+    uint64_t placements() const { return m_placements; }
+    int nesting() const { return m_nesting; }
+
+    // Targets of relationships to parts the package does not hold, the model
+    // part aside, as absolute part names.
+    const std::vector<std::string>& missingParts() const { return m_missing; }
+    // The package without those relationships, as a ZIP archive in memory;
+    // empty when it cannot be made.
+    QByteArray withoutMissingParts() const;
+
+private:
+    bool readRelationships(std::string& rootModel);
+    bool scanModels(const std::string& rootModel, uint64_t maxPlacements, int maxNesting);
+
+    ZipArchive m_zip;
+    std::string m_problem;
+    uint64_t m_placements = 0;
+    int m_nesting = 0;
+    std::vector<std::string> m_missing;
+    // Relationship parts that name a missing part, with what they keep.
+    struct Rewrite {
+        const ZipArchive::Entry* entry = nullptr;
+        QByteArray content;
+    };
+    std::vector<Rewrite> m_rewrites;
+};
+
+} // namespace graph

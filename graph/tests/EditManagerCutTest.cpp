@@ -1,0 +1,358 @@
+#include "support/CutMeshes.h"
+#include "support/SceneGl.h"
+
+#include "graph/src/BindModel.h"
+#include "graph/src/CommandManager.h"
+#include "graph/src/CutPlane.h"
+#include "graph/src/EditManagerImpl.h"
+#include "graph/src/PickContainer.h"
+#include "graph/src/PublicFunc.h"
+#include "graph/src/ThreadOwner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+using graph::EditManagerImpl;
+using graph::MeshModel;
+using graph::Model;
+using graph::Singleton;
+using qxmesh::Matrix4;
+using qxmesh::Vector3;
+
+namespace {
+
+typedef std::vector<std::shared_ptr<Model>> Models;
+
+struct ProgressLog {
+    std::vector<int> values;
+    static void record(int percent, void* user) {
+        static_cast<ProgressLog*>(user)->values.push_back(percent);
+    }
+};
+
+class EditManagerCutTest : public graph::test::SceneGlTest {
+protected:
+    void TearDown() override {
+        m_scene->setCutPlane(nullptr);
+        graph::test::SceneGlTest::TearDown();
+    }
+
+    void pick(const Models& models) { graph::test::pickModels(models); }
+
+    std::shared_ptr<MeshModel> addMesh(const std::shared_ptr<qxmesh::Mesh>& mesh,
+                                       const std::string& name) {
+        auto model = std::make_shared<MeshModel>(mesh);
+        model->setName(name);
+        m_scene->addModel(model);
+        return model;
+    }
+
+    // The cut as the application runs it: on the task thread under a lease.
+    int cutOnWorker(Models& parts, Models& replaced, const Models& models, bool keep,
+                    ProgressLog* log = nullptr) {
+        m_scene->prepareForReaders();
+        int result = -1;
+        std::thread worker([&] {
+            graph::DocumentLease lease;
+            result = m_edit.cutModel(parts, replaced, models, keep,
+                                     log ? &ProgressLog::record : nullptr, log);
+        });
+        worker.join();
+        return result;
+    }
+
+    float planeDistance() {
+        float a = 0, b = 0, c = 0, d = 0;
+        EXPECT_TRUE(m_edit.getCutPlaneInfo(a, b, c, d));
+        return d;
+    }
+
+    EditManagerImpl m_edit;
+};
+
+TEST_F(EditManagerCutTest, PlacingReportingAndMovingThePlane) {
+    auto box = addBox(Vector3(-10, -10, 0), Vector3(10, 10, 20));
+    pick({box});
+    float a = 0, b = 0, c = 0, d = 0;
+    EXPECT_FALSE(m_edit.getCutPlaneInfo(a, b, c, d)) << "hidden";
+    EXPECT_FALSE(m_edit.setCutPlaneDistance(3)) << "hidden";
+
+    ASSERT_TRUE(m_edit.addCutPlane(graph::CPT_Z));
+    ASSERT_TRUE(m_edit.getCutPlaneInfo(a, b, c, d));
+    EXPECT_EQ(Vector3(0, 0, 1), Vector3(a, b, c));
+    EXPECT_FLOAT_EQ(10.0f, d);
+    EXPECT_EQ(m_scene->cutPlane(), &m_edit.cutPlane());
+
+    ASSERT_TRUE(m_edit.setCutPlaneDistance(4));
+    EXPECT_FLOAT_EQ(4.0f, planeDistance());
+
+    // A line of no length has no direction: the plane stays where it was.
+    int x = 0;
+    int y = 0;
+    screenOf(Vector3(0, 0, 10), x, y);
+    EXPECT_FALSE(m_edit.addCutPlane(float(x), float(y), float(x), float(y)));
+    EXPECT_FLOAT_EQ(4.0f, planeDistance());
+
+    // A line drawn straight up the view through the box's centre: the plane
+    // holds the centre and faces towards positive x.
+    int x2 = 0;
+    int y2 = 0;
+    screenOf(Vector3(0, 0, 18), x2, y2);
+    ASSERT_TRUE(m_edit.addCutPlane(float(x), float(y), float(x2), float(y2)));
+    ASSERT_TRUE(m_edit.getCutPlaneInfo(a, b, c, d));
+    EXPECT_GE(a, 0.0f);
+    EXPECT_NEAR(1.0f, Vector3(a, b, c).length(), 1e-4f);
+    EXPECT_NEAR(0.0f, Vector3(a, b, c).dotProduct(Vector3(0, 0, 10)) - d, 0.5f);
+
+    EXPECT_TRUE(m_edit.removeCutPlane());
+    EXPECT_EQ(nullptr, m_scene->cutPlane());
+    EXPECT_FALSE(m_edit.getCutPlaneInfo(a, b, c, d));
+    EXPECT_FALSE(m_edit.dragCutPlane(1, 1));
+}
+
+// A drag moves the plane along its normal by as much as the mouse's point,
+// at the depth of the picked models' centre, moved along it.
+TEST_F(EditManagerCutTest, ADragMovesThePlaneByWhatTheMouseMoved) {
+    auto box = addBox(Vector3(-10, -10, 0), Vector3(10, 10, 20));
+    pick({box});
+    ASSERT_TRUE(m_edit.addCutPlane(graph::CPT_X));
+    const float before = planeDistance();
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // Seen from the front, a move along x is square to the line of sight:
+    // the mouse's points keep the depth of the box's centre.
+    m_manager.setViewMode(graph::VM_FRONT);
+    screenOf(Vector3(0, 0, 10), x0, y0);
+    screenOf(Vector3(15, 0, 10), x1, y1);
+    m_edit.beginDragCutPlane(float(x0), float(y0));
+    const int steps = 5;
+    for (int i = 1; i <= steps; ++i) {
+        ASSERT_TRUE(m_edit.dragCutPlane(float(x0 + (x1 - x0) * i / steps),
+                                        float(y0 + (y1 - y0) * i / steps)));
+    }
+    EXPECT_TRUE(m_edit.endDragCutPlane());
+    EXPECT_NEAR(before + 15.0f, planeDistance(), 0.5f);
+}
+
+TEST_F(EditManagerCutTest, HalvesAreNamedPlacedAndUndoable) {
+    auto part = addBox(Vector3(-10, -10, 0), Vector3(10, 10, 20));
+    part->setName("part.stl");
+    part->setExtruder(graph::ET_LEFT);
+    pick({part});
+    const float diagonal = Vector3(20, 20, 20).length();
+    const struct {
+        const char* name;
+        graph::CutPlaneType type;
+        bool keep;
+        Vector3 offset;
+    } cases[] = {
+        {"kept in place", graph::CPT_Z, true, Vector3()},
+        {"along x", graph::CPT_X, false, Vector3(0.1f * diagonal, 0, 0)},
+        {"along z", graph::CPT_Z, false, Vector3(0.1f * diagonal, 0.1f * diagonal, 0)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_edit.addCutPlane(c.type)) << c.name;
+        Models parts;
+        Models replaced;
+        ASSERT_EQ(0, cutOnWorker(parts, replaced, {part}, c.keep)) << c.name;
+        ASSERT_EQ(2u, parts.size()) << c.name;
+        EXPECT_EQ(Models{part}, replaced) << c.name;
+        const Matrix4 source = part->fullTransformedMatrix();
+        for (int side = 0; side < 2; ++side) {
+            const auto& half = parts[side];
+            const Vector3 by = side == 0 ? c.offset : -c.offset;
+            const Matrix4 placed = half->fullTransformedMatrix();
+            for (const Vector3& p : {Vector3(0, 0, 0), Vector3(3, -4, 7)}) {
+                const Vector3 expected = source * p + by;
+                const Vector3 got = placed * p;
+                EXPECT_NEAR(expected.x, got.x, 1e-4f) << c.name;
+                EXPECT_NEAR(expected.y, got.y, 1e-4f) << c.name;
+                EXPECT_NEAR(expected.z, got.z, 1e-4f) << c.name;
+            }
+            EXPECT_EQ(graph::ET_LEFT, half->extruder()) << c.name;
+        }
+    }
+
+    // Into the document: two part-cut.stl numbered one after the other; the
+    // cut is one step.
+    ASSERT_TRUE(m_edit.addCutPlane(graph::CPT_Z));
+    Models parts;
+    Models replaced;
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, {part}, true));
+    ASSERT_TRUE(m_edit.replaceModel(parts, replaced));
+    EXPECT_EQ(parts, m_scene->getModels());
+    EXPECT_EQ("part-cut.stl", parts[0]->fullName());
+    EXPECT_EQ("part-cut-1.stl", parts[1]->fullName());
+    ASSERT_TRUE(m_edit.undo());
+    EXPECT_EQ(Models{part}, m_scene->getModels());
+    ASSERT_TRUE(m_edit.redo());
+    EXPECT_EQ(parts, m_scene->getModels());
+}
+
+TEST_F(EditManagerCutTest, MissedFlatAndUncrossedModelsAreNotCut) {
+    auto crossed = addBox(Vector3(-10, -10, 0), Vector3(10, 10, 20));
+    auto low = addBox(Vector3(30, 30, 0), Vector3(40, 40, 5));
+    pick({crossed});
+    ASSERT_TRUE(m_edit.addCutPlane(graph::CPT_Z));
+    Models parts;
+    Models replaced;
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, {crossed, low}, true));
+    EXPECT_EQ(2u, parts.size());
+    EXPECT_EQ(Models{crossed}, replaced);
+
+    // A plane through the model's flat top would leave a half of no
+    // thickness: not a cut.
+    ASSERT_TRUE(m_edit.setCutPlaneDistance(20));
+    parts = {crossed};
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, {crossed}, true));
+    EXPECT_TRUE(parts.empty());
+    EXPECT_TRUE(replaced.empty());
+    ASSERT_TRUE(m_edit.setCutPlaneDistance(50));
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, {crossed}, true));
+    EXPECT_TRUE(parts.empty());
+
+    // Nothing to cut: the lists are not touched.
+    parts = {crossed};
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, {}, true));
+    EXPECT_EQ(Models{crossed}, parts);
+}
+
+TEST_F(EditManagerCutTest, GroupsBecomeOneModelOrGroupOnEachSide) {
+    const auto group = [&](const std::string& name, const Vector3& a0, const Vector3& a1,
+                           const Vector3& b0, const Vector3& b1) {
+        auto a = addBox(a0, a1);
+        a->setName("a.stl");
+        auto b = addBox(b0, b1);
+        b->setName("b.stl");
+        auto bound = graph::PublicFunc::bindModels({a, b});
+        bound->setName(name);
+        bound->setExtruder(graph::ET_LEFT);
+        return bound;
+    };
+    auto apart = group("apart.stl", Vector3(-20, 0, 0), Vector3(-10, 10, 10), Vector3(10, 0, 0),
+                       Vector3(20, 10, 10));
+    pick({apart});
+    ASSERT_TRUE(m_edit.addCutPlane(qxmesh::Plane(Vector3::unitX, 0.0f)));
+
+    // Neither member is crossed: each goes whole to its side as a model of
+    // its own, named as it was.
+    Models parts;
+    Models replaced;
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, {apart}, false));
+    ASSERT_EQ(2u, parts.size());
+    EXPECT_EQ(Models{apart}, replaced);
+    EXPECT_EQ("b.stl", parts[0]->name());
+    EXPECT_EQ("a.stl", parts[1]->name());
+    EXPECT_FALSE(graph::PublicFunc::isBindModel(parts[0]));
+    EXPECT_GT(parts[0]->aabb().min.x, 10.0f) << "moved away along +x";
+    EXPECT_EQ(graph::ET_LEFT, parts[0]->extruder());
+
+    // Both on one side: not cut.
+    auto oneSide =
+        group("one.stl", Vector3(5, 0, 0), Vector3(8, 3, 3), Vector3(10, 0, 0), Vector3(14, 3, 3));
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, {oneSide}, false));
+    EXPECT_TRUE(parts.empty());
+
+    // Both crossed: a group of halves on each side, named after the group.
+    auto across = group("both.stl", Vector3(-5, 0, 0), Vector3(5, 3, 3), Vector3(-5, 10, 0),
+                        Vector3(5, 13, 3));
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, {across}, true));
+    ASSERT_EQ(2u, parts.size());
+    for (const auto& side : parts) {
+        ASSERT_TRUE(graph::PublicFunc::isBindModel(side));
+        EXPECT_EQ("both-cut.stl", side->name());
+        EXPECT_EQ(2u, graph::PublicFunc::modelToBindModel(side)->models().size());
+    }
+    EXPECT_GE(parts[0]->aabb().min.x, -1e-4f);
+    EXPECT_LE(parts[1]->aabb().max.x, 1e-4f);
+}
+
+TEST_F(EditManagerCutTest, EachModelReportsInItsOwnShareOfTheProgress) {
+    Models models;
+    for (int i = 0; i < 3; ++i) {
+        models.push_back(addBox(Vector3(i * 30.0f, 0, 0), Vector3(i * 30.0f + 10, 10, 10)));
+    }
+    pick(models);
+    ASSERT_TRUE(m_edit.addCutPlane(graph::CPT_Z));
+    Models parts;
+    Models replaced;
+    ProgressLog log;
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, models, true, &log));
+    EXPECT_EQ(6u, parts.size());
+    ASSERT_EQ(15u, log.values.size()) << "five reports per model";
+    const int ends[] = {33, 66, 99};
+    for (int m = 0; m < 3; ++m) {
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_GT(log.values[size_t(m * 5 + k)], ends[m] - 33);
+            EXPECT_LE(log.values[size_t(m * 5 + k)], ends[m]);
+        }
+        EXPECT_EQ(ends[m], log.values[size_t(m * 5 + 4)]);
+    }
+}
+
+// The plane reaches each model's own coordinates through its placement,
+// however it is turned, stretched or mirrored: the positive part lies on the
+// side the normal points to in the scene, and the halves are closed.
+TEST_F(EditManagerCutTest, PlacedModelsAreCutOnTheRightSide) {
+    Matrix4 turned = Matrix4::identity;
+    qxmesh::Matrix3 turn = qxmesh::Matrix3::identity;
+    turn.fromAngleAxis(Vector3(1, 1, 0).normalisedCopy(), 0.9f);
+    turned.makeTransform(Vector3(3, -2, 1), Vector3(1, 1, 1), turn);
+    Matrix4 uneven = Matrix4::identity;
+    uneven.makeTransform(Vector3(0, 0, 0), Vector3(0.5f, 2, 3), qxmesh::Matrix3::identity);
+    Matrix4 mirrored = Matrix4::identity;
+    mirrored.makeTransform(Vector3(1, 0, 0), Vector3(-1, 1, 1), qxmesh::Matrix3::identity);
+    Matrix4 mirroredLarge = Matrix4::identity;
+    mirroredLarge.makeTransform(Vector3(0, 0, 0), Vector3(-20, 20, 20), turn);
+    const struct {
+        const char* name;
+        Matrix4 placement;
+    } placements[] = {{"plain", Matrix4::identity},
+                      {"turned", turned},
+                      {"scaled unevenly", uneven},
+                      {"mirrored", mirrored},
+                      {"mirrored and scaled 20x", mirroredLarge}};
+    const Vector3 oblique = Vector3(2, -1, 3).normalisedCopy();
+    for (const auto& p : placements) {
+        for (const auto& source : {cuttest::torus(), cuttest::boxWithHoleCavityAndIsland()}) {
+            for (const Vector3& n : {Vector3::unitX, Vector3::unitZ, oblique}) {
+                SetUp();
+                auto model = addMesh(source, "m.stl");
+                model->setInitMatrix(p.placement);
+                pick({model});
+                const Vector3 centre = model->aabb().getCenter();
+                ASSERT_TRUE(m_edit.addCutPlane(qxmesh::Plane(n, -n.dotProduct(centre))));
+                Models parts;
+                Models replaced;
+                ASSERT_EQ(0, cutOnWorker(parts, replaced, {model}, true)) << p.name;
+                ASSERT_EQ(2u, parts.size()) << p.name;
+                const double det = std::fabs(double(p.placement.extract3x3Matrix().determinant()));
+                double volume = 0.0;
+                for (int side = 0; side < 2; ++side) {
+                    const auto half = graph::PublicFunc::modelToMeshModel(parts[size_t(side)]);
+                    EXPECT_EQ("", cuttest::closedAndConsistent(*half->mesh())) << p.name;
+                    const Matrix4 placed = half->fullTransformedMatrix();
+                    for (const Vector3& v : half->mesh()->vertices) {
+                        const float d = n.dotProduct(placed * v - centre);
+                        if (side == 0) {
+                            ASSERT_GE(d, -1e-2f) << p.name << " positive part";
+                        } else {
+                            ASSERT_LE(d, 1e-2f) << p.name << " negative part";
+                        }
+                    }
+                    const double v = cuttest::volume(*half->mesh());
+                    EXPECT_GT(v, 0.0) << p.name;
+                    volume += v * det;
+                }
+                const double whole = cuttest::volume(*source) * det;
+                EXPECT_NEAR(whole, volume, 1e-4 * whole) << p.name;
+            }
+        }
+    }
+}
+
+} // namespace
