@@ -4,7 +4,10 @@ boxes, radio buttons, spin-box buttons, the slider handle) as PNG files, and
 in the sub-folder overlay/ those of the panels over the 3-D view (slice
 button, view and rotate buttons, the G-code panels' check boxes and spin-box
 arrows), in gcodepanels/ the strips of the G-code info and text panels, and
-in menu/ the menu entries' icons and the window's logo.
+in menu/ the menu entries' icons and the window's logo, in sidemenu/ the
+side menu's buttons, the model list's buttons and the G-code text toggle, and
+in slice/ the slicing dialogs' buttons (per-layer list add and delete, reset
+mark, edit).
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -414,13 +417,128 @@ def menu_icons():
         (polyline([(16, 16), (16, 26)], 1.2), hexcol("#4a5668"))])
 
 
+def side_menu_icons():
+    # The side menu's 50 x 50 buttons over its dark column: a light glyph,
+    # white on an accent square when pressed, grey when disabled.
+    s, o = 50, 13.0  # glyphs are drawn on 24 x 24 and moved by o
+
+    def at(pts):
+        return [(x + o, y + o) for x, y in pts]
+
+    def box(x0, y0, x1, y1, rad):
+        return rrect(x0 + o, y0 + o, x1 + o, y1 + o, rad)
+
+    arrow_heads = lambda: [polygon(at(p)) for p in (
+        [(12, 1), (15.5, 5), (8.5, 5)], [(12, 23), (15.5, 19), (8.5, 19)],
+        [(1, 12), (5, 8.5), (5, 15.5)], [(23, 12), (19, 8.5), (19, 15.5)])]
+    glyphs = {
+        "view": [polyline(at([(2, 12), (6.5, 7), (12, 5.5), (17.5, 7), (22, 12), (17.5, 17),
+                              (12, 18.5), (6.5, 17), (2, 12)]), 1.8), circle(12 + o, 12 + o, 3.2)],
+        "move": [polyline(at([(12, 3), (12, 21)]), 1.8), polyline(at([(3, 12), (21, 12)]), 1.8)]
+        + arrow_heads(),
+        "rotate": [arc(12 + o, 12 + o, 8.5, 2.0, -60, 200),
+                   polygon(at([(20.5, 13.5), (16, 17.5), (22.5, 19.5)]))],
+        "scale": [polyline(at([(3, 9), (3, 21), (15, 21), (15, 9), (3, 9)]), 1.6),
+                  polyline(at([(10, 14), (20, 4)]), 1.8), polygon(at([(21.5, 2.5), (21.5, 9), (15, 2.5)]))],
+        "cut": [box(5, 5, 19, 19, 1.5), polyline(at([(2, 21), (22, 3)]), 2.0)],
+        "duplicate": [polyline(at([(3, 8), (3, 21), (16, 21), (16, 8), (3, 8)]), 1.6),
+                      polyline(at([(8, 8), (8, 3), (21, 3), (21, 16), (16, 16)]), 1.6)],
+        "autoLayout": [box(2, 2, 10.5, 10.5, 1), box(13.5, 2, 22, 10.5, 1),
+                       box(2, 13.5, 10.5, 22, 1), box(13.5, 13.5, 22, 22, 1)],
+        "support": [box(3, 2, 21, 10, 1.5), polyline(at([(6, 10), (6, 22)]), 1.6),
+                    polyline(at([(12, 10), (12, 22)]), 1.6), polyline(at([(18, 10), (18, 22)]), 1.6)],
+        "primeTower": [box(7, 3, 17, 22, 1.5), polyline(at([(3, 22), (21, 22)]), 1.6)],
+        "mctrl": [polyline(at([(2, 4), (10, 4), (10, 10), (2, 10), (2, 4)]), 1.5),
+                  polyline(at([(14, 4), (22, 4), (22, 10), (14, 10), (14, 4)]), 1.5),
+                  polyline(at([(2, 14), (10, 14), (10, 20), (2, 20), (2, 14)]), 1.5),
+                  polyline(at([(14, 14), (22, 14), (22, 20), (14, 20), (14, 14)]), 1.5)],
+        "connect": [box(1.5, 8, 9.5, 16, 2), box(14.5, 8, 22.5, 16, 2),
+                    polyline(at([(9, 12), (15, 12)]), 1.8)],
+    }
+    states = {"": (None, "#e8eaee"), "Press": (ACCENT, "#ffffff"), "Disable": (None, "#767c8c")}
+    for name, shapes in glyphs.items():
+        for state, (back, ink) in states.items():
+            layers = [(rrect(3, 3, s - 3, s - 3, 5), hexcol(back))] if back else []
+            layers += [(shape, hexcol(ink)) for shape in shapes]
+            yield "menu-%s%s" % (name, state), render(s, s, layers)
+
+
+def model_list_icons():
+    # The model-list button (40 x 40): three rows of a list on a rounded
+    # square; and the list panel's add and delete buttons (24 x 24).
+    s = 40
+    rows = [polyline([(12, y), (28, y)], 2.2) for y in (13, 20, 27)]
+    themes = {"Dark": ("#393e4d", "#e8eaee", "#2a2e3a", "#767c8c"),
+              "Light": ("#595959", "#ffffff", "#454545", "#9a9a9a")}
+    for theme, (back, ink, disabled_back, disabled_ink) in themes.items():
+        for state, (fill, glyph) in {"": (back, ink), "Hover": (back, HOVER),
+                                     "Press": (ACCENT, "#ffffff"),
+                                     "Disable": (disabled_back, disabled_ink)}.items():
+            yield "menu_model%s%s" % (state, theme), render(s, s, [
+                (rrect(0.5, 0.5, s - 0.5, s - 0.5, 5), hexcol(fill))]
+                + [(row, hexcol(glyph)) for row in rows])
+    plus = [polyline([(12, 6), (12, 18)], 2.0), polyline([(6, 12), (18, 12)], 2.0)]
+    minus = [polyline([(6, 12), (18, 12)], 2.0)]
+    for name, glyph in (("list_add", plus), ("list_delete", minus)):
+        for state, colour in {"": GLYPH, "_hover": HOVER, "_press": ACCENT,
+                              "_disable": "#c1c1c1"}.items():
+            yield name + state, render(24, 24, [(ring(12, 12, 10.5, 1.5), hexcol(colour))]
+                                       + [(g, hexcol(colour)) for g in glyph])
+
+
+def gcode_text_toggle():
+    # The "G-code" toggle under the info panel, a border image: a rounded
+    # strip with a page glyph at its left, where the text's padding leaves room.
+    w, h = 96, 30
+    page = [polyline([(9, 7), (17, 7), (21, 11), (21, 23), (9, 23), (9, 7)], 1.4),
+            polyline([(12, 14), (18, 14)], 1.2), polyline([(12, 18), (18, 18)], 1.2)]
+    themes = {"dark": ("#ffffff", "#393e4d"), "light": ("#4d4d4d", "#ffffff")}
+    for theme, (fill, ink) in themes.items():
+        for state, (back, glyph) in {"": (fill, ink), "_hover": (HOVER, "#ffffff"),
+                                     "_press": (ACCENT, "#ffffff")}.items():
+            yield "gcode_showGText_%s%s" % (theme, state), render(w, h, [
+                (rrect(0.5, 0.5, w - 0.5, h - 0.5, 4), hexcol(back))]
+                + [(shape, hexcol(glyph)) for shape in page])
+
+
+def slice_dialog_buttons():
+    # 32 x 32, stretched over their buttons. The list buttons are a rounded
+    # square with a plus or a minus; the reset mark a turning arrow; the
+    # profile editor a pencil.
+    s = 32
+    box = rrect(2, 2, 30, 30, 5)
+    inner = rrect(3.6, 3.6, 28.4, 28.4, 3.6)
+    plus = [polyline([(16, 9), (16, 23)], 2.6), polyline([(9, 16), (23, 16)], 2.6)]
+    minus = [polyline([(9, 16), (23, 16)], 2.6)]
+    looks = {"": (GREY_BORDER, WHITE, GLYPH), "Hover": (HOVER, WHITE, HOVER),
+             "Press": (ACCENT, hexcol(ACCENT), "#ffffff"),
+             "Disable": (DISABLED, hexcol("#fafafa"), DISABLED)}
+    for name, glyph in (("slice-add", plus), ("slice-del", minus)):
+        for state, (border, fill, ink) in looks.items():
+            if state == "Disable" and name == "slice-add":
+                continue
+            yield name + state, render(s, s, [(box, hexcol(border)), (inner, fill)]
+                                       + [(g, hexcol(ink)) for g in glyph])
+    turn = [arc(16, 16, 9.5, 2.6, 120, 420), polygon([(5, 8), (13.5, 9.5), (6.5, 15.5)])]
+    for state, colour in (("", ACCENT), ("Hover", HOVER), ("Press", PRESS)):
+        yield "slice-reset" + state, render(s, s, [(g, hexcol(colour)) for g in turn])
+    pencil = [polygon([(21, 6), (26, 11), (12.5, 24.5), (7.5, 19.5)]),
+              polygon([(7, 20.5), (11.5, 25), (5.5, 26.5)])]
+    line = polyline([(6, 28.5), (26, 28.5)], 1.4)
+    for state, colour in (("", GLYPH), ("Hover", HOVER), ("Press", ACCENT), ("Disable", DISABLED)):
+        yield "slice-edit" + state, render(s, s, [(g, hexcol(colour)) for g in pencil]
+                                          + [(line, hexcol(colour))])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
               os.path.join(out, "overlay"): (slice_buttons, view_buttons, rotate_buttons,
                                              gcode_controls, bar_buttons, cut_buttons),
               os.path.join(out, "gcodepanels"): (gcode_panel_buttons,),
-              os.path.join(out, "menu"): (menu_icons,)}
+              os.path.join(out, "menu"): (menu_icons,),
+              os.path.join(out, "sidemenu"): (side_menu_icons, model_list_icons, gcode_text_toggle),
+              os.path.join(out, "slice"): (slice_dialog_buttons,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:

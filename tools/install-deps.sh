@@ -10,6 +10,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # the program's own run test: screenshots and driving its menus
   imagemagick xdotool
+  # the mail client's tests: a real mail server on loopback and a certificate for STARTTLS
+  python3-aiosmtpd openssl
   # locale sources: the printer tests build a locale with a decimal comma
   locales
   # network namespaces for the printer discovery tests (ip netns)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/src/SupportParam.h"
+
 #include <memory>
 #include <vector>
 
@@ -37,6 +39,14 @@ struct ProjectInfo {
 struct Project {
     std::vector<std::shared_ptr<Model>> models;
     ProjectInfo info;
+    // Files older than the first version with prime towers read their towers
+    // as all zero: applying such a project hides the scene's towers and keeps
+    // their sizes and places rather than shrinking them to nothing.
+    bool towersStored = true;
+    // The support settings a file carries for the whole scene; the reader
+    // works on the task thread and leaves them for applyProject to store.
+    bool hasSupportParam = false;
+    support::SupportParam supportParam;
 };
 
 typedef std::shared_ptr<Project> ProjectPtr;

@@ -3,13 +3,21 @@
 #include "graph/src/CommandManager.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/GcodeModel.h"
+#include "graph/src/ManagerGuard.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PrimeTower.h"
-#include "graph/src/Refusal.h"
+#include "graph/src/ProjectReader.h"
+#include "graph/src/ProjectWriter.h"
+#include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "qxmesh/src/Log.h"
+#include "qxmesh/src/MeshFileHelpers.h"
 
 #include <QImage>
+
+#include <algorithm>
+#include <fstream>
 
 namespace graph {
 
@@ -22,11 +30,12 @@ Scene* scene() {
     return Singleton<Scene>::instance();
 }
 
-// Project files are not read or written by this build yet; the document is
-// left exactly as it was.
-int unavailable(const char* operation) {
-    reportUnavailable(operation);
-    return 1;
+const char* const kProjectExt = "qmp";
+const size_t kHeaderBytes = 64;
+const int kNewestVersion = 4500;
+
+std::string utf8(const QString& text) {
+    return text.toUtf8().toStdString();
 }
 
 // A record from a file may hold any number; an unknown frame mode or
@@ -48,6 +57,44 @@ void applyTower(PrimeTower& tower, const ProjectTowerInfo& info) {
     tower.setVisible(info.visible);
 }
 
+// Reads the file at `path` into `project`; the result of openProject.
+int readProject(Project& project, const std::string& path, int& version,
+                qxmesh::ProgressCallback progress, void* user) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        qxmesh::logText("Fail To Open File (%s)!\n", path.c_str());
+        return 1;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff end = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (end < 0 || !in) {
+        qxmesh::logText("Fail To Open File (%s)!\n", path.c_str());
+        return 1;
+    }
+    const uint64_t size = static_cast<uint64_t>(end);
+    char header[kHeaderBytes] = {};
+    in.read(header, static_cast<std::streamsize>(std::min<uint64_t>(size, kHeaderBytes)));
+    version = projectFileVersion(header);
+    if (version == 0 || version > kNewestVersion) {
+        qxmesh::logText("Fail To Open File (%s)!\nUnknown File Version (%i)!\n", path.c_str(),
+                        version);
+        return 5;
+    }
+    if (size < kHeaderBytes || !in) {
+        qxmesh::logText("Damaged project file (%s): header beyond the end of the file\n",
+                        path.c_str());
+        return 1;
+    }
+    try {
+        readProjectBody(project, in, size, version, path, progress, user);
+    } catch (const ProjectFileDamage& e) {
+        qxmesh::logText("%s", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 ProjectManagerImpl::ProjectManagerImpl() : m_name(QString::fromLatin1(kUntitledProject)) {}
@@ -64,8 +111,25 @@ int ProjectManagerImpl::newProject() {
     return 0;
 }
 
-int ProjectManagerImpl::openProject(ProjectPtr&, const QString&, qxmesh::ProgressCallback, void*) {
-    return unavailable("openProject");
+int ProjectManagerImpl::openProject(ProjectPtr& project, const QString& path,
+                                    qxmesh::ProgressCallback progress, void* user) {
+    const std::string pathUtf8 = utf8(path);
+    const std::string ext = PublicFunc::getFileExt(pathUtf8);
+    if (ext != kProjectExt) {
+        qxmesh::logText("Unknown File Type(%s)!\n", ext.c_str());
+        return -1;
+    }
+    project = std::make_shared<Project>();
+    const int result = guardLoading(
+        [&] { return readProject(*project, pathUtf8, m_fileVersion, progress, user); });
+    if (result != 0) {
+        return result;
+    }
+    // The scene's modified flag is the old document's until applyProject puts
+    // this one in its place: the project read may never be applied.
+    m_name = path;
+    m_untitled = false;
+    return 0;
 }
 
 int ProjectManagerImpl::applyProject(const ProjectPtr& project) {
@@ -75,20 +139,83 @@ int ProjectManagerImpl::applyProject(const ProjectPtr& project) {
     Scene* s = scene();
     s->resetModel(project->models);
     s->setFrameMode(frameModeOf(project->info.frameMode));
-    Singleton<DataCache>::instance()->resetModelNameCache(project->models);
-    applyTower(*s->primeTower(ET_RIGHT), project->info.rightTower);
-    applyTower(*s->primeTower(ET_LEFT), project->info.leftTower);
+    DataCache* cache = Singleton<DataCache>::instance();
+    cache->resetModelNameCache(project->models);
+    if (project->hasSupportParam) {
+        cache->setSupportParam(project->supportParam);
+    }
+    if (project->towersStored) {
+        applyTower(*s->primeTower(ET_RIGHT), project->info.rightTower);
+        applyTower(*s->primeTower(ET_LEFT), project->info.leftTower);
+    } else {
+        // Files from before prime towers: hidden, with the sizes and places
+        // the user had rather than all zero.
+        s->primeTower(ET_RIGHT)->setVisible(false);
+        s->primeTower(ET_LEFT)->setVisible(false);
+    }
     s->setDirty(false);
     return 0;
 }
 
-int ProjectManagerImpl::saveProject(const QImage&, const QImage&, qxmesh::ProgressCallback, void*) {
-    return unavailable("saveProject");
+int ProjectManagerImpl::saveProject(const QImage& thumbnail, const QImage& thumbnail2,
+                                    qxmesh::ProgressCallback progress, void* user) {
+    if (!isDirty()) {
+        return 0;
+    }
+    // An untitled project's name is no file of the user's: saving it would
+    // write "untitled.qmp" into whatever folder the program runs in.
+    if (m_untitled) {
+        qxmesh::logText("None FileName\n");
+        return 1;
+    }
+    return saveProject(m_name, thumbnail, thumbnail2, progress, user);
 }
 
-int ProjectManagerImpl::saveProject(const QString&, const QImage&, const QImage&,
-                                    qxmesh::ProgressCallback, void*) {
-    return unavailable("saveProject");
+int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail,
+                                    const QImage& thumbnail2, qxmesh::ProgressCallback progress,
+                                    void* user) {
+    Scene* s = scene();
+    if (s->renderMode() == RM_GCODE_PREVIEW) {
+        qxmesh::logText("Not Support To Save Gcode Model!\n");
+        return 1;
+    }
+    if (path.isEmpty()) {
+        qxmesh::logText("None FileName\n");
+        return 1;
+    }
+    const std::string pathUtf8 = utf8(path);
+    const int result = guardSaving([&] {
+        // Written beside the target and renamed over it only when complete:
+        // a failed or killed save leaves the old project as it was.
+        qxmesh::AtomicFile file(pathUtf8);
+        std::ofstream out;
+        if (file.open()) {
+            out.open(file.writePath(), std::ios::binary | std::ios::trunc);
+        }
+        if (!out.is_open()) {
+            qxmesh::logText("Fail To Open File (%s)!\n", pathUtf8.c_str());
+            return 1;
+        }
+        bool written = true;
+        try {
+            writeProjectFile(out, *s, thumbnail, thumbnail2, progress, user);
+        } catch (const ProjectWriteFailure&) {
+            written = false;
+        }
+        out.close();
+        if (!written || out.fail() || !file.commit()) {
+            qxmesh::logText("Fail To Write File (%s)!\n", pathUtf8.c_str());
+            return 1;
+        }
+        return 0;
+    });
+    if (result != 0) {
+        return result;
+    }
+    m_name = path;
+    m_untitled = false;
+    s->setDirty(false);
+    return 0;
 }
 
 int ProjectManagerImpl::clearProject() {

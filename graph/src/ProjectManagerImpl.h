@@ -4,8 +4,10 @@
 
 namespace graph {
 
-// The project manager over the one scene. It keeps only the project's name
-// and whether it has a file yet; the document lives in the scene.
+// The project manager over the one scene. It keeps only the project's name,
+// whether it has a file yet and the version of the last file read; the
+// document lives in the scene. Files are read by ProjectReader and written by
+// ProjectWriter.
 class ProjectManagerImpl : public ProjectManager {
 public:
     ProjectManagerImpl();
@@ -28,6 +30,7 @@ public:
 private:
     bool m_untitled = true;
     QString m_name;
+    int m_fileVersion = 0; // of the last file read
 };
 
 } // namespace graph

@@ -1,6 +1,5 @@
 #include "graph/src/Refusal.h"
 #include "graph/src/EditManagerImpl.h"
-#include "graph/src/ProjectManagerImpl.h"
 #include "support/src/SupportParam.h"
 
 #include "support/DocumentFixtures.h"
@@ -20,18 +19,14 @@ namespace {
 TEST(RefusalTest, AHundredRefusalsOfOneOperationPrintOneLine) {
     resetGraphSingletons();
     EditManagerImpl edit;
-    ProjectManagerImpl projects;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     for (int i = 0; i < 100; ++i) {
         edit.dragPreviewSupport(i, i, support::SupportParam());
-        ProjectPtr project;
-        EXPECT_EQ(projects.openProject(project, QString(), nullptr, nullptr), 1);
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "dragPreviewSupport is not available in this build\n"
-              "openProject is not available in this build\n");
+              "dragPreviewSupport is not available in this build\n");
     EXPECT_EQ(err, "");
     resetGraphSingletons();
 }

@@ -73,6 +73,13 @@ const Field<CfgSupport> kSupport[] = {
     {"touchPlatOnly", &CfgSupport::touchPlatOnly},
 };
 
+const Field<CfgFeedback> kFeedback[] = {
+    {"host", &CfgFeedback::host},         {"port", &CfgFeedback::port},
+    {"mailbox", &CfgFeedback::mailbox},   {"user", &CfgFeedback::user},
+    {"password", &CfgFeedback::password}, {"timeoutMs", &CfgFeedback::timeoutMs},
+    {"caFile", &CfgFeedback::caFile},
+};
+
 const Field<CfgPrimeTower> kPrimeTower[] = {
     {"number", &CfgPrimeTower::number},
     {"size", &CfgPrimeTower::size},
@@ -311,6 +318,7 @@ ConfigMgr::ConfigMgr(const Sources& sources) : m_src(sources) {
     initSupport();
     initPrimeTower();
     initImg2Stl();
+    initFeedback();
     initSliceSimple();
     initSliceExpert();
     initSliceExpertProfile();
@@ -443,6 +451,11 @@ void ConfigMgr::initPrimeTower() {
 void ConfigMgr::initImg2Stl() {
     img2stlCfg = img2StlDefaults();
     readGroup(*settings, QStringLiteral("img2stl"), kImg2Stl, img2stlCfg);
+}
+
+void ConfigMgr::initFeedback() {
+    feedbackCfg = CfgFeedback();
+    readGroup(*settings, QStringLiteral("feedback"), kFeedback, feedbackCfg);
 }
 
 // --- Writing -----------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/back/CfgFeedback.h"
 #include "src/back/CfgImg2Stl.h"
 #include "src/back/CfgPrimeTower.h"
 #include "src/back/CfgSliceExpert.h"
@@ -105,6 +106,7 @@ public:
     CfgSupport supportCfg;
     CfgPrimeTower primeTowerCfg;
     CfgImg2Stl img2stlCfg;
+    CfgFeedback feedbackCfg;
 
     // The slicing dialogs' last choices by machine id and nozzle size, and the
     // built-in expert profiles with the user's edits, by machine id, nozzle
@@ -195,6 +197,7 @@ private:
     void initGeneral();
     void initHistory();
     void initAd();
+    void initFeedback();
     void checkValid();
     void checkResetConfig();
     void initSupport();

@@ -19,8 +19,6 @@ const Row kRows[] = {
     // Supports and prime towers in the document.
     {MissingFeature::SupportEditing, "Editing supports is not available in this build."},
     {MissingFeature::PrimeTowerEditing, "Editing wiping towers is not available in this build."},
-    // Project files: save and open whole documents.
-    {MissingFeature::ProjectFiles, "Project files are not available in this build."},
     // The supports and wiping-tower panels.
     {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
@@ -46,8 +44,6 @@ const Row kRows[] = {
     // Connecting to a printer and starting a print from the window.
     {MissingFeature::Connect, "Connecting to a printer is not available in this build."},
     {MissingFeature::Print, "Printing is not available in this build."},
-    // Feedback by mail.
-    {MissingFeature::Feedback, "Sending feedback is not available in this build."},
 };
 
 const Row* find(MissingFeature feature) {

@@ -20,7 +20,6 @@ enum class MissingFeature {
     Split,
     Align,
     Rename,
-    ProjectFiles,
     // Dialogs, panels and windows of later work.
     SupportPanel,
     PrimeTowerPanel,

@@ -552,20 +552,6 @@ TEST_F(GraphMgrTest, GroupsRenameAndLevelAreUndoableSteps) {
 
 // Project files are not in this build: both directions refuse and leave the
 // document as it was, with no signal.
-TEST_F(GraphMgrTest, ProjectFilesRefuseAndChangeNothing) {
-    prepare(Undoable);
-    const auto cube = onlyModel();
-    EXPECT_EQ(f->loadProj(files().dir.filePath("some.qmp"), nullptr, nullptr), 1);
-    EXPECT_FALSE(f->saveProj(files().dir.filePath("saved.qmp"), QImage(), nullptr, nullptr));
-    EXPECT_FALSE(f->saveProj(QImage(), nullptr, nullptr));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(recorder.take(), none);
-    EXPECT_EQ(onlyModel(), cube);
-    EXPECT_TRUE(f->isDirty());
-    EXPECT_TRUE(f->canUndoEdit());
-    EXPECT_FALSE(QFile::exists(files().dir.filePath("saved.qmp")));
-}
-
 TEST_F(GraphMgrTest, GcodePreviewIsUnmodifiedAndLeavingItDropsTheJob) {
     prepare(Undoable);
     f->setRenderMode(graph::RM_GCODE_PREVIEW);
@@ -718,6 +704,53 @@ TEST_F(GraphMgrWorkerTest, ProjectAndCutResultsEnterTheDocumentInOrder) {
     EXPECT_EQ(f->getFrameMode(), graph::FM_MIRROR);
     EXPECT_FALSE(f->canUndoEdit()) << "a project starts its own history";
     EXPECT_FALSE(f->isDirty());
+}
+
+// A project saved and opened on the task thread: the save names the project
+// and leaves it unmodified; the project read replaces the document on the
+// GUI thread with a history of its own; a damaged file changes nothing.
+TEST_F(GraphMgrWorkerTest, AProjectSavedAndOpenedOnTheWorkerComesBack) {
+    prepare(Undoable);
+    QVector3D min, max;
+    f->getModelAabb(min, max, false);
+    const QString path = files().dir.filePath("saved.qmp");
+    bool saved = false;
+    onWorker([&] { saved = f->saveProj(path, QImage(), nullptr, nullptr); });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(recorder.take(), QStringList({"projStateUpdated"}));
+    EXPECT_EQ(f->getProjectName(), path);
+    EXPECT_FALSE(f->isProjNew());
+    EXPECT_FALSE(f->isDirty());
+    onWorker([&] { saved = f->saveProj(QImage(), nullptr, nullptr); });
+    EXPECT_TRUE(saved) << "nothing to save is no failure";
+
+    f->newProj();
+    ASSERT_EQ(f->getModelCnt(), 0);
+    recorder.take();
+    int result = -1;
+    onWorker([&] { result = f->loadProj(path, nullptr, nullptr); });
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(recorder.take(),
+              E({"frameModeChanged", "projLoaded", "modelCntChanged", "pickedModelChanged"}));
+    ASSERT_EQ(f->getModelCnt(), 1);
+    QVector3D readMin, readMax;
+    f->getModelAabb(readMin, readMax, false);
+    EXPECT_NEAR(readMin.x(), min.x(), 1e-4) << "the moved cube";
+    EXPECT_NEAR(readMax.z(), max.z(), 1e-4);
+    EXPECT_EQ(f->getProjectName(), path);
+    EXPECT_FALSE(f->isDirty());
+    EXPECT_FALSE(f->canUndoEdit());
+
+    QFile damaged(files().dir.filePath("damaged.qmp"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("#Quillmarch45 ").leftJustified(64, '\0') + QByteArray(8, '\xff'));
+    damaged.close();
+    const auto cube = onlyModel();
+    onWorker([&] { result = f->loadProj(damaged.fileName(), nullptr, nullptr); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(recorder.take(), none);
+    EXPECT_EQ(onlyModel(), cube);
+    EXPECT_EQ(f->getProjectName(), path);
 }
 
 // A split that fails (here: nothing to split) and a cut that cuts nothing

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 using qxtest::TaskRecorder;
 
@@ -104,10 +105,10 @@ TEST_F(TaskSaveFileTest, MeshFilesReadBackWithTheModelsWorldGeometry) {
 }
 
 // Nothing is written and the user hears of it: a text file, a STEP file
-// (loadable, but not writable) and, in this build, a project file.
+// (loadable, but not writable) and a name without a suffix.
 TEST_F(TaskSaveFileTest, APathOfNoWritableFormatIsAFailedSave) {
     const std::string failed = TextMgr::get(TextId::MsgSaveFileFailed).toStdString();
-    for (const char* name : {"out.txt", "out.step", "out.qmp", "noSuffix"}) {
+    for (const char* name : {"out.txt", "out.step", "noSuffix"}) {
         const QString path = m_tmp.filePath(QString::fromLatin1(name));
         EXPECT_EQ(save(path),
                   (std::vector<std::string>{"started save",
@@ -116,6 +117,26 @@ TEST_F(TaskSaveFileTest, APathOfNoWritableFormatIsAFailedSave) {
             << name;
         EXPECT_FALSE(QFile::exists(path)) << name;
     }
+}
+
+// A project path saves the project with the task's thumbnail as its first
+// picture.
+TEST_F(TaskSaveFileTest, AProjectPathSavesTheProjectWithItsThumbnail) {
+    const QString path = m_tmp.filePath(QStringLiteral("out.qmp"));
+    EXPECT_EQ(save(path), kFinished);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(72);
+    ASSERT_EQ(head.size(), 72);
+    EXPECT_TRUE(head.startsWith("#Quillmarch45 Project File: "));
+    int32_t first = 0;
+    int32_t second = -1;
+    std::memcpy(&first, head.constData() + 64, 4);
+    std::memcpy(&second, head.constData() + 68, 4);
+    EXPECT_EQ(first, 80 * 60 * 4 + 54);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(m_graph->getProjectName(), path);
+    EXPECT_FALSE(m_graph->isDirty());
 }
 
 } // namespace

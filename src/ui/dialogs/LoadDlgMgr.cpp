@@ -127,9 +127,6 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
     for (const QString& file : fileList) {
         const QString suffix = LoadDlgRules::suffixOf(file);
         if (kinds.proj.contains(suffix)) {
-            if (MsgBox::tellMissing(parent, MissingFeature::ProjectFiles)) {
-                return false;
-            }
             // A project replaces the document.
             if (!questionSaveAndWait(QString())) {
                 return false;

@@ -2,7 +2,6 @@
 
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSaveFile.h"
 #include "src/back/TextMgr.h"
@@ -57,9 +56,6 @@ bool LoadDlgMgr::saveProj() {
         MsgBox::tellBusy(parent);
         return false;
     }
-    if (MsgBox::tellMissing(parent, MissingFeature::ProjectFiles)) {
-        return false;
-    }
     QString path;
     const bool pathGiven = GraphMgr::instance()->isProjNew();
     if (pathGiven) {
@@ -87,10 +83,8 @@ void LoadDlgMgr::saveFileAs() {
     GraphMgr* graph = GraphMgr::instance();
     const FileKinds kinds = FileKinds::fromGraph();
     const QString filter =
-        LoadDlgRules::saveAsFilter(graph->getModelCnt(), graph->hasSlc(),
-                                   !MissingFeatures::lacks(MissingFeature::ProjectFiles), kinds);
+        LoadDlgRules::saveAsFilter(graph->getModelCnt(), graph->hasSlc(), true, kinds);
     if (filter.isEmpty()) {
-        MsgBox::tellMissing(parent, MissingFeature::ProjectFiles);
         return;
     }
     const QString path = getSaveFileName(filter, parent);

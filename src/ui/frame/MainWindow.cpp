@@ -7,12 +7,12 @@
 #include "src/back/MissingFeatures.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
-#include "src/back/TaskError.h"
 #include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/dialogs/FeedbackDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
@@ -21,6 +21,7 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/GraphicsView.h"
+#include "src/ui/view/OverlayMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,12 +48,11 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     m_aid = MainWndAid::instance();
     m_aid->mainWnd = this;
     m_view = createView();
-    m_overlay = new QWidget;
-    m_overlay->setAttribute(Qt::WA_TranslucentBackground);
-    m_overlay->setAttribute(Qt::WA_NoSystemBackground);
-    m_overlay->setStyleSheet(QStringLiteral("background: transparent"));
+    m_overlay = new OverlayMenu;
 
     createMenus();
+    // One feedback form for the whole run: it keeps what the user entered.
+    m_feedbackDlg = new FeedbackDlg(this);
     initialize();
     translate();
     connectEvent();
@@ -72,6 +72,10 @@ MainWindow::~MainWindow() {
     if (m_aid->mainWnd == this) {
         m_aid->mainWnd = nullptr;
     }
+}
+
+QWidget* MainWindow::overlay() const {
+    return m_overlay;
 }
 
 // The 3-D view makes the OpenGL context the task thread shares and the scene
@@ -167,6 +171,7 @@ void MainWindow::createMenus() {
     m_machineInfoAct = make();
 
     m_contactUsAct = make();
+    m_feedbackAct = make();
     m_aboutAct = make();
     m_aboutAct->setMenuRole(QAction::NoRole);
 }
@@ -338,8 +343,10 @@ void MainWindow::setupToolsMenu() {
 void MainWindow::setupHelpMenu() {
     menuBar()->addMenu(m_helpMenu);
     m_helpMenu->addAction(m_contactUsAct);
+    m_helpMenu->addAction(m_feedbackAct);
     m_helpMenu->addAction(m_aboutAct);
     connect(m_contactUsAct, &QAction::triggered, this, &MainWindow::onContactUs);
+    connect(m_feedbackAct, &QAction::triggered, this, [this] { m_feedbackDlg->exec(); });
     tellWhenTriggered(m_aboutAct, MissingFeature::About);
 }
 
@@ -412,6 +419,7 @@ void MainWindow::translate() {
     set(m_machineInfoAct, TextId::TitleMachineInformation);
 
     set(m_contactUsAct, TextId::MenuContactUs);
+    set(m_feedbackAct, TextId::TitleFeedback);
     set(m_aboutAct, TextId::TitleAbout);
     // The support page serves no Chinese readers.
     m_contactUsAct->setVisible(ConfigMgr::instance()->language != QLatin1String("zh_CN"));
@@ -441,10 +449,6 @@ void MainWindow::connectEvent() {
     connect(TaskMgr::instance(), &TaskMgr::taskStarted, this, &MainWindow::onTaskStarted,
             Qt::QueuedConnection);
     connect(TaskMgr::instance(), &TaskMgr::taskStoped, this, &MainWindow::onTaskStoped,
-            Qt::QueuedConnection);
-
-    // Until the task status bar shows them, the window tells each task error.
-    connect(TaskMgr::instance(), &TaskMgr::taskErrored, this, &MainWindow::onTaskErrored,
             Qt::QueuedConnection);
 
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
@@ -755,10 +759,6 @@ void MainWindow::onEditPrimeTower() {
 
 void MainWindow::onContactUs() {
     QDesktopServices::openUrl(QUrl(ConfigMgr::instance()->supportPage));
-}
-
-void MainWindow::onTaskErrored(TaskBase*, const TaskError& error) {
-    MsgBox::critical(this, TextMgr::get(TextId::TitleError), error.text);
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* event) {

@@ -2,14 +2,15 @@
 
 #include <QMainWindow>
 
+class FeedbackDlg;
 class MainWndAid;
+class OverlayMenu;
 class QAction;
 class QActionGroup;
 class QGraphicsView;
 class QMenu;
 class SliceDlgSimple;
 class TaskBase;
-struct TaskError;
 enum class MissingFeature;
 
 // The application's one top-level window: the 3-D view as its central widget,
@@ -32,7 +33,8 @@ public:
     static QSize minimumSizeFor(int fontSize);
 
     QGraphicsView* view() const { return m_view; }
-    QWidget* overlay() const { return m_overlay; }
+    QWidget* overlay() const;
+    OverlayMenu* overlayMenu() const { return m_overlay; }
     SliceDlgSimple* sliceDlgSimple() const { return m_sliceDlgSimple; }
     // The menus, for tests and the window's requests.
     QMenu* fileMenu() const { return m_fileMenu; }
@@ -71,9 +73,6 @@ public slots:
     void updateModelEditEnabled();
     void updateConnectEnabled();
 
-private slots:
-    void onTaskErrored(TaskBase* task, const TaskError& error);
-
 private:
     static QGraphicsView* createView();
     void createSliceDlgs();
@@ -98,7 +97,7 @@ private:
 
     MainWndAid* m_aid = nullptr;
     QGraphicsView* m_view = nullptr;
-    QWidget* m_overlay = nullptr;
+    OverlayMenu* m_overlay = nullptr;
     SliceDlgSimple* m_sliceDlgSimple = nullptr;
 
     QMenu* m_fileMenu = nullptr;
@@ -158,6 +157,8 @@ private:
     QAction* m_showSliceOutlineAct = nullptr;
     QAction* m_overhangAct = nullptr;
     QAction* m_contactUsAct = nullptr;
+    QAction* m_feedbackAct = nullptr;
+    FeedbackDlg* m_feedbackDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;

@@ -8,6 +8,8 @@ static void registerImages() {
     Q_INIT_RESOURCE(overlay);
     Q_INIT_RESOURCE(gcodepanels);
     Q_INIT_RESOURCE(menuicons);
+    Q_INIT_RESOURCE(sidemenu);
+    Q_INIT_RESOURCE(slicedialogs);
 }
 
 void initUiResources() {

@@ -4,6 +4,7 @@
 #include "support/TaskRecorder.h"
 #include "support/TestFolders.h"
 #include "support/UiTestApp.h"
+#include "support/ViewPicture.h"
 #include "support/WorkerModels.h"
 #include "tasks/BlockingTask.h"
 
@@ -21,8 +22,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QOpenGLFramebufferObject>
-#include <QOpenGLPaintDevice>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -82,26 +81,10 @@ void settle() {
     }
 }
 
-// The window's picture: the view paints itself, as for the screen, into a
-// framebuffer of its own context (a grab of the X screen would also catch
-// the windows of tests running beside this one).
+// The window's picture, as the view paints it for the screen.
 QImage grabWindow(const QString& name) {
     settle();
-    auto* gl = static_cast<QGLWidget*>(viewport());
-    gl->makeCurrent();
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    QOpenGLFramebufferObject fbo(gl->size(), format);
-    fbo.bind();
-    {
-        QOpenGLPaintDevice device(gl->size());
-        QPainter painter(&device);
-        window().view->render(&painter);
-    }
-    fbo.release();
-    // The screen shows the colour buffer as it is, whatever its alpha.
-    QImage image = fbo.toImage();
-    image.reinterpretAsFormat(QImage::Format_RGB32);
+    const QImage image = renderView(window().view);
     saveTestImage(image, name);
     return image;
 }

@@ -42,6 +42,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <atomic>
 #include <ostream>
 
@@ -216,28 +219,48 @@ TEST_F(LoadDlgMgrTest, ABusyTaskThreadRefusesWithANotice) {
     blocker.release();
 }
 
-// Until project files and the picture-to-relief dialog are built, such a
-// file is answered with the sentence of what is missing and nothing else.
-TEST_F(LoadDlgMgrTest, ProjectsAndPicturesSayWhatIsMissingAndLoadNothing) {
-    struct Case {
-        const char* name;
-        MissingFeature feature;
-    };
-    for (const Case& c : {Case{"part.qmp", MissingFeature::ProjectFiles},
-                          Case{"photo.PNG", MissingFeature::ReliefDialog}}) {
-        ASSERT_TRUE(MissingFeatures::lacks(c.feature)) << c.name;
-        QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
-        QSignalSpy image(m_mgr, &LoadDlgMgr::imageSelected);
-        m_recorder.clear();
-        BoxScript script({BoxScript::click("OK")});
-        EXPECT_FALSE(m_mgr->loadFile(QStringList{file(c.name)})) << c.name;
-        ASSERT_EQ(script.seen.size(), 1u) << c.name;
-        EXPECT_EQ(script.seen[0].text, MissingFeatures::sentence(c.feature)) << c.name;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(m_recorder.events.empty()) << c.name;
-        EXPECT_EQ(loaded.size(), 0) << c.name;
-        EXPECT_EQ(image.size(), 0) << c.name;
-    }
+// Until the picture-to-relief dialog is built, a picture is answered with
+// the sentence of what is missing and nothing else.
+TEST_F(LoadDlgMgrTest, PicturesSayWhatIsMissingAndLoadNothing) {
+    ASSERT_TRUE(MissingFeatures::lacks(MissingFeature::ReliefDialog));
+    QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
+    QSignalSpy image(m_mgr, &LoadDlgMgr::imageSelected);
+    m_recorder.clear();
+    BoxScript script({BoxScript::click("OK")});
+    EXPECT_FALSE(m_mgr->loadFile(QStringList{file("photo.PNG")}));
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0].text, MissingFeatures::sentence(MissingFeature::ReliefDialog));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_recorder.events.empty());
+    EXPECT_EQ(loaded.size(), 0);
+    EXPECT_EQ(image.size(), 0);
+}
+
+// A project replaces the document: the save question first, then the
+// project read on the task thread takes the document's place.
+TEST_F(LoadDlgMgrTest, AProjectOpensInPlaceOfTheDocumentAfterTheSaveQuestion) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    BoxScript first;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, first));
+    const QString project = file("two.qmp");
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, first));
+    ASSERT_EQ(m_graph->getModelCnt(), 2);
+    ASSERT_TRUE(m_graph->saveProj(project, QImage(), nullptr, nullptr));
+    m_graph->newProj();
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+    ASSERT_TRUE(m_graph->isDirty());
+
+    QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
+    BoxScript script({BoxScript::click(text(TextId::DlgNo))});
+    ASSERT_TRUE(loadAndWait({project}, script));
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0].text, text(TextId::MsgSaveChangesFileBefore));
+    EXPECT_EQ(m_graph->getModelCnt(), 2);
+    EXPECT_EQ(m_graph->getProjectName(), project);
+    EXPECT_FALSE(m_graph->isDirty());
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0][0].toString(), project);
 }
 
 TEST_F(LoadDlgMgrTest, AModelOffThePlatformIsPutOnItOnlyWhenTheUserSaysYes) {
@@ -336,6 +359,29 @@ TEST_F(LoadDlgMgrTest, ARepairAskedForWhileTheThreadIsBusyRunsOnceItIsIdle) {
     }
 }
 
+// Lowers the soft limit on the size of files this process writes while it
+// lives; a write past it fails instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
 TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
     // Nothing changed: no question.
     {
@@ -357,9 +403,6 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
     const Case cases[] = {
         {TextId::DlgNo, true, QString()},
         {TextId::ToolCancel, false, QString()},
-        // Until project files exist a "Yes" cannot save: the caller keeps the
-        // document.
-        {TextId::DlgYes, false, MissingFeatures::sentence(MissingFeature::ProjectFiles)},
     };
     for (const Case& c : cases) {
         BoxScript script({BoxScript::click(text(c.answer)), BoxScript::click("OK")});
@@ -376,6 +419,43 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
             EXPECT_EQ(script.seen[1].text, c.notice);
         }
     }
+
+    // "Yes" on a project never saved asks for a path: Cancel there keeps the
+    // document; a save that fails lets nothing go on once its task has
+    // stopped; one that succeeds does.
+    ASSERT_TRUE(m_graph->isProjNew());
+    {
+        BoxScript script({BoxScript::click(text(TextId::DlgYes)), BoxScript::reject()});
+        EXPECT_FALSE(m_mgr->questionSaveAndWait(QString()));
+        EXPECT_TRUE(script.done()) << "the question, then the path dialog";
+        EXPECT_TRUE(m_graph->isDirty());
+    }
+    {
+        // A file-size limit far below the project: every write past it
+        // fails, as on a full disk.
+        const QString nowhere = file("failed.qmp");
+        FileSizeLimit limit(1024);
+        BoxScript script({BoxScript::click(text(TextId::DlgYes)), BoxScript::choose({nowhere}),
+                          BoxScript::click("OK")});
+        m_recorder.clear();
+        EXPECT_FALSE(m_mgr->questionSaveAndWait(QString()));
+        ASSERT_FALSE(m_recorder.of(LoadDlgMgr::saveTask()).empty());
+        EXPECT_EQ(m_recorder.of(LoadDlgMgr::saveTask()).back(), "stoped save")
+            << "false only once the save has stopped";
+        EXPECT_FALSE(QFile::exists(nowhere));
+        EXPECT_TRUE(m_graph->isDirty());
+        EXPECT_TRUE(m_graph->isProjNew());
+    }
+    {
+        const QString saved = file("doc.qmp");
+        BoxScript script({BoxScript::click(text(TextId::DlgYes)), BoxScript::choose({saved})});
+        EXPECT_TRUE(m_mgr->questionSaveAndWait(QString()));
+        EXPECT_TRUE(QFile::exists(saved));
+        EXPECT_FALSE(m_graph->isDirty());
+        EXPECT_EQ(m_graph->getProjectName(), saved);
+    }
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+    ASSERT_TRUE(m_graph->isDirty());
 
     // A busy task thread: "Yes" gives the busy notice and returns at once.
     BlockingTask blocker;

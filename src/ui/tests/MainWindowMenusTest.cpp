@@ -492,7 +492,7 @@ TEST(MainWindowMenus, LanguageChangesRetitleAndChineseHidesContactUs) {
             shown << a->text();
         }
     }
-    EXPECT_EQ(shown, QStringList({"About Quovin 3D Slicer"}));
+    EXPECT_EQ(shown, QStringList({"Feedback", "About Quovin 3D Slicer"}));
     ConfigMgr::instance()->language = "en_US";
     QCoreApplication::sendEvent(w, &change);
     EXPECT_TRUE(entry(w->helpMenu(), "Contact Us")->isVisible());

@@ -147,7 +147,7 @@ TEST_F(MsgBoxTest, RefusalsTellTheirSentenceInAnInformationBox) {
         EXPECT_EQ(script.seen[0].text, TextMgr::get(TextId::MsgLastTaskProgressPending));
     }
     for (MissingFeature feature :
-         {MissingFeature::Cut, MissingFeature::ProjectFiles, MissingFeature::SimpleSlicing}) {
+         {MissingFeature::Cut, MissingFeature::Feedback, MissingFeature::SimpleSlicing}) {
         SCOPED_TRACE(int(feature));
         BoxScript script({BoxScript::click("OK")});
         const bool told = MsgBox::tellMissing(&parent, feature);

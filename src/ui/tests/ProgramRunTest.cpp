@@ -188,10 +188,15 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
         qRgb(qRound(theme.background1[0] * 255), qRound(theme.background1[1] * 255),
              qRound(theme.background1[2] * 255));
     const QRect view = window.adjusted(0, 30, 0, 0);
-    for (QPoint p : {view.topLeft() + QPoint(20, 20), view.topRight() + QPoint(-20, 20),
+    // (The top left corner holds the model-list button.)
+    for (QPoint p : {view.topLeft() + QPoint(20, 100), view.topRight() + QPoint(-20, 20),
                      view.bottomLeft() + QPoint(20, -20)}) {
         EXPECT_LE(colourDistance(screen.pixel(p), background), 3) << p.x() << "," << p.y();
     }
+    // The overlay lies over the view: the model-list button's light-theme
+    // grey 20 px from the view's corner.
+    EXPECT_LE(colourDistance(screen.pixel(view.topLeft() + QPoint(30, 30)), qRgb(0x59, 0x59, 0x59)),
+              3);
 
     // The cube in the picked model's light yellow, lit and shaded, standing
     // on the middle of the plate: below the view's centre, in its middle.

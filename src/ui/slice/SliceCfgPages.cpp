@@ -1,0 +1,255 @@
+#include "src/ui/slice/SliceCfgPages.h"
+
+#include "src/ui/frame/StyleSheetMgr.h"
+#include "src/ui/slice/SliceCfgPage.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The marked settings in the order of the map.
+const char* const kMarkOrder[] = {
+    "extruderTemp0",
+    "extruderTemp1",
+    "platformTemp",
+    "chamberTemp",
+    "chamberPreheatTime",
+    "layerTempsEnable",
+    "layerLHeightsEnable",
+    "layerHeight",
+    "firstLayerHeight",
+    "baseSpeed",
+    "travelSpeed",
+    "minSpeed",
+    "firstLayerMaxSpeed",
+    "firstLayerMaxTravelSpeed",
+    "firstFewLayerCnt",
+    "firstFewLayerMaxSpeed",
+    "overhangSpeedEnable",
+    "overhangSpeedShell75",
+    "overhangSpeedShell50",
+    "overhangSpeedShell25",
+    "overhangSpeedShell10",
+    "overhangSpeedInfill",
+    "accelerationGeneral",
+    "accelerationOuterShell",
+    "accelerationInnerShell",
+    "accelerationSolidInfill",
+    "accelerationSparseInfill",
+    "accelerationTravel",
+    "retractLen0",
+    "retractLen1",
+    "retractInSpeed0",
+    "retractInSpeed1",
+    "retractOutSpeed0",
+    "retractOutSpeed1",
+    "retractOverExtrudeLen0",
+    "retractOverExtrudeLen1",
+    "retractCrossOutlineOnly",
+    "retractLenE0",
+    "retractLenE1",
+    "retractInSpeedE0",
+    "retractInSpeedE1",
+    "retractOutSpeedE0",
+    "retractOutSpeedE1",
+    "retractOverExtrudeLenE0",
+    "retractOverExtrudeLenE1",
+    "shellCnt",
+    "shellMaxOverlapRatio",
+    "shellOuterSpeedRatio",
+    "shellOuterMaxSpeed",
+    "shellVisibleInnerSpeedRatio",
+    "shellVisibleInnerMaxSpeed",
+    "shellInvisibleInnerSpeedRatio",
+    "shellInvisibleInnerMaxSpeed",
+    "shellPrintOrder",
+    "shellStartPosMode",
+    "shellStartPosClosestX0",
+    "shellStartPosClosestX1",
+    "shellStartPosClosestY0",
+    "shellStartPosClosestY1",
+    "shellAlterableStartPos",
+    "shellStartAccEnable",
+    "shellStartAccDist",
+    "fillTopSolidCnt",
+    "fillBottomSolidCnt",
+    "fillDensity",
+    "fillPattern",
+    "fillStartAngle",
+    "fillCrossAngle",
+    "fillOverlapShellRatio",
+    "vaseMode",
+    "fillSolidSpeedRatio",
+    "fillSoildOnSparseSpeedRatio",
+    "fillSparseSpeedRatio",
+    "fillSolidCombineCnt",
+    "fillSparseCombineCnt",
+    "fillMinCombineLayerArea",
+    "fillInsideSolidInterval",
+    "fillInsideSolidCnt",
+    "fillLayerDensityEnable",
+    "fillSmallAreaEnable",
+    "fillSmallAreaThreashold",
+    "fillSmallAreaWidth",
+    "fillSmallAreaDensity",
+    "supportLineSpeedRatio",
+    "supportLineShellMaxSpeed",
+    "supportLineInfillMaxSpeed",
+    "supportLineSpaceXy",
+    "supportLineSpaceZ",
+    "supportLineSpaceRaft",
+    "supportLinePattern",
+    "supportLinePathDensity",
+    "supportLinePathSpace",
+    "supportLineThickness",
+    "supportLineTopSolidCnt",
+    "supportLinePathAngle",
+    "supportLineTopSolidDensity",
+    "supportLineHorzExpansion",
+    "supportLineWithOutline",
+    "supportLineRaftCnt",
+    "supportLineRaftDensity",
+    "supportTreeSpeedRatio",
+    "supportTreeSpaceXy",
+    "supportTreeShellCnt",
+    "supportTreeAutoZHop",
+    "raftEnable",
+    "raftExtruderType",
+    "raftMargin",
+    "raftAboveLift",
+    "raftAboveExtrusionRatio",
+    "raftAboveMaxSpeed",
+    "raftBottomHeight",
+    "raftBottomPathWidth",
+    "raftBottomDensity",
+    "raftBottomSpeed",
+    "raftMiddleHeight",
+    "raftMiddleCnt",
+    "raftMiddlePathWidth",
+    "raftMiddleDensity",
+    "raftMiddleSpeed",
+    "raftTopHeight",
+    "raftTopCnt",
+    "raftTopPathWidth",
+    "raftTopSpeed",
+    "raftTopAngleBetweenModel",
+    "preExtrudeEnable",
+    "preExtrudeMargin",
+    "preExtrudeLen",
+    "preExtrudeSpeed",
+    "wallEnable",
+    "wallShellCnt",
+    "wallMargin",
+    "wallSpeed",
+    "wallGenInner",
+    "brimMode",
+    "brimMaxContactArea",
+    "brimExtruderType",
+    "brimMargin",
+    "brimSpaceToModel",
+    "brimLayerCnt",
+    "brimSpeed",
+    "brimGenInner",
+    "primeTowerSpeed",
+    "decelerateAreaThreshold",
+    "delayAreaThreshold",
+    "delayMaxTime",
+    "fanMode0",
+    "fanMode1",
+    "fanSpeed0",
+    "fanSpeed1",
+    "fanLayerSpeedsEnable0",
+    "fanLayerSpeedsEnable1",
+    "fanLayerSpeeds0",
+    "fanLayerSpeeds1",
+    "extraFanMode",
+    "extraFanSpeed",
+    "auxFanSpeed",
+    "auxFanLayerSpeedsEnable",
+    "idleExtruderTempEnable",
+    "idleExtruderTempCoolingTemp0",
+    "idleExtruderTempCoolingTemp1",
+    "idleExtruderTempHeatAheadOfTime",
+    "bridgeEnable",
+    "bridgeAreaThreshold",
+    "bridgeSpeedRatio",
+    "extrusionRatio",
+    "firstExtrusionRatio",
+    "pathWidth",
+    "pathPrecision",
+    "ironingEnable",
+    "fuzzyEnable",
+    "fuzzyOutsideOnly",
+    "fuzzyThickness",
+    "fuzzyPointDist",
+    "linearAdvanceK0",
+    "linearAdvanceK1",
+    "maxVolumeSpeed",
+    "shrinkageOffsetX",
+    "shrinkageOffsetY",
+    "shrinkageOffsetZ",
+    "offsetEnable",
+    "offsetOuter",
+    "offsetInner",
+    "zTranslate",
+    "zHopMode",
+    "zHopHeight",
+    "zHopMinDist",
+    "sequentialPrinting",
+};
+
+} // namespace
+
+SliceCfgPages::SliceCfgPages(QWidget* host) {
+    for (int p = 0; p < kCfgPageCount; ++p) {
+        m_pages[p] = new SliceCfgPage(CfgPage(p), host);
+    }
+    for (const char* key : kMarkOrder) {
+        const SliceCfgRow* row = nullptr;
+        for (const QPointer<SliceCfgPage>& page : m_pages) {
+            if (!row) {
+                row = page->rowOf(key);
+            }
+        }
+        if (!row || !row->mark) {
+            // The tables and the order disagree: a fault of this build.
+            for (const QPointer<SliceCfgPage>& page : m_pages) {
+                delete page.data();
+            }
+            throw std::logic_error(std::string("no marked row for ") + key);
+        }
+        m_resetBtns.emplace_back(row->control, row->mark);
+    }
+}
+
+SliceCfgPages::~SliceCfgPages() {
+    for (const QPointer<SliceCfgPage>& page : m_pages) {
+        if (page && !page->parent()) {
+            delete page.data();
+        }
+    }
+}
+
+SliceCfgResetBtn* SliceCfgPages::resetBtnOf(const QWidget* control) const {
+    for (const ResetBtnEntry& entry : m_resetBtns) {
+        if (entry.first == control) {
+            return entry.second;
+        }
+    }
+    return nullptr;
+}
+
+void SliceCfgPages::applyMachine(const DatMachine& machine, float nozzle) {
+    for (const QPointer<SliceCfgPage>& page : m_pages) {
+        page->applyMachine(machine, nozzle);
+    }
+}
+
+void SliceCfgPages::onFontSizeChanged(int fontSize) {
+    const int size = StyleSheetMgr::baseWgtHeight();
+    for (const QPointer<SliceCfgPage>& page : m_pages) {
+        page->setMarkSize(size);
+        page->updateLblsWordWarp(fontSize);
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "src/ui/slice/SliceCfgRowDef.h"
+
+#include <QPointer>
+
+#include <utility>
+#include <vector>
+
+class QWidget;
+class SliceCfgPage;
+class SliceCfgResetBtn;
+
+// The ten settings pages of the expert slicing dialog and the map of their
+// reset marks. The map is walked in one fixed order, page by page and, on a
+// page, with each left/right pair side by side; the references and "Restore
+// Defaults" rely on it, so it never follows the controls' addresses.
+//
+// The pages are made without a parent for the dialog to place; those still
+// without one when this goes are deleted with it.
+class SliceCfgPages {
+public:
+    using ResetBtnEntry = std::pair<QWidget*, SliceCfgResetBtn*>;
+
+    explicit SliceCfgPages(QWidget* host);
+    ~SliceCfgPages();
+    SliceCfgPages(const SliceCfgPages&) = delete;
+    SliceCfgPages& operator=(const SliceCfgPages&) = delete;
+
+    SliceCfgPage* page(CfgPage which) const { return m_pages[int(which)]; }
+    const std::vector<ResetBtnEntry>& resetBtns() const { return m_resetBtns; }
+    // The mark of a control, or null for a control without one.
+    SliceCfgResetBtn* resetBtnOf(const QWidget* control) const;
+
+    void applyMachine(const DatMachine& machine, float nozzle);
+    // Marks h x h (h the base widget height) and the labels' wrapping.
+    void onFontSizeChanged(int fontSize);
+
+private:
+    QPointer<SliceCfgPage> m_pages[kCfgPageCount];
+    std::vector<ResetBtnEntry> m_resetBtns;
+};

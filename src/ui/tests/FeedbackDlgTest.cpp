@@ -1,0 +1,279 @@
+// The feedback form: its limits, its attachments and logs, its opening only
+// when the mail server greets, and a feedback mail that reaches a real mail
+// server on loopback.
+
+#include "src/ui/dialogs/FeedbackDlg.h"
+
+#include "src/back/ConfigMgr.h"
+#include "src/back/PathMgr.h"
+#include "src/back/SmtpClient.h"
+#include "src/back/UiStateMgr.h"
+#include "src/ui/frame/ComboBox.h"
+
+#include "src/back/tests/support/MailServer.h"
+#include "support/BoxScript.h"
+#include "support/UiTestApp.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+struct FeedbackDlgProbe {
+    static QLineEdit* title(FeedbackDlg& d) { return d.m_title; }
+    static QTextEdit* content(FeedbackDlg& d) { return d.m_content; }
+    static QRadioButton* problem(FeedbackDlg& d) { return d.m_problem; }
+    static QRadioButton* suggestion(FeedbackDlg& d) { return d.m_suggestion; }
+    static QCheckBox* logs(FeedbackDlg& d) { return d.m_sendLogs; }
+    static ComboBox* files(FeedbackDlg& d) { return d.m_files; }
+    static QLineEdit* email(FeedbackDlg& d) { return d.m_email; }
+    static bool mailText(FeedbackDlg& d, QString& subject, QString& body) {
+        return d.getMailText(subject, body);
+    }
+    static void addFile(FeedbackDlg& d) { d.onAddFile(); }
+    static FeedbackProgDlg* progress(FeedbackDlg& d) { return d.m_progress; }
+};
+
+namespace {
+
+using P = FeedbackDlgProbe;
+
+BoxScript::Step okIfBox() {
+    return [](QWidget* w) {
+        if (qobject_cast<QMessageBox*>(w))
+            BoxScript::click("OK")(w);
+    };
+}
+
+class FeedbackDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureUiApp();
+        m_saved = ConfigMgr::instance()->feedbackCfg;
+    }
+    void TearDown() override {
+        ConfigMgr::instance()->feedbackCfg = m_saved;
+        FeedbackDlg::setFilePicker(nullptr);
+    }
+
+    QString fileOf(const QString& name, qint64 size) {
+        QFile f(m_folder.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.resize(size);
+        return f.fileName();
+    }
+
+    CfgFeedback m_saved;
+    QTemporaryDir m_folder;
+};
+
+TEST_F(FeedbackDlgTest, TheFormKeepsItsLimits) {
+    FeedbackDlg form(nullptr);
+    struct Case {
+        const char* name;
+        QString title;
+        QString content;
+        bool passes;
+    };
+    const QString threeBytes = QString(27, QChar(0x20AC)); // 27 characters, 81 bytes
+    const Case cases[] = {
+        {"a title of 80 bytes", QString(80, 'a'), "text", true},
+        {"a title of 81 bytes", QString(81, 'a'), "text", false},
+        {"27 three-byte characters", threeBytes, "text", false},
+        {"content of blanks and line ends", "title", "  \n\t\n  ", false},
+        {"content of 3000 bytes", "title", QString(2998, 'x') + "  ", true},
+        {"content of 3001 bytes, blanks included", "title", " " + QString(2999, 'x') + " ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        P::title(form)->setText(c.title);
+        P::content(form)->setPlainText(c.content);
+        BoxScript boxes({BoxScript::click("OK")});
+        QString subject, body;
+        EXPECT_EQ(P::mailText(form, subject, body), c.passes);
+        EXPECT_EQ(boxes.seen.size(), c.passes ? 0u : 1u);
+        if (c.passes) {
+            EXPECT_EQ(subject, "Suggestion: " + c.title.trimmed());
+        }
+    }
+    P::title(form)->setText("Broken");
+    P::content(form)->setPlainText("It stops.");
+    P::problem(form)->setChecked(true);
+    EXPECT_TRUE(P::logs(form)->isChecked()) << "a problem sends the logs";
+    P::email(form)->setText("me@quovin3d.example");
+    QString subject, body;
+    ASSERT_TRUE(P::mailText(form, subject, body));
+    EXPECT_EQ(subject, "Problem: Broken");
+    EXPECT_TRUE(body.endsWith("<br/><br/>Email: me@quovin3d.example<br/>"));
+    P::suggestion(form)->setChecked(true);
+    EXPECT_FALSE(P::logs(form)->isChecked());
+}
+
+TEST_F(FeedbackDlgTest, AttachesAtMostThreeFilesOfTenMegabytes) {
+    FeedbackDlg form(nullptr);
+    QString next;
+    int asked = 0;
+    FeedbackDlg::setFilePicker([&](QWidget*, const QString&) {
+        ++asked;
+        return next;
+    });
+    {
+        BoxScript boxes({BoxScript::click("OK")});
+        next = fileOf("too-big.bin", FeedbackDlg::kMaxFileBytes + 1);
+        P::addFile(form);
+        EXPECT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(P::files(form)->count(), 0);
+    }
+    next = fileOf("just-right.bin", FeedbackDlg::kMaxFileBytes);
+    for (int i = 0; i < 3; ++i)
+        P::addFile(form);
+    EXPECT_EQ(P::files(form)->count(), 3);
+    EXPECT_EQ(P::files(form)->itemData(0).toString(), next);
+    const int before = asked;
+    BoxScript boxes({BoxScript::click("OK")});
+    P::addFile(form);
+    EXPECT_EQ(asked, before) << "a fourth file is refused before the file dialog opens";
+    EXPECT_EQ(P::files(form)->count(), 3);
+}
+
+TEST_F(FeedbackDlgTest, LogsGoAsTheirLastFourMegabytes) {
+    const QString saved = PathMgr::instance()->appTempDir;
+    PathMgr::instance()->appTempDir = m_folder.path();
+    QFile ui(m_folder.filePath("ui.log"));
+    ui.open(QIODevice::WriteOnly);
+    QByteArray five(5 << 20, 'u');
+    five[five.size() - 1] = 'E';
+    ui.write(five);
+    ui.close();
+    struct Case {
+        qint64 size;
+        bool copied;
+    };
+    for (const Case& c :
+         {Case{FeedbackDlg::kMaxLogBytes, false}, Case{FeedbackDlg::kMaxLogBytes + 1, true}}) {
+        SCOPED_TRACE(c.size);
+        QFile log(m_folder.filePath("libcom-printer.log"));
+        log.open(QIODevice::WriteOnly);
+        QByteArray bytes(int(c.size), 'l');
+        bytes[0] = 'F';
+        log.write(bytes);
+        log.close();
+        QStringList files;
+        QTemporaryFile uiTail, transportTail;
+        FeedbackDlg::getLogFiles(files, uiTail, transportTail);
+        ASSERT_EQ(files.size(), 2);
+        QFile uiSent(files[0]);
+        uiSent.open(QIODevice::ReadOnly);
+        const QByteArray sent = uiSent.readAll();
+        EXPECT_EQ(sent.size(), FeedbackDlg::kMaxLogBytes);
+        EXPECT_TRUE(sent.endsWith('E'));
+        EXPECT_EQ(files[1] == log.fileName(), !c.copied);
+        QFile logSent(files[1]);
+        logSent.open(QIODevice::ReadOnly);
+        const QByteArray tail = logSent.readAll();
+        EXPECT_EQ(tail.size(), FeedbackDlg::kMaxLogBytes);
+        EXPECT_EQ(tail.startsWith('F'), !c.copied);
+    }
+    PathMgr::instance()->appTempDir = saved;
+}
+
+TEST_F(FeedbackDlgTest, OpensOnlyWhenTheServerGreets) {
+    CfgFeedback& account = ConfigMgr::instance()->feedbackCfg;
+    account.host = "127.0.0.1";
+    account.timeoutMs = 3000;
+    {
+        SCOPED_TRACE("no server");
+        account.port = qxtest::freePort();
+        FeedbackDlg form(nullptr);
+        BoxScript boxes({BoxScript::click("OK")});
+        EXPECT_EQ(form.exec(), 0);
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_TRUE(boxes.seen[0].text.startsWith("An error occurred while accessing the server. "))
+            << boxes.seen[0].text.toStdString();
+    }
+    {
+        SCOPED_TRACE("a greeting of 421");
+        QTcpServer peer;
+        peer.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&peer, &QTcpServer::newConnection,
+                         [&] { peer.nextPendingConnection()->write("421 busy\r\n"); });
+        account.port = peer.serverPort();
+        FeedbackDlg form(nullptr);
+        // The checking dialog may close before it is seen: only a message
+        // box is answered.
+        BoxScript boxes({okIfBox(), okIfBox()});
+        EXPECT_EQ(form.exec(), 0);
+        ASSERT_FALSE(boxes.seen.empty());
+        EXPECT_EQ(boxes.seen.back().text,
+                  QString("An error occurred while accessing the server. 421"));
+    }
+}
+
+TEST_F(FeedbackDlgTest, AFeedbackMailReachesTheServer) {
+    qxtest::MailServer server;
+    ASSERT_TRUE(server.ready());
+    CfgFeedback& account = ConfigMgr::instance()->feedbackCfg;
+    account.host = "127.0.0.1";
+    account.port = server.port();
+    account.mailbox = qxtest::kMailUser;
+    account.password = qxtest::kMailPassword;
+    account.timeoutMs = 10000;
+    FeedbackDlg form(nullptr);
+    const QString attached = fileOf("screenshot.png", 20000);
+    FeedbackDlg::setFilePicker([&](QWidget*, const QString&) { return attached; });
+    QImage progressShot;
+    // The checking dialog may be gone before it is seen; the form comes next.
+    bool filled = false;
+    BoxScript boxes;
+    const BoxScript::Step fill = [&](QWidget* w) {
+        auto* f = qobject_cast<FeedbackDlg*>(w);
+        if (!f) {
+            boxes.add(fill);
+            return;
+        }
+        filled = true;
+        P::title(*f)->setText("Grüße");
+        P::content(*f)->setPlainText("Works well.");
+        P::addFile(*f);
+        QTimer::singleShot(0, f->findChild<QPushButton*>(), [f] {
+            for (QPushButton* b : f->findChildren<QPushButton*>())
+                if (b->text() == "Submit")
+                    b->click();
+        });
+        boxes.add([&](QWidget* w) {
+            if (qobject_cast<FeedbackProgDlg*>(w)) {
+                progressShot = w->grab().toImage();
+                boxes.add(okIfBox()); // the thanks
+            } else {
+                okIfBox()(w);
+            }
+        });
+    };
+    boxes.add(fill);
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
+    EXPECT_TRUE(filled);
+    ASSERT_EQ(server.messages(), 1);
+    const QJsonObject mail = server.summary(0);
+    EXPECT_EQ(mail["subject"].toString(), QString("Suggestion: Grüße"));
+    EXPECT_TRUE(mail["html"].toString().contains("Works well."));
+    EXPECT_EQ(mail["attachments"].toArray().size(), 1);
+    EXPECT_EQ(P::title(form)->text(), QString("Grüße")) << "the form keeps its fields";
+    if (!progressShot.isNull()) {
+        progressShot.save("feedback-progress.png");
+        // 360, 400 or 480 px by font size.
+        const int widths[] = {360, 400, 480};
+        EXPECT_EQ(P::progress(form)->bar()->width(), widths[UiStateMgr::instance()->fontSize()]);
+    }
+}
+
+} // namespace

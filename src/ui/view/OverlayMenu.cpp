@@ -1,0 +1,215 @@
+#include "src/ui/view/OverlayMenu.h"
+
+#include "src/back/GraphMgr.h"
+#include "src/back/TaskLoadFile.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/back/Utils.h"
+#include "src/ui/slice/SliceDlgAid.h"
+#include "src/ui/view/GCtrlWgt.h"
+#include "src/ui/view/GInfoWgt.h"
+#include "src/ui/view/GPreviewLegendWgt.h"
+#include "src/ui/view/GPreviewWgt.h"
+#include "src/ui/view/GTextWgt.h"
+#include "src/ui/view/HideHeightWgt.h"
+#include "src/ui/view/MainSideMenu.h"
+#include "src/ui/view/ModelBtnWgt.h"
+#include "src/ui/view/SliceBtn.h"
+#include "src/ui/view/StatusBar.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+#include <typeinfo>
+
+using namespace overlay;
+
+namespace {
+
+// The panels placed by their rule whenever they show or resize and, while
+// shown, when the view resizes, in the order of the placement table. The
+// others keep the fixed place they get once.
+const Panel kPlaced[] = {SliceButton, SideMenu,   GPreview, GInfo,     GTextToggle,
+                         GText,       ClipSlider, GCtrl,    PrintMode, StatusBarPanel};
+
+} // namespace
+
+OverlayMenu::OverlayMenu()
+    : m_sliceBtn(new SliceBtn(this, true)), m_sideMenu(new MainSideMenu(this)),
+      m_gPreview(new GPreviewWgt(this)), m_gLegend(new GPreviewLegendWgt(this)),
+      m_gInfo(new GInfoWgt(this)), m_gTextToggle(new QPushButton(QStringLiteral("G-code"), this)),
+      m_gText(new GTextWgt(this)), m_clip(new HideHeightWgt(this)), m_gCtrl(new GCtrlWgt(this)),
+      m_modelBtn(new ModelBtnWgt(this)), m_statusBar(new StatusBar(this)) {
+    m_panels = {m_sliceBtn,    m_sideMenu, m_gPreview, m_gLegend,  m_gInfo,
+                m_gTextToggle, m_gText,    nullptr,    nullptr,    m_clip,
+                m_gCtrl,       m_modelBtn, nullptr,    m_statusBar};
+    initialize();
+    connectEvent();
+    setupShowGTextStyleSheet();
+    onUiModeChanged(UiStateMgr::instance()->uiMode());
+    Utils::removeMacFocusRectRecursively(this);
+}
+
+void OverlayMenu::initialize() {
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_sliceBtn->setEnabled(false);
+    m_gTextToggle->lower();
+    for (Panel p : {GLegend, PrimeTowerPanel, SupportsPanel, ModelButton}) {
+        if (QWidget* w = m_panels[p]) {
+            w->move(placement(p, size(), w->size()));
+        }
+    }
+    for (Panel p : kPlaced) {
+        if (QWidget* w = m_panels[p]) {
+            w->installEventFilter(this);
+        }
+    }
+}
+
+void OverlayMenu::connectEvent() {
+    connect(m_gInfo, &GInfoWgt::detailShown, m_gText, &QWidget::hide);
+    connect(m_gTextToggle, &QPushButton::clicked, m_gText, &QWidget::show);
+
+    GraphMgr* graph = GraphMgr::instance();
+    connect(graph, &GraphMgr::gcodeLoaded, this, &OverlayMenu::resetGTextState);
+    connect(graph, &GraphMgr::projStateUpdated, this, &OverlayMenu::onProjStateUpdated);
+    SliceDlgAid* slice = SliceDlgAid::instance();
+    connect(slice, &SliceDlgAid::sliceProcFinished, this, &OverlayMenu::resetSliceGCtrlState);
+    connect(slice, &SliceDlgAid::tmpGcodeRemoved, this, &OverlayMenu::resetSliceGCtrlState);
+
+    TaskMgr* tasks = TaskMgr::instance();
+    connect(tasks, &TaskMgr::taskStarted, this, &OverlayMenu::onTaskStarted);
+    connect(tasks, &TaskMgr::taskStoped, this, &OverlayMenu::onTaskStoped);
+    connect(tasks, &TaskMgr::taskFinished, this, &OverlayMenu::onTaskFinished);
+
+    UiStateMgr* ui = UiStateMgr::instance();
+    connect(ui, &UiStateMgr::fontSizeChanged, this, &OverlayMenu::onFontSizeChanged);
+    connect(ui, &UiStateMgr::uiModeChanged, this,
+            [this](int mode, int, QObject*) { onUiModeChanged(mode); });
+    connect(ui, &UiStateMgr::uiThemeTypeChanged, this, &OverlayMenu::setupShowGTextStyleSheet);
+}
+
+void OverlayMenu::place(Panel p) {
+    QWidget* w = m_panels[p];
+    if (!w) {
+        return;
+    }
+    w->move(placement(p, size(), w->size(), m_gInfo->mainPartBottom()));
+}
+
+void OverlayMenu::setShown(Panel p, bool shown) {
+    if (QWidget* w = m_panels[p]) {
+        w->setVisible(shown);
+        w->setEnabled(shown);
+    }
+}
+
+void OverlayMenu::onUiModeChanged(int mode) {
+    setShown(SideMenu, shownInMode(SideMenu, mode));
+    m_modelBtn->setVisible(shownInMode(ModelButton, mode));
+    m_modelBtn->setEnabled(mode == UiModeModel);
+    for (Panel p :
+         {GPreview, GLegend, GInfo, SupportsPanel, ClipSlider, PrimeTowerPanel, PrintMode}) {
+        setShown(p, shownInMode(p, mode));
+    }
+    resetGTextState();
+    resetSliceGCtrlState();
+}
+
+void OverlayMenu::resetGTextState() {
+    GraphMgr* graph = GraphMgr::instance();
+    const int mode = UiStateMgr::instance()->uiMode();
+    const QString file = graph->getGcodeFileName();
+    const QStringList x3g = graph->getX3gExtList();
+    setShown(GTextToggle, gcodeTextToggleShown(mode, file, x3g));
+    setShown(GText, gcodeTextShown(mode, file, x3g, m_gInfo->isDetailShown()));
+}
+
+SliceFacts OverlayMenu::sliceFacts() const {
+    GraphMgr* graph = GraphMgr::instance();
+    SliceFacts f;
+    f.mode = UiStateMgr::instance()->uiMode();
+    f.tmpGcodeValid = SliceDlgAid::instance()->tmpGcodeValid();
+    f.models = graph->getModelCnt();
+    f.supportType = graph->getCurrentSupportType();
+    f.supports = graph->getModelSupportCnt();
+    return f;
+}
+
+void OverlayMenu::resetSliceGCtrlState() {
+    const SliceFacts f = sliceFacts();
+    m_sliceBtn->setVisible(sliceButtonShown(f));
+    m_sliceBtn->setEnabled(sliceButtonEnabled(f));
+    setShown(GCtrl, gcodeBarShown(f));
+}
+
+void OverlayMenu::onProjStateUpdated() {
+    m_sliceBtn->setEnabled(sliceButtonEnabled(sliceFacts()));
+}
+
+void OverlayMenu::onTaskStarted(TaskBase*) {
+    // The status bar takes the bottom centre while a task runs.
+    if (m_gPreview->isVisible()) {
+        m_gPreview->hide();
+    }
+}
+
+void OverlayMenu::onTaskStoped(TaskBase*) {
+    if (UiStateMgr::instance()->uiMode() == UiModeGcode) {
+        m_gPreview->show();
+    }
+}
+
+void OverlayMenu::onTaskFinished(TaskBase* task) {
+    if (!task || typeid(*task) != typeid(TaskLoadFile)) {
+        return;
+    }
+    GraphMgr* graph = GraphMgr::instance();
+    if (loadEntersPreview(static_cast<TaskLoadFile*>(task)->files(), graph->getGcodeExtList(),
+                          graph->getXGcodeExtList(), graph->getX3gExtList())) {
+        UiStateMgr::instance()->setUiMode(UiModeGcode, this);
+    }
+}
+
+void OverlayMenu::onFontSizeChanged() {
+    setupShowGTextStyleSheet();
+    m_gTextToggle->adjustSize();
+}
+
+void OverlayMenu::setupShowGTextStyleSheet() {
+    UiStateMgr* ui = UiStateMgr::instance();
+    m_gTextToggle->setStyleSheet(gcodeTextToggleStyle(ui->uiThemeType(), ui->fontSize()));
+}
+
+void OverlayMenu::resizeEvent(QResizeEvent* event) {
+    for (Panel p : kPlaced) {
+        QWidget* w = m_panels[p];
+        if (!w || !w->isVisible()) {
+            continue;
+        }
+        place(p);
+        if (p == ClipSlider) {
+            w->resize(w->width(), height() - 2 * kEdge);
+        }
+    }
+    QWidget::resizeEvent(event);
+}
+
+bool OverlayMenu::eventFilter(QObject* obj, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Resize) {
+        for (Panel p : kPlaced) {
+            if (obj != m_panels[p]) {
+                continue;
+            }
+            place(p);
+            if (p == GInfo) {
+                place(GTextToggle);
+                place(GText);
+            } else if (p == ClipSlider && type == QEvent::Show) {
+                m_clip->resize(m_clip->width(), height() - 2 * kEdge);
+            }
+        }
+    }
+    return QWidget::eventFilter(obj, event);
+}

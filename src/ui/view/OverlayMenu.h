@@ -1,0 +1,79 @@
+#pragma once
+
+#include "src/ui/view/OverlayRules.h"
+
+#include <QWidget>
+
+#include <array>
+
+class GCtrlWgt;
+class GInfoWgt;
+class GPreviewLegendWgt;
+class GPreviewWgt;
+class GTextWgt;
+class HideHeightWgt;
+class MainSideMenu;
+class ModelBtnWgt;
+class QPushButton;
+class SliceBtn;
+class StatusBar;
+class TaskBase;
+
+// The transparent layer over the whole 3-D view that carries every panel
+// floating over the scene. It places the panels along the view's edges
+// (each 20 px from them, measured to the visible panel, not its shadow),
+// shows them by the UI mode, the task and the slicing result, and switches
+// to the G-code preview once a G-code file has been loaded.
+//
+// The supports and wiping-tower panels and the print-mode button have no
+// place here yet: panel() answers null for them, and placement and
+// visibility skip them. GUI thread only.
+class OverlayMenu : public QWidget {
+public:
+    OverlayMenu();
+
+    // The panel of a row; null for a panel this build lacks.
+    QWidget* panel(overlay::Panel p) const { return m_panels[p]; }
+    SliceBtn* sliceButton() const { return m_sliceBtn; }
+    MainSideMenu* sideMenu() const { return m_sideMenu; }
+    GInfoWgt* gcodeInfo() const { return m_gInfo; }
+    QPushButton* gcodeTextToggle() const { return m_gTextToggle; }
+    GTextWgt* gcodeText() const { return m_gText; }
+    HideHeightWgt* clipSlider() const { return m_clip; }
+    GCtrlWgt* gcodeBar() const { return m_gCtrl; }
+    ModelBtnWgt* modelButton() const { return m_modelBtn; }
+
+    void onUiModeChanged(int mode);
+    void resetGTextState();
+    void resetSliceGCtrlState();
+    void onProjStateUpdated();
+    void onTaskStarted(TaskBase* task);
+    void onTaskStoped(TaskBase* task);
+    void onTaskFinished(TaskBase* task);
+    void onFontSizeChanged();
+    void setupShowGTextStyleSheet();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+private:
+    void initialize();
+    void connectEvent();
+    void place(overlay::Panel p);
+    overlay::SliceFacts sliceFacts() const;
+    void setShown(overlay::Panel p, bool shown);
+
+    SliceBtn* m_sliceBtn;
+    MainSideMenu* m_sideMenu;
+    GPreviewWgt* m_gPreview;
+    GPreviewLegendWgt* m_gLegend;
+    GInfoWgt* m_gInfo;
+    QPushButton* m_gTextToggle;
+    GTextWgt* m_gText;
+    HideHeightWgt* m_clip;
+    GCtrlWgt* m_gCtrl;
+    ModelBtnWgt* m_modelBtn;
+    StatusBar* m_statusBar;
+    std::array<QWidget*, overlay::PanelCount> m_panels{};
+};
