@@ -2,12 +2,10 @@
 
 #include "src/back/TextMgr.h"
 #include "src/printer/MGroupMgr.h"
+#include "src/ui/printer/PopupFrame.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
-#include <QPainter>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,14 +37,8 @@ GroupListWgt::GroupListWgt(const QString& groupKey, QWidget* parent)
 }
 
 void GroupListWgt::setupStyle() {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    shadow->setBlurRadius(15);
-    setGraphicsEffect(shadow);
-    setObjectName("GroupList");
-    setStyleSheet("QWidget#GroupList{background-color:#ffffff;border-radius:6px;}");
+    PopupFrame::setup(this, "GroupList",
+                      "QWidget#GroupList{background-color:#ffffff;border-radius:6px;}");
 }
 
 void GroupListWgt::translate() {
@@ -144,8 +136,5 @@ void GroupListWgt::changeEvent(QEvent* event) {
 }
 
 void GroupListWgt::paintEvent(QPaintEvent*) {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    PopupFrame::paintBackground(this);
 }

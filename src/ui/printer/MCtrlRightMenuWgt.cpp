@@ -3,14 +3,12 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/printer/MoveToWgt.h"
+#include "src/ui/printer/PopupFrame.h"
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,14 +67,8 @@ void MCtrlRightMenuWgt::setupStyle() {
     m_groupBox->setFixedHeight(2 * kEntryHeight);
     m_macBox->setFixedHeight(3 * kEntryHeight);
     updateWidths();
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    shadow->setBlurRadius(15);
-    setGraphicsEffect(shadow);
-    setObjectName("RightMenu");
-    setStyleSheet("QWidget#RightMenu{background-color:#ffffff;border-radius:6px;}");
+    PopupFrame::setup(this, "RightMenu",
+                      "QWidget#RightMenu{background-color:#ffffff;border-radius:6px;}");
 }
 
 void MCtrlRightMenuWgt::setupLayout() {
@@ -174,8 +166,5 @@ void MCtrlRightMenuWgt::changeEvent(QEvent* event) {
 }
 
 void MCtrlRightMenuWgt::paintEvent(QPaintEvent*) {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    PopupFrame::paintBackground(this);
 }

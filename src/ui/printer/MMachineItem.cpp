@@ -11,6 +11,7 @@
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/printer/PopupFrame.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -18,9 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QProgressBar>
-#include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -503,8 +502,5 @@ void MMachineItem::leaveEvent(QEvent* event) {
 }
 
 void MMachineItem::paintEvent(QPaintEvent*) {
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    PopupFrame::paintBackground(this);
 }

@@ -1,12 +1,14 @@
 #include "src/ui/printer/MCtrlRightMenuWgt.h"
 
 #include "src/back/UiStateMgr.h"
+#include "src/ui/printer/GroupListWgt.h"
 #include "src/ui/printer/MoveToWgt.h"
 
 #include "support/UiTestApp.h"
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -167,6 +169,24 @@ TEST_F(MCtrlRightMenuWgtTest, FontSizeWidensAndTellsThePage) {
     EXPECT_EQ(placed.size(), 1);
     EXPECT_GT(menu.width(), narrow);
     ui->setFontSize(old, nullptr);
+}
+
+// Both popups float over their page without a frame, with the same soft
+// shadow, and stay its children.
+TEST_F(MCtrlRightMenuWgtTest, PopupsAreShadowedFramelessChildren) {
+    MCtrlRightMenuWgt menu(m_page);
+    GroupListWgt list("", m_page);
+    for (QWidget* popup : {static_cast<QWidget*>(&menu), static_cast<QWidget*>(&list)}) {
+        SCOPED_TRACE(popup->objectName().toStdString());
+        EXPECT_EQ(popup->parentWidget(), m_page);
+        EXPECT_TRUE(popup->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(popup->graphicsEffect());
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->offset(), QPointF(0, 0));
+        EXPECT_EQ(shadow->color(), QColor(0, 0, 0, 90));
+        EXPECT_EQ(shadow->blurRadius(), 15);
+    }
 }
 
 } // namespace
