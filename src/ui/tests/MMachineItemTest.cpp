@@ -231,6 +231,19 @@ TEST_F(MMachineItemTest, TemperaturesByToolCountAndTargets) {
     EXPECT_TRUE(r2.leftTempLabel()->isVisibleTo(&r2));
 }
 
+// A row set up before the printer's first records came shows the empty ones
+// (machine id 0, which the built-in data lacks) and fills in as they arrive.
+TEST_F(MMachineItemTest, SetupBeforeTheFirstRecordsFillsInLater) {
+    Printer p(25);
+    p.set([](comsim::PrinterState& s) { s.name = "Early"; });
+    MMachineItem r;
+    r.setup(MultiComMgr::instance()->openConnection(p.address, p.port));
+    EXPECT_FALSE(r.platformLabel()->isVisibleTo(&r));
+    EXPECT_EQ(r.addressLabel()->text(), "127.0.0.25");
+    EXPECT_TRUE(waitFor([&] { return r.nameLabel()->text() == "Early"; }, 8000));
+    EXPECT_TRUE(r.platformLabel()->isVisibleTo(&r));
+}
+
 TEST_F(MMachineItemTest, DetailsButtonNeedsAProtocolAboveTwo) {
     const struct {
         std::string version;
