@@ -489,4 +489,23 @@ TEST_F(MMachineItemTest, SizesNamesAndTooltips) {
     EXPECT_TRUE(rl.nameLabel()->toolTip().endsWith(shownName));
 }
 
+// Every control picture of the row and its menu is there, and no two look
+// alike, so a pixel check tells which one shows.
+TEST(MMachineItemPictures, EachPictureIsThereAndDistinct) {
+    ensureUiApp();
+    QStringList names = {":/ctrl-top", ":/qmenu-arrow", ":/qmenu-arrowSelect"};
+    for (const char* control : {"pause", "resume", "abort", "details"})
+        for (const char* form : {"", "Press", "Hover", "Disable"})
+            names << QString(":/ctrl-%1%2").arg(control, form);
+    std::vector<QImage> images;
+    for (const QString& name : names) {
+        images.push_back(QImage(name).convertToFormat(QImage::Format_ARGB32));
+        ASSERT_FALSE(images.back().isNull()) << name.toStdString();
+    }
+    for (size_t i = 0; i < images.size(); ++i)
+        for (size_t j = i + 1; j < images.size(); ++j)
+            EXPECT_FALSE(sameImage(images[i], images[j]))
+                << names[int(i)].toStdString() << " " << names[int(j)].toStdString();
+}
+
 } // namespace
