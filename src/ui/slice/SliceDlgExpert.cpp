@@ -394,8 +394,8 @@ void SliceDlgExpert::onFilamentChanged(int side) {
 
 void SliceDlgExpert::updateMachineDataRelated() {
     UiStateMgr* ui = UiStateMgr::instance();
-    // Refilling "Control Module" is the program's doing, not the user's.
-    const QSignalBlocker blocker(m_controlModuleCmb);
+    // "Control Module" is refilled with its signal on, so that the list it
+    // shows follows its new first item.
     m_pages->applyMachine(*ui->machine(), ui->nozzleSize());
     m_pages->onFontSizeChanged(ui->fontSize());
 }

@@ -89,6 +89,4 @@ private:
     ComboBox* m_controlModuleCmb = nullptr;
     QWidget* m_actionColumn;
     std::set<QWidget*> m_wheelGuarded;
-    // Read by the vase-mode rule; set when a profile is loaded.
-    double m_loadedTopSolidCnt = 0;
 };
