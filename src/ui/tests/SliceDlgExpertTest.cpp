@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -429,6 +430,55 @@ TEST_F(SliceDlgExpertTest, PagesLookAsStyled) {
             }
         }
         dlg->hide();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every grid row of the ten pages, read from the widgets, against the rows
+// the settings tables list (data/expertrows, written by its extract.py): the
+// label as the VK240 shows it and the control's class, in page order. The
+// Printer page's first five rows are the frame's, checked above.
+TEST_F(SliceDlgExpertTest, PagesHoldTheListedRowsInOrder) {
+    QFile file(QStringLiteral(QX_TEST_DATA_DIR "/expertrows/rows.tsv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::vector<std::vector<std::string>> listed(kCfgPageCount);
+    int frameRows = 5;
+    while (!file.atEnd()) {
+        const QStringList cells = QString::fromUtf8(file.readLine()).trimmed().split('\t');
+        ASSERT_EQ(cells.size(), 3);
+        const int page = cells[0].toInt();
+        if (page == 0 && frameRows > 0) {
+            --frameRows;
+            continue;
+        }
+        listed[page].push_back((cells[1] + " | " + cells[2]).toStdString());
+    }
+    for (int p = 0; p < kCfgPageCount; ++p) {
+        SCOPED_TRACE(p);
+        const SliceCfgPage* page = dlg->pages().page(CfgPage(p));
+        QGridLayout* grid = page->grid();
+        std::vector<std::string> shown;
+        for (int r = p == 0 ? 5 : 0; r < grid->rowCount(); ++r) {
+            QString label = QStringLiteral("-");
+            QString cls = QStringLiteral("-");
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                QLayoutItem* item = grid->itemAtPosition(r, c);
+                QWidget* w = item ? item->widget() : nullptr;
+                if (!w || qobject_cast<SliceCfgResetBtn*>(w)) {
+                    continue;
+                }
+                if (auto* l = qobject_cast<QLabel*>(w)) {
+                    label = l->text();
+                } else if (c == page->controlColumn()) {
+                    cls = QString::fromLatin1(w->metaObject()->className());
+                }
+            }
+            shown.push_back((label + " | " + cls).toStdString());
+        }
+        EXPECT_EQ(shown, listed[p]);
     }
 }
 
