@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes rows.tsv from the settings tables of the expert dialog's pages:
-per grid row its page, the label as a one-extruder machine shows it ("-" for
-a list in a row of its own) and the control's class ("-" for a section
-title). Usage: extract.py <document> > rows.tsv"""
+"""Writes rows.tsv from the ten settings tables (those headed "| Label |
+Control") of the expert dialog's design notes, in page order: per grid row
+its page, the label as a one-extruder machine shows it ("-" for a list in a
+row of its own or a spacer) and the control's class ("-" for a section
+title). Usage: extract.py <notes.md> > rows.tsv"""
 import re
 import sys
 
@@ -31,12 +32,10 @@ def label_of(cell):
 
 def main():
     text = open(sys.argv[1], encoding="utf-8").read()
-    start = text.index("# Part 12.111")
-    end = text.index("# Part 12.117")
     page = -1
     in_table = False
     last = "-"
-    for line in text[start:end].splitlines():
+    for line in text.splitlines():
         if line.startswith("| Label | Control"):
             page += 1
             in_table = True
