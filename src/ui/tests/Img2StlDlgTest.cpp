@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -328,6 +329,19 @@ TEST_F(Img2StlDlgTest, CouplingsFollowTheUserBothWays) {
     // Cancel stores nothing.
     EXPECT_DOUBLE_EQ(ConfigMgr::instance()->img2stlCfg.baseThickness, 0.6);
     EXPECT_FALSE(m_dlg->holdsImage());
+}
+
+// The content grows with the font: 360, 400 and 480 pixels at least.
+TEST_F(Img2StlDlgTest, TheContentWidensWithTheFontSize) {
+    const int widths[] = {360, 400, 480};
+    for (int size = 2; size >= 0; --size) {
+        SCOPED_TRACE(size);
+        emit UiStateMgr::instance()->fontSizeChanged(size, nullptr);
+        QFrame* content = m_dlg->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->minimumWidth(), widths[size]);
+        EXPECT_GE(m_dlg->width(), widths[size]);
+    }
 }
 
 TEST_F(Img2StlDlgTest, AnUnreadablePictureSaysSoAndOpensNothing) {
