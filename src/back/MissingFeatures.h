@@ -25,7 +25,6 @@ enum class MissingFeature {
     PrimeTowerPanel,
     SimpleSlicing,
     ExpertSlicing,
-    ReliefDialog,
     ModelGallery,
     Preferences,
     OverhangThreshold,

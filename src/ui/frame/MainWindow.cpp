@@ -13,6 +13,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/dialogs/FeedbackDlg.h"
+#include "src/ui/dialogs/Img2StlDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
@@ -53,6 +54,10 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     createMenus();
     // One feedback form for the whole run: it keeps what the user entered.
     m_feedbackDlg = new FeedbackDlg(this);
+    // Queued: the dialog runs modally once the open logic has returned.
+    m_img2StlDlg = new Img2StlDlg(this);
+    connect(LoadDlgMgr::instance(), &LoadDlgMgr::imageSelected, m_img2StlDlg,
+            &Img2StlDlg::onImageSelected, Qt::QueuedConnection);
     initialize();
     translate();
     connectEvent();
