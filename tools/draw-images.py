@@ -7,7 +7,8 @@ arrows), in gcodepanels/ the strips of the G-code info and text panels, and
 in menu/ the menu entries' icons and the window's logo, in sidemenu/ the
 side menu's buttons, the model list's buttons and the G-code text toggle, in
 slice/ the slicing dialogs' buttons (per-layer list add and delete, reset
-mark, edit), and in printer/ the connect dialog's pictures.
+mark, edit), in printerrows/ the printer row's controls and its menu's
+arrow, and in printer/ the connect dialog's pictures.
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -530,6 +531,27 @@ def slice_dialog_buttons():
                                           + [(line, hexcol(colour))])
 
 
+def printer_row_icons():
+    # The printer row's controls on 24 x 24 discs: two bars (pause), a
+    # triangle (resume), a square (abort) and three dots (details); the
+    # current printer's marker, a flag on 30 x 30; the menu's submenu arrow.
+    s = 24
+    glyphs = {"ctrl-pause": [rrect(8, 7, 10.8, 17, 0.6), rrect(13.2, 7, 16, 17, 0.6)],
+              "ctrl-resume": [polygon([(9, 6.5), (18, 12), (9, 17.5)])],
+              "ctrl-abort": [rrect(7.5, 7.5, 16.5, 16.5, 1)],
+              "ctrl-details": [circle(7, 12, 1.8), circle(12, 12, 1.8), circle(17, 12, 1.8)]}
+    states = {"": (GLYPH, WHITE), "Hover": (HOVER, WHITE), "Press": (PRESS, WHITE),
+              "Disable": (DISABLED, hexcol("#f4f5f7"))}
+    for name, shapes in glyphs.items():
+        for state, (disc, glyph) in states.items():
+            yield name + state, render(s, s, [(circle(12, 12, 11.5), hexcol(disc))]
+                                       + [(shape, glyph) for shape in shapes])
+    yield "ctrl-top", render(30, 30, [(polyline([(9, 5), (9, 26)], 2), hexcol(GLYPH)),
+                                      (polygon([(10, 5), (24, 9.5), (10, 14)]), hexcol(ACCENT))])
+    for name, colour in (("qmenu-arrow", "#333333"), ("qmenu-arrowSelect", "#ffffff")):
+        yield name, render(8, 12, [(polyline([(2, 2), (6, 6), (2, 10)], 1.6), hexcol(colour))])
+
+
 def printer_pictures():
     # The connect dialog's rescan arrow (32 x 32), a row's connect button, a
     # round arrow into a plug (28 x 28), and the printer model's picture.
@@ -559,6 +581,7 @@ def main():
               os.path.join(out, "menu"): (menu_icons,),
               os.path.join(out, "sidemenu"): (side_menu_icons, model_list_icons, gcode_text_toggle),
               os.path.join(out, "slice"): (slice_dialog_buttons,),
+              os.path.join(out, "printerrows"): (printer_row_icons,),
               os.path.join(out, "printer"): (printer_pictures,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)

@@ -24,8 +24,7 @@ const Row kRows[] = {
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
     // The expert slicing dialog.
     {MissingFeature::ExpertSlicing, "Expert slicing is not available in this build."},
-    // Pictures through the open dialog, and the model gallery.
-    {MissingFeature::ReliefDialog, "Opening pictures as models is not available in this build."},
+    // The model gallery.
     {MissingFeature::ModelGallery, "The model gallery is not available in this build."},
     // Preferences, overhang angle and about box.
     {MissingFeature::Preferences, "Preferences are not available in this build."},
@@ -39,6 +38,8 @@ const Row kRows[] = {
     {MissingFeature::ResetMotherboard, "Resetting the motherboard is not available in this build."},
     {MissingFeature::OnBoardPreferences, "On-board preferences are not available in this build."},
     {MissingFeature::MachineInformation, "Machine information is not available in this build."},
+    // The printer detail dialog of the multi-printer window's rows.
+    {MissingFeature::MachineDetails, "The printer detail dialog is not available in this build."},
 };
 
 const Row* find(MissingFeature feature) {

@@ -25,7 +25,6 @@ enum class MissingFeature {
     PrimeTowerPanel,
     SimpleSlicing,
     ExpertSlicing,
-    ReliefDialog,
     ModelGallery,
     Preferences,
     OverhangThreshold,
@@ -36,6 +35,7 @@ enum class MissingFeature {
     ResetMotherboard,
     OnBoardPreferences,
     MachineInformation,
+    MachineDetails,
     Connect, // row gone
     Print,   // row gone
     Feedback,

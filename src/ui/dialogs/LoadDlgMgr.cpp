@@ -132,9 +132,6 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
                 return false;
             }
         } else if (kinds.img.contains(suffix)) {
-            if (MsgBox::tellMissing(parent, MissingFeature::ReliefDialog)) {
-                return false;
-            }
             emit imageSelected(file);
             return true;
         }

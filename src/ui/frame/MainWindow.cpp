@@ -15,6 +15,7 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/dialogs/FeedbackDlg.h"
+#include "src/ui/dialogs/Img2StlDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
@@ -56,6 +57,10 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     createMenus();
     // One feedback form for the whole run: it keeps what the user entered.
     m_feedbackDlg = new FeedbackDlg(this);
+    // Queued: the dialog runs modally once the open logic has returned.
+    m_img2StlDlg = new Img2StlDlg(this);
+    connect(LoadDlgMgr::instance(), &LoadDlgMgr::imageSelected, m_img2StlDlg,
+            &Img2StlDlg::onImageSelected, Qt::QueuedConnection);
     initialize();
     translate();
     connectEvent();

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class FeedbackDlg;
+class Img2StlDlg;
 class MainWndAid;
 class OverlayMenu;
 class QAction;
@@ -159,6 +160,7 @@ private:
     QAction* m_contactUsAct = nullptr;
     QAction* m_feedbackAct = nullptr;
     FeedbackDlg* m_feedbackDlg = nullptr;
+    Img2StlDlg* m_img2StlDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;

@@ -11,6 +11,7 @@ static void registerImages() {
     Q_INIT_RESOURCE(printer);
     Q_INIT_RESOURCE(sidemenu);
     Q_INIT_RESOURCE(slicedialogs);
+    Q_INIT_RESOURCE(printerrows);
 }
 
 void initUiResources() {

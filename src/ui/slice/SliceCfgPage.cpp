@@ -150,6 +150,24 @@ void SliceCfgPage::layoutRows() {
     }
 }
 
+void SliceCfgPage::shiftRows(int count) {
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rowSpan, columnSpan;
+    };
+    std::vector<Placed> placed;
+    while (m_grid->count() > 0) {
+        Placed p{};
+        m_grid->getItemPosition(m_grid->count() - 1, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+        p.item = m_grid->takeAt(m_grid->count() - 1);
+        placed.push_back(p);
+    }
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        m_grid->addItem(it->item, it->row + count, it->column, it->rowSpan, it->columnSpan,
+                        it->item->alignment());
+    }
+}
+
 const SliceCfgRow* SliceCfgPage::rowOf(const char* key) const {
     for (const SliceCfgRow& row : m_rows) {
         if (row.def->key && std::strcmp(row.def->key, key) == 0) {

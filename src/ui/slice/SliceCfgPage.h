@@ -40,6 +40,9 @@ public:
     int markColumn() const { return m_printer ? 2 : 3; }
     int controlColumn() const { return m_printer ? 3 : 4; }
     QGridLayout* grid() const { return m_grid; }
+    // Moves every row `count` grid rows down, making room above the table's
+    // rows for the dialog's own (the Printer page's machine and materials).
+    void shiftRows(int count);
 
     // Validity (label and control shown, control enabled, mark valid) and
     // ranges from the machine's flags and maxima and the nozzle size; the

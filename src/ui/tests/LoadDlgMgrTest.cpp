@@ -219,21 +219,20 @@ TEST_F(LoadDlgMgrTest, ABusyTaskThreadRefusesWithANotice) {
     blocker.release();
 }
 
-// Until the picture-to-relief dialog is built, a picture is answered with
-// the sentence of what is missing and nothing else.
-TEST_F(LoadDlgMgrTest, PicturesSayWhatIsMissingAndLoadNothing) {
-    ASSERT_TRUE(MissingFeatures::lacks(MissingFeature::ReliefDialog));
+// A picture is handed to the picture-to-relief dialog and nothing is loaded
+// here: no box, no task.
+TEST_F(LoadDlgMgrTest, PicturesGoToTheReliefDialogAndLoadNothing) {
     QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
     QSignalSpy image(m_mgr, &LoadDlgMgr::imageSelected);
     m_recorder.clear();
-    BoxScript script({BoxScript::click("OK")});
-    EXPECT_FALSE(m_mgr->loadFile(QStringList{file("photo.PNG")}));
-    ASSERT_EQ(script.seen.size(), 1u);
-    EXPECT_EQ(script.seen[0].text, MissingFeatures::sentence(MissingFeature::ReliefDialog));
+    BoxScript script;
+    EXPECT_TRUE(m_mgr->loadFile(QStringList{file("photo.PNG"), file("b.stl")}));
+    EXPECT_TRUE(script.seen.empty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_recorder.events.empty());
     EXPECT_EQ(loaded.size(), 0);
-    EXPECT_EQ(image.size(), 0);
+    ASSERT_EQ(image.size(), 1);
+    EXPECT_EQ(image[0][0].toString(), file("photo.PNG"));
 }
 
 // A project replaces the document: the save question first, then the

@@ -1,0 +1,161 @@
+#include "src/ui/dialogs/Img2StlRules.h"
+
+#include <algorithm>
+
+namespace Img2StlRules {
+
+namespace {
+
+constexpr float kPi = 3.1416f;
+// The shorter side of a plane, the height of a cylinder and the equator of a
+// sphere at least, unless the machine is smaller.
+constexpr float kMinPlaneSide = 32.0f;
+constexpr float kMinCylinderHeight = 10.0f;
+constexpr float kMinEquator = 157.08f;
+// The width's range on the longer picture side.
+constexpr double kSideMin = 10.0;
+constexpr double kSideMax = 300.0;
+// The lamp narrows at the top and widens at the bottom.
+constexpr float kLampTop = 0.8f;
+constexpr float kLampBottom = 1.2f;
+
+// The shapes that show each row, one bit per shape of the list.
+constexpr unsigned bit(Shape s) {
+    return 1u << s;
+}
+constexpr unsigned kAll = (1u << ShapeCount) - 1;
+constexpr unsigned kCylinders = bit(Tube) | bit(Canister) | bit(Lamp);
+constexpr unsigned kRowShapes[RowCount] = {
+    kAll,                   // shape
+    kAll,                   // mode
+    bit(Sphere),            // equatorial diameter
+    kAll & ~bit(Seal),      // base thickness
+    kAll & ~bit(Seal),      // maximum thickness
+    bit(Seal),              // pattern thickness
+    bit(Lamp),              // top solid thickness
+    bit(Canister),          // bottom solid thickness
+    bit(Plane) | bit(Seal), // width
+    bit(Plane) | bit(Seal), // depth
+    kCylinders | bit(Seal), // height
+    kCylinders,             // top diameter
+    kCylinders,             // bottom diameter
+    bit(Sphere),            // enable ellipsoid
+};
+
+// The task's numbers, indexed by the list's values.
+constexpr int kAnaglyphType[ShapeCount] = {0, 5, 1, 2, 3, 4};
+
+// 0.2 mm a pixel when that fits, else the fitting scale; `least` is the
+// scale that makes the picture as large as its minimum.
+float chooseScale(float fit, float least) {
+    if (kDefaultScale > fit) {
+        return fit;
+    }
+    // Never beyond the machine, even to reach the minimum.
+    return std::min(std::max(kDefaultScale, least), fit);
+}
+
+double longerSide(Picture p) {
+    return std::max(p.width, p.height);
+}
+
+} // namespace
+
+bool rowShown(int row, int shape) {
+    if (row < 0 || row >= RowCount || shape < 0 || shape >= ShapeCount) {
+        return false;
+    }
+    return (kRowShapes[row] & bit(Shape(shape))) != 0;
+}
+
+int anaglyphType(int shape) {
+    return shape >= 0 && shape < ShapeCount ? kAnaglyphType[shape] : 0;
+}
+
+PlaneSize planeDefaults(Picture p, BuildSize build) {
+    const float w = float(p.width);
+    const float h = float(p.height);
+    const float fit = std::min(build.y / h, build.x / w);
+    const float least = std::max(kMinPlaneSide / w, kMinPlaneSide / h);
+    const float scale = chooseScale(fit, least);
+    return {w * scale, h * scale, std::min(kPlaneHeight, build.z)};
+}
+
+Range widthRange(Picture p) {
+    const double share = p.width / longerSide(p);
+    return {kSideMin * share, kSideMax * share};
+}
+
+Range depthRange(Picture p) {
+    const double share = p.height / longerSide(p);
+    return {kSideMin * share, kSideMax * share};
+}
+
+double depthForWidth(Picture p, double width) {
+    return p.height * width / p.width;
+}
+
+double widthForDepth(Picture p, double depth) {
+    return p.width * depth / p.height;
+}
+
+CylinderSize cylinderForHeight(Picture p, double height, bool lamp) {
+    const float scale = float(height / p.height);
+    const float round = p.width * scale / kPi;
+    if (lamp) {
+        return {float(height), round * kLampTop, round * kLampBottom};
+    }
+    return {float(height), round, round};
+}
+
+CylinderSize cylinderDefaults(Picture p, BuildSize build, bool lamp) {
+    const float w = float(p.width);
+    const float h = float(p.height);
+    // The widest diameter within the plate's smaller side as well.
+    const float widest = lamp ? kLampBottom : 1.0f;
+    const float fit = std::min(build.z / h, std::min(build.x, build.y) * kPi / (w * widest));
+    const float scale = chooseScale(fit, kMinCylinderHeight / h);
+    const float round = w * scale / kPi;
+    if (lamp) {
+        return {h * scale, round * kLampTop, round * kLampBottom};
+    }
+    return {h * scale, round, round};
+}
+
+float sphereDiameter(Picture p, BuildSize build, double maxThickness) {
+    const float w = float(p.width);
+    const float side = std::min({build.x, build.y, build.z});
+    const float fit = (side - 2.0f * float(maxThickness)) * kPi / w;
+    const float scale = chooseScale(std::max(fit, 0.0f), kMinEquator / w);
+    return w * scale / kPi;
+}
+
+double baseForMaximum(double base, double maximum) {
+    return base > kBaseShare * maximum ? kBaseShare * maximum : base;
+}
+
+double maximumForBase(double base, double maximum) {
+    return maximum < base / kBaseShare ? base / kBaseShare : maximum;
+}
+
+graph::AnaglyphParam anaglyphParam(const Values& v) {
+    graph::AnaglyphParam p;
+    p.type = anaglyphType(v.shape);
+    p.width = float(v.width);
+    p.depth = float(v.depth);
+    p.height = float(v.height);
+    p.reliefRange = float(v.maxThickness - v.baseThickness);
+    p.patternThickness = float(v.patternThickness);
+    p.baseThickness = float(v.baseThickness);
+    p.topSolidThickness = float(v.topSolidThickness);
+    p.bottomSolidThickness = float(v.bottomSolidThickness);
+    p.sampleSpacing = kDefaultScale;
+    p.topDiameter = float(v.topDiameter);
+    p.bottomDiameter = float(v.bottomDiameter);
+    p.sphereRadius = float(v.equatorialDiameter * 0.5);
+    p.mapMode = v.enableEllipsoid ? 2 : 0;
+    p.darkerIsThicker = v.darkerIsThicker;
+    return p;
+}
+
+} // namespace Img2StlRules

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "graph/src/AnaglyphParam.h"
+
+// What the picture-to-relief dialog proposes and hands on, apart from its
+// widgets: the shapes, the rows each shape shows, the sizes that suit a
+// picture and the machine, the thickness coupling and the task's parameters.
+namespace Img2StlRules {
+
+// The shape list's values, in the list's order. The task numbers its shapes
+// differently (see anaglyphType).
+enum Shape { Plane = 0, Sphere = 1, Tube = 2, Canister = 3, Lamp = 4, Seal = 5, ShapeCount };
+
+// The dialog's rows, in their order.
+enum Row {
+    RowShape,
+    RowMode,
+    RowEquatorialDiameter,
+    RowBaseThickness,
+    RowMaxThickness,
+    RowPatternThickness,
+    RowTopSolidThickness,
+    RowBottomSolidThickness,
+    RowWidth,
+    RowDepth,
+    RowHeight,
+    RowTopDiameter,
+    RowBottomDiameter,
+    RowEnableEllipsoid,
+    RowCount
+};
+
+// Millimetres per picture pixel when the picture fits the machine as it is.
+constexpr float kDefaultScale = 0.2f;
+// The plane's height (a seal's too) before the user changes it.
+constexpr float kPlaneHeight = 50.0f;
+// The base never exceeds this share of the maximum thickness.
+constexpr double kBaseShare = 0.75;
+
+struct Picture {
+    int width = 0; // pixels, positive
+    int height = 0;
+};
+
+struct BuildSize {
+    float x = 0.0f; // millimetres
+    float y = 0.0f;
+    float z = 0.0f;
+};
+
+// Whether `row` is shown for `shape`.
+bool rowShown(int row, int shape);
+// The task's number for a shape of the list; an unknown value is a plane.
+int anaglyphType(int shape);
+
+struct PlaneSize {
+    float width = 0.0f;
+    float depth = 0.0f;
+    float height = 0.0f;
+};
+// Plane and seal: 0.2 mm a pixel with the shorter side at least 32 mm, or
+// smaller to fit; never larger than the plate.
+PlaneSize planeDefaults(Picture picture, BuildSize build);
+
+// The width's and depth's ranges: 10 to 300 mm on the longer side, the other
+// side in proportion, so the coupled pair can always keep the picture's
+// shape.
+struct Range {
+    double min = 0.0;
+    double max = 0.0;
+};
+Range widthRange(Picture picture);
+Range depthRange(Picture picture);
+
+// The coupled side when the other one changes.
+double depthForWidth(Picture picture, double width);
+double widthForDepth(Picture picture, double depth);
+
+struct CylinderSize {
+    float height = 0.0f;
+    float topDiameter = 0.0f;
+    float bottomDiameter = 0.0f;
+};
+// Tube, canister and lamp: the picture wraps around the cylinder at 0.2 mm a
+// pixel, at least 10 mm high, or smaller to fit; the height stays within Z
+// and the wider diameter within the smaller of X and Y.
+CylinderSize cylinderDefaults(Picture picture, BuildSize build, bool lamp);
+// The diameters that follow a height the user typed.
+CylinderSize cylinderForHeight(Picture picture, double height, bool lamp);
+
+// The sphere's equatorial diameter: the picture wraps its equator at 0.2 mm
+// a pixel, at least 50 mm round, or smaller so the sphere with its relief
+// fits the smallest side of the machine.
+float sphereDiameter(Picture picture, BuildSize build, double maxThickness);
+
+// The thickness coupling: the other value, unchanged unless the base would
+// exceed three quarters of the maximum.
+double baseForMaximum(double base, double maximum);
+double maximumForBase(double base, double maximum);
+
+// Every value the dialog holds, whether its row is shown or not.
+struct Values {
+    int shape = Plane;
+    bool darkerIsThicker = true;
+    double equatorialDiameter = 0.0;
+    double baseThickness = 0.0;
+    double maxThickness = 0.0;
+    double patternThickness = 0.0;
+    double topSolidThickness = 0.0;
+    double bottomSolidThickness = 0.0;
+    double width = 0.0;
+    double depth = 0.0;
+    double height = 0.0;
+    double topDiameter = 0.0;
+    double bottomDiameter = 0.0;
+    bool enableEllipsoid = false;
+};
+graph::AnaglyphParam anaglyphParam(const Values& values);
+
+} // namespace Img2StlRules

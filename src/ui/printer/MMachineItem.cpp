@@ -1,0 +1,506 @@
+#include "src/ui/printer/MMachineItem.h"
+
+#include "src/back/DatMachine.h"
+#include "src/back/DataMgr.h"
+#include "src/back/MissingFeatures.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/back/Utils.h"
+#include "src/printer/ComCmds.h"
+#include "src/printer/MultiComMgr.h"
+#include "src/printer/MultiSendMgr.h"
+#include "src/ui/frame/ImgPushBtn.h"
+#include "src/ui/frame/MsgBox.h"
+#include "src/ui/printer/PopupFrame.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+int g_resultHoldMs = 5000;
+
+constexpr int kNameElideWidth = 345;
+
+const char* const kLabelStyle = "QLabel#MMachineItem{font-weight:bold;}"
+                                "QLabel:enabled{color:black;}"
+                                "QLabel:disabled{color:#b3b3b3;}";
+
+// Sizes by font size 0, 1 and any other value.
+struct RowSizes {
+    QSize row;
+    int check;
+    int name;
+    int address;
+    int extruder;
+    int platform;
+    int bar;
+};
+const RowSizes kSizes[3] = {
+    {{1050, 50}, 16, 130, 100, 80, 60, 150},
+    {{1150, 60}, 18, 150, 120, 100, 70, 180},
+    {{1250, 70}, 22, 170, 150, 130, 90, 210},
+};
+
+const RowSizes& sizesFor(int fontSize) {
+    return kSizes[fontSize == 0 ? 0 : fontSize == 1 ? 1 : 2];
+}
+
+QString tempText(int current, int target) {
+    const QString degrees = QStringLiteral("℃");
+    if (target != 0)
+        return QStringLiteral("%1/%2").arg(current).arg(target) + degrees;
+    return QString::number(current) + degrees;
+}
+
+ImgPushBtn* ctrlButton(const QString& name) {
+    const QString base = ":/ctrl-" + name;
+    return new ImgPushBtn(24, 24, base, base + "Press", base + "Hover", base + "Disable");
+}
+
+const DatMachine* knownMachine(int id) {
+    for (const DatMachine& m : DataMgr::instance()->machines()) {
+        if (m.id == id)
+            return &m;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int MMachineItem::resultHoldMs() {
+    return g_resultHoldMs;
+}
+
+void MMachineItem::setResultHoldMs(int ms) {
+    g_resultHoldMs = ms;
+}
+
+MMachineItem::MMachineItem(QWidget* parent)
+    : QWidget(parent), m_marker(new QLabel(this)), m_check(new QCheckBox(this)),
+      m_picture(new QLabel(this)), m_name(new QLabel(this)), m_address(new QLabel(this)),
+      m_leftTemp(new QLabel(this)), m_rightTemp(new QLabel(this)), m_platform(new QLabel(this)),
+      m_progressArea(new QWidget(this)), m_progress(new QProgressBar(m_progressArea)),
+      m_status(new QLabel(m_progressArea)), m_percent(new QLabel(m_progressArea)),
+      m_pause(ctrlButton("pause")), m_resume(ctrlButton("resume")), m_abort(ctrlButton("abort")),
+      m_details(ctrlButton("details")), m_holdTimer(new QTimer(this)) {
+    m_holdTimer->setSingleShot(true);
+    initialize();
+    updatePrintStatus();
+    setupStyle();
+    setupLayout();
+    connectEvent();
+    onFontSizeChanged(UiStateMgr::instance()->fontSize());
+}
+
+MMachineItem::~MMachineItem() = default;
+
+void MMachineItem::initialize() {
+    m_address->setText(QStringLiteral("192.168.0.1"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_percent->setText(QStringLiteral("0%"));
+    m_marker->setFixedSize(30, 30);
+    m_picture->setFixedSize(40, 40);
+}
+
+void MMachineItem::setupStyle() {
+    setFocusPolicy(Qt::NoFocus);
+    setObjectName("MMachineItem");
+    setStyleSheet(kLabelStyle);
+    for (QLabel* l : {m_name, m_address, m_leftTemp, m_rightTemp, m_platform, m_status})
+        l->setStyleSheet(kLabelStyle);
+    // A printer's name is the user's text, never markup.
+    m_name->setTextFormat(Qt::PlainText);
+    progressBarStyleChanged(true);
+}
+
+void MMachineItem::setupLayout() {
+    auto* markerColumn = new QVBoxLayout;
+    markerColumn->setContentsMargins(0, 0, 0, 0);
+    markerColumn->addWidget(m_marker);
+    markerColumn->addStretch();
+
+    auto* temps = new QVBoxLayout;
+    temps->setSpacing(6);
+    temps->addStretch();
+    temps->addWidget(m_leftTemp, 0, Qt::AlignLeft);
+    temps->addWidget(m_rightTemp, 0, Qt::AlignLeft);
+    temps->addStretch();
+
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setContentsMargins(0, 0, 0, 0);
+    statusRow->addWidget(m_status);
+    statusRow->addStretch();
+    statusRow->addWidget(m_percent);
+    auto* barColumn = new QVBoxLayout;
+    barColumn->setContentsMargins(0, 0, 0, 0);
+    barColumn->setSpacing(0);
+    barColumn->addStretch(3);
+    barColumn->addWidget(m_progress);
+    barColumn->addStretch(2);
+    barColumn->addLayout(statusRow);
+    barColumn->addStretch(3);
+    auto* area = new QHBoxLayout(m_progressArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addLayout(barColumn);
+    area->addSpacing(16);
+    area->addWidget(m_pause);
+    area->addWidget(m_resume);
+    area->addSpacing(12);
+    area->addWidget(m_abort);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setAlignment(Qt::AlignTop);
+    row->addLayout(markerColumn);
+    row->addWidget(m_check);
+    row->addSpacing(20);
+    row->addWidget(m_picture);
+    row->addSpacing(20);
+    row->addWidget(m_name);
+    row->addSpacing(40);
+    row->addWidget(m_address);
+    row->addSpacing(40);
+    row->addLayout(temps);
+    row->addSpacing(40);
+    row->addWidget(m_platform);
+    row->addSpacing(40);
+    row->addWidget(m_progressArea);
+    row->addSpacing(40);
+    row->addWidget(m_details);
+    row->addSpacing(32);
+    row->addStretch();
+}
+
+void MMachineItem::connectEvent() {
+    MultiComMgr* com = MultiComMgr::instance();
+    connect(com, &MultiComMgr::sendGcodeDone, this, &MMachineItem::onSendGcodeDone);
+    connect(MultiSendMgr::instance(), &MultiSendMgr::sendPrecentChanged, this,
+            &MMachineItem::onSendPrecentChanged);
+    connect(com, &MultiComMgr::currentConnectionChanged, this,
+            &MMachineItem::onCurrentConnectionChanged);
+    connect(com, &MultiComMgr::datInfoUpdated, this, &MMachineItem::onInfoUpdated);
+    connect(com, &MultiComMgr::datPrintInfoUpdated, this, &MMachineItem::onPrintInfoUpdated);
+    connect(com, &MultiComMgr::datStatusUpdated, this, &MMachineItem::onStatusUpdated);
+    connect(com, &MultiComMgr::datTempUpdated, this, &MMachineItem::onTempUpdated);
+    connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
+            [this](int size) { onFontSizeChanged(size); });
+    connect(m_check, &QCheckBox::stateChanged, this, &MMachineItem::macSelStatus);
+    connect(m_details, &QAbstractButton::clicked, this, &MMachineItem::showDetails);
+    for (ImgPushBtn* b : {m_pause, m_resume, m_abort})
+        connect(b, &QAbstractButton::clicked, this, &MMachineItem::onCtrlPrint);
+    connect(m_holdTimer, &QTimer::timeout, this, &MMachineItem::onTimerElapse);
+}
+
+void MMachineItem::setup(int id) {
+    if (id < 0)
+        return;
+    m_connId = id;
+    MultiComMgr* com = MultiComMgr::instance();
+    ComConnectionInfo info;
+    if (com->getConnectionInfo(id, info))
+        m_address->setText(info.ip);
+    onCurrentConnectionChanged(com->getCurrentConnection());
+    m_details->setEnabled(hasDetails());
+    setMachineIcon();
+    onInfoUpdated(id);
+    onTempUpdated(id);
+    onPrintInfoUpdated(id);
+    onStatusUpdated(id);
+}
+
+bool MMachineItem::hasDetails() const {
+    return Utils::isNewVersion(MultiComMgr::instance()->getProtocolVersion(m_connId), "2.0");
+}
+
+void MMachineItem::setMachineIcon() {
+    if (m_connId != -1)
+        m_picture->setStyleSheet("image:url(':/mac-pellomar7x')");
+}
+
+void MMachineItem::setSelected(bool selected) {
+    m_check->setChecked(selected);
+}
+
+void MMachineItem::setMachineStatus(bool status) {
+    if (m_connId == -1)
+        return;
+    m_machineStatus = status;
+    setMacEnabled(status);
+}
+
+void MMachineItem::setMacEnabled(bool on) {
+    m_check->setEnabled(on);
+    m_abort->setEnabled(on);
+    m_pause->setEnabled(on);
+    m_resume->setEnabled(on);
+    if (hasDetails())
+        m_details->setEnabled(on);
+    setEnabled(on);
+}
+
+void MMachineItem::updatePrintStatus() {
+    const int state = MultiComMgr::instance()->dat(m_connId).status.state;
+    QString text;
+    switch (state) {
+    case ComStateReady:
+        text = TextMgr::get(TextId::PrintIdle) + "......";
+        break;
+    case ComStateError:
+        text = TextMgr::get(TextId::PrintError);
+        break;
+    case ComStateHoming:
+        text = TextMgr::get(TextId::PrintHoming);
+        break;
+    case ComStatePaused:
+        text = TextMgr::get(TextId::PrintPaused);
+        break;
+    case ComStateHeating:
+        text = TextMgr::get(TextId::PrintPreheat);
+        break;
+    case ComStatePrinting:
+        text = TextMgr::get(TextId::PrintPrinting) + "...";
+        break;
+    case ComStateCompleted:
+        text = TextMgr::get(TextId::PrintCompleted);
+        break;
+    case ComStateSending:
+        text = TextMgr::get(TextId::TaskStreamingPrintingFile);
+        break;
+    default:
+        text = TextMgr::get(TextId::PrintBusy);
+        break;
+    }
+    m_status->setText(text);
+    if (state == ComStatePrinting)
+        setMacEnabled(true);
+}
+
+void MMachineItem::onStatusUpdated(int id) {
+    if (id != m_connId)
+        return;
+    const int state = MultiComMgr::instance()->dat(id).status.state;
+    if (!m_sendSeen && state == ComStateSending) {
+        m_sendSeen = true;
+        m_check->setChecked(true);
+        emit _sendGcodeStarted(false);
+        // The page locks all its rows on the signal; this one keeps its abort
+        // button for the upload.
+        setMacEnabled(true);
+        m_details->setEnabled(false);
+        m_check->setEnabled(false);
+    }
+    const bool active = state == ComStatePaused || state == ComStateHeating ||
+                        state == ComStatePrinting || state == ComStateSending;
+    m_percent->setVisible(active);
+    m_progress->setVisible(active);
+    m_abort->setVisible(active);
+    m_pause->setVisible(state == ComStatePrinting);
+    m_resume->setVisible(state == ComStatePaused);
+    if (!m_resultHold)
+        updatePrintStatus();
+}
+
+void MMachineItem::updateToolLabels(int toolCount) {
+    m_rightTemp->setVisible(toolCount != 0);
+    m_leftTemp->setVisible(toolCount == 2);
+}
+
+void MMachineItem::onTempUpdated(int id) {
+    if (id != m_connId)
+        return;
+    const ComDat& dat = MultiComMgr::instance()->dat(id);
+    const int tools = dat.info.toolCount;
+    updateToolLabels(tools);
+    const ComTemp& t = dat.temp;
+    m_rightTemp->setText((tools == 2 ? QStringLiteral("R: ") : QString()) +
+                         tempText(t.tool0Temp, t.tool0Target));
+    m_leftTemp->setText(QStringLiteral("L: ") + tempText(t.tool1Temp, t.tool1Target));
+    m_platform->setText(tempText(t.platformTemp, t.platformTarget));
+}
+
+void MMachineItem::onInfoUpdated(int id) {
+    if (id != m_connId)
+        return;
+    const ComInfo& info = MultiComMgr::instance()->dat(id).info;
+    const QString elided =
+        QFontMetrics(m_name->font()).elidedText(info.name, Qt::ElideRight, kNameElideWidth);
+    m_name->setText(elided);
+    m_name->setToolTip("<p style='white-space:pre;'>" + elided.toHtmlEscaped());
+    updateToolLabels(info.toolCount);
+    // A printer reports the machine id of its model once its information
+    // arrived; until then (id 0) there is no record to ask.
+    const DatMachine* machine = knownMachine(info.machineId);
+    m_platform->setVisible(machine && machine->heatedPlatform);
+}
+
+void MMachineItem::onCurrentConnectionChanged(int id) {
+    if (id != -1 && id == m_connId) {
+        m_marker->setPixmap(
+            QPixmap(":/ctrl-top")
+                .scaled(m_marker->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
+    } else {
+        m_marker->setPixmap(QPixmap());
+    }
+    update();
+}
+
+void MMachineItem::onSendPrecentChanged(int id, int percent, float) {
+    if (id != m_connId)
+        return;
+    progressBarStyleChanged(true);
+    m_progress->setValue(percent);
+    m_percent->setText(QStringLiteral("%1%").arg(percent));
+    update();
+}
+
+void MMachineItem::showPrintPercent() {
+    const int percent = MultiComMgr::instance()->dat(m_connId).printInfo.percent;
+    progressBarStyleChanged(false);
+    m_progress->setValue(percent);
+    m_percent->setText(QStringLiteral("%1%").arg(percent));
+}
+
+void MMachineItem::onPrintInfoUpdated(int id) {
+    if (id != m_connId)
+        return;
+    showPrintPercent();
+}
+
+void MMachineItem::onSendGcodeDone(int id, const ComRet&) {
+    if (id != m_connId)
+        return;
+    m_sendSeen = false;
+    showPrintPercent();
+    updatePrintStatus();
+}
+
+void MMachineItem::progressBarStyleChanged(bool upload) {
+    m_progress->setObjectName("ItemProgressBar");
+    m_progress->setStyleSheet(
+        QStringLiteral(
+            "QProgressBar#ItemProgressBar{border-radius:6px;background-color:#e1e2e6;}"
+            "QProgressBar#ItemProgressBar::chunk{border-radius:4px;background-color:%1;}")
+            .arg(upload ? "#409cfb" : "#0cd89c"));
+}
+
+void MMachineItem::onCtrlPrint() {
+    emit _hideRightMenu();
+    MultiComMgr* com = MultiComMgr::instance();
+    QObject* button = sender();
+    if (button == m_pause) {
+        com->putCmd(m_connId, new ComPausePrint);
+    } else if (button == m_resume) {
+        com->putCmd(m_connId, new ComContinuePrint);
+    } else if (button == m_abort) {
+        const int state = com->dat(m_connId).status.state;
+        const QString title = TextMgr::get(TextId::TitleInformation);
+        if (state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting) {
+            if (MsgBox::question(this, title, TextMgr::get(TextId::MsgAbortPrinting)) ==
+                QMessageBox::Yes)
+                com->putCmd(m_connId, new ComAbortPrint);
+        } else if (state == ComStateSending) {
+            if (MsgBox::question(this, title, TextMgr::get(TextId::MsgPrintingFileSendingAbort)) ==
+                QMessageBox::Yes) {
+                // An upload of a multi-printer send runs under the batch's
+                // own cancel request, which only the batch can raise; any
+                // other upload stops on the connection's.
+                MultiSendMgr::instance()->abortMultiSend(m_connId);
+                com->abortStartPrint(m_connId);
+                setMacEnabled(false);
+                m_uploadAborted = true;
+            }
+        }
+    }
+}
+
+void MMachineItem::showDetails() {
+    emit _hideRightMenu();
+    MsgBox::tellMissing(this, MissingFeature::MachineDetails);
+}
+
+void MMachineItem::sendGcodeStatus(int result) {
+    const int state = MultiComMgr::instance()->dat(m_connId).status.state;
+    if (state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting) {
+        m_uploadAborted = false;
+        m_resultHold = false;
+        return;
+    }
+    if (state != ComStateReady && state != ComStateBusy) {
+        m_uploadAborted = false;
+        return;
+    }
+    if (result == 0)
+        m_status->setText(TextMgr::get(TextId::ConnSkip));
+    else if (result == 2 && !m_uploadAborted)
+        m_status->setText(TextMgr::get(TextId::ConnFailed));
+    m_resultHold = true;
+    // A second result restarts the hold: a timer left running from the first
+    // would end the new one early.
+    m_holdTimer->start(g_resultHoldMs);
+    m_uploadAborted = false;
+}
+
+void MMachineItem::onTimerElapse() {
+    m_resultHold = false;
+}
+
+void MMachineItem::macSelStatus() {
+    m_selected = m_check->isChecked();
+    emit selectedStateChanged();
+}
+
+void MMachineItem::onFontSizeChanged(int size) {
+    const RowSizes& s = sizesFor(size);
+    m_check->setFixedSize(s.check, s.check);
+    m_name->setFixedWidth(s.name);
+    m_address->setFixedWidth(s.address);
+    m_leftTemp->setFixedWidth(s.extruder);
+    m_rightTemp->setFixedWidth(s.extruder);
+    m_platform->setFixedWidth(s.platform);
+    m_progress->setFixedSize(s.bar, 6);
+    m_progressArea->setFixedWidth(s.bar + 76);
+    setFixedSize(s.row);
+}
+
+void MMachineItem::updateStyleChanged(int kind) {
+    setObjectName("MMachineItem");
+    // The background replaces the last one; the label rules stay.
+    if (kind == 2)
+        setStyleSheet(kLabelStyle +
+                      QStringLiteral("QWidget#MMachineItem{background-color:#e4f7f1;}"));
+    else if (kind == 3)
+        setStyleSheet(kLabelStyle +
+                      QStringLiteral("QWidget#MMachineItem{background-color:#ffffff;}"));
+}
+
+void MMachineItem::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        updatePrintStatus();
+    QWidget::changeEvent(event);
+}
+
+void MMachineItem::enterEvent(QEvent* event) {
+    if (isEnabled())
+        updateStyleChanged(2);
+    QWidget::enterEvent(event);
+}
+
+void MMachineItem::leaveEvent(QEvent* event) {
+    if (isEnabled())
+        updateStyleChanged(3);
+    QWidget::leaveEvent(event);
+}
+
+void MMachineItem::paintEvent(QPaintEvent*) {
+    PopupFrame::paintBackground(this);
+}

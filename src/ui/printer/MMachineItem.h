@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QWidget>
+
+struct ComRet;
+class ImgPushBtn;
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+// One connected printer as a row of a multi-printer group page: its name,
+// address, temperatures, state and progress, and buttons that pause, resume
+// or abort its print or upload. The row keeps no printer state: it re-reads
+// MultiComMgr's cache of its connection whenever a record changes. GUI thread
+// only.
+class MMachineItem : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MMachineItem(QWidget* parent = nullptr);
+    ~MMachineItem() override;
+
+    // Binds the row to connection `id` once; negative ids are ignored.
+    void setup(int id);
+    void setSelected(bool selected);
+    // The page's availability flag; ignored until the row has a connection.
+    void setMachineStatus(bool status);
+    // Shows the result of a multi-printer send: 0 skipped, 2 failed. In
+    // states 0 and 1 the result is held on the status text for a while.
+    void sendGcodeStatus(int result);
+
+    // How long a send result stays on the status text; the same for every
+    // row (tests shorten it).
+    static int resultHoldMs();
+    static void setResultHoldMs(int ms);
+
+    int m_connId = -1;
+    bool m_selected = false;
+    bool m_machineStatus = true;
+
+    // The parts a test or the page reads back.
+    QLabel* statusLabel() const { return m_status; }
+    QLabel* percentLabel() const { return m_percent; }
+    QLabel* nameLabel() const { return m_name; }
+    QLabel* addressLabel() const { return m_address; }
+    QLabel* leftTempLabel() const { return m_leftTemp; }
+    QLabel* rightTempLabel() const { return m_rightTemp; }
+    QLabel* platformLabel() const { return m_platform; }
+    QLabel* currentMarker() const { return m_marker; }
+    QCheckBox* checkBox() const { return m_check; }
+    QProgressBar* progressBar() const { return m_progress; }
+    ImgPushBtn* pauseButton() const { return m_pause; }
+    ImgPushBtn* resumeButton() const { return m_resume; }
+    ImgPushBtn* abortButton() const { return m_abort; }
+    ImgPushBtn* detailsButton() const { return m_details; }
+
+signals:
+    void selectedStateChanged();
+    // Connected by the page; the row never emits it.
+    void currentMacChanged(int id);
+    void _hideRightMenu();
+    void _sendGcodeStarted(bool status);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void initialize();
+    void setupStyle();
+    void setupLayout();
+    void connectEvent();
+    void updatePrintStatus();
+    void setMachineIcon();
+    void setMacEnabled(bool on);
+    bool hasDetails() const;
+    void progressBarStyleChanged(bool upload);
+    void updateStyleChanged(int kind);
+    void showPrintPercent();
+    void updateToolLabels(int toolCount);
+
+    void onSendGcodeDone(int id, const ComRet& ret);
+    void onSendPrecentChanged(int id, int percent, float speed);
+    void onCurrentConnectionChanged(int id);
+    void onInfoUpdated(int id);
+    void onPrintInfoUpdated(int id);
+    void onStatusUpdated(int id);
+    void onTempUpdated(int id);
+    void onFontSizeChanged(int size);
+    void macSelStatus();
+    void showDetails();
+    void onCtrlPrint();
+    void onTimerElapse();
+
+    QLabel* m_marker;
+    QCheckBox* m_check;
+    QLabel* m_picture;
+    QLabel* m_name;
+    QLabel* m_address;
+    QLabel* m_leftTemp;
+    QLabel* m_rightTemp;
+    QLabel* m_platform;
+    QWidget* m_progressArea;
+    QProgressBar* m_progress;
+    QLabel* m_status;
+    QLabel* m_percent;
+    ImgPushBtn* m_pause;
+    ImgPushBtn* m_resume;
+    ImgPushBtn* m_abort;
+    ImgPushBtn* m_details;
+    QTimer* m_holdTimer;
+
+    bool m_resultHold = false;
+    bool m_sendSeen = false;
+    bool m_uploadAborted = false;
+};

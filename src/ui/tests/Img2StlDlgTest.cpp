@@ -1,0 +1,450 @@
+// The picture-to-relief dialog: its proposals and parameters as rules, the
+// real dialog over real pictures, and a picture opened as a user would
+// through the open logic, ending as a relief model on the plate.
+
+#include "src/ui/dialogs/Img2StlDlg.h"
+#include "src/ui/dialogs/Img2StlRules.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/view/GraphicsView.h"
+
+#include "support/BoxScript.h"
+#include "support/TaskRecorder.h"
+#include "support/UiTestApp.h"
+#include "support/ViewPicture.h"
+#include "support/WorkerModels.h"
+#include "tasks/BlockingTask.h"
+
+#include "src/back/ConfigMgr.h"
+#include "src/back/DatMachine.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/TaskLoadAnaglyph.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+
+#include "graph/src/MeshModel.h"
+#include "graph/src/Model.h"
+#include "graph/src/PublicFunc.h"
+#include "qxmesh/src/Mesh.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVector3D>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+using namespace Img2StlRules;
+using qxtest::waitFor;
+
+namespace {
+
+constexpr float kPi = 3.1416f;
+const BuildSize k220{220, 220, 220};
+
+TEST(Img2StlRulesTest, ProposedSizesSuitThePictureAndStayOnThePlate) {
+    struct Case {
+        const char* what;
+        Picture picture;
+        PlaneSize plane;
+    };
+    const Case cases[] = {
+        {"larger than the plate: fitted", {2000, 1000}, {220, 110, 50}},
+        {"small: the shorter side grows to 32 mm", {100, 50}, {64, 32, 50}},
+        {"fits at 0.2 mm a pixel", {500, 400}, {100, 80, 50}},
+        // 32 mm for the short side would make the long one 3200 mm.
+        {"a thin strip stays on the plate", {10, 1000}, {2.2f, 220, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlaneSize size = planeDefaults(c.picture, k220);
+        EXPECT_NEAR(size.width, c.plane.width, 1e-3);
+        EXPECT_NEAR(size.depth, c.plane.depth, 1e-3);
+        EXPECT_FLOAT_EQ(size.height, c.plane.height);
+        EXPECT_LE(size.width, k220.x + 1e-3);
+        EXPECT_LE(size.depth, k220.y + 1e-3);
+        // The controls can hold the proposal and keep the picture's shape.
+        const Range w = widthRange(c.picture);
+        const Range d = depthRange(c.picture);
+        EXPECT_GE(size.width, w.min - 1e-3);
+        EXPECT_LE(size.width, w.max + 1e-3);
+        EXPECT_GE(size.depth, d.min - 1e-3);
+        EXPECT_LE(size.depth, d.max + 1e-3);
+        EXPECT_NEAR(depthForWidth(c.picture, size.width), size.depth, 1e-3);
+    }
+}
+
+TEST(Img2StlRulesTest, CylindersAndSpheresFitTheMachine) {
+    // 0.2 mm a pixel: a 500 pixel high picture is 100 mm high.
+    const CylinderSize tube = cylinderDefaults({400, 500}, k220, false);
+    EXPECT_NEAR(tube.height, 100, 1e-3);
+    EXPECT_NEAR(tube.topDiameter, 400 * 0.2 / kPi, 1e-3);
+    EXPECT_NEAR(tube.bottomDiameter, tube.topDiameter, 1e-6);
+    // A wide picture would wrap a 318 mm tube: the diameter stays on the plate.
+    const CylinderSize wide = cylinderDefaults({5000, 100}, k220, false);
+    EXPECT_LE(wide.topDiameter, 220 + 1e-3);
+    EXPECT_GT(wide.topDiameter, 219);
+    EXPECT_NEAR(wide.height, 100 * wide.topDiameter * kPi / 5000, 1e-3);
+    // The lamp's wider bottom too.
+    const CylinderSize lamp = cylinderDefaults({5000, 100}, k220, true);
+    EXPECT_LE(lamp.bottomDiameter, 220 + 1e-3);
+    EXPECT_NEAR(lamp.topDiameter / lamp.bottomDiameter, 0.8 / 1.2, 1e-4);
+    // A tall picture stays within Z.
+    EXPECT_NEAR(cylinderDefaults({100, 5000}, k220, false).height, 220, 1e-3);
+    // The height the user types: the lamp narrows to 0.8 and widens to 1.2.
+    const CylinderSize typed = cylinderForHeight({400, 500}, 100, true);
+    EXPECT_NEAR(typed.topDiameter, 400 * 0.16 / kPi, 1e-3);
+    EXPECT_NEAR(typed.bottomDiameter, 400 * 0.24 / kPi, 1e-3);
+
+    // The sphere: 0.2 mm a pixel round the equator, at least 50 mm round,
+    // within the smallest side less the relief on both sides.
+    EXPECT_NEAR(sphereDiameter({1000, 500}, k220, 4), 1000 * 0.2 / kPi, 1e-3);
+    EXPECT_NEAR(sphereDiameter({100, 50}, k220, 4), 50, 1e-3);
+    EXPECT_NEAR(sphereDiameter({20000, 500}, {300, 300, 120}, 4), 112, 1e-3);
+}
+
+TEST(Img2StlRulesTest, TheBaseNeverExceedsThreeQuartersOfTheMaximum) {
+    EXPECT_DOUBLE_EQ(maximumForBase(3.6, 4), 4.8); // the base raises the maximum
+    EXPECT_DOUBLE_EQ(maximumForBase(0.6, 4), 4);
+    EXPECT_DOUBLE_EQ(baseForMaximum(3, 2), 1.5); // the maximum lowers the base
+    EXPECT_DOUBLE_EQ(baseForMaximum(0.6, 2), 0.6);
+}
+
+TEST(Img2StlRulesTest, ParametersCarryTheTaskNumbersAndDerivedValues) {
+    Values v;
+    v.baseThickness = 0.6;
+    v.maxThickness = 4;
+    v.equatorialDiameter = 80;
+    v.width = 64;
+    v.depth = 32;
+    v.darkerIsThicker = false;
+    // The list's order is not the task's.
+    const int types[ShapeCount] = {0, 5, 1, 2, 3, 4};
+    for (int s = 0; s < ShapeCount; ++s) {
+        SCOPED_TRACE(s);
+        v.shape = s;
+        v.enableEllipsoid = s == Sphere;
+        const graph::AnaglyphParam p = anaglyphParam(v);
+        EXPECT_EQ(p.type, types[s]);
+        EXPECT_FLOAT_EQ(p.reliefRange, 3.4f);
+        EXPECT_FLOAT_EQ(p.baseThickness, 0.6f);
+        EXPECT_FLOAT_EQ(p.sphereRadius, 40);
+        EXPECT_FLOAT_EQ(p.width, 64);
+        EXPECT_FLOAT_EQ(p.depth, 32);
+        EXPECT_FLOAT_EQ(p.sampleSpacing, 0.2f);
+        EXPECT_EQ(p.mapMode, s == Sphere ? 2 : 0);
+        EXPECT_FALSE(p.darkerIsThicker);
+    }
+}
+
+// The window of the dialog tests: the 3-D view starts the task thread and
+// shows the document. Made once per process, as the task thread is.
+struct Window {
+    QWidget* top = nullptr;
+    GraphicsView* view = nullptr;
+    Img2StlDlg* dlg = nullptr;
+};
+
+Window& window() {
+    static Window* w = [] {
+        ensureUiApp();
+        auto* win = new Window;
+        win->top = new QWidget;
+        win->top->setFixedSize(320, 240);
+        auto* layout = new QVBoxLayout(win->top);
+        layout->setContentsMargins(0, 0, 0, 0);
+        win->view = new GraphicsView;
+        layout->addWidget(win->view);
+        UiStateMgr::instance()->updateGraphColor(UiStateMgr::instance()->uiThemeType());
+        win->top->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(win->top));
+        win->dlg = new Img2StlDlg(win->top);
+        QObject::connect(LoadDlgMgr::instance(), &LoadDlgMgr::imageSelected, win->dlg,
+                         &Img2StlDlg::onImageSelected, Qt::QueuedConnection);
+        return win;
+    }();
+    return *w;
+}
+
+QDoubleSpinBox* number(Img2StlDlg* dlg, int row) {
+    return qobject_cast<QDoubleSpinBox*>(dlg->control(row));
+}
+
+QComboBox* list(Img2StlDlg* dlg, int row) {
+    return qobject_cast<QComboBox*>(dlg->control(row));
+}
+
+QPushButton* button(QWidget* dlg, TextId id) {
+    for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+        if (b->text() == TextMgr::get(id)) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+// A white picture with a dark letter F.
+QImage letterF(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.fillRect(w / 4, h / 8, w / 8, h * 3 / 4, Qt::black);
+    p.fillRect(w / 4, h / 8, w / 2, h / 8, Qt::black);
+    p.fillRect(w / 4, h * 7 / 16, w * 3 / 8, h / 8, Qt::black);
+    return image;
+}
+
+// Every edge of the mesh shared by exactly two faces, vertices matched by
+// position (the builders may repeat a vertex).
+bool closedSurface(const qxmesh::Mesh& mesh) {
+    std::map<std::tuple<float, float, float>, uint32_t> ids;
+    std::vector<uint32_t> welded(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const auto& v = mesh.vertices[i];
+        welded[i] = ids.emplace(std::make_tuple(v.x, v.y, v.z), uint32_t(ids.size())).first->second;
+    }
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (size_t f = 0; f + 2 < mesh.indices.size(); f += 3) {
+        for (int k = 0; k < 3; ++k) {
+            uint32_t a = welded[mesh.indices[f + k]];
+            uint32_t b = welded[mesh.indices[f + (k + 1) % 3]];
+            ++edges[{std::min(a, b), std::max(a, b)}];
+        }
+    }
+    if (edges.empty()) {
+        return false;
+    }
+    for (const auto& e : edges) {
+        if (e.second != 2) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class Img2StlDlgTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dlg = window().dlg;
+        ASSERT_TRUE(m_tmp.isValid());
+        GraphMgr::instance()->newProj();
+        CfgImg2Stl& cfg = ConfigMgr::instance()->img2stlCfg;
+        cfg = CfgImg2Stl();
+        cfg.shape = Plane;
+        cfg.baseThickness = 0.6;
+        cfg.maxThickness = 4;
+        cfg.patternThickness = 1.5;
+        cfg.topThickness = 2;
+        cfg.bottomThickness = 2;
+        cfg.darkBulge = true;
+    }
+    void TearDown() override {
+        EXPECT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        QCoreApplication::processEvents();
+    }
+
+    QString picture(const char* name, int w, int h) {
+        const QString path = m_tmp.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(letterF(w, h).save(path));
+        return path;
+    }
+
+    // Opens the picture in the dialog and runs `inside` while it is up, then
+    // presses Cancel unless `inside` closed it.
+    void whileOpen(const QString& path, const std::function<void(Img2StlDlg*)>& inside) {
+        BoxScript script({[&](QWidget* w) {
+            ASSERT_EQ(w, m_dlg);
+            inside(m_dlg);
+            if (m_dlg->isVisible()) {
+                button(m_dlg, TextId::ToolCancel)->click();
+            }
+        }});
+        m_dlg->onImageSelected(path);
+        EXPECT_TRUE(script.done());
+    }
+
+    Img2StlDlg* m_dlg = nullptr;
+    QTemporaryDir m_tmp;
+};
+
+TEST_F(Img2StlDlgTest, ShowsTheRowsOfTheShapeAndProposesSizes) {
+    const DatMachine* machine = UiStateMgr::instance()->machine();
+    ASSERT_NE(machine, nullptr);
+    const BuildSize build{machine->sizeX, machine->sizeY, machine->sizeZ};
+    whileOpen(picture("wide.png", 2000, 1000), [&](Img2StlDlg* dlg) {
+        EXPECT_EQ(dlg->windowTitle(), "Convert image to stl");
+        const PlaneSize plane = planeDefaults({2000, 1000}, build);
+        EXPECT_NEAR(number(dlg, RowWidth)->value(), plane.width, 0.01);
+        EXPECT_NEAR(number(dlg, RowDepth)->value(), plane.depth, 0.01);
+        EXPECT_EQ(dlg->label(RowWidth)->text(), "Width (X):");
+
+        list(dlg, RowShape)->setCurrentIndex(Seal);
+        const int sealRows[] = {RowShape, RowMode,  RowPatternThickness,
+                                RowWidth, RowDepth, RowHeight};
+        for (int row = 0; row < RowCount; ++row) {
+            SCOPED_TRACE(row);
+            const bool shown =
+                std::find(std::begin(sealRows), std::end(sealRows), row) != std::end(sealRows);
+            EXPECT_EQ(dlg->control(row)->isVisibleTo(dlg), shown);
+            EXPECT_EQ(dlg->label(row)->isVisibleTo(dlg), shown);
+        }
+
+        // A lamp typed 100 mm high on this 1000 pixel high picture: 0.1 mm a
+        // pixel, the top 0.8 and the bottom 1.2 of the round.
+        list(dlg, RowShape)->setCurrentIndex(Lamp);
+        number(dlg, RowHeight)->setValue(100);
+        EXPECT_NEAR(number(dlg, RowTopDiameter)->value(), 2000 * 0.08 / kPi, 0.01);
+        EXPECT_NEAR(number(dlg, RowBottomDiameter)->value(), 2000 * 0.12 / kPi, 0.01);
+    });
+}
+
+TEST_F(Img2StlDlgTest, CouplingsFollowTheUserBothWays) {
+    whileOpen(picture("small.png", 100, 50), [&](Img2StlDlg* dlg) {
+        EXPECT_NEAR(number(dlg, RowWidth)->value(), 64, 0.01);
+        EXPECT_NEAR(number(dlg, RowDepth)->value(), 32, 0.01);
+        number(dlg, RowWidth)->setValue(100);
+        EXPECT_NEAR(number(dlg, RowDepth)->value(), 50, 0.01);
+        number(dlg, RowDepth)->setValue(20);
+        EXPECT_NEAR(number(dlg, RowWidth)->value(), 40, 0.01);
+
+        number(dlg, RowBaseThickness)->setValue(3.6);
+        EXPECT_NEAR(number(dlg, RowMaxThickness)->value(), 4.8, 0.01);
+        number(dlg, RowMaxThickness)->setValue(2);
+        EXPECT_NEAR(number(dlg, RowBaseThickness)->value(), 1.5, 0.01);
+    });
+    // Cancel stores nothing.
+    EXPECT_DOUBLE_EQ(ConfigMgr::instance()->img2stlCfg.baseThickness, 0.6);
+    EXPECT_FALSE(m_dlg->holdsImage());
+}
+
+// The content grows with the font: 360, 400 and 480 pixels at least.
+TEST_F(Img2StlDlgTest, TheContentWidensWithTheFontSize) {
+    const int widths[] = {360, 400, 480};
+    for (int size = 2; size >= 0; --size) {
+        SCOPED_TRACE(size);
+        emit UiStateMgr::instance()->fontSizeChanged(size, nullptr);
+        QFrame* content = m_dlg->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->minimumWidth(), widths[size]);
+        EXPECT_GE(m_dlg->width(), widths[size]);
+    }
+}
+
+TEST_F(Img2StlDlgTest, AnUnreadablePictureSaysSoAndOpensNothing) {
+    const QString path = m_tmp.filePath("broken.png");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    BoxScript script({BoxScript::click("OK")});
+    m_dlg->onImageSelected(path);
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0].title, "Error");
+    EXPECT_EQ(script.seen[0].text, "Open image failed! " + path);
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_FALSE(m_dlg->holdsImage());
+}
+
+TEST_F(Img2StlDlgTest, OkWhileATaskRunsKeepsTheDialogAndItsPicture) {
+    BlockingTask blocker;
+    ASSERT_TRUE(blocker.start());
+    std::vector<SeenBox> busy;
+    BoxScript script({[&](QWidget* w) {
+                          ASSERT_EQ(w, m_dlg);
+                          // After this step returns, so the script answers
+                          // the box OK brings up.
+                          QTimer::singleShot(0, [this] { button(m_dlg, TextId::ToolOK)->click(); });
+                      },
+                      [&](QWidget* w) {
+                          // The busy box over the dialog, which stays open.
+                          auto* box = qobject_cast<QMessageBox*>(w);
+                          ASSERT_NE(box, nullptr);
+                          busy.push_back({{}, box->windowTitle(), box->text(), {}});
+                          EXPECT_TRUE(m_dlg->isVisible());
+                          EXPECT_TRUE(m_dlg->holdsImage());
+                          box->accept();
+                          QTimer::singleShot(
+                              0, [this] { button(m_dlg, TextId::ToolCancel)->click(); });
+                      }});
+    m_dlg->onImageSelected(picture("busy.png", 100, 100));
+    ASSERT_EQ(busy.size(), 1u);
+    EXPECT_EQ(busy[0].text, "Last task is in progress, pending...");
+    blocker.release();
+}
+
+// As a new user would: the picture through the open logic, OK in the
+// dialog, a closed relief named after the picture standing on the plate.
+TEST_F(Img2StlDlgTest, APictureOpensAsAClosedReliefOnThePlate) {
+    const QString path = picture("F.png", 200, 200);
+    qxtest::TaskRecorder recorder;
+    BoxScript script({[&](QWidget* w) {
+        ASSERT_EQ(w, m_dlg);
+        list(m_dlg, RowShape)->setCurrentIndex(Tube);
+        number(m_dlg, RowBaseThickness)->setValue(1);
+        list(m_dlg, RowShape)->setCurrentIndex(Plane);
+        button(m_dlg, TextId::ToolOK)->click();
+    }});
+    ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path));
+    ASSERT_TRUE(waitFor([&] { return script.done(); }));
+    ASSERT_TRUE(recorder.waitStoped(Img2StlDlg::loadAnaglyphTask()));
+    ASSERT_TRUE(waitFor([] { return GraphMgr::instance()->getModelCnt() == 1; }));
+    QCoreApplication::processEvents();
+
+    GraphMgr::Models models;
+    GraphMgr::instance()->getModelList(models);
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(GraphMgr::instance()->getModelName(models[0]), "F.stl");
+    const auto mesh = graph::PublicFunc::modelToMeshModel(models[0])->mesh();
+    EXPECT_TRUE(closedSurface(*mesh));
+    QVector3D min, max;
+    GraphMgr::instance()->getModelAabb(min, max, false);
+    EXPECT_NEAR(min.z(), 0, 1e-3);
+    EXPECT_NEAR(max.x() - min.x(), 40, 0.5); // 200 pixels at 0.2 mm
+    EXPECT_NEAR(max.z() - min.z(), 4, 0.5);  // the maximum thickness
+    EXPECT_TRUE(GraphMgr::instance()->isModelOnPlatform());
+
+    // The choices are kept for the next picture.
+    const CfgImg2Stl& cfg = ConfigMgr::instance()->img2stlCfg;
+    EXPECT_EQ(cfg.shape, Plane);
+    EXPECT_DOUBLE_EQ(cfg.baseThickness, 1);
+    whileOpen(picture("next.png", 50, 50), [](Img2StlDlg* dlg) {
+        EXPECT_EQ(list(dlg, RowShape)->currentIndex(), Plane);
+        EXPECT_NEAR(number(dlg, RowBaseThickness)->value(), 1, 1e-6);
+    });
+
+    // The view shows the new model, picked, in the middle of the window.
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+    const QImage image = renderView(window().view);
+    saveTestImage(image, "Img2StlDlgTest_F");
+    int model = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            // The model's lit yellow: red and green high, blue clearly lower.
+            if (qRed(px) > 120 && std::abs(qRed(px) - qGreen(px)) <= 20 &&
+                qBlue(px) < qRed(px) - 50) {
+                ++model;
+            }
+        }
+    }
+    EXPECT_GT(model, 200);
+}
+
+} // namespace
