@@ -10,6 +10,7 @@ static void registerImages() {
     Q_INIT_RESOURCE(menuicons);
     Q_INIT_RESOURCE(sidemenu);
     Q_INIT_RESOURCE(slicedialogs);
+    Q_INIT_RESOURCE(printmode);
 }
 
 void initUiResources() {
