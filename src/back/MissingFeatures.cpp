@@ -27,11 +27,8 @@ const Row kRows[] = {
     // Pictures through the open dialog, and the model gallery.
     {MissingFeature::ReliefDialog, "Opening pictures as models is not available in this build."},
     {MissingFeature::ModelGallery, "The model gallery is not available in this build."},
-    // Preferences, overhang angle and about box.
+    // Preferences.
     {MissingFeature::Preferences, "Preferences are not available in this build."},
-    {MissingFeature::OverhangThreshold,
-     "Setting the overhang threshold is not available in this build."},
-    {MissingFeature::About, "The about box is not available in this build."},
     // The multi-printer window.
     {MissingFeature::MultiMachineControl, "Multi-machine control is not available in this build."},
     // The printer control panel.

@@ -28,8 +28,6 @@ enum class MissingFeature {
     ReliefDialog,
     ModelGallery,
     Preferences,
-    OverhangThreshold,
-    About,
     MultiMachineControl,
     ControlPanel,
     UpdateFirmware,

@@ -12,8 +12,10 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/dialogs/AboutDlg.h"
 #include "src/ui/dialogs/FeedbackDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/dialogs/OverhangPrefDlg.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
 #include "src/ui/frame/FileSaveDlg.h"
@@ -53,6 +55,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     createMenus();
     // One feedback form for the whole run: it keeps what the user entered.
     m_feedbackDlg = new FeedbackDlg(this);
+    m_aboutDlg = new AboutDlg(this);
+    // Built at once: it hands the stored overhang angle to the scene.
+    m_overhangDlg = new OverhangPrefDlg(this);
     initialize();
     translate();
     connectEvent();
@@ -311,7 +316,7 @@ void MainWindow::setupViewMenu() {
     connect(m_showOutlineAct, &QAction::toggled, graph, &GraphMgr::setShowOutline);
     connect(m_showSliceOutlineAct, &QAction::toggled, graph, &GraphMgr::setVisualSlice);
     connect(m_overhangAct, &QAction::toggled, graph, &GraphMgr::setShowOverhang);
-    tellWhenTriggered(m_overhangThresholdAct, MissingFeature::OverhangThreshold);
+    connect(m_overhangThresholdAct, &QAction::triggered, this, [this] { m_overhangDlg->exec(); });
 
     // Zoom keys without a menu entry, about the window's centre.
     m_zoomInAct->setShortcut(QKeySequence(Qt::Key_Equal));
@@ -347,7 +352,7 @@ void MainWindow::setupHelpMenu() {
     m_helpMenu->addAction(m_aboutAct);
     connect(m_contactUsAct, &QAction::triggered, this, &MainWindow::onContactUs);
     connect(m_feedbackAct, &QAction::triggered, this, [this] { m_feedbackDlg->exec(); });
-    tellWhenTriggered(m_aboutAct, MissingFeature::About);
+    connect(m_aboutAct, &QAction::triggered, this, [this] { m_aboutDlg->exec(); });
 }
 
 void MainWindow::initialize() {

@@ -2,7 +2,9 @@
 
 #include <QMainWindow>
 
+class AboutDlg;
 class FeedbackDlg;
+class OverhangPrefDlg;
 class MainWndAid;
 class OverlayMenu;
 class QAction;
@@ -159,6 +161,8 @@ private:
     QAction* m_contactUsAct = nullptr;
     QAction* m_feedbackAct = nullptr;
     FeedbackDlg* m_feedbackDlg = nullptr;
+    AboutDlg* m_aboutDlg = nullptr;
+    OverhangPrefDlg* m_overhangDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;

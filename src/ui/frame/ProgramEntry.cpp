@@ -71,6 +71,10 @@ void keepGlDriversLoaded() {}
 
 } // namespace
 
+QString ProgramEntry::appVersion() {
+    return QString::fromLatin1(kAppVersion);
+}
+
 namespace ProgramEntry {
 
 void onShowMsg(QtMsgType, const QMessageLogContext&, const QString& msg) {

@@ -376,14 +376,12 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
         {w->fileMenu(), "Preferences", MissingFeature::Preferences},
         {w->editMenu(), "Supports", MissingFeature::SupportPanel},
         {w->printMenu(), "Connect Machine", MissingFeature::Connect},
-        {w->viewMenu(), "Set Overhang Threshold", MissingFeature::OverhangThreshold},
         {w->toolsMenu(), "Multi-Machine Control", MissingFeature::MultiMachineControl},
         {w->toolsMenu(), "Control Panel", MissingFeature::ControlPanel},
         {w->toolsMenu(), "Update Firmware", MissingFeature::UpdateFirmware},
         {w->toolsMenu(), "Reset Motherboard Completely", MissingFeature::ResetMotherboard},
         {w->toolsMenu(), "On Board Preferences", MissingFeature::OnBoardPreferences},
         {w->toolsMenu(), "Machine Information", MissingFeature::MachineInformation},
-        {w->helpMenu(), "About Quovin 3D Slicer", MissingFeature::About},
     };
     const int models = facade()->getModelCnt();
     for (const Row& row : rows) {
