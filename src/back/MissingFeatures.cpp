@@ -27,8 +27,6 @@ const Row kRows[] = {
     // Pictures through the open dialog, and the model gallery.
     {MissingFeature::ReliefDialog, "Opening pictures as models is not available in this build."},
     {MissingFeature::ModelGallery, "The model gallery is not available in this build."},
-    // Preferences.
-    {MissingFeature::Preferences, "Preferences are not available in this build."},
     // The multi-printer window.
     {MissingFeature::MultiMachineControl, "Multi-machine control is not available in this build."},
     // The printer control panel.

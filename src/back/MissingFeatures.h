@@ -27,7 +27,6 @@ enum class MissingFeature {
     ExpertSlicing,
     ReliefDialog,
     ModelGallery,
-    Preferences,
     MultiMachineControl,
     ControlPanel,
     UpdateFirmware,

@@ -16,6 +16,7 @@
 #include "src/ui/dialogs/FeedbackDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/OverhangPrefDlg.h"
+#include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
 #include "src/ui/frame/FileSaveDlg.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     // One feedback form for the whole run: it keeps what the user entered.
     m_feedbackDlg = new FeedbackDlg(this);
     m_aboutDlg = new AboutDlg(this);
+    m_prefDlg = new PrefDlg(this);
     // Built at once: it hands the stored overhang angle to the scene.
     m_overhangDlg = new OverhangPrefDlg(this);
     initialize();
@@ -222,7 +224,7 @@ void MainWindow::setupFileMenu() {
     connect(static_cast<FileTreeMenu*>(m_examplesMenu), &FileTreeMenu::triggered, loader,
             [loader](const QString& fileName) { loader->loadFile(fileName); });
     tellWhenTriggered(m_galleryAct, MissingFeature::ModelGallery);
-    tellWhenTriggered(m_prefAct, MissingFeature::Preferences);
+    connect(m_prefAct, &QAction::triggered, this, [this] { m_prefDlg->exec(); });
     connect(m_quitAct, &QAction::triggered, this, &QWidget::close);
 }
 

@@ -5,6 +5,7 @@
 class AboutDlg;
 class FeedbackDlg;
 class OverhangPrefDlg;
+class PrefDlg;
 class MainWndAid;
 class OverlayMenu;
 class QAction;
@@ -163,6 +164,7 @@ private:
     FeedbackDlg* m_feedbackDlg = nullptr;
     AboutDlg* m_aboutDlg = nullptr;
     OverhangPrefDlg* m_overhangDlg = nullptr;
+    PrefDlg* m_prefDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;

@@ -373,7 +373,6 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     };
     const Row rows[] = {
         {w->fileMenu(), "Model Gallery", MissingFeature::ModelGallery},
-        {w->fileMenu(), "Preferences", MissingFeature::Preferences},
         {w->editMenu(), "Supports", MissingFeature::SupportPanel},
         {w->printMenu(), "Connect Machine", MissingFeature::Connect},
         {w->toolsMenu(), "Multi-Machine Control", MissingFeature::MultiMachineControl},
