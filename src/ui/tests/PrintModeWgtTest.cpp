@@ -6,12 +6,14 @@
 #include "support/WorkerModels.h"
 #include "tasks/BlockingTask.h"
 
+#include "com/sim/PrinterSim.h"
 #include "graph/src/FrameMode.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/printer/MultiComMgr.h"
 #include "src/ui/view/FrameModeMenu.h"
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/MTypeMenu.h"
@@ -291,6 +293,41 @@ TEST_F(PrintModeWgtTest, EntriesWaitWhileATaskRuns) {
     EXPECT_TRUE(qxtest::waitFor([&] { return menu->machineTypeAction()->isEnabled(); }));
     EXPECT_TRUE(menu->nozzleSizeAction()->isEnabled());
     EXPECT_TRUE(menu->modeAction()->isEnabled());
+}
+
+TEST_F(PrintModeWgtTest, ACurrentPrinterLocksTheMachineToItsType) {
+    comsim::SimOptions options;
+    options.temp_rate = 0;
+    options.print_rate = 0;
+    comsim::PrinterSim sim(options); // reports the VK240's type
+    std::string error;
+    const unsigned short port = sim.listen_tcp("127.0.0.1", 0, error);
+    ASSERT_NE(port, 0) << error;
+
+    ui->setMachineId(kSecond, nullptr);
+    MTypeMenu* machines = menu->machineTypeMenu();
+    MultiComMgr* com = MultiComMgr::instance();
+    const int id = com->openConnection("127.0.0.1", port);
+    ASSERT_TRUE(qxtest::waitFor(
+        [&] {
+            std::vector<int> ready;
+            com->getReadyConnections(ready);
+            return ready == std::vector<int>{id};
+        },
+        10000));
+    ASSERT_TRUE(com->setCurrentConnection(id));
+    ASSERT_TRUE(qxtest::waitFor([&] { return ui->machineId() == kVK240; }, 5000));
+    EXPECT_TRUE(entry(machines->actionGroup(), kVK240)->isChecked());
+    for (QAction* a : machines->actionGroup()->actions()) {
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    }
+
+    ASSERT_TRUE(com->closeConnection(id));
+    ASSERT_TRUE(qxtest::waitFor([&] { return com->getConnectionCnt() == 0; }, 5000));
+    for (QAction* a : machines->actionGroup()->actions()) {
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    }
+    sim.stop();
 }
 
 } // namespace
