@@ -49,6 +49,7 @@ const Field<ConfigMgr> kGeneral[] = {
     {"hideScanTip", &ConfigMgr::hideScanTip},
     {"hideBoardTip", &ConfigMgr::hideBoardTip},
     {"supportPage", &ConfigMgr::supportPage},
+    {"serviceUrl", &ConfigMgr::serviceUrl},
 };
 
 // The plain keys of group "history" between "recentIpPort" and
@@ -339,6 +340,7 @@ void ConfigMgr::initGeneral() {
     hideScanTip = false;
     hideBoardTip = false;
     supportPage = QStringLiteral("https://www.quovin3d.example");
+    serviceUrl.clear();
     readGroup(*settings, QStringLiteral("general_"), kGeneral, *this);
 }
 
@@ -572,6 +574,7 @@ void ConfigMgr::publishShared() {
     QMutexLocker lock(&m_sharedMutex);
     m_sharedLanguage = language;
     m_sharedImaginaryVer = imaginaryVer;
+    m_sharedServiceUrl = serviceUrl;
 }
 
 QString ConfigMgr::sharedLanguage() {
@@ -584,6 +587,12 @@ QString ConfigMgr::sharedImaginaryVer() {
     ConfigMgr* self = instance();
     QMutexLocker lock(&self->m_sharedMutex);
     return self->m_sharedImaginaryVer;
+}
+
+QString ConfigMgr::sharedServiceUrl() {
+    ConfigMgr* self = instance();
+    QMutexLocker lock(&self->m_sharedMutex);
+    return self->m_sharedServiceUrl;
 }
 
 // --- Slicing choices and edited expert profiles --------------------------------

@@ -81,6 +81,9 @@ public:
     bool hideScanTip = false;
     bool hideBoardTip = false;
     QString supportPage; // the web page "Contact Us" opens
+    // The maker's web service the firmware manager asks for new firmware,
+    // ending in "/"; empty (the default) asks nothing.
+    QString serviceUrl;
 
     // Group "history".
     QRect windowRect;
@@ -144,11 +147,12 @@ public:
     // The font-size step 0, 1 or 2 for the primary screen's dpi.
     static int defaultFontSize();
 
-    // Copies of `language` and `imaginaryVer` for other threads (the firmware
+    // Copies of `language`, `imaginaryVer` and `serviceUrl` for other threads (the firmware
     // and update-check threads), taken under a lock. They follow the members
     // at start and with every syncGeneral.
     static QString sharedLanguage();
     static QString sharedImaginaryVer();
+    static QString sharedServiceUrl();
 
     // The last choices of the slicing dialogs, changed in place by the
     // caller. A machine or nozzle size without an entry throws
@@ -213,4 +217,5 @@ private:
     mutable QMutex m_sharedMutex;
     QString m_sharedLanguage;
     QString m_sharedImaginaryVer;
+    QString m_sharedServiceUrl;
 };

@@ -90,6 +90,9 @@ struct DatMachine {
     int ledType; // 0 none, 1 colour light, 2 light on/off
     bool overTempWarn;
     bool firmwareUpdate;
+    // Firmware updating needs no printer on USB: the firmware manager checks
+    // online by the machine's own product id instead of detecting one.
+    bool noUsbDetect;
     float maxPlatformTemp;
     float maxExtruderTemp;
     float nozzleTempLimit;

@@ -140,6 +140,7 @@ void DataMgr::initMachineBase(DatMachine& m) {
     m.ledType = 2;
     m.overTempWarn = false;
     m.firmwareUpdate = false;
+    m.noUsbDetect = false;
     m.maxPlatformTemp = 0;
     m.maxExtruderTemp = 0;
     m.nozzleTempLimit = 0;

@@ -1,8 +1,10 @@
 #include "support/src/BoostGeo.h"
 
 #include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/linestring.hpp>
 #include <boost/geometry/geometries/multi_linestring.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
 #include <boost/geometry/geometries/ring.hpp>
@@ -20,6 +22,9 @@ typedef bg::model::ring<IntPoint, false, false> Ring;
 typedef bg::model::polygon<IntPoint, false, false> BgPolygon;
 typedef bg::model::linestring<IntPoint> Linestring;
 typedef bg::model::multi_linestring<Linestring> MultiLinestring;
+typedef bg::model::d2::point_xy<double> DPoint;
+typedef bg::model::polygon<DPoint, false, false> DPolygon;
+typedef bg::model::box<DPoint> DBox;
 
 Ring toRing(const Path& path) {
     Ring ring(path.begin(), path.end());
@@ -57,6 +62,28 @@ bool BoostGeo::isCoveredByRing(const Path& a, const Path& b) {
     if (a.empty() || b.size() < 3)
         return false;
     return bg::covered_by(toRing(a), toRing(b));
+}
+
+bool BoostGeo::intersectsBox(const IntPoint& min, const IntPoint& max, const PathPolygon& polygon) {
+    if (polygon.rings.empty() || polygon.rings.front().points.size() < 3)
+        return false;
+    DPolygon area;
+    for (size_t r = 0; r < polygon.rings.size(); ++r) {
+        const Path& ring = polygon.rings[r].points;
+        if (r > 0 && ring.size() < 3)
+            continue;
+        DPolygon::ring_type* target = &area.outer();
+        if (r > 0) {
+            area.inners().emplace_back();
+            target = &area.inners().back();
+        }
+        target->reserve(ring.size());
+        for (const IntPoint& p : ring)
+            target->emplace_back(double(p.X), double(p.Y));
+    }
+    bg::correct(area);
+    const DBox box(DPoint(double(min.X), double(min.Y)), DPoint(double(max.X), double(max.Y)));
+    return bg::intersects(box, area);
 }
 
 } // namespace support

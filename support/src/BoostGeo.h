@@ -3,6 +3,7 @@
 // The few operations that go through Boost.Geometry: clipping a polyline by
 // areas with holes, and whether one ring lies within another. Boost's types
 // stay in the .cpp.
+#include "support/src/PathPolygon.h"
 #include "support/src/Polygon.h"
 #include "support/src/Units.h"
 
@@ -18,6 +19,9 @@ public:
     // True when no point of ring `a` lies outside ring `b`; `a` may touch
     // `b`'s boundary. Either orientation is accepted.
     static bool isCoveredByRing(const Path& a, const Path& b);
+    // Whether the box [min, max] and the area meet: crossing boundaries, the
+    // box inside the area (or on its boundary) or the area inside the box.
+    static bool intersectsBox(const IntPoint& min, const IntPoint& max, const PathPolygon& polygon);
 };
 
 } // namespace support

@@ -1,10 +1,12 @@
 #include "support/src/SupportGenerator.h"
 
+#include "support/src/ModelInfo.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/RequestCheck.h"
 #include "support/src/Singleton.h"
 #include "support/src/SupportGeneratorImpl.h"
 #include "support/src/SupportMesh.h"
+#include "support/src/SupportParam.h"
 #include "support/src/SupportStructure.h"
 
 #include <cstdio>
@@ -12,11 +14,91 @@
 
 namespace support {
 
+namespace {
+
+void refuse(const std::string& reason) {
+    std::printf("[%s] support request refused: %s\n", "src/SupportGenerator", reason.c_str());
+}
+
+// The check of a single support request: its settings and its models.
+bool acceptSingle(const ModelInfo& models, const SupportParam& param) {
+    std::string reason;
+    if (checkSupportParam(param, reason) && checkModelInfo(models, reason))
+        return true;
+    refuse(reason);
+    return false;
+}
+
+} // namespace
+
+int SupportGenerator::generateSupport(std::vector<std::vector<SupportStructurePtr>>& structures,
+                                      const std::vector<int32_t>& modelIndices,
+                                      const ModelInfo& models, const SupportParam& param,
+                                      qxmesh::ProgressCallback progress, void* user) const {
+    if (models.modelCount() == 0)
+        return 0;
+    std::string reason;
+    if (!checkSupportParam(param, reason) || !checkModelInfo(models, reason)) {
+        refuse(reason);
+        return 1;
+    }
+    for (int32_t index : modelIndices) {
+        if (index < 0 || size_t(index) >= models.modelCount()) {
+            refuse("model index " + std::to_string(index) + " is not one of the " +
+                   std::to_string(models.modelCount()) + " models");
+            return 1;
+        }
+    }
+    StructureLists out;
+    SupportGeneratorImpl().generateSupport(out, modelIndices, models, param, progress, user);
+    structures = std::move(out);
+    return 0;
+}
+
+SupportStructurePtr SupportGenerator::generateSingleTreeSupport(const ModelInfo& models,
+                                                                const qxmesh::Vector3& start,
+                                                                const qxmesh::Vector3& end,
+                                                                bool hasTip, bool hasFoot,
+                                                                const SupportParam& param) const {
+    if (!acceptSingle(models, param))
+        return nullptr;
+    return SupportGeneratorImpl().generateSingleTreeSupport(models, start, end, hasTip, hasFoot,
+                                                            param);
+}
+
+std::pair<SupportStructurePtr, int32_t>
+SupportGenerator::generateSingleLineSupport(const ModelInfo& models, const qxmesh::AABB& box,
+                                            const qxmesh::Vector3& point, bool downward,
+                                            float height, const SupportParam& param) const {
+    if (!acceptSingle(models, param))
+        return {nullptr, -1};
+    return SupportGeneratorImpl().generateSingleLineSupport(models, box, point, downward, height,
+                                                            param);
+}
+
+SupportStructurePtr SupportGenerator::generateSinglePillarSupport_2(
+    const ModelInfo& models, const qxmesh::Vector3& start, const qxmesh::Vector3& startNormal,
+    const qxmesh::Vector3& end, const qxmesh::Vector3& endNormal, bool hasTip, bool hasFoot,
+    const SupportParam& param) const {
+    if (!acceptSingle(models, param))
+        return nullptr;
+    return SupportGeneratorImpl().generateSinglePillarSupport_2(models, start, startNormal, end,
+                                                                endNormal, hasTip, hasFoot, param);
+}
+
+SupportStructurePtr SupportGenerator::generateSinglePillarSupport_1(
+    const ModelInfo& models, const qxmesh::Vector3& point, const qxmesh::Vector3& normal,
+    const SupportParam& param) const {
+    if (!acceptSingle(models, param))
+        return nullptr;
+    return SupportGeneratorImpl().generateSinglePillarSupport_1(models, point, normal, param);
+}
+
 qxmesh::MeshList SupportGenerator::getSupportMeshInfo(const SupportData& data,
                                                       const SupportParam& param) const {
     std::string reason;
     if (!checkSupportParam(param, reason)) {
-        std::printf("[%s] support request refused: %s\n", "src/SupportGenerator", reason.c_str());
+        refuse(reason);
         return {};
     }
     return SupportGeneratorImpl().getSupportMesh(data, param);

@@ -1,17 +1,62 @@
 #pragma once
 
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/base/AABB.h"
+#include "qxmesh/src/base/Progress.h"
+#include "qxmesh/src/base/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace support {
 
+struct ModelInfo;
 struct SupportData;
 struct SupportParam;
+struct SupportStructure;
 
 // The one door into the support generator. It holds no state; two
 // process-wide caches outlive the calls (the model slices and the shape
 // meshes), so one operation runs at a time in the whole process.
 class SupportGenerator {
 public:
+    // The automatic supports of the chosen models; every model of `models`
+    // blocks, only the listed ones get supports. On return `structures`
+    // holds one list per entry of `modelIndices`, in their order. Returns 0;
+    // a request that fails the check (bad sizes, a model index outside the
+    // models) returns 1 with its reason
+    // printed and leaves `structures` as it was, as does a request without
+    // any model.
+    int generateSupport(std::vector<std::vector<std::shared_ptr<SupportStructure>>>& structures,
+                        const std::vector<int32_t>& modelIndices, const ModelInfo& models,
+                        const SupportParam& param, qxmesh::ProgressCallback progress,
+                        void* user) const;
+
+    // Single supports for manual editing, in mm on the plate; null (and model
+    // index -1) when the support cannot be made or the request fails the
+    // check. A drag makes a tree or a pillar between two points; hasTip: the
+    // start lies on a model, hasFoot: the end lies on a model or the plate.
+    std::shared_ptr<SupportStructure> generateSingleTreeSupport(const ModelInfo& models,
+                                                                const qxmesh::Vector3& start,
+                                                                const qxmesh::Vector3& end,
+                                                                bool hasTip, bool hasFoot,
+                                                                const SupportParam& param) const;
+    // A column from a clicked point to the model or plate below (downward) or
+    // to the model above; also the index of the model it meets.
+    std::pair<std::shared_ptr<SupportStructure>, int32_t>
+    generateSingleLineSupport(const ModelInfo& models, const qxmesh::AABB& box,
+                              const qxmesh::Vector3& point, bool downward, float height,
+                              const SupportParam& param) const;
+    std::shared_ptr<SupportStructure>
+    generateSinglePillarSupport_2(const ModelInfo& models, const qxmesh::Vector3& start,
+                                  const qxmesh::Vector3& startNormal, const qxmesh::Vector3& end,
+                                  const qxmesh::Vector3& endNormal, bool hasTip, bool hasFoot,
+                                  const SupportParam& param) const;
+    std::shared_ptr<SupportStructure>
+    generateSinglePillarSupport_1(const ModelInfo& models, const qxmesh::Vector3& point,
+                                  const qxmesh::Vector3& normal, const SupportParam& param) const;
     // The render meshes of a stored or previewed support with the sizes of
     // param. A request that fails the check gets an empty list, its reason
     // printed.

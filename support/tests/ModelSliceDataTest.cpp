@@ -165,6 +165,16 @@ TEST_F(ModelSliceDataTest, QueriesBeyondTheLayersAreRefusedWithAMessage) {
     const std::string margin = testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, margin.find("line support outofrange: layer (50), total (50)"));
     EXPECT_EQ(7, model);
+
+    // A junction planned near the plate may ask below layer 0: refused the
+    // same way, never read before the list.
+    for (bool clearance : {false, true}) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(cache().isPointInPolygon(IntPoint(0, 0), -1, clearance, model));
+        const std::string below = testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string::npos, below.find("layer (-1), total (50)")) << below;
+    }
+    EXPECT_EQ(7, model);
 }
 
 TEST_F(ModelSliceDataTest, LayerBoxes) {

@@ -1,0 +1,291 @@
+#include "support/src/ModelSliceData.h"
+#include "support/src/PathNode.h"
+#include "support/src/Singleton.h"
+#include "support/src/SupportGenerator.h"
+#include "support/src/SupportGeneratorImpl.h"
+#include "support/src/SupportMesh.h"
+#include "support/src/SupportParam.h"
+#include "support/src/SupportStructure.h"
+
+#include "SupportFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using fixtures::placed;
+using support::StructureLists;
+using support::SupportStructure;
+using support::SupportStructurePtr;
+
+void record(int percent, void* user) {
+    static_cast<std::vector<int>*>(user)->push_back(percent);
+}
+
+// A box of the given size whose lowest corner is at (x, y, z).
+support::MeshInfo box(float x, float y, float z, float sx, float sy, float sz) {
+    // Centred on the z axis, from z 0 to 1.
+    static const auto unit = qxmesh::Simple3DObject::makeCube(1.0f);
+    const qxmesh::Matrix4 m(sx, 0, 0, x + sx / 2, 0, sy, 0, y + sy / 2, 0, 0, sz, z, 0, 0, 0, 1);
+    return placed(unit, m);
+}
+
+// Every structure of a list with its branches, depth first.
+void forEach(const std::vector<SupportStructurePtr>& list,
+             const std::function<void(const SupportStructure&)>& visit) {
+    for (const SupportStructurePtr& s : list) {
+        visit(*s);
+        forEach(s->children, visit);
+    }
+}
+
+class SupportPipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        support::Singleton<support::ModelSliceData>::resetForTests();
+        support::Singleton<support::SupportMesh>::resetForTests();
+        param.touchPlateOnly = false;
+    }
+    void TearDown() override {
+        support::Singleton<support::ModelSliceData>::resetForTests();
+        support::Singleton<support::SupportMesh>::resetForTests();
+    }
+
+    int generate(StructureLists& out, const std::vector<int32_t>& indices,
+                 const support::ModelInfo& models, std::vector<int>* reports = nullptr) {
+        return support::SupportGenerator().generateSupport(out, indices, models, param,
+                                                           reports ? record : nullptr, reports);
+    }
+
+    support::SupportParam param;
+};
+
+TEST_F(SupportPipelineTest, OneListPerRequestedIndexInRequestOrder) {
+    // Three 10 mm cubes floating 5 mm up, 40 mm apart along x.
+    const support::ModelInfo models = fixtures::models(
+        {box(0, 0, 5, 10, 10, 10), box(40, 0, 5, 10, 10, 10), box(80, 0, 5, 10, 10, 10)});
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
+        SCOPED_TRACE(type);
+        param.type = type;
+        StructureLists out;
+        ASSERT_EQ(0, generate(out, {2, 0}, models));
+        ASSERT_EQ(2u, out.size());
+        const float centre[2] = {85.0f, 5.0f}; // models 2 and 0
+        for (size_t k = 0; k < 2; ++k) {
+            ASSERT_FALSE(out[k].empty());
+            forEach(out[k], [&](const SupportStructure& s) {
+                ASSERT_GE(s.points.size(), 2u);
+                EXPECT_NEAR(centre[k], s.points.front().x, 6.0f);
+                EXPECT_FALSE(s.meshes.empty());
+                // A branch ends where its trunk begins.
+                for (const SupportStructurePtr& child : s.children) {
+                    EXPECT_NEAR(s.points.front().x, child->points.back().x, 0.002f);
+                    EXPECT_NEAR(s.points.front().y, child->points.back().y, 0.002f);
+                }
+            });
+        }
+
+        StructureLists twice;
+        ASSERT_EQ(0, generate(twice, {1, 1}, models));
+        ASSERT_EQ(2u, twice.size());
+        EXPECT_FALSE(twice[0].empty());
+        EXPECT_EQ(twice[0], twice[1]);
+    }
+}
+
+TEST_F(SupportPipelineTest, TreesJoinBranchesUnderAFloatingCube) {
+    const support::ModelInfo models = fixtures::models({box(0, 0, 10, 10, 10, 10)});
+    StructureLists out;
+    ASSERT_EQ(0, generate(out, {0}, models));
+    ASSERT_EQ(1u, out.size());
+    size_t branches = 0;
+    forEach(out[0], [&](const SupportStructure& s) { branches += s.children.size(); });
+    EXPECT_GT(branches, 0u);
+    for (const SupportStructurePtr& trunk : out[0]) {
+        EXPECT_FLOAT_EQ(0.0f, trunk->points.back().z);
+        EXPECT_TRUE(trunk->hasFoot);
+    }
+}
+
+TEST_F(SupportPipelineTest, AnUnrequestedModelBlocksButGetsNothing) {
+    // A slab floating 20 mm up over a block that stands on the plate.
+    const support::ModelInfo models =
+        fixtures::models({box(0, 0, 20, 20, 20, 2), box(0, 0, 0, 20, 20, 10)});
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
+        SCOPED_TRACE(type);
+        param.type = type;
+        StructureLists out;
+        ASSERT_EQ(0, generate(out, {0}, models));
+        ASSERT_EQ(1u, out.size());
+        ASSERT_FALSE(out[0].empty());
+        forEach(out[0], [&](const SupportStructure& s) {
+            for (const qxmesh::Vector3& p : s.points)
+                EXPECT_GT(p.z, 9.5f); // stands on the block, never in it
+        });
+        StructureLists lower;
+        ASSERT_EQ(0, generate(lower, {1}, models));
+        ASSERT_EQ(1u, lower.size());
+        EXPECT_TRUE(lower[0].empty()); // the block itself stands on the plate
+    }
+}
+
+TEST_F(SupportPipelineTest, AModelWithoutOverhangGetsAnEmptyListAnd100) {
+    const support::ModelInfo models = fixtures::models({box(0, 0, 0, 10, 10, 10)});
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
+        param.type = type;
+        std::vector<int> reports;
+        StructureLists out;
+        ASSERT_EQ(0, generate(out, {0}, models, &reports));
+        ASSERT_EQ(1u, out.size());
+        EXPECT_TRUE(out[0].empty());
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(100, reports.back());
+    }
+}
+
+TEST_F(SupportPipelineTest, ProgressRunsThroughEachPipelinesMarks) {
+    const support::ModelInfo models = fixtures::models({box(0, 0, 5, 10, 10, 10)});
+    struct Case {
+        int type;
+        std::vector<int> marks; // in this order, each reported
+        int growthEnd;          // between the last two marks nothing beyond this
+    };
+    const Case cases[] = {
+        {support::ST_TREE, {0, 10, 20, 22, 29, 95, 100}, 95},
+        {support::ST_LINE, {0, 25, 60, 62, 65, 95, 100}, 72},
+        {support::ST_PILLAR, {0, 15, 30, 32, 40, 42, 87, 100}, 87},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        param.type = c.type;
+        support::Singleton<support::ModelSliceData>::resetForTests();
+        std::vector<int> reports;
+        StructureLists out;
+        ASSERT_EQ(0, generate(out, {0}, models, &reports));
+        EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+        auto at = reports.begin();
+        for (int mark : c.marks) {
+            at = std::find(at, reports.end(), mark);
+            ASSERT_NE(reports.end(), at) << mark;
+        }
+        const auto growth = std::find(reports.begin(), reports.end(), c.marks[4]);
+        const auto done = std::find(growth, reports.end(), c.marks[c.marks.size() - 2]);
+        for (auto it = growth; it != done; ++it)
+            EXPECT_LE(*it, c.growthEnd);
+        EXPECT_EQ(100, reports.back());
+        EXPECT_EQ(c.marks[c.marks.size() - 2], reports[reports.size() - 2]);
+    }
+}
+
+TEST_F(SupportPipelineTest, RequestsTheGeneratorCannotServeAreRefused) {
+    const support::ModelInfo three = fixtures::models(
+        {box(0, 0, 5, 10, 10, 10), box(40, 0, 5, 10, 10, 10), box(80, 0, 5, 10, 10, 10)});
+    struct Case {
+        std::vector<int32_t> indices;
+        int type;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{0, 3}, support::ST_TREE, "model index 3 is not one of the 3 models"},
+        {{-1}, support::ST_LINE, "model index -1 is not one of the 3 models"},
+        {{7}, support::ST_PILLAR, "model index 7 is not one of the 3 models"},
+    };
+    for (const Case& c : cases) {
+        param.type = c.type;
+        StructureLists out(1, {std::make_shared<SupportStructure>()});
+        const StructureLists before = out;
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(1, generate(out, c.indices, three));
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string::npos, printed.find(c.reason)) << printed;
+        EXPECT_EQ(before, out);
+    }
+    // Without any model nothing happens at all.
+    StructureLists out(1, {std::make_shared<SupportStructure>()});
+    const StructureLists before = out;
+    EXPECT_EQ(0, generate(out, {0}, support::ModelInfo()));
+    EXPECT_EQ(before, out);
+}
+
+TEST_F(SupportPipelineTest, AnUnknownTypeMakesTrees) {
+    param.type = 5;
+    const support::ModelInfo models = fixtures::models({box(0, 0, 5, 10, 10, 10)});
+    StructureLists out;
+    ASSERT_EQ(0, generate(out, {0}, models));
+    ASSERT_FALSE(out[0].empty());
+    const auto column =
+        support::Singleton<support::SupportMesh>::instance().getData(support::SDT_LINE);
+    forEach(out[0], [&](const SupportStructure& s) {
+        for (const auto& piece : s.meshes)
+            EXPECT_NE(column, piece.first);
+    });
+}
+
+support::PathNodePtr root(std::initializer_list<support::SupportPoint> points) {
+    auto node = std::make_shared<support::PathNode>();
+    node->points = points;
+    node->hasFoot = true;
+    node->modelIndex = 0;
+    return node;
+}
+
+TEST_F(SupportPipelineTest, TouchPlateOnlyDropsTrunksOfThreePointsEndingOnAModel) {
+    param.touchPlateOnly = true;
+    struct Case {
+        support::PathNodePtr node;
+        bool kept;
+    };
+    const Case cases[] = {
+        {root({{0, 0, 30}, {0, 0, 20}, {0, 0, 5}}), false},
+        {root({{0, 0, 30}, {0, 0, 5}}), true},
+        {root({{0, 0, 30}, {0, 0, 20}, {0, 0, 0}}), true},
+        {root({{0, 0, 30}}), false}, // a single point makes no structure
+    };
+    const support::SupportGeneratorImpl impl;
+    support::Singleton<support::SupportMesh>::instance().initialize(0, 1.0f, 0.3f, 0.4f, 1.8f, 16);
+    for (const Case& c : cases) {
+        StructureLists out(1);
+        impl.generateTreeSupportStructure({c.node}, param, out);
+        EXPECT_EQ(c.kept ? 1u : 0u, out[0].size()) << c.node->points.size();
+    }
+    // The branches of a single-point node are not built either.
+    const auto junction = root({{0, 0, 30}});
+    junction->leftChild = root({{0, 0, 40}, {0, 0, 30}});
+    StructureLists out(1);
+    impl.generateTreeSupportStructure({junction}, param, out);
+    EXPECT_TRUE(out[0].empty());
+}
+
+TEST_F(SupportPipelineTest, NodesAndLinePathsBecomeStructuresAtLayerHeights) {
+    const support::SupportGeneratorImpl impl;
+    auto& shapes = support::Singleton<support::SupportMesh>::instance();
+    shapes.initialize(0, 1.0f, 0.3f, 0.4f, 1.8f, 16);
+    shapes.initialize(1.0f);
+
+    support::PathNode node;
+    node.points = {{1000, 2000, 10}, {1000, 2000, 5}, {-500, 0, 3}};
+    node.hasTip = node.hasFoot = true;
+    const auto tree = impl.convertNodeToStructrue(node, param);
+    ASSERT_EQ(3u, tree->points.size());
+    EXPECT_FLOAT_EQ(2.1f, tree->points[0].z);
+    EXPECT_FLOAT_EQ(1.0f, tree->points[1].z);
+    EXPECT_FLOAT_EQ(0.5f, tree->points[2].z); // a foot on a model sits half a layer lower
+    EXPECT_FLOAT_EQ(-0.5f, tree->points[2].x);
+    node.points.back().layer = 0;
+    EXPECT_FLOAT_EQ(0.0f, impl.convertNodeToStructrue(node, param)->points[2].z);
+
+    EXPECT_EQ(nullptr, impl.createLineSupport({0, 0, 7}, {0, 0, 7}, param));
+    const auto column = impl.createLineSupport({3000, 0, 10}, {3000, 0, 0}, param);
+    ASSERT_TRUE(column);
+    ASSERT_EQ(2u, column->points.size());
+    EXPECT_FLOAT_EQ(2.1f, column->points[0].z);
+    EXPECT_FLOAT_EQ(0.0f, column->points[1].z); // 0 - 0.1 stays on the plate
+    EXPECT_FALSE(column->hasTip || column->hasFoot || column->openTop);
+    ASSERT_EQ(1u, column->meshes.size());
+    EXPECT_EQ(shapes.getData(support::SDT_LINE), column->meshes[0].first);
+}
+
+} // namespace
