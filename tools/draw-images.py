@@ -8,7 +8,8 @@ in menu/ the menu entries' icons and the window's logo, in sidemenu/ the
 side menu's buttons, the model list's buttons and the G-code text toggle, in
 slice/ the slicing dialogs' buttons (per-layer list add and delete, reset
 mark, edit), in printerrows/ the printer row's controls and its menu's
-arrow, and in printer/ the connect dialog's pictures.
+arrow, in printer/ the connect dialog's pictures, and in printmode/ the
+print-mode button and its menu's marks.
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -572,6 +573,29 @@ def printer_pictures():
         (rrect(10, 37, 38, 40, 1), hexcol("#c4c8cf"))])
 
 
+def print_mode_pictures():
+    # The print-mode button (40 x 40): a nozzle over a rounded square, per
+    # theme and state; the mode menu's check marks and sub-menu arrows (16 x 16).
+    s = 40
+    nozzle = [polygon([(13, 9), (27, 9), (27, 20), (23, 20), (20, 27), (17, 20), (13, 20)]),
+              polyline([(16, 31), (24, 31)], 1.6)]
+    themes = {"Light": ("#ffffff", GLYPH), "Dark": ("#393e4d", "#ffffff")}
+    for theme, (fill, ink) in themes.items():
+        for state, (back, glyph) in {"": (fill, ink), "Hover": (HOVER, "#ffffff"),
+                                     "Press": (ACCENT, "#ffffff")}.items():
+            yield "menu-nozzle%s%s" % (state, theme), render(s, s, [
+                (rrect(0.5, 0.5, s - 0.5, s - 0.5, 6), hexcol(back))]
+                + [(shape, hexcol(glyph)) for shape in nozzle])
+    tick = polyline([(3.5, 8.5), (6.5, 11.5), (12.5, 4.5)], 1.8)
+    yield "qmenu-check", render(16, 16, [(tick, hexcol(ACCENT))])
+    yield "qmenu-checkSelect", render(16, 16, [(tick, WHITE)])
+    yield "qmenu-uncheck", render(16, 16, [])
+    # The submenu arrow and its selected form are the printer row menu's
+    # (printerrows/); only the disabled form is drawn here.
+    arrow = polyline([(6, 4), (10, 8), (6, 12)], 1.6)
+    yield "qmenu-arrowDisable", render(16, 16, [(arrow, hexcol("#c1c1c1"))])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
@@ -582,7 +606,8 @@ def main():
               os.path.join(out, "sidemenu"): (side_menu_icons, model_list_icons, gcode_text_toggle),
               os.path.join(out, "slice"): (slice_dialog_buttons,),
               os.path.join(out, "printerrows"): (printer_row_icons,),
-              os.path.join(out, "printer"): (printer_pictures,)}
+              os.path.join(out, "printer"): (printer_pictures,),
+              os.path.join(out, "printmode"): (print_mode_pictures,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:

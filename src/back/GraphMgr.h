@@ -114,6 +114,7 @@ public:
     void setClipPlane(float height);
     // Calls the scene only for a new angle.
     void setSteepAngle(float degrees);
+    float getSteepAngle() const;
     void setHighlightType(graph::HighlightType type);
     void enableFacetHighlight(bool enable);
     void showPickedFacet(bool show);

@@ -138,6 +138,10 @@ void GraphMgr::setClipPlane(float height) {
     emit sceneUpdated();
 }
 
+float GraphMgr::getSteepAngle() const {
+    return m_sceneMgr->steepAngle();
+}
+
 void GraphMgr::setSteepAngle(float degrees) {
     if (degrees == m_sceneMgr->steepAngle()) {
         return;

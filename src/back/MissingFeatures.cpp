@@ -26,11 +26,6 @@ const Row kRows[] = {
     {MissingFeature::ExpertSlicing, "Expert slicing is not available in this build."},
     // The model gallery.
     {MissingFeature::ModelGallery, "The model gallery is not available in this build."},
-    // Preferences, overhang angle and about box.
-    {MissingFeature::Preferences, "Preferences are not available in this build."},
-    {MissingFeature::OverhangThreshold,
-     "Setting the overhang threshold is not available in this build."},
-    {MissingFeature::About, "The about box is not available in this build."},
     // The printer control panel.
     {MissingFeature::ControlPanel, "The printer control panel is not available in this build."},
     // Printer dialogs of the Tools menu.

@@ -14,9 +14,12 @@
 #include "src/back/UiStateMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
+#include "src/ui/dialogs/AboutDlg.h"
 #include "src/ui/dialogs/FeedbackDlg.h"
 #include "src/ui/dialogs/Img2StlDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/dialogs/OverhangPrefDlg.h"
+#include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
 #include "src/ui/frame/FileSaveDlg.h"
@@ -61,6 +64,10 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     m_img2StlDlg = new Img2StlDlg(this);
     connect(LoadDlgMgr::instance(), &LoadDlgMgr::imageSelected, m_img2StlDlg,
             &Img2StlDlg::onImageSelected, Qt::QueuedConnection);
+    m_aboutDlg = new AboutDlg(this);
+    m_prefDlg = new PrefDlg(this);
+    // Built at once: it hands the stored overhang angle to the scene.
+    m_overhangDlg = new OverhangPrefDlg(this);
     initialize();
     translate();
     connectEvent();
@@ -225,7 +232,7 @@ void MainWindow::setupFileMenu() {
     connect(static_cast<FileTreeMenu*>(m_examplesMenu), &FileTreeMenu::triggered, loader,
             [loader](const QString& fileName) { loader->loadFile(fileName); });
     tellWhenTriggered(m_galleryAct, MissingFeature::ModelGallery);
-    tellWhenTriggered(m_prefAct, MissingFeature::Preferences);
+    connect(m_prefAct, &QAction::triggered, this, [this] { m_prefDlg->exec(); });
     connect(m_quitAct, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -322,7 +329,7 @@ void MainWindow::setupViewMenu() {
     connect(m_showOutlineAct, &QAction::toggled, graph, &GraphMgr::setShowOutline);
     connect(m_showSliceOutlineAct, &QAction::toggled, graph, &GraphMgr::setVisualSlice);
     connect(m_overhangAct, &QAction::toggled, graph, &GraphMgr::setShowOverhang);
-    tellWhenTriggered(m_overhangThresholdAct, MissingFeature::OverhangThreshold);
+    connect(m_overhangThresholdAct, &QAction::triggered, this, [this] { m_overhangDlg->exec(); });
 
     // Zoom keys without a menu entry, about the window's centre.
     m_zoomInAct->setShortcut(QKeySequence(Qt::Key_Equal));
@@ -357,7 +364,7 @@ void MainWindow::setupHelpMenu() {
     m_helpMenu->addAction(m_aboutAct);
     connect(m_contactUsAct, &QAction::triggered, this, &MainWindow::onContactUs);
     connect(m_feedbackAct, &QAction::triggered, this, [this] { m_feedbackDlg->exec(); });
-    tellWhenTriggered(m_aboutAct, MissingFeature::About);
+    connect(m_aboutAct, &QAction::triggered, this, [this] { m_aboutDlg->exec(); });
 }
 
 void MainWindow::initialize() {

@@ -2,8 +2,11 @@
 
 #include <QMainWindow>
 
+class AboutDlg;
 class FeedbackDlg;
 class Img2StlDlg;
+class OverhangPrefDlg;
+class PrefDlg;
 class MainWndAid;
 class OverlayMenu;
 class QAction;
@@ -161,6 +164,9 @@ private:
     QAction* m_feedbackAct = nullptr;
     FeedbackDlg* m_feedbackDlg = nullptr;
     Img2StlDlg* m_img2StlDlg = nullptr;
+    AboutDlg* m_aboutDlg = nullptr;
+    OverhangPrefDlg* m_overhangDlg = nullptr;
+    PrefDlg* m_prefDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;

@@ -5,6 +5,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
+#include "src/ui/dialogs/OglExceptDlg.h"
 #include "src/ui/frame/Application.h"
 #include "src/ui/frame/MainWindow.h"
 #include "src/ui/frame/MsgBox.h"
@@ -40,14 +41,16 @@ const char* platformName() {
 #endif
 }
 
-// Until the OpenGL notice is in the program, start-up only makes the first use
-// of the text table here (which loads the configured language) and records what
-// OpenGL offers, so a report from a user's machine says why drawing may fail.
-void logOpenGlVersion() {
-    (void)TextMgr::get(TextId::TitleAppName);
+// Records what OpenGL offers, so a report from a user's machine says why
+// drawing may fail, then tells the user when it lacks what the view needs.
+// The notice is the first use of the text table, which loads the configured
+// language.
+void checkOpenGl() {
     const QGLFormat::OpenGLVersionFlags flags = QGLFormat::openGLVersionFlags();
     std::printf("OpenGL version flags: 0x%x%s\n", unsigned(flags),
                 flags.testFlag(QGLFormat::OpenGL_Version_2_1) ? "" : " (no OpenGL 2.1)");
+    OglExceptDlg notice(nullptr);
+    notice.exec();
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -70,6 +73,10 @@ void keepGlDriversLoaded() {}
 #endif
 
 } // namespace
+
+QString ProgramEntry::appVersion() {
+    return QString::fromLatin1(kAppVersion);
+}
 
 namespace ProgramEntry {
 
@@ -119,7 +126,7 @@ int run(Application& app, const std::function<void()>& startStep) {
     try {
         app.initialize();
         reopenPrintf();
-        logOpenGlVersion();
+        checkOpenGl();
         if (startStep) {
             startStep();
         }

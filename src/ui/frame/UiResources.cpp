@@ -12,6 +12,7 @@ static void registerImages() {
     Q_INIT_RESOURCE(sidemenu);
     Q_INIT_RESOURCE(slicedialogs);
     Q_INIT_RESOURCE(printerrows);
+    Q_INIT_RESOURCE(printmode);
 }
 
 void initUiResources() {

@@ -396,15 +396,12 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     };
     const Row rows[] = {
         {w->fileMenu(), "Model Gallery", MissingFeature::ModelGallery},
-        {w->fileMenu(), "Preferences", MissingFeature::Preferences},
         {w->editMenu(), "Supports", MissingFeature::SupportPanel},
-        {w->viewMenu(), "Set Overhang Threshold", MissingFeature::OverhangThreshold},
         {w->toolsMenu(), "Control Panel", MissingFeature::ControlPanel},
         {w->toolsMenu(), "Update Firmware", MissingFeature::UpdateFirmware},
         {w->toolsMenu(), "Reset Motherboard Completely", MissingFeature::ResetMotherboard},
         {w->toolsMenu(), "On Board Preferences", MissingFeature::OnBoardPreferences},
         {w->toolsMenu(), "Machine Information", MissingFeature::MachineInformation},
-        {w->helpMenu(), "About Quovin 3D Slicer", MissingFeature::About},
     };
     const int models = facade()->getModelCnt();
     for (const Row& row : rows) {

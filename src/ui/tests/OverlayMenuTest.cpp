@@ -291,6 +291,7 @@ TEST_F(OverlayMenuTest, VisibilityAndEnabledStateFollowTheUiMode) {
         // The button's panel stays enabled; its button follows the mode.
         {"model list", ModelButton, {"SE", "S-", "--", "--"}},
         {"status bar", StatusBarPanel, {"--", "--", "--", "--"}},
+        {"print mode", PrintMode, {"SE", "SE", "--", "--"}},
     };
     for (int mode : {1, 2, 3, 0}) {
         setMode(UiMode(mode));
@@ -303,8 +304,8 @@ TEST_F(OverlayMenuTest, VisibilityAndEnabledStateFollowTheUiMode) {
                 std::string(w->isVisible() ? "S" : "-") + (w->isVisible() && enabled ? "E" : "-");
             EXPECT_EQ(state, row.modes[mode]) << row.name << " in mode " << mode;
         }
-        // This build has no supports, wiping-tower or print-mode panel.
-        for (Panel p : {SupportsPanel, PrimeTowerPanel, PrintMode}) {
+        // This build has no supports or wiping-tower panel.
+        for (Panel p : {SupportsPanel, PrimeTowerPanel}) {
             EXPECT_EQ(ov().panel(p), nullptr);
         }
     }

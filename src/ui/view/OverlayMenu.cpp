@@ -14,6 +14,7 @@
 #include "src/ui/view/HideHeightWgt.h"
 #include "src/ui/view/MainSideMenu.h"
 #include "src/ui/view/ModelBtnWgt.h"
+#include "src/ui/view/PrintModeWgt.h"
 #include "src/ui/view/SliceBtn.h"
 #include "src/ui/view/StatusBar.h"
 
@@ -39,10 +40,11 @@ OverlayMenu::OverlayMenu()
       m_gPreview(new GPreviewWgt(this)), m_gLegend(new GPreviewLegendWgt(this)),
       m_gInfo(new GInfoWgt(this)), m_gTextToggle(new QPushButton(QStringLiteral("G-code"), this)),
       m_gText(new GTextWgt(this)), m_clip(new HideHeightWgt(this)), m_gCtrl(new GCtrlWgt(this)),
-      m_modelBtn(new ModelBtnWgt(this)), m_statusBar(new StatusBar(this)) {
-    m_panels = {m_sliceBtn,    m_sideMenu, m_gPreview, m_gLegend,  m_gInfo,
-                m_gTextToggle, m_gText,    nullptr,    nullptr,    m_clip,
-                m_gCtrl,       m_modelBtn, nullptr,    m_statusBar};
+      m_modelBtn(new ModelBtnWgt(this)), m_printMode(new PrintModeWgt(this)),
+      m_statusBar(new StatusBar(this)) {
+    m_panels = {m_sliceBtn,    m_sideMenu, m_gPreview,  m_gLegend,  m_gInfo,
+                m_gTextToggle, m_gText,    nullptr,     nullptr,    m_clip,
+                m_gCtrl,       m_modelBtn, m_printMode, m_statusBar};
     initialize();
     connectEvent();
     setupShowGTextStyleSheet();

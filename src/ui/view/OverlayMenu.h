@@ -14,6 +14,7 @@ class GTextWgt;
 class HideHeightWgt;
 class MainSideMenu;
 class ModelBtnWgt;
+class PrintModeWgt;
 class QPushButton;
 class SliceBtn;
 class StatusBar;
@@ -25,9 +26,8 @@ class TaskBase;
 // shows them by the UI mode, the task and the slicing result, and switches
 // to the G-code preview once a G-code file has been loaded.
 //
-// The supports and wiping-tower panels and the print-mode button have no
-// place here yet: panel() answers null for them, and placement and
-// visibility skip them. GUI thread only.
+// The supports and wiping-tower panels have no place here yet: panel() answers null for them, and
+// placement and visibility skip them. GUI thread only.
 class OverlayMenu : public QWidget {
 public:
     OverlayMenu();
@@ -42,6 +42,7 @@ public:
     HideHeightWgt* clipSlider() const { return m_clip; }
     GCtrlWgt* gcodeBar() const { return m_gCtrl; }
     ModelBtnWgt* modelButton() const { return m_modelBtn; }
+    PrintModeWgt* printMode() const { return m_printMode; }
 
     void onUiModeChanged(int mode);
     void resetGTextState();
@@ -74,6 +75,7 @@ private:
     HideHeightWgt* m_clip;
     GCtrlWgt* m_gCtrl;
     ModelBtnWgt* m_modelBtn;
+    PrintModeWgt* m_printMode;
     StatusBar* m_statusBar;
     std::array<QWidget*, overlay::PanelCount> m_panels{};
 };
