@@ -175,7 +175,7 @@ void LoadDlgMgr::onModelLoaded(graph::ModelPtrs idList) {
             graph->centerAndPlatformModelList(idList, true);
         }
     } else {
-        // Until levelling is built the models are arranged as they lie.
+        // Each new model lies on its largest face before it is arranged.
         if (!MissingFeatures::lacks(MissingFeature::Level)) {
             for (const auto& model : idList) {
                 graph->levelModel(model);
