@@ -60,17 +60,6 @@ float SupportGeneratorImpl::layerToMM(int32_t layer, float layerHeight, float sh
     return std::max(0.0f, float(layer) * layerHeight + shift);
 }
 
-IntPoint SupportGeneratorImpl::calcInterpolationPoint(const SupportPoint& a, const SupportPoint& b,
-                                                      int32_t layer) {
-    if (layer == a.layer || a.layer == b.layer)
-        return IntPoint(a.x, a.y);
-    if (layer == b.layer)
-        return IntPoint(b.x, b.y);
-    const float t = float(layer - a.layer) / float(b.layer - a.layer);
-    return IntPoint(int64_t(float(a.x) + float(b.x - a.x) * t),
-                    int64_t(float(a.y) + float(b.y - a.y) * t));
-}
-
 SupportStructurePtr SupportGeneratorImpl::generateSingleTreeSupport(
     const ModelInfo& models, const qxmesh::Vector3& start, const qxmesh::Vector3& end, bool hasTip,
     bool hasFoot, const SupportParam& param) const {
@@ -95,7 +84,7 @@ SupportStructurePtr SupportGeneratorImpl::generateSingleTreeSupport(
     SupportPoint t = convertVector3ToPoint(top, h), b = convertVector3ToPoint(bottom, h);
     const int32_t v = t.layer, w = b.layer;
     auto onLine = [&](int32_t layer) {
-        return pointOnLayer(calcInterpolationPoint(t, b, layer), layer);
+        return pointOnLayer(PathPlanning::calcInterpolationPoint(t, b, layer), layer);
     };
     path.points.push_back(t);
     int32_t span = 0;

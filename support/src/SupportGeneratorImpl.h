@@ -66,8 +66,6 @@ public:
     static qxmesh::Vector3 convertPointToVector3(const SupportPoint& p, float layerHeight,
                                                  float shift);
     static float layerToMM(int32_t layer, float layerHeight, float shift);
-    static IntPoint calcInterpolationPoint(const SupportPoint& a, const SupportPoint& b,
-                                           int32_t layer);
 
     // The needs of models that were not requested go right after they are
     // found; the output is reduced to one list per requested index.
