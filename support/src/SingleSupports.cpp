@@ -28,18 +28,18 @@ ModelSliceData& slicedCache(const ModelInfo& models, const SupportParam& param) 
     return cache;
 }
 
-void prepareRoundShapes(const SupportParam& param) {
-    Singleton<SupportMesh>::instance().initialize(param.type, param.postSize / 2, param.tipSize / 2,
-                                                  param.ballSize / 2, param.baseSize / 2,
-                                                  param.segments);
-}
-
 bool usableNormal(const qxmesh::Vector3& n) {
     return std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z) &&
            n.squaredLength() > 1e-12f;
 }
 
 } // namespace
+
+void SupportGeneratorImpl::prepareRoundShapes(const SupportParam& param) {
+    Singleton<SupportMesh>::instance().initialize(param.type, param.postSize / 2, param.tipSize / 2,
+                                                  param.ballSize / 2, param.baseSize / 2,
+                                                  param.segments);
+}
 
 SupportPoint SupportGeneratorImpl::convertVector3ToPoint(const qxmesh::Vector3& v,
                                                          float layerHeight) {

@@ -66,6 +66,9 @@ public:
     static qxmesh::Vector3 convertPointToVector3(const SupportPoint& p, float layerHeight,
                                                  float shift);
     static float layerToMM(int32_t layer, float layerHeight, float shift);
+    // Sets up the shared round shape meshes (post, tip, ball, base) of tree
+    // and pillar supports for these sizes.
+    static void prepareRoundShapes(const SupportParam& param);
 
     // The needs of models that were not requested go right after they are
     // found; the output is reduced to one list per requested index.
