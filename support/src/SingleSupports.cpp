@@ -10,6 +10,7 @@
 #include "support/src/SupportGeneratorImpl.h"
 #include "support/src/SupportMesh.h"
 #include "support/src/SupportParam.h"
+#include "support/src/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +45,8 @@ void SupportGeneratorImpl::prepareRoundShapes(const SupportParam& param) {
 SupportPoint SupportGeneratorImpl::convertVector3ToPoint(const qxmesh::Vector3& v,
                                                          float layerHeight) {
     SupportPoint p;
-    p.x = int64_t(v.x * 1000.0f + 0.5f);
-    p.y = int64_t(v.y * 1000.0f + 0.5f);
+    p.x = mmToMicrons(v.x);
+    p.y = mmToMicrons(v.y);
     p.layer = int32_t(v.z / layerHeight);
     return p;
 }
