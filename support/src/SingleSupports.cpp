@@ -47,18 +47,14 @@ SupportPoint SupportGeneratorImpl::convertVector3ToPoint(const qxmesh::Vector3& 
     SupportPoint p;
     p.x = mmToMicrons(v.x);
     p.y = mmToMicrons(v.y);
-    p.layer = int32_t(v.z / layerHeight);
+    p.layer = heightToLayer(v.z, layerHeight);
     return p;
 }
 
 qxmesh::Vector3 SupportGeneratorImpl::convertPointToVector3(const SupportPoint& p,
                                                             float layerHeight, float shift) {
-    return qxmesh::Vector3(float(p.x) / 1000.0f, float(p.y) / 1000.0f,
-                           layerToMM(p.layer, layerHeight, shift));
-}
-
-float SupportGeneratorImpl::layerToMM(int32_t layer, float layerHeight, float shift) {
-    return std::max(0.0f, float(layer) * layerHeight + shift);
+    return qxmesh::Vector3(micronsToMm(p.x), micronsToMm(p.y),
+                           layerToHeight(p.layer, layerHeight, shift));
 }
 
 SupportStructurePtr SupportGeneratorImpl::generateSingleTreeSupport(
