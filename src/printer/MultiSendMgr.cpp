@@ -48,7 +48,7 @@ bool MultiSendMgr::sendMultiGcode(const QList<int>& ids, const QString& localPat
     return true;
 }
 
-bool MultiSendMgr::startUpload(int id) {
+void MultiSendMgr::startUpload(int id) {
     auto* cmd = new ComStartPrint(m_localPath, m_remoteName, &MultiSendMgr::updateCall,
                                   reinterpret_cast<void*>(static_cast<intptr_t>(id)));
     const com::CancelToken token = cmd->cancelToken();
@@ -68,11 +68,8 @@ bool MultiSendMgr::startUpload(int id) {
         Qt::QueuedConnection);
     m_sending.insert(id);
     m_cancel[id] = token;
-    if (!MultiComMgr::instance()->putCmd(id, cmd)) {
-        // The command is gone already; its queued notice fails the id.
-        return false;
-    }
-    return true;
+    // A refused command is gone already; its queued notice fails the id.
+    MultiComMgr::instance()->putCmd(id, cmd);
 }
 
 void MultiSendMgr::failSending(int id) {

@@ -53,8 +53,9 @@ private:
     MultiSendMgr();
     void onConnectStateChanged(int id, bool connected);
     void onSendGcodeDone(int id, const ComRet& ret);
-    // The upload command of one printer; false when its connection refused it.
-    bool startUpload(int id);
+    // Queues the upload command of one printer; a refused command fails the id
+    // through its queued destruction notice.
+    void startUpload(int id);
     // An id of the batch that ended without a result of its own.
     void failSending(int id);
     void finishIfEmpty();

@@ -134,14 +134,7 @@ TEST_F(ComConnectionTest, RefusedAndForeignPrintersEndWhileConnecting) {
 TEST_F(ComConnectionTest, SilentUsbPrinterEndsAtItsFourthFailureWithoutReconnecting) {
     NetSim net; // its state and faults; the link is the fake bus
     comsim::FakeUsb bus;
-    comsim::FakeUsbDevice dev;
-    dev.vid = com::usb_vid_maker;
-    dev.pid = com::vk240::product_id;
-    dev.manufacturer = "Quovin";
-    dev.product = "VK240";
-    dev.serial = "QV240A000001";
-    dev.sim = &net.sim;
-    bus.add(dev);
+    bus.add(net.usbDevice());
     std::vector<com::usb_dev> found;
     ASSERT_EQ(com::ComFact(bus).list_dev(found), 0);
     ASSERT_EQ(found.size(), 1u);

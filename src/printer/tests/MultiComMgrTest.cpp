@@ -197,15 +197,10 @@ TEST_F(MultiComMgrTest, UsbPrintersAreKnownByBusAndAddress) {
     NetSim net;
     net.sim.update([](comsim::PrinterState& s) { s.name = "Bench"; });
     comsim::FakeUsb bus;
-    comsim::FakeUsbDevice dev;
+    comsim::FakeUsbDevice dev = net.usbDevice();
     dev.bus = 3;
     dev.address = 9;
-    dev.vid = com::usb_vid_maker;
-    dev.pid = com::vk240::product_id;
-    dev.manufacturer = "Quovin";
     dev.product = "VK240 \xE9"; // bytes of the device, read as Latin-1
-    dev.serial = "QV240A000001";
-    dev.sim = &net.sim;
     bus.add(dev);
     std::vector<com::usb_dev> found;
     ASSERT_EQ(com::ComFact(bus).list_dev(found), 0);

@@ -2,6 +2,9 @@
 
 #include "src/printer/MultiComMgr.h"
 
+#include "com/sim/FakeUsb.h"
+#include "com/src/PrinterModel.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -79,6 +82,17 @@ void NetSim::setSilent(bool silent) {
     comsim::Faults f = sim.faults();
     f.silent = silent;
     sim.set_faults(f);
+}
+
+comsim::FakeUsbDevice NetSim::usbDevice() {
+    comsim::FakeUsbDevice dev;
+    dev.vid = com::usb_vid_maker;
+    dev.pid = com::vk240::product_id;
+    dev.manufacturer = "Quovin";
+    dev.product = "VK240";
+    dev.serial = "QV240A000001";
+    dev.sim = &sim;
+    return dev;
 }
 
 ConnectionLog::ConnectionLog(ComConnection& c) {

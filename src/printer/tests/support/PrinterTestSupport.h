@@ -6,6 +6,10 @@ class MultiComMgr;
 
 #include "com/sim/PrinterSim.h"
 
+namespace comsim {
+struct FakeUsbDevice;
+}
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -38,6 +42,8 @@ struct NetSim {
     QStringList requests() const;
     int count(const QString& request) const;
     void setSilent(bool silent);
+    // This simulator as a VK240 on a fake USB bus (serial QV240A000001).
+    comsim::FakeUsbDevice usbDevice();
 
     comsim::PrinterSim sim;
     unsigned short port = 0;
