@@ -27,6 +27,7 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/printer/ConnectMenus.h"
 #include "src/ui/slice/SliceDlgSimple.h"
+#include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/OverlayMenu.h"
 
@@ -749,8 +750,7 @@ void MainWindow::onRepairModels() {
 }
 
 void MainWindow::onExecSlice() {
-    if (TaskMgr::instance()->isBusy()) {
-        MsgBox::tellBusy(this);
+    if (CommandRefusal::refuseWhileBusy(this)) {
         return;
     }
     // The simple dialog also for a configuration that asks for expert mode:
