@@ -508,6 +508,20 @@ void MainWindow::updateTitle() {
 
 namespace {
 
+// The picked models the repair entry works on.
+graph::ModelPtrs pickedBrokenModels() {
+    GraphMgr* graph = GraphMgr::instance();
+    GraphMgr::Models picked;
+    graph->getPickedModelList(picked);
+    graph::ModelPtrs broken;
+    for (const auto& model : picked) {
+        if (graph->isModelError(model)) {
+            broken.push_back(model);
+        }
+    }
+    return broken;
+}
+
 // What the rules read, as it stands when a rule runs.
 menurules::Terms currentTerms() {
     GraphMgr* graph = GraphMgr::instance();
@@ -520,14 +534,7 @@ menurules::Terms currentTerms() {
     t.busy = running != nullptr;
     t.slicing = dynamic_cast<TaskSlice*>(running) != nullptr;
     t.picked = graph->getPickedModelCnt();
-    GraphMgr::Models picked;
-    graph->getPickedModelList(picked);
-    for (const auto& model : picked) {
-        if (graph->isModelError(model)) {
-            t.pickedError = true;
-            break;
-        }
-    }
+    t.pickedError = !pickedBrokenModels().empty();
     t.pickedSupports = graph->getPickedModelSupportCnt();
     t.supportPicked = graph->hasSupportPicked();
     t.models = graph->getModelCnt();
@@ -737,16 +744,7 @@ void MainWindow::onAlignDualModels() {
 }
 
 void MainWindow::onRepairModels() {
-    GraphMgr* graph = GraphMgr::instance();
-    GraphMgr::Models picked;
-    graph->getPickedModelList(picked);
-    graph::ModelPtrs broken;
-    for (const auto& model : picked) {
-        if (graph->isModelError(model)) {
-            broken.push_back(model);
-        }
-    }
-    LoadDlgMgr::instance()->repairModels(broken);
+    LoadDlgMgr::instance()->repairModels(pickedBrokenModels());
 }
 
 void MainWindow::onExecSlice() {
