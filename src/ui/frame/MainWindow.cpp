@@ -27,6 +27,7 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/printer/ConnectMenus.h"
 #include "src/ui/slice/SliceDlgSimple.h"
+#include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/OverlayMenu.h"
 
@@ -507,6 +508,20 @@ void MainWindow::updateTitle() {
 
 namespace {
 
+// The picked models the repair entry works on.
+graph::ModelPtrs pickedBrokenModels() {
+    GraphMgr* graph = GraphMgr::instance();
+    GraphMgr::Models picked;
+    graph->getPickedModelList(picked);
+    graph::ModelPtrs broken;
+    for (const auto& model : picked) {
+        if (graph->isModelError(model)) {
+            broken.push_back(model);
+        }
+    }
+    return broken;
+}
+
 // What the rules read, as it stands when a rule runs.
 menurules::Terms currentTerms() {
     GraphMgr* graph = GraphMgr::instance();
@@ -519,14 +534,7 @@ menurules::Terms currentTerms() {
     t.busy = running != nullptr;
     t.slicing = dynamic_cast<TaskSlice*>(running) != nullptr;
     t.picked = graph->getPickedModelCnt();
-    GraphMgr::Models picked;
-    graph->getPickedModelList(picked);
-    for (const auto& model : picked) {
-        if (graph->isModelError(model)) {
-            t.pickedError = true;
-            break;
-        }
-    }
+    t.pickedError = !pickedBrokenModels().empty();
     t.pickedSupports = graph->getPickedModelSupportCnt();
     t.supportPicked = graph->hasSupportPicked();
     t.models = graph->getModelCnt();
@@ -736,21 +744,11 @@ void MainWindow::onAlignDualModels() {
 }
 
 void MainWindow::onRepairModels() {
-    GraphMgr* graph = GraphMgr::instance();
-    GraphMgr::Models picked;
-    graph->getPickedModelList(picked);
-    graph::ModelPtrs broken;
-    for (const auto& model : picked) {
-        if (graph->isModelError(model)) {
-            broken.push_back(model);
-        }
-    }
-    LoadDlgMgr::instance()->repairModels(broken);
+    LoadDlgMgr::instance()->repairModels(pickedBrokenModels());
 }
 
 void MainWindow::onExecSlice() {
-    if (TaskMgr::instance()->isBusy()) {
-        MsgBox::tellBusy(this);
+    if (CommandRefusal::refuseWhileBusy(this)) {
         return;
     }
     // The simple dialog also for a configuration that asks for expert mode:

@@ -15,7 +15,6 @@ public:
     explicit MTypeMenu(QWidget* parent);
 
     QActionGroup* actionGroup() const { return m_group; }
-    QMenu* innerMenu() const { return m_inner; }
 
     void hidePopupMenus();
     void onFontSizeChanged();

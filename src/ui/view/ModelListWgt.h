@@ -50,7 +50,6 @@ public:
     QPushButton* addButton() const { return m_addBtn; }
     QPushButton* deleteButton() const { return m_deleteBtn; }
     QListWidget* list() const { return m_list; }
-    QMenu* contextMenu() const { return m_menu; }
     QAction* renameAction() const { return m_renameAct; }
 
 public slots:

@@ -35,11 +35,8 @@ public:
     // The panel of a row; null for a panel this build lacks.
     QWidget* panel(overlay::Panel p) const { return m_panels[p]; }
     SliceBtn* sliceButton() const { return m_sliceBtn; }
-    MainSideMenu* sideMenu() const { return m_sideMenu; }
     GInfoWgt* gcodeInfo() const { return m_gInfo; }
     QPushButton* gcodeTextToggle() const { return m_gTextToggle; }
-    GTextWgt* gcodeText() const { return m_gText; }
-    HideHeightWgt* clipSlider() const { return m_clip; }
     GCtrlWgt* gcodeBar() const { return m_gCtrl; }
     ModelBtnWgt* modelButton() const { return m_modelBtn; }
     PrintModeWgt* printMode() const { return m_printMode; }

@@ -25,7 +25,6 @@ public:
     QAction* modeAction() const { return m_modeAction; }
     MTypeMenu* machineTypeMenu() const { return m_machineMenu; }
     NozzleSizeMenu* nozzleSizeMenu() const { return m_nozzleMenu; }
-    FrameModeMenu* frameModeMenu() const { return m_modeMenu; }
 
     void updateFrameModeEnabled();
 
