@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,24 +29,13 @@
 namespace {
 
 std::shared_ptr<qxmesh::Mesh> torus(int rings, int sides) {
+    std::vector<float> xyz;
+    bench::appendTorusVertices(xyz, rings, sides, 40.0f, 10.0f);
     auto mesh = std::make_shared<qxmesh::Mesh>();
-    for (int i = 0; i < rings; ++i) {
-        const float u = 6.2831853f * static_cast<float>(i) / static_cast<float>(rings);
-        for (int j = 0; j < sides; ++j) {
-            const float v = 6.2831853f * static_cast<float>(j) / static_cast<float>(sides);
-            const float r = 40.0f + 10.0f * std::cos(v);
-            mesh->vertices.emplace_back(r * std::cos(u), r * std::sin(u), 10.0f * std::sin(v));
-        }
+    for (size_t i = 0; i + 2 < xyz.size(); i += 3) {
+        mesh->vertices.emplace_back(xyz[i], xyz[i + 1], xyz[i + 2]);
     }
-    for (int i = 0; i < rings; ++i) {
-        for (int j = 0; j < sides; ++j) {
-            const auto at = [&](int a, int b) {
-                return static_cast<uint32_t>((a % rings) * sides + (b % sides));
-            };
-            mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1),
-                                                       at(i, j), at(i + 1, j + 1), at(i, j + 1)});
-        }
-    }
+    bench::appendTorusFaces(mesh->indices, rings, sides);
     return mesh;
 }
 

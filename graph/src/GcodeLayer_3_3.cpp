@@ -158,12 +158,25 @@ bool GcodeLayer_3_3::pointsFit(const float toClip[16], int viewportWidth, int vi
 
 std::vector<GcodeVertex_3_3> GcodeLayer_3_3::vertices(GcodeRenderMode mode, bool secondCopy) const {
     const std::vector<GcodePath> all = paths();
+    return verticesOf(all, pointFlags(all), mode, secondCopy);
+}
+
+std::vector<bool> GcodeLayer_3_3::pointFlags(const std::vector<GcodePath>& all) {
+    std::vector<bool> asPoint(all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        asPoint[i] = drawnAsPoint(all[i]);
+    return asPoint;
+}
+
+std::vector<GcodeVertex_3_3> GcodeLayer_3_3::verticesOf(const std::vector<GcodePath>& all,
+                                                        const std::vector<bool>& asPoint,
+                                                        GcodeRenderMode mode, bool secondCopy) {
     std::vector<GcodeVertex_3_3> out(all.size());
-    size_t points = static_cast<size_t>(std::count_if(all.begin(), all.end(), drawnAsPoint));
     size_t nextPoint = 0;
-    size_t nextBox = points;
-    for (const GcodePath& path : all) {
-        GcodeVertex_3_3& v = out[drawnAsPoint(path) ? nextPoint++ : nextBox++];
+    size_t nextBox = static_cast<size_t>(std::count(asPoint.begin(), asPoint.end(), true));
+    for (size_t i = 0; i < all.size(); ++i) {
+        const GcodePath& path = all[i];
+        GcodeVertex_3_3& v = out[asPoint[i] ? nextPoint++ : nextBox++];
         v.begin[0] = path.start.x;
         v.begin[1] = path.start.y;
         v.begin[2] = path.start.z;
@@ -179,11 +192,10 @@ std::vector<GcodeVertex_3_3> GcodeLayer_3_3::vertices(GcodeRenderMode mode, bool
 }
 
 void GcodeLayer_3_3::update(GcodeRenderMode mode, bool secondCopy) {
-    const std::vector<GcodeVertex_3_3> data = vertices(mode, secondCopy);
+    // The paths are made from the records once, for the flags and the vertices.
     const std::vector<GcodePath> all = paths();
-    m_drawnAsPoint.assign(all.size(), false);
-    for (size_t i = 0; i < all.size(); ++i)
-        m_drawnAsPoint[i] = drawnAsPoint(all[i]);
+    m_drawnAsPoint = pointFlags(all);
+    const std::vector<GcodeVertex_3_3> data = verticesOf(all, m_drawnAsPoint, mode, secondCopy);
     m_pointCount = static_cast<int>(std::count(m_drawnAsPoint.begin(), m_drawnAsPoint.end(), true));
     unsigned& buffer = secondCopy ? m_secondVbo : m_vbo;
     if (!m_context)

@@ -76,6 +76,13 @@ public:
     static size_t pendingCount();
 
 private:
+    // Which of `all` are drawn as points.
+    static std::vector<bool> pointFlags(const std::vector<GcodePath>& all);
+    // The vertices of `all`, those with their `asPoint` flag first.
+    static std::vector<GcodeVertex_3_3> verticesOf(const std::vector<GcodePath>& all,
+                                                   const std::vector<bool>& asPoint,
+                                                   GcodeRenderMode mode, bool secondCopy);
+
     // The context the objects were made in.
     QPointer<QOpenGLContext> m_context;
     unsigned m_vao = 0;

@@ -10,6 +10,7 @@
 #include "graph/src/Support.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshFileHelpers.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "support/src/RequestCheck.h"
 #include "support/src/SupportGenerator.h"
@@ -372,10 +373,8 @@ void Reader::getMesh(qxmesh::Mesh& mesh, uint32_t vertexCount, uint32_t indexCou
         done += n;
         progress();
     }
-    for (const qxmesh::Vector3& v : mesh.vertices) {
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
-            damaged("non-finite vertex");
-        }
+    if (!qxmesh::meshfile::verticesFinite(mesh.vertices)) {
+        damaged("non-finite vertex");
     }
     mesh.indices.resize(indexCount);
     for (uint32_t done = 0; done < indexCount;) {
@@ -384,10 +383,8 @@ void Reader::getMesh(qxmesh::Mesh& mesh, uint32_t vertexCount, uint32_t indexCou
         done += n;
         progress();
     }
-    for (uint32_t index : mesh.indices) {
-        if (index >= vertexCount) {
-            damaged("triangle index beyond the vertices");
-        }
+    if (!qxmesh::meshfile::indicesInRange(mesh.indices, vertexCount)) {
+        damaged("triangle index beyond the vertices");
     }
     mesh.generateNormal();
     mesh.updateBoundingBox();
@@ -544,10 +541,8 @@ void Reader::getSupportStructure(int32_t count, const std::shared_ptr<Model>& mo
         if (points > 0) {
             raw(data.points.data(), uint64_t(points) * kVertexBytes, "support points");
         }
-        for (const qxmesh::Vector3& p : data.points) {
-            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-                damaged("non-finite support point");
-            }
+        if (!qxmesh::meshfile::verticesFinite(data.points)) {
+            damaged("non-finite support point");
         }
         const bool parentValid = parent >= 0 && parent < k;
         // A 3100 record without points makes no support, nor do the

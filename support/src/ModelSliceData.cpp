@@ -4,6 +4,7 @@
 #include "support/src/Slicer.h"
 #include "support/src/SupportParam.h"
 #include "support/src/TriMesh.h"
+#include "support/src/Units.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,10 +20,6 @@ bool sameMatrix(const qxmesh::Matrix4& a, const qxmesh::Matrix4& b) {
             if (!(a.m[r][c] == b.m[r][c]))
                 return false;
     return true;
-}
-
-int64_t clearanceOf(float size, float factor) {
-    return static_cast<int64_t>(size * factor * 1000.0f + 0.5f);
 }
 
 } // namespace
@@ -100,8 +97,8 @@ void ModelSliceData::clear() {
 }
 
 bool ModelSliceData::needOptimize(const SupportParam& param) {
-    const int64_t post = clearanceOf(param.postSize, 0.65f);
-    const int64_t base = clearanceOf(param.baseSize, 0.5f);
+    const int64_t post = mmToMicrons(param.postSize * 0.65f);
+    const int64_t base = mmToMicrons(param.baseSize * 0.5f);
     if (post == postClearance && base == baseClearance && param.baseLayers == baseLayers)
         return false;
     postClearance = post;
@@ -173,7 +170,7 @@ bool ModelSliceData::isPointInPolygon(const IntPoint& p, int32_t layer, float ma
     const LayerData& slices = sliceData.layers[size_t(layer)];
     if (slices.models.empty())
         return false;
-    const int d = int(margin * 1000.0f + 0.5f);
+    const int d = int(mmToMicrons(margin));
     Paths grown;
     std::vector<PathPolygon> outline;
     for (const ModelData& model : slices.models) {

@@ -216,8 +216,8 @@ void PathPlanning::combinePaths(NodeList& frontier, int32_t layer, int64_t radiu
             continue;
         const PathNodePtr planned = a->getParent();
         if (planned && planned->leftChild && planned->rightChild && !planned->points.empty() &&
-            int64_t(float(layer - planned->points.front().layer) * m_param.layerHeight * 1000.0f +
-                    0.5f) <= radius)
+            mmToMicrons(float(layer - planned->points.front().layer) * m_param.layerHeight) <=
+                radius)
             continue; // about to meet its partner anyway
         const IntPoint pa = positionAt(*a, layer);
         PathNodePtr b;

@@ -26,7 +26,7 @@ float PathNode::distance(const SupportPoint& point, float a, float b, bool add) 
     if (points.empty() || point.layer == points.back().layer)
         return d;
     const int32_t dl = std::abs(point.layer - points.back().layer);
-    const float reach = float(int64_t(float(dl) * a * 1000.0f + 0.5f)) * b;
+    const float reach = float(mmToMicrons(float(dl) * a)) * b;
     return add ? d + reach : d - reach;
 }
 

@@ -74,7 +74,7 @@ bool PathPlanning::getValidPathPoint(SupportPoint& out, const SupportPoint& from
                                      bool tipMode) const {
     out.layer = std::max(0, from.layer - layers);
     const float drop =
-        float(int64_t(float(std::min(layers, from.layer)) * m_param.layerHeight * 1000.0f + 0.5f));
+        float(mmToMicrons(float(std::min(layers, from.layer)) * m_param.layerHeight));
     const int64_t reach = int64_t(drop * m_tanAngle);
     const IntPoint p(from.x, from.y);
 
@@ -112,7 +112,7 @@ bool PathPlanning::getValidPathPoint(SupportPoint& out, const SupportPoint& from
 
 bool PathPlanning::isHitLayerPolygon(const IntPoint& p, float radius, int32_t layer,
                                      IntPoint& hit) const {
-    const int64_t d = int64_t(radius * 0.8f * 1000.0f + 0.5f);
+    const int64_t d = mmToMicrons(radius * 0.8f);
     const int64_t e = int64_t(float(d) * kHalfSqrt2);
     const IntPoint probes[9] = {
         p,
@@ -135,7 +135,7 @@ bool PathPlanning::isHitLayerPolygon(const IntPoint& p, float radius, int32_t la
 }
 
 void PathPlanning::generateTopPaths(std::vector<SupportPath>& paths) const {
-    const float h = float(int64_t(float(m_param.tipLayers) * m_param.layerHeight * 1000.0f + 0.5f));
+    const float h = float(mmToMicrons(float(m_param.tipLayers) * m_param.layerHeight));
     for (SupportPath& path : paths) {
         if (path.points.empty() || !(path.normal.z < -0.001f))
             continue;

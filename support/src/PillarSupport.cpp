@@ -71,8 +71,8 @@ void PillarSupport::makeSupportTop(std::vector<SupportPath>& paths,
             dy = t * n.y;
         }
         SupportPoint top;
-        top.x = path.points[0].x + int64_t(dx * 1000.0f + 0.5f);
-        top.y = path.points[0].y + int64_t(dy * 1000.0f + 0.5f);
+        top.x = path.points[0].x + mmToMicrons(dx);
+        top.y = path.points[0].y + mmToMicrons(dy);
         top.layer = std::max(0, int(float(path.points.back().layer) - t / param.layerHeight));
         path.points.push_back(top);
     }
@@ -189,7 +189,7 @@ bool PillarSupport::getPointInPolygon(const IntPoint& centre, int32_t layer,
                                       const SupportParam& param, IntPoint& out) const {
     static const float s4 = std::sin(3.14159265f / 4), s8 = std::sin(3.14159265f / 8),
                        c8 = std::cos(3.14159265f / 8);
-    const int64_t r = int64_t(param.tipSize * 0.5f * 1000.0f + 0.5f);
+    const int64_t r = mmToMicrons(param.tipSize * 0.5f);
     const int64_t a = int64_t(s4 * float(r)), m = int64_t(float(r) * c8),
                   o = int64_t(s8 * float(r));
     const int64_t x = centre.X, y = centre.Y;

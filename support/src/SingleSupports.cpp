@@ -10,6 +10,7 @@
 #include "support/src/SupportGeneratorImpl.h"
 #include "support/src/SupportMesh.h"
 #include "support/src/SupportParam.h"
+#include "support/src/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,12 +29,6 @@ ModelSliceData& slicedCache(const ModelInfo& models, const SupportParam& param) 
     return cache;
 }
 
-void prepareRoundShapes(const SupportParam& param) {
-    Singleton<SupportMesh>::instance().initialize(param.type, param.postSize / 2, param.tipSize / 2,
-                                                  param.ballSize / 2, param.baseSize / 2,
-                                                  param.segments);
-}
-
 bool usableNormal(const qxmesh::Vector3& n) {
     return std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z) &&
            n.squaredLength() > 1e-12f;
@@ -41,34 +36,25 @@ bool usableNormal(const qxmesh::Vector3& n) {
 
 } // namespace
 
+void SupportGeneratorImpl::prepareRoundShapes(const SupportParam& param) {
+    Singleton<SupportMesh>::instance().initialize(param.type, param.postSize / 2, param.tipSize / 2,
+                                                  param.ballSize / 2, param.baseSize / 2,
+                                                  param.segments);
+}
+
 SupportPoint SupportGeneratorImpl::convertVector3ToPoint(const qxmesh::Vector3& v,
                                                          float layerHeight) {
     SupportPoint p;
-    p.x = int64_t(v.x * 1000.0f + 0.5f);
-    p.y = int64_t(v.y * 1000.0f + 0.5f);
-    p.layer = int32_t(v.z / layerHeight);
+    p.x = mmToMicrons(v.x);
+    p.y = mmToMicrons(v.y);
+    p.layer = heightToLayer(v.z, layerHeight);
     return p;
 }
 
 qxmesh::Vector3 SupportGeneratorImpl::convertPointToVector3(const SupportPoint& p,
                                                             float layerHeight, float shift) {
-    return qxmesh::Vector3(float(p.x) / 1000.0f, float(p.y) / 1000.0f,
-                           layerToMM(p.layer, layerHeight, shift));
-}
-
-float SupportGeneratorImpl::layerToMM(int32_t layer, float layerHeight, float shift) {
-    return std::max(0.0f, float(layer) * layerHeight + shift);
-}
-
-IntPoint SupportGeneratorImpl::calcInterpolationPoint(const SupportPoint& a, const SupportPoint& b,
-                                                      int32_t layer) {
-    if (layer == a.layer || a.layer == b.layer)
-        return IntPoint(a.x, a.y);
-    if (layer == b.layer)
-        return IntPoint(b.x, b.y);
-    const float t = float(layer - a.layer) / float(b.layer - a.layer);
-    return IntPoint(int64_t(float(a.x) + float(b.x - a.x) * t),
-                    int64_t(float(a.y) + float(b.y - a.y) * t));
+    return qxmesh::Vector3(micronsToMm(p.x), micronsToMm(p.y),
+                           layerToHeight(p.layer, layerHeight, shift));
 }
 
 SupportStructurePtr SupportGeneratorImpl::generateSingleTreeSupport(
@@ -95,7 +81,7 @@ SupportStructurePtr SupportGeneratorImpl::generateSingleTreeSupport(
     SupportPoint t = convertVector3ToPoint(top, h), b = convertVector3ToPoint(bottom, h);
     const int32_t v = t.layer, w = b.layer;
     auto onLine = [&](int32_t layer) {
-        return pointOnLayer(calcInterpolationPoint(t, b, layer), layer);
+        return pointOnLayer(PathPlanning::calcInterpolationPoint(t, b, layer), layer);
     };
     path.points.push_back(t);
     int32_t span = 0;

@@ -3,6 +3,7 @@
 #include "support/src/PolyOrderFix.h"
 #include "support/src/Polygon.h"
 #include "support/src/TriMesh.h"
+#include "support/src/Units.h"
 
 #include <algorithm>
 
@@ -112,7 +113,7 @@ void StlSlicer::bucketFacets(const TriMesh& mesh, int32_t layerCount, int32_t la
 
 void StlSlicer::doSlice(const std::vector<TriMesh>& meshes, float layerHeight,
                         SliceData& sliceData) {
-    const int32_t step = static_cast<int32_t>(layerHeight * 1000.0f + 0.5f);
+    const int32_t step = static_cast<int32_t>(mmToMicrons(layerHeight));
     int32_t top = INT32_MIN;
     for (const TriMesh& mesh : meshes)
         if (!mesh.vertices.empty())

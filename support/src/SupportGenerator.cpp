@@ -20,8 +20,8 @@ void refuse(const std::string& reason) {
     std::printf("[%s] support request refused: %s\n", "src/SupportGenerator", reason.c_str());
 }
 
-// The check of a single support request: its settings and its models.
-bool acceptSingle(const ModelInfo& models, const SupportParam& param) {
+// The check every request makes: its settings and its models.
+bool acceptRequest(const ModelInfo& models, const SupportParam& param) {
     std::string reason;
     if (checkSupportParam(param, reason) && checkModelInfo(models, reason))
         return true;
@@ -37,11 +37,8 @@ int SupportGenerator::generateSupport(std::vector<std::vector<SupportStructurePt
                                       qxmesh::ProgressCallback progress, void* user) const {
     if (models.modelCount() == 0)
         return 0;
-    std::string reason;
-    if (!checkSupportParam(param, reason) || !checkModelInfo(models, reason)) {
-        refuse(reason);
+    if (!acceptRequest(models, param))
         return 1;
-    }
     for (int32_t index : modelIndices) {
         if (index < 0 || size_t(index) >= models.modelCount()) {
             refuse("model index " + std::to_string(index) + " is not one of the " +
@@ -60,7 +57,7 @@ SupportStructurePtr SupportGenerator::generateSingleTreeSupport(const ModelInfo&
                                                                 const qxmesh::Vector3& end,
                                                                 bool hasTip, bool hasFoot,
                                                                 const SupportParam& param) const {
-    if (!acceptSingle(models, param))
+    if (!acceptRequest(models, param))
         return nullptr;
     return SupportGeneratorImpl().generateSingleTreeSupport(models, start, end, hasTip, hasFoot,
                                                             param);
@@ -70,7 +67,7 @@ std::pair<SupportStructurePtr, int32_t>
 SupportGenerator::generateSingleLineSupport(const ModelInfo& models, const qxmesh::AABB& box,
                                             const qxmesh::Vector3& point, bool downward,
                                             float height, const SupportParam& param) const {
-    if (!acceptSingle(models, param))
+    if (!acceptRequest(models, param))
         return {nullptr, -1};
     return SupportGeneratorImpl().generateSingleLineSupport(models, box, point, downward, height,
                                                             param);
@@ -80,7 +77,7 @@ SupportStructurePtr SupportGenerator::generateSinglePillarSupport_2(
     const ModelInfo& models, const qxmesh::Vector3& start, const qxmesh::Vector3& startNormal,
     const qxmesh::Vector3& end, const qxmesh::Vector3& endNormal, bool hasTip, bool hasFoot,
     const SupportParam& param) const {
-    if (!acceptSingle(models, param))
+    if (!acceptRequest(models, param))
         return nullptr;
     return SupportGeneratorImpl().generateSinglePillarSupport_2(models, start, startNormal, end,
                                                                 endNormal, hasTip, hasFoot, param);
@@ -89,7 +86,7 @@ SupportStructurePtr SupportGenerator::generateSinglePillarSupport_2(
 SupportStructurePtr SupportGenerator::generateSinglePillarSupport_1(
     const ModelInfo& models, const qxmesh::Vector3& point, const qxmesh::Vector3& normal,
     const SupportParam& param) const {
-    if (!acceptSingle(models, param))
+    if (!acceptRequest(models, param))
         return nullptr;
     return SupportGeneratorImpl().generateSinglePillarSupport_1(models, point, normal, param);
 }

@@ -65,9 +65,9 @@ public:
     static SupportPoint convertVector3ToPoint(const qxmesh::Vector3& v, float layerHeight);
     static qxmesh::Vector3 convertPointToVector3(const SupportPoint& p, float layerHeight,
                                                  float shift);
-    static float layerToMM(int32_t layer, float layerHeight, float shift);
-    static IntPoint calcInterpolationPoint(const SupportPoint& a, const SupportPoint& b,
-                                           int32_t layer);
+    // Sets up the shared round shape meshes (post, tip, ball, base) of tree
+    // and pillar supports for these sizes.
+    static void prepareRoundShapes(const SupportParam& param);
 
     // The needs of models that were not requested go right after they are
     // found; the output is reduced to one list per requested index.

@@ -64,13 +64,13 @@ void SupportLayout::setProgressCallback(qxmesh::ProgressCallback callback, void*
 }
 
 void SupportLayout::initParam(const SupportParam& param, const std::vector<qxmesh::AABB>& boxes) {
-    layerThickness = int32_t(param.layerHeight * 1000.0f + 0.5f);
+    layerThickness = int32_t(mmToMicrons(param.layerHeight));
     overhangStep = int32_t(std::tan(param.overhangAngle / 180.0f * kPi) * float(layerThickness));
     tinyArea = overhangStep * overhangStep;
-    pointSpacing = int32_t(param.spacing * 1000.0f + 0.5f);
+    pointSpacing = int32_t(mmToMicrons(param.spacing));
     halfSpacing = pointSpacing / 2;
-    tipRadius = int32_t(param.tipSize * 0.5f * 1000.0f + 0.5f);
-    postWidth = int32_t(std::min(param.postSize, param.spacing) * 1000.0f + 0.5f);
+    tipRadius = int32_t(mmToMicrons(param.tipSize * 0.5f));
+    postWidth = int32_t(mmToMicrons(std::min(param.postSize, param.spacing)));
     postRadius = postWidth / 2;
     ringSpacing = int32_t(double(pointSpacing) * 0.87);
     halfRingSpacing = ringSpacing / 2;

@@ -49,7 +49,7 @@ void SupportLink::init(ModelSliceData* cache, const SupportParam& param) {
     idealDistance = float(int64_t(double(param.spacing) * 0.5 * 1000.0 + 0.5));
     distanceSpan =
         linkDistance - idealDistance > idealDistance ? linkDistance - idealDistance : idealDistance;
-    layerHeightUm = int32_t(int64_t(param.layerHeight * 1000.0f + 0.5f));
+    layerHeightUm = int32_t(mmToMicrons(param.layerHeight));
     layersPerMm = int32_t(1.0f / param.layerHeight);
     topGapLayers = std::max(param.tipLayers, layersPerMm);
     minRiseLayers = int32_t(3.0f * param.postSize / param.layerHeight);

@@ -7,6 +7,7 @@
 #include "qxmesh/src/base/Ray.h"
 #include "support/src/ModelInfo.h"
 #include "support/src/SupportParam.h"
+#include "support/src/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,8 +97,8 @@ int SupportNormal::generatePathNormal(std::vector<SupportPath>& paths, const Mod
         qxmesh::Vector3 hit, face;
         if (!pointPick(origin, grids[size_t(path.modelIndex)], range, hit, face))
             continue;
-        tip.x = int64_t(hit.x * 1000.0f + 0.5f);
-        tip.y = int64_t(hit.y * 1000.0f + 0.5f);
+        tip.x = mmToMicrons(hit.x);
+        tip.y = mmToMicrons(hit.y);
         qxmesh::Vector3 n = normals[size_t(path.modelIndex)] * face;
         n.normalise();
         path.normal = n;

@@ -105,9 +105,7 @@ int SupportGeneratorImpl::generateTreeSupport(StructureLists& out,
     report(callback, user, 95);
 
     out.assign(models.modelCount(), {});
-    Singleton<SupportMesh>::instance().initialize(param.type, param.postSize / 2, param.tipSize / 2,
-                                                  param.ballSize / 2, param.baseSize / 2,
-                                                  param.segments);
+    prepareRoundShapes(param);
     generateTreeSupportStructure(roots, param, out);
     filterStructures(out, modelIndices);
     report(callback, user, 100);
@@ -171,9 +169,7 @@ int SupportGeneratorImpl::generatePillarSupport(StructureLists& out,
     std::vector<PathNodePtr> nodes;
     PillarSupport(&slices).generatePaths(nodes, paths, param, callback, user, 40, 100);
     if (!paths.empty()) {
-        Singleton<SupportMesh>::instance().initialize(param.type, param.postSize / 2,
-                                                      param.tipSize / 2, param.ballSize / 2,
-                                                      param.baseSize / 2, param.segments);
+        prepareRoundShapes(param);
         for (const PathNodePtr& node : nodes) {
             const size_t n = node->points.size();
             const bool whole =

@@ -41,11 +41,7 @@ int ModelData::merge(const ModelDataInfo& dataInfo) {
     const auto base = static_cast<uint32_t>(coordinates.size());
     coordinates.reserve(coordinates.size() + source.coordinates.size());
     for (const Vector3& p : source.coordinates) {
-        const float w = m.m[3][0] * p.x + m.m[3][1] * p.y + m.m[3][2] * p.z + m.m[3][3];
-        coordinates.emplace_back(
-            (m.m[0][0] * p.x + m.m[0][1] * p.y + m.m[0][2] * p.z + m.m[0][3]) / w,
-            (m.m[1][0] * p.x + m.m[1][1] * p.y + m.m[1][2] * p.z + m.m[1][3]) / w,
-            (m.m[2][0] * p.x + m.m[2][1] * p.y + m.m[2][2] * p.z + m.m[2][3]) / w);
+        coordinates.push_back(m * p);
     }
     const size_t faces = source.faceIndices.size() / 3;
     for (size_t f = 0; f < faces; ++f) {

@@ -6,7 +6,6 @@
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskLoadFile.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskRepairModel.h"
@@ -176,10 +175,8 @@ void LoadDlgMgr::onModelLoaded(graph::ModelPtrs idList) {
         }
     } else {
         // Each new model lies on its largest face before it is arranged.
-        if (!MissingFeatures::lacks(MissingFeature::Level)) {
-            for (const auto& model : idList) {
-                graph->levelModel(model);
-            }
+        for (const auto& model : idList) {
+            graph->levelModel(model);
         }
         graph->layoutModelList(idList);
     }

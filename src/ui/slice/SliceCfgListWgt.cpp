@@ -42,7 +42,6 @@ SliceCfgListWgt::~SliceCfgListWgt() {
 void SliceCfgListWgt::setupList(QTableWidget* table, AddSliceCfgDlg* dlg) {
     m_table = table;
     m_dlg = dlg;
-    m_dlgAlive = dlg;
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -62,6 +61,10 @@ void SliceCfgListWgt::setupList(QTableWidget* table, AddSliceCfgDlg* dlg) {
     connect(m_delBtn, &QPushButton::clicked, this, &SliceCfgListWgt::onDelItem);
     connect(m_table, &QTableWidget::itemSelectionChanged, this,
             &SliceCfgListWgt::onSelectionChanged);
+}
+
+AddSliceCfgDlg* SliceCfgListWgt::addDialog() const {
+    return m_dlg;
 }
 
 void SliceCfgListWgt::moveAddDlgTo(QWidget* host) {

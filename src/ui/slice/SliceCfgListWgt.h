@@ -33,7 +33,7 @@ public:
     QPushButton* deleteButton() const { return m_delBtn; }
     QTableWidget* table() const { return m_table; }
     // Null once the host has deleted it.
-    AddSliceCfgDlg* addDialog() const { return m_dlgAlive ? m_dlg : nullptr; }
+    AddSliceCfgDlg* addDialog() const;
     QWidget* sliceDlg() const { return m_host; }
 
 signals:
@@ -68,8 +68,7 @@ private:
     QPushButton* m_addBtn = nullptr;
     QPushButton* m_delBtn = nullptr;
     QTableWidget* m_table = nullptr;
-    AddSliceCfgDlg* m_dlg = nullptr;
-    QPointer<QObject> m_dlgAlive; // the same dialog, to know when it is gone
+    QPointer<AddSliceCfgDlg> m_dlg;
 };
 
 // The range and point editors: a table with a value column whose cells read
