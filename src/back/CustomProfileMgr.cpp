@@ -98,34 +98,35 @@ bool CustomProfileMgr::heldByOther(int machineId, float nozzleSize, const QStrin
            !(heldMachine == machineId && heldNozzle == nozzleSize && heldName == name);
 }
 
-CustomProfileMgr::Result CustomProfileMgr::saveNewProfile(int machineId, float nozzleSize,
-                                                          const QString& name,
-                                                          const CustomSliceProfile& profile) {
-    CustomProfileMgr* self = instance();
+CustomProfileMgr::Result CustomProfileMgr::writeFile(int machineId, float nozzleSize,
+                                                     const QString& name,
+                                                     const CustomSliceProfile& profile) {
     const QString path = getProfileFileName(machineId, nozzleSize, name);
-    if (self->heldByOther(machineId, nozzleSize, name, path)) {
+    if (heldByOther(machineId, nozzleSize, name, path)) {
         return Result::FileTaken;
     }
-    self->m_filePaths[machineId][nozzleSize][name] = path;
-    self->m_profiles[machineId][nozzleSize][name] = profile;
+    m_filePaths[machineId][nozzleSize][name] = path;
     return SliceProfileLoader::saveCustomProfile(path, profile, machineId, nozzleSize, name)
                ? Result::Done
                : Result::NotWritten;
 }
 
+CustomProfileMgr::Result CustomProfileMgr::saveNewProfile(int machineId, float nozzleSize,
+                                                          const QString& name,
+                                                          const CustomSliceProfile& profile) {
+    CustomProfileMgr* self = instance();
+    const Result result = self->writeFile(machineId, nozzleSize, name, profile);
+    if (result != Result::FileTaken) {
+        self->m_profiles[machineId][nozzleSize][name] = profile;
+    }
+    return result;
+}
+
 CustomProfileMgr::Result CustomProfileMgr::saveProfile(int machineId, float nozzleSize,
                                                        const QString& name) {
     CustomProfileMgr* self = instance();
-    const CustomSliceProfile& profile =
-        mapAt(mapAt(mapAt(self->m_profiles, machineId), nozzleSize), name);
-    const QString path = getProfileFileName(machineId, nozzleSize, name);
-    if (self->heldByOther(machineId, nozzleSize, name, path)) {
-        return Result::FileTaken;
-    }
-    self->m_filePaths[machineId][nozzleSize][name] = path;
-    return SliceProfileLoader::saveCustomProfile(path, profile, machineId, nozzleSize, name)
-               ? Result::Done
-               : Result::NotWritten;
+    return self->writeFile(machineId, nozzleSize, name,
+                           mapAt(mapAt(mapAt(self->m_profiles, machineId), nozzleSize), name));
 }
 
 CustomProfileMgr::Result CustomProfileMgr::saveProfileInfo(int machineId, float nozzleSize,

@@ -85,6 +85,11 @@ private:
     bool heldByOther(int machineId, float nozzleSize, const QString& name, const QString& path,
                      const QString* renamed = nullptr) const;
 
+    // Files the name's path and writes `profile` there, unless that file
+    // belongs to another profile.
+    Result writeFile(int machineId, float nozzleSize, const QString& name,
+                     const CustomSliceProfile& profile);
+
     template <class T>
     using Filed = std::map<int, std::map<float, std::map<QString, T>>>;
     Filed<QString> m_filePaths;

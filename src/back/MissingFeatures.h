@@ -26,9 +26,6 @@ enum class MissingFeature {
     SimpleSlicing,
     ExpertSlicing,
     ModelGallery,
-    Preferences,
-    OverhangThreshold,
-    About,
     MultiMachineControl, // row gone: a printer list stands in
     ControlPanel,
     UpdateFirmware,
@@ -37,7 +34,6 @@ enum class MissingFeature {
     MachineInformation,
     MachineDetails,
     Connect, // row gone
-    Print,   // row gone
     Feedback,
 };
 
