@@ -28,6 +28,7 @@ enum class DiscoveryReply {
 struct Faults {
     bool silent = false;           // requests are read and never answered
     bool garbage = false;          // every reply is replaced by a line of noise
+    std::string garble_code;       // replies to text requests of this code ("G1") are noise
     bool split_lines = false;      // each reply line arrives in two pieces
     bool merge_lines = false;      // a whole reply arrives in one transfer
     int reply_delay_ms = 0;        // pause before each reply line

@@ -223,6 +223,7 @@ void SimSession::end_link() {
 
 void SimSession::process() {
     while (m_alive && !m_in.empty()) {
+        m_code.clear(); // only a text request names the code of its reply
         Take take = take_upload_data();
         if (take == Take::NotMine)
             take = take_upload_packet();
@@ -417,6 +418,7 @@ void SimSession::handle_line(const std::string& line) {
         std::lock_guard<std::mutex> lock(m_sim.m_mutex);
         m_sim.advance();
     }
+    m_code = code;
     for (const Command& command : kCommands) {
         if (code == command.code) {
             (this->*command.handler)(code, args);
@@ -449,7 +451,7 @@ void SimSession::reply(const Lines& lines, const std::string& binary) {
     if (faults.silent)
         return;
     std::vector<std::string> pieces;
-    if (faults.garbage) {
+    if (faults.garbage || (!faults.garble_code.empty() && faults.garble_code == m_code)) {
         pieces.push_back(std::string(kNoise) + "\r\n");
     } else {
         for (const std::string& line : lines)

@@ -92,6 +92,7 @@ private:
     bool m_socket = true; // false for a pty's master
     bool m_reset = false;
     std::string m_in;
+    std::string m_code; // the code of the text request being answered
     bool m_alive = true;
     // Uploads of this link travel in checked packets.
     bool m_packets = false;

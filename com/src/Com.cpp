@@ -347,7 +347,24 @@ int Com::com_readline(char* buffer, int size, int& length, int timeout) {
 
 // --- text protocol helpers ---
 
+namespace {
+std::mutex g_observerMutex;
+Com::request_observer g_observer = nullptr;
+void* g_observerUser = nullptr;
+} // namespace
+
+void Com::set_request_observer(request_observer observer, void* user) {
+    std::lock_guard<std::mutex> lock(g_observerMutex);
+    g_observer = observer;
+    g_observerUser = user;
+}
+
 int Com::write_request(const char* request, int timeout) {
+    {
+        std::lock_guard<std::mutex> lock(g_observerMutex);
+        if (g_observer)
+            g_observer(request, g_observerUser);
+    }
     int written = 0;
     return com_write(request, static_cast<int>(strlen(request)), written, timeout);
 }

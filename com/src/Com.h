@@ -53,6 +53,12 @@ public:
     Com(const Com&) = delete;
     Com& operator=(const Com&) = delete;
 
+    // For tests: called with each text request just before it is written, on the
+    // thread that writes it, so a test can tell which thread talks to printers.
+    // Null removes the observer. Safe from any thread.
+    using request_observer = void (*)(const char* request, void* user);
+    static void set_request_observer(request_observer observer, void* user);
+
     // --- link operations of the transports; each returns a com_errno ---
     virtual int connect(int timeout, bool handshake, bool reconnect_check) = 0;
     virtual int disconnect() = 0;

@@ -156,15 +156,13 @@ int Com::jog_to(bool x, bool y, bool z, bool e, bool f, float xv, float yv, floa
     if (rc != COM_OK)
         return rc;
     rc = write_request(request.c_str(), timeout);
-    if (rc != COM_OK) {
-        // Leave the printer in relative mode, as the other moves expect it.
-        const int back = set_coordinate_mode(false, timeout);
-        return back != COM_OK ? back : rc;
-    }
-    rc = expect_acknowledgement(request.c_str(), timeout);
-    if (rc != COM_OK)
-        return rc;
-    return set_coordinate_mode(false, timeout);
+    if (rc == COM_OK)
+        rc = expect_acknowledgement(request.c_str(), timeout);
+    // Once absolute mode was accepted the printer goes back to relative mode
+    // whatever became of the move, as every later jog is relative: a jog of
+    // 1000 mm taken as absolute would drive the axis to its end.
+    const int back = set_coordinate_mode(false, timeout);
+    return rc != COM_OK ? rc : back;
 }
 
 int Com::set_coordinate_mode(bool absolute, int timeout) {

@@ -115,6 +115,26 @@ TEST(ComCommands, JogToMovesInAbsoluteModeAndSwitchesBack) {
     EXPECT_EQ(link.sim.requests(), expected);
 }
 
+// A move whose acknowledgement is garbled fails, yet the printer is put back in
+// relative mode: every later jog of the application is relative.
+TEST(ComCommands, JogToRestoresRelativeModeWhenTheMoveFails) {
+    SimLink link(comtest::stillOptions());
+    ASSERT_EQ(link.connect(), 0);
+    comsim::Faults faults;
+    faults.garble_code = "G1";
+    link.sim.set_faults(faults);
+    link.sim.clear_requests();
+    EXPECT_NE(link.com->jog_to(false, true, false, false, true, 0, 0, 0, 0, 2000, kTimeout), 0);
+    const std::vector<std::string> expected = {"~G90\r\n", "~G1 Y0.000 F2000.000\r\n", "~G91\r\n"};
+    EXPECT_EQ(link.sim.requests(), expected);
+    EXPECT_FALSE(link.sim.state().absolute);
+
+    // The fault touches only its code: the next relative move goes through.
+    link.sim.set_faults(comsim::Faults());
+    ASSERT_EQ(link.com->jog(false, false, true, false, false, 0, 0, -2, 0, 0, kTimeout), 0);
+    EXPECT_FLOAT_EQ(link.sim.state().z, -2);
+}
+
 TEST(ComCommands, FormatNumbersWithAPointInACommaLocale) {
     comtest::CommaLocale comma;
     if (!comma.ok())

@@ -27,4 +27,6 @@ public:
     static std::atomic<int> defTimeout;
     // "No value given" for an axis or feed rate.
     static constexpr float invalidFlt = std::numeric_limits<float>::max();
+    // True for a value that was given, false for invalidFlt.
+    static constexpr bool isGiven(float value) { return value != invalidFlt; }
 };

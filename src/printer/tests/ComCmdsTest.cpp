@@ -4,6 +4,7 @@
 
 #include "com/sim/PrinterSim.h"
 #include "com/src/ComSocket.h"
+#include "support/PrinterTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -66,18 +67,7 @@ TEST(ComRules, PercentLightAndIdentity) {
         EXPECT_EQ(ComRules::machineIdOfType(other), 0) << '"' << other << '"';
 }
 
-// A client linked to a simulated printer that stands still.
-struct SimClient {
-    SimClient() : sim(stillOptions()), com(&comsim::PrinterSim::link_opener, &sim, "", false) {}
-    static comsim::SimOptions stillOptions() {
-        comsim::SimOptions o;
-        o.temp_rate = 0;
-        o.print_rate = 0;
-        return o;
-    }
-    comsim::PrinterSim sim;
-    com::ComSocket com;
-};
+using printertest::SimClient;
 
 TEST(ComCmds, QueriesFillTheirRecordsFromThePrinter) {
     using Change = std::function<void(comsim::PrinterState&)>;

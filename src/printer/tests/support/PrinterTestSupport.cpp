@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
+#include <vector>
+
 namespace printertest {
 
 void ensureCoreApp() {
@@ -61,6 +64,23 @@ comsim::SimOptions NetSim::stillOptions() {
     o.temp_rate = 0;
     o.print_rate = 0;
     return o;
+}
+
+SimClient::SimClient()
+    : sim(NetSim::stillOptions()), com(&comsim::PrinterSim::link_opener, &sim, "", false) {}
+
+int openReady(const QString& ip, unsigned short port, int ms) {
+    MultiComMgr* mgr = MultiComMgr::instance();
+    const int id = mgr->openConnection(ip, port);
+    waitFor(
+        [&] {
+            std::vector<int> ready;
+            mgr->getReadyConnections(ready);
+            return std::count(ready.begin(), ready.end(), id) == 1 &&
+                   !mgr->dat(id).info.name.isEmpty();
+        },
+        ms);
+    return id;
 }
 
 QStringList NetSim::requests() const {

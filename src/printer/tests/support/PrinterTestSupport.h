@@ -5,6 +5,7 @@
 class MultiComMgr;
 
 #include "com/sim/PrinterSim.h"
+#include "com/src/ComSocket.h"
 
 namespace comsim {
 struct FakeUsbDevice;
@@ -48,6 +49,18 @@ struct NetSim {
     comsim::PrinterSim sim;
     unsigned short port = 0;
 };
+
+// A transport linked to a simulated printer that stands still, over a socket
+// pair in this process; connect it before use.
+struct SimClient {
+    SimClient();
+    comsim::PrinterSim sim;
+    com::ComSocket com;
+};
+
+// Opens a network connection through the manager and waits until the printer
+// is connected and its information has come; the connection's id.
+int openReady(const QString& ip, unsigned short port, int ms = 8000);
 
 // The signals of one connection as they reach the GUI thread, one text each:
 // "connectFinished(1,0)", "statusUpdated", "connectionError(Network error!)".
