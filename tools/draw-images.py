@@ -8,8 +8,9 @@ in menu/ the menu entries' icons and the window's logo, in sidemenu/ the
 side menu's buttons, the model list's buttons and the G-code text toggle, in
 slice/ the slicing dialogs' buttons (per-layer list add and delete, reset
 mark, edit), in printerrows/ the printer row's controls and its menu's
-arrow, in printer/ the connect dialog's pictures, and in printmode/ the
-print-mode button and its menu's marks.
+arrow, in printer/ the connect dialog's pictures, in printmode/ the
+print-mode button and its menu's marks, and in ctrlpanel/ the control panel's
+printer drawings, jog buttons and fan icons.
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -596,6 +597,88 @@ def print_mode_pictures():
     yield "qmenu-arrowDisable", render(16, 16, [(arrow, hexcol("#c1c1c1"))])
 
 
+# The control panel's printer drawings: machine picture name, layout size and
+# the colour of its frame, distinct for each so a test can tell them apart at
+# the swatch in the top-left corner.
+CTRL_PRINTERS = [
+    ("ctrl-sulvane", 324, 220, "#d9534f"), ("ctrl-calbrek", 324, 220, "#e67e22"),
+    ("ctrl-drovantMax", 324, 220, "#f1c40f"), ("ctrl-drovantPro2", 324, 220, "#2ecc71"),
+    ("ctrl-tessik2", 269, 220, "#1abc9c"), ("ctrl-drovant3", 269, 220, "#3498db"),
+    ("ctrl-drovant4", 269, 220, "#9b59b6"), ("ctrl-drovant3Pro", 269, 220, "#34495e"),
+    ("ctrl-tessik", 269, 220, "#16a085"), ("ctrl-mirrot", 269, 220, "#27ae60"),
+    ("ctrl-pelloma3", 269, 220, "#2980b9"), ("ctrl-pellomar4", 269, 220, "#8e44ad"),
+    ("ctrl-mirrot3", 269, 220, "#2c3e50"), ("ctrl-pellomar4pro", 269, 220, "#c0392b"),
+    ("ctrl-pellomar3pro2", 269, 220, "#d35400"), ("ctrl-pellomar5m", 269, 220, "#7f8c8d"),
+    ("ctrl-pellomar5mPro", 269, 220, "#0cd89c"), ("ctrl-tessik3Plus", 246, 297, "#e84393"),
+    ("ctrl-tessik3", 270, 297, "#6c5ce7"), ("ctrl-calbrek2", 260, 285, "#fd79a8"),
+]
+
+
+def render_flat(w, h, rects):
+    # Axis-aligned rectangles, one sample per pixel: the printer drawings are
+    # large and need no smoothing.
+    out = bytearray(w * h * 4)
+    for (x0, y0, x1, y1), (r, g, b, a) in rects:
+        for py in range(max(0, y0), min(h, y1)):
+            row = (py * w) * 4
+            px = bytes((r, g, b, a)) * (min(w, x1) - max(0, x0))
+            out[row + max(0, x0) * 4:row + min(w, x1) * 4] = px
+    return w, h, out
+
+
+def ctrl_printers():
+    # A printer seen from the front on a light card: two uprights and a
+    # gantry in the model's colour, a dark bed, a nozzle, and the model's
+    # colour again as a swatch in the top-left corner.
+    for name, w, h, colour in CTRL_PRINTERS:
+        c = hexcol(colour)
+        yield name, render_flat(w, h, [
+            ((0, 0, w, h), hexcol("#f4f6f9")),
+            ((2, 2, 22, 14), c),
+            ((w // 2 - 60, 24, w // 2 - 50, h - 30), c),
+            ((w // 2 + 50, 24, w // 2 + 60, h - 30), c),
+            ((w // 2 - 60, 24, w // 2 + 60, 34), c),
+            ((w // 2 - 45, h - 60, w // 2 + 45, h - 52), hexcol("#3a3f4b")),
+            ((w // 2 - 6, 34, w // 2 + 6, 54), hexcol("#3a3f4b")),
+            ((0, h - 30, w, h - 26), hexcol("#c4c8cf"))])
+
+
+def ctrl_jog_buttons():
+    # The six jog buttons, each an arrow on a rounded plate, in three states:
+    # grey plate (normal), accent (hover) and dark accent (pressed). Drawn at
+    # the size they take after a layout.
+    arrows = {"xInc": (59, 59, "r"), "xDec": (59, 59, "l"), "yInc": (36, 84, "u"),
+              "yDec": (39, 83, "d"), "zInc": (53, 74, "u"), "zDec": (53, 77, "d")}
+    states = {"": "#8a93a3", "Hover": HOVER, "Press": PRESS}
+    for name, (w, h, way) in arrows.items():
+        cx, cy = w / 2, h / 2
+        a = min(w, h) * 0.32
+        tip = {"r": [(cx - a, cy - a), (cx + a, cy), (cx - a, cy + a)],
+               "l": [(cx + a, cy - a), (cx - a, cy), (cx + a, cy + a)],
+               "u": [(cx - a, cy + a), (cx, cy - a * 1.6), (cx + a, cy + a)],
+               "d": [(cx - a, cy - a), (cx, cy + a * 1.6), (cx + a, cy - a)]}[way]
+        mark = {"x": rrect(3, 3, 9, 6, 1), "y": rrect(3, 3, 6, 9, 1),
+                "z": circle(6, 6, 3)}[name[0]]
+        for state, plate in states.items():
+            yield "ctrl-%s%s" % (name, state), render(w, h, [
+                (rrect(0.5, 0.5, w - 0.5, h - 0.5, 6), hexcol(plate)),
+                (polygon(tip), WHITE), (mark, WHITE)])
+
+
+def ctrl_fans():
+    # A four-bladed fan (28 x 28); the right and left fans carry an "R" or
+    # "L" bar on their hub side.
+    blades = [polygon([(14, 14), (14 + 11 * math.cos(t), 14 + 11 * math.sin(t)),
+                       (14 + 11 * math.cos(t + 0.7), 14 + 11 * math.sin(t + 0.7))])
+              for t in (0.0, math.pi / 2, math.pi, 3 * math.pi / 2)]
+    base = [(circle(14, 14, 13.5), hexcol("#e9edf2"))] + [(b, hexcol("#4a5668")) for b in blades]
+    yield "ctrl-fan", render(28, 28, base + [(circle(14, 14, 3), hexcol(ACCENT))])
+    yield "ctrl-fanR", render(28, 28, base + [(circle(14, 14, 3), hexcol("#e5484d")),
+                                              (rrect(20, 2, 26, 8, 1), hexcol("#e5484d"))])
+    yield "ctrl-fanL", render(28, 28, base + [(circle(14, 14, 3), hexcol("#3b82f6")),
+                                              (rrect(2, 2, 8, 8, 1), hexcol("#3b82f6"))])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
@@ -607,7 +690,8 @@ def main():
               os.path.join(out, "slice"): (slice_dialog_buttons,),
               os.path.join(out, "printerrows"): (printer_row_icons,),
               os.path.join(out, "printer"): (printer_pictures,),
-              os.path.join(out, "printmode"): (print_mode_pictures,)}
+              os.path.join(out, "printmode"): (print_mode_pictures,),
+              os.path.join(out, "ctrlpanel"): (ctrl_printers, ctrl_jog_buttons, ctrl_fans)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:

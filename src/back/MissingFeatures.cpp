@@ -26,8 +26,6 @@ const Row kRows[] = {
     {MissingFeature::ExpertSlicing, "Expert slicing is not available in this build."},
     // The model gallery.
     {MissingFeature::ModelGallery, "The model gallery is not available in this build."},
-    // The printer control panel.
-    {MissingFeature::ControlPanel, "The printer control panel is not available in this build."},
     // Printer dialogs of the Tools menu.
     {MissingFeature::UpdateFirmware, "Updating firmware is not available in this build."},
     {MissingFeature::ResetMotherboard, "Resetting the motherboard is not available in this build."},

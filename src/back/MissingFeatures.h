@@ -27,7 +27,6 @@ enum class MissingFeature {
     ExpertSlicing,
     ModelGallery,
     MultiMachineControl, // row gone: a printer list stands in
-    ControlPanel,
     UpdateFirmware,
     ResetMotherboard,
     OnBoardPreferences,

@@ -21,6 +21,8 @@ class UiStateMgr : public QObject, public Singleton<UiStateMgr> {
 public:
     FontSize fontSize() const { return m_fontSize; }
     int fontPixelSize() const { return kFontPixels[m_fontSize]; }
+    // The font pixel size of a font size index.
+    static int fontPixelSizeOf(FontSize size) { return kFontPixels[size]; }
     UiThemeType uiThemeType() const { return m_uiThemeType; }
     DMachineId machineId() const { return m_machineId; }
     const DatMachine* machine() const { return m_machine; }

@@ -26,6 +26,7 @@
 #include "src/ui/frame/MenuRules.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/printer/ConnectMenus.h"
+#include "src/ui/printer/CtrlPanelDlg.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/GraphicsView.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     m_prefDlg = new PrefDlg(this);
     // Built at once: it hands the stored overhang angle to the scene.
     m_overhangDlg = new OverhangPrefDlg(this);
+    m_ctrlPanelDlg = new CtrlPanelDlg;
     initialize();
     translate();
     connectEvent();
@@ -85,6 +87,7 @@ MainWindow::~MainWindow() {
     // The window may go without its close (the event loop ended another way,
     // or start-up failed): the threads still end before the program does.
     stopThreads();
+    delete m_ctrlPanelDlg;
     if (m_aid->mainWnd == this) {
         m_aid->mainWnd = nullptr;
     }
@@ -351,11 +354,21 @@ void MainWindow::setupToolsMenu() {
     m_toolsMenu->addAction(m_resetBoardAct);
     m_toolsMenu->addAction(m_boardPrefAct);
     m_toolsMenu->addAction(m_machineInfoAct);
-    tellWhenTriggered(m_ctrlPanelAct, MissingFeature::ControlPanel);
+    connect(m_ctrlPanelAct, &QAction::triggered, this, &MainWindow::onCtrlPanel);
     tellWhenTriggered(m_firmwareAct, MissingFeature::UpdateFirmware);
     tellWhenTriggered(m_resetBoardAct, MissingFeature::ResetMotherboard);
     tellWhenTriggered(m_boardPrefAct, MissingFeature::OnBoardPreferences);
     tellWhenTriggered(m_machineInfoAct, MissingFeature::MachineInformation);
+}
+
+void MainWindow::onCtrlPanel() {
+    if (m_ctrlPanelDlg->isMinimized()) {
+        m_ctrlPanelDlg->showNormal();
+    } else if (m_ctrlPanelDlg->isVisible()) {
+        m_ctrlPanelDlg->activateWindow();
+    } else {
+        m_ctrlPanelDlg->show();
+    }
 }
 
 void MainWindow::setupHelpMenu() {
@@ -827,6 +840,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The panel is a window of its own and would keep the program running.
+    m_ctrlPanelDlg->close();
     stopThreads();
     ConfigMgr::syncPrimeTower();
     ConfigMgr::syncSupport();

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class AboutDlg;
+class CtrlPanelDlg;
 class FeedbackDlg;
 class Img2StlDlg;
 class OverhangPrefDlg;
@@ -47,6 +48,7 @@ public:
     QMenu* viewMenu() const { return m_viewMenu; }
     QMenu* toolsMenu() const { return m_toolsMenu; }
     QMenu* helpMenu() const { return m_helpMenu; }
+    CtrlPanelDlg* ctrlPanelDlg() const { return m_ctrlPanelDlg; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -90,6 +92,7 @@ private:
     void setupHelpMenu();
     // An entry that tells what this build lacks instead of acting.
     void tellWhenTriggered(QAction* action, MissingFeature feature);
+    void onCtrlPanel();
     void initialize();
     void translate();
     void connectEvent();
@@ -167,6 +170,8 @@ private:
     AboutDlg* m_aboutDlg = nullptr;
     OverhangPrefDlg* m_overhangDlg = nullptr;
     PrefDlg* m_prefDlg = nullptr;
+    // A window of its own, without parent; deleted with the main window.
+    CtrlPanelDlg* m_ctrlPanelDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;

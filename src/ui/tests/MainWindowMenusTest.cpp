@@ -397,7 +397,6 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     const Row rows[] = {
         {w->fileMenu(), "Model Gallery", MissingFeature::ModelGallery},
         {w->editMenu(), "Supports", MissingFeature::SupportPanel},
-        {w->toolsMenu(), "Control Panel", MissingFeature::ControlPanel},
         {w->toolsMenu(), "Update Firmware", MissingFeature::UpdateFirmware},
         {w->toolsMenu(), "Reset Motherboard Completely", MissingFeature::ResetMotherboard},
         {w->toolsMenu(), "On Board Preferences", MissingFeature::OnBoardPreferences},

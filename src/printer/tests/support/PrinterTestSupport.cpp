@@ -69,6 +69,20 @@ comsim::SimOptions NetSim::stillOptions() {
 SimClient::SimClient()
     : sim(NetSim::stillOptions()), com(&comsim::PrinterSim::link_opener, &sim, "", false) {}
 
+void useFastConnections(int pollMs) {
+    ComConnectionTiming t = fastTiming();
+    t.pollMs = pollMs;
+    t.cmdTimeout = 1000;
+    ComConnection::setTiming(t);
+    MultiComMgr::resetForTests();
+}
+
+void endConnections() {
+    MultiComMgr::resetForTests();
+    QCoreApplication::processEvents();
+    ComConnection::setTiming(ComConnectionTiming());
+}
+
 int openReady(const QString& ip, unsigned short port, int ms) {
     MultiComMgr* mgr = MultiComMgr::instance();
     const int id = mgr->openConnection(ip, port);

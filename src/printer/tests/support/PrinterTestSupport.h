@@ -58,6 +58,12 @@ struct SimClient {
     com::ComSocket com;
 };
 
+// A fresh connection manager whose connections poll every pollMs and give
+// each command a second; endConnections closes them all and restores the
+// default waits.
+void useFastConnections(int pollMs);
+void endConnections();
+
 // Opens a network connection through the manager and waits until the printer
 // is connected and its information has come; the connection's id.
 int openReady(const QString& ip, unsigned short port, int ms = 8000);
