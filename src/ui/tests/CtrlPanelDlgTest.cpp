@@ -210,6 +210,21 @@ TEST_F(CtrlPanelDlgTest, HeatingDuringAContinuousJogClosesThePanelAndStops) {
     EXPECT_EQ(sentAfter(sim, 2).mid(0, 2), (QStringList{"~G1 Z-1000.000 F800.000", "~M112"}));
 }
 
+// The stop goes to the printer that moves, not to the one made current.
+TEST_F(CtrlPanelDlgTest, AnotherCurrentPrinterDuringAContinuousJogStopsTheMovingOne) {
+    NetSim moving, other;
+    const int otherId = connect(other);
+    open(moving);
+    other.sim.clear_requests();
+    ImgPushBtn* plusY = c().jogImg->button(2);
+    QTest::mousePress(plusY, Qt::LeftButton, Qt::NoModifier, plusY->rect().center());
+    ASSERT_EQ(sentAfter(moving, 1), QStringList{"~G1 Y1000.000 F2000.000"});
+    ASSERT_TRUE(MultiComMgr::instance()->setCurrentConnection(otherId));
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_EQ(sentAfter(moving, 3), (QStringList{"~G1 Y1000.000 F2000.000", "~M112", "~M114"}));
+    EXPECT_TRUE(sent(other).isEmpty()) << sent(other).join(' ').toStdString();
+}
+
 TEST_F(CtrlPanelDlgTest, CentreZeroHomingAndSpeeds) {
     NetSim sim;
     open(sim);
@@ -501,7 +516,9 @@ TEST_F(CtrlPanelDlgTest, NothingWaitsOnTheGuiThread) {
     QTest::qWait(1000);
     tick.stop();
     com::Com::set_request_observer(nullptr, nullptr);
-    EXPECT_LT(worst, 200) << "the GUI timer was held up";
+    // A command waiting on the GUI thread would hold it for the whole command
+    // time-out (a second); the margin is for a loaded machine.
+    EXPECT_LT(worst, 500) << "the GUI timer was held up";
     EXPECT_EQ(onGui.load(), 0);
     EXPECT_GT(elsewhere.load(), 0);
 }
