@@ -32,7 +32,6 @@ enum class MissingFeature {
     ResetMotherboard,
     OnBoardPreferences,
     MachineInformation,
-    MachineDetails,
     Connect, // row gone
     Feedback,
 };

@@ -13,6 +13,7 @@ static void registerImages() {
     Q_INIT_RESOURCE(slicedialogs);
     Q_INIT_RESOURCE(printerrows);
     Q_INIT_RESOURCE(printmode);
+    Q_INIT_RESOURCE(printerdetail);
 }
 
 void initUiResources() {
