@@ -264,7 +264,7 @@ TEST_F(MachineDetailDlgTest, StoredFilesWithThumbnailsOfSlicedJobsOnly) {
     EXPECT_TRUE(d.printButton()->isEnabled());
     EXPECT_FALSE(d.jobTab()->isVisible());
     const QImage picture = d.grab().toImage();
-    saveTestImage(picture, "MachineDetail-files.png");
+    saveTestImage(picture, "MachineDetail-files");
     // The printer's picture and the cube's thumbnail, as drawn.
     const auto drawnAt = [&](QWidget* w) {
         return picture.pixelColor(w->mapTo(&d, w->rect().center()));
@@ -439,7 +439,7 @@ TEST_F(MachineDetailDlgTest, JobTabShowsTheJobAndSendsPauseContinueCancel) {
     EXPECT_FALSE(tab->layerCaption()->isVisible());
     EXPECT_EQ(tab->tabs()->tabText(0), "Base Information");
     EXPECT_EQ(tab->tabs()->tabText(1), "Settings");
-    saveTestImage(d.grab().toImage(), "MachineDetail-job.png");
+    saveTestImage(d.grab().toImage(), "MachineDetail-job");
 
     p.sim.clear_requests();
     // Each click's question, answered with the button named.
@@ -561,7 +561,7 @@ TEST_F(MachineDetailDlgTest, SnapshotCameraShowsFramesAndSavesAPhoto) {
         },
         5000));
     const QImage cameraPicture = d.grab().toImage();
-    saveTestImage(cameraPicture, "MachineDetail-camera.png");
+    saveTestImage(cameraPicture, "MachineDetail-camera");
     const QColor drawn =
         cameraPicture.pixelColor(d.cameraView()->mapTo(&d, d.cameraView()->rect().center()));
     EXPECT_TRUE(near(drawn, Qt::red) || near(drawn, Qt::green) || near(drawn, Qt::blue));
@@ -614,7 +614,7 @@ TEST_F(MachineDetailDlgTest, CameraThatDoesNotAnswer) {
     EXPECT_TRUE(d.cameraButton()->styleSheet().contains("details_cameraON"));
     EXPECT_FALSE(d.photoButton()->isEnabled());
     const QImage failed = d.grab().toImage();
-    saveTestImage(failed, "MachineDetail-camera-failed.png");
+    saveTestImage(failed, "MachineDetail-camera-failed");
     // The dark view with its text, no picture.
     EXPECT_TRUE(
         near(failed.pixelColor(d.cameraView()->mapTo(&d, QPoint(20, 20))), QColor("#232632")));
