@@ -15,6 +15,8 @@
 #include "src/ui/printer/FileListWidget.h"
 #include "src/ui/printer/MMachineItem.h"
 #include "src/ui/printer/TransVideo.h"
+#include "src/ui/printer/TransVideoSnapshot.h"
+#include "src/ui/printer/TransVideoStream.h"
 
 #include "engine/src/GXFileHeader.h"
 #include "qxmesh/src/MeshLoader.h"
@@ -543,6 +545,10 @@ TEST_F(MachineDetailDlgTest, SnapshotCameraShowsFramesAndSavesAPhoto) {
     cameratest::CameraServer camera(p.address);
     const int id = connect(p);
     MachineDetailDlg& d = dialog(id);
+    // The built-in machine takes snapshots; a printer not connected at
+    // construction gets the stream reader.
+    EXPECT_TRUE(dynamic_cast<TransVideoSnapshot*>(d.videoReader()));
+    EXPECT_TRUE(dynamic_cast<TransVideoStream*>(MachineDetailDlg(id + 100).videoReader()));
     EXPECT_EQ(d.cameraView()->text(), "The current camera is off");
     EXPECT_FALSE(d.photoButton()->isEnabled());
     d.cameraButton()->click();
