@@ -9,8 +9,9 @@ side menu's buttons, the model list's buttons and the G-code text toggle, in
 slice/ the slicing dialogs' buttons (per-layer list add and delete, reset
 mark, edit), in printerrows/ the printer row's controls and its menu's
 arrow, in printer/ the connect dialog's pictures, in printmode/ the
-print-mode button and its menu's marks, and in ctrlpanel/ the control panel's
-printer drawings, jog buttons and fan icons.
+print-mode button and its menu's marks, in ctrlpanel/ the control panel's
+printer drawings, jog buttons and fan icons, and in printerdetail/ the printer
+detail dialog's switches and stored files' pictures.
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -679,6 +680,34 @@ def ctrl_fans():
                                               (rrect(2, 2, 8, 8, 1), hexcol("#3b82f6"))])
 
 
+def printer_detail_pictures():
+    # The printer detail dialog's switches (56 x 40): a bulb (light), a lens
+    # (camera) and a shutter frame (photo), green on when on, grey when off,
+    # per state; the stored files' pictures (40 x 40): a sliced job with a
+    # small preview square (gx) and a plain G-code page (g).
+    w, h = 56, 40
+    bulb = [circle(28, 17, 8), rrect(24, 25, 32, 31, 1.5)]
+    lens = [rrect(15, 11, 37, 29, 3), polygon([(37, 17), (43, 13), (43, 27), (37, 23)])]
+    photo = [rrect(16, 12, 40, 30, 3), rrect(23, 9, 33, 13, 1)]
+    hole = {"camera": circle(26, 20, 4.5), "photo": circle(28, 21, 5)}
+    looks = {"ON": {"": ACCENT, "_hover": HOVER, "_press": PRESS, "_disable": DISABLED},
+             "OFF": {"": GLYPH, "_hover": "#8d93a6", "_press": "#5b6174", "_disable": DISABLED}}
+    for name, shapes in (("light", bulb), ("camera", lens), ("photo", photo)):
+        for onoff, states in looks.items():
+            for state, colour in states.items():
+                layers = [(rrect(0.5, 0.5, w - 0.5, h - 0.5, 5), hexcol("#fafafa"))]
+                layers += [(shape, hexcol(colour)) for shape in shapes]
+                if name in hole:
+                    layers.append((hole[name], hexcol("#fafafa")))
+                yield "details_%s%s%s" % (name, onoff, state), render(w, h, layers)
+    page = rrect(8, 3, 32, 37, 2)
+    yield "file-gx", render(40, 40, [(page, hexcol("#4a5668")),
+                                     (rrect(12, 8, 28, 24, 1), hexcol(ACCENT)),
+                                     (polyline([(12, 30), (28, 30)], 1.6), WHITE)])
+    yield "file-g", render(40, 40, [(page, hexcol("#9aa1b3"))] +
+                           [(polyline([(12, y), (28, y)], 1.6), WHITE) for y in (10, 16, 22, 28)])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
@@ -691,7 +720,8 @@ def main():
               os.path.join(out, "printerrows"): (printer_row_icons,),
               os.path.join(out, "printer"): (printer_pictures,),
               os.path.join(out, "printmode"): (print_mode_pictures,),
-              os.path.join(out, "ctrlpanel"): (ctrl_printers, ctrl_jog_buttons, ctrl_fans)}
+              os.path.join(out, "ctrlpanel"): (ctrl_printers, ctrl_jog_buttons, ctrl_fans),
+              os.path.join(out, "printerdetail"): (printer_detail_pictures,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:

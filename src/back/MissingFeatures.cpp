@@ -31,8 +31,6 @@ const Row kRows[] = {
     {MissingFeature::ResetMotherboard, "Resetting the motherboard is not available in this build."},
     {MissingFeature::OnBoardPreferences, "On-board preferences are not available in this build."},
     {MissingFeature::MachineInformation, "Machine information is not available in this build."},
-    // The printer detail dialog of the multi-printer window's rows.
-    {MissingFeature::MachineDetails, "The printer detail dialog is not available in this build."},
 };
 
 const Row* find(MissingFeature feature) {

@@ -31,7 +31,6 @@ enum class MissingFeature {
     ResetMotherboard,
     OnBoardPreferences,
     MachineInformation,
-    MachineDetails,
     Connect, // row gone
     Feedback,
 };

@@ -89,9 +89,13 @@ struct ComFileList : ComRet {
     QSharedPointer<QStringList> files;
 };
 
-// Copies share one picture.
+// Copies share one picture. The path and the request number come back as
+// the command was given them, so the asker can tell a late reply from the
+// one it waits for.
 struct ComFileInfo : ComRet {
     QSharedPointer<QByteArray> thumbnail;
+    QString path;
+    int request = 0;
 };
 
 // Registers every record with Qt's meta-type system under its class name, so

@@ -14,6 +14,7 @@ static void registerImages() {
     Q_INIT_RESOURCE(printerrows);
     Q_INIT_RESOURCE(printmode);
     Q_INIT_RESOURCE(ctrlpanel);
+    Q_INIT_RESOURCE(printerdetail);
 }
 
 void initUiResources() {

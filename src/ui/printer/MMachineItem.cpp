@@ -2,7 +2,6 @@
 
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
@@ -11,6 +10,7 @@
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/printer/MachineDetailDlg.h"
 #include "src/ui/printer/PopupFrame.h"
 
 #include <QCheckBox>
@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -425,7 +426,28 @@ void MMachineItem::onCtrlPrint() {
 
 void MMachineItem::showDetails() {
     emit _hideRightMenu();
-    MsgBox::tellMissing(this, MissingFeature::MachineDetails);
+    if (m_detailRunning)
+        return;
+    if (m_detailDlg)
+        m_detailDlg->checkPrintStatus(m_connId);
+    else
+        m_detailDlg = new MachineDetailDlg(m_connId, this);
+    m_detailRunning = true;
+    QPointer<MMachineItem> self(this);
+    m_detailDlg->exec();
+    if (!self)
+        return;
+    m_detailRunning = false;
+    if (m_deleteAfterDetail)
+        deleteLater();
+}
+
+void MMachineItem::deleteWhenIdle() {
+    // Deleting the row under the dialog's exec would delete the dialog with it.
+    if (m_detailRunning)
+        m_deleteAfterDetail = true;
+    else
+        deleteLater();
 }
 
 void MMachineItem::sendGcodeStatus(int result) {

@@ -4,6 +4,7 @@
 
 struct ComRet;
 class ImgPushBtn;
+class MachineDetailDlg;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
@@ -35,6 +36,11 @@ public:
     static int resultHoldMs();
     static void setResultHoldMs(int ms);
 
+    // How the page removes the row when its connection ends: at once, or,
+    // while the row's detail dialog runs, as soon as that dialog's exec has
+    // returned (the dialog closes itself when the connection ends).
+    void deleteWhenIdle();
+
     int m_connId = -1;
     bool m_selected = false;
     bool m_machineStatus = true;
@@ -54,6 +60,8 @@ public:
     ImgPushBtn* resumeButton() const { return m_resume; }
     ImgPushBtn* abortButton() const { return m_abort; }
     ImgPushBtn* detailsButton() const { return m_details; }
+    // Null until the details button was first clicked.
+    MachineDetailDlg* detailDlg() const { return m_detailDlg; }
 
 signals:
     void selectedStateChanged();
@@ -112,8 +120,11 @@ private:
     ImgPushBtn* m_abort;
     ImgPushBtn* m_details;
     QTimer* m_holdTimer;
+    MachineDetailDlg* m_detailDlg = nullptr;
 
     bool m_resultHold = false;
     bool m_sendSeen = false;
     bool m_uploadAborted = false;
+    bool m_detailRunning = false;
+    bool m_deleteAfterDetail = false;
 };

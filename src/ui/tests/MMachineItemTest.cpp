@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -257,23 +258,26 @@ TEST_F(MMachineItemTest, DetailsButtonNeedsAProtocolAboveTwo) {
         MMachineItem& r = row(p);
         EXPECT_EQ(r.detailsButton()->isEnabled(), c.enabled);
     }
-    // Until the detail dialog exists the button says so.
+    // The button opens the printer's detail dialog, modal, with the row as
+    // parent; a second click opens the same dialog again.
     MMachineItem& r = *m_rows.back();
-    bool seen = false;
-    QString text;
-    answerNextModal(
-        [&](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            ASSERT_TRUE(box);
-            text = box->text();
-            box->accept();
-        },
-        &seen);
     QSignalSpy hide(&r, &MMachineItem::_hideRightMenu);
-    r.detailsButton()->click();
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(text, "The printer detail dialog is not available in this build.");
-    EXPECT_EQ(hide.size(), 1);
+    for (int opening = 0; opening < 2; ++opening) {
+        bool seen = false;
+        QString title;
+        answerNextModal(
+            [&](QWidget* w) {
+                title = w->windowTitle();
+                EXPECT_EQ(w->parentWidget(), &r);
+                w->close();
+            },
+            &seen);
+        r.detailsButton()->click();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(title, "Machine Detail");
+    }
+    EXPECT_EQ(r.findChildren<QDialog*>().size(), 1);
+    EXPECT_EQ(hide.size(), 2);
 }
 
 // Answers the next question box with the button `yes` names.

@@ -1,0 +1,63 @@
+#include "src/ui/printer/TransVideo.h"
+
+#include "src/back/ConfigMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/ui/frame/FileSaveDlg.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+int g_waitMs = 5000;
+} // namespace
+
+TransVideo::TransVideo(QLabel* target) : m_label(target) {}
+
+TransVideo::~TransVideo() = default;
+
+int TransVideo::waitMs() {
+    return g_waitMs;
+}
+
+void TransVideo::setWaitMs(int ms) {
+    g_waitMs = ms;
+}
+
+void TransVideo::showFrame(const QPixmap& picture) {
+    m_frame = picture;
+    if (m_label)
+        m_label->setPixmap(picture.scaled(m_label->width(), m_label->height(), Qt::KeepAspectRatio,
+                                          Qt::FastTransformation));
+}
+
+void TransVideo::reportDataError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+    std::fflush(stdout);
+}
+
+void TransVideo::snapVideo() {
+    const QPixmap picture = m_frame;
+    if (picture.isNull())
+        return;
+    ConfigMgr* config = ConfigMgr::instance();
+    FileSaveDlg dlg(nullptr, TextMgr::get(TextId::TitleSelectPathForSaving), QString(),
+                    QStringLiteral("*.jpg"));
+    dlg.setDirectory(config->loadFileDir);
+    dlg.selectFile(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+                   QStringLiteral(".jpg"));
+    if (dlg.exec() != 1)
+        return;
+    const QString path = dlg.getSelectedFile();
+    if (path.isEmpty() || !picture.save(path))
+        return;
+    config->loadFileDir = QFileInfo(path).absolutePath();
+    ConfigMgr::syncHistory();
+}
