@@ -24,7 +24,6 @@ enum class MissingFeature {
     SupportPanel,
     PrimeTowerPanel,
     SimpleSlicing,
-    ExpertSlicing,
     ModelGallery,
     MultiMachineControl, // row gone: a printer list stands in
     ControlPanel,
@@ -33,7 +32,9 @@ enum class MissingFeature {
     OnBoardPreferences,
     MachineInformation,
     MachineDetails,
-    Connect, // row gone
+    Connect,        // row gone
+    ExpertDefaults, // "Restore Defaults" of the expert slicing dialog
+    CustomProfiles, // saving, sharing and removing slicing profiles
     Feedback,
 };
 
