@@ -136,13 +136,13 @@ SliceDlgExpert::SliceDlgExpert(QWidget* parent)
     setupLayout();
     connectEventBasic();
     connectEventChangeSettings();
-    guarded([this] {
+    safely([this] {
         updateMachineDataRelated();
         updateNozzleSizeRelated();
         updateSolutionRelated();
     });
     onFontSizeChanged(UiStateMgr::instance()->fontSize());
-    guarded([this] { loadConfig(); });
+    safely([this] { loadConfig(); });
     // Nothing is changed yet, so there is nothing to save.
     m_profileBtns[SaveConfig]->setEnabled(false);
 }
@@ -333,9 +333,9 @@ void SliceDlgExpert::connectEventBasic() {
     UiStateMgr* ui = UiStateMgr::instance();
     connect(ui, &UiStateMgr::fontSizeChanged, this, [this](int size) { onFontSizeChanged(size); });
     connect(ui, &UiStateMgr::machineIdChanged, this,
-            [this] { guarded([this] { onMachineIdChanged(); }); });
+            [this] { safely([this] { onMachineIdChanged(); }); });
     connect(ui, &UiStateMgr::nozzleSizeChanged, this,
-            [this] { guarded([this] { onNozzleSizeChanged(); }); });
+            [this] { safely([this] { onNozzleSizeChanged(); }); });
 }
 
 void SliceDlgExpert::connectEventChangeSettings() {
@@ -372,6 +372,16 @@ void SliceDlgExpert::enableSave() {
     m_profileBtns[SaveConfig]->setEnabled(true);
 }
 
+void SliceDlgExpert::safely(const std::function<void()>& body) {
+    if (!guarded(body)) {
+        // The choices may be half made: nothing to slice with until the
+        // next change succeeds.
+        const QSignalBlocker blocker(m_sliceProfileCmb);
+        m_sliceProfileCmb->clear();
+        sliceBtn()->setEnabled(false);
+    }
+}
+
 void SliceDlgExpert::tellMissing(MissingFeature feature) {
     MsgBox::tellMissing(this, feature);
 }
@@ -398,7 +408,7 @@ void SliceDlgExpert::onMaterialChanged(int side) {
     if (side == 1 && !isDualExtruder()) {
         return;
     }
-    guarded([this, side] {
+    safely([this, side] {
         const int id = materialOf(side);
         updateCustomMode(id);
         warningUpdateKit(id);
@@ -409,7 +419,7 @@ void SliceDlgExpert::onMaterialChanged(int side) {
 }
 
 void SliceDlgExpert::onFilamentChanged(int side) {
-    guarded([this, side] {
+    safely([this, side] {
         setMaterialFilamentSizeValid(side);
         updateQualityCmb();
     });

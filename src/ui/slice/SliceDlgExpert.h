@@ -3,6 +3,7 @@
 #include "src/back/MissingFeatures.h"
 #include "src/ui/slice/SliceDlgBase.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -100,6 +101,9 @@ private:
     void updateMachineDataRelated();
     void updateNozzleSizeRelated();
     void onSlice();
+    // Runs a handler; after a data-layer failure (shown in an error box)
+    // the profile choice is empty and "Slice" disabled.
+    void safely(const std::function<void()>& body);
     void enableSave();
     // What the profile buttons will do is not in this build yet.
     void tellMissing(MissingFeature feature);
