@@ -22,8 +22,6 @@ const Row kRows[] = {
     // The supports and wiping-tower panels.
     {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
-    // The expert slicing dialog.
-    {MissingFeature::ExpertSlicing, "Expert slicing is not available in this build."},
     // The model gallery.
     {MissingFeature::ModelGallery, "The model gallery is not available in this build."},
     // Printer dialogs of the Tools menu.
@@ -31,6 +29,12 @@ const Row kRows[] = {
     {MissingFeature::ResetMotherboard, "Resetting the motherboard is not available in this build."},
     {MissingFeature::OnBoardPreferences, "On-board preferences are not available in this build."},
     {MissingFeature::MachineInformation, "Machine information is not available in this build."},
+    // The expert slicing dialog's dependent settings and reset marks.
+    {MissingFeature::ExpertDefaults,
+     "Restoring the default settings is not available in this build."},
+    // Custom slicing profiles in the expert slicing dialog.
+    {MissingFeature::CustomProfiles,
+     "Saving, importing and exporting slicing profiles is not available in this build."},
 };
 
 const Row* find(MissingFeature feature) {

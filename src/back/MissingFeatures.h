@@ -24,14 +24,15 @@ enum class MissingFeature {
     SupportPanel,
     PrimeTowerPanel,
     SimpleSlicing,
-    ExpertSlicing,
     ModelGallery,
     MultiMachineControl, // row gone: a printer list stands in
     UpdateFirmware,
     ResetMotherboard,
     OnBoardPreferences,
     MachineInformation,
-    Connect, // row gone
+    Connect,        // row gone
+    ExpertDefaults, // "Restore Defaults" of the expert slicing dialog
+    CustomProfiles, // saving, sharing and removing slicing profiles
     Feedback,
 };
 

@@ -27,6 +27,7 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/printer/ConnectMenus.h"
 #include "src/ui/printer/CtrlPanelDlg.h"
+#include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/GraphicsView.h"
@@ -764,18 +765,29 @@ void MainWindow::onExecSlice() {
     if (CommandRefusal::refuseWhileBusy(this)) {
         return;
     }
-    // The simple dialog also for a configuration that asks for expert mode:
-    // the expert dialog is not in this build, and a slice request must never
-    // end in no dialog at all.
-    m_sliceDlgSimple->exec();
+    if (ConfigMgr::instance()->expertSliceMode) {
+        m_sliceDlgExpert->exec();
+    } else {
+        m_sliceDlgSimple->exec();
+    }
+}
+
+void MainWindow::onSetSliceMode(bool expert) {
+    // Stored with the history group, at the latest when the window closes.
+    ConfigMgr::instance()->expertSliceMode = expert;
+    QDialog* asking = expert ? static_cast<QDialog*>(m_sliceDlgSimple) : m_sliceDlgExpert;
+    QDialog* other = expert ? static_cast<QDialog*>(m_sliceDlgExpert) : m_sliceDlgSimple;
+    asking->accept();
+    QMetaObject::invokeMethod(other, "exec", Qt::QueuedConnection);
 }
 
 void MainWindow::createSliceDlgs() {
     m_sliceDlgSimple = new SliceDlgSimple(this);
-    // Without the expert dialog the switch says so; the user's choices stay
-    // in the open simple dialog.
+    m_sliceDlgExpert = new SliceDlgExpert(this);
     connect(m_sliceDlgSimple, &SliceDlgSimple::setExpertMode, this,
-            [this] { MsgBox::tellMissing(m_sliceDlgSimple, MissingFeature::ExpertSlicing); });
+            [this] { onSetSliceMode(true); });
+    connect(m_sliceDlgExpert, &SliceDlgExpert::setSimpleMode, this,
+            [this] { onSetSliceMode(false); });
 }
 
 void MainWindow::onEditPrimeTower() {

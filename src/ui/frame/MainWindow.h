@@ -14,6 +14,7 @@ class QAction;
 class QActionGroup;
 class QGraphicsView;
 class QMenu;
+class SliceDlgExpert;
 class SliceDlgSimple;
 class TaskBase;
 enum class MissingFeature;
@@ -41,6 +42,7 @@ public:
     QWidget* overlay() const;
     OverlayMenu* overlayMenu() const { return m_overlay; }
     SliceDlgSimple* sliceDlgSimple() const { return m_sliceDlgSimple; }
+    SliceDlgExpert* sliceDlgExpert() const { return m_sliceDlgExpert; }
     // The menus, for tests and the window's requests.
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* editMenu() const { return m_editMenu; }
@@ -63,6 +65,9 @@ public slots:
     void onAlignDualModels();
     void onRepairModels();
     void onExecSlice();
+    // One slicing dialog asks for the other: the flag follows, the asking
+    // dialog closes and the other opens once its loop has ended.
+    void onSetSliceMode(bool expert);
     void onEditPrimeTower();
     void onContactUs();
     void onFontSizeChanged(int size);
@@ -106,6 +111,7 @@ private:
     QGraphicsView* m_view = nullptr;
     OverlayMenu* m_overlay = nullptr;
     SliceDlgSimple* m_sliceDlgSimple = nullptr;
+    SliceDlgExpert* m_sliceDlgExpert = nullptr;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;

@@ -132,12 +132,21 @@ void SliceValueCfgWgt::setupValueList(AddSliceCfgDlg* dlg) {
 
 void SliceValueCfgWgt::initValueData(double value, int decimals, const QString& unit) {
     m_unit = unit;
+    m_cutValue.reset();
     addDialog()->initValueData(value, decimals, unit);
     updateItems();
 }
 
 void SliceValueCfgWgt::setValueRange(double minimum, double maximum) {
-    addDialog()->valueBox()->setRange(minimum, maximum);
+    QDoubleSpinBox* box = addDialog()->valueBox();
+    const double wanted = m_cutValue ? *m_cutValue : box->value();
+    box->setRange(minimum, maximum);
+    box->setValue(wanted);
+    if (box->value() != wanted) {
+        m_cutValue = wanted;
+    } else {
+        m_cutValue.reset();
+    }
 }
 
 void SliceValueCfgWgt::setValueHeaderText(const QString& text) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class AddSliceCfgDlg;
@@ -81,7 +82,9 @@ public:
     // The add dialog's value box: range 0 to 10000, `value`, `decimals` and
     // `unit` as suffix; the unit also follows every value in the table.
     void initValueData(double value, int decimals, const QString& unit);
-    // Call after initValueData, which resets the range.
+    // Call after initValueData, which resets the range. A range that cut the
+    // add dialog's value back (a machine without a chamber) gives the value
+    // back once a later range allows it.
     void setValueRange(double minimum, double maximum);
     // The value column's header and the value box's label.
     void setValueHeaderText(const QString& text);
@@ -105,4 +108,5 @@ private:
     int m_valueColumn;
     QString m_unit;
     SliceCfgTblWgt* m_cfgTable = nullptr;
+    std::optional<double> m_cutValue; // the value a range cut back
 };

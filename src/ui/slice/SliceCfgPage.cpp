@@ -3,6 +3,7 @@
 #include "src/back/DatMachine.h"
 #include "src/back/SliceProfileKeys.h"
 #include "src/back/TextMgr.h"
+#include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"
 #include "src/ui/slice/SlicePointCfgWgt.h"
@@ -16,7 +17,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <cmath>
 #include <cstring>
+#include <variant>
 
 namespace {
 
@@ -36,6 +39,91 @@ float boundUpper(ProfileBound bound, float fallback, const DatMachine* machine, 
     probe.high = fallback;
     return probe.upper(*machine, nozzle);
 }
+
+// A keyed row's value moved between its control and its key, one overload
+// per kind of member.
+struct RowIo {
+    const SliceCfgRow& row;
+
+    float scale() const { return row.key->kind == ProfileKind::Fraction ? 100.0f : 1.0f; }
+    QDoubleSpinBox* box() const { return qobject_cast<QDoubleSpinBox*>(row.control); }
+    QComboBox* choice() const { return qobject_cast<QComboBox*>(row.control); }
+
+    void show(float value) const {
+        if (QDoubleSpinBox* b = box()) {
+            b->setValue(double(value * scale()));
+        }
+    }
+    void show(int value) const {
+        if (QComboBox* c = choice()) {
+            Utils::setCmbCurrentData(*c, value);
+        } else if (QDoubleSpinBox* b = box()) {
+            b->setValue(value);
+        }
+    }
+    void show(bool value) const {
+        if (auto* check = qobject_cast<QCheckBox*>(row.control)) {
+            check->setChecked(value);
+        } else if (QComboBox* c = choice()) {
+            Utils::setCmbCurrentData(*c, value);
+        }
+    }
+    void show(const SliceRangeCfgs& value) const {
+        if (auto* list = qobject_cast<SliceRangeCfgWgt*>(row.control)) {
+            list->setCfg(value);
+        }
+    }
+    void show(const LayerIdxValues& value) const {
+        if (auto* list = qobject_cast<SlicePointCfgWgt*>(row.control)) {
+            list->setCfg(value);
+        }
+    }
+    void show(const LayerIdxs& value) const {
+        if (auto* list = qobject_cast<SliceRawPointCfgWgt*>(row.control)) {
+            list->setCfg(value);
+        }
+    }
+
+    // A choice without a current item leaves the key as it is.
+    void read(float& value) const {
+        if (const QDoubleSpinBox* b = box()) {
+            value = float(b->value()) / scale();
+        }
+    }
+    void read(int& value) const {
+        if (const QComboBox* c = choice()) {
+            if (c->currentIndex() >= 0) {
+                value = c->currentData().toInt();
+            }
+        } else if (const QDoubleSpinBox* b = box()) {
+            value = int(std::lround(b->value()));
+        }
+    }
+    void read(bool& value) const {
+        if (auto* check = qobject_cast<QCheckBox*>(row.control)) {
+            value = check->isChecked();
+        } else if (const QComboBox* c = choice()) {
+            if (c->currentIndex() >= 0) {
+                value = c->currentData().toBool();
+            }
+        }
+    }
+    void read(SliceRangeCfgs& value) const {
+        if (auto* list = qobject_cast<SliceRangeCfgWgt*>(row.control)) {
+            list->getCfg(value);
+        }
+    }
+    void read(LayerIdxValues& value) const {
+        if (auto* list = qobject_cast<SlicePointCfgWgt*>(row.control)) {
+            list->getCfg(value);
+        }
+    }
+    void read(LayerIdxs& value) const {
+        if (auto* list = qobject_cast<SliceRawPointCfgWgt*>(row.control)) {
+            list->getCfg(value);
+        }
+    }
+};
 
 } // namespace
 
@@ -264,6 +352,32 @@ void SliceCfgPage::applyMachine(const DatMachine& machine, float nozzle) {
         }
     }
     translate();
+}
+
+void SliceCfgPage::applyNozzle(const DatMachine& machine, float nozzle) {
+    for (const SliceCfgRow& row : m_rows) {
+        if (row.key && row.key->bound == ProfileBound::Nozzle) {
+            setRange(row, &machine, nozzle);
+        }
+    }
+}
+
+void SliceCfgPage::loadProfile(const SliceProfile& profile) {
+    for (const SliceCfgRow& row : m_rows) {
+        if (row.key) {
+            const RowIo io{row};
+            std::visit([&](auto member) { io.show(profile.*member); }, row.key->member);
+        }
+    }
+}
+
+void SliceCfgPage::getSliceProfile(SliceProfile& profile) const {
+    for (const SliceCfgRow& row : m_rows) {
+        if (row.key) {
+            const RowIo io{row};
+            std::visit([&](auto member) { io.read(profile.*member); }, row.key->member);
+        }
+    }
 }
 
 void SliceCfgPage::translate() {

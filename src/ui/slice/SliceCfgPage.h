@@ -9,6 +9,7 @@
 class QGridLayout;
 class QLabel;
 class SliceCfgResetBtn;
+struct SliceProfile;
 struct SliceProfileKey;
 
 // The widgets one table row became. The page owns them (the grid makes it
@@ -48,8 +49,17 @@ public:
     // ranges from the machine's flags and maxima and the nozzle size; the
     // label wording for one or two extruders; the "Control Module" items.
     void applyMachine(const DatMachine& machine, float nozzle);
+    // The ranges that follow the nozzle size alone.
+    void applyNozzle(const DatMachine& machine, float nozzle);
     // Switches one row (and its mark) on or off as a unit.
     void setRowValid(const SliceCfgRow& row, bool valid);
+    // Shows the profile's value in every keyed row, in table order, through
+    // the controls' own setters (no signal blocked): a number box bounds and
+    // rounds it, a choice without an item of that value keeps its item.
+    // Percent rows show the key's fraction times 100 in single precision.
+    void loadProfile(const SliceProfile& profile);
+    // Writes every keyed row, hidden ones included, into its key.
+    void getSliceProfile(SliceProfile& profile) const;
     // Every text of the rows in the current language.
     void translate();
     // Word wrapping of the labels for a font size index (0, 1, 2).

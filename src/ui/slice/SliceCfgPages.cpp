@@ -2,6 +2,7 @@
 
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/slice/SliceCfgPage.h"
+#include "src/ui/slice/SliceCfgResetBtn.h"
 
 #include <stdexcept>
 #include <string>
@@ -243,6 +244,30 @@ SliceCfgResetBtn* SliceCfgPages::resetBtnOf(const QWidget* control) const {
 void SliceCfgPages::applyMachine(const DatMachine& machine, float nozzle) {
     for (const QPointer<SliceCfgPage>& page : m_pages) {
         page->applyMachine(machine, nozzle);
+    }
+}
+
+void SliceCfgPages::applyNozzle(const DatMachine& machine, float nozzle) {
+    for (const QPointer<SliceCfgPage>& page : m_pages) {
+        page->applyNozzle(machine, nozzle);
+    }
+}
+
+void SliceCfgPages::loadProfile(const SliceProfile& profile) {
+    for (const QPointer<SliceCfgPage>& page : m_pages) {
+        page->loadProfile(profile);
+    }
+}
+
+void SliceCfgPages::getSliceProfile(SliceProfile& profile) const {
+    for (const QPointer<SliceCfgPage>& page : m_pages) {
+        page->getSliceProfile(profile);
+    }
+}
+
+void SliceCfgPages::setMarksCustom(bool custom) {
+    for (const ResetBtnEntry& entry : m_resetBtns) {
+        entry.second->setCustom(custom);
     }
 }
 

@@ -10,6 +10,7 @@
 class QWidget;
 class SliceCfgPage;
 class SliceCfgResetBtn;
+struct SliceProfile;
 
 // The ten settings pages of the expert slicing dialog and the map of their
 // reset marks. The map is walked in one fixed order, page by page and, on a
@@ -33,6 +34,15 @@ public:
     SliceCfgResetBtn* resetBtnOf(const QWidget* control) const;
 
     void applyMachine(const DatMachine& machine, float nozzle);
+    void applyNozzle(const DatMachine& machine, float nozzle);
+    // The profile in every keyed row and back, page by page in table order
+    // (so "Top Solid Layers" is set before "Vase Mode"). Keys without a row
+    // (the five voltages) are left alone.
+    void loadProfile(const SliceProfile& profile);
+    void getSliceProfile(SliceProfile& profile) const;
+    // Hides every mark (a custom profile or no profile is shown) or lets
+    // them show where they differ from their reference.
+    void setMarksCustom(bool custom);
     // Marks h x h (h the base widget height) and the labels' wrapping.
     void onFontSizeChanged(int fontSize);
 

@@ -344,6 +344,26 @@ bool SliceDlgBase::guarded(const std::function<void()>& body) {
     }
 }
 
+void SliceDlgBase::selectMaterials(int material0, int material1, float size0, float size1) {
+    Utils::setCmbCurrentData(*m_nozzleSizeCmb, UiStateMgr::instance()->nozzleSize());
+    Utils::setCmbCurrentData(*m_materialCmb[0], material0);
+    Utils::setCmbCurrentData(*m_materialCmb[1], material1);
+    Utils::setCmbCurrentData(*m_filamentSizeCmb[0], size0);
+    Utils::setCmbCurrentData(*m_filamentSizeCmb[1], size1);
+}
+
+void SliceDlgBase::storeMaterials(int& material0, int& material1, float& size0,
+                                  float& size1) const {
+    material0 = materialOf(0);
+    size0 = filamentOf(0);
+    if (m_materialCmb[1]->currentIndex() >= 0) {
+        material1 = materialOf(1);
+    }
+    if (m_filamentSizeCmb[1]->currentIndex() >= 0) {
+        size1 = filamentOf(1);
+    }
+}
+
 int SliceDlgBase::materialOf(int side) const {
     // An empty combo is no material, never the id 0 an empty item data reads as.
     const QComboBox* cmb = m_materialCmb[side];

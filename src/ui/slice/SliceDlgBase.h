@@ -94,6 +94,13 @@ protected:
     int materialOf(int side) const;
     float filamentOf(int side) const;
 
+    // A remembered choice's materials and diameters selected in the combos
+    // (each selection runs the dialog's handlers), and the combos' current
+    // ones written back; the hidden second pair of a one-extruder machine,
+    // never filled, keeps what the choice holds.
+    void selectMaterials(int material0, int material1, float size0, float size1);
+    void storeMaterials(int& material0, int& material1, float& size0, float& size1) const;
+
     bool isDualExtruder() const;
     // The diameter the material lists are made for: the interface state's
     // nozzle, which the nozzle combo sets.

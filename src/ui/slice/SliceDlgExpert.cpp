@@ -1,7 +1,9 @@
 #include "src/ui/slice/SliceDlgExpert.h"
 
+#include "src/back/ConfigMgr.h"
+#include "src/back/CustomProfileMgr.h"
 #include "src/back/DatMachine.h"
-#include "src/back/MissingFeatures.h"
+#include "src/back/SliceProfile.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
@@ -37,6 +39,8 @@ namespace {
 // The Printer page's rows above its table: machine, nozzle, two material
 // rows and the profile choice.
 constexpr int kFrameRows = 5;
+// The material choices' custom-material entry.
+constexpr int kCustomMaterial = -2;
 
 const char* const kPageBtnStyle = R"(
             QPushButton {
@@ -132,8 +136,13 @@ SliceDlgExpert::SliceDlgExpert(QWidget* parent)
     setupLayout();
     connectEventBasic();
     connectEventChangeSettings();
-    guarded([this] { onMachineIdChanged(); });
+    safely([this] {
+        updateMachineDataRelated();
+        updateNozzleSizeRelated();
+        updateSolutionRelated();
+    });
     onFontSizeChanged(UiStateMgr::instance()->fontSize());
+    safely([this] { loadConfig(); });
     // Nothing is changed yet, so there is nothing to save.
     m_profileBtns[SaveConfig]->setEnabled(false);
 }
@@ -228,6 +237,14 @@ void SliceDlgExpert::translate() {
         page->translate();
         page->updateLblsWordWarp(fontSize);
     }
+    // Built-in qualities read in the current language; custom profiles keep
+    // the names their users gave them.
+    if (materialOf(0) != kCustomMaterial) {
+        for (int i = 0; i < m_sliceProfileCmb->count(); ++i) {
+            m_sliceProfileCmb->setItemText(
+                i, dynTs("quality", m_sliceProfileCmb->itemData(i).toString()));
+        }
+    }
 }
 
 void SliceDlgExpert::setupLayout() {
@@ -289,9 +306,12 @@ void SliceDlgExpert::connectEventBasic() {
         connect(filamentSizeCmb(i), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this, i] { onFilamentChanged(i); });
     }
-    // The profile choice, the custom profile's edit button and the rules
-    // between settings come with the work that builds them.
-    connect(m_editProfileBtn, &QPushButton::clicked, this, &SliceDlgExpert::tellMissing);
+    connect(m_sliceProfileCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { onQualityChanged(); });
+    // The custom profiles' buttons and "Restore Defaults" come with the work
+    // that builds them.
+    connect(m_editProfileBtn, &QPushButton::clicked, this,
+            [this] { tellMissing(MissingFeature::CustomProfiles); });
     // A list that grows or shrinks changes its page's height.
     for (int p = 0; p < kPageCount; ++p) {
         SliceCfgPage* page = m_pages->page(CfgPage(p));
@@ -303,16 +323,19 @@ void SliceDlgExpert::connectEventBasic() {
         }
     }
     connect(modeBtn(), &QPushButton::clicked, this, &SliceDlgExpert::setSimpleMode);
-    connect(sliceBtn(), &QPushButton::clicked, this, &SliceDlgExpert::tellMissing);
-    for (QPushButton* btn : m_profileBtns) {
-        connect(btn, &QPushButton::clicked, this, &SliceDlgExpert::tellMissing);
+    connect(sliceBtn(), &QPushButton::clicked, this, &SliceDlgExpert::onSlice);
+    for (int b = 0; b < kProfileBtnCount; ++b) {
+        const MissingFeature missing =
+            b == RestoreDefaults ? MissingFeature::ExpertDefaults : MissingFeature::CustomProfiles;
+        connect(m_profileBtns[b], &QPushButton::clicked, this,
+                [this, missing] { tellMissing(missing); });
     }
     UiStateMgr* ui = UiStateMgr::instance();
     connect(ui, &UiStateMgr::fontSizeChanged, this, [this](int size) { onFontSizeChanged(size); });
     connect(ui, &UiStateMgr::machineIdChanged, this,
-            [this] { guarded([this] { onMachineIdChanged(); }); });
+            [this] { safely([this] { onMachineIdChanged(); }); });
     connect(ui, &UiStateMgr::nozzleSizeChanged, this,
-            [this] { guarded([this] { onNozzleSizeChanged(); }); });
+            [this] { safely([this] { onNozzleSizeChanged(); }); });
 }
 
 void SliceDlgExpert::connectEventChangeSettings() {
@@ -349,8 +372,18 @@ void SliceDlgExpert::enableSave() {
     m_profileBtns[SaveConfig]->setEnabled(true);
 }
 
-void SliceDlgExpert::tellMissing() {
-    MsgBox::tellMissing(this, MissingFeature::ExpertSlicing);
+void SliceDlgExpert::safely(const std::function<void()>& body) {
+    if (!guarded(body)) {
+        // The choices may be half made: nothing to slice with until the
+        // next change succeeds.
+        const QSignalBlocker blocker(m_sliceProfileCmb);
+        m_sliceProfileCmb->clear();
+        sliceBtn()->setEnabled(false);
+    }
+}
+
+void SliceDlgExpert::tellMissing(MissingFeature feature) {
+    MsgBox::tellMissing(this, feature);
 }
 
 void SliceDlgExpert::onFontSizeChanged(int size) {
@@ -359,45 +392,172 @@ void SliceDlgExpert::onFontSizeChanged(int size) {
 }
 
 void SliceDlgExpert::onMachineIdChanged() {
-    machineCmb()->clear();
-    machineCmb()->addItem(UiStateMgr::instance()->machine()->name);
-    updateNozzleSizeCmb();
-    {
-        const QSignalBlocker blocker(nozzleSizeCmb());
-        Utils::setCmbCurrentData(*nozzleSizeCmb(), UiStateMgr::instance()->nozzleSize());
-    }
-    updateMaterialsFilamentSizes();
     updateMachineDataRelated();
+    updateSolutionRelated();
+    loadConfig();
 }
 
 void SliceDlgExpert::onNozzleSizeChanged() {
-    {
-        const QSignalBlocker blocker(nozzleSizeCmb());
-        Utils::setCmbCurrentData(*nozzleSizeCmb(), UiStateMgr::instance()->nozzleSize());
-    }
-    updateMaterialsFilamentSizes();
-    updateMachineDataRelated();
+    updateNozzleSizeRelated();
+    updateSolutionRelated();
+    loadConfig();
 }
 
 void SliceDlgExpert::onMaterialChanged(int side) {
-    guarded([this, side] {
+    // A one-extruder machine has no second material to follow.
+    if (side == 1 && !isDualExtruder()) {
+        return;
+    }
+    safely([this, side] {
         const int id = materialOf(side);
+        updateCustomMode(id);
         warningUpdateKit(id);
         updateFilamentSizeCmb(filamentSizeCmb(side), id);
         setMaterialFilamentSizeValid(side);
+        updateQualityCmb();
     });
 }
 
 void SliceDlgExpert::onFilamentChanged(int side) {
-    guarded([this, side] { setMaterialFilamentSizeValid(side); });
+    safely([this, side] {
+        setMaterialFilamentSizeValid(side);
+        updateQualityCmb();
+    });
+}
+
+void SliceDlgExpert::updateQualityCmb() {
+    NameProfiles profiles;
+    getCurrentDatNameProfiles(profiles);
+    const bool custom = materialOf(0) == kCustomMaterial;
+    {
+        const QSignalBlocker blocker(m_sliceProfileCmb);
+        m_sliceProfileCmb->clear();
+        for (const auto& named : profiles) {
+            const QString& name = *named.first;
+            m_sliceProfileCmb->addItem(custom ? name : dynTs("quality", name), name);
+        }
+        m_sliceProfileCmb->setCurrentIndex(profiles.empty() ? -1 : 0);
+    }
+    onQualityChanged();
+}
+
+void SliceDlgExpert::onQualityChanged() {
+    // Enabled again once a profile stands in the rows.
+    sliceBtn()->setEnabled(false);
+    guarded([this] {
+        if (m_sliceProfileCmb->currentIndex() < 0) {
+            // No profile fits the choice: the rows stay as they are, without
+            // marks, and there is nothing to slice with.
+            m_pages->setMarksCustom(true);
+            return;
+        }
+        UiStateMgr* ui = UiStateMgr::instance();
+        const int machine = ui->machineId();
+        const float nozzle = ui->nozzleSize();
+        const QString name = m_sliceProfileCmb->currentData().toString();
+        const int ids[2] = {materialOf(0), materialOf(1)};
+        const float sizes[2] = {filamentOf(0), filamentOf(1)};
+        const bool custom = ids[0] == kCustomMaterial;
+        SliceProfile profile;
+        if (custom) {
+            profile = CustomProfileMgr::profileMap(machine, nozzle).at(name);
+        } else if (isDualExtruder() && (ids[0] != ids[1] || !(sizes[0] == sizes[1]))) {
+            profile = ConfigMgr::cfgSliceExpertProfile2(machine, nozzle, ids, sizes, name);
+        } else {
+            profile = ConfigMgr::cfgSliceExpertProfile(machine, nozzle, ids[0], sizes[0], name);
+        }
+        swapMixedRelatedValue(profile);
+        loadProfile(profile);
+        // The marks show what differs from the built-in profile once they
+        // take it as their reference; without one a mark would put back a
+        // value of nothing, so none shows yet.
+        m_pages->setMarksCustom(true);
+        sliceBtn()->setEnabled(true);
+    });
+}
+
+void SliceDlgExpert::updateSolutionRelated() {
+    updateMaterialsFilamentSizes();
+    updateQualityCmb();
+    updateCustomMode(materialOf(0));
+}
+
+void SliceDlgExpert::updateCustomMode(int materialId) {
+    const bool custom = materialId == kCustomMaterial;
+    m_profileBtns[RestoreDefaults]->setEnabled(!custom);
+    m_profileBtns[Remove]->setEnabled(custom);
+    m_editProfileBtn->setVisible(custom);
 }
 
 void SliceDlgExpert::updateMachineDataRelated() {
     UiStateMgr* ui = UiStateMgr::instance();
+    machineCmb()->clear();
+    machineCmb()->addItem(ui->machine()->name);
     // "Control Module" is refilled with its signal on, so that the list it
     // shows follows its new first item.
     m_pages->applyMachine(*ui->machine(), ui->nozzleSize());
+    updateNozzleSizeCmb();
+    {
+        const QSignalBlocker blocker(nozzleSizeCmb());
+        Utils::setCmbCurrentData(*nozzleSizeCmb(), ui->nozzleSize());
+    }
     m_pages->onFontSizeChanged(ui->fontSize());
+}
+
+void SliceDlgExpert::updateNozzleSizeRelated() {
+    UiStateMgr* ui = UiStateMgr::instance();
+    {
+        const QSignalBlocker blocker(nozzleSizeCmb());
+        Utils::setCmbCurrentData(*nozzleSizeCmb(), ui->nozzleSize());
+    }
+    m_pages->applyNozzle(*ui->machine(), ui->nozzleSize());
+}
+
+void SliceDlgExpert::loadProfile(const SliceProfile& profile) {
+    m_loadedTopSolidCnt = profile.fillTopSolidCnt;
+    m_pages->loadProfile(profile);
+}
+
+void SliceDlgExpert::getSliceProfile(SliceProfile& profile) const {
+    NameProfiles profiles;
+    getCurrentDatNameProfiles(profiles);
+    const int index = m_sliceProfileCmb->currentIndex();
+    profile = SliceProfile();
+    if (index >= 0 && index < int(profiles.size())) {
+        profile = *profiles[size_t(index)].second;
+        swapMixedRelatedValue(profile);
+    }
+    m_pages->getSliceProfile(profile);
+}
+
+void SliceDlgExpert::loadConfig() {
+    UiStateMgr* ui = UiStateMgr::instance();
+    // A copy: the selections below run the handlers.
+    const CfgSliceExpert choice = ConfigMgr::cfgSliceExpert(ui->machineId(), ui->nozzleSize());
+    selectMaterials(choice.material0, choice.material1, choice.filamentSize0, choice.filamentSize1);
+    Utils::setCmbCurrentData(*m_sliceProfileCmb, choice.qualityName);
+    m_profileBtns[SaveConfig]->setEnabled(false);
+}
+
+void SliceDlgExpert::saveConfig() {
+    UiStateMgr* ui = UiStateMgr::instance();
+    CfgSliceExpert& cfg = ConfigMgr::cfgSliceExpert(ui->machineId(), ui->nozzleSize());
+    storeMaterials(cfg.material0, cfg.material1, cfg.filamentSize0, cfg.filamentSize1);
+    cfg.qualityName = m_sliceProfileCmb->currentData().toString();
+    ConfigMgr::syncSliceExpert(ui->machineId(), ui->nozzleSize());
+}
+
+void SliceDlgExpert::onSlice() {
+    guarded([this] {
+        if (m_sliceProfileCmb->currentIndex() < 0) {
+            return; // the button is disabled while no profile is chosen
+        }
+        SliceProfile profile;
+        getSliceProfile(profile);
+        if (doSlice(profile, m_sliceProfileCmb->currentData().toString())) {
+            accept();
+        }
+    });
 }
 
 void SliceDlgExpert::adjustWgtsSize() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "src/back/MissingFeatures.h"
 #include "src/ui/slice/SliceDlgBase.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -20,7 +22,13 @@ class SliceCfgPages;
 // tables (SliceCfgPages); this is the frame around them: the Printer page's
 // machine, nozzle, material and profile rows, the styles and sizes, the
 // wheel guard and the machine, nozzle, font and language changes applied to
-// every row. GUI thread only.
+// every row.
+//
+// The "Slice Profile" choice lists the built-in qualities of the chosen
+// materials (the user's saved edits of them) or, with the custom-material
+// entry, the user's custom profiles; choosing one shows it in every row, and
+// "Slice" slices what the rows show. The choice is remembered per machine
+// and nozzle ("sliceExpert_<machine>_<nozzle>"). GUI thread only.
 class SliceDlgExpert : public SliceDlgBase {
     Q_OBJECT
 
@@ -48,6 +56,18 @@ public:
     // Fits the ten pages to the widest and the stack to them; at every show.
     void adjustWgtsSize();
 
+    // Shows `profile` in every row and remembers its top solid layer count.
+    void loadProfile(const SliceProfile& profile);
+    // The profile chosen in "Slice Profile" (a default one while the choice
+    // is empty) with every row's value written over it.
+    void getSliceProfile(SliceProfile& profile) const;
+    // Restores the choice remembered for the current machine and nozzle, or
+    // stores the current one.
+    void loadConfig();
+    void saveConfig();
+    // The top solid layer count of the profile loaded last.
+    double loadedTopSolidCnt() const { return m_loadedTopSolidCnt; }
+
 signals:
     void setSimpleMode();
 
@@ -70,12 +90,23 @@ private:
     void onNozzleSizeChanged();
     void onMaterialChanged(int side);
     void onFilamentChanged(int side);
-    // The machine-dependent rows, texts and ranges for the current machine
-    // and nozzle.
+    void updateQualityCmb();
+    void onQualityChanged();
+    void updateSolutionRelated();
+    // "Restore Defaults", "Remove" and the edit button follow whether the
+    // custom-material entry is chosen.
+    void updateCustomMode(int materialId);
+    // The machine-dependent rows, texts and ranges for the current machine,
+    // and the ranges that follow the nozzle.
     void updateMachineDataRelated();
+    void updateNozzleSizeRelated();
+    void onSlice();
+    // Runs a handler; after a data-layer failure (shown in an error box)
+    // the profile choice is empty and "Slice" disabled.
+    void safely(const std::function<void()>& body);
     void enableSave();
-    // What the profile and Slice buttons will do is not in this build yet.
-    void tellMissing();
+    // What the profile buttons will do is not in this build yet.
+    void tellMissing(MissingFeature feature);
 
     std::unique_ptr<SliceCfgPages> m_pages;
     QPushButton* m_pageBtns[kPageCount];
@@ -89,4 +120,5 @@ private:
     ComboBox* m_controlModuleCmb = nullptr;
     QWidget* m_actionColumn;
     std::set<QWidget*> m_wheelGuarded;
+    double m_loadedTopSolidCnt = 0;
 };

@@ -225,11 +225,7 @@ void SliceDlgSimple::loadConfig() {
     const CfgSliceSimple& cfg = ConfigMgr::cfgSliceSimple(ui->machineId(), ui->nozzleSize());
     // Copied first: the changes below run the handlers, which may store.
     const CfgSliceSimple choice = cfg;
-    Utils::setCmbCurrentData(*nozzleSizeCmb(), ui->nozzleSize());
-    Utils::setCmbCurrentData(*materialCmb(0), choice.material0);
-    Utils::setCmbCurrentData(*materialCmb(1), choice.material1);
-    Utils::setCmbCurrentData(*filamentSizeCmb(0), choice.filamentSize0);
-    Utils::setCmbCurrentData(*filamentSizeCmb(1), choice.filamentSize1);
+    selectMaterials(choice.material0, choice.material1, choice.filamentSize0, choice.filamentSize1);
     for (int i = 0; i < m_tabWgt->count(); ++i) {
         if (m_tabWgt->tabBar()->tabData(i).toString() == choice.qualityName) {
             m_tabWgt->setCurrentIndex(i);
@@ -241,17 +237,7 @@ void SliceDlgSimple::loadConfig() {
 void SliceDlgSimple::saveConfig() {
     UiStateMgr* ui = UiStateMgr::instance();
     CfgSliceSimple& cfg = ConfigMgr::cfgSliceSimple(ui->machineId(), ui->nozzleSize());
-    cfg.material0 = materialOf(0);
-    cfg.filamentSize0 = filamentOf(0);
-    // The second pair is stored also while hidden; never filled (a machine
-    // with one extruder) it keeps the remembered pair instead of writing
-    // "no material" over it.
-    if (materialCmb(1)->currentIndex() >= 0) {
-        cfg.material1 = materialOf(1);
-    }
-    if (filamentSizeCmb(1)->currentIndex() >= 0) {
-        cfg.filamentSize1 = filamentOf(1);
-    }
+    storeMaterials(cfg.material0, cfg.material1, cfg.filamentSize0, cfg.filamentSize1);
     cfg.qualityName = m_tabWgt->tabBar()->tabData(m_tabWgt->currentIndex()).toString();
     ConfigMgr::syncSliceSimple(ui->machineId(), ui->nozzleSize());
 }

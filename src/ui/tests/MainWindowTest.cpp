@@ -10,6 +10,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/tests/support/SceneRender.h"
 #include "src/ui/frame/Application.h"
+#include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "support/CubeStl.h"
 #include "support/UiTestApp.h"
@@ -215,41 +216,62 @@ TEST(MainWindow, TheMinimumSizeFollowsTheFontSize) {
     }
 }
 
-TEST(MainWindow, ASliceRequestOpensTheSliceDialogOrTellsThatATaskRuns) {
+// A slice request opens the dialog the configuration's mode names; each
+// dialog's mode button closes it and opens the other once it has closed, and
+// the mode follows.
+TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
     MainWindow* w = window();
-    SliceDlgSimple* dlg = w->sliceDlgSimple();
-    ASSERT_NE(dlg, nullptr);
-    // A configuration a build with the expert dialog wrote still gets a dialog.
-    ConfigMgr::instance()->expertSliceMode = true;
-    QWidget* opened = nullptr;
-    Box expert;
-    bool stillOpen = false;
-    int tabAfter = -1;
-    answerNextModal([&](QWidget* modal) {
-        opened = modal;
-        dlg->qualityTab()->setCurrentIndex(1);
+    SliceDlgSimple* simple = w->sliceDlgSimple();
+    SliceDlgExpert* expert = w->sliceDlgExpert();
+    ASSERT_NE(simple, nullptr);
+    ASSERT_NE(expert, nullptr);
+    ConfigMgr* cfg = ConfigMgr::instance();
+    cfg->expertSliceMode = false;
+    std::vector<QWidget*> opened;
+    bool simpleShownWithExpert = true;
+    bool expertFlag = false;
+    answerNextModal([&](QWidget* first) {
+        opened.push_back(first);
         answerNextModal(
-            [&](QWidget* box) {
-                expert.seen = true;
-                expert.title = box->windowTitle();
-                expert.text = static_cast<QMessageBox*>(box)->text();
-                static_cast<QDialog*>(box)->done(0);
+            [&](QWidget* second) {
+                opened.push_back(second);
+                simpleShownWithExpert = simple->isVisible();
+                expertFlag = cfg->expertSliceMode;
+                answerNextModal(
+                    [&](QWidget* third) {
+                        opened.push_back(third);
+                        static_cast<QDialog*>(third)->reject();
+                    },
+                    nullptr, 5000, "SliceDlgSimple");
+                expert->modeBtn()->click();
             },
-            nullptr, 5000, "QMessageBox");
-        dlg->modeBtn()->click();
-        stillOpen = dlg->isVisible();
-        tabAfter = dlg->qualityTab()->currentIndex();
-        dlg->reject();
+            nullptr, 5000, "SliceDlgExpert");
+        simple->modeBtn()->click();
     });
     emit MainWndAid::instance()->execSlice();
-    ConfigMgr::instance()->expertSliceMode = false;
-    EXPECT_EQ(opened, dlg);
-    EXPECT_EQ(dlg->modeBtn()->text(), "Expert Mode >");
-    EXPECT_TRUE(expert.seen);
-    EXPECT_EQ(expert.title, "Information");
-    EXPECT_EQ(expert.text, MissingFeatures::sentence(MissingFeature::ExpertSlicing));
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(tabAfter, 1);
+    QElapsedTimer waited;
+    waited.start();
+    while (opened.size() < 3 && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], simple);
+    EXPECT_EQ(opened[1], expert);
+    EXPECT_EQ(opened[2], simple);
+    EXPECT_FALSE(simpleShownWithExpert);
+    EXPECT_TRUE(expertFlag);
+    EXPECT_FALSE(cfg->expertSliceMode);
+    EXPECT_FALSE(expert->isVisible());
+
+    cfg->expertSliceMode = true;
+    QWidget* direct = nullptr;
+    answerNextModal([&](QWidget* modal) {
+        direct = modal;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    emit MainWndAid::instance()->execSlice();
+    cfg->expertSliceMode = false;
+    EXPECT_EQ(direct, expert);
 
     static GateTask gate;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&gate));

@@ -128,6 +128,66 @@ bool isLight(QRgb c) {
     return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
 }
 
+// Starts the program on a cube in the run's folders and waits until the cube
+// is in; the window's id, or empty.
+QString startOnCube(const Sandbox& run, QProcess& program) {
+    program.setProcessEnvironment(run.env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setWorkingDirectory(run.temp());
+    const QString cube = run.temp() + "/cube.stl";
+    if (!writeCubeStl(cube)) {
+        return {};
+    }
+    program.start(QStringLiteral(QX_PROGRAM), {cube});
+    if (!program.waitForStarted(10000)) {
+        return {};
+    }
+    const QString id = run.waitForWindow();
+    QElapsedTimer loading;
+    loading.start();
+    while (!id.isEmpty() && !run.tool("xdotool", {"getwindowname", id}).endsWith("*") &&
+           loading.elapsed() < kStartMs) {
+        QThread::msleep(200);
+    }
+    QThread::msleep(500);
+    return id;
+}
+
+void click(const Sandbox& run, QPoint at) {
+    run.tool("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    run.tool("xdotool", {"click", "1"});
+}
+
+// The slicing dialog on the screen ("Slice"), waiting for one whose width
+// tells the expert dialog (its ten pages side by side with their list, over
+// 900 px) or the simple one; its rectangle, or an empty one.
+QRect waitForSliceDlg(const Sandbox& run, bool expert) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 60000) {
+        const QStringList ids =
+            run.tool("xdotool", {"search", "--onlyvisible", "--name", "^Slice$"}).split('\n');
+        if (ids.size() == 1 && !ids[0].isEmpty()) {
+            const QRect r = geometryOf(run, ids[0]);
+            if ((r.width() > 900) == expert && r.width() > 0) {
+                return r;
+            }
+        }
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+// File > Quit, answering the save question with No.
+void quit(const Sandbox& run, const QString& id) {
+    run.tool("xdotool", {"windowfocus", "--sync", id});
+    run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
+    QThread::msleep(500);
+    run.tool("xdotool", {"key", "Up", "Return"});
+    run.tool("xdotool", {"search", "--sync", "--name", "^Information$"});
+    run.tool("xdotool", {"key", "Tab", "space"});
+}
+
 } // namespace
 
 TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
@@ -235,4 +295,54 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
 
     QSettings config(run.home() + "/.Quovin3DSlicer/config", QSettings::IniFormat);
     EXPECT_EQ(config.value("history/windowRect").toRect(), window);
+}
+
+// "Start Slicing" opens the simple dialog; its "Expert Mode >" closes it and
+// opens the expert dialog, whose "Basic Mode >" goes back. The mode chosen
+// last is in the configuration after File > Quit, and the next start opens
+// the expert dialog.
+TEST(ProgramRun, TheSliceButtonOpensTheDialogOfTheModeChosenLast) {
+    Sandbox run;
+    ASSERT_TRUE(run.root.isValid());
+    ASSERT_FALSE(run.x.display.isEmpty()) << "Xvfb did not start";
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        QProcess program;
+        const QString id = startOnCube(run, program);
+        ASSERT_FALSE(id.isEmpty()) << "no window";
+        const QRect window = geometryOf(run, id);
+        // "Start Slicing" stands at the top of the view, in its middle.
+        const QPoint sliceButton(window.center().x(), window.top() + 30 + 20 + 15);
+        click(run, sliceButton);
+        if (start == 0) {
+            QRect simple = waitForSliceDlg(run, false);
+            ASSERT_FALSE(simple.isEmpty()) << "no simple dialog";
+            for (int round = 0; round < 2; ++round) {
+                // "Expert Mode >" at the simple dialog's bottom left.
+                click(run, simple.bottomLeft() + QPoint(40 + 10, -32 - 10));
+                const QRect expert = waitForSliceDlg(run, true);
+                ASSERT_FALSE(expert.isEmpty()) << "no expert dialog";
+                if (round == 1) {
+                    break;
+                }
+                const QString shot = QDir::current().absoluteFilePath("ProgramRun-expert.png");
+                QFile::remove(shot);
+                run.tool("import", {"-window", "root", shot});
+                EXPECT_FALSE(QImage(shot).isNull());
+                // "Basic Mode >" at the top of the expert dialog's right column.
+                click(run, expert.topRight() + QPoint(-32 - 10, 36 + 10));
+                simple = waitForSliceDlg(run, false);
+                ASSERT_FALSE(simple.isEmpty()) << "no way back";
+            }
+        } else {
+            EXPECT_FALSE(waitForSliceDlg(run, true).isEmpty()) << "not the expert dialog";
+        }
+        run.tool("xdotool", {"key", "Escape"});
+        QThread::msleep(500);
+        quit(run, id);
+        ASSERT_TRUE(program.waitForFinished(kStartMs));
+        EXPECT_EQ(program.exitCode(), 0);
+        QSettings config(run.home() + "/.Quovin3DSlicer/config", QSettings::IniFormat);
+        EXPECT_TRUE(config.value("history/expertSliceMode").toBool());
+    }
 }

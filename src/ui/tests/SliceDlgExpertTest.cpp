@@ -4,6 +4,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/Application.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/slice/AddSliceCfgDlg.h"
 #include "src/ui/slice/SliceCfgPage.h"
 #include "src/ui/slice/SliceCfgPages.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"
@@ -24,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -221,6 +223,12 @@ TEST_F(SliceDlgExpertTest, RowsFollowTheMachineAndTheNozzle) {
     }
     // "Control Module" offers the left extruder, the platform and the chamber.
     EXPECT_EQ(dlg->controlModuleCmb()->count(), 4);
+    // The chamber list's add dialog offers its 30 °C again, which the VK240's
+    // chamber maximum of 0 had cut back.
+    auto* chamberList =
+        static_cast<SliceValueCfgWgt*>(row(CfgPage::Printer, "layerChamberTemps").control);
+    EXPECT_EQ(chamberList->addDialog()->valueBox()->maximum(), 65);
+    EXPECT_EQ(chamberList->addDialog()->valueBox()->value(), 30);
 
     const struct {
         float nozzle;
@@ -437,24 +445,78 @@ TEST_F(SliceDlgExpertTest, PagesLookAsStyled) {
 
 namespace {
 
-// Every grid row of the ten pages, read from the widgets, against the rows
-// the settings tables list (data/expertrows, written by its extract.py): the
-// label as the VK240 shows it and the control's class, in page order. The
-// Printer page's first five rows are the frame's, checked above.
+// The fixture's columns of one grid row as the widgets show them.
+QString tipOf(const QLabel* label, const QWidget* control) {
+    const QString onControl = control ? control->toolTip() : QString();
+    const QString onLabel = label ? label->toolTip() : QString();
+    auto escaped = [](QString text) { return text.replace('\n', QStringLiteral("\\n")); };
+    if (onControl.isEmpty()) {
+        return onLabel.isEmpty() ? QStringLiteral("-") : "label:" + escaped(onLabel);
+    }
+    if (onLabel.isEmpty() && label) {
+        return "control:" + escaped(onControl);
+    }
+    return onLabel == onControl ? escaped(onControl) : "differs:" + escaped(onLabel);
+}
+
+QString number(double v) {
+    return QString::number(v, 'g', 6);
+}
+
+QString orDash(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+QStringList controlColumns(const QWidget* w) {
+    // range, step, decimals, suffix, items, list
+    QStringList cols;
+    for (int c = 0; c < 6; ++c) {
+        cols << QStringLiteral("-");
+    }
+    if (auto* box = qobject_cast<const QDoubleSpinBox*>(w)) {
+        cols[0] = number(box->minimum()) + ".." + number(box->maximum());
+        cols[1] = number(box->singleStep());
+        cols[2] = QString::number(box->decimals());
+        cols[3] = orDash(box->suffix());
+    } else if (auto* choice = qobject_cast<const ComboBox*>(w)) {
+        QStringList items;
+        for (int i = 0; i < choice->count(); ++i) {
+            items << choice->itemText(i) + "=" + choice->itemData(i).toString();
+        }
+        cols[4] = orDash(items.join(';'));
+    } else if (auto* list = qobject_cast<const SliceValueCfgWgt*>(w)) {
+        const QDoubleSpinBox* value = list->addDialog()->valueBox();
+        const int header = qobject_cast<const SlicePointCfgWgt*>(w) ? 1 : 2;
+        cols[5] =
+            QStringList{list->table()->horizontalHeaderItem(header)->text(), number(value->value()),
+                        QString::number(value->decimals()), value->suffix(),
+                        number(value->minimum()) + ".." + number(value->maximum())}
+                .join('/');
+    }
+    return cols;
+}
+
+// Every grid row of the ten pages, read from the widgets on the VK240 with a
+// 0.4 mm nozzle, against the rows the settings tables list (data/expertrows,
+// written by its extract.py): page, label, the control's class, the tooltip
+// on label and control, a number box's range, step, decimals and suffix, a
+// choice's items with their data in screen order, a list's header, add value,
+// decimals, suffix and range, and the mark beside the control. The Printer
+// page's first five rows are the frame's, checked above.
 TEST_F(SliceDlgExpertTest, PagesHoldTheListedRowsInOrder) {
     QFile file(QStringLiteral(QX_TEST_DATA_DIR "/expertrows/rows.tsv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     std::vector<std::vector<std::string>> listed(kCfgPageCount);
     int frameRows = 5;
     while (!file.atEnd()) {
-        const QStringList cells = QString::fromUtf8(file.readLine()).trimmed().split('\t');
-        ASSERT_EQ(cells.size(), 3);
+        const QStringList cells = QString::fromUtf8(file.readLine()).chopped(1).split('\t');
+        ASSERT_EQ(cells.size(), 11);
         const int page = cells[0].toInt();
         if (page == 0 && frameRows > 0) {
             --frameRows;
             continue;
         }
-        listed[page].push_back((cells[1] + " | " + cells[2]).toStdString());
+        listed[page].push_back(cells.mid(1).join(QStringLiteral(" | ")).toStdString());
     }
     for (int p = 0; p < kCfgPageCount; ++p) {
         SCOPED_TRACE(p);
@@ -462,23 +524,35 @@ TEST_F(SliceDlgExpertTest, PagesHoldTheListedRowsInOrder) {
         QGridLayout* grid = page->grid();
         std::vector<std::string> shown;
         for (int r = p == 0 ? 5 : 0; r < grid->rowCount(); ++r) {
-            QString label = QStringLiteral("-");
-            QString cls = QStringLiteral("-");
+            QLabel* label = nullptr;
+            QWidget* control = nullptr;
+            bool mark = false;
             for (int c = 0; c < grid->columnCount(); ++c) {
                 QLayoutItem* item = grid->itemAtPosition(r, c);
                 QWidget* w = item ? item->widget() : nullptr;
-                if (!w || qobject_cast<SliceCfgResetBtn*>(w)) {
+                if (!w) {
                     continue;
                 }
-                if (auto* l = qobject_cast<QLabel*>(w)) {
-                    label = l->text();
+                if (qobject_cast<SliceCfgResetBtn*>(w)) {
+                    mark = c == page->markColumn();
+                } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                    label = l;
                 } else if (c == page->controlColumn()) {
-                    cls = QString::fromLatin1(w->metaObject()->className());
+                    control = w;
                 }
             }
-            shown.push_back((label + " | " + cls).toStdString());
+            QStringList cols{label ? label->text() : QStringLiteral("-"),
+                             control ? QString::fromLatin1(control->metaObject()->className())
+                                     : QStringLiteral("-"),
+                             tipOf(label, control)};
+            cols << controlColumns(control)
+                 << (mark ? QStringLiteral("mark") : QStringLiteral("-"));
+            shown.push_back(cols.join(QStringLiteral(" | ")).toStdString());
         }
-        EXPECT_EQ(shown, listed[p]);
+        ASSERT_EQ(shown.size(), listed[p].size());
+        for (size_t r = 0; r < shown.size(); ++r) {
+            EXPECT_EQ(shown[r], listed[p][r]) << "grid row " << r;
+        }
     }
 }
 

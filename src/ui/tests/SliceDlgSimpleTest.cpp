@@ -112,13 +112,7 @@ protected:
 
     // Presses "Slice" (the caller's script answers the boxes) and waits for a
     // slice it started to end and its result to be handled.
-    void pressSlice() {
-        m_dlg->sliceBtn()->click();
-        ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 180000));
-        for (int i = 0; i < 10; ++i) {
-            QCoreApplication::processEvents();
-        }
-    }
+    void pressSlice() { ASSERT_TRUE(slicetest::pressSlice(m_dlg->sliceBtn())); }
 
     GraphMgr* m_graph = nullptr;
     QTemporaryDir m_tmp;

@@ -13,6 +13,7 @@
 #include "gcode/src/GTimeParam.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QMessageBox>
@@ -87,6 +88,15 @@ QString cube(const QString& dir, const QString& name, float size) {
     const QString path = QDir(dir).filePath(name);
     qxtest::writeCubeStl(path, size);
     return path;
+}
+
+bool pressSlice(QAbstractButton* slice) {
+    slice->click();
+    const bool idle = qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 180000);
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+    }
+    return idle;
 }
 
 std::vector<BoxScript::Step> answers(const QStringList& buttons) {

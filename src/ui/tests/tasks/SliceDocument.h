@@ -9,6 +9,7 @@
 #include <vector>
 
 struct DatMachine;
+class QAbstractButton;
 class GraphMgr;
 namespace graph {
 class Model;
@@ -34,6 +35,11 @@ std::vector<std::shared_ptr<graph::Model>> load(const QStringList& files);
 
 // Writes a cube STL of `size` mm into `dir` under `name`; its path.
 QString cube(const QString& dir, const QString& name, float size);
+
+// Clicks a slicing dialog's Slice button (the caller's script answers the
+// boxes) and waits for a slice it started to end and its result to be
+// handled; false when the task thread stays busy.
+bool pressSlice(QAbstractButton* slice);
 
 // Steps that click the named buttons, one box after another; a few more
 // close any box beyond them, so that it is recorded instead of waiting.

@@ -1,0 +1,741 @@
+// Slicing from the expert dialog: the profile chosen in "Slice Profile" shown
+// in every row and read back, the conversions between rows and keys, the
+// choices of materials and custom profiles, the choice remembered per
+// machine and nozzle, and real slices with the build's slicer program.
+
+#include "src/ui/slice/SliceDlgExpert.h"
+
+#include "support/BoxScript.h"
+#include "support/TaskRecorder.h"
+#include "support/TestLanguage.h"
+#include "support/UiTestApp.h"
+#include "tasks/SliceDlgMachines.h"
+#include "tasks/SliceDocument.h"
+
+#include "engine/qxslicer/src/ConfigParser.h"
+#include "engine/qxslicer/src/DiskFile.h"
+#include "gcode/src/GcodeParser.h"
+#include "src/back/ConfigMgr.h"
+#include "src/back/CustomProfileMgr.h"
+#include "src/back/DataMgr.h"
+#include "src/back/EngineProfileBuilder.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/PathMgr.h"
+#include "src/back/SliceProfile.h"
+#include "src/back/SliceProfileKeys.h"
+#include "src/back/SliceSceneFacts.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/back/Utils.h"
+#include "src/ui/frame/ComboBox.h"
+#include "src/ui/slice/SliceCfgPage.h"
+#include "src/ui/slice/SliceCfgPages.h"
+#include "src/ui/slice/SliceCfgResetBtn.h"
+#include "src/ui/slice/SliceDlgAid.h"
+#include "src/ui/slice/SlicePointCfgWgt.h"
+#include "src/ui/slice/SliceRangeCfgWgt.h"
+#include "src/ui/slice/SliceRawPointCfgWgt.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace {
+
+constexpr int kVk240 = 34;
+constexpr int kSlowMachine = 952; // the VK240 with a print speed of at most 150 mm/s
+constexpr int kDual = 950;        // two extruders: PLA, PVA with PLA, ABS
+constexpr int kCounts = 951;      // one extruder: PETG without any profile
+constexpr int kPla = 1;
+constexpr int kPva = 8;
+constexpr int kPetg = 7;
+
+// The machines of the slicing dialogs' tests and one of this test's own,
+// added before anything reads a machine record.
+GraphMgr* facade() {
+    static GraphMgr* graph = [] {
+        ensureProgramApp();
+        DatMachine slow = DataMgr::machine(kVk240);
+        slow.id = kSlowMachine;
+        slow.name = slow.machineType = QStringLiteral("Test952");
+        slow.maxSpeed = 150;
+        DataMgr::addTestMachine(slow);
+        return slicedlgtest::facade();
+    }();
+    return graph;
+}
+
+QString text(float v) {
+    return QString::number(double(v), 'g', 7);
+}
+QString text(int v) {
+    return QString::number(v);
+}
+QString text(bool v) {
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+QString text(const SliceRangeCfgs& v) {
+    QStringList out;
+    for (const SliceRangeCfg& r : v) {
+        out << QStringLiteral("%1-%2:%3").arg(r.first).arg(r.last).arg(text(r.value));
+    }
+    return out.join(',');
+}
+QString text(const LayerIdxValues& v) {
+    QStringList out;
+    for (const auto& p : v) {
+        out << QStringLiteral("%1:%2").arg(p.first).arg(text(p.second));
+    }
+    return out.join(',');
+}
+QString text(const LayerIdxs& v) {
+    QStringList out;
+    for (int layer : v) {
+        out << QString::number(layer);
+    }
+    return out.join(',');
+}
+
+// A key's value in a profile, as text.
+QString keyText(const SliceProfile& profile, const SliceProfileKey& key) {
+    return std::visit([&](auto member) { return text(profile.*member); }, key.member);
+}
+
+float& floatKey(SliceProfile& profile, const char* name) {
+    const SliceProfileKey* key = findSliceProfileKey(QLatin1String(name));
+    return profile.*std::get<float SliceProfile::*>(key->member);
+}
+
+int& intKey(SliceProfile& profile, const char* name) {
+    const SliceProfileKey* key = findSliceProfileKey(QLatin1String(name));
+    return profile.*std::get<int SliceProfile::*>(key->member);
+}
+
+QString stored(const QString& key) {
+    QSettings s(Utils::joinPath(PathMgr::instance()->userDir, QStringLiteral("config")),
+                QSettings::IniFormat);
+    return s.value(key).toString();
+}
+
+QStringList itemTexts(const QComboBox* cmb) {
+    QStringList out;
+    for (int i = 0; i < cmb->count(); ++i) {
+        out << cmb->itemText(i);
+    }
+    return out;
+}
+
+// The first line of the job, in layer `from` or later, that starts with
+// `start` and holds `part`, by the number of the layer it is printed in
+// (counted from 1 by the layer markers the project's reader keeps); 0 when
+// there is none.
+int layerOf(const std::vector<graph::LayerCommand>& layers, const std::string& start,
+            const std::string& part = std::string(), int from = 1) {
+    int marker = 0;
+    for (const graph::LayerCommand& layer : layers) {
+        for (const graph::PathCommand& run : layer) {
+            for (size_t i = 0; i < run.commands.size(); ++i) {
+                const std::string_view line = run.commands.text(i);
+                if (line.substr(0, 7) == ";layer:") {
+                    ++marker;
+                } else if (marker >= from && line.substr(0, start.size()) == start &&
+                           line.find(part) != std::string_view::npos) {
+                    return marker;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+class SliceDlgExpertSliceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_graph = facade();
+        slicetest::freshDocument(kVk240);
+        UiStateMgr::instance()->setNozzleSize(0.4f, nullptr);
+        for (float nozzle : {0.4f, 0.6f}) {
+            ConfigMgr::cfgSliceExpert(kVk240, nozzle) = {kPla, kPla, 1.75f, 1.75f, "Standard"};
+            ConfigMgr::syncSliceExpert(kVk240, nozzle);
+        }
+        SliceDlgAid::instance()->cleanTmpGcode();
+        m_dlg = std::make_unique<SliceDlgExpert>();
+    }
+
+    void TearDown() override {
+        m_dlg.reset();
+        CustomProfileMgr::profileMap(kVk240, 0.4f).clear();
+        SliceDlgAid::instance()->cleanTmpGcode();
+        UiStateMgr::instance()->setNozzleSize(0.4f, nullptr);
+        slicetest::freshDocument(kVk240);
+    }
+
+    void show() {
+        m_dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
+    }
+
+    const SliceCfgRow& row(const char* key) const {
+        for (int p = 0; p < kCfgPageCount; ++p) {
+            if (const SliceCfgRow* r = m_dlg->pages().page(CfgPage(p))->rowOf(key)) {
+                return *r;
+            }
+        }
+        ADD_FAILURE() << "no row for " << key;
+        static const SliceCfgRow none;
+        return none;
+    }
+    QDoubleSpinBox* box(const char* key) const {
+        return qobject_cast<QDoubleSpinBox*>(row(key).control);
+    }
+    QComboBox* choice(const char* key) const { return qobject_cast<QComboBox*>(row(key).control); }
+
+    SliceProfile shown() const {
+        SliceProfile p;
+        m_dlg->getSliceProfile(p);
+        return p;
+    }
+
+    // The built-in profile "Slice Profile" has chosen, as the data holds it.
+    SliceProfile chosen() const {
+        SliceProfile p = ConfigMgr::cfgSliceExpertProfile(
+            UiStateMgr::instance()->machineId(), UiStateMgr::instance()->nozzleSize(), kPla, 1.75f,
+            m_dlg->sliceProfileCmb()->currentData().toString());
+        return p;
+    }
+
+    // A 20 mm cube in the document.
+    void addCube() {
+        ASSERT_EQ(slicetest::load({slicetest::cube(m_tmp.path(), "cube.stl", 20)}).size(), 1u);
+    }
+
+    GraphMgr* m_graph = nullptr;
+    QTemporaryDir m_tmp;
+    std::unique_ptr<SliceDlgExpert> m_dlg;
+};
+
+// Sets a keyed row through its widget to another valid value: a step up (or
+// down at the top), the next item, the other state, one list entry. The
+// value its key should then hold, as text.
+QString changeRow(const SliceCfgRow& r) {
+    if (auto* b = qobject_cast<QDoubleSpinBox*>(r.control)) {
+        const double step = b->singleStep();
+        b->setValue(b->value() + step <= b->maximum() ? b->value() + step : b->value() - step);
+        const float scale = r.key->kind == ProfileKind::Fraction ? 100.0f : 1.0f;
+        return text(float(b->value()) / scale);
+    }
+    if (auto* c = qobject_cast<QComboBox*>(r.control)) {
+        c->setCurrentIndex((c->currentIndex() + 1) % c->count());
+        const QVariant data = c->currentData();
+        return data.type() == QVariant::Bool ? text(data.toBool()) : text(data.toInt());
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(r.control)) {
+        check->toggle();
+        return text(check->isChecked());
+    }
+    if (auto* range = qobject_cast<SliceRangeCfgWgt*>(r.control)) {
+        range->setCfg({{2, 6, 40}});
+        return text(SliceRangeCfgs{{2, 6, 40}});
+    }
+    if (auto* points = qobject_cast<SlicePointCfgWgt*>(r.control)) {
+        points->setCfg({{3, 50}});
+        return text(LayerIdxValues{{3, 50}});
+    }
+    if (auto* raw = qobject_cast<SliceRawPointCfgWgt*>(r.control)) {
+        raw->setCfg({4});
+        return text(LayerIdxs{4});
+    }
+    return {};
+}
+
+QString steps(const engine::StepList& list) {
+    QStringList out;
+    for (const auto& step : list) {
+        out << QStringLiteral("%1:%2").arg(step.first).arg(text(step.second));
+    }
+    return out.join(',');
+}
+
+// The slicer's job record made from a profile on the VK240 for one model on
+// the right extruder: its settings as the settings library writes them and
+// its step lists.
+QString engineText(const SliceProfile& profile, const QString& dir) {
+    const DatMachine& machine = *UiStateMgr::instance()->machine();
+    SliceSceneFacts scene;
+    scene.usedRight = scene.modelRight = true;
+    engine::SliceProfile e = EngineProfileBuilder::emptyProfile();
+    EXPECT_TRUE(EngineProfileBuilder::getBaseProfile(e, machine, 0, PathMgr::instance()->engineDir,
+                                                     PathMgr::instance()->appTempDir));
+    EngineProfileBuilder::convertProfile(profile, e, machine, scene);
+    const QString path = dir + QStringLiteral("/settings.cfg");
+    qxslicer::ConfigParser().save(std::make_shared<qxslicer::DiskFile>(path.toStdString()),
+                                  e.config);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QString all = QString::fromUtf8(file.readAll());
+    for (const engine::StepList* list :
+         {&e.resetTempsR, &e.resetTempsL, &e.resetTempsPlat, &e.resetTempsChamber,
+          &e.gradualHeights, &e.resetDensities, &e.resetFansR, &e.resetFansL, &e.resetAuxFans}) {
+        all += QLatin1Char('\n') + steps(*list);
+    }
+    all += QLatin1Char('\n') + text(LayerIdxs(e.pauseLayers.begin(), e.pauseLayers.end()));
+    return all;
+}
+
+// Each keyed row set through its widget to another valid value reaches its
+// own key and no other: the profile read back holds what the rows show (a
+// percent row's value / 100), and the five voltages, which no row edits, as
+// the chosen profile has them.
+TEST_F(SliceDlgExpertSliceTest, EveryRowReachesItsKeyAndNoOther) {
+    ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Standard");
+    // No mark has a reference to put back yet: none shows.
+    for (const auto& entry : m_dlg->pages().resetBtns()) {
+        ASSERT_TRUE(entry.second->isHidden());
+    }
+    const SliceProfile loaded = shown();
+    std::map<std::string, QString> changed;
+    for (int p = 0; p < kCfgPageCount; ++p) {
+        for (const SliceCfgRow& r : m_dlg->pages().page(CfgPage(p))->rows()) {
+            if (!r.key) {
+                continue;
+            }
+            const std::string key = r.key->key;
+            const QString after = changeRow(r);
+            // The VK240's chamber maximum of 0 holds its box at 0.
+            auto* b = qobject_cast<QDoubleSpinBox*>(r.control);
+            if (!b || b->minimum() < b->maximum()) {
+                ASSERT_NE(after, keyText(loaded, *r.key)) << key << " did not change";
+            }
+            EXPECT_TRUE(changed.emplace(key, after).second) << key << " has two rows";
+        }
+    }
+    const SliceProfile read = shown();
+    const SliceProfile data = chosen();
+    int unchanged = 0;
+    for (const SliceProfileKey& key : sliceProfileKeys()) {
+        const auto it = changed.find(key.key);
+        if (it == changed.end()) {
+            ++unchanged;
+            EXPECT_EQ(keyText(read, key), keyText(data, key)) << key.key;
+        } else {
+            EXPECT_EQ(keyText(read, key), it->second) << key.key;
+        }
+    }
+    EXPECT_EQ(unchanged, 5); // the voltages
+}
+
+// One row changed at a time changes the slicer's job record, except the rows
+// the assembly leaves out for this machine and profile, each named with the
+// reason.
+TEST_F(SliceDlgExpertSliceTest, EveryRowChangesTheSlicersJobOrIsGatedOff) {
+    const char* const tempsOff = "the temperature lists are off in Standard";
+    const char* const noLeftFan = "the VK240 has no left fan";
+    const std::map<std::string, const char*> gated = {
+        {"chamberTemp", "held at 0 by the VK240's chamber maximum"},
+        {"layerTempsEnable", "the temperature lists are empty in Standard"},
+        {"layerExtruderTemps0", tempsOff},
+        {"layerExtruderTemps1", tempsOff},
+        {"layerPlatTemps", tempsOff},
+        {"layerChamberTemps", tempsOff},
+        {"layerLHeightsEnable", "the variable layer height list is empty in Standard"},
+        {"layerLHeights", "variable layer height is off in Standard"},
+        {"fillLayerDensityEnable", "the density list is empty in Standard"},
+        {"fillLayerDensitys", "the density list is off in Standard"},
+        {"supportLinePathDensity", "polyline supports in Standard take their density from "
+                                   "the path width and space"},
+        {"supportTreeAutoZHop", "no tree supports in the scene"},
+        {"raftExtruderType", "a one-extruder print chooses no raft extruder"},
+        {"raftAboveMaxSpeed", "the raft is off in Standard"},
+        {"brimExtruderType", "a one-extruder print chooses no brim extruder"},
+        {"fanLayerSpeedsEnable0", "the right fan's list is empty in Standard"},
+        {"fanLayerSpeeds0", "the right fan's list is off in Standard"},
+        {"fanMode1", noLeftFan},
+        {"fanSpeed1", noLeftFan},
+        {"fanLayerSpeedsEnable1", noLeftFan},
+        {"fanLayerSpeeds1", noLeftFan},
+        {"auxFanLayerSpeedsEnable", "the auxiliary fan's list is empty in Standard"},
+        {"auxFanLayerSpeeds", "the auxiliary fan's list is off in Standard"},
+        {"sequentialPrinting", "the VK240 cannot print sequentially"},
+    };
+    const SliceProfile standard = chosen();
+    const QString unchanged = engineText(shown(), m_tmp.path());
+    std::map<std::string, const char*> same;
+    for (int p = 0; p < kCfgPageCount; ++p) {
+        for (const SliceCfgRow& r : m_dlg->pages().page(CfgPage(p))->rows()) {
+            if (!r.key) {
+                continue;
+            }
+            m_dlg->loadProfile(standard);
+            changeRow(r);
+            if (engineText(shown(), m_tmp.path()) == unchanged) {
+                same.emplace(r.key->key, "");
+            }
+        }
+    }
+    std::vector<std::string> unnamed, moving;
+    for (const auto& entry : same) {
+        if (!gated.count(entry.first)) {
+            unnamed.push_back(entry.first);
+        }
+    }
+    for (const auto& entry : gated) {
+        if (!same.count(entry.first)) {
+            moving.push_back(entry.first);
+        }
+    }
+    EXPECT_EQ(unnamed, std::vector<std::string>()) << "rows that change nothing";
+    EXPECT_EQ(moving, std::vector<std::string>()) << "named rows that do change the job";
+}
+
+// The conversions between what a row shows and what its key holds.
+TEST_F(SliceDlgExpertSliceTest, RowsShowAndReturnTheirKeysConverted) {
+    const struct {
+        const char* key;
+        float stored;
+        double shown;
+        float returned;
+    } numbers[] = {
+        {"fillDensity", 0.15f, 15, 0.15f},
+        {"layerHeight", 0.1234f, 0.12, 0.12f},
+        {"raftMargin", 12, 10, 10},
+        {"raftAboveExtrusionRatio", 0.954f, 95, 0.95f},
+        {"shrinkageOffsetX", 0.005f, 0.5, 0.005f},
+        {"shrinkageOffsetX", -0.06f, -5, -0.05f},
+        {"supportTreeSpaceXy", 0.02f, 0.05, 0.05f},
+        {"fanSpeed0", 55, 55, 55},
+    };
+    for (const auto& c : numbers) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.stored);
+        SliceProfile p = chosen();
+        floatKey(p, c.key) = c.stored;
+        m_dlg->loadProfile(p);
+        EXPECT_DOUBLE_EQ(box(c.key)->value(), c.shown);
+        SliceProfile back = shown();
+        EXPECT_FLOAT_EQ(floatKey(back, c.key), c.returned);
+    }
+
+    // A value no item carries leaves the choice on its item, whose value
+    // returns.
+    for (const char* key : {"fillPattern", "fanMode0"}) {
+        SCOPED_TRACE(key);
+        choice(key)->setCurrentIndex(1);
+        SliceProfile p = chosen();
+        intKey(p, key) = 7;
+        m_dlg->loadProfile(p);
+        EXPECT_EQ(choice(key)->currentIndex(), 1);
+        SliceProfile back = shown();
+        EXPECT_EQ(intKey(back, key), choice(key)->itemData(1).toInt());
+    }
+
+    // Lists hold percents as shown; the voltages come from the chosen
+    // profile; the left extruder's keys pass through their hidden rows.
+    SliceProfile p = chosen();
+    p.fillLayerDensitys = {{1, 5, 20}};
+    p.voltageX = p.voltageX + 7;
+    p.extruderTemp1 = 213;
+    p.retractLen1 = 3.3f;
+    p.shellStartPosClosestX1 = -12.5f;
+    p.linearAdvanceK1 = 0.125f;
+    m_dlg->loadProfile(p);
+    EXPECT_FALSE(row("extruderTemp1").control->isEnabled());
+    EXPECT_FALSE(row("retractLen1").control->isEnabled());
+    const SliceProfile back = shown();
+    ASSERT_EQ(back.fillLayerDensitys.size(), 1u);
+    EXPECT_EQ(back.fillLayerDensitys[0].value, 20.0f);
+    EXPECT_EQ(back.voltageX, chosen().voltageX);
+    EXPECT_EQ(back.extruderTemp1, 213.0f);
+    EXPECT_FLOAT_EQ(back.retractLen1, 3.3f);
+    EXPECT_FLOAT_EQ(back.shellStartPosClosestX1, -12.5f);
+    EXPECT_FLOAT_EQ(back.linearAdvanceK1, 0.125f);
+
+    // A machine that prints at most 150 mm/s bounds the support's shell speed.
+    UiStateMgr::instance()->setMachineId(kSlowMachine, nullptr);
+    SliceProfile fast = chosen();
+    fast.supportLineShellMaxSpeed = 200;
+    m_dlg->loadProfile(fast);
+    EXPECT_EQ(shown().supportLineShellMaxSpeed, 150.0f);
+    UiStateMgr::instance()->setMachineId(kVk240, nullptr);
+}
+
+// The custom-material entry lists the custom profiles by their own names,
+// sorted, and switches the profile buttons; a material reverses it.
+TEST_F(SliceDlgExpertSliceTest, TheCustomEntryListsTheCustomProfiles) {
+    auto& custom = CustomProfileMgr::profileMap(kVk240, 0.4f);
+    CustomSliceProfile standard;
+    standard.layerHeight = 0.3f;
+    CustomSliceProfile mine;
+    mine.layerHeight = 0.16f;
+    custom[QStringLiteral("Standard")] = standard;
+    custom[QStringLiteral("Mine")] = mine;
+    m_dlg = std::make_unique<SliceDlgExpert>(); // its material lists offer the entry now
+    QPushButton* restore = m_dlg->profileBtn(SliceDlgExpert::RestoreDefaults);
+    QPushButton* remove = m_dlg->profileBtn(SliceDlgExpert::Remove);
+    EXPECT_TRUE(restore->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_TRUE(m_dlg->editProfileBtn()->isHidden());
+
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), -2);
+    EXPECT_EQ(itemTexts(m_dlg->sliceProfileCmb()), QStringList({"Mine", "Standard"}));
+    EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), 0.16f);
+    EXPECT_FALSE(restore->isEnabled());
+    EXPECT_TRUE(remove->isEnabled());
+    EXPECT_FALSE(m_dlg->editProfileBtn()->isHidden());
+    m_dlg->sliceProfileCmb()->setCurrentIndex(1);
+    EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), 0.3f);
+    // A custom name is the user's own, in every language.
+    switchTestLanguage("fr_FR");
+    EXPECT_EQ(itemTexts(m_dlg->sliceProfileCmb()), QStringList({"Mine", "Standard"}));
+    switchTestLanguage("en_US");
+
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPla);
+    EXPECT_TRUE(restore->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_TRUE(m_dlg->editProfileBtn()->isHidden());
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Standard");
+    switchTestLanguage("fr_FR");
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentText(), "Normale");
+    switchTestLanguage("en_US");
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentText(), "Standard");
+}
+
+// One extruder: the second material choice changes nothing. Two: equal
+// materials load the one-material profile, different ones the two-material
+// profile, its right and left values exchanged when chosen the other way.
+TEST_F(SliceDlgExpertSliceTest, MaterialsChooseTheProfileTheyShare) {
+    QDoubleSpinBox* height = box("layerHeight");
+    height->setValue(0.27);
+    m_dlg->materialCmb(1)->addItem(QStringLiteral("PLA"), kPla);
+    m_dlg->materialCmb(1)->setCurrentIndex(m_dlg->materialCmb(1)->count() - 1);
+    EXPECT_DOUBLE_EQ(height->value(), 0.27);
+
+    ConfigMgr::cfgSliceExpertProfile(kDual, 0.4f, kPla, 1.75f, "Standard").extruderTemp0 = 207;
+    const int mixed[2] = {kPla, kPva};
+    const float sizes[2] = {1.75f, 1.75f};
+    SliceProfile& two = ConfigMgr::cfgSliceExpertProfile2(kDual, 0.4f, mixed, sizes, "Standard");
+    two.extruderTemp0 = 201;
+    two.extruderTemp1 = 202;
+    UiStateMgr::instance()->setMachineId(kDual, nullptr);
+    QDoubleSpinBox* right = box("extruderTemp0");
+    QDoubleSpinBox* left = box("extruderTemp1");
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPla);
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(1), kPla);
+    EXPECT_EQ(itemTexts(m_dlg->sliceProfileCmb()), QStringList({"Standard"}));
+    EXPECT_EQ(right->value(), 207);
+
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(1), kPva);
+    EXPECT_EQ(itemTexts(m_dlg->sliceProfileCmb()), QStringList({"Standard", "Fine"}));
+    EXPECT_EQ(right->value(), 201);
+    EXPECT_EQ(left->value(), 202);
+
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPva);
+    EXPECT_EQ(m_dlg->materialCmb(1)->currentData().toInt(), kPla);
+    EXPECT_EQ(right->value(), 202);
+    EXPECT_EQ(left->value(), 201);
+    SliceProfile back;
+    m_dlg->getSliceProfile(back);
+    EXPECT_EQ(back.extruderTemp0, 202.0f);
+    EXPECT_EQ(back.extruderTemp1, 201.0f);
+    UiStateMgr::instance()->setMachineId(kVk240, nullptr);
+}
+
+// The raft's bottom layer never goes below 0.2 mm whatever the nozzle.
+TEST_F(SliceDlgExpertSliceTest, NozzleChangesKeepTheRaftBottomAtLeast02) {
+    QDoubleSpinBox* bottom = box("raftBottomHeight");
+    for (float nozzle : {0.25f, 0.6f, 0.8f, 0.4f}) {
+        SCOPED_TRACE(nozzle);
+        bottom->setValue(bottom->minimum());
+        Utils::setCmbCurrentData(*m_dlg->nozzleSizeCmb(), nozzle);
+        ASSERT_EQ(UiStateMgr::instance()->nozzleSize(), nozzle);
+        EXPECT_DOUBLE_EQ(bottom->minimum(), 0.2);
+        EXPECT_GE(bottom->value(), 0.2);
+        EXPECT_FLOAT_EQ(float(bottom->maximum()), std::max(0.4f, nozzle));
+    }
+}
+
+// The choice stored by saveConfig comes back after a change of nozzle, with
+// nothing to save; slicing stores nothing.
+TEST_F(SliceDlgExpertSliceTest, TheStoredChoiceComesBackPerNozzle) {
+    QComboBox* quality = m_dlg->sliceProfileCmb();
+    Utils::setCmbCurrentData(*quality, QStringLiteral("Fine"));
+    ASSERT_EQ(quality->currentData().toString(), "Fine");
+    m_dlg->saveConfig();
+    EXPECT_EQ(stored("sliceExpert_34_0.4/qualityName"), "Fine");
+    EXPECT_EQ(stored("sliceExpert_34_0.4/material0"), "1");
+    EXPECT_EQ(stored("sliceExpert_34_0.4/filamentSize0"), "1.75");
+
+    Utils::setCmbCurrentData(*quality, QStringLiteral("Fast"));
+    Utils::setCmbCurrentData(*m_dlg->nozzleSizeCmb(), 0.6f);
+    EXPECT_EQ(quality->currentData().toString(), "Standard");
+    box("baseSpeed")->setValue(box("baseSpeed")->value() + 10);
+    EXPECT_TRUE(m_dlg->profileBtn(SliceDlgExpert::SaveConfig)->isEnabled());
+    Utils::setCmbCurrentData(*m_dlg->nozzleSizeCmb(), 0.4f);
+    EXPECT_EQ(quality->currentData().toString(), "Fine");
+    EXPECT_FALSE(m_dlg->profileBtn(SliceDlgExpert::SaveConfig)->isEnabled());
+    EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), chosen().layerHeight);
+}
+
+// A material without any profile leaves nothing to slice with and keeps the
+// rows; a refused slice leaves the dialog open with its rows.
+TEST_F(SliceDlgExpertSliceTest, NoProfileOrARefusedSliceKeepsTheRows) {
+    addCube();
+    show();
+    const SliceProfile before = shown();
+    std::vector<std::shared_ptr<graph::Model>> models;
+    m_graph->getModelList(models);
+    m_graph->setModelSelected(models);
+    ASSERT_TRUE(m_graph->movePickedModel(400, 0, 0));
+    BoxScript no(slicetest::answers({"No"}));
+    ASSERT_TRUE(slicetest::pressSlice(m_dlg->sliceBtn()));
+    ASSERT_EQ(no.seen.size(), 1u);
+    EXPECT_EQ(no.seen[0].text, TextMgr::get(TextId::MsgModelsOffPlatformContinue));
+    EXPECT_TRUE(m_dlg->isVisible());
+    const SliceProfile after = shown();
+    for (const SliceProfileKey& key : sliceProfileKeys()) {
+        EXPECT_EQ(keyText(after, key), keyText(before, key)) << key.key;
+    }
+
+    UiStateMgr::instance()->setMachineId(kCounts, nullptr);
+    const double height = box("layerHeight")->value();
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPetg);
+    ASSERT_EQ(m_dlg->materialCmb(0)->currentData().toInt(), kPetg);
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->count(), 0);
+    EXPECT_FALSE(m_dlg->sliceBtn()->isEnabled());
+    EXPECT_DOUBLE_EQ(box("layerHeight")->value(), height);
+    for (const auto& entry : m_dlg->pages().resetBtns()) {
+        ASSERT_TRUE(entry.second->isHidden());
+    }
+    SliceProfile fallback;
+    m_dlg->getSliceProfile(fallback);
+    EXPECT_EQ(fallback.voltageX, SliceProfile().voltageX);
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPla);
+    EXPECT_TRUE(m_dlg->sliceBtn()->isEnabled());
+    m_dlg->hide();
+    UiStateMgr::instance()->setMachineId(kVk240, nullptr);
+}
+
+// A material id the data's tables lack is reported in an error box; the
+// dialog stays usable, with nothing to slice until the next good choice.
+TEST_F(SliceDlgExpertSliceTest, AnUnknownMaterialIsReportedAndTheDialogStaysUsable) {
+    UiStateMgr::instance()->setMachineId(kCounts, nullptr);
+    ASSERT_TRUE(m_dlg->sliceBtn()->isEnabled());
+    BoxScript boxes(slicetest::answers({"OK"}));
+    Utils::setCmbCurrentData(*m_dlg->nozzleSizeCmb(), 0.6f);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, TextMgr::get(TextId::TitleError));
+    EXPECT_EQ(boxes.seen[0].text, "invalid material id");
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->count(), 0);
+    EXPECT_FALSE(m_dlg->sliceBtn()->isEnabled());
+
+    Utils::setCmbCurrentData(*m_dlg->nozzleSizeCmb(), 0.4f);
+    EXPECT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(itemTexts(m_dlg->sliceProfileCmb()),
+              QStringList({"Standard", "Fine", "Fast", "Draft"}));
+    EXPECT_TRUE(m_dlg->sliceBtn()->isEnabled());
+    UiStateMgr::instance()->setMachineId(kVk240, nullptr);
+}
+
+// A real slice from "Standard" with rows changed through their widgets: the
+// job's header holds each change where the unchanged slice holds the
+// profile's values, and the per-layer lists act at their layers.
+TEST_F(SliceDlgExpertSliceTest, TheSliceCarriesTheRowsAsShown) {
+    addCube();
+    // Another quality is remembered: choosing and slicing stores nothing.
+    ConfigMgr::cfgSliceExpert(kVk240, 0.4f).qualityName = "Fine";
+    ConfigMgr::syncSliceExpert(kVk240, 0.4f);
+    m_dlg->loadConfig();
+    ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Fine");
+
+    struct Run {
+        bool changed;
+        std::string gcode;
+        std::vector<graph::LayerCommand> layers;
+    };
+    std::vector<Run> runs;
+    for (bool changed : {true, false}) {
+        SCOPED_TRACE(changed);
+        show();
+        Utils::setCmbCurrentData(*m_dlg->sliceProfileCmb(), QStringLiteral("Fast"));
+        Utils::setCmbCurrentData(*m_dlg->sliceProfileCmb(), QStringLiteral("Standard"));
+        if (changed) {
+            const struct {
+                const char* key;
+                double value;
+            } rows[] = {{"extruderTemp0", 225}, {"platformTemp", 60},      {"layerHeight", 0.25},
+                        {"baseSpeed", 120},     {"travelSpeed", 200},      {"shellCnt", 5},
+                        {"fillTopSolidCnt", 6}, {"fillBottomSolidCnt", 4}, {"fillDensity", 35}};
+            for (const auto& r : rows) {
+                box(r.key)->setValue(r.value);
+            }
+            Utils::setCmbCurrentData(*choice("fillPattern"), 4);
+            ASSERT_EQ(choice("fillPattern")->currentText(), "Grid");
+            static_cast<QCheckBox*>(row("layerTempsEnable").control)->setChecked(true);
+            static_cast<SliceRangeCfgWgt*>(row("layerExtruderTemps0").control)
+                ->setCfg({{10, 20, 230}});
+            static_cast<QCheckBox*>(row("fanLayerSpeedsEnable0").control)->setChecked(true);
+            static_cast<SliceRangeCfgWgt*>(row("fanLayerSpeeds0").control)->setCfg({{3, 6, 50}});
+            static_cast<SliceRawPointCfgWgt*>(row("layerPauses").control)->setCfg({5});
+        }
+        BoxScript answers(slicetest::answers({}));
+        QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
+        ASSERT_TRUE(slicetest::pressSlice(m_dlg->sliceBtn()));
+        EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
+        EXPECT_FALSE(m_dlg->isVisible());
+        EXPECT_EQ(stored("sliceExpert_34_0.4/qualityName"), "Fine");
+        ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 10000));
+        Run run{changed, {}, {}};
+        graph::GcodeParser parser;
+        ASSERT_TRUE(parser.loadGcode(SliceDlgAid::instance()->previewPath().toStdString(),
+                                     run.layers, nullptr, nullptr));
+        QFile job(SliceDlgAid::instance()->previewPath());
+        ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+        run.gcode = job.readAll().toStdString();
+        runs.push_back(std::move(run));
+    }
+    const SliceProfile standard = chosen();
+    const struct {
+        const char* line;
+        std::string changed;
+        std::string unchanged;
+    } header[] = {
+        {";right_extruder_temperature:", "225", text(int(standard.extruderTemp0)).toStdString()},
+        {";platform_temperature:", "60", text(int(standard.platformTemp)).toStdString()},
+        {";layer_height:", "0.25", text(standard.layerHeight).toStdString()},
+        {";base_print_speed:", "120", text(int(standard.baseSpeed)).toStdString()},
+        {";travel_speed:", "200", text(int(standard.travelSpeed)).toStdString()},
+        {";perimeter_shells:", "5", text(int(standard.shellCnt)).toStdString()},
+        {";top_solid_layers:", "6", text(int(standard.fillTopSolidCnt)).toStdString()},
+        {";bottom_solid_layers:", "4", text(int(standard.fillBottomSolidCnt)).toStdString()},
+        {";fill_density:", "35", text(standard.fillDensity * 100.0f).toStdString()},
+    };
+    for (const auto& h : header) {
+        EXPECT_NE(runs[0].gcode.find(h.line + h.changed + "\n"), std::string::npos) << h.line;
+        EXPECT_NE(runs[1].gcode.find(h.line + h.unchanged + "\n"), std::string::npos) << h.line;
+        EXPECT_NE(h.changed, h.unchanged) << h.line;
+    }
+    EXPECT_NE(runs[0].gcode.find(";fill_pattern:grid\n"), std::string::npos);
+    EXPECT_EQ(runs[1].gcode.find(";fill_pattern:grid\n"), std::string::npos);
+
+    EXPECT_EQ(layerOf(runs[0].layers, "M104 S230 T0"), 10);
+    EXPECT_EQ(layerOf(runs[0].layers, "M104 S225 T0", "", 11), 21);
+    EXPECT_EQ(layerOf(runs[0].layers, "M106", " S128"), 3); // 50 % of 255
+    EXPECT_EQ(layerOf(runs[0].layers, "M106", " S255", 4), 7);
+    EXPECT_EQ(layerOf(runs[0].layers, "M0 ;pause"), 5);
+    EXPECT_EQ(layerOf(runs[1].layers, "M104 S230"), 0);
+    EXPECT_EQ(layerOf(runs[1].layers, "M0 ;pause"), 0);
+}
+
+} // namespace
