@@ -26,7 +26,6 @@ enum class MissingFeature {
     SimpleSlicing,
     ExpertSlicing,
     ModelGallery,
-    MultiMachineControl, // row gone: a printer list stands in
     ControlPanel,
     UpdateFirmware,
     ResetMotherboard,

@@ -8,6 +8,7 @@ class Img2StlDlg;
 class OverhangPrefDlg;
 class PrefDlg;
 class MainWndAid;
+class MultiCtrlProDlg;
 class OverlayMenu;
 class QAction;
 class QActionGroup;
@@ -167,6 +168,8 @@ private:
     AboutDlg* m_aboutDlg = nullptr;
     OverhangPrefDlg* m_overhangDlg = nullptr;
     PrefDlg* m_prefDlg = nullptr;
+    // The multi-printer window, a window of its own.
+    MultiCtrlProDlg* m_multiCtrlDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;

@@ -425,7 +425,10 @@ void MMachineItem::onCtrlPrint() {
 
 void MMachineItem::showDetails() {
     emit _hideRightMenu();
+    m_inDetails = true;
     MsgBox::tellMissing(this, MissingFeature::MachineDetails);
+    m_inDetails = false;
+    emit detailsEnded();
 }
 
 void MMachineItem::sendGcodeStatus(int result) {

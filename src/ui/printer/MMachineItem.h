@@ -32,6 +32,9 @@ public:
 
     // How long a send result stays on the status text; the same for every
     // row (tests shorten it).
+    // True while the row's detail dialog runs.
+    bool isInDetails() const { return m_inDetails; }
+
     static int resultHoldMs();
     static void setResultHoldMs(int ms);
 
@@ -61,6 +64,8 @@ signals:
     void currentMacChanged(int id);
     void _hideRightMenu();
     void _sendGcodeStarted(bool status);
+    // The detail dialog has returned.
+    void detailsEnded();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -116,4 +121,5 @@ private:
     bool m_resultHold = false;
     bool m_sendSeen = false;
     bool m_uploadAborted = false;
+    bool m_inDetails = false;
 };

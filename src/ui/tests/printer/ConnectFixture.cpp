@@ -20,11 +20,12 @@
 
 namespace connecttest {
 
-LoopSim::LoopSim(const char* address, unsigned short p, const char* name)
-    : sim([] {
+LoopSim::LoopSim(const char* address, unsigned short p, const char* name, long long uploadRate)
+    : sim([uploadRate] {
           comsim::SimOptions o;
           o.temp_rate = 0;
           o.print_rate = 0;
+          o.upload_rate = uploadRate;
           return o;
       }()),
       ip(QString::fromLatin1(address)), port(p) {
