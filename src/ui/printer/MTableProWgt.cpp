@@ -169,8 +169,13 @@ void MTableProWgt::connectEvents() {
     connect(UiStateMgr::instance(), &UiStateMgr::uiModeChanged, this, &MTableProWgt::updateButtons);
     connect(GraphMgr::instance(), &GraphMgr::gcodeLoaded, this, &MTableProWgt::updateButtons);
     connect(com, &MultiComMgr::datStatusUpdated, this, [this](int id) {
-        if (m_items.contains(id))
-            updateButtons();
+        if (!m_items.contains(id))
+            return;
+        if (m_failedPending.contains(id) && stateOf(id) != ComStateSending) {
+            m_failedPending.remove(id);
+            m_items.value(id)->sendGcodeStatus(2);
+        }
+        updateButtons();
     });
 }
 
@@ -279,6 +284,7 @@ void MTableProWgt::connectMachine(int id, bool connected) {
 void MTableProWgt::onConnectStateChanged(int id, bool connected) {
     MultiComMgr* com = MultiComMgr::instance();
     if (!connected) {
+        m_failedPending.remove(id);
         MMachineItem* row = m_items.take(id);
         if (!row)
             return;
@@ -700,10 +706,15 @@ void MTableProWgt::onSendGcodeDone(const MultiCmdExecInfo& info) {
             row->setMachineStatus(true);
         if (!row->m_selected)
             continue;
-        if (info.skipped.contains(row->m_connId))
+        if (info.skipped.contains(row->m_connId)) {
             row->sendGcodeStatus(0);
-        else if (info.failed.contains(row->m_connId))
-            row->sendGcodeStatus(2);
+        } else if (info.failed.contains(row->m_connId)) {
+            // The cache says "sending" until the printer's next status.
+            if (stateOf(row->m_connId) == ComStateSending)
+                m_failedPending.insert(row->m_connId);
+            else
+                row->sendGcodeStatus(2);
+        }
     }
     m_selectAllBox->setCheckState(Qt::Unchecked);
     onMSelectedStateChanged();

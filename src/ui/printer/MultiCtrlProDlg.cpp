@@ -193,7 +193,7 @@ void MultiCtrlProDlg::customContextMenu(const QPoint& pos) {
         return;
     QTabBar* bar = m_tabWidget->tabBar();
     const QRect tab = bar->tabRect(m_tabWidget->currentIndex());
-    const QPoint at = m_tabWidget->mapTo(bar, pos);
+    const QPoint at = bar->mapFrom(m_tabWidget, pos);
     if (!(at.x() > tab.left() && at.x() <= tab.right() && at.y() > tab.top() &&
           at.y() <= tab.bottom()))
         return;

@@ -8,6 +8,7 @@
 #include "src/ui/printer/ConnectMgr.h"
 
 #include "support/UiTestApp.h"
+#include "support/WorkerModels.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,6 +94,9 @@ void Answerer::tick() {
 }
 
 ConnectFixture::App::App() {
+    // The multi-printer window's pages follow the sliced result, whose owner
+    // needs the graph facade as the 3-D view makes it.
+    qxtest::viewFacade();
     ensureUiApp();
 }
 
