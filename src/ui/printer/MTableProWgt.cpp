@@ -1,7 +1,6 @@
 #include "src/ui/printer/MTableProWgt.h"
 
 #include "src/back/GraphMgr.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
@@ -12,6 +11,7 @@
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
+#include "src/ui/printer/BoardPrefDlg.h"
 #include "src/ui/printer/GroupListWgt.h"
 #include "src/ui/printer/MCtrlRightMenuWgt.h"
 #include "src/ui/printer/MMachineItem.h"
@@ -66,7 +66,8 @@ MTableProWgt::MTableProWgt(QWidget* parent, const QString& groupKey)
     : QWidget(parent), m_groupKey(groupKey), m_selectAllBox(new QCheckBox(this)),
       m_connectBtn(new QPushButton(this)), m_disconnectBtn(new QPushButton(this)),
       m_abortBtn(new QPushButton(this)), m_sendBtn(new QPushButton(this)),
-      m_listWgt(new MyListWidget(this)), m_emptyLbl(new QLabel(this)) {
+      m_listWgt(new MyListWidget(this)), m_emptyLbl(new QLabel(this)),
+      m_boardPrefDlg(new BoardPrefDlg(this)) {
     setObjectName("MTableProWgt");
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("QWidget#MTableProWgt{background-color:#fafafa;}");
@@ -587,9 +588,9 @@ void MTableProWgt::moveItemsToNewGroup(QString name) {
 
 void MTableProWgt::onRename() {
     hideMenus();
-    if (getSelectedConnections().isEmpty())
-        return;
-    MsgBox::tellMissing(this, MissingFeature::OnBoardPreferences);
+    // One printer after another.
+    for (int id : getSelectedConnections())
+        m_boardPrefDlg->exec(id);
 }
 
 void MTableProWgt::onListWgtClicked() {

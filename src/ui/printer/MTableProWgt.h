@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class BoardPrefDlg;
 class GroupListWgt;
 class MCtrlRightMenuWgt;
 class MMachineItem;
@@ -62,6 +63,7 @@ public:
     QLabel* emptyLabel() const { return m_emptyLbl; }
     MCtrlRightMenuWgt* rowMenu() const { return m_rowMenu; }
     GroupListWgt* groupList() const { return m_groupListWgt; }
+    BoardPrefDlg* boardPrefDlg() const { return m_boardPrefDlg; }
 
 signals:
     void selectedMChanged();
@@ -126,6 +128,7 @@ private:
     MyListWidget* m_listWgt;
     QLabel* m_emptyLbl;
     QMap<int, MMachineItem*> m_items;
+    BoardPrefDlg* m_boardPrefDlg;
     QStringList m_groupNames;
     int m_itemHeight = 70;
     int m_width = 1250;

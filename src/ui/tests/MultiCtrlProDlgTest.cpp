@@ -1,4 +1,5 @@
-// The multi-printer window over printer simulators on 127.0.0.11 to .17:
+// The multi-printer window over printer simulators on 127.0.0.51 to .57 (the
+// connect road's tests use the addresses below .20):
 // group tabs from the groups file, the group page's rows and buttons, group
 // making, renaming, deleting and moving, one job sent to a group, and abort.
 #include "src/ui/printer/MultiCtrlProDlg.h"
@@ -13,6 +14,7 @@
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/dialogs/InputEditDlg.h"
 #include "src/ui/frame/ImgPushBtn.h"
+#include "src/ui/printer/BoardPrefDlg.h"
 #include "src/ui/printer/GroupListWgt.h"
 #include "src/ui/printer/MCtrlRightMenuWgt.h"
 #include "src/ui/printer/MMachineItem.h"
@@ -63,11 +65,11 @@ std::string macOf(int k) {
     return "88:A9:A7:20:00:0" + std::to_string(k);
 }
 
-// Printer k (1 to 7) on 127.0.0.1k, named "P<k>" with a serial number and a
+// Printer k (1 to 7) on 127.0.0.5k, named "P<k>" with a serial number and a
 // MAC address of its own.
 std::unique_ptr<LoopSim> printer(int k, long long uploadRate = 0) {
-    static const char* const kIps[] = {"127.0.0.11", "127.0.0.12", "127.0.0.13", "127.0.0.14",
-                                       "127.0.0.15", "127.0.0.16", "127.0.0.17"};
+    static const char* const kIps[] = {"127.0.0.51", "127.0.0.52", "127.0.0.53", "127.0.0.54",
+                                       "127.0.0.55", "127.0.0.56", "127.0.0.57"};
     auto sim =
         std::make_unique<LoopSim>(kIps[k - 1], 8899, ("P" + std::to_string(k)).c_str(), uploadRate);
     sim->sim.update([k](comsim::PrinterState& s) {
@@ -266,6 +268,25 @@ TEST_F(MultiCtrlProDlgTest, CurrentPrinterSelectionAndDisconnect) {
     // A right click on a row that is not selected opens nothing.
     page->rowMenu()->hide();
     rowMenu(page, id3);
+    EXPECT_FALSE(page->rowMenu()->isVisible());
+
+    // "Rename Machine" opens the on-board preferences of the selected printer.
+    page->row(id3)->setSelected(true);
+    rowMenu(page, id3);
+    ASSERT_TRUE(page->rowMenu()->isVisible());
+    int shownFor = -2;
+    {
+        Answerer rename([&](QWidget* modal) {
+            auto* dlg = qobject_cast<BoardPrefDlg*>(modal);
+            if (!dlg)
+                return false;
+            shownFor = dlg->connectionId();
+            QMetaObject::invokeMethod(dlg, "reject", Qt::QueuedConnection);
+            return true;
+        });
+        QTest::mouseClick(page->rowMenu()->renameMacEntry(), Qt::LeftButton);
+    }
+    EXPECT_EQ(shownFor, id3);
     EXPECT_FALSE(page->rowMenu()->isVisible());
 
     // "Disconnect": each printer is released and the rows go.
