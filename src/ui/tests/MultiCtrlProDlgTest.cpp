@@ -13,6 +13,7 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/dialogs/InputEditDlg.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/printer/BoardPrefDlg.h"
 #include "src/ui/printer/GroupListWgt.h"
@@ -704,6 +705,45 @@ TEST_F(GroupSend, InModelEditingTheSendLoadsAJobFirst) {
         waitFor([&] { return s1->requests().contains("~M23 0:/user/picked.gcode"); }, 20000));
     EXPECT_EQ(answer.dialogs, QStringList{"QFileDialog"});
     EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+}
+
+// A load that leaves the window in model editing (no overlay here to enter
+// the preview, as after a failed load) ends the send: no upload, and the
+// file dialog does not come again, not even at a later task's stop.
+TEST_F(GroupSend, ALoadWithoutAJobEndsTheSend) {
+    makeWindow();
+    auto s1 = printer(1);
+    const int id = connect(*s1);
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    const QString path = dir.filePath("kept.gcode");
+    ASSERT_TRUE(qxtest::writeGcode(path, 10));
+    int stops = 0;
+    QObject guard;
+    QObject::connect(TaskMgr::instance(), &TaskMgr::taskStoped, &guard,
+                     [&](TaskBase*) { ++stops; });
+    MTableProWgt* page = w->page(0);
+    page->row(id)->setSelected(true);
+    int fileDialogs = 0;
+    QPointer<QWidget> filled;
+    Answerer answer([&](QWidget* modal) {
+        auto* files = qobject_cast<QFileDialog*>(modal);
+        if (!files || files == filled)
+            return files != nullptr;
+        filled = files;
+        ++fileDialogs;
+        files->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        return true;
+    });
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return stops == 1; }, 10000));
+    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path));
+    ASSERT_TRUE(waitFor([&] { return stops == 2; }, 10000));
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
+    EXPECT_FALSE(s1->requests().contains("~M23 0:/user/kept.gcode"));
 }
 
 TEST_F(MultiCtrlProDlgTest, ARowOutlivesItsDetailDialog) {
