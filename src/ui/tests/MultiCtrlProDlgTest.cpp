@@ -473,6 +473,8 @@ TEST_F(GroupSend, SevenPrintersFiveAtATime) {
     int most = 0;
     bool lockedThroughout = true;
     bool blueSeen = false;
+    bool menuTried = false;
+    bool menuWhileSending = true;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         most = std::max(most, uploading(sims, &started));
@@ -481,6 +483,13 @@ TEST_F(GroupSend, SevenPrintersFiveAtATime) {
                                !w->tabWidget()->isTabEnabled(1) && w->tabsLocked();
             blueSeen =
                 blueSeen || page->row(ids[0])->progressBar()->styleSheet().contains("#409cfb");
+            if (!menuTried) {
+                // A locked page opens no row menu.
+                menuTried = true;
+                page->row(ids[1])->setSelected(true);
+                rowMenu(page, ids[1]);
+                menuWhileSending = page->rowMenu() && page->rowMenu()->isVisible();
+            }
         }
     });
     probe.start(10);
@@ -498,6 +507,8 @@ TEST_F(GroupSend, SevenPrintersFiveAtATime) {
     EXPECT_EQ(std::vector<int>(started.end() - 2, started.end()), (std::vector<int>{5, 6}));
     EXPECT_TRUE(lockedThroughout);
     EXPECT_TRUE(blueSeen);
+    EXPECT_TRUE(menuTried);
+    EXPECT_FALSE(menuWhileSending);
     EXPECT_FALSE(page->isSendLocked());
     EXPECT_TRUE(w->tabWidget()->isTabEnabled(1));
     const std::string remote = "0:/user/" + name.toStdString();
