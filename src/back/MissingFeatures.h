@@ -25,7 +25,6 @@ enum class MissingFeature {
     PrimeTowerPanel,
     SimpleSlicing,
     ModelGallery,
-    MultiMachineControl, // row gone: a printer list stands in
     UpdateFirmware,
     ResetMotherboard,
     OnBoardPreferences,

@@ -28,6 +28,7 @@
 #include "src/ui/printer/ConnectMenus.h"
 #include "src/ui/printer/CtrlPanelDlg.h"
 #include "src/ui/slice/SliceDlgExpert.h"
+#include "src/ui/printer/MultiCtrlProDlg.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/GraphicsView.h"
@@ -293,7 +294,9 @@ void MainWindow::setupPrintMenu() {
     m_printMenu->addAction(m_connectAct);
     m_printMenu->addAction(m_disconnectAllAct);
     m_printMenu->addAction(m_recentConnAct);
-    ConnectMenus::setup(this, m_connectAct, m_disconnectAllAct, m_recentConnAct, m_multiCtrlAct);
+    m_multiCtrlDlg =
+        ConnectMenus::setup(this, m_connectAct, m_disconnectAllAct, m_recentConnAct, m_multiCtrlAct)
+            .multiCtrl;
     MultiComMgr* com = MultiComMgr::instance();
     connect(com, &MultiComMgr::connectStateChanged, this, &MainWindow::updateConnectEnabled);
     connect(com, &MultiComMgr::disconnectFinished, this, &MainWindow::updateConnectEnabled);
@@ -847,13 +850,15 @@ bool MainWindow::stopThreads() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Each question may keep the window open, with every thread running.
-    if (!TaskAbortMgr::instance()->abortAll() ||
+    if (!TaskAbortMgr::instance()->abortAll() || !m_multiCtrlDlg->abortMultiSend() ||
         !LoadDlgMgr::instance()->questionSaveAndWait(QString())) {
         event->ignore();
         return;
     }
     // The panel is a window of its own and would keep the program running.
     m_ctrlPanelDlg->close();
+    // A window of its own would keep the program running.
+    m_multiCtrlDlg->hide();
     stopThreads();
     ConfigMgr::syncPrimeTower();
     ConfigMgr::syncSupport();

@@ -9,6 +9,7 @@ class Img2StlDlg;
 class OverhangPrefDlg;
 class PrefDlg;
 class MainWndAid;
+class MultiCtrlProDlg;
 class OverlayMenu;
 class QAction;
 class QActionGroup;
@@ -178,6 +179,8 @@ private:
     PrefDlg* m_prefDlg = nullptr;
     // A window of its own, without parent; deleted with the main window.
     CtrlPanelDlg* m_ctrlPanelDlg = nullptr;
+    // The multi-printer window, a window of its own.
+    MultiCtrlProDlg* m_multiCtrlDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;

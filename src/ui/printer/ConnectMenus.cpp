@@ -4,12 +4,13 @@
 #include "src/printer/ComRet.h"
 #include "src/ui/printer/ConnectMachineDlg.h"
 #include "src/ui/printer/ConnectMgr.h"
-#include "src/ui/printer/PrinterListDlg.h"
+#include "src/ui/printer/MultiCtrlProDlg.h"
 #include "src/ui/printer/RecentIPPortMenu.h"
 #include "src/ui/printer/SetCurrentDlg.h"
 
 #include <QAction>
 #include <QMainWindow>
+#include <QPointer>
 
 ConnectMenus ConnectMenus::setup(QMainWindow* mainWnd, QAction* connectAct,
                                  QAction* disconnectAllAct, QAction* recentAct,
@@ -19,9 +20,9 @@ ConnectMenus ConnectMenus::setup(QMainWindow* mainWnd, QAction* connectAct,
     m.connectDlg = new ConnectMachineDlg(mainWnd);
     m.currentDlg = new SetCurrentDlg(mainWnd);
     m.recentMenu = new RecentIPPortMenu(mainWnd);
-    m.printerList = new PrinterListDlg(mainWnd);
+    m.multiCtrl = new MultiCtrlProDlg(nullptr);
     ConnectMgr* mgr = ConnectMgr::instance();
-    mgr->setDlg(m.connectDlg, m.currentDlg, m.printerList);
+    mgr->setDlg(m.connectDlg, m.currentDlg, m.multiCtrl);
 
     recentAct->setMenu(m.recentMenu);
     QObject::connect(m.connectDlg, &ConnectMachineDlg::ipPortConnected, m.recentMenu,
@@ -32,17 +33,22 @@ ConnectMenus ConnectMenus::setup(QMainWindow* mainWnd, QAction* connectAct,
                      [mgr, mainWnd] { mgr->connectNew(mainWnd); });
     QObject::connect(disconnectAllAct, &QAction::triggered, mgr, [mgr] { mgr->disconnectAll(); });
 
-    PrinterListDlg* list = m.printerList;
-    auto show = [list] {
-        list->refresh();
-        if (list->isVisible()) {
-            list->raise();
-            list->activateWindow();
+    MultiCtrlProDlg* multi = m.multiCtrl;
+    QObject::connect(mainWnd, &QObject::destroyed,
+                     [window = QPointer<MultiCtrlProDlg>(multi)] { delete window.data(); });
+    auto show = [multi] {
+        if (multi->isMinimized()) {
+            multi->showNormal();
+        }
+        if (multi->isVisible()) {
+            multi->activateWindow();
+            multi->raise();
+            multi->QDialog::activateWindow();
         } else {
-            list->show();
+            multi->show();
         }
     };
-    QObject::connect(multiCtrlAct, &QAction::triggered, list, show);
-    QObject::connect(MainWndAid::instance(), &MainWndAid::execMultiCtrl, list, show);
+    QObject::connect(multiCtrlAct, &QAction::triggered, multi, show);
+    QObject::connect(MainWndAid::instance(), &MainWndAid::execMultiCtrl, multi, show);
     return m;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 class ConnectMachineDlg;
-class PrinterListDlg;
+class MultiCtrlProDlg;
 class QAction;
 class QMainWindow;
 class RecentIPPortMenu;
@@ -13,7 +13,9 @@ struct ConnectMenus {
     ConnectMachineDlg* connectDlg = nullptr;
     SetCurrentDlg* currentDlg = nullptr;
     RecentIPPortMenu* recentMenu = nullptr;
-    PrinterListDlg* printerList = nullptr;
+    // The multi-printer window: made without a parent, deleted with the main
+    // window.
+    MultiCtrlProDlg* multiCtrl = nullptr;
 
     // Wires "Connect Machine", "Disconnect All Connection", the recent
     // addresses' submenu, "Multi-Machine Control" and the window's request

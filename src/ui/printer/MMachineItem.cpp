@@ -438,6 +438,7 @@ void MMachineItem::showDetails() {
     if (!self)
         return;
     m_detailRunning = false;
+    emit detailsEnded();
     if (m_deleteAfterDetail)
         deleteLater();
 }

@@ -33,6 +33,9 @@ public:
 
     // How long a send result stays on the status text; the same for every
     // row (tests shorten it).
+    // True while the row's detail dialog runs.
+    bool isInDetails() const { return m_detailRunning; }
+
     static int resultHoldMs();
     static void setResultHoldMs(int ms);
 
@@ -69,6 +72,8 @@ signals:
     void currentMacChanged(int id);
     void _hideRightMenu();
     void _sendGcodeStarted(bool status);
+    // The detail dialog has returned.
+    void detailsEnded();
 
 protected:
     void changeEvent(QEvent* event) override;

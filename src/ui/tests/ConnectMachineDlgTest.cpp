@@ -11,9 +11,11 @@
 #include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/printer/ConnectMgr.h"
 #include "src/ui/printer/ConnectResDlg.h"
+#include "src/ui/printer/MMachineItem.h"
+#include "src/ui/printer/MTableProWgt.h"
 #include "src/ui/printer/MachineDetailDlg.h"
 #include "src/ui/printer/MachineListWidget.h"
-#include "src/ui/printer/PrinterListDlg.h"
+#include "src/ui/printer/MultiCtrlProDlg.h"
 
 #include "com/sim/FakeUsb.h"
 #include "com/src/ComFact.h"
@@ -182,18 +184,18 @@ TEST_F(ConnectMachineDlgTest, ScanListsUsbFirstAndConnectAllSkipsTheOccupied) {
     int id = -1;
     EXPECT_TRUE(com->isConnected("127.0.0.21", 8899, id));
 
-    // The printer list shows both, one row each.
-    PrinterListDlg* list = f.menus.printerList;
-    ASSERT_TRUE(list->isVisible());
-    list->refresh();
-    ASSERT_EQ(list->tree()->topLevelItemCount(), 2);
-    QStringList descriptions;
-    for (int i = 0; i < 2; ++i) {
-        descriptions << list->tree()->topLevelItem(i)->text(PrinterListDlg::Description);
-        EXPECT_EQ(list->tree()->topLevelItem(i)->text(PrinterListDlg::State), "Idle");
+    // The multi-printer window came up on group 1, one row for each.
+    MultiCtrlProDlg* multi = f.menus.multiCtrl;
+    ASSERT_TRUE(multi->isVisible());
+    const QList<MMachineItem*> rows = multi->page(0)->rows();
+    ASSERT_EQ(rows.size(), 2);
+    QStringList names;
+    for (MMachineItem* row : rows) {
+        names << row->nameLabel()->text();
+        EXPECT_EQ(row->statusLabel()->text(), "Idle......");
     }
-    EXPECT_TRUE(descriptions.contains("Net One - (IP: 127.0.0.21)"));
-    connecttest::savePicture(list, "PrinterListDlg");
+    EXPECT_TRUE(names.contains("Net One")) << names.join(",").toStdString();
+    connecttest::savePicture(multi, "MultiCtrlProDlgConnected");
 }
 
 TEST_F(ConnectMachineDlgTest, TheScanThreadListsUsbThenNetworkPrinters) {

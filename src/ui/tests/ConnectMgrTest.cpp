@@ -10,7 +10,7 @@
 #include "src/printer/TaskFirmware.h"
 #include "src/ui/frame/Ip4Edit.h"
 #include "src/ui/printer/ConnectMachineDlg.h"
-#include "src/ui/printer/PrinterListDlg.h"
+#include "src/ui/printer/MultiCtrlProDlg.h"
 #include "src/ui/printer/RecentIPPortMenu.h"
 #include "src/ui/printer/SetCurrentDlg.h"
 
@@ -112,8 +112,8 @@ TEST_F(ConnectMgrTest, TypedAddressConnectsAndIsRemembered) {
     EXPECT_EQ(com->getCurrentConnection(), ready()[0]);
     EXPECT_EQ(recentEntries(f.menus.recentMenu), QStringList{"127.0.0.5:8899"});
     EXPECT_TRUE(f.menus.recentMenu->isEnabled());
-    // The printer list came up after the connection.
-    EXPECT_TRUE(f.menus.printerList->isVisible());
+    // The multi-printer window came up after the connection.
+    EXPECT_TRUE(f.menus.multiCtrl->isVisible());
     const std::set<QString>& infos = ConfigMgr::instance()->machineInfos;
     EXPECT_EQ(infos, (std::set<QString>{"189,88:a9:a7:1f:00:0c"}));
 

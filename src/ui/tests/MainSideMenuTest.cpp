@@ -8,6 +8,7 @@
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
 #include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
@@ -285,7 +286,6 @@ TEST_F(MainSideMenuTest, ButtonsOfWhatThisBuildLacksSayIt) {
     };
     const Case cases[] = {{Supports, MissingFeature::SupportPanel},
                           {PrimeTower, MissingFeature::PrimeTowerPanel},
-                          {MultiCtrl, MissingFeature::MultiMachineControl},
                           {Connect, MissingFeature::Connect},
                           {Cut, MissingFeature::Cut}};
     for (const Case& c : cases) {
@@ -301,6 +301,16 @@ TEST_F(MainSideMenuTest, ButtonsOfWhatThisBuildLacksSayIt) {
         EXPECT_EQ(openPanels(), "") << kNames[c.button];
         EXPECT_TRUE(menu->button(View)->isChecked()) << kNames[c.button];
     }
+}
+
+TEST_F(MainSideMenuTest, TheMultiPrinterButtonAsksForTheWindow) {
+    int asked = 0;
+    QMetaObject::Connection c =
+        QObject::connect(MainWndAid::instance(), &MainWndAid::execMultiCtrl, [&] { ++asked; });
+    const scenetest::Box box = scenetest::boxOf([&] { click(MultiCtrl); });
+    QObject::disconnect(c);
+    EXPECT_FALSE(box.shown) << box.text.toStdString();
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace

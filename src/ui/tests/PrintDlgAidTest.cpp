@@ -7,15 +7,17 @@
 #include "src/printer/CurrentMachine.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
-#include "src/ui/printer/PrinterListDlg.h"
+#include "src/ui/printer/MMachineItem.h"
+#include "src/ui/printer/MTableProWgt.h"
+#include "src/ui/printer/MultiCtrlProDlg.h"
 
 #include "printer/ConnectFixture.h"
 #include "support/WorkerModels.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -146,18 +148,18 @@ TEST_F(PrintDlgAidTest, NamesStatesAndTheJobOnThePrinter) {
     }
     CurrentMachine::setSource(nullptr);
 
-    // The job: uploaded whole and started, while the printer list shows the
-    // percent and then the outcome.
-    PrinterListDlg* list = f.menus.printerList;
-    list->show();
+    // The job: uploaded whole and started, while the printer's row in the
+    // multi-printer window shows the percent and then the print.
+    MultiCtrlProDlg* window = f.menus.multiCtrl;
+    window->show();
+    MMachineItem* row = window->page(0)->row(id);
+    ASSERT_NE(row, nullptr);
     std::vector<int> percents;
-    QObject::connect(MultiSendMgr::instance(), &MultiSendMgr::sendPrecentChanged, list,
+    QObject::connect(MultiSendMgr::instance(), &MultiSendMgr::sendPrecentChanged, window,
                      [&](int, int percent, float) {
-                         // The list has taken the signal already: it was
+                         // The row has taken the signal already: it was
                          // connected first.
-                         const QString shown =
-                             list->tree()->topLevelItem(0)->text(PrinterListDlg::Upload);
-                         EXPECT_EQ(shown, QString::number(percent) + "%");
+                         EXPECT_EQ(row->percentLabel()->text(), QString::number(percent) + "%");
                          percents.push_back(percent);
                      });
     Answerer answer;
@@ -174,8 +176,8 @@ TEST_F(PrintDlgAidTest, NamesStatesAndTheJobOnThePrinter) {
     ASSERT_FALSE(percents.empty());
     EXPECT_EQ(percents.back(), 100);
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(list->tree()->topLevelItem(0)->text(PrinterListDlg::Outcome), "Printing");
+    EXPECT_TRUE(waitFor([&] { return row->statusLabel()->text() == "Printing..."; }, 5000))
+        << row->statusLabel()->text().toStdString();
     EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
 }
 

@@ -359,9 +359,7 @@ void MainSideMenu::onClicked(Button b) {
         }
         break;
     case MultiCtrl:
-        if (!MsgBox::tellMissing(parent, MissingFeature::MultiMachineControl)) {
-            emit MainWndAid::instance()->execMultiCtrl();
-        }
+        emit MainWndAid::instance()->execMultiCtrl();
         break;
     case Connect:
         ConnectMgr::instance()->connectNew(parent);

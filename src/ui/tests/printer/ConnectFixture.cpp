@@ -8,6 +8,7 @@
 #include "src/ui/printer/ConnectMgr.h"
 
 #include "support/UiTestApp.h"
+#include "support/WorkerModels.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,11 +21,12 @@
 
 namespace connecttest {
 
-LoopSim::LoopSim(const char* address, unsigned short p, const char* name)
-    : sim([] {
+LoopSim::LoopSim(const char* address, unsigned short p, const char* name, long long uploadRate)
+    : sim([uploadRate] {
           comsim::SimOptions o;
           o.temp_rate = 0;
           o.print_rate = 0;
+          o.upload_rate = uploadRate;
           return o;
       }()),
       ip(QString::fromLatin1(address)), port(p) {
@@ -92,6 +94,9 @@ void Answerer::tick() {
 }
 
 ConnectFixture::App::App() {
+    // The multi-printer window's pages follow the sliced result, whose owner
+    // needs the graph facade as the 3-D view makes it.
+    qxtest::viewFacade();
     ensureUiApp();
 }
 

@@ -22,7 +22,9 @@ namespace connecttest {
 
 // A simulated printer serving TCP on one loopback address.
 struct LoopSim {
-    explicit LoopSim(const char* ip, unsigned short port = 8899, const char* name = "VK240");
+    // `uploadRate`: upload bytes the printer takes per second, 0 no limit.
+    explicit LoopSim(const char* ip, unsigned short port = 8899, const char* name = "VK240",
+                     long long uploadRate = 0);
     // Requests received, without line ends.
     QStringList requests() const;
     void setFaults(const std::function<void(comsim::Faults&)>& change);

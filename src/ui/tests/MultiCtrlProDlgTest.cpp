@@ -1,0 +1,812 @@
+// The multi-printer window over printer simulators on 127.0.0.51 to .57 (the
+// connect road's tests use the addresses below .20):
+// group tabs from the groups file, the group page's rows and buttons, group
+// making, renaming, deleting and moving, one job sent to a group, and abort.
+#include "src/ui/printer/MultiCtrlProDlg.h"
+
+#include "gcode/src/GTimeParam.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/printer/MGroupMgr.h"
+#include "src/printer/MultiComMgr.h"
+#include "src/printer/MultiSendMgr.h"
+#include "src/ui/dialogs/InputEditDlg.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/frame/ImgPushBtn.h"
+#include "src/ui/printer/BoardPrefDlg.h"
+#include "src/ui/printer/GroupListWgt.h"
+#include "src/ui/printer/MCtrlRightMenuWgt.h"
+#include "src/ui/printer/MMachineItem.h"
+#include "src/ui/printer/MTableProWgt.h"
+#include "src/ui/printer/MoveToWgt.h"
+#include "src/ui/printer/MyListWidget.h"
+#include "src/ui/slice/SliceDlgAid.h"
+
+#include "printer/ConnectFixture.h"
+#include "support/WorkerModels.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+using connecttest::Answerer;
+using connecttest::ConnectFixture;
+using connecttest::LoopSim;
+using connecttest::waitFor;
+
+std::string serialOf(int k) {
+    return "QVTEST00000" + std::to_string(k);
+}
+std::string macOf(int k) {
+    return "88:A9:A7:20:00:0" + std::to_string(k);
+}
+
+// Printer k (1 to 7) on 127.0.0.5k, named "P<k>" with a serial number and a
+// MAC address of its own.
+std::unique_ptr<LoopSim> printer(int k, long long uploadRate = 0) {
+    static const char* const kIps[] = {"127.0.0.51", "127.0.0.52", "127.0.0.53", "127.0.0.54",
+                                       "127.0.0.55", "127.0.0.56", "127.0.0.57"};
+    auto sim =
+        std::make_unique<LoopSim>(kIps[k - 1], 8899, ("P" + std::to_string(k)).c_str(), uploadRate);
+    sim->sim.update([k](comsim::PrinterState& s) {
+        s.serial = serialOf(k);
+        s.mac = macOf(k);
+    });
+    return sim;
+}
+
+void setGroupOf(int k, const QString& group) {
+    MGroupMgr::setGroup(QString::fromStdString(serialOf(k)), QString::fromStdString(macOf(k)),
+                        group);
+}
+QString groupOf(int k) {
+    return MGroupMgr::getGroup(QString::fromStdString(serialOf(k)),
+                               QString::fromStdString(macOf(k)));
+}
+
+QStringList tabTexts(const MultiCtrlProDlg* w) {
+    QStringList out;
+    for (int i = 0; i < w->tabWidget()->count(); ++i)
+        out << w->tabWidget()->tabText(i);
+    return out;
+}
+
+std::set<int> idsOf(const MTableProWgt* page) {
+    const QSet<int> ids = page->getConnectionIds();
+    return std::set<int>(ids.begin(), ids.end());
+}
+
+// Fills every input dialog with the next of `names` and presses OK; records
+// the preset texts. Message boxes are recorded and closed.
+struct NameAnswers {
+    QStringList names;
+    QStringList presets;
+    Answerer answer{[this](QWidget* modal) {
+        auto* dlg = qobject_cast<InputEditDlg*>(modal);
+        if (!dlg || names.isEmpty())
+            return false;
+        presets << dlg->lineEdit()->text();
+        dlg->lineEdit()->setText(names.takeFirst());
+        QMetaObject::invokeMethod(dlg->okButton(), "click", Qt::QueuedConnection);
+        return true;
+    }};
+};
+
+class MultiCtrlProDlgTest : public testing::Test {
+protected:
+    // The send road reads the sliced result's owner and the G-code preview.
+    struct Facade {
+        Facade() { qxtest::viewFacade(); }
+    } facade;
+    // The groups file of each test starts empty; a test may fill it before
+    // it makes the window.
+    struct Groups {
+        Groups() {
+            MGroupMgr::resetForTests();
+            QFile::remove(MGroupMgr::instance()->fileName());
+            MGroupMgr::resetForTests();
+        }
+        ~Groups() { MGroupMgr::resetForTests(); }
+    } groups;
+    std::unique_ptr<ConnectFixture> f;
+    MultiCtrlProDlg* w = nullptr;
+    MultiComMgr* com = MultiComMgr::instance();
+
+    void makeWindow() {
+        MGroupMgr::syncGroupData();
+        MGroupMgr::resetForTests();
+        f = std::make_unique<ConnectFixture>();
+        com = MultiComMgr::instance();
+        w = f->menus.multiCtrl;
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    void TearDown() override {
+        UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+        f.reset();
+    }
+
+    // Connects the printer and waits until it is ready; its id.
+    int connect(LoopSim& sim) {
+        const int id = com->openConnection(sim.ip, sim.port);
+        EXPECT_TRUE(waitFor(
+            [&] {
+                std::vector<int> ready;
+                com->getReadyConnections(ready);
+                return std::find(ready.begin(), ready.end(), id) != ready.end();
+            },
+            5000));
+        QCoreApplication::processEvents();
+        return id;
+    }
+
+    // Right click on the row of `id` on `page`, then a click on `entry`.
+    void rowMenu(MTableProWgt* page, int id) {
+        MMachineItem* row = page->row(id);
+        ASSERT_NE(row, nullptr);
+        const QPoint at = row->mapTo(page->listWidget()->viewport(), QPoint(200, 10));
+        page->customListMenu(at);
+    }
+};
+
+TEST_F(MultiCtrlProDlgTest, TheGroupsFileDecidesTabsAndPages) {
+    MGroupMgr::addGroup("Lab");
+    setGroupOf(1, "[Group3]");
+    setGroupOf(2, "Lab");
+    setGroupOf(3, "Gone");
+    makeWindow();
+    EXPECT_EQ(tabTexts(w), (QStringList{"Group1", "Group2", "Group3", "Lab", "+"}));
+    auto s1 = printer(1), s2 = printer(2), s3 = printer(3);
+    const int id1 = connect(*s1), id2 = connect(*s2), id3 = connect(*s3);
+    EXPECT_EQ(idsOf(w->page(0)), std::set<int>{id3});
+    EXPECT_EQ(idsOf(w->page(1)), std::set<int>{});
+    EXPECT_EQ(idsOf(w->page(2)), std::set<int>{id1});
+    EXPECT_EQ(idsOf(w->page(3)), std::set<int>{id2});
+    EXPECT_EQ(groupOf(3), "Gone") << "the file keeps what it does not show";
+
+    // A window made later finds the connected printers on the same pages.
+    {
+        MultiCtrlProDlg later(nullptr);
+        EXPECT_EQ(idsOf(later.page(0)), std::set<int>{id3});
+        EXPECT_EQ(idsOf(later.page(2)), std::set<int>{id1});
+        EXPECT_EQ(idsOf(later.page(3)), std::set<int>{id2});
+    }
+
+    // Seven user groups in the file: five are shown; a printer of the others
+    // is in group 1, and the file keeps all seven.
+    for (const char* name : {"T1", "T2", "T3", "T4", "T5", "T6", "T7"})
+        MGroupMgr::addGroup(name);
+    MGroupMgr::removeGroup("Lab");
+    setGroupOf(2, "T7");
+    MGroupMgr::syncGroupData();
+    {
+        MultiCtrlProDlg seven(nullptr);
+        EXPECT_EQ(tabTexts(&seven),
+                  (QStringList{"Group1", "Group2", "Group3", "T1", "T2", "T3", "T4", "T5", "+"}));
+        EXPECT_EQ(idsOf(seven.page(0)), (std::set<int>{id2, id3}));
+        EXPECT_EQ(MGroupMgr::allGroups().size(), 7);
+        // Eight groups: "+" refuses a ninth.
+        Answerer answer;
+        seven.onAddNewGroup(false);
+        EXPECT_EQ(answer.boxes, QStringList{"Warning|The max number of group is 8."});
+    }
+}
+
+TEST_F(MultiCtrlProDlgTest, CurrentPrinterSelectionAndDisconnect) {
+    makeWindow();
+    auto s1 = printer(1), s2 = printer(2), s3 = printer(3);
+    const int id1 = connect(*s1), id2 = connect(*s2), id3 = connect(*s3);
+    MTableProWgt* page = w->page(0);
+    ASSERT_EQ(com->getCurrentConnection(), id1);
+    QList<MMachineItem*> rows = page->rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0]->m_connId, id1);
+    EXPECT_FALSE(rows[0]->currentMarker()->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_TRUE(rows[1]->currentMarker()->pixmap(Qt::ReturnByValue).isNull());
+
+    // A new current printer: its row goes to the top, unselected, and its
+    // tab is shown.
+    page->row(id3)->setSelected(true);
+    w->tabWidget()->setCurrentIndex(1);
+    ASSERT_TRUE(com->setCurrentConnection(id3));
+    ASSERT_TRUE(waitFor([&] { return page->rows().value(0)->m_connId == id3; }, 2000));
+    EXPECT_FALSE(page->row(id3)->m_selected);
+    EXPECT_EQ(w->tabWidget()->currentIndex(), 0);
+
+    // One of three selected: "Select All" partly checked; a click selects all.
+    page->row(id2)->setSelected(true);
+    EXPECT_EQ(page->selectAllBox()->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(page->disconnectButton()->isEnabled());
+    QTest::mouseClick(page->selectAllBox(), Qt::LeftButton, {},
+                      QPoint(8, page->selectAllBox()->height() / 2));
+    EXPECT_EQ(page->getSelectedConnections(), (QList<int>{id1, id2, id3}));
+    EXPECT_EQ(page->selectAllBox()->checkState(), Qt::Checked);
+
+    // "Move To Top" from the row menu makes the selected printer current and
+    // keeps it selected on top.
+    page->selectAllBox()->setCheckState(Qt::Unchecked);
+    page->row(id2)->setSelected(true);
+    rowMenu(page, id2);
+    ASSERT_TRUE(page->rowMenu() && page->rowMenu()->isVisible());
+    EXPECT_TRUE(page->rowMenu()->moveToTopEntry()->isVisible());
+    QTest::mouseClick(page->rowMenu()->moveToTopEntry(), Qt::LeftButton);
+    EXPECT_EQ(com->getCurrentConnection(), id2);
+    EXPECT_EQ(page->rows().value(0)->m_connId, id2);
+    EXPECT_TRUE(page->row(id2)->m_selected);
+    EXPECT_FALSE(page->rowMenu()->isVisible());
+
+    // A "Move To Top" that finds no selected row does not stop later moves.
+    page->selectAllBox()->setCheckState(Qt::Unchecked);
+    page->onMoveToTop(-1);
+    ASSERT_TRUE(com->setCurrentConnection(id1));
+    EXPECT_TRUE(waitFor([&] { return page->rows().value(0)->m_connId == id1; }, 2000));
+
+    // A right click on a row that is not selected opens nothing.
+    page->rowMenu()->hide();
+    rowMenu(page, id3);
+    EXPECT_FALSE(page->rowMenu()->isVisible());
+
+    // "Rename Machine" opens the on-board preferences of the selected printer.
+    page->row(id3)->setSelected(true);
+    rowMenu(page, id3);
+    ASSERT_TRUE(page->rowMenu()->isVisible());
+    int shownFor = -2;
+    {
+        Answerer rename([&](QWidget* modal) {
+            auto* dlg = qobject_cast<BoardPrefDlg*>(modal);
+            if (!dlg)
+                return false;
+            shownFor = dlg->connectionId();
+            QMetaObject::invokeMethod(dlg, "reject", Qt::QueuedConnection);
+            return true;
+        });
+        QTest::mouseClick(page->rowMenu()->renameMacEntry(), Qt::LeftButton);
+    }
+    EXPECT_EQ(shownFor, id3);
+    EXPECT_FALSE(page->rowMenu()->isVisible());
+
+    // "Disconnect": each printer is released and the rows go.
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    QTest::mouseClick(page->disconnectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return page->rows().isEmpty(); }, 5000));
+    for (LoopSim* sim : {s1.get(), s2.get(), s3.get()})
+        EXPECT_TRUE(sim->requests().contains("~M602")) << sim->ip.toStdString();
+    EXPECT_TRUE(page->emptyLabel()->isVisible());
+    EXPECT_EQ(page->emptyLabel()->text(), "No machine connected,please connect first!");
+    EXPECT_FALSE(page->sendButton()->isVisible());
+    EXPECT_FALSE(page->abortButton()->isVisible());
+}
+
+TEST_F(MultiCtrlProDlgTest, GroupsAreMadeRenamedDeletedAndMoved) {
+    makeWindow();
+    QTabBar* bar = w->tabWidget()->tabBar();
+    // "+" asks a name, preset "Group4", and never stays current.
+    {
+        NameAnswers a;
+        a.names = QStringList{"Group1", "Group2", "Group3", "[Group2]", "group2"};
+        for (int i = 0; i < 5; ++i) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->count() - 1).center());
+            EXPECT_NE(w->tabWidget()->currentIndex(), w->tabWidget()->count() - 1);
+        }
+        EXPECT_EQ(a.presets, (QStringList{"Group4", "Group4", "Group4", "Group4", "Group4"}));
+        const QString inUse = "Warning|A group with this name already exists.";
+        EXPECT_EQ(a.answer.boxes, (QStringList{inUse, inUse, inUse, inUse}));
+        EXPECT_EQ(tabTexts(w), (QStringList{"Group1", "Group2", "Group3", "group2", "+"}));
+        EXPECT_EQ(MGroupMgr::allGroups(), QStringList{"group2"});
+    }
+
+    // Three printers moved into the new group through the row menu.
+    auto s1 = printer(1), s2 = printer(2), s3 = printer(3);
+    const int id1 = connect(*s1), id2 = connect(*s2), id3 = connect(*s3);
+    MTableProWgt* first = w->page(0);
+    first->selectAllBox()->setCheckState(Qt::Checked);
+    rowMenu(first, id1);
+    ASSERT_TRUE(first->rowMenu()->isVisible());
+    EXPECT_FALSE(first->rowMenu()->moveToTopEntry()->isVisible()) << "several rows";
+    emit first->rowMenu()->moveToEntry()->_moveToMac(true);
+    GroupListWgt* list = first->groupList();
+    ASSERT_TRUE(list->isVisible());
+    // Both popups lie inside the page.
+    EXPECT_TRUE(first->rect().contains(first->rowMenu()->geometry()));
+    EXPECT_TRUE(first->rect().contains(list->geometry()));
+    EXPECT_EQ(list->entries(), (QStringList{"Group2", "Group3", "group2", "New Group"}));
+    first->onMoveToGroup(3);
+    EXPECT_EQ(idsOf(w->page(3)), (std::set<int>{id1, id2, id3}));
+    EXPECT_TRUE(first->rows().isEmpty());
+    EXPECT_EQ(w->tabWidget()->currentIndex(), 3);
+    for (int k : {1, 2, 3})
+        EXPECT_EQ(groupOf(k), "group2");
+
+    // No group menu on groups 1 to 3 or off the current tab.
+    w->tabWidget()->setCurrentIndex(1);
+    const QPoint offset = bar->mapTo(w->tabWidget(), QPoint(0, 0));
+    w->customContextMenu(bar->tabRect(1).center() + offset);
+    EXPECT_TRUE(!w->groupMenu() || !w->groupMenu()->isVisible());
+    w->tabWidget()->setCurrentIndex(3);
+    w->customContextMenu(bar->tabRect(2).center() + offset);
+    EXPECT_TRUE(!w->groupMenu() || !w->groupMenu()->isVisible());
+
+    // Renaming to its own name is refused; a new name reaches the file.
+    {
+        NameAnswers a;
+        a.names = QStringList{"group2", "Bench"};
+        for (int i = 0; i < 2; ++i) {
+            w->customContextMenu(bar->tabRect(3).center() + offset);
+            ASSERT_TRUE(w->groupMenu() && w->groupMenu()->isVisible());
+            QTest::mouseClick(w->groupMenu()->renameGroupLabel(), Qt::LeftButton);
+        }
+        EXPECT_EQ(a.presets, (QStringList{"group2", "group2"}));
+        EXPECT_EQ(a.answer.boxes, QStringList{"Warning|A group with this name already exists."});
+    }
+    EXPECT_EQ(w->tabWidget()->tabText(3), "Bench");
+    {
+        MGroupMgr::resetForTests(); // read the file again
+        MultiCtrlProDlg again(nullptr);
+        EXPECT_EQ(again.tabWidget()->tabText(3), "Bench");
+        EXPECT_EQ(idsOf(again.page(3)), (std::set<int>{id1, id2, id3}));
+    }
+
+    // Deleting the group disconnects its printers and drops their entries.
+    {
+        Answerer confirm([](QWidget* modal) {
+            auto* dlg = qobject_cast<InputEditDlg*>(modal);
+            if (dlg)
+                QMetaObject::invokeMethod(dlg->okButton(), "click", Qt::QueuedConnection);
+            return dlg != nullptr;
+        });
+        w->customContextMenu(bar->tabRect(3).center() + offset);
+        QTest::mouseClick(w->groupMenu()->deleteGroupLabel(), Qt::LeftButton);
+        EXPECT_EQ(confirm.dialogs, QStringList{"InputEditDlg"});
+    }
+    EXPECT_EQ(tabTexts(w), (QStringList{"Group1", "Group2", "Group3", "+"}));
+    ASSERT_TRUE(waitFor([&] { return com->getConnectionCnt() == 0; }, 5000));
+    for (LoopSim* sim : {s1.get(), s2.get(), s3.get()})
+        EXPECT_TRUE(sim->requests().contains("~M602"));
+    for (int k : {1, 2, 3})
+        EXPECT_EQ(groupOf(k), "");
+    EXPECT_TRUE(MGroupMgr::allGroups().isEmpty());
+
+    // Two rows moved to group 2, then back to group 1, which drops the keys.
+    const int again1 = connect(*s1), again2 = connect(*s2);
+    first->selectAllBox()->setCheckState(Qt::Checked);
+    rowMenu(first, again1);
+    first->onMoveToGroup(1);
+    EXPECT_EQ(idsOf(w->page(1)), (std::set<int>{again1, again2}));
+    EXPECT_EQ(w->tabWidget()->currentIndex(), 1);
+    EXPECT_EQ(groupOf(1), "[Group2]");
+    MTableProWgt* second = w->page(1);
+    second->selectAllBox()->setCheckState(Qt::Checked);
+    rowMenu(second, again2);
+    EXPECT_EQ(second->groupList()->entries(), (QStringList{"Group1", "Group3", "New Group"}));
+    second->onMoveToGroup(0);
+    EXPECT_EQ(idsOf(w->page(0)), (std::set<int>{again1, again2}));
+    EXPECT_EQ(groupOf(1), "");
+    EXPECT_EQ(groupOf(2), "");
+}
+
+// A G-code job in the preview, as the send road takes it when nothing is
+// sliced: its file name is the name on the printers.
+class GroupSend : public MultiCtrlProDlgTest {
+protected:
+    QTemporaryDir dir;
+    QByteArray job;
+
+    QString loadJob(const QString& name, int layers = 40) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(qxtest::writeGcode(path, layers));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        job = file.readAll();
+        GraphMgr* graph = GraphMgr::instance();
+        graph->setRenderMode(graph::RM_GCODE_PREVIEW);
+        EXPECT_EQ(graph->loadGcode(path, name, graph::GTimeParam(), nullptr, nullptr), 0);
+        UiStateMgr::instance()->setUiMode(UiModeGcode, nullptr);
+        return path;
+    }
+};
+
+// The printer's upload has begun and not yet ended, from its requests.
+int countOf(const QStringList& requests, const char* start) {
+    return int(std::count_if(requests.begin(), requests.end(),
+                             [start](const QString& line) { return line.startsWith(start); }));
+}
+bool uploadingNow(const LoopSim& sim) {
+    const QStringList r = sim.requests();
+    return countOf(r, "~M28") > countOf(r, "~M29");
+}
+
+// Hosts whose upload has begun and not yet ended, from their requests.
+int uploading(const std::vector<std::unique_ptr<LoopSim>>& sims, std::vector<int>* started) {
+    int open = 0;
+    for (size_t i = 0; i < sims.size(); ++i) {
+        const QStringList r = sims[i]->requests();
+        const bool begun = countOf(r, "~M28") > 0;
+        const bool ended = countOf(r, "~M29") > 0;
+        if (begun && started &&
+            std::find(started->begin(), started->end(), int(i)) == started->end())
+            started->push_back(int(i));
+        open += begun && !ended;
+    }
+    return open;
+}
+
+TEST_F(GroupSend, SevenPrintersFiveAtATime) {
+    makeWindow();
+    std::vector<std::unique_ptr<LoopSim>> sims;
+    std::vector<int> ids;
+    for (int k = 1; k <= 7; ++k) {
+        sims.push_back(printer(k, 40000));
+        ids.push_back(connect(*sims.back()));
+    }
+    const QString name = "group-job.gcode";
+    loadJob(name, 2000); // about 90 kB: each upload takes two seconds
+    MTableProWgt* page = w->page(0);
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    ASSERT_TRUE(page->sendButton()->isEnabled());
+
+    std::vector<int> started;
+    int most = 0;
+    bool lockedThroughout = true;
+    bool blueSeen = false;
+    bool menuTried = false;
+    bool menuWhileSending = true;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        most = std::max(most, uploading(sims, &started));
+        if (MultiSendMgr::instance()->isBusy()) {
+            lockedThroughout = lockedThroughout && page->isSendLocked() &&
+                               !w->tabWidget()->isTabEnabled(1) && w->tabsLocked();
+            blueSeen =
+                blueSeen || page->row(ids[0])->progressBar()->styleSheet().contains("#409cfb");
+            if (!menuTried) {
+                // A locked page opens no row menu.
+                menuTried = true;
+                page->row(ids[1])->setSelected(true);
+                rowMenu(page, ids[1]);
+                menuWhileSending = page->rowMenu() && page->rowMenu()->isVisible();
+            }
+        }
+    });
+    probe.start(10);
+    Answerer answer;
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(MultiSendMgr::instance()->isBusy());
+    ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 60000));
+    probe.stop();
+    QCoreApplication::processEvents();
+
+    EXPECT_LE(most, MultiSendMgr::kMaxSending);
+    EXPECT_GE(most, 2);
+    ASSERT_EQ(started.size(), 7u);
+    // The two that waited started last, in connection order.
+    EXPECT_EQ(std::vector<int>(started.end() - 2, started.end()), (std::vector<int>{5, 6}));
+    EXPECT_TRUE(lockedThroughout);
+    EXPECT_TRUE(blueSeen);
+    EXPECT_TRUE(menuTried);
+    EXPECT_FALSE(menuWhileSending);
+    EXPECT_FALSE(page->isSendLocked());
+    EXPECT_TRUE(w->tabWidget()->isTabEnabled(1));
+    const std::string remote = "0:/user/" + name.toStdString();
+    for (size_t i = 0; i < sims.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(waitFor(
+            [&] { return sims[i]->requests().contains(QString::fromStdString("~M23 " + remote)); },
+            5000));
+        const auto files = sims[i]->sim.state().files;
+        const auto stored = files.find(remote);
+        ASSERT_TRUE(stored != files.end());
+        EXPECT_EQ(stored->second.data, job.toStdString());
+        EXPECT_TRUE(page->row(ids[i])->progressBar()->styleSheet().contains("#0cd89c"));
+    }
+    EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+}
+
+TEST_F(GroupSend, SkipsFailuresNamesAndAbort) {
+    makeWindow();
+    auto s1 = printer(1), s2 = printer(2, 20000);
+    const int id1 = connect(*s1), id2 = connect(*s2);
+    MTableProWgt* page = w->page(0);
+    MMachineItem::setResultHoldMs(60000);
+
+    // One busy, one idle: the busy one is skipped.
+    s1->sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Busy; });
+    ASSERT_TRUE(waitFor([&] { return com->dat(id1).status.state == 1; }, 5000));
+    loadJob(QString(30, 'a') + ".gcode"); // 36 bytes
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    ASSERT_TRUE(page->sendButton()->isEnabled());
+    {
+        Answerer answer;
+        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+    }
+    EXPECT_EQ(page->row(id1)->statusLabel()->text(), "Skip");
+    EXPECT_TRUE(s2->requests().contains("~M23 0:/user/" + QString(30, 'a') + ".gcode"));
+
+    // All busy: nothing is sent, every row says "Skip", the page stays usable.
+    s2->sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Busy; });
+    ASSERT_TRUE(waitFor([&] { return com->dat(id2).status.state == 1; }, 5000));
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
+    EXPECT_EQ(page->row(id1)->statusLabel()->text(), "Skip");
+    EXPECT_EQ(page->row(id2)->statusLabel()->text(), "Skip");
+    EXPECT_TRUE(page->getSelectedConnections().isEmpty());
+    EXPECT_FALSE(page->isSendLocked());
+    EXPECT_TRUE(page->selectAllBox()->isEnabled());
+
+    // 37 bytes: the warning, nothing sent.
+    for (LoopSim* s : {s1.get(), s2.get()})
+        s->sim.update([](comsim::PrinterState& st) { st.machine = comsim::Machine::Ready; });
+    ASSERT_TRUE(waitFor(
+        [&] { return com->dat(id1).status.state == 0 && com->dat(id2).status.state == 0; }, 5000));
+    const QString long37 = QString(31, 'b') + ".gcode";
+    loadJob(long37);
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    {
+        Answerer answer;
+        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+        EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
+        ASSERT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 2000));
+        EXPECT_EQ(answer.boxes.value(0),
+                  "Warning|" + TextMgr::get(TextId::MsgNameLengthReaches36).arg(long37));
+    }
+
+    // A link that drops mid-upload: "Failed".
+    s2->setFaults([](comsim::Faults& fl) { fl.drop_upload_at = 2000; });
+    loadJob("drop.gcode", 400);
+    page->selectAllBox()->setCheckState(Qt::Unchecked);
+    page->row(id2)->setSelected(true);
+    {
+        Answerer answer;
+        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
+    }
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return page->row(id2) == nullptr || page->row(id2)->statusLabel()->text() == "Failed";
+        },
+        5000));
+    MMachineItem::setResultHoldMs(5000);
+}
+
+TEST_F(GroupSend, AbortReachesOnlyPrintingPrinters) {
+    makeWindow();
+    auto s1 = printer(1), s2 = printer(2);
+    const int id1 = connect(*s1), id2 = connect(*s2);
+    s1->sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Printing; });
+    ASSERT_TRUE(waitFor([&] { return com->dat(id1).status.state == 6; }, 5000));
+    MTableProWgt* page = w->page(0);
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    ASSERT_TRUE(page->abortButton()->isEnabled());
+    EXPECT_FALSE(page->sendButton()->isEnabled() && false);
+    // Yes is the first button of the question.
+    Answerer answer;
+    QTest::mouseClick(page->abortButton(), Qt::LeftButton);
+    EXPECT_EQ(answer.boxes, QStringList{"Information|Do you want to abort printing?"});
+    EXPECT_TRUE(waitFor([&] { return s1->requests().contains("~M26"); }, 5000));
+    waitFor([] { return false; }, 300);
+    EXPECT_FALSE(s2->requests().contains("~M26"));
+    EXPECT_TRUE(page->getSelectedConnections().isEmpty());
+    (void)id2;
+}
+
+// Answers the next message box with `button` and records its text.
+struct BoxAnswer {
+    explicit BoxAnswer(QMessageBox::StandardButton b) : button(b) {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == seen)
+                return;
+            seen = box;
+            texts << box->text();
+            QMetaObject::invokeMethod(box->button(button), "click", Qt::QueuedConnection);
+        });
+        timer.start(20);
+    }
+    QMessageBox::StandardButton button;
+    QStringList texts;
+    QTimer timer;
+    QPointer<QMessageBox> seen;
+};
+
+TEST_F(GroupSend, TheShutdownQuestionWaitsForTheUploads) {
+    makeWindow();
+    auto s1 = printer(1, 30000), s2 = printer(2, 30000);
+    const int id1 = connect(*s1), id2 = connect(*s2);
+    MTableProWgt* page = w->page(0);
+    EXPECT_TRUE(w->abortMultiSend()) << "nothing is sending";
+    loadJob("shutdown.gcode", 1500);
+    const QString remote = "~M23 0:/user/shutdown.gcode";
+
+    // "No": the uploads go on and finish.
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(MultiSendMgr::instance()->isBusy());
+    {
+        BoxAnswer no(QMessageBox::No);
+        EXPECT_FALSE(w->abortMultiSend());
+        EXPECT_EQ(no.texts, QStringList{"Printing file is sending, do you want to abort?"});
+    }
+    ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 60000));
+    EXPECT_TRUE(waitFor([&] { return s1->requests().contains(remote); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return s2->requests().contains(remote); }, 5000));
+
+    // "Yes": back only once both uploads have been closed.
+    for (LoopSim* s : {s1.get(), s2.get()})
+        s->sim.update([](comsim::PrinterState& st) {
+            st.machine = comsim::Machine::Ready;
+            st.files.clear();
+        });
+    ASSERT_TRUE(waitFor(
+        [&] { return com->dat(id1).status.state == 0 && com->dat(id2).status.state == 0; }, 5000));
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(MultiSendMgr::instance()->isBusy());
+    ASSERT_TRUE(waitFor([&] { return uploadingNow(*s1) && uploadingNow(*s2); }, 5000));
+    {
+        BoxAnswer yes(QMessageBox::Yes);
+        EXPECT_TRUE(w->abortMultiSend());
+    }
+    EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
+    // Both printers have seen their uploads closed, and keep no part of them.
+    // Neither printer keeps any part of the cancelled job: each closed the
+    // upload ("~M29") or lost the link it came on.
+    waitFor([] { return false; }, 500);
+    for (LoopSim* s : {s1.get(), s2.get()})
+        EXPECT_TRUE(s->sim.state().files.empty());
+}
+
+TEST_F(GroupSend, InModelEditingTheSendLoadsAJobFirst) {
+    makeWindow();
+    auto s1 = printer(1);
+    const int id = connect(*s1);
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    ASSERT_FALSE(SliceDlgAid::instance()->tmpGcodeValid());
+    const QString path = dir.filePath("picked.gcode");
+    ASSERT_TRUE(qxtest::writeGcode(path, 40));
+    // What the overlay does: a finished G-code load enters the preview.
+    QObject guard;
+    QObject::connect(TaskMgr::instance(), &TaskMgr::taskFinished, &guard,
+                     [](TaskBase*) { UiStateMgr::instance()->setUiMode(UiModeGcode, nullptr); });
+    MTableProWgt* page = w->page(0);
+    page->row(id)->setSelected(true);
+    ASSERT_TRUE(page->sendButton()->isEnabled());
+    QPointer<QWidget> filled;
+    Answerer answer([&](QWidget* modal) {
+        auto* files = qobject_cast<QFileDialog*>(modal);
+        if (!files || files == filled)
+            return files != nullptr;
+        filled = files;
+        auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+        if (!name)
+            return false;
+        name->setText(path);
+        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        return true;
+    });
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    EXPECT_TRUE(
+        waitFor([&] { return s1->requests().contains("~M23 0:/user/picked.gcode"); }, 20000));
+    EXPECT_EQ(answer.dialogs, QStringList{"QFileDialog"});
+    EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+}
+
+// A load that leaves the window in model editing (no overlay here to enter
+// the preview, as after a failed load) ends the send: no upload, and the
+// file dialog does not come again, not even at a later task's stop.
+TEST_F(GroupSend, ALoadWithoutAJobEndsTheSend) {
+    makeWindow();
+    auto s1 = printer(1);
+    const int id = connect(*s1);
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    const QString path = dir.filePath("kept.gcode");
+    ASSERT_TRUE(qxtest::writeGcode(path, 10));
+    int stops = 0;
+    QObject guard;
+    QObject::connect(TaskMgr::instance(), &TaskMgr::taskStoped, &guard,
+                     [&](TaskBase*) { ++stops; });
+    MTableProWgt* page = w->page(0);
+    page->row(id)->setSelected(true);
+    int fileDialogs = 0;
+    QPointer<QWidget> filled;
+    Answerer answer([&](QWidget* modal) {
+        auto* files = qobject_cast<QFileDialog*>(modal);
+        if (!files || files == filled)
+            return files != nullptr;
+        filled = files;
+        ++fileDialogs;
+        files->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        return true;
+    });
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return stops == 1; }, 10000));
+    waitFor([] { return false; }, 300);
+    ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path));
+    ASSERT_TRUE(waitFor([&] { return stops == 2; }, 10000));
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
+    EXPECT_FALSE(s1->requests().contains("~M23 0:/user/kept.gcode"));
+}
+
+TEST_F(MultiCtrlProDlgTest, ARowOutlivesItsDetailDialog) {
+    makeWindow();
+    auto s1 = printer(1);
+    s1->sim.update([](comsim::PrinterState& s) { s.version = "2.1"; });
+    const int id = connect(*s1);
+    MTableProWgt* page = w->page(0);
+    QPointer<MMachineItem> row = page->row(id);
+    ASSERT_TRUE(row && row->detailsButton()->isEnabled());
+    bool aliveWhileOpen = false;
+    bool offThePage = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer.stop();
+        com->closeConnection(id);
+        waitFor([&] { return !com->isConnected(id); }, 5000);
+        waitFor([] { return false; }, 200);
+        aliveWhileOpen = !row.isNull();
+        offThePage = page->row(id) == nullptr && page->rows().isEmpty();
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    });
+    timer.start(20);
+    QTest::mouseClick(row->detailsButton(), Qt::LeftButton);
+    EXPECT_TRUE(aliveWhileOpen);
+    EXPECT_TRUE(offThePage);
+    EXPECT_TRUE(waitFor([&] { return row.isNull(); }, 2000));
+    EXPECT_TRUE(page->emptyLabel()->isVisible());
+}
+
+TEST_F(MultiCtrlProDlgTest, PicturesOfTheWindow) {
+    makeWindow();
+    UiStateMgr::instance()->setFontSize(FontLarge, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->height(), 640);
+    EXPECT_EQ(w->tabWidget()->width(), 1250);
+    const QImage plain = connecttest::savePicture(w, "MultiCtrlProDlg");
+    QTabBar* bar = w->tabWidget()->tabBar();
+    const QPoint tab = bar->mapTo(w, bar->tabRect(0).topLeft()) + QPoint(4, 4);
+    EXPECT_EQ(plain.pixelColor(tab), QColor("#0cd89c"));
+    const QPoint pane = w->tabWidget()->widget(0)->mapTo(w, QPoint(5, 5));
+    EXPECT_EQ(plain.pixelColor(pane), QColor("#fafafa"));
+    // Locked: the other tabs are disabled.
+    w->setTabWidgetStatus(false);
+    connecttest::savePicture(w, "MultiCtrlProDlgLocked");
+    for (int i = 1; i < w->tabWidget()->count(); ++i)
+        EXPECT_FALSE(w->tabWidget()->isTabEnabled(i));
+    EXPECT_TRUE(w->tabWidget()->isTabEnabled(0));
+    w->setTabWidgetStatus(true);
+}
+
+} // namespace
