@@ -24,8 +24,6 @@ const Row kRows[] = {
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
     // The expert slicing dialog.
     {MissingFeature::ExpertSlicing, "Expert slicing is not available in this build."},
-    // The model gallery.
-    {MissingFeature::ModelGallery, "The model gallery is not available in this build."},
     // The printer control panel.
     {MissingFeature::ControlPanel, "The printer control panel is not available in this build."},
     // Printer dialogs of the Tools menu.

@@ -25,7 +25,6 @@ enum class MissingFeature {
     PrimeTowerPanel,
     SimpleSlicing,
     ExpertSlicing,
-    ModelGallery,
     MultiMachineControl, // row gone: a printer list stands in
     ControlPanel,
     UpdateFirmware,

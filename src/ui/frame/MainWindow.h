@@ -5,6 +5,7 @@
 class AboutDlg;
 class FeedbackDlg;
 class Img2StlDlg;
+class ModelGalleryDlg;
 class OverhangPrefDlg;
 class PrefDlg;
 class MainWndAid;
@@ -164,6 +165,7 @@ private:
     QAction* m_feedbackAct = nullptr;
     FeedbackDlg* m_feedbackDlg = nullptr;
     Img2StlDlg* m_img2StlDlg = nullptr;
+    ModelGalleryDlg* m_galleryDlg = nullptr;
     AboutDlg* m_aboutDlg = nullptr;
     OverhangPrefDlg* m_overhangDlg = nullptr;
     PrefDlg* m_prefDlg = nullptr;
