@@ -48,6 +48,15 @@ ModelGalleryThd* galleryThread() {
     return thread;
 }
 
+// The worker may drop the last reference to the models it read after its
+// answer was taken; it is joined before the process's statics (the graph
+// library's queue of display lists to release) are destroyed.
+class JoinGalleryThread : public testing::Environment {
+public:
+    void TearDown() override { ModelGalleryThd::instance()->exit(5000); }
+};
+const testing::Environment* const kJoin = testing::AddGlobalTestEnvironment(new JoinGalleryThread);
+
 // What the thread reports, taken on the worker as it happens.
 class Answers {
 public:
