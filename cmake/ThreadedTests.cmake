@@ -33,6 +33,8 @@ set(QX_THREADED_TESTS
   # The back end's wait events.
   qxback_WaitEventTest
   qxback_DblEventTest
+  # The model gallery's thread, reading and copying beside the GUI thread.
+  qxback_ModelGalleryThdTest
 )
 
 # Not yet here: tests that let Qt hand data between their threads (queued

@@ -167,6 +167,43 @@ EdgeDefects edgeDefects(const _s_mesh_data& mesh) {
     return d;
 }
 
+// Edges of two faces that run them the same way, counted on the record's
+// own index triples: the input as the user's file has it, before the repair
+// data's construction winds its shells alike.
+size_t wronglyWoundInRecord(const _s_mesh_data& mesh) {
+    struct Side {
+        uint64_t pair;
+        bool up;
+        bool operator<(const Side& o) const { return pair < o.pair; }
+    };
+    std::vector<Side> sides;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = mesh.indices[i + k];
+            const uint32_t b = mesh.indices[i + (k + 1) % 3];
+            sides.push_back({uint64_t(std::min(a, b)) << 32 | std::max(a, b), a < b});
+        }
+    }
+    std::sort(sides.begin(), sides.end());
+    size_t wrong = 0;
+    for (size_t i = 0; i < sides.size();) {
+        size_t j = i + 1;
+        while (j < sides.size() && sides[j].pair == sides[i].pair)
+            ++j;
+        wrong += j - i == 2 && sides[i].up == sides[i + 1].up;
+        i = j;
+    }
+    return wrong;
+}
+
+// A scan: an open surface with ragged holes and patches wound either way.
+_s_mesh_data scannedLike() {
+    _s_mesh_data scanned = makeGridCube(24, true);
+    test::punchDiscs(scanned, 5, 25, 0.5f, 2.0f);
+    test::reverseFaces(scanned, 9, 0.05f);
+    return scanned;
+}
+
 // Filling holes between vertices that almost but not quite meet used to add
 // faces onto edges that then had three; the repair takes such filling faces
 // out again rather than end with more defects than it began with.
@@ -179,10 +216,7 @@ TEST(RepairModelFixtures, EndsWithNoMoreOverSharedOrDisagreeingEdgesThanItStarte
     test::separateVertices(unwelded);
     for (size_t i = 0; i < unwelded.vertices.size(); i += 37)
         unwelded.vertices[i] += 1e-4f;
-    // A scan: an open surface with ragged holes and patches wound either way.
-    _s_mesh_data scanned = makeGridCube(24, true);
-    test::punchDiscs(scanned, 5, 25, 0.5f, 2.0f);
-    test::reverseFaces(scanned, 9, 0.05f);
+    const _s_mesh_data scanned = scannedLike();
     struct Case {
         const char* what;
         const _s_mesh_data& mesh;
@@ -198,6 +232,25 @@ TEST(RepairModelFixtures, EndsWithNoMoreOverSharedOrDisagreeingEdgesThanItStarte
         EXPECT_LE(after.wronglyWound, before.wronglyWound);
         EXPECT_LT(after.open, before.open);
     }
+}
+
+// The repair ends with the windings unified: meshes whose files have patches
+// wound the wrong way (counted on the input's own triples, which the model
+// check cannot see once the repair data has wound its shells) come out with
+// every edge of two faces run both ways.
+TEST(RepairModelFixtures, PatchesWoundTheWrongWayComeOutUnified) {
+    _s_mesh_data closed = makeGridCube(16, true);
+    test::reverseFaces(closed, 3, 0.1f);
+    const _s_mesh_data scanned = scannedLike();
+    for (const _s_mesh_data* mesh : std::vector<const _s_mesh_data*>{&closed, &scanned}) {
+        SCOPED_TRACE(mesh == &closed ? "closed" : "scanned");
+        ASSERT_GT(wronglyWoundInRecord(*mesh), 100u);
+        const Result r = repair(*mesh);
+        ASSERT_EQ(r.code, 0);
+        EXPECT_EQ(wronglyWoundInRecord(r.out), 0u);
+        EXPECT_EQ(edgeDefects(r.out).wronglyWound, 0u);
+    }
+    EXPECT_TRUE(test::closedAndConsistent(repair(closed).out));
 }
 
 TEST(RepairModelFixtures, ClosedMeshComesBackUnchangedButForOrder) {

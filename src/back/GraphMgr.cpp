@@ -3,9 +3,12 @@
 #include "graph/src/EditManager.h"
 #include "graph/src/GraphFactory.h"
 #include "graph/src/MaterialManager.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/ModelManager.h"
 #include "graph/src/ProjectManager.h"
+#include "graph/src/PublicFunc.h"
 #include "graph/src/SceneManager.h"
+#include "graph/src/SlcModel.h"
 #include "graph/src/ThreadOwner.h"
 #include "src/back/DatMachine.h"
 #include "src/back/MachineChoice.h"
@@ -132,6 +135,30 @@ int GraphMgr::loadProj(const QString& path, ProgressCallback cb, void* user) {
 int GraphMgr::readModel(const QString& path, Models& models, ProgressCallback cb, void* user) {
     bool meshError = false;
     return m_modelMgr->loadModel(models, meshError, path, false, false, cb, user);
+}
+
+void GraphMgr::placeNewModelList(const Models& models) {
+    // The box from the models' own geometry: their cached box would ask the
+    // scene whether a drag holds it back, and the scene is not this thread's.
+    qxmesh::AABB box = qxmesh::AABB::invalid;
+    for (const auto& model : models) {
+        if (const auto mesh = graph::PublicFunc::modelToMeshModel(model)) {
+            if (mesh->mesh()) {
+                box.merge(graph::PublicFunc::calcAABB(mesh->mesh()->vertices,
+                                                      mesh->fullTransformedMatrix()));
+            }
+        } else if (const auto slc = graph::PublicFunc::modelToSlcModel(model)) {
+            box.merge(slc->calcAABB());
+        }
+    }
+    if (box.min.x > box.max.x || box.min.y > box.max.y || box.min.z > box.max.z) {
+        return; // nothing with geometry
+    }
+    const qxmesh::Vector3 centre = box.getCenter();
+    const qxmesh::Vector3 offset(-centre.x, -centre.y, -box.min.z);
+    for (const auto& model : models) {
+        model->translate(offset, true);
+    }
 }
 
 int GraphMgr::repairModel(const Models& models, ProgressCallback cb, void* user) {

@@ -87,6 +87,10 @@ public:
     int loadProj(const QString& path, ProgressCallback cb, void* user);
     // Models only returned, without the mesh test or the lay-flat plane (gallery).
     int readModel(const QString& path, Models& models, ProgressCallback cb, void* user);
+    // Centres models that are not in the document over the middle of the
+    // plate and sets them on it: no undo step, no signal, nothing shared
+    // touched, so any thread may call it for the models it made.
+    void placeNewModelList(const Models& models);
     int repairModel(const Models& models, ProgressCallback cb, void* user);
     bool saveModel(const QString& path, ProgressCallback cb, void* user);
     bool saveProj(const QString& path, const QImage& thumbnail, ProgressCallback cb, void* user);

@@ -22,8 +22,6 @@ const Row kRows[] = {
     // The supports and wiping-tower panels.
     {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
-    // The model gallery.
-    {MissingFeature::ModelGallery, "The model gallery is not available in this build."},
     // Printer dialogs of the Tools menu.
     {MissingFeature::UpdateFirmware, "Updating firmware is not available in this build."},
     {MissingFeature::ResetMotherboard, "Resetting the motherboard is not available in this build."},

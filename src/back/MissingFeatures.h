@@ -24,7 +24,6 @@ enum class MissingFeature {
     SupportPanel,
     PrimeTowerPanel,
     SimpleSlicing,
-    ModelGallery,
     UpdateFirmware,
     ResetMotherboard,
     OnBoardPreferences,

@@ -2,6 +2,7 @@
 
 #include "src/back/TaskBase.h"
 #include "src/back/TextMgr.h"
+#include "src/back/WorkerGlContext.h"
 
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QGLContext>
 #include <QMutexLocker>
-#include <QOpenGLContext>
 
 #include <climits>
 #include <exception>
@@ -38,18 +38,13 @@ void TaskMgr::init(QGLContext* ctx) {
     // The slots must run on the worker, inside the task's run().
     moveToThread(this);
 
-    if (ctx) {
-        auto* own = new QGLContext(ctx->format(), ctx->device());
-        if (own->create(ctx) && own->isValid() && own->contextHandle()) {
-            own->contextHandle()->moveToThread(this);
-            m_context = own;
-            start(QThread::InheritPriority);
-            while (!m_contextReady.get()) {
-                m_contextReady.waitTrue(ULONG_MAX);
-            }
-            return;
+    m_context = WorkerGlContext::make(ctx, this);
+    if (m_context) {
+        start(QThread::InheritPriority);
+        while (!m_contextReady.get()) {
+            m_contextReady.waitTrue(ULONG_MAX);
         }
-        delete own;
+        return;
     }
     qxmesh::logText("Task thread: no OpenGL context shared with the view; tasks run without one\n");
     start(QThread::InheritPriority);
@@ -111,10 +106,7 @@ bool TaskMgr::exit(int ms) {
 
 void TaskMgr::run() {
     if (m_context) {
-        m_context->makeCurrent();
-        if (QOpenGLContext::currentContext() != m_context->contextHandle()) {
-            qxmesh::logText("Task thread: its OpenGL context could not be made current\n");
-        }
+        WorkerGlContext::makeCurrent(m_context, "Task thread");
     }
     // Set in every case: init waits for it.
     m_contextReady.set(true);

@@ -5,6 +5,7 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/MissingFeatures.h"
+#include "src/back/ModelGalleryThd.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
 #include "src/back/TaskGenSupport.h"
@@ -18,6 +19,7 @@
 #include "src/ui/dialogs/FeedbackDlg.h"
 #include "src/ui/dialogs/Img2StlDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/dialogs/ModelGalleryDlg.h"
 #include "src/ui/dialogs/OverhangPrefDlg.h"
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
@@ -68,6 +70,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     m_img2StlDlg = new Img2StlDlg(this);
     connect(LoadDlgMgr::instance(), &LoadDlgMgr::imageSelected, m_img2StlDlg,
             &Img2StlDlg::onImageSelected, Qt::QueuedConnection);
+    m_galleryDlg = new ModelGalleryDlg(this);
     m_aboutDlg = new AboutDlg(this);
     m_prefDlg = new PrefDlg(this);
     // Built at once: it hands the stored overhang angle to the scene.
@@ -237,7 +240,7 @@ void MainWindow::setupFileMenu() {
     connect(m_saveAsAct, &QAction::triggered, loader, &LoadDlgMgr::saveFileAs);
     connect(static_cast<FileTreeMenu*>(m_examplesMenu), &FileTreeMenu::triggered, loader,
             [loader](const QString& fileName) { loader->loadFile(fileName); });
-    tellWhenTriggered(m_galleryAct, MissingFeature::ModelGallery);
+    connect(m_galleryAct, &QAction::triggered, this, [this] { m_galleryDlg->exec(); });
     connect(m_prefAct, &QAction::triggered, this, [this] { m_prefDlg->exec(); });
     connect(m_quitAct, &QAction::triggered, this, &QWidget::close);
 }
@@ -842,9 +845,17 @@ bool MainWindow::stopThreads() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
         tasks->waitTask(20);
     }
+    // A file in work on the gallery's thread is finished too: the thread
+    // reads it with a context shared with the view's.
+    ModelGalleryThd* gallery = ModelGalleryThd::instance();
+    while (gallery->isBusy()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        gallery->waitIdle(20);
+    }
     // Each printer's thread gives its printer back before the program ends.
     MultiComMgr::instance()->exit(kThreadEndMs);
-    m_threadsStopped = tasks->exit(kThreadEndMs);
+    const bool galleryStopped = gallery->exit(kThreadEndMs);
+    m_threadsStopped = tasks->exit(kThreadEndMs) && galleryStopped;
     return m_threadsStopped;
 }
 

@@ -6,6 +6,7 @@ class AboutDlg;
 class CtrlPanelDlg;
 class FeedbackDlg;
 class Img2StlDlg;
+class ModelGalleryDlg;
 class OverhangPrefDlg;
 class PrefDlg;
 class MainWndAid;
@@ -174,6 +175,7 @@ private:
     QAction* m_feedbackAct = nullptr;
     FeedbackDlg* m_feedbackDlg = nullptr;
     Img2StlDlg* m_img2StlDlg = nullptr;
+    ModelGalleryDlg* m_galleryDlg = nullptr;
     AboutDlg* m_aboutDlg = nullptr;
     OverhangPrefDlg* m_overhangDlg = nullptr;
     PrefDlg* m_prefDlg = nullptr;

@@ -11,6 +11,7 @@
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/ViewPicture.h"
+#include "support/ViewWindow.h"
 #include "support/WorkerModels.h"
 #include "tasks/BlockingTask.h"
 
@@ -39,7 +40,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QVector3D>
 
 #include <gtest/gtest.h>
@@ -151,8 +151,7 @@ TEST(Img2StlRulesTest, ParametersCarryTheTaskNumbersAndDerivedValues) {
     }
 }
 
-// The window of the dialog tests: the 3-D view starts the task thread and
-// shows the document. Made once per process, as the task thread is.
+// The window of the dialog tests: the 3-D view's, with the dialog over it.
 struct Window {
     QWidget* top = nullptr;
     GraphicsView* view = nullptr;
@@ -161,17 +160,9 @@ struct Window {
 
 Window& window() {
     static Window* w = [] {
-        ensureUiApp();
         auto* win = new Window;
-        win->top = new QWidget;
-        win->top->setFixedSize(320, 240);
-        auto* layout = new QVBoxLayout(win->top);
-        layout->setContentsMargins(0, 0, 0, 0);
-        win->view = new GraphicsView;
-        layout->addWidget(win->view);
-        UiStateMgr::instance()->updateGraphColor(UiStateMgr::instance()->uiThemeType());
-        win->top->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(win->top));
+        win->top = viewWindow().top;
+        win->view = viewWindow().view;
         win->dlg = new Img2StlDlg(win->top);
         QObject::connect(LoadDlgMgr::instance(), &LoadDlgMgr::imageSelected, win->dlg,
                          &Img2StlDlg::onImageSelected, Qt::QueuedConnection);

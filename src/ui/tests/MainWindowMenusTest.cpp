@@ -19,6 +19,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/tests/support/SceneRender.h"
 #include "src/printer/MultiComMgr.h"
+#include "src/ui/dialogs/ModelGalleryDlg.h"
 #include "src/ui/frame/Application.h"
 #include "support/CubeStl.h"
 #include "support/GcodeFixture.h"
@@ -33,12 +34,14 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGLWidget>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -395,7 +398,6 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
         MissingFeature feature;
     };
     const Row rows[] = {
-        {w->fileMenu(), "Model Gallery", MissingFeature::ModelGallery},
         {w->editMenu(), "Supports", MissingFeature::SupportPanel},
         {w->toolsMenu(), "Update Firmware", MissingFeature::UpdateFirmware},
         {w->toolsMenu(), "Reset Motherboard Completely", MissingFeature::ResetMotherboard},
@@ -415,6 +417,44 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel);
     EXPECT_FALSE(facade()->canUndoEdit());
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST(MainWindowMenus, TheModelGalleryAddsAModelWithoutTouchingTheDocument) {
+    MainWindow* w = window();
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    facade()->newProj();
+    settle();
+    ASSERT_FALSE(facade()->isDirty());
+    ASSERT_FALSE(w->windowTitle().contains('*'));
+    int edits = 0;
+    QObject probe;
+    QObject::connect(facade(), &GraphMgr::projEdited, &probe, [&] { ++edits; });
+    QString title;
+    bool added = false;
+    bool overWindow = false;
+    bool seen = false;
+    QPointer<QTimer> timer = answerNextModal(
+        [&](QWidget* modal) {
+            title = modal->windowTitle();
+            overWindow = modal->parentWidget() == w;
+            if (auto* gallery = qobject_cast<ModelGalleryDlg*>(modal)) {
+                added = gallery->addModelFile(cubeFile());
+                gallery->closeButton()->click();
+            }
+        },
+        &seen, 5000, "ModelGalleryDlg");
+    entry(w->fileMenu(), "Model Gallery")->trigger();
+    delete timer.data();
+    settle();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(title, "Model Gallery");
+    EXPECT_TRUE(overWindow);
+    EXPECT_TRUE(added);
+    EXPECT_TRUE(QFile::exists(PathMgr::instance()->modelDir + "/menus-cube.stl.png"));
+    EXPECT_EQ(edits, 0);
+    EXPECT_FALSE(facade()->isDirty());
+    EXPECT_FALSE(w->windowTitle().contains('*'));
+    EXPECT_EQ(facade()->getModelCnt(), 0);
 }
 
 TEST(MainWindowMenus, ShortcutsWorkWithTheMenusClosed) {

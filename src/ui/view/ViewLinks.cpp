@@ -1,5 +1,6 @@
 #include "src/ui/view/ViewLinks.h"
 
+#include "src/back/ModelGalleryThd.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/view/CutDlgAid.h"
 
@@ -21,8 +22,8 @@ void startCut() {
     CutDlgAid::instance()->processStartCut();
 }
 
-// The model gallery's thread comes with the gallery; until then the view's
-// context is shared with the task thread only.
-void initGalleryThread(QGLContext*) {}
+void initGalleryThread(QGLContext* context) {
+    ModelGalleryThd::instance()->init(context);
+}
 
 } // namespace viewlinks
