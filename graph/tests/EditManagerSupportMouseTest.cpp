@@ -4,12 +4,15 @@
 // the extruder of picked supports.
 #include "support/SceneGl.h"
 
+#include "graph/src/ColorManager.h"
 #include "graph/src/CommandManager.h"
 #include "graph/src/CommandStack.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/EditManagerImpl.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/PickInfo.h"
+#include "graph/src/PrimeTower.h"
+#include "graph/src/PrimeTowerParam.h"
 #include "support/src/SupportParam.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +308,86 @@ TEST_F(EditManagerSupportMouseTest, AllSupportsOfModelsGoInOneStep) {
 
     m_scene->clearModel();
     EXPECT_FALSE(edit.removeModelSupport(Models{}, true));
+}
+
+// What a drawing added to the picture before it: of the pixels that changed,
+// how many moved towards the one channel of a pure colour more than towards
+// the other two.
+struct Tint {
+    int changed = 0;
+    int towards = 0;
+};
+
+Tint tintBetween(const QImage& before, const QImage& after, int channel) {
+    Tint t;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const QColor a = before.pixelColor(x, y);
+            const QColor b = after.pixelColor(x, y);
+            const int d[3] = {b.red() - a.red(), b.green() - a.green(), b.blue() - a.blue()};
+            if (std::abs(d[0]) + std::abs(d[1]) + std::abs(d[2]) < 24) {
+                continue;
+            }
+            ++t.changed;
+            const int others = std::max(d[(channel + 1) % 3], d[(channel + 2) % 3]);
+            t.towards += d[channel] > others + 8 ? 1 : 0;
+        }
+    }
+    return t;
+}
+
+void expectTint(const Tint& t, const char* what) {
+    EXPECT_GT(t.changed, 40) << what;
+    EXPECT_GT(t.towards, t.changed * 3 / 4) << what << ": " << t.towards << " of " << t.changed;
+}
+
+TEST_F(EditManagerSupportMouseTest, SupportsPreviewsAndTowersShowInTheirColours) {
+    auto* colors = Singleton<graph::ColorManager>::instance();
+    for (int e : {graph::ET_NONE, graph::ET_LEFT, graph::ET_RIGHT}) {
+        colors->setSupportColor(e, graph::Color(0, 0, 1));
+    }
+    colors->setSupportPreviewColor(graph::Color(0, 1, 0));
+    colors->setSupportPreviewErrorColor(graph::Color(1, 0, 0));
+    enum { kRed, kGreen, kBlue };
+
+    // Generated supports under the floating model, in the support colour.
+    const QImage empty = draw();
+    Supports generated;
+    ASSERT_EQ(0, edit.generateSupport(generated, Models{floating}, paramOf(support::ST_TREE),
+                                      nullptr, nullptr));
+    ASSERT_FALSE(generated.empty());
+    ASSERT_TRUE(edit.addSupport(generated));
+    const QImage withSupports = draw();
+    withSupports.save("support-edit-generated.png");
+    expectTint(tintBetween(empty, withSupports, kBlue), "generated supports");
+    ASSERT_TRUE(edit.undo());
+
+    // A valid preview in the support colour, an invalid one in the error colour.
+    previewIsError(under, plateBelow, paramOf(support::ST_TREE));
+    const QImage valid = draw();
+    valid.save("support-edit-preview.png");
+    expectTint(tintBetween(empty, valid, kBlue), "valid preview");
+    // Leaning 50 degrees from the vertical.
+    ASSERT_TRUE(previewIsError(under, Vector3(-143, 0, 0), paramOf(support::ST_TREE)));
+    const QImage invalid = draw();
+    invalid.save("support-edit-preview-error.png");
+    expectTint(tintBetween(empty, invalid, kRed), "invalid preview");
+    edit.resetPreviewedSupport();
+
+    // A tower preview half over the plate's edge, in the error colour.
+    ASSERT_TRUE(m_manager.setRenderMode(graph::RM_PRIME_TOWER_EDIT, true));
+    const QImage noTower = draw();
+    graph::PrimeTowerParam tower;
+    tower.size = 20.0f;
+    tower.baseSize = 24.0f;
+    tower.thickness = 2.0f;
+    const Pixel edge = pixelOf(Vector3(-100, 0, 0));
+    ASSERT_TRUE(edit.addPrimeTower(graph::ET_RIGHT, edge.x, edge.y, tower, true));
+    ASSERT_TRUE(m_scene->previewPrimeTower()->isVisible());
+    ASSERT_TRUE(m_scene->previewPrimeTower()->isError());
+    const QImage offEdge = draw();
+    offEdge.save("tower-preview-off-edge.png");
+    expectTint(tintBetween(noTower, offEdge, kRed), "tower preview off the edge");
 }
 
 } // namespace
