@@ -962,6 +962,7 @@ bool EditManagerImpl::beginAddSupport(int x, int y) {
     if (!canEditSupports()) {
         return false;
     }
+    m_pickInfo = PickInfo();
     pointPickModelSupport(m_pickInfo, at(x, y));
     return true;
 }
@@ -1018,37 +1019,35 @@ bool EditManagerImpl::endAddSupport(int x, int y, const support::SupportParam& p
     m_pickInfo = PickInfo();
     PickInfo current;
     pointPickModelSupport(current, at(x, y));
-    bool added = false;
     const SupportEnds e = orderEnds(press, current);
-    if (endsTouchAModel(e) && leansLessThanOverhang(e, param) && upperEndHangs(e)) {
-        const qxmesh::Vector3 top =
-            e.upper.support ? convertSupportPoint(e.upper.support, e.upper.point) : e.upper.point;
-        const qxmesh::Vector3 bottom =
-            e.lower.support ? convertSupportPoint(e.lower.support, e.lower.point) : e.lower.point;
-        Models all = s->allModels();
-        support::ModelInfo input;
-        convertModelToModelInfo(all, input, 0.0f);
-        const support::SupportGenerator generator;
-        const bool hasTip = !e.upper.support;
-        const bool hasFoot = !e.lower.support;
-        std::shared_ptr<support::SupportStructure> structure;
-        if (param.type == support::ST_TREE) {
-            structure =
-                generator.generateSingleTreeSupport(input, top, bottom, hasTip, hasFoot, param);
-        } else if (param.type == support::ST_PILLAR) {
-            structure = generator.generateSinglePillarSupport_2(
-                input, top, e.upper.normal, bottom, e.lower.normal, hasTip, hasFoot, param);
-        }
-        if (structure) {
-            auto made =
-                convertSupport(structure, ownerOf(e.upper), nullptr, convertSupportParam(param));
-            made->setParentSupport(e.lower.support);
-            run(std::make_unique<SupportAddCommand>(Supports{made}, false));
-            added = true;
-        }
+    if (!endsTouchAModel(e) || !leansLessThanOverhang(e, param) || !upperEndHangs(e)) {
+        return false;
+    }
+    const qxmesh::Vector3 top =
+        e.upper.support ? convertSupportPoint(e.upper.support, e.upper.point) : e.upper.point;
+    const qxmesh::Vector3 bottom =
+        e.lower.support ? convertSupportPoint(e.lower.support, e.lower.point) : e.lower.point;
+    Models all = s->allModels();
+    support::ModelInfo input;
+    convertModelToModelInfo(all, input, 0.0f);
+    const support::SupportGenerator generator;
+    const bool hasTip = !e.upper.support;
+    const bool hasFoot = !e.lower.support;
+    std::shared_ptr<support::SupportStructure> structure;
+    if (param.type == support::ST_TREE) {
+        structure = generator.generateSingleTreeSupport(input, top, bottom, hasTip, hasFoot, param);
+    } else if (param.type == support::ST_PILLAR) {
+        structure = generator.generateSinglePillarSupport_2(input, top, e.upper.normal, bottom,
+                                                            e.lower.normal, hasTip, hasFoot, param);
+    }
+    if (structure) {
+        auto made =
+            convertSupport(structure, ownerOf(e.upper), nullptr, convertSupportParam(param));
+        made->setParentSupport(e.lower.support);
+        run(std::make_unique<SupportAddCommand>(Supports{made}, false));
     }
     cache()->setEditSupportParam(param);
-    return added;
+    return structure != nullptr;
 }
 
 bool EditManagerImpl::removeSupport(int x, int y) {

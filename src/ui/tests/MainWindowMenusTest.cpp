@@ -397,6 +397,7 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     const Row rows[] = {
         {w->fileMenu(), "Model Gallery", MissingFeature::ModelGallery},
         {w->editMenu(), "Supports", MissingFeature::SupportPanel},
+        {w->editMenu(), "Wiping Tower", MissingFeature::PrimeTowerPanel},
         {w->toolsMenu(), "Control Panel", MissingFeature::ControlPanel},
         {w->toolsMenu(), "Update Firmware", MissingFeature::UpdateFirmware},
         {w->toolsMenu(), "Reset Motherboard Completely", MissingFeature::ResetMotherboard},
