@@ -12,6 +12,8 @@ set(QX_THREADED_TESTS
   # The cut and the split on the task thread, their results entered on the GUI thread.
   graph_EditManagerCutTest
   graph_EditManagerGroupTest
+  # Automatic supports generated on a worker under a lease, added on the GUI thread.
+  graph_EditManagerSupportTest
   # The G-code reader and estimate, which share their work out over cores.
   gcode_GcodeParserTest
   gcode_GcodeConsumeTest

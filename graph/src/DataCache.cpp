@@ -20,17 +20,6 @@ void eraseFirst(std::vector<std::shared_ptr<Support>>& list, const std::shared_p
     }
 }
 
-PrimeTowerData towerState(const PrimeTower& tower) {
-    PrimeTowerData d;
-    d.visible = tower.isVisible();
-    d.size = tower.size();
-    d.baseSize = tower.baseSize();
-    d.thickness = tower.thickness();
-    d.extruder = tower.extruder();
-    d.position = tower.position();
-    return d;
-}
-
 } // namespace
 
 DataCache::DataCache() = default;
@@ -45,6 +34,8 @@ void DataCache::setSupportParam(const support::SupportParam& param) {
 }
 
 void DataCache::initCachedSupport() {
+    // A phase starts from nothing, also after one that ended without being folded.
+    clearCachedSupport();
     Scene* scene = Singleton<Scene>::instance();
     for (const auto& model : scene->allModels()) {
         const auto supports = model->supports();
@@ -56,6 +47,18 @@ void DataCache::initCachedSupport() {
     for (const auto& model : models) {
         m_supportModelZ.push_back(model->aabb().min.z);
     }
+    m_supportModels = models;
+}
+
+bool DataCache::cachedModelZ(const std::shared_ptr<Model>& model, float& z) const {
+    const size_t n = std::min(m_supportModels.size(), m_supportModelZ.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (m_supportModels[i] == model) {
+            z = m_supportModelZ[i];
+            return true;
+        }
+    }
+    return false;
 }
 
 void DataCache::clearCachedSupport() {
@@ -63,6 +66,7 @@ void DataCache::clearCachedSupport() {
     std::vector<std::shared_ptr<Support>>().swap(m_addedSupports);
     std::vector<std::shared_ptr<Support>>().swap(m_removedSupports);
     std::vector<float>().swap(m_supportModelZ);
+    std::vector<std::shared_ptr<Model>>().swap(m_supportModels);
 }
 
 bool DataCache::supportInCached(const std::shared_ptr<Support>& support,
@@ -102,10 +106,10 @@ void DataCache::getCachedSupport(std::vector<std::shared_ptr<Support>>& added,
 void DataCache::setPrimeTowerCached(const std::shared_ptr<PrimeTower>& first,
                                     const std::shared_ptr<PrimeTower>& second) {
     if (first) {
-        m_primeTowerData[0] = towerState(*first);
+        m_primeTowerData[0] = first->state();
     }
     if (second) {
-        m_primeTowerData[1] = towerState(*second);
+        m_primeTowerData[1] = second->state();
     }
 }
 

@@ -43,6 +43,13 @@ public:
     void getCachedSupport(std::vector<std::shared_ptr<Support>>& added,
                           std::vector<std::shared_ptr<Support>>& removed) const;
     const std::vector<float>& getSupportModelZCached() const { return m_supportModelZ; }
+    // The top-level models of the snapshot, in the order of the lowest z values.
+    const std::vector<std::shared_ptr<Model>>& getSupportModelsCached() const {
+        return m_supportModels;
+    }
+    // The lowest z of the model when the phase began; false for a model that
+    // was not in the scene then.
+    bool cachedModelZ(const std::shared_ptr<Model>& model, float& z) const;
 
     // Prime towers when tower editing began: the first slot, then the second.
     void setPrimeTowerCached(const std::shared_ptr<PrimeTower>& first,
@@ -73,6 +80,7 @@ private:
     std::vector<std::shared_ptr<Support>> m_addedSupports;
     std::vector<std::shared_ptr<Support>> m_removedSupports;
     std::vector<float> m_supportModelZ;
+    std::vector<std::shared_ptr<Model>> m_supportModels;
     PrimeTowerData m_primeTowerData[2];
     std::map<std::string, int> m_modelNameSequences;
 };

@@ -3,9 +3,11 @@
 #include "qxmesh/src/Log.h"
 
 #include "graph/src/BindModel.h"
+#include "graph/src/DataCache.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelLayout.h"
+#include "graph/src/PrimeTower.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
@@ -732,6 +734,242 @@ void ModelRenameCommand::start() {
 void ModelRenameCommand::cancel() {
     m_model->setName(m_oldName);
     m_model->setSequence(m_oldSequence);
+}
+
+// --- Supports ----------------------------------------------------------------
+
+namespace {
+
+DataCache* cache() {
+    return Singleton<DataCache>::instance();
+}
+
+bool inScene(const std::shared_ptr<Model>& model) {
+    const Models models = Singleton<Scene>::instance()->getModels();
+    return std::find(models.begin(), models.end(), model) != models.end();
+}
+
+void attachSupport(const std::shared_ptr<Support>& s) {
+    if (const auto parent = s->getParentSupport()) {
+        parent->addChild(s);
+    } else if (const auto model = s->getParentModel()) {
+        model->addSupport(s);
+    }
+}
+
+void detachSupport(const std::shared_ptr<Support>& s) {
+    if (const auto parent = s->getParentSupport()) {
+        parent->removeChild(s);
+    } else if (const auto model = s->getParentModel()) {
+        model->removeSupport(s);
+    }
+}
+
+void attachAll(const std::vector<std::shared_ptr<Support>>& supports) {
+    applyAll(
+        supports.size(), [&](size_t i) { attachSupport(supports[i]); },
+        [&](size_t i) { detachSupport(supports[i]); });
+}
+
+void detachAll(const std::vector<std::shared_ptr<Support>>& supports) {
+    applyAll(
+        supports.size(), [&](size_t i) { detachSupport(supports[i]); },
+        [&](size_t i) { attachSupport(supports[i]); });
+}
+
+} // namespace
+
+SupportAddCommand::SupportAddCommand(const std::vector<std::shared_ptr<Support>>& supports,
+                                     bool lift)
+    : m_supports(supports) {
+    const float h = lift ? cache()->editSupportParam().liftHeight : 0.0f;
+    for (const auto& model : Singleton<Scene>::instance()->getModels()) {
+        m_zOffsets.emplace_back(model, h > kEps ? h - model->aabb().min.z : 0.0f);
+    }
+}
+
+void SupportAddCommand::start() {
+    for (const auto& entry : m_zOffsets) {
+        if (inScene(entry.first)) {
+            entry.first->translate(qxmesh::Vector3(0, 0, entry.second), true);
+        }
+    }
+    cache()->addCachedSupport(m_supports);
+    attachAll(m_supports);
+}
+
+void SupportAddCommand::cancel() {
+    cache()->removeCachedSupport(m_supports);
+    detachAll(m_supports);
+    for (const auto& entry : m_zOffsets) {
+        if (inScene(entry.first)) {
+            entry.first->translate(qxmesh::Vector3(0, 0, -entry.second), true);
+        }
+    }
+}
+
+SupportRemoveCommand::SupportRemoveCommand(const std::vector<std::shared_ptr<Support>>& supports)
+    : m_supportParam(cache()->editSupportParam()), m_supports(supports) {}
+
+void SupportRemoveCommand::start() {
+    cache()->removeCachedSupport(m_supports);
+    for (size_t i = 0; i < m_supports.size(); ++i) {
+        assert(m_supports[i]->getParentModel() && "m_supports[i]->getParentModel()");
+        detachSupport(m_supports[i]);
+    }
+}
+
+void SupportRemoveCommand::cancel() {
+    cache()->addCachedSupport(m_supports);
+    cache()->setEditSupportParam(m_supportParam);
+    for (size_t i = 0; i < m_supports.size(); ++i) {
+        assert(m_supports[i]->getParentModel() && "m_supports[i]->getParentModel()");
+        attachSupport(m_supports[i]);
+    }
+}
+
+SupportUpdateCommand::SupportUpdateCommand(const std::vector<std::shared_ptr<Support>>& added,
+                                           const std::vector<std::shared_ptr<Support>>& removed)
+    : m_afterParam(cache()->supportParam()), m_beforeParam(cache()->editSupportParam()),
+      m_addedSupports(added), m_removedSupports(removed) {
+    for (const auto& model : Singleton<Scene>::instance()->getModels()) {
+        const float z = model->aabb().min.z;
+        float before = z;
+        // A model that joined the scene during the phase has not moved.
+        cache()->cachedModelZ(model, before);
+        m_models.push_back({model, z - before, z});
+    }
+}
+
+void SupportUpdateCommand::start() {
+    for (const auto& entry : m_models) {
+        if (inScene(entry.model)) {
+            const float offset = entry.z - entry.model->aabb().min.z;
+            entry.model->translate(qxmesh::Vector3(0, 0, offset), false);
+        }
+    }
+    attachAll(m_addedSupports);
+    detachAll(m_removedSupports);
+    if (!m_addedSupports.empty()) {
+        cache()->setSupportParam(m_afterParam);
+    }
+}
+
+void SupportUpdateCommand::cancel() {
+    for (const auto& entry : m_models) {
+        if (inScene(entry.model)) {
+            entry.model->translate(qxmesh::Vector3(0, 0, -entry.offset), false);
+        }
+    }
+    detachAll(m_addedSupports);
+    attachAll(m_removedSupports);
+    if (!m_removedSupports.empty()) {
+        cache()->setSupportParam(m_beforeParam);
+    }
+}
+
+SupportExtruderCommand::SupportExtruderCommand(
+    const std::vector<std::shared_ptr<Support>>& supports, ExtruderType extruder)
+    : m_extruder(extruder), m_supports(supports) {
+    m_oldExtruders.reserve(supports.size());
+    for (const auto& s : supports) {
+        m_oldExtruders.push_back(s->extruder());
+    }
+}
+
+void SupportExtruderCommand::start() {
+    for (const auto& s : m_supports) {
+        s->setExtruder(m_extruder, true);
+    }
+}
+
+void SupportExtruderCommand::cancel() {
+    for (size_t i = 0; i < m_supports.size(); ++i) {
+        m_supports[i]->setExtruder(m_oldExtruders[i], true);
+    }
+}
+
+ModelSupportClearCommand::ModelSupportClearCommand(const Models& models)
+    : m_supportParam(cache()->editSupportParam()), m_models(models) {
+    m_modelSupports.reserve(models.size());
+    for (const auto& model : models) {
+        m_modelSupports.push_back(model->supports());
+    }
+}
+
+void ModelSupportClearCommand::start() {
+    for (size_t i = 0; i < m_models.size(); ++i) {
+        cache()->removeCachedSupport(m_modelSupports[i]);
+        m_models[i]->clearSupport();
+    }
+}
+
+void ModelSupportClearCommand::cancel() {
+    for (size_t i = 0; i < m_models.size(); ++i) {
+        cache()->addCachedSupport(m_modelSupports[i]);
+        for (const auto& s : m_modelSupports[i]) {
+            m_models[i]->addSupport(s);
+        }
+    }
+    cache()->setEditSupportParam(m_supportParam);
+}
+
+// --- Prime towers ------------------------------------------------------------
+
+PrimeTowerClearCommand::PrimeTowerClearCommand(
+    const std::vector<std::shared_ptr<PrimeTower>>& towers)
+    : m_towers(towers) {
+    m_savedData.reserve(towers.size());
+    for (const auto& tower : towers) {
+        m_savedData.push_back(tower->state());
+    }
+}
+
+void PrimeTowerClearCommand::start() {
+    for (const auto& tower : m_towers) {
+        tower->setVisible(false);
+    }
+}
+
+void PrimeTowerClearCommand::cancel() {
+    for (size_t i = 0; i < m_towers.size(); ++i) {
+        const PrimeTowerData& d = m_savedData[i];
+        PrimeTower& tower = *m_towers[i];
+        tower.setVisible(d.visible);
+        tower.setSize(d.size);
+        tower.setBaseSize(d.baseSize);
+        tower.setThickness(d.thickness);
+        tower.setExtruder(d.extruder);
+        tower.setPosition(d.position);
+    }
+}
+
+PrimeTowerUpdateCommand::PrimeTowerUpdateCommand(const std::vector<PrimeUpdateParam>& params)
+    : m_params(params) {}
+
+void PrimeTowerUpdateCommand::start() {
+    const Scene* scene = Singleton<Scene>::instance();
+    for (auto& param : m_params) {
+        PrimeTower& tower = *param.tower;
+        const PrimeTowerData now = tower.state();
+        const PrimeTowerData& d = param.data;
+        tower.setSize(d.size);
+        tower.setBaseSize(d.baseSize);
+        tower.setThickness(d.thickness);
+        tower.setExtruder(d.extruder);
+        tower.setPosition(d.position);
+        if (d.visible) {
+            tower.show();
+        } else {
+            tower.hide();
+        }
+        param.data = now;
+        tower.setError(scene->isPrimeTowerOutofFrame(param.tower));
+    }
+}
+
+void PrimeTowerUpdateCommand::cancel() {
+    start();
 }
 
 } // namespace graph

@@ -4,9 +4,11 @@
 #include "graph/src/Command.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/LayoutType.h"
+#include "graph/src/PrimeTowerData.h"
 #include "qxmesh/src/base/Matrix3.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Vector3.h"
+#include "support/src/SupportParam.h"
 
 #include <memory>
 #include <string>
@@ -17,6 +19,8 @@ namespace graph {
 class BindModel;
 class MeshModel;
 class Model;
+class PrimeTower;
+class Support;
 
 // The undoable edits of whole models: bringing them into the scene and taking
 // them out, moving, turning, resizing, mirroring, arranging them and choosing
@@ -430,6 +434,127 @@ private:
     std::string m_newName;
     std::string m_oldName;
     int m_oldSequence;
+};
+
+// --- Supports ----------------------------------------------------------------
+//
+// Whatever attaches supports records them in the data cache as added first,
+// whatever detaches them records them as removed first, so that the cache's
+// lists of a support-editing phase hold its net change after any sequence of
+// do, undo and redo. A support hangs on its parent support when it has one,
+// else on its owning model; one with neither is skipped.
+//
+// Per-model values are kept with their model, not by scene position: a model
+// that left the scene since is skipped, and one that joined it is not moved.
+
+// Attaches supports; with the lift every top-level model first moves, with
+// its supports, so that its lowest point is at the lift height of the cache's
+// editing parameters (when that is above 0.001).
+class SupportAddCommand : public Command {
+public:
+    SupportAddCommand(const std::vector<std::shared_ptr<Support>>& supports, bool lift);
+    void start() override;
+    void cancel() override;
+
+private:
+    std::vector<std::pair<std::shared_ptr<Model>, float>> m_zOffsets;
+    std::vector<std::shared_ptr<Support>> m_supports;
+};
+
+// Detaches supports of the scene; undo puts them back with the editing
+// parameters in force when they were removed.
+class SupportRemoveCommand : public Command {
+public:
+    explicit SupportRemoveCommand(const std::vector<std::shared_ptr<Support>>& supports);
+    void start() override;
+    void cancel() override;
+
+private:
+    support::SupportParam m_supportParam;
+    std::vector<std::shared_ptr<Support>> m_supports;
+};
+
+// One whole support-editing phase on the model-editing history: the supports
+// it added and removed, and how far it moved each model (the models alone,
+// their supports stay). Made right after the phase, when its first run
+// changes nothing but the parameters.
+class SupportUpdateCommand : public Command {
+public:
+    SupportUpdateCommand(const std::vector<std::shared_ptr<Support>>& added,
+                         const std::vector<std::shared_ptr<Support>>& removed);
+    void start() override;
+    void cancel() override;
+
+private:
+    struct ModelZ {
+        std::shared_ptr<Model> model;
+        float offset; // lowest z now minus lowest z when the phase began
+        float z;      // lowest z now
+    };
+    support::SupportParam m_afterParam;
+    support::SupportParam m_beforeParam;
+    std::vector<std::shared_ptr<Support>> m_addedSupports;
+    std::vector<std::shared_ptr<Support>> m_removedSupports;
+    std::vector<ModelZ> m_models;
+};
+
+// Gives supports an extruder of their own (0: follow the model again).
+class SupportExtruderCommand : public Command {
+public:
+    SupportExtruderCommand(const std::vector<std::shared_ptr<Support>>& supports,
+                           ExtruderType extruder);
+    void start() override;
+    void cancel() override;
+
+private:
+    ExtruderType m_extruder;
+    std::vector<ExtruderType> m_oldExtruders;
+    std::vector<std::shared_ptr<Support>> m_supports;
+};
+
+// Drops every support of the models; undo gives each model its supports back
+// in their order.
+class ModelSupportClearCommand : public Command {
+public:
+    explicit ModelSupportClearCommand(const std::vector<std::shared_ptr<Model>>& models);
+    void start() override;
+    void cancel() override;
+
+private:
+    support::SupportParam m_supportParam;
+    std::vector<std::shared_ptr<Model>> m_models;
+    std::vector<std::vector<std::shared_ptr<Support>>> m_modelSupports;
+};
+
+// --- Prime towers ------------------------------------------------------------
+
+// Hides the towers; undo gives each its whole former state back.
+class PrimeTowerClearCommand : public Command {
+public:
+    explicit PrimeTowerClearCommand(const std::vector<std::shared_ptr<PrimeTower>>& towers);
+    void start() override;
+    void cancel() override;
+
+private:
+    std::vector<PrimeTowerData> m_savedData;
+    std::vector<std::shared_ptr<PrimeTower>> m_towers;
+};
+
+// One stay in tower editing on the model-editing history. Each run exchanges
+// every tower's state with the stored one, so undo and redo are the same
+// step; the error flag follows the plate at each exchange.
+class PrimeTowerUpdateCommand : public Command {
+public:
+    struct PrimeUpdateParam {
+        PrimeTowerData data;
+        std::shared_ptr<PrimeTower> tower;
+    };
+    explicit PrimeTowerUpdateCommand(const std::vector<PrimeUpdateParam>& params);
+    void start() override;
+    void cancel() override;
+
+private:
+    std::vector<PrimeUpdateParam> m_params;
 };
 
 } // namespace graph

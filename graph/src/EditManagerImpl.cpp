@@ -3,10 +3,13 @@
 #include "qxmesh/src/Log.h"
 
 #include "graph/src/BindModel.h"
+#include "graph/src/ColorManager.h"
 #include "graph/src/CommandManager.h"
 #include "graph/src/CutPlane.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/EditCommand.h"
+#include "graph/src/FloatLimits.h"
+#include "graph/src/FrameMode.h"
 #include "graph/src/ManagerGuard.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
@@ -15,22 +18,35 @@
 #include "graph/src/PickContainer.h"
 #include "graph/src/PickInfo.h"
 #include "graph/src/PlaneCut.h"
+#include "graph/src/PrimeTower.h"
+#include "graph/src/PrimeTowerParam.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Refusal.h"
 #include "graph/src/RenderMode.h"
+#include "graph/src/RenderSlcData.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "graph/src/SlcModel.h"
+#include "graph/src/Support.h"
 #include "graph/src/UpdateType.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshSplit.h"
 #include "qxmesh/src/MeshTriAdjacency.h"
 #include "qxmesh/src/base/Maths.h"
+#include "qxmesh/src/base/Ray.h"
+#include "support/src/ModelInfo.h"
+#include "support/src/SupportGenerator.h"
+#include "support/src/SupportParam.h"
+#include "support/src/SupportStructure.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace graph {
@@ -82,6 +98,10 @@ struct ProgressShares {
     int at(size_t units) const { return int(double(units) * step); }
     double step;
 };
+
+qxmesh::Vector2 at(int x, int y) {
+    return qxmesh::Vector2(static_cast<float>(x), static_cast<float>(y));
+}
 
 bool redrawPending() {
     return scene()->updateType() != UT_NONE;
@@ -511,66 +531,551 @@ void EditManagerImpl::endDragPickedModel() {
     }
 }
 
-// --- Supports: not available ------------------------------------------------
+// --- Supports ----------------------------------------------------------------
 
-int EditManagerImpl::generateSupport(Supports&, const std::shared_ptr<Model>&,
-                                     const support::SupportParam&, qxmesh::ProgressCallback,
-                                     void*) {
-    reportUnavailable("generateSupport");
-    return 1;
+namespace {
+
+DataCache* cache() {
+    return Singleton<DataCache>::instance();
 }
 
-int EditManagerImpl::generateSupport(Supports&, const Models&, const support::SupportParam&,
-                                     qxmesh::ProgressCallback, void*) {
-    reportUnavailable("generateSupport");
-    return 1;
+// Supports can be edited: the scene is in support editing and holds a model.
+bool canEditSupports() {
+    const Scene* s = scene();
+    return s->renderMode() == RM_SUPPORT_EDIT && !s->getModels().empty();
+}
+
+// How far a line support picked on a vertical face starts off the face, mm.
+constexpr float kFaceClearance = 0.01f;
+
+void toPlatePick(PickInfo& info, const qxmesh::Vector3& point, float distance) {
+    info.model.reset();
+    info.subModel.reset();
+    info.support.reset();
+    info.point = point;
+    info.distance = distance;
+    info.normal = qxmesh::Vector3(0, 0, 1);
+}
+
+// The two ends of a support drawn between two picks: the upper one first.
+struct SupportEnds {
+    PickInfo upper;
+    PickInfo lower;
+};
+
+SupportEnds orderEnds(const PickInfo& press, const PickInfo& current) {
+    if (current.point.z > press.point.z) {
+        return {current, press};
+    }
+    return {press, current};
+}
+
+// At least one end on a model or a support.
+bool endsTouchAModel(const SupportEnds& e) {
+    return e.upper.model || e.lower.model;
+}
+
+// The support leans less than the overhang angle away from the vertical.
+bool leansLessThanOverhang(const SupportEnds& e, const support::SupportParam& param) {
+    qxmesh::Vector3 d = e.lower.point - e.upper.point;
+    d.normalise();
+    const double limit = std::cos(double(param.overhangAngle) * M_PI / 180.0);
+    return double(-d.z) - limit > kEps;
+}
+
+// The upper end hangs on a support or under a face that looks down.
+bool upperEndHangs(const SupportEnds& e) {
+    return e.upper.support || e.upper.normal.z < -kEps;
+}
+
+std::shared_ptr<Model> ownerOf(const PickInfo& info) {
+    return info.subModel ? info.subModel : info.model;
+}
+
+void printCaught(const char* format, const char* what) {
+    std::printf(format, what);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void EditManagerImpl::convertModelToModelInfo(Models& models, support::ModelInfo& info,
+                                              float liftHeight) {
+    info.box = qxmesh::AABB::invalid;
+    Models meshModels;
+    Models slcModels;
+    for (const auto& model : models) {
+        qxmesh::Matrix4 matrix = model->fullTransformedMatrix();
+        qxmesh::AABB box = model->aabb();
+        if (liftHeight > kEps) {
+            const float dz = liftHeight - model->aabb().min.z;
+            qxmesh::Matrix4 lift = qxmesh::Matrix4::identity;
+            lift[2][3] = dz;
+            matrix = lift * matrix;
+            box.min.z += dz;
+            box.max.z += dz;
+        }
+        info.box.merge(box);
+        if (const auto mesh = PublicFunc::modelToMeshModel(model)) {
+            info.meshes.push_back({mesh->mesh(), matrix, box});
+            meshModels.push_back(model);
+        } else if (const auto slc = PublicFunc::modelToSlcModel(model)) {
+            info.slcs.push_back({slc->data() ? slc->data()->data() : nullptr, matrix, box});
+            slcModels.push_back(model);
+        }
+    }
+    meshModels.insert(meshModels.end(), slcModels.begin(), slcModels.end());
+    models.swap(meshModels);
+}
+
+void EditManagerImpl::convertModelToMeshInfo(
+    const std::vector<std::shared_ptr<MeshModel>>& models,
+    std::vector<std::pair<std::shared_ptr<qxmesh::Mesh>, qxmesh::Matrix4>>& out) {
+    out.reserve(out.size() + models.size());
+    for (const auto& model : models) {
+        out.emplace_back(model->mesh(), model->fullTransformedMatrix());
+    }
+}
+
+Support::Param EditManagerImpl::convertSupportParam(const support::SupportParam& param) {
+    return Support::Param(param);
+}
+
+std::shared_ptr<Support>
+EditManagerImpl::convertSupport(const std::shared_ptr<support::SupportStructure>& structure,
+                                const std::shared_ptr<Model>& model,
+                                const std::shared_ptr<Support>& parent,
+                                const Support::Param& param) {
+    auto result = std::make_shared<Support>(*structure, param);
+    result->setParentModel(model, false);
+    result->setParentSupport(parent);
+    if (model) {
+        result->setExtruder(model->extruder(), false);
+    }
+    for (const auto& child : structure->children) {
+        if (child) {
+            result->addChild(convertSupport(child, model, result, param));
+        }
+    }
+    return result;
+}
+
+void EditManagerImpl::convertSupport(Supports& out, const StructureLists& supsin,
+                                     const Models& models, const support::SupportParam& param) {
+    assert(supsin.size() == models.size() && "supsin.size() == models.size()");
+    const Support::Param p = convertSupportParam(param);
+    const size_t n = std::min(supsin.size(), models.size());
+    for (size_t i = 0; i < n; ++i) {
+        for (const auto& structure : supsin[i]) {
+            if (structure) {
+                out.push_back(convertSupport(structure, models[i], nullptr, p));
+            }
+        }
+    }
+}
+
+void EditManagerImpl::convertSupport(Supports& out, const Structures& structures,
+                                     const std::shared_ptr<Model>& model,
+                                     const support::SupportParam& param) {
+    const Support::Param p = convertSupportParam(param);
+    out.reserve(out.size() + structures.size());
+    for (const auto& structure : structures) {
+        if (structure) {
+            out.push_back(convertSupport(structure, model, nullptr, p));
+        }
+    }
+}
+
+qxmesh::Vector3 EditManagerImpl::convertSupportPoint(const std::shared_ptr<Support>& support,
+                                                     const qxmesh::Vector3& point) {
+    const std::vector<qxmesh::Vector3>& raw = support->points();
+    if (raw.empty()) {
+        return point;
+    }
+    std::vector<qxmesh::Vector3> path;
+    path.reserve(raw.size());
+    for (const auto& p : raw) {
+        path.push_back(support->matrix() * p);
+    }
+    const float z = point.z;
+    const qxmesh::Vector3& first = path.front();
+    const qxmesh::Vector3& last = path.back();
+    // Just under an open top the centre line has no good point: the top is taken.
+    if (!support->topOnModel() && first.z - z > kEps && first.z - z < 1.0f - kEps) {
+        return first;
+    }
+    if (z > first.z) {
+        return first;
+    }
+    if (last.z > z) {
+        return last;
+    }
+    if (path.size() == 1) {
+        return point;
+    }
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const qxmesh::Vector3& a = path[i];
+        const qxmesh::Vector3& b = path[i + 1];
+        if (a.z > z && z > b.z) {
+            const float t = (z - a.z) / (b.z - a.z);
+            return qxmesh::Vector3(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), z);
+        }
+    }
+    return point;
+}
+
+bool EditManagerImpl::pointPickModelSupport(PickInfo& info, const qxmesh::Vector2& p) {
+    Scene* s = scene();
+    bool hit = s->pointPick(info, p);
+    PickInfo support;
+    if (s->pointPickSupport(support, p) && info.distance > support.distance) {
+        info = support;
+        hit = true;
+    }
+    float plateDistance = FLT_MAX;
+    const qxmesh::Vector3 plate = s->getPointOnXYPlane(p, 0.0f, false, &plateDistance);
+    if (!hit || plateDistance - info.distance <= kEps) {
+        toPlatePick(info, plate, plateDistance);
+    }
+    return true;
+}
+
+bool EditManagerImpl::pointPickModel(PickInfo& info, const qxmesh::Vector2& p, bool plateFallback) {
+    Scene* s = scene();
+    const bool hit = s->pointPick(info, p);
+    if (hit || !plateFallback) {
+        return hit;
+    }
+    float plateDistance = FLT_MAX;
+    const qxmesh::Vector3 plate = s->getPointOnXYPlane(p, 0.0f, false, &plateDistance);
+    toPlatePick(info, plate, plateDistance);
+    return true;
+}
+
+int EditManagerImpl::generateSupport(Supports& supports, const std::shared_ptr<Model>& model,
+                                     const support::SupportParam& param,
+                                     qxmesh::ProgressCallback progress, void* user) {
+    EditManager& self = *this;
+    return self.generateSupport(supports, Models{model}, param, progress, user);
+}
+
+int EditManagerImpl::generateSupport(Supports& supports, const Models& models,
+                                     const support::SupportParam& param,
+                                     qxmesh::ProgressCallback progress, void* user) {
+    supports.clear();
+    const Scene* s = scene();
+    if (s->renderMode() != RM_SUPPORT_EDIT || models.empty()) {
+        return 1;
+    }
+    try {
+        const Models requested = PublicFunc::allModels(models);
+        const support::SupportGenerator generator;
+        support::ModelInfo input;
+        Models all = s->allModels();
+        const float lift = param.type == support::ST_PILLAR ? param.liftHeight : 0.0f;
+        convertModelToModelInfo(all, input, lift);
+        std::vector<int32_t> indices;
+        Models targets;
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (std::find(requested.begin(), requested.end(), all[i]) != requested.end()) {
+                indices.push_back(int32_t(i));
+                targets.push_back(all[i]);
+            }
+        }
+        StructureLists structures;
+        const int result =
+            generator.generateSupport(structures, indices, input, param, progress, user);
+        if (result != 0) {
+            return result;
+        }
+        convertSupport(supports, structures, targets, param);
+        // The document belongs to the GUI thread: the parameters become the
+        // phase's when the supports are added there.
+        std::lock_guard<std::mutex> lock(m_generatedMutex);
+        m_generatedParam = std::make_unique<support::SupportParam>(param);
+        return 0;
+    } catch (const std::bad_alloc& e) {
+        printCaught("Bad Alloc: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        printCaught("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        printCaught("Unknown Error: %s\n", e.what());
+        return 3;
+    } catch (...) {
+        std::printf("Unknown Error!\n");
+        std::fflush(stdout);
+        return 1;
+    }
+}
+
+bool EditManagerImpl::addSupport(const Supports& supports) {
+    std::unique_ptr<support::SupportParam> generated;
+    {
+        std::lock_guard<std::mutex> lock(m_generatedMutex);
+        generated.swap(m_generatedParam);
+    }
+    if (supports.empty()) {
+        return true;
+    }
+    if (generated) {
+        cache()->setEditSupportParam(*generated);
+    }
+    run(std::make_unique<SupportAddCommand>(supports, true));
+    return true;
 }
 
 void EditManagerImpl::enableSupportPreview() {
-    reportUnavailable("enableSupportPreview");
+    if (m_supportPreviewEnabled) {
+        return;
+    }
+    m_supportPreviewEnabled = true;
+    if (const auto& preview = scene()->previewSupport()) {
+        preview->show();
+    }
 }
 
 void EditManagerImpl::disableSupportPreview() {
-    reportUnavailable("disableSupportPreview");
+    if (!m_supportPreviewEnabled) {
+        return;
+    }
+    m_supportPreviewEnabled = false;
+    if (const auto& preview = scene()->previewSupport()) {
+        preview->hide();
+    }
 }
 
 void EditManagerImpl::resetPreviewedSupport() {
-    reportUnavailable("resetPreviewedSupport");
+    scene()->setPreviewSupport(nullptr);
 }
 
-bool EditManagerImpl::mouseMoveForSupport(int, int, const support::SupportParam&, bool, bool) {
-    reportUnavailable("mouseMoveForSupport");
-    return false;
+bool EditManagerImpl::mouseMoveForSupport(int x, int y, const support::SupportParam& param,
+                                          bool showHeight, bool preview) {
+    if (!showHeight && !preview) {
+        return false;
+    }
+    Scene* s = scene();
+    ColorManager* colors = Singleton<ColorManager>::instance();
+    PickInfo info;
+    if (pointPickModel(info, at(x, y), param.type == support::ST_LINE)) {
+        info.point.z = std::max(info.point.z, 0.0f);
+        bool changed = false;
+        if (preview) {
+            changed = addSupport(info, param, true);
+        }
+        if (showHeight) {
+            colors->setModelCurrentHeightColor(info.point.z, colors->modelCurrentColorForSupport());
+            changed = true;
+        }
+        return changed;
+    }
+    const bool hadPreview = s->previewSupport() != nullptr;
+    s->setPreviewSupport(nullptr);
+    colors->setModelCurrentHeightColor(FLOAT_MIN, colors->modelCurrentColorForSupport());
+    return hadPreview || showHeight;
 }
 
-bool EditManagerImpl::beginAddSupport(int, int) {
-    reportUnavailable("beginAddSupport");
-    return false;
+bool EditManagerImpl::addSupport(int x, int y, const support::SupportParam& param, bool preview) {
+    Scene* s = scene();
+    const bool hadPreview = s->previewSupport() != nullptr;
+    s->setPreviewSupport(nullptr);
+    if (!canEditSupports()) {
+        return hadPreview;
+    }
+    PickInfo info;
+    bool changed = false;
+    if (pointPickModel(info, at(x, y), param.type == support::ST_LINE)) {
+        info.point.z = std::max(info.point.z, 0.0f);
+        changed = addSupport(info, param, preview);
+    }
+    return changed || hadPreview;
 }
 
-bool EditManagerImpl::dragPreviewSupport(int, int, const support::SupportParam&) {
-    reportUnavailable("dragPreviewSupport");
-    return false;
+bool EditManagerImpl::addSupport(const PickInfo& info, const support::SupportParam& param,
+                                 bool preview) {
+    Scene* s = scene();
+    Models all = s->allModels();
+    const float margin = param.postSize;
+    const bool nearModel = std::any_of(all.begin(), all.end(), [&](const auto& model) {
+        const qxmesh::AABB b = model->allAABB();
+        return info.point.x >= b.min.x - margin && info.point.x <= b.max.x + margin &&
+               info.point.y >= b.min.y - margin && info.point.y <= b.max.y + margin;
+    });
+    if (!nearModel && !s->isPointInFrame(qxmesh::Vector2(info.point.x, info.point.y))) {
+        return false;
+    }
+    const Models boxModels = all;
+    support::ModelInfo input;
+    convertModelToModelInfo(all, input, 0.0f);
+    const std::shared_ptr<Model> owner = ownerOf(info);
+    const Support::Param p = convertSupportParam(param);
+    const support::SupportGenerator generator;
+    std::shared_ptr<Support> made;
+    if (param.type == support::ST_PILLAR) {
+        const auto structure =
+            generator.generateSinglePillarSupport_1(input, info.point, info.normal, param);
+        if (structure) {
+            made = convertSupport(structure, owner, nullptr, p);
+        }
+    } else if (param.type == support::ST_LINE) {
+        const qxmesh::AABB box = PublicFunc::getModelAABB(boxModels, true);
+        // A point picked on a vertical face lies on the model's outline, where
+        // the column would start inside the model; it starts just outside.
+        qxmesh::Vector3 start = info.point;
+        if (std::fabs(info.normal.z) <= kEps) {
+            start = start + qxmesh::Vector3(info.normal.x, info.normal.y, 0) * kFaceClearance;
+        }
+        const auto line = generator.generateSingleLineSupport(
+            input, box, start, info.normal.z <= kEps, box.getSize().z, param);
+        if (line.first) {
+            const std::shared_ptr<Model> reached =
+                line.second >= 0 && size_t(line.second) < all.size() ? all[line.second] : nullptr;
+            made = convertSupport(line.first, reached, nullptr, p);
+        }
+    }
+    bool changed = false;
+    if (preview) {
+        if (!made || std::fabs(info.normal.z) <= kEps) {
+            changed = s->previewSupport() != nullptr;
+            s->setPreviewSupport(nullptr);
+        } else {
+            if (owner) {
+                made->setExtruder(owner->extruder(), false);
+            }
+            s->setPreviewSupport(made);
+            changed = true;
+        }
+    } else if (made) {
+        if (owner && info.normal.z <= kEps) {
+            made->setParentModel(owner, false);
+            made->setExtruder(owner->extruder(), false);
+        }
+        if (made->getParentModel()) {
+            run(std::make_unique<SupportAddCommand>(Supports{made}, false));
+            changed = true;
+        }
+    }
+    cache()->setEditSupportParam(param);
+    return changed;
 }
 
-bool EditManagerImpl::endAddSupport(int, int, const support::SupportParam&) {
-    reportUnavailable("endAddSupport");
-    return false;
+bool EditManagerImpl::beginAddSupport(int x, int y) {
+    if (!canEditSupports()) {
+        return false;
+    }
+    m_pickInfo = PickInfo();
+    pointPickModelSupport(m_pickInfo, at(x, y));
+    return true;
 }
 
-bool EditManagerImpl::addSupport(const Supports&) {
-    reportUnavailable("addSupport");
-    return false;
+bool EditManagerImpl::dragPreviewSupport(int x, int y, const support::SupportParam& param) {
+    if (!canEditSupports()) {
+        return false;
+    }
+    Scene* s = scene();
+    std::shared_ptr<Support> preview = s->previewSupport();
+    if (!preview) {
+        preview = std::make_shared<Support>();
+        s->setPreviewSupport(preview);
+    }
+    PickInfo current;
+    pointPickModelSupport(current, at(x, y));
+    const SupportEnds e = orderEnds(m_pickInfo, current);
+    const bool valid = endsTouchAModel(e) && leansLessThanOverhang(e, param) && upperEndHangs(e) &&
+                       std::fabs(e.lower.point.z - e.upper.point.z) > kEps;
+    const qxmesh::Vector3 top =
+        e.upper.support ? convertSupportPoint(e.upper.support, e.upper.point) : e.upper.point;
+    const qxmesh::Vector3 bottom =
+        e.lower.support ? convertSupportPoint(e.lower.support, e.lower.point) : e.lower.point;
+    support::SupportStructure structure;
+    structure.openTop = !valid;
+    structure.hasTip = !e.upper.support;
+    structure.hasFoot = false;
+    const float tip = float(param.tipLayers) * param.layerHeight;
+    const float length = (bottom - top).length();
+    if (e.upper.support || tip > length) {
+        structure.points = {top, bottom};
+    } else {
+        structure.points = {top, top + (bottom - top) * (tip / length), bottom};
+    }
+    if (valid) {
+        const auto& source = e.upper.model ? e.upper.model : e.lower.model;
+        preview->setExtruder(source->extruder(), false);
+    }
+    const support::SupportGenerator generator;
+    structure.meshes = generator.getSupportMeshInfo(structure, param);
+    preview->setData(structure, convertSupportParam(param));
+    preview->show();
+    cache()->setEditSupportParam(param);
+    return true;
 }
 
-bool EditManagerImpl::addSupport(int, int, const support::SupportParam&, bool) {
-    reportUnavailable("addSupport");
-    return false;
+bool EditManagerImpl::endAddSupport(int x, int y, const support::SupportParam& param) {
+    Scene* s = scene();
+    s->setPreviewSupport(nullptr);
+    if (!canEditSupports()) {
+        return false;
+    }
+    const PickInfo press = m_pickInfo;
+    m_pickInfo = PickInfo();
+    PickInfo current;
+    pointPickModelSupport(current, at(x, y));
+    const SupportEnds e = orderEnds(press, current);
+    if (!endsTouchAModel(e) || !leansLessThanOverhang(e, param) || !upperEndHangs(e)) {
+        return false;
+    }
+    const qxmesh::Vector3 top =
+        e.upper.support ? convertSupportPoint(e.upper.support, e.upper.point) : e.upper.point;
+    const qxmesh::Vector3 bottom =
+        e.lower.support ? convertSupportPoint(e.lower.support, e.lower.point) : e.lower.point;
+    Models all = s->allModels();
+    support::ModelInfo input;
+    convertModelToModelInfo(all, input, 0.0f);
+    const support::SupportGenerator generator;
+    const bool hasTip = !e.upper.support;
+    const bool hasFoot = !e.lower.support;
+    std::shared_ptr<support::SupportStructure> structure;
+    if (param.type == support::ST_TREE) {
+        structure = generator.generateSingleTreeSupport(input, top, bottom, hasTip, hasFoot, param);
+    } else if (param.type == support::ST_PILLAR) {
+        structure = generator.generateSinglePillarSupport_2(input, top, e.upper.normal, bottom,
+                                                            e.lower.normal, hasTip, hasFoot, param);
+    }
+    if (structure) {
+        auto made =
+            convertSupport(structure, ownerOf(e.upper), nullptr, convertSupportParam(param));
+        made->setParentSupport(e.lower.support);
+        run(std::make_unique<SupportAddCommand>(Supports{made}, false));
+    }
+    cache()->setEditSupportParam(param);
+    return structure != nullptr;
 }
 
-bool EditManagerImpl::removeSupport(int, int) {
-    reportUnavailable("removeSupport");
-    return false;
+bool EditManagerImpl::removeSupport(int x, int y) {
+    if (!canEditSupports()) {
+        return false;
+    }
+    Scene* s = scene();
+    const qxmesh::Vector2 point = at(x, y);
+    PickInfo hit;
+    if (!s->pointPickSupport(hit, point)) {
+        return false;
+    }
+    PickInfo front;
+    if (s->pointPick(front, point) && hit.distance > front.distance) {
+        return false; // a model or the cut plane hides the support
+    }
+    PickContainer* p = picks();
+    p->removeSupport(hit.support);
+    if (p->hoverObject() == hit.support) {
+        p->setHoverObject(nullptr);
+    }
+    if (!hit.model) {
+        return false;
+    }
+    run(std::make_unique<SupportRemoveCommand>(Supports{hit.support}));
+    return true;
 }
 
 int EditManagerImpl::getCurrentSupportType() {
@@ -578,28 +1083,63 @@ int EditManagerImpl::getCurrentSupportType() {
 }
 
 bool EditManagerImpl::hasSupportPicked() {
-    reportUnavailable("hasSupportPicked");
-    return false;
+    return !picks()->pickedSupports().empty();
 }
 
 bool EditManagerImpl::removePickedSupport() {
-    reportUnavailable("removePickedSupport");
-    return false;
+    const Supports picked = picks()->pickedSupports();
+    if (picked.empty()) {
+        return false;
+    }
+    run(std::make_unique<SupportRemoveCommand>(picked));
+    picks()->clearSupport();
+    return true;
 }
 
-bool EditManagerImpl::removePickedModelSupport(bool) {
-    reportUnavailable("removePickedModelSupport");
-    return false;
+bool EditManagerImpl::removePickedModelSupport(bool undoable) {
+    const Models picked = picks()->pickedModels();
+    if (picked.empty()) {
+        return false;
+    }
+    EditManager& self = *this;
+    self.removeModelSupport(picked, undoable);
+    return true;
 }
 
-bool EditManagerImpl::removeModelSupport(const Models&, bool) {
-    reportUnavailable("removeModelSupport");
-    return false;
+bool EditManagerImpl::removeModelSupport(const Models& models, bool undoable) {
+    const Models work = models.empty() ? scene()->getModels() : models;
+    if (work.empty()) {
+        return false;
+    }
+    const bool any = std::any_of(work.begin(), work.end(),
+                                 [](const auto& model) { return !model->supports().empty(); });
+    if (!any) {
+        return true;
+    }
+    if (undoable) {
+        run(std::make_unique<ModelSupportClearCommand>(work));
+        return true;
+    }
+    const bool editing = scene()->renderMode() == RM_SUPPORT_EDIT;
+    for (const auto& model : work) {
+        if (editing) {
+            cache()->removeCachedSupport(model->supports());
+        }
+        model->clearSupport();
+    }
+    // Steps of the history could put the dropped supports back on redo, or
+    // take them off again on undo: a removal that cannot be undone ends it.
+    commands()->clearCommand();
+    return true;
 }
 
-bool EditManagerImpl::setPickedSupportExtruder(ExtruderType) {
-    reportUnavailable("setPickedSupportExtruder");
-    return false;
+bool EditManagerImpl::setPickedSupportExtruder(ExtruderType extruder) {
+    const Supports picked = picks()->pickedSupports();
+    if (picked.empty()) {
+        return false;
+    }
+    run(std::make_unique<SupportExtruderCommand>(picked, extruder));
+    return redrawPending();
 }
 
 // --- Orientation and levelling -----------------------------------------------
@@ -956,48 +1496,161 @@ bool EditManagerImpl::cutBindModel(Models& parts, const std::shared_ptr<BindMode
     return true;
 }
 
-// --- Prime towers: not available --------------------------------------------
+// --- Prime towers ------------------------------------------------------------
 
-void EditManagerImpl::setDoublePrimeTower(bool) {
-    reportUnavailable("setDoublePrimeTower");
+namespace {
+
+bool isUsableTowerParam(const PrimeTowerParam& p) {
+    for (const float v : {p.size, p.baseSize, p.thickness}) {
+        if (!std::isfinite(v) || !(v > 0.0f)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool EditManagerImpl::isPrimeTowerOutofFrame(const qxmesh::Vector2& position, float size,
+                                             bool& fullyOut) {
+    fullyOut = false;
+    const Scene* s = scene();
+    const qxmesh::Vector3 frame = s->frameSize();
+    const double hw = s->frameMode() != FM_NORMAL ? (double(frame.x) - s->dittoMidSpace()) / 4.0
+                                                  : double(frame.x) / 2.0;
+    const double hd = double(frame.y) / 2.0;
+    float left = 0.0f, right = 0.0f;
+    s->getFrameExtruderSideSpaces(s->getModels(), left, right);
+    const double minX = double(left) - hw;
+    const double maxX = hw - double(right);
+    const double half = double(size) / 2.0;
+    const double px = position.x;
+    const double py = position.y;
+    // How far each side of the foot reaches past the matching edge of the area.
+    const double pastLeft = minX - (px - half);
+    const double pastRight = (px + half) - maxX;
+    const double pastFront = -hd - (py - half);
+    const double pastBack = (py + half) - hd;
+    const double width = 2.0 * half;
+    if (pastLeft - width > kEps || pastRight - width > kEps || pastFront - width > kEps ||
+        pastBack - width > kEps) {
+        fullyOut = true;
+        return true;
+    }
+    return pastLeft > kEps || pastRight > kEps || pastFront > kEps || pastBack > kEps;
+}
+
+void EditManagerImpl::setDoublePrimeTower(bool on) {
+    scene()->setDoublePrimeTower(on);
 }
 
 bool EditManagerImpl::isDoublePrimeTower() {
-    reportUnavailable("isDoublePrimeTower");
-    return false;
+    return scene()->isDoublePrimeTower();
 }
 
-bool EditManagerImpl::primeTowerParam(ExtruderType, PrimeTowerParam&) {
-    reportUnavailable("primeTowerParam");
-    return false;
+bool EditManagerImpl::primeTowerParam(ExtruderType extruder, PrimeTowerParam& param) {
+    const auto tower = scene()->primeTower(extruder);
+    param.size = tower->size();
+    param.baseSize = tower->baseSize();
+    param.thickness = tower->thickness();
+    return tower->isVisible();
 }
 
-bool EditManagerImpl::addPrimeTower(ExtruderType, int, int, const PrimeTowerParam&, bool) {
-    reportUnavailable("addPrimeTower");
-    return false;
+bool EditManagerImpl::addPrimeTower(ExtruderType extruder, int x, int y,
+                                    const PrimeTowerParam& param, bool preview) {
+    if (!isUsableTowerParam(param)) {
+        return false;
+    }
+    Scene* s = scene();
+    const qxmesh::Vector3 onPlate = s->getPointOnXYPlane(at(x, y), 0.0f, false);
+    const qxmesh::Vector2 position(onPlate.x, onPlate.y);
+    bool fullyOut = false;
+    const bool partlyOut = isPrimeTowerOutofFrame(position, param.baseSize, fullyOut);
+    if (preview) {
+        PrimeTower& tower = *s->previewPrimeTower();
+        const PrimeTowerData before = tower.state();
+        const bool errorBefore = tower.isError();
+        tower.setVisible(!fullyOut);
+        tower.setExtruder(extruder);
+        tower.setSize(param.size);
+        tower.setBaseSize(param.baseSize);
+        tower.setThickness(param.thickness);
+        tower.setError(partlyOut);
+        tower.setPosition(position);
+        return tower.state() != before || tower.isError() != errorBefore;
+    }
+    if (partlyOut) {
+        return false;
+    }
+    s->previewPrimeTower()->hide();
+    PrimeTower& tower = *s->primeTower(extruder);
+    const PrimeTowerData before = tower.state();
+    tower.setExtruder(extruder);
+    tower.setSize(param.size);
+    tower.setBaseSize(param.baseSize);
+    tower.setThickness(param.thickness);
+    tower.setPosition(position);
+    tower.setVisible(true);
+    // It stands inside the area now, whatever it showed before.
+    tower.setError(false);
+    return tower.state() != before;
 }
 
-bool EditManagerImpl::removePrimeTower(int, int) {
-    reportUnavailable("removePrimeTower");
-    return false;
+bool EditManagerImpl::removePrimeTower(int x, int y) {
+    Scene* s = scene();
+    const qxmesh::Ray ray = s->getSceneRay(at(x, y));
+    std::shared_ptr<PrimeTower> nearest;
+    float nearestDistance = FLT_MAX;
+    // Only shown towers: a hidden one is gone for the user and must not
+    // shadow a shown one behind it.
+    for (const ExtruderType slot : {ET_RIGHT, ET_LEFT}) {
+        const auto tower = s->primeTower(slot);
+        PickInfo info;
+        if (tower->isVisible() && tower->pointPick(info, ray)) {
+            const float distance = (info.point - ray.origin).length();
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearest = tower;
+            }
+        }
+    }
+    if (!nearest) {
+        return false;
+    }
+    nearest->setVisible(false);
+    return true;
 }
 
-bool EditManagerImpl::primeTowerPosition(ExtruderType, float&, float&) {
-    reportUnavailable("primeTowerPosition");
-    return false;
+bool EditManagerImpl::primeTowerPosition(ExtruderType extruder, float& x, float& y) {
+    const auto tower = scene()->primeTower(extruder);
+    x = tower->position().x;
+    y = tower->position().y;
+    return tower->isVisible();
 }
 
-void EditManagerImpl::clearPrimeTowers(bool) {
-    reportUnavailable("clearPrimeTowers");
+void EditManagerImpl::clearPrimeTowers(bool undoable) {
+    const Scene* s = scene();
+    const std::vector<std::shared_ptr<PrimeTower>> towers{s->primeTower(ET_RIGHT),
+                                                          s->primeTower(ET_LEFT)};
+    if (!towers[0]->isVisible() && !towers[1]->isVisible()) {
+        return;
+    }
+    if (undoable) {
+        run(std::make_unique<PrimeTowerClearCommand>(towers));
+        return;
+    }
+    for (const auto& tower : towers) {
+        tower->setVisible(false);
+    }
 }
 
 void EditManagerImpl::resetPreviewPrimeTower() {
-    reportUnavailable("resetPreviewPrimeTower");
+    scene()->previewPrimeTower()->hide();
 }
 
 int EditManagerImpl::primeTowerCount() {
-    reportUnavailable("primeTowerCount");
-    return 0;
+    const Scene* s = scene();
+    return int(s->primeTower(ET_RIGHT)->isVisible()) + int(s->primeTower(ET_LEFT)->isVisible());
 }
 
 // --- Groups, split, alignment and names -----------------------------------------

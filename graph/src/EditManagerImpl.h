@@ -1,9 +1,19 @@
 #pragma once
 
 #include "graph/src/EditManager.h"
+#include "graph/src/PickInfo.h"
+#include "graph/src/Support.h"
 #include "qxmesh/src/base/Plane.h"
+#include "qxmesh/src/base/Vector2.h"
 
 #include <memory>
+#include <mutex>
+#include <utility>
+
+namespace support {
+struct ModelInfo;
+struct SupportStructure;
+} // namespace support
 
 namespace graph {
 
@@ -20,11 +30,16 @@ class ModelManipulation;
 // It owns the manipulator of the mouse drags and the cut plane, and attaches
 // them to the scene while their dragging mode is set.
 //
-// Not available in this build, each refusing with its failure value and a
-// line on standard error: support generation and editing, prime-tower
-// editing.
+// Supports: automatic generation (its first half on the task thread, which
+// only reads the document; the supports enter it through addSupport on the GUI
+// thread), single supports and supports drawn between two points with the
+// mouse, removal and extruder. Prime towers: placing, moving and removing
+// them at viewport points, clearing both.
 class EditManagerImpl : public EditManager {
 public:
+    typedef std::vector<std::shared_ptr<support::SupportStructure>> Structures;
+    typedef std::vector<Structures> StructureLists;
+
     EditManagerImpl();
     ~EditManagerImpl() override;
 
@@ -132,6 +147,43 @@ public:
     int splitModels(Models& results, Models& sources, qxmesh::ProgressCallback progress,
                     void* user) override;
 
+    // Conversions between the scene and the support generator. The models
+    // become the generator's input, lifted to stand at `liftHeight` when it
+    // is above 0.001; the list is rewritten into generator order (mesh
+    // models, then contour models; other kinds drop out).
+    static void convertModelToModelInfo(Models& models, support::ModelInfo& info, float liftHeight);
+    static void convertModelToMeshInfo(
+        const std::vector<std::shared_ptr<MeshModel>>& models,
+        std::vector<std::pair<std::shared_ptr<qxmesh::Mesh>, qxmesh::Matrix4>>& out);
+    static Support::Param convertSupportParam(const support::SupportParam& param);
+    // One tree of supports owned by the model, with the model's extruder.
+    static std::shared_ptr<Support>
+    convertSupport(const std::shared_ptr<support::SupportStructure>& structure,
+                   const std::shared_ptr<Model>& model, const std::shared_ptr<Support>& parent,
+                   const Support::Param& param);
+    // One list of trees per model, appended to `out`.
+    static void convertSupport(Supports& out, const StructureLists& supsin, const Models& models,
+                               const support::SupportParam& param);
+    static void convertSupport(Supports& out, const Structures& structures,
+                               const std::shared_ptr<Model>& model,
+                               const support::SupportParam& param);
+    // The point of the support's centre path at the height of `point`,
+    // clamped to the path's ends.
+    static qxmesh::Vector3 convertSupportPoint(const std::shared_ptr<Support>& support,
+                                               const qxmesh::Vector3& point);
+
+    // Picks for support editing: the nearest of model, support and plate;
+    // and a model, falling back to the plate when asked.
+    static bool pointPickModelSupport(PickInfo& info, const qxmesh::Vector2& p);
+    static bool pointPickModel(PickInfo& info, const qxmesh::Vector2& p, bool plateFallback);
+    // A line or pillar support at the pick: the preview, or a support added.
+    // True when the preview or the document changed.
+    bool addSupport(const PickInfo& info, const support::SupportParam& param, bool preview);
+
+    // Whether a tower foot of width `size` at `position` reaches out of the
+    // usable plate (by more than 0.001), and whether it lies wholly outside.
+    static bool isPrimeTowerOutofFrame(const qxmesh::Vector2& position, float size, bool& fullyOut);
+
     const ModelManipulation& modelManipulation() const { return *m_modelManipulation; }
     const CutPlane& cutPlane() const { return *m_cutPlane; }
 
@@ -170,6 +222,12 @@ private:
     int m_dragStartY = 0;
     std::unique_ptr<CutPlane> m_cutPlane;
     float m_cutPlaneOffset = 0.0f;
+    bool m_supportPreviewEnabled = true;
+    PickInfo m_pickInfo; // the press of a support drawn between two points
+    // The parameters of the last generation, set on the task thread and
+    // taken by addSupport on the GUI thread.
+    std::mutex m_generatedMutex;
+    std::unique_ptr<support::SupportParam> m_generatedParam;
 };
 
 } // namespace graph

@@ -93,6 +93,17 @@ void PrimeTower::setThickness(float thickness) {
     }
 }
 
+PrimeTowerData PrimeTower::state() const {
+    PrimeTowerData d;
+    d.visible = isVisible();
+    d.size = m_size;
+    d.baseSize = m_baseSize;
+    d.thickness = m_thickness;
+    d.extruder = m_extruder;
+    d.position = m_position;
+    return d;
+}
+
 void PrimeTower::setPosition(const qxmesh::Vector2& position) {
     m_position = position;
     needResave();

@@ -3,6 +3,7 @@
 #include "graph/src/Color.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/Object.h"
+#include "graph/src/PrimeTowerData.h"
 #include "graph/src/RenderMesh.h"
 #include "qxmesh/src/base/Vector2.h"
 
@@ -48,6 +49,8 @@ public:
     float thickness() const { return m_thickness; }
     void setPosition(const qxmesh::Vector2& position);
     qxmesh::Vector2 position() const { return m_position; }
+    // What a recorded state holds: visibility, sizes, extruder and position.
+    PrimeTowerData state() const;
     void setHeight(float height);
     float height() const { return m_height; }
     // The height of the tapered foot: the taper, but never above the tower.

@@ -1,7 +1,5 @@
 #include "graph/src/Refusal.h"
 
-#include "qxmesh/src/Log.h"
-
 #include <mutex>
 #include <set>
 #include <string>
@@ -15,12 +13,6 @@ bool isFirstRefusal(const char* operation) {
     static std::set<std::string> reported;
     std::lock_guard<std::mutex> lock(mutex);
     return reported.insert(operation).second;
-}
-
-void reportUnavailable(const char* operation) {
-    if (isFirstRefusal(operation)) {
-        qxmesh::logText("%s is not available in this build\n", operation);
-    }
 }
 
 } // namespace graph

@@ -5,8 +5,10 @@
 #include "graph/src/BaseFrame.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/CommandManager.h"
+#include "graph/src/CommandStack.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/DisplayLists.h"
+#include "graph/src/EditCommand.h"
 #include "graph/src/FloatLimits.h"
 #include "graph/src/GcodeId.h"
 #include "graph/src/GcodeInfo.h"
@@ -26,6 +28,7 @@
 #include "graph/src/Singleton.h"
 #include "graph/src/Support.h"
 #include "qxmesh/src/base/Vector2.h"
+#include "support/src/SupportGenerator.h"
 
 #include <QImage>
 
@@ -33,10 +36,13 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace graph {
 
 namespace {
+
+constexpr float kEps = 0.001f;
 
 Scene* scene() {
     return Singleton<Scene>::instance();
@@ -131,6 +137,7 @@ bool SceneManagerImpl::setRenderMode(const RenderMode& mode, bool separateHistor
     if (old == RM_SUPPORT_EDIT) {
         setClipPlane(FLOAT_MIN);
         commands->clearCommand();
+        support::SupportGenerator().clearCachedData();
         // The parameters used while editing become the scene's.
         const support::SupportParam edited = cache->editSupportParam();
         cache->setSupportParam(edited);
@@ -139,17 +146,68 @@ bool SceneManagerImpl::setRenderMode(const RenderMode& mode, bool separateHistor
         commands->clearCommand();
     }
     s->setRenderMode(mode, separateHistory);
+    // Whatever mode comes next, the phase just left becomes one step of the
+    // model-editing history, so that no edit of it is lost to undo.
+    if (old == RM_SUPPORT_EDIT) {
+        foldSupportPhase();
+    } else if (old == RM_PRIME_TOWER_EDIT) {
+        foldPrimeTowerPhase();
+    }
     if (mode == RM_PRIME_TOWER_EDIT) {
         cache->setPrimeTowerCached(s->primeTower(ET_RIGHT), s->primeTower(ET_LEFT));
     } else if (mode == RM_SUPPORT_EDIT) {
         s->enableHighlight(false);
         cache->initCachedSupport();
         cache->setEditSupportParam(cache->supportParam());
-    } else if (mode == RM_MODEL_EDIT && old == RM_SUPPORT_EDIT) {
-        cache->clearCachedSupport();
-        s->enableHighlight(true);
     }
     return s->updateType() != UT_NONE;
+}
+
+void SceneManagerImpl::foldSupportPhase() {
+    Scene* s = scene();
+    DataCache* cache = Singleton<DataCache>::instance();
+    std::vector<std::shared_ptr<Support>> added;
+    std::vector<std::shared_ptr<Support>> removed;
+    cache->getCachedSupport(added, removed);
+    // A model counts as moved when it stands more than 0.001 away from where
+    // it stood when the phase began; with no model left only the lists count.
+    bool moved = false;
+    for (const auto& model : s->getModels()) {
+        float before = 0.0f;
+        if (cache->cachedModelZ(model, before) &&
+            !(std::fabs(model->aabb().min.z - before) <= kEps)) {
+            moved = true;
+        }
+    }
+    if (!added.empty() || !removed.empty() || moved) {
+        auto command = std::make_unique<SupportUpdateCommand>(added, removed);
+        Singleton<CommandManager>::instance()
+            ->commandStack(RM_MODEL_EDIT)
+            ->callCommand(command.release(), true);
+    }
+    cache->clearCachedSupport();
+    s->enableHighlight(true);
+}
+
+void SceneManagerImpl::foldPrimeTowerPhase() {
+    const Scene* s = scene();
+    const DataCache* cache = Singleton<DataCache>::instance();
+    std::vector<PrimeTowerUpdateCommand::PrimeUpdateParam> records;
+    for (const ExtruderType extruder : {ET_RIGHT, ET_LEFT}) {
+        PrimeTowerData cached;
+        cache->primeTowerCached(extruder, cached);
+        const std::shared_ptr<PrimeTower> tower = s->primeTower(extruder);
+        if (tower && isPrimeTowerChanged(tower, cached)) {
+            records.push_back({cached, tower});
+        }
+    }
+    if (!records.empty()) {
+        // The towers already stand as edited: recorded without a run.
+        auto command = std::make_unique<PrimeTowerUpdateCommand>(records);
+        Singleton<CommandManager>::instance()
+            ->commandStack(RM_MODEL_EDIT)
+            ->callCommand(command.release(), false);
+    }
 }
 
 RenderMode SceneManagerImpl::getRenderMode() {

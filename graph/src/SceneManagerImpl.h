@@ -130,6 +130,10 @@ private:
     // The centre of the picked models, for turning the view about them.
     qxmesh::Vector3 pickedCenter(bool anyFrameMode) const;
     bool isGcodeModelInFrame(bool& centred, const GcodeModel* model);
+    // The end of a support or tower editing phase: its net change becomes one
+    // command on the model-editing history (none when nothing changed).
+    static void foldSupportPhase();
+    static void foldPrimeTowerPhase();
 
     bool m_initialize = false;
 };

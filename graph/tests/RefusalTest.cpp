@@ -1,6 +1,7 @@
 #include "graph/src/Refusal.h"
 #include "graph/src/EditManagerImpl.h"
-#include "support/src/SupportParam.h"
+#include "graph/src/Scene.h"
+#include "graph/src/Singleton.h"
 
 #include "support/DocumentFixtures.h"
 
@@ -18,15 +19,18 @@ namespace {
 // output with the library's other messages, not one per move.
 TEST(RefusalTest, AHundredRefusalsOfOneOperationPrintOneLine) {
     resetGraphSingletons();
+    Scene* scene = Singleton<Scene>::instance();
+    scene->addModel(makeBoxModel(qxmesh::Vector3(0, 0, 0), qxmesh::Vector3(1, 1, 1)));
     EditManagerImpl edit;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     for (int i = 0; i < 100; ++i) {
-        edit.dragPreviewSupport(i, i, support::SupportParam());
+        edit.dragPickedModel(i, i, false);
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "dragPreviewSupport is not available in this build\n");
+              "dragPickedModel: DM_NONE != m_modelManipulation.getDraggingMode() does not hold, "
+              "the drag is ignored\n");
     EXPECT_EQ(err, "");
     resetGraphSingletons();
 }

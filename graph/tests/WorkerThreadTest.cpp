@@ -331,6 +331,30 @@ TEST_F(WorkerThreadTest, ModelOperationsLeaveTheDocumentToTheGuiThread) {
     }
 }
 
+// Automatic supports: generated on the worker while the view draws the scene
+// in support editing, attached on the GUI thread by the hand-over.
+TEST_F(WorkerThreadTest, SupportsAreMadeOnTheWorkerAndAttachedOnTheGuiThread) {
+    m_scene->clearModel();
+    auto floating = addBox(Vector3(-10, -10, 15), Vector3(10, 10, 25));
+    ASSERT_TRUE(m_manager.setRenderMode(graph::RM_SUPPORT_EDIT, true));
+    int result = -1;
+    bool untouched = false;
+    runWhileDrawing([&] {
+        DocumentLease lease;
+        graph::EditManager::Supports supports;
+        result =
+            m_edit.generateSupport(supports, floating, support::SupportParam(), nullptr, nullptr);
+        untouched = floating->supports().empty();
+        toGui([this, supports] { m_edit.addSupport(supports); });
+    });
+    EXPECT_EQ(0, result);
+    EXPECT_TRUE(untouched);
+    EXPECT_FALSE(floating->supports().empty());
+    m_manager.setRenderMode(graph::RM_MODEL_EDIT, true);
+    ASSERT_TRUE(m_edit.undo());
+    EXPECT_TRUE(floating->supports().empty());
+}
+
 // The sanitizer build stops an access from a thread that does not own the
 // object at once, naming the class.
 TEST_F(WorkerThreadTest, WrongThreadAccessDiesNamingTheClass) {

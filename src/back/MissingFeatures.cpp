@@ -16,9 +16,6 @@ struct Row {
 // One row per thing this build lacks; the comment names the work that
 // builds it and deletes the row.
 const Row kRows[] = {
-    // Supports and prime towers in the document.
-    {MissingFeature::SupportEditing, "Editing supports is not available in this build."},
-    {MissingFeature::PrimeTowerEditing, "Editing wiping towers is not available in this build."},
     // The supports and wiping-tower panels.
     {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},

@@ -11,8 +11,6 @@ class QWidget;
 // are gone; lacks() then answers false).
 enum class MissingFeature {
     // Refused by the graph library.
-    SupportEditing,
-    PrimeTowerEditing,
     Cut,
     LayFlat,
     Level,

@@ -3,7 +3,6 @@
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/MsgBox.h"
 
@@ -23,11 +22,6 @@ UiStateAid::UiStateAid(QObject* parent) : QObject(parent) {
 void UiStateAid::onProjLoaded() {
     GraphMgr* graph = GraphMgr::instance();
     if (graph->getModelSupportCnt() == 0) {
-        return;
-    }
-    // Until the edit manager can tell the supports' type its answer is a
-    // placeholder, and writing it would overwrite the user's own choice.
-    if (MissingFeatures::lacks(MissingFeature::SupportEditing)) {
         return;
     }
     const int type = graph->getCurrentSupportType();

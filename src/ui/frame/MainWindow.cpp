@@ -797,7 +797,8 @@ void MainWindow::createSliceDlgs() {
 }
 
 void MainWindow::onEditPrimeTower() {
-    MsgBox::tellMissing(this, MissingFeature::PrimeTowerEditing);
+    // Tower editing opens with its panel, which this build lacks.
+    MsgBox::tellMissing(this, MissingFeature::PrimeTowerPanel);
 }
 
 void MainWindow::onContactUs() {

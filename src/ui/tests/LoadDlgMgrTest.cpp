@@ -19,11 +19,13 @@
 #include "support/WorkerModels.h"
 #include "tasks/BlockingTask.h"
 
+#include "graph/src/DataCache.h"
 #include "graph/src/GraphFactory.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelManager.h"
 #include "graph/src/PublicFunc.h"
+#include "graph/src/Singleton.h"
 #include "graph/src/Support.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
@@ -118,6 +120,21 @@ protected:
     }
 
     QString file(const char* name) const { return m_tmp.filePath(QString::fromLatin1(name)); }
+    // The cube of "part.stl" loaded with one support of the given kind.
+    void loadPartWithSupport(int supportType) {
+        ASSERT_TRUE(writeCube(file("part.stl"), 0, 0, 0));
+        BoxScript load;
+        ASSERT_TRUE(loadAndWait({file("part.stl")}, load));
+        const GraphMgr::Models all = models();
+        ASSERT_EQ(all.size(), 1u);
+        support::SupportStructure structure;
+        structure.points = {qxmesh::Vector3(2, 2, 5), qxmesh::Vector3(-2, -2, 0)};
+        structure.meshes.emplace_back(qxmesh::Simple3DObject::makeCube(4.0f),
+                                      qxmesh::Matrix4::identity);
+        all.front()->addSupport(std::make_shared<graph::Support>(
+            structure, graph::Support::Param(supportType, 2.0f, 0.6f, 3.6f, -1.0f)));
+        ASSERT_EQ(m_graph->getModelSupportCnt(), 1);
+    }
 
     // Dispatches `files` and waits for the load task's end (with the boxes
     // the load brings up answered by `script`).
@@ -515,19 +532,7 @@ TEST_F(LoadDlgMgrTest, ATaskStartedWhileTheSaveDialogIsOpenLeavesTheSaveUnqueued
 }
 
 TEST_F(LoadDlgMgrTest, ExportingTreeSupportsAsksFirst) {
-    ASSERT_TRUE(writeCube(file("part.stl"), 0, 0, 0));
-    BoxScript load;
-    ASSERT_TRUE(loadAndWait({file("part.stl")}, load));
-    const GraphMgr::Models all = models();
-    ASSERT_EQ(all.size(), 1u);
-    support::SupportStructure structure;
-    const qxmesh::Vector3 low(-2, -2, 0), high(2, 2, 5);
-    structure.points = {high, low};
-    std::shared_ptr<qxmesh::Mesh> pillar = qxmesh::Simple3DObject::makeCube(4.0f);
-    structure.meshes.emplace_back(pillar, qxmesh::Matrix4::identity);
-    all.front()->addSupport(std::make_shared<graph::Support>(
-        structure, graph::Support::Param(0, 2.0f, 0.6f, 3.6f, -1.0f)));
-    ASSERT_EQ(m_graph->getModelSupportCnt(), 1);
+    loadPartWithSupport(0);
     // The edit manager answers the support kind of the document: tree,
     // until supports are edited in the document.
     ASSERT_EQ(m_graph->getCurrentSupportType(), 0);
@@ -543,6 +548,28 @@ TEST_F(LoadDlgMgrTest, ExportingTreeSupportsAsksFirst) {
     EXPECT_EQ(script.seen[1].text, text(TextId::MsgIfModelTreelikeSupport).arg(".stl"));
     EXPECT_TRUE(m_recorder.events.empty());
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// Pillar supports are the brand's resin supports: their export asks nothing.
+TEST_F(LoadDlgMgrTest, ExportingPillarSupportsAsksNothing) {
+    loadPartWithSupport(2);
+    // The parameters of a support-editing phase that made pillars.
+    auto* cache = graph::Singleton<graph::DataCache>::instance();
+    const support::SupportParam saved = cache->supportParam();
+    support::SupportParam pillars = saved;
+    pillars.type = 2;
+    cache->setSupportParam(pillars);
+    ASSERT_EQ(m_graph->getCurrentSupportType(), 2);
+
+    const QString out = m_tmp.filePath(QStringLiteral("pillars/part.stl"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(out).absolutePath()));
+    BoxScript script({BoxScript::choose({out})});
+    m_recorder.clear();
+    m_mgr->saveFileAs();
+    ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::saveTask()));
+    EXPECT_EQ(script.seen.size(), 1u);
+    EXPECT_TRUE(QFile::exists(out));
+    cache->setSupportParam(saved);
 }
 
 TEST_F(LoadDlgMgrTest, TheOpenDialogOpensWhatTheModeAcceptsAndWarnsOtherwise) {

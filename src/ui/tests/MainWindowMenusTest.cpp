@@ -399,6 +399,7 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     };
     const Row rows[] = {
         {w->editMenu(), "Supports", MissingFeature::SupportPanel},
+        {w->editMenu(), "Wiping Tower", MissingFeature::PrimeTowerPanel},
         {w->toolsMenu(), "Update Firmware", MissingFeature::UpdateFirmware},
         {w->toolsMenu(), "Reset Motherboard Completely", MissingFeature::ResetMotherboard},
         {w->toolsMenu(), "On Board Preferences", MissingFeature::OnBoardPreferences},

@@ -7,8 +7,11 @@
 #include "support/scene/SceneFixture.h"
 #include "tasks/BlockingTask.h"
 
+#include "graph/src/Model.h"
+#include "graph/src/PickContainer.h"
+#include "graph/src/Singleton.h"
+#include "graph/src/Support.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/MissingFeatures.h"
 
 #include <QAction>
 
@@ -51,24 +54,30 @@ TEST_F(SupportContextMenuTest, WithoutPickedSupportsBothEntriesAreOff) {
     EXPECT_EQ(shownStates(), std::make_pair(false, false));
 }
 
-TEST_F(SupportContextMenuTest, EachEntryRefusesWhileBusyAndTellsWhatThisBuildLacks) {
-    scenetest::attachSupport(scenetest::addCube(), 0);
+TEST_F(SupportContextMenuTest, EachEntryRefusesWhileBusyAndElseGivesThePickedSupportsItsExtruder) {
+    const std::shared_ptr<graph::Model> model = scenetest::addCube();
+    scenetest::attachSupport(model, 0);
+    const std::shared_ptr<graph::Support> support = model->supports().front();
+    graph::Singleton<graph::PickContainer>::instance()->addSupport(support);
+    ASSERT_TRUE(graph->hasSupportPicked());
     graph->clearUndoStack();
-    for (QAction* action : {menu.rightAction(), menu.leftAction()}) {
-        SCOPED_TRACE(action->text().toStdString());
+    const std::pair<QAction*, graph::ExtruderType> entries[] = {
+        {menu.rightAction(), graph::ET_RIGHT}, {menu.leftAction(), graph::ET_LEFT}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.first->text().toStdString());
         {
             BlockingTask busy;
             ASSERT_TRUE(busy.start());
-            const scenetest::Box box = scenetest::boxOf([&] { action->trigger(); });
+            const scenetest::Box box = scenetest::boxOf([&] { entry.first->trigger(); });
             EXPECT_EQ(box.title, "Information");
             EXPECT_EQ(box.text, "Last task is in progress, pending...");
         }
-        if (MissingFeatures::lacks(MissingFeature::SupportEditing)) {
-            const scenetest::Box box = scenetest::boxOf([&] { action->trigger(); });
-            EXPECT_EQ(box.title, "Information");
-            EXPECT_EQ(box.text, MissingFeatures::sentence(MissingFeature::SupportEditing));
-        }
         EXPECT_FALSE(graph->canUndoEdit());
+        EXPECT_NE(support->extruder(), entry.second);
+        entry.first->trigger();
+        EXPECT_EQ(support->extruder(), entry.second);
+        EXPECT_TRUE(graph->canUndoEdit());
+        graph->clearUndoStack();
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include "support/scene/SceneFixture.h"
 
+#include "graph/src/DataCache.h"
+#include "graph/src/Singleton.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/MissingFeatures.h"
+#include "support/src/SupportParam.h"
 
 #include <QSettings>
 
@@ -50,24 +52,7 @@ TEST_F(UiStateAidTest, AProjectWithoutSupportsChangesNothing) {
     EXPECT_EQ(storedSupportType(), 1);
 }
 
-// Without the support editing the edit manager cannot tell the type, and a
-// guess must not overwrite the user's choice.
-TEST_F(UiStateAidTest, SupportsOfAnUnknownTypeLeaveTheSettingsAlone) {
-    if (!MissingFeatures::lacks(MissingFeature::SupportEditing)) {
-        GTEST_SKIP() << "the edit manager tells the support type";
-    }
-    userChoosesSupportType(1);
-    scenetest::attachSupport(scenetest::addCube(), 0);
-    ASSERT_EQ(graph->getModelSupportCnt(), 1);
-    EXPECT_FALSE(projectLoaded().shown);
-    EXPECT_EQ(ConfigMgr::instance()->supportCfg.type, 1);
-    EXPECT_EQ(storedSupportType(), 1);
-}
-
 TEST_F(UiStateAidTest, TheProjectsSupportTypeBecomesTheUsersOrPillarsAreTold) {
-    if (MissingFeatures::lacks(MissingFeature::SupportEditing)) {
-        GTEST_SKIP() << "the edit manager cannot tell the support type yet";
-    }
     struct Case {
         int projectType;
         int userType;
@@ -84,6 +69,10 @@ TEST_F(UiStateAidTest, TheProjectsSupportTypeBecomesTheUsersOrPillarsAreTold) {
         scenetest::freshDocument();
         userChoosesSupportType(c.userType);
         scenetest::attachSupport(scenetest::addCube(), c.projectType);
+        // A project brings the parameters its supports were made with.
+        support::SupportParam made;
+        made.type = c.projectType;
+        graph::Singleton<graph::DataCache>::instance()->setSupportParam(made);
         const scenetest::Box box = projectLoaded();
         EXPECT_EQ(box.shown, c.notice != nullptr);
         if (c.notice) {

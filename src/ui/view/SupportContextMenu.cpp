@@ -4,7 +4,6 @@
 #include "src/back/MainWndAid.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
-#include "src/ui/frame/MsgBox.h"
 #include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/ContextMenuRules.h"
 
@@ -40,8 +39,7 @@ void SupportContextMenu::showEvent(QShowEvent* event) {
 
 void SupportContextMenu::choose(int extruder) {
     QWidget* parent = parentWidget() ? parentWidget() : MainWndAid::instance()->mainWnd;
-    if (CommandRefusal::refuseWhileBusy(parent) ||
-        MsgBox::tellMissing(parent, MissingFeature::SupportEditing)) {
+    if (CommandRefusal::refuseWhileBusy(parent)) {
         return;
     }
     GraphMgr::instance()->setPickedSupportExtruder(graph::ExtruderType(extruder));
