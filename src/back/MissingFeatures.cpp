@@ -28,11 +28,6 @@ const Row kRows[] = {
     {MissingFeature::ModelGallery, "The model gallery is not available in this build."},
     // The printer control panel.
     {MissingFeature::ControlPanel, "The printer control panel is not available in this build."},
-    // Printer dialogs of the Tools menu.
-    {MissingFeature::UpdateFirmware, "Updating firmware is not available in this build."},
-    {MissingFeature::ResetMotherboard, "Resetting the motherboard is not available in this build."},
-    {MissingFeature::OnBoardPreferences, "On-board preferences are not available in this build."},
-    {MissingFeature::MachineInformation, "Machine information is not available in this build."},
     // The printer detail dialog of the multi-printer window's rows.
     {MissingFeature::MachineDetails, "The printer detail dialog is not available in this build."},
 };

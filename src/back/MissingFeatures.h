@@ -28,10 +28,10 @@ enum class MissingFeature {
     ModelGallery,
     MultiMachineControl, // row gone: a printer list stands in
     ControlPanel,
-    UpdateFirmware,
-    ResetMotherboard,
-    OnBoardPreferences,
-    MachineInformation,
+    UpdateFirmware,     // row gone
+    ResetMotherboard,   // row gone
+    OnBoardPreferences, // row gone
+    MachineInformation, // row gone
     MachineDetails,
     Connect, // row gone
     Feedback,

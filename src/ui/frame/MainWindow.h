@@ -3,6 +3,10 @@
 #include <QMainWindow>
 
 class AboutDlg;
+class BoardPrefDlg;
+class FirmwareDlg;
+class MInfoDlg;
+class ResetPrinterDlg;
 class FeedbackDlg;
 class Img2StlDlg;
 class OverhangPrefDlg;
@@ -167,6 +171,10 @@ private:
     AboutDlg* m_aboutDlg = nullptr;
     OverhangPrefDlg* m_overhangDlg = nullptr;
     PrefDlg* m_prefDlg = nullptr;
+    FirmwareDlg* m_firmwareDlg = nullptr;
+    ResetPrinterDlg* m_resetBoardDlg = nullptr;
+    BoardPrefDlg* m_boardPrefDlg = nullptr;
+    MInfoDlg* m_machineInfoDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;
