@@ -36,6 +36,14 @@ std::string number(float value, int decimals) {
     return std::string(text, end.ptr);
 }
 
+// A build size as the printer reports it: whole millimetres, and the
+// fraction of a size that has one.
+std::string sizeText(float value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, end.ptr);
+}
+
 // The value of a word such as "X10.5" or "S210" among blank-separated arguments.
 bool word(const std::string& args, char letter, float& value) {
     size_t at = 0;
@@ -697,8 +705,8 @@ void SimSession::info(const std::string& code, const std::string&) {
                 "Machine Name: " + s.name,
                 "Firmware: " + s.firmware,
                 "SN: " + s.serial,
-                "X: " + number(s.size_x, 0) + " Y: " + number(s.size_y, 0) +
-                    " Z: " + number(s.size_z, 0),
+                "X: " + sizeText(s.size_x) + " Y: " + sizeText(s.size_y) +
+                    " Z: " + sizeText(s.size_z),
                 "Tool Count: " + std::to_string(s.tool_count),
                 "Mac Address: " + s.mac};
     }

@@ -19,11 +19,6 @@ const Row kRows[] = {
     // The supports and wiping-tower panels.
     {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
     {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
-    // Printer dialogs of the Tools menu.
-    {MissingFeature::UpdateFirmware, "Updating firmware is not available in this build."},
-    {MissingFeature::ResetMotherboard, "Resetting the motherboard is not available in this build."},
-    {MissingFeature::OnBoardPreferences, "On-board preferences are not available in this build."},
-    {MissingFeature::MachineInformation, "Machine information is not available in this build."},
     // The expert slicing dialog's dependent settings and reset marks.
     {MissingFeature::ExpertDefaults,
      "Restoring the default settings is not available in this build."},

@@ -22,13 +22,13 @@ enum class MissingFeature {
     SupportPanel,
     PrimeTowerPanel,
     SimpleSlicing,
-    UpdateFirmware,
-    ResetMotherboard,
-    OnBoardPreferences,
-    MachineInformation,
-    Connect,        // row gone
-    ExpertDefaults, // "Restore Defaults" of the expert slicing dialog
-    CustomProfiles, // saving, sharing and removing slicing profiles
+    UpdateFirmware,     // row gone
+    ResetMotherboard,   // row gone
+    OnBoardPreferences, // row gone
+    MachineInformation, // row gone
+    Connect,            // row gone
+    ExpertDefaults,     // "Restore Defaults" of the expert slicing dialog
+    CustomProfiles,     // saving, sharing and removing slicing profiles
     Feedback,
 };
 

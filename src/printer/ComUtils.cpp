@@ -102,7 +102,15 @@ void ComUtils::listDev(std::vector<com::wifi_dev>& devs) {
 void ComUtils::listDev(std::vector<com::serial_dev>& devs) {
     std::lock_guard<std::mutex> lock(m_listLock);
     devs.clear();
-    factory().list_dev(devs);
+    if (m_serialFolder.isEmpty())
+        factory().list_dev(devs);
+    else
+        com::ComFact::list_serial(m_serialFolder.toStdString(), "ttyACM", devs);
+}
+
+void ComUtils::setSerialFolder(const QString& folder) {
+    std::lock_guard<std::mutex> lock(m_listLock);
+    m_serialFolder = folder;
 }
 
 QString ComUtils::getDevDescription(const com::usb_dev& dev) {

@@ -33,6 +33,9 @@ public:
     void listDev(std::vector<com::wifi_dev>& devs);
     // Every serial port that may carry a controller board; nothing is filtered.
     void listDev(std::vector<com::serial_dev>& devs);
+    // The folder whose "ttyACM*" entries are the serial ports: "/dev" unless
+    // a test lists links of its own (an empty text goes back to "/dev").
+    void setSerialFolder(const QString& folder);
 
     // "USB: <product>", "<name> - IP: <ip>", or "IP: <ip>" without a name; the
     // records' texts are taken as Latin-1.
@@ -63,4 +66,5 @@ private:
     ComUtils() = default;
 
     std::mutex m_listLock;
+    QString m_serialFolder; // under m_listLock; empty: "/dev"
 };

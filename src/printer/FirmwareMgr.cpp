@@ -151,6 +151,11 @@ void FirmwareMgr::syncConnectedDevList(const std::vector<com::usb_dev>& devs) {
     }
 }
 
+std::vector<com::usb_dev> FirmwareMgr::connectedDevList() {
+    QMutexLocker lock(&m_devLock);
+    return m_connectedDevs;
+}
+
 void FirmwareMgr::onChangeMachineId() {
     setMachine(Machine::of(*UiStateMgr::instance()->machine()));
 }

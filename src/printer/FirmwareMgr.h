@@ -106,6 +106,8 @@ public:
     void getFirmware(int machineId, int pid, QList<FirmwareInfo>& list) const;
     // The printers open connections hold; they count as attached.
     void syncConnectedDevList(const std::vector<com::usb_dev>& devs);
+    // A copy of that list as it stands; any thread.
+    std::vector<com::usb_dev> connectedDevList();
     // Makes the machine current; the next pass starts at once.
     void setMachine(const Machine& m);
     // Asks the thread to end, aborting a running download, and waits at most

@@ -27,10 +27,14 @@
 #include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MenuRules.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/printer/BoardPrefDlg.h"
 #include "src/ui/printer/ConnectMenus.h"
 #include "src/ui/printer/CtrlPanelDlg.h"
 #include "src/ui/printer/MultiCtrlProDlg.h"
 #include "src/ui/slice/SliceDlgExpert.h"
+#include "src/ui/printer/FirmwareDlg.h"
+#include "src/ui/printer/MInfoDlg.h"
+#include "src/ui/printer/ResetPrinterDlg.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/GraphicsView.h"
@@ -76,6 +80,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     // Built at once: it hands the stored overhang angle to the scene.
     m_overhangDlg = new OverhangPrefDlg(this);
     m_ctrlPanelDlg = new CtrlPanelDlg;
+    // The printer dialogs of the Tools menu; the firmware dialog's timer
+    // keeps the firmware manager told of USB printers for the whole run.
+    m_firmwareDlg = new FirmwareDlg(this);
+    m_resetBoardDlg = new ResetPrinterDlg(this);
+    m_boardPrefDlg = new BoardPrefDlg(this);
+    m_machineInfoDlg = new MInfoDlg(this);
     initialize();
     translate();
     connectEvent();
@@ -362,10 +372,16 @@ void MainWindow::setupToolsMenu() {
     m_toolsMenu->addAction(m_boardPrefAct);
     m_toolsMenu->addAction(m_machineInfoAct);
     connect(m_ctrlPanelAct, &QAction::triggered, this, &MainWindow::onCtrlPanel);
-    tellWhenTriggered(m_firmwareAct, MissingFeature::UpdateFirmware);
-    tellWhenTriggered(m_resetBoardAct, MissingFeature::ResetMotherboard);
-    tellWhenTriggered(m_boardPrefAct, MissingFeature::OnBoardPreferences);
-    tellWhenTriggered(m_machineInfoAct, MissingFeature::MachineInformation);
+    connect(m_firmwareAct, &QAction::triggered, this, [this] { m_firmwareDlg->exec(); });
+    connect(m_resetBoardAct, &QAction::triggered, this, [this] { m_resetBoardDlg->exec(); });
+    connect(m_boardPrefAct, &QAction::triggered, this, [this] {
+        // The multi-printer window's pages lend their own instances; this
+        // one is a dialog window of the main window again.
+        m_boardPrefDlg->setParent(this, Qt::Dialog | Qt::WindowCloseButtonHint |
+                                            Qt::MSWindowsFixedSizeDialogHint);
+        m_boardPrefDlg->exec(-1);
+    });
+    connect(m_machineInfoAct, &QAction::triggered, this, [this] { m_machineInfoDlg->exec(); });
 }
 
 void MainWindow::onCtrlPanel() {

@@ -4,6 +4,10 @@
 
 class AboutDlg;
 class CtrlPanelDlg;
+class BoardPrefDlg;
+class FirmwareDlg;
+class MInfoDlg;
+class ResetPrinterDlg;
 class FeedbackDlg;
 class Img2StlDlg;
 class ModelGalleryDlg;
@@ -183,6 +187,10 @@ private:
     CtrlPanelDlg* m_ctrlPanelDlg = nullptr;
     // The multi-printer window, a window of its own.
     MultiCtrlProDlg* m_multiCtrlDlg = nullptr;
+    FirmwareDlg* m_firmwareDlg = nullptr;
+    ResetPrinterDlg* m_resetBoardDlg = nullptr;
+    BoardPrefDlg* m_boardPrefDlg = nullptr;
+    MInfoDlg* m_machineInfoDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;

@@ -7,8 +7,10 @@
 #include "src/back/UiStateMgr.h"
 #include "src/printer/ComStartPrint.h"
 #include "src/printer/MultiComMgr.h"
+#include "src/ui/printer/MInfoDlg.h"
 
 #include "printer/ConnectFixture.h"
+#include "printer/ToolDlgHarness.h"
 #include "support/BoxScript.h"
 #include "support/PrinterTestSupport.h"
 
@@ -28,21 +30,8 @@ namespace {
 using connecttest::ConnectFixture;
 using printertest::NetSim;
 using printertest::waitFor;
-
-// Clicks a button from the event loop, after the current step has returned.
-void clickLater(QPushButton* button) {
-    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
-}
-
-QStringList boxTexts(const BoxScript& script) {
-    QStringList out;
-    for (const SeenBox& b : script.seen) {
-        if (b.className == QLatin1String("QMessageBox")) {
-            out << b.title + QLatin1Char('|') + b.text;
-        }
-    }
-    return out;
-}
+using tooldlgtest::boxTexts;
+using tooldlgtest::clickLater;
 
 class BoardPrefDlgTest : public testing::Test {
 protected:
@@ -50,9 +39,7 @@ protected:
 
     // Connects the simulator, makes it current and waits for its records.
     int open(NetSim& sim) {
-        const int id = com->openConnection(QStringLiteral("127.0.0.1"), sim.port);
-        EXPECT_TRUE(waitFor(
-            [&] { return com->isConnected(id) && !com->dat(id).info.name.isEmpty(); }, 5000));
+        const int id = tooldlgtest::openNet(sim);
         com->setCurrentConnection(id);
         sim.sim.clear_requests();
         return id;
@@ -102,6 +89,7 @@ TEST(ComNameValidatorTest, BytesSeparatorAndControlCharacters) {
 }
 
 TEST_F(BoardPrefDlgTest, RenameSendsNameThenReadsBack) {
+    MInfoDlg info(&f.window);
     NetSim sim(NetSim::stillOptions());
     const int id = open(sim);
     QString shown;
@@ -121,6 +109,8 @@ TEST_F(BoardPrefDlgTest, RenameSendsNameThenReadsBack) {
     ASSERT_TRUE(waitFor([&] { return com->dat(id).info.name == "Shop floor 2"; }, 3000));
     EXPECT_EQ(changes(sim), (QStringList{"~M610 Shop floor 2", "~M115"}));
     EXPECT_EQ(sim.sim.state().name, "Shop floor 2");
+    // The information dialog follows the read-back.
+    EXPECT_EQ(info.value(1)->text(), "Shop floor 2");
 }
 
 TEST_F(BoardPrefDlgTest, OkWithoutChangeSendsNothing) {

@@ -348,6 +348,58 @@ TEST(MainWindowMenus, MachineAndConnectionEntries) {
     EXPECT_FALSE(disconnectAll->isEnabled());
 }
 
+// The first modal widget `action` brought up: its class and title, closed
+// as Cancel would close it (a message box with No, else its first button).
+QString modalOf(const std::function<void()>& action) {
+    QString seen;
+    QPointer<QTimer> timer = answerNextModal([&](QWidget* modal) {
+        seen = QString::fromLatin1(modal->metaObject()->className()) + "|" + modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen += "|" + box->text();
+            QAbstractButton* no = box->button(QMessageBox::No);
+            (no ? no : box->buttons().value(0))->click();
+            return;
+        }
+        static_cast<QDialog*>(modal)->reject();
+    });
+    action();
+    delete timer.data();
+    return seen;
+}
+
+TEST(MainWindowMenus, ToolsPrinterEntriesOpenTheirDialogs) {
+    MainWindow* w = window();
+    comsim::PrinterSim sim;
+    std::string error;
+    const unsigned short port = sim.listen_tcp("127.0.0.42", 0, error);
+    ASSERT_NE(port, 0) << error;
+    MultiComMgr* com = MultiComMgr::instance();
+    const int id = com->openConnection(QStringLiteral("127.0.0.42"), port);
+    QElapsedTimer clock;
+    clock.start();
+    while ((com->getCurrentConnection() != id || com->dat(id).info.name.isEmpty()) &&
+           clock.elapsed() < 8000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(com->getCurrentConnection(), id);
+    auto trigger = [w](const char* text) {
+        QAction* act = entry(w->toolsMenu(), text);
+        return modalOf([act] { act->trigger(); });
+    };
+    EXPECT_EQ(trigger("Machine Information"), "MInfoDlg|");
+    EXPECT_EQ(trigger("On Board Preferences"), "BoardPrefDlg|On Board Preferences");
+    EXPECT_EQ(trigger("Reset Motherboard Completely"),
+              "ResetPrinterDlg|Reset Motherboard Completely");
+    // The firmware dialog first asks to let the printers go; No keeps them.
+    EXPECT_EQ(trigger("Update Firmware"),
+              "QMessageBox|Information|All connections need to be disconnected first before "
+              "updating the firmware. Do you want to disconnect all connections?");
+    EXPECT_EQ(com->getConnectionCnt(), 1);
+    entry(w->printMenu(), "Disconnect All Connection")->trigger();
+    ASSERT_EQ(com->getConnectionCnt(), 0);
+    EXPECT_EQ(trigger("Update Firmware"), "FirmwareDlg|Update Firmware");
+}
+
 TEST(MainWindowMenus, EmptyUndoStackAnsweredNoChangesNothing) {
     MainWindow* w = window();
     document(1);
@@ -400,10 +452,6 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     const Row rows[] = {
         {w->editMenu(), "Supports", MissingFeature::SupportPanel},
         {w->editMenu(), "Wiping Tower", MissingFeature::PrimeTowerPanel},
-        {w->toolsMenu(), "Update Firmware", MissingFeature::UpdateFirmware},
-        {w->toolsMenu(), "Reset Motherboard Completely", MissingFeature::ResetMotherboard},
-        {w->toolsMenu(), "On Board Preferences", MissingFeature::OnBoardPreferences},
-        {w->toolsMenu(), "Machine Information", MissingFeature::MachineInformation},
     };
     const int models = facade()->getModelCnt();
     for (const Row& row : rows) {
