@@ -3,6 +3,8 @@
 #include <QMainWindow>
 
 class AboutDlg;
+class CheckUpdateDlg;
+class MSelectDlg;
 class FeedbackDlg;
 class Img2StlDlg;
 class OverhangPrefDlg;
@@ -47,10 +49,13 @@ public:
     QMenu* viewMenu() const { return m_viewMenu; }
     QMenu* toolsMenu() const { return m_toolsMenu; }
     QMenu* helpMenu() const { return m_helpMenu; }
+    CheckUpdateDlg* checkUpdateDlg() const { return m_checkUpdateDlg; }
+    MSelectDlg* machineChoiceDlg() const { return m_mSelectDlg; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 public slots:
@@ -98,6 +103,9 @@ private:
     void saveHistory();
     // Ends every worker thread this window started; true once all have ended.
     bool stopThreads();
+    // The work of the first show that waits for the first run's machine
+    // choice: the firmware thread and the quiet update check.
+    void startBackground();
 
     MainWndAid* m_aid = nullptr;
     QGraphicsView* m_view = nullptr;
@@ -154,6 +162,7 @@ private:
     QAction* m_boardPrefAct = nullptr;
     QAction* m_machineInfoAct = nullptr;
     QAction* m_aboutAct = nullptr;
+    QAction* m_checkUpdateAct = nullptr;
     QAction* m_perspectiveAct = nullptr;
     QAction* m_orthographicAct = nullptr;
     QActionGroup* m_projectionGroup = nullptr;
@@ -167,8 +176,12 @@ private:
     AboutDlg* m_aboutDlg = nullptr;
     OverhangPrefDlg* m_overhangDlg = nullptr;
     PrefDlg* m_prefDlg = nullptr;
+    CheckUpdateDlg* m_checkUpdateDlg = nullptr;
+    MSelectDlg* m_mSelectDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;
     bool m_threadsStopped = false;
+    bool m_firstShow = true;
+    bool m_firmwareStarted = false;
 };
