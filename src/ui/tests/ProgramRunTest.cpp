@@ -318,4 +318,22 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     EXPECT_EQ(config.value("history/machineId").toInt(), 34);
     // The update check asked the candidate, which kept it waiting to the end.
     EXPECT_TRUE(stalled.wasAsked());
+
+    // A second start asks nothing and quits without a question.
+    QProcess again;
+    again.setProcessEnvironment(run.env);
+    again.setProcessChannelMode(QProcess::ForwardedChannels);
+    again.setWorkingDirectory(run.temp());
+    again.start(QStringLiteral(QX_PROGRAM), QStringList());
+    ASSERT_TRUE(again.waitForStarted(10000));
+    const QString second = run.waitForWindow();
+    ASSERT_FALSE(second.isEmpty()) << "no window";
+    EXPECT_EQ(run.waitForName("^Select type of Machine$", 3000), QString());
+    run.tool("xdotool", {"windowfocus", "--sync", second});
+    run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
+    QThread::msleep(500);
+    run.tool("xdotool", {"key", "Up", "Return"});
+    ASSERT_TRUE(again.waitForFinished(kStartMs));
+    EXPECT_EQ(again.exitCode(), 0);
+    EXPECT_EQ(run.leftovers(), QStringList());
 }
