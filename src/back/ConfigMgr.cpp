@@ -31,7 +31,8 @@ constexpr int kMaxListEntries = 1000;
 template <class Owner>
 struct Field {
     const char* key;
-    std::variant<int Owner::*, bool Owner::*, float Owner::*, double Owner::*, QString Owner::*>
+    std::variant<int Owner::*, bool Owner::*, float Owner::*, double Owner::*, QString Owner::*,
+                 QStringList Owner::*>
         member;
 };
 
@@ -49,7 +50,8 @@ const Field<ConfigMgr> kGeneral[] = {
     {"hideScanTip", &ConfigMgr::hideScanTip},
     {"hideBoardTip", &ConfigMgr::hideBoardTip},
     {"supportPage", &ConfigMgr::supportPage},
-    {"serviceUrl", &ConfigMgr::serviceUrl},
+    {"serverUrls", &ConfigMgr::serverUrls},
+    {"usageUrl", &ConfigMgr::usageUrl},
 };
 
 // The plain keys of group "history" between "recentIpPort" and
@@ -160,6 +162,12 @@ void readInto(const QVariant& v, double& out) {
 }
 void readInto(const QVariant& v, QString& out) {
     out = v.toString();
+}
+QStringList textsOf(const QVariantList& list);
+QVariantList listOf(const QVariant& v);
+void readInto(const QVariant& v, QStringList& out) {
+    out = textsOf(listOf(v));
+    out.removeAll(QString());
 }
 
 // Reads the keys of a table in the current group into `target`, whose members
@@ -340,7 +348,8 @@ void ConfigMgr::initGeneral() {
     hideScanTip = false;
     hideBoardTip = false;
     supportPage = QStringLiteral("https://www.quovin3d.example");
-    serviceUrl.clear();
+    serverUrls = QStringList{QStringLiteral("https://service.quovin3d.example/")};
+    usageUrl = QStringLiteral("http://usage.quovin3d.example:10445/upload");
     readGroup(*settings, QStringLiteral("general_"), kGeneral, *this);
 }
 
@@ -574,7 +583,7 @@ void ConfigMgr::publishShared() {
     QMutexLocker lock(&m_sharedMutex);
     m_sharedLanguage = language;
     m_sharedImaginaryVer = imaginaryVer;
-    m_sharedServiceUrl = serviceUrl;
+    m_sharedServerUrls = serverUrls;
 }
 
 QString ConfigMgr::sharedLanguage() {
@@ -589,10 +598,10 @@ QString ConfigMgr::sharedImaginaryVer() {
     return self->m_sharedImaginaryVer;
 }
 
-QString ConfigMgr::sharedServiceUrl() {
+QStringList ConfigMgr::sharedServerUrls() {
     ConfigMgr* self = instance();
     QMutexLocker lock(&self->m_sharedMutex);
-    return self->m_sharedServiceUrl;
+    return self->m_sharedServerUrls;
 }
 
 // --- Slicing choices and edited expert profiles --------------------------------

@@ -81,9 +81,12 @@ public:
     bool hideScanTip = false;
     bool hideBoardTip = false;
     QString supportPage; // the web page "Contact Us" opens
-    // The maker's web service the firmware manager asks for new firmware,
-    // ending in "/"; empty (the default) asks nothing.
-    QString serviceUrl;
+    // The candidate servers of the maker's web service, base addresses ending
+    // in "/" (http or https), and the usage report's upload address. The
+    // defaults lie in a domain reserved for examples, which the program never
+    // asks: a build talks to no server until these are set.
+    QStringList serverUrls;
+    QString usageUrl;
 
     // Group "history".
     QRect windowRect;
@@ -147,12 +150,12 @@ public:
     // The font-size step 0, 1 or 2 for the primary screen's dpi.
     static int defaultFontSize();
 
-    // Copies of `language`, `imaginaryVer` and `serviceUrl` for other threads (the firmware
-    // and update-check threads), taken under a lock. They follow the members
-    // at start and with every syncGeneral.
+    // Copies of `language`, `imaginaryVer` and `serverUrls` for other threads (the firmware,
+    // service-address and update-check threads), taken under a lock. They
+    // follow the members at start and with every syncGeneral.
     static QString sharedLanguage();
     static QString sharedImaginaryVer();
-    static QString sharedServiceUrl();
+    static QStringList sharedServerUrls();
 
     // The last choices of the slicing dialogs, changed in place by the
     // caller. A machine or nozzle size without an entry throws
@@ -217,5 +220,5 @@ private:
     mutable QMutex m_sharedMutex;
     QString m_sharedLanguage;
     QString m_sharedImaginaryVer;
-    QString m_sharedServiceUrl;
+    QStringList m_sharedServerUrls;
 };

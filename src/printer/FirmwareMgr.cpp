@@ -7,6 +7,7 @@
 #include "src/back/DataMgr.h"
 #include "src/back/PathMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/back/UrlMgr.h"
 #include "src/back/Utils.h"
 
 #include <QCryptographicHash>
@@ -99,7 +100,7 @@ FirmwareMgr::Env FirmwareMgr::Env::fromSystem() {
     env.downloadDir = paths->firmwareDownloadDir;
     env.lockFile = Utils::joinPath(paths->firmwareDownloadDir, QStringLiteral("download.lock"));
     env.language = [] { return ConfigMgr::sharedLanguage(); };
-    env.serviceUrl = [] { return ConfigMgr::sharedServiceUrl(); };
+    env.infoUrl = [] { return UrlMgr::getAndWait(UrlFirmwareInfo); };
     env.now = [] { return QDateTime::currentDateTimeUtc(); };
     return env;
 }
@@ -173,6 +174,9 @@ void FirmwareMgr::exit(int ms) {
     m_stop = true;
     wake(&FirmwareMgr::m_passLoop);
     wake(&FirmwareMgr::m_downloadLoop);
+    // Also ends a wait for the service's addresses, and keeps any further
+    // local loop of the thread from starting.
+    quit();
     wait(static_cast<unsigned long>(std::max(ms, 0)));
 }
 
@@ -281,10 +285,10 @@ void FirmwareMgr::detect(const Machine& m) {
 }
 
 void FirmwareMgr::doCheck(int machineId, int pid) {
-    // Without a configured service there is nothing to ask; the check is
-    // not recorded, so a service set later is asked at once.
-    const QString base = m_env.serviceUrl();
-    if (base.isEmpty()) {
+    // Without a service there is nothing to ask; the check is not
+    // recorded, so a service found later is asked at once.
+    const QString infoUrl = m_env.infoUrl();
+    if (infoUrl.isEmpty() || infoUrl == UrlMgr::kError) {
         return;
     }
     const QDateTime now = m_env.now();
@@ -301,7 +305,7 @@ void FirmwareMgr::doCheck(int machineId, int pid) {
     m_lastChecks[pid] = now;
 
     QByteArray info;
-    if (!downloadFile(base + QStringLiteral("firmwareInfo"), info, m_env.infoCap)) {
+    if (!downloadFile(infoUrl, info, m_env.infoCap)) {
         return;
     }
     QList<_FirmwareDownInfo> list;

@@ -63,9 +63,11 @@ public:
         QString downloadDir; // the same layout, written by the manager
         // Serialises downloads between running instances of the program.
         QString lockFile;
-        std::function<QString()> language;   // the user's language code
-        std::function<QString()> serviceUrl; // the service's base address
-        std::function<QDateTime()> now;      // the clock of the hourly rule
+        std::function<QString()> language; // the user's language code
+        // The service's firmware information address; empty or "error" when
+        // there is none this time.
+        std::function<QString()> infoUrl;
+        std::function<QDateTime()> now; // the clock of the hourly rule
         int detectIntervalMs = 3000;
         int silenceTimeoutMs = 30000; // a request that receives nothing
         int requestTimeoutMs = 600000;

@@ -10,6 +10,7 @@
 
 #include "com/sim/FakeUsb.h"
 
+#include "support/HttpTestServer.h"
 #include "support/PrinterTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -99,65 +98,6 @@ void addMachines() {
     (void)added;
 }
 
-// A small HTTP/1.1 server on the test's thread: fixed answers by path, a
-// count of requests by path, and paths that accept and never answer.
-class HttpServer {
-public:
-    HttpServer() {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] { accept(); });
-    }
-    QString base() const {
-        return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort());
-    }
-    QString url(const QString& path) const { return base() + path; }
-    void serve(const QString& path, const QByteArray& body) { m_bodies[path] = body; }
-    void stall(const QString& path) { m_stalled.insert(path); }
-    int count(const QString& path) const {
-        const auto it = m_counts.find(path);
-        return it == m_counts.end() ? 0 : it->second;
-    }
-    int total() const {
-        int n = 0;
-        for (const auto& c : m_counts)
-            n += c.second;
-        return n;
-    }
-
-private:
-    void accept() {
-        while (QTcpSocket* s = m_server.nextPendingConnection()) {
-            QObject::connect(s, &QTcpSocket::readyRead, [this, s] { read(s); });
-            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-        }
-    }
-    void read(QTcpSocket* s) {
-        QByteArray& in = m_pending[s];
-        in += s->readAll();
-        const int end = in.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        const QList<QByteArray> line = in.left(in.indexOf("\r\n")).split(' ');
-        m_pending.erase(s);
-        const QString path = line.size() > 1 ? QString::fromLatin1(line[1].mid(1)) : QString();
-        ++m_counts[path];
-        if (m_stalled.count(path))
-            return;
-        const auto it = m_bodies.find(path);
-        const QByteArray body = it == m_bodies.end() ? QByteArray("missing") : it->second;
-        const QByteArray status = it == m_bodies.end() ? "404 Not Found" : "200 OK";
-        s->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) +
-                 "\r\nConnection: close\r\n\r\n" + body);
-        s->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    std::map<QString, QByteArray> m_bodies;
-    std::set<QString> m_stalled;
-    std::map<QString, int> m_counts;
-    std::map<QTcpSocket*, QByteArray> m_pending;
-};
-
 QByteArray sha1Of(const QByteArray& data) {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex();
 }
@@ -218,7 +158,7 @@ protected:
         env.lockFile = dir.filePath("download/download.lock");
         env.language = [] { return QStringLiteral("en_US"); };
         const QString base = server.base();
-        env.serviceUrl = [base] { return base; };
+        env.infoUrl = [base] { return base + "firmwareInfo"; };
         env.now = [this] { return kEpoch.addSecs(clockSecs.load()); };
         env.detectIntervalMs = 30;
         env.silenceTimeoutMs = 500;
@@ -287,7 +227,7 @@ protected:
 
     const QDateTime kEpoch = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
     QTemporaryDir dir;
-    HttpServer server;
+    HttpTestServer server;
     FirmwareMgr::Env env;
     std::atomic<qint64> clockSecs{0};
     QObject receiver; // on the test's thread: signals arrive queued
@@ -445,12 +385,14 @@ TEST_F(FirmwareMgrTest, StoresReleaseNotesWithoutTheirHeadAndChecksTheHour) {
     mgr->doCheck(kUndetected, kOwnPid);
     EXPECT_EQ(server.count("firmwareInfo"), 4);
 
-    // No service configured: nothing asked and nothing recorded.
-    auto quiet = env;
-    quiet.serviceUrl = [] { return QString(); };
-    FirmwareMgr unconfigured(quiet, FirmwareMgr::Machine::of(DataMgr::machine(kUndetected)));
-    unconfigured.doCheck(kUndetected, kOwnPid);
-    EXPECT_EQ(server.count("firmwareInfo"), 4);
+    // No service found, or none configured: nothing asked and nothing recorded.
+    for (const QString& none : {QString(), QString("error")}) {
+        auto quiet = env;
+        quiet.infoUrl = [none] { return none; };
+        FirmwareMgr unconfigured(quiet, FirmwareMgr::Machine::of(DataMgr::machine(kUndetected)));
+        unconfigured.doCheck(kUndetected, kOwnPid);
+        EXPECT_EQ(server.count("firmwareInfo"), 4);
+    }
 }
 
 TEST_F(FirmwareMgrTest, OffersNewerDownloadsBeforeShippedFirmware) {
@@ -636,7 +578,9 @@ TEST_F(FirmwareMgrTest, HostileAnswersStoreNothingOutsideAndOfferNothingUnchecke
         env.lockFile = env.downloadDir + "/download.lock";
         server.serve("firmwareInfo", c.info);
         const QString base = server.base();
-        env.serviceUrl = [base, &c] { return c.info.isEmpty() ? base + "stalled/" : base; };
+        env.infoUrl = [base, &c] {
+            return (c.info.isEmpty() ? base + "stalled/" : base) + "firmwareInfo";
+        };
         if (c.info.isEmpty())
             server.stall("stalled/firmwareInfo");
 

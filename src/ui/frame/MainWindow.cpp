@@ -13,13 +13,17 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/back/UrlMgr.h"
+#include "src/printer/FirmwareMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/dialogs/AboutDlg.h"
+#include "src/ui/dialogs/CheckUpdateDlg.h"
 #include "src/ui/dialogs/FeedbackDlg.h"
 #include "src/ui/dialogs/Img2StlDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/ModelGalleryDlg.h"
+#include "src/ui/dialogs/MSelectDlg.h"
 #include "src/ui/dialogs/OverhangPrefDlg.h"
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
@@ -58,6 +62,8 @@ namespace {
 // How long the close waits for the worker thread to end once it is idle. A
 // thread left running when the program returns from main crashes the exit.
 const int kThreadEndMs = 5000;
+// The threads that wait on the network are told to stop and given this long.
+const int kNetThreadEndMs = 50;
 
 } // namespace
 
@@ -86,6 +92,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     m_resetBoardDlg = new ResetPrinterDlg(this);
     m_boardPrefDlg = new BoardPrefDlg(this);
     m_machineInfoDlg = new MInfoDlg(this);
+    // Its thread starts with it and waits for a request.
+    m_checkUpdateDlg = new CheckUpdateDlg(this);
+    m_mSelectDlg = new MSelectDlg(this);
     initialize();
     translate();
     connectEvent();
@@ -208,6 +217,7 @@ void MainWindow::createMenus() {
     m_feedbackAct = make();
     m_aboutAct = make();
     m_aboutAct->setMenuRole(QAction::NoRole);
+    m_checkUpdateAct = make();
 }
 
 void MainWindow::tellWhenTriggered(QAction* action, MissingFeature feature) {
@@ -398,10 +408,15 @@ void MainWindow::setupHelpMenu() {
     menuBar()->addMenu(m_helpMenu);
     m_helpMenu->addAction(m_contactUsAct);
     m_helpMenu->addAction(m_feedbackAct);
+    m_helpMenu->addAction(m_checkUpdateAct);
     m_helpMenu->addAction(m_aboutAct);
     connect(m_contactUsAct, &QAction::triggered, this, &MainWindow::onContactUs);
     connect(m_feedbackAct, &QAction::triggered, this, [this] { m_feedbackDlg->exec(); });
     connect(m_aboutAct, &QAction::triggered, this, [this] { m_aboutDlg->exec(); });
+    connect(m_checkUpdateAct, &QAction::triggered, this, [this] {
+        m_checkUpdateDlg->startCheck(false);
+        m_checkUpdateDlg->exec();
+    });
 }
 
 void MainWindow::initialize() {
@@ -475,6 +490,7 @@ void MainWindow::translate() {
     set(m_contactUsAct, TextId::MenuContactUs);
     set(m_feedbackAct, TextId::TitleFeedback);
     set(m_aboutAct, TextId::TitleAbout);
+    set(m_checkUpdateAct, TextId::TitleCheckForUpdates);
     // The support page serves no Chinese readers.
     m_contactUsAct->setVisible(ConfigMgr::instance()->language != QLatin1String("zh_CN"));
     updateTitle();
@@ -873,7 +889,40 @@ bool MainWindow::stopThreads() {
     MultiComMgr::instance()->exit(kThreadEndMs);
     const bool galleryStopped = gallery->exit(kThreadEndMs);
     m_threadsStopped = tasks->exit(kThreadEndMs) && galleryStopped;
+    // The network threads end within their wait, whatever a server does.
+    if (m_firmwareStarted) {
+        FirmwareMgr::instance()->exit(kNetThreadEndMs);
+    }
+    m_checkUpdateDlg->exitThread(kNetThreadEndMs);
+    UrlMgr::exitIfMade(kNetThreadEndMs);
     return m_threadsStopped;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_firstShow) {
+        return;
+    }
+    m_firstShow = false;
+    if (ConfigMgr::instance()->configReset) {
+        // A first run: the window is on screen before the question, and the
+        // rest waits for the answer, whatever it is.
+        connect(m_mSelectDlg, &QDialog::finished, this, [this] { startBackground(); });
+        QMetaObject::invokeMethod(m_mSelectDlg, "exec", Qt::QueuedConnection);
+    } else {
+        startBackground();
+    }
+}
+
+void MainWindow::startBackground() {
+    if (m_firmwareStarted || m_threadsStopped) {
+        return;
+    }
+    m_firmwareStarted = true;
+    FirmwareMgr::instance()->start();
+    if (ConfigMgr::instance()->autoCheckUpdate) {
+        m_checkUpdateDlg->startCheck(true);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

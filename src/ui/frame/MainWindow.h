@@ -8,6 +8,8 @@ class BoardPrefDlg;
 class FirmwareDlg;
 class MInfoDlg;
 class ResetPrinterDlg;
+class CheckUpdateDlg;
+class MSelectDlg;
 class FeedbackDlg;
 class Img2StlDlg;
 class ModelGalleryDlg;
@@ -57,10 +59,13 @@ public:
     QMenu* toolsMenu() const { return m_toolsMenu; }
     QMenu* helpMenu() const { return m_helpMenu; }
     CtrlPanelDlg* ctrlPanelDlg() const { return m_ctrlPanelDlg; }
+    CheckUpdateDlg* checkUpdateDlg() const { return m_checkUpdateDlg; }
+    MSelectDlg* machineChoiceDlg() const { return m_mSelectDlg; }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 public slots:
@@ -112,6 +117,9 @@ private:
     void saveHistory();
     // Ends every worker thread this window started; true once all have ended.
     bool stopThreads();
+    // The work of the first show that waits for the first run's machine
+    // choice: the firmware thread and the quiet update check.
+    void startBackground();
 
     MainWndAid* m_aid = nullptr;
     QGraphicsView* m_view = nullptr;
@@ -169,6 +177,7 @@ private:
     QAction* m_boardPrefAct = nullptr;
     QAction* m_machineInfoAct = nullptr;
     QAction* m_aboutAct = nullptr;
+    QAction* m_checkUpdateAct = nullptr;
     QAction* m_perspectiveAct = nullptr;
     QAction* m_orthographicAct = nullptr;
     QActionGroup* m_projectionGroup = nullptr;
@@ -191,8 +200,12 @@ private:
     ResetPrinterDlg* m_resetBoardDlg = nullptr;
     BoardPrefDlg* m_boardPrefDlg = nullptr;
     MInfoDlg* m_machineInfoDlg = nullptr;
+    CheckUpdateDlg* m_checkUpdateDlg = nullptr;
+    MSelectDlg* m_mSelectDlg = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;
     bool m_threadsStopped = false;
+    bool m_firstShow = true;
+    bool m_firmwareStarted = false;
 };

@@ -59,6 +59,8 @@ namespace {
 MainWindow* window() {
     static MainWindow* made = [] {
         ensureProgramApp()->initialize();
+        // A returning user: no machine choice at the first show.
+        ConfigMgr::instance()->configReset = false;
         auto* w = new MainWindow;
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -598,7 +600,8 @@ TEST(MainWindowMenus, LanguageChangesRetitleAndChineseHidesContactUs) {
             shown << a->text();
         }
     }
-    EXPECT_EQ(shown, QStringList({"Feedback", "About Quovin 3D Slicer"}));
+    // Only "Contact Us" hides; the update check shows in every language.
+    EXPECT_EQ(shown, QStringList({"Feedback", "Check for Updates", "About Quovin 3D Slicer"}));
     ConfigMgr::instance()->language = "en_US";
     QCoreApplication::sendEvent(w, &change);
     EXPECT_TRUE(entry(w->helpMenu(), "Contact Us")->isVisible());

@@ -142,6 +142,8 @@ MainWindow* window() {
         cfg->orthographicView = true;
         cfg->showOutline = true;
         cfg->windowRect = QRect(100, 80, 1300, 900);
+        // A returning user: no machine choice at the first show.
+        cfg->configReset = false;
         auto* w = new MainWindow;
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));

@@ -1,6 +1,7 @@
 // The program as a user starts it: its own X server, home and temporary
-// folders, a model named on the command line, and File > Quit from the
-// keyboard.
+// folders, a model named on the command line, the first run's machine
+// choice, and File > Quit from the keyboard, with the web service's candidate
+// server accepting requests and never answering.
 
 #include "src/back/UiStateRules.h"
 #include "support/CubeStl.h"
@@ -19,6 +20,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +80,21 @@ struct Sandbox {
         return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
     }
 
+    // The first window whose name matches, waited for at most `ms`; or empty.
+    QString waitForName(const QString& pattern, int ms) const {
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            const QString id =
+                tool("xdotool", {"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
+            if (!id.isEmpty()) {
+                return id;
+            }
+            QThread::msleep(200);
+        } while (timer.elapsed() < ms);
+        return {};
+    }
+
     // The program's window once it is on the screen, or empty.
     QString waitForWindow() const {
         QElapsedTimer timer;
@@ -101,6 +123,38 @@ struct Sandbox {
         }
         return found;
     }
+};
+
+// A server on a free port of 127.0.0.1 that accepts connections (the system
+// does, into its queue) and never answers: nothing reads them.
+class StalledServer {
+public:
+    StalledServer() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof a;
+        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            ::listen(m_fd, 16) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &size) == 0) {
+            port = ntohs(a.sin_port);
+        }
+    }
+    ~StalledServer() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    // Whether a connection came.
+    bool wasAsked() const {
+        pollfd p{m_fd, POLLIN, 0};
+        return ::poll(&p, 1, 0) == 1;
+    }
+    int port = 0;
+
+private:
+    int m_fd = -1;
 };
 
 // The window's rectangle on the screen, from the X server.
@@ -195,6 +249,18 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     ASSERT_TRUE(run.root.isValid());
     ASSERT_FALSE(run.x.display.isEmpty()) << "Xvfb did not start";
 
+    // The service's one candidate accepts connections and never answers:
+    // nothing here reads them.
+    StalledServer stalled;
+    ASSERT_NE(stalled.port, 0);
+    {
+        // Settings of a user who has not run the program yet: no version.
+        QDir().mkpath(run.home() + "/.Quovin3DSlicer");
+        QSettings config(run.home() + "/.Quovin3DSlicer/config", QSettings::IniFormat);
+        config.setValue("general_/serverUrls",
+                        QStringList{QString("http://127.0.0.1:%1/").arg(stalled.port)});
+    }
+
     QProcess program;
     program.setProcessEnvironment(run.env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -206,6 +272,20 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
 
     const QString id = run.waitForWindow();
     ASSERT_FALSE(id.isEmpty()) << "no window";
+    // The first run asks for the machine once the window is there; OK keeps
+    // the offered one.
+    const QString choice = run.waitForName("^Select type of Machine$", kStartMs);
+    ASSERT_FALSE(choice.isEmpty()) << "no machine choice";
+    run.tool("xdotool", {"windowfocus", "--sync", choice});
+    run.tool("xdotool", {"key", "Return"});
+    QElapsedTimer closing;
+    closing.start();
+    while (!run.waitForName("^Select type of Machine$", 0).isEmpty() && closing.elapsed() < 10000) {
+        QThread::msleep(200);
+    }
+    // Drawn afresh whole, as a window manager would have it after the box.
+    run.tool("xdotool", {"windowunmap", "--sync", id});
+    run.tool("xdotool", {"windowmap", "--sync", id});
     // The load has ended once the document is modified.
     const QString loaded = "Quovin 3D Slicer - untitled.qmp*";
     QElapsedTimer loading;
@@ -295,6 +375,27 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
 
     QSettings config(run.home() + "/.Quovin3DSlicer/config", QSettings::IniFormat);
     EXPECT_EQ(config.value("history/windowRect").toRect(), window);
+    EXPECT_EQ(config.value("history/machineId").toInt(), 34);
+    // The update check asked the candidate, which kept it waiting to the end.
+    EXPECT_TRUE(stalled.wasAsked());
+
+    // A second start asks nothing and quits without a question.
+    QProcess again;
+    again.setProcessEnvironment(run.env);
+    again.setProcessChannelMode(QProcess::ForwardedChannels);
+    again.setWorkingDirectory(run.temp());
+    again.start(QStringLiteral(QX_PROGRAM), QStringList());
+    ASSERT_TRUE(again.waitForStarted(10000));
+    const QString second = run.waitForWindow();
+    ASSERT_FALSE(second.isEmpty()) << "no window";
+    EXPECT_EQ(run.waitForName("^Select type of Machine$", 3000), QString());
+    run.tool("xdotool", {"windowfocus", "--sync", second});
+    run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
+    QThread::msleep(500);
+    run.tool("xdotool", {"key", "Up", "Return"});
+    ASSERT_TRUE(again.waitForFinished(kStartMs));
+    EXPECT_EQ(again.exitCode(), 0);
+    EXPECT_EQ(run.leftovers(), QStringList());
 }
 
 // "Start Slicing" opens the simple dialog; its "Expert Mode >" closes it and
