@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qxrepair {
@@ -122,12 +123,12 @@ EdgeDefects modelCheckDefects(ModelRepairData& data) {
 // region to the orientation most of its faces had. Kept only when it leaves
 // fewer such edges than it found; otherwise every face is turned back.
 // Each region costs a pass over the faces, so at most kMaxRegions regions
-// are unified.
-void unifyNormals(ModelRepairData& data) {
-    const std::vector<Side> sides = sidesByPair(data);
+// are unified. `sides` are the live faces' sides as they are; whether any
+// face was turned.
+bool unifyNormals(ModelRepairData& data, const std::vector<Side>& sides) {
     const size_t wrongBefore = countDefects(sides).wronglyWound;
     if (wrongBefore == 0)
-        return;
+        return false;
     constexpr int kMaxRegions = 64;
     // The second corner of every face as found: a turned face has another.
     std::vector<int> second;
@@ -162,10 +163,11 @@ void unifyNormals(ModelRepairData& data) {
     });
     data.pickedFace = nullptr;
     if (countDefects(sidesByPair(data)).wronglyWound < wrongBefore)
-        return;
+        return true;
     for (Face* f : data.faces)
         if (!f->isDeleted() && f->v[1] != second[static_cast<size_t>(f->id)])
             data.turnFace(*f);
+    return false;
 }
 
 // Takes out the faces added from `firstAdded` on that lie on edges of a kind
@@ -173,12 +175,15 @@ void unifyNormals(ModelRepairData& data) {
 // put a third face on an edge or disagree with a neighbour; those on such
 // edges go again, in a few rounds, until the result has no more of either
 // than the input.
-void keepNoNewDefects(ModelRepairData& data, const EdgeDefects& before, size_t firstAdded) {
+// `sides` are the live faces' sides as they are now.
+void keepNoNewDefects(ModelRepairData& data, const EdgeDefects& before, size_t firstAdded,
+                      std::vector<Side> sides) {
     if (data.faces.size() == firstAdded)
         return; // nothing added, nothing to take out
     constexpr int kRounds = 4;
     for (int round = 0; round < kRounds; ++round) {
-        const std::vector<Side> sides = sidesByPair(data);
+        if (round > 0)
+            sides = sidesByPair(data);
         const EdgeDefects now = countDefects(sides);
         const bool overWorse = now.overShared > before.overShared;
         const bool windingWorse = now.wronglyWound > before.wronglyWound;
@@ -237,8 +242,10 @@ int RepairModel::repairAuto(_s_mesh_data& out, ProgressCallback progress, void* 
     m_data->findHole();
     report(60);
     m_data->fillHole();
-    unifyNormals(*m_data);
-    keepNoNewDefects(*m_data, before, firstAdded);
+    std::vector<Side> sides = sidesByPair(*m_data);
+    if (unifyNormals(*m_data, sides))
+        sides = sidesByPair(*m_data);
+    keepNoNewDefects(*m_data, before, firstAdded, std::move(sides));
     report(100);
     writeBack(out);
     return 0;
