@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -196,6 +197,34 @@ size_t wronglyWoundInRecord(const _s_mesh_data& mesh) {
     return wrong;
 }
 
+// A band of `n` quads with a half twist: one side only, so no winding of
+// its faces agrees across every edge (one edge always disagrees).
+_s_mesh_data moebius(int n, float ringRadius, float halfWidth, float offsetX) {
+    _s_mesh_data m;
+    const float pi = 3.14159265f;
+    for (int i = 0; i < n; ++i) {
+        const float t = 2.0f * pi * float(i) / float(n);
+        const float cx = ringRadius * std::cos(t), cy = ringRadius * std::sin(t);
+        // The band's direction turns by half the ring angle, in the plane of
+        // the radius and z.
+        const float dr = halfWidth * std::cos(t / 2), dz = halfWidth * std::sin(t / 2);
+        for (float side : {-1.0f, 1.0f}) {
+            m.vertices.push_back(offsetX + cx + side * dr * std::cos(t));
+            m.vertices.push_back(cy + side * dr * std::sin(t));
+            m.vertices.push_back(side * dz);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const uint32_t a = uint32_t(2 * i), b = a + 1;
+        uint32_t c = uint32_t(2 * ((i + 1) % n)), d = c + 1;
+        if (i == n - 1)
+            std::swap(c, d); // the half twist
+        m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+    }
+    m.normals.assign(m.indices.size(), 0.0f);
+    return m;
+}
+
 // A scan: an open surface with ragged holes and patches wound either way.
 _s_mesh_data scannedLike() {
     _s_mesh_data scanned = makeGridCube(24, true);
@@ -205,8 +234,13 @@ _s_mesh_data scannedLike() {
 }
 
 // Filling holes between vertices that almost but not quite meet used to add
-// faces onto edges that then had three; the repair takes such filling faces
-// out again rather than end with more defects than it began with.
+// faces onto edges that then had three (an exporter's unwelded file: none
+// before the repair, a few dozen after), and a scan with a few places no
+// winding can agree on must not come out with more of them. The repair ends
+// with normal unification and takes such filling faces out again rather than
+// end with more defects of a kind than the model check found in the input;
+// the result's own windings (not only those its rebuilt repair data would
+// give) are counted too.
 TEST(RepairModelFixtures, EndsWithNoMoreOverSharedOrDisagreeingEdgesThanItStarted) {
     // An exporter's vertex per face corner, a few of them off by a hair so
     // that they no longer meet, some faces wound the wrong way.
@@ -216,20 +250,37 @@ TEST(RepairModelFixtures, EndsWithNoMoreOverSharedOrDisagreeingEdgesThanItStarte
     test::separateVertices(unwelded);
     for (size_t i = 0; i < unwelded.vertices.size(); i += 37)
         unwelded.vertices[i] += 1e-4f;
+    // About 2,700 faces of an unwelded sphere with holes, 1e-5 off.
+    _s_mesh_data small = makeGridCube(15, true);
+    test::punchHoles(small, 6, 16, 3, 40);
+    test::separateVertices(small);
+    for (size_t i = 6; i < small.vertices.size(); i += 37)
+        small.vertices[i] += 1e-5f;
+    // A scan with three one-sided bands beside it.
+    _s_mesh_data twisted = scannedLike();
+    for (int k = 0; k < 3; ++k)
+        twisted =
+            plus(twisted, moebius(20, 1.0f, 0.3f + 0.05f * float(k), 0.0f), 4.0f + 3.0f * float(k));
     const _s_mesh_data scanned = scannedLike();
     struct Case {
         const char* what;
         const _s_mesh_data& mesh;
+        size_t minWrong; // wrongly wound edges the model check finds in the input
     };
-    const Case cases[] = {{"unwelded", unwelded}, {"scanned", scanned}};
+    const Case cases[] = {{"unwelded", unwelded, 0},
+                          {"unwelded, 2,700 faces", small, 0},
+                          {"scanned", scanned, 0},
+                          {"scanned with one-sided bands", twisted, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const EdgeDefects before = edgeDefects(c.mesh);
+        EXPECT_GE(before.wronglyWound, c.minWrong);
         const Result r = repair(c.mesh);
         ASSERT_EQ(r.code, 0);
         const EdgeDefects after = edgeDefects(r.out);
         EXPECT_LE(after.overShared, before.overShared);
         EXPECT_LE(after.wronglyWound, before.wronglyWound);
+        EXPECT_LE(wronglyWoundInRecord(r.out), before.wronglyWound);
         EXPECT_LT(after.open, before.open);
     }
 }

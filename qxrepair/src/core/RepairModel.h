@@ -25,9 +25,11 @@ public:
     RepairModel& operator=(const RepairModel&) = delete;
 
     // Removes small isolated groups, over-shared, folded and hanging faces,
-    // closes the holes, takes out again the filling faces that would leave
-    // more edges of three or more faces or of disagreeing windings than the
-    // input had, and writes the result into `out`: the input's
+    // closes the holes, unifies the windings of the pieces that still have
+    // edges whose two faces disagree (kept only when it leaves fewer), takes
+    // out again the filling faces that would leave more edges of three or
+    // more faces or of disagreeing windings than the model check found in
+    // the input, and writes the result into `out`: the input's
     // vertices unchanged and in order, and the live faces with their normals.
     // Reports 10, 20, 30, 40, 50, 60 and 100 after its steps when a callback
     // is given. -1 (with `out` untouched) when there is no repair data.
