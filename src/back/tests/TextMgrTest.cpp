@@ -25,7 +25,7 @@ namespace {
 // The configuration the table reads, as the tests set it.
 QString g_language = "en_US";
 QString g_dataDir = QX_TEST_QM_DIR;
-QSet<QString> g_knownLanguages{"en_US", "fr_FR", "de_DE"};
+QSet<QString> g_knownLanguages{"en_US", "fr_FR", "de_DE", "it_IT"};
 QSet<QString> g_noColonLanguages;
 
 const TextEnv kTestEnv{
@@ -39,7 +39,7 @@ const TextEnv kTestEnv{
     },
 };
 
-// The test translations hold "fr_FR" only.
+// The test translations hold "fr_FR" and one text of "de_DE".
 void switchTo(const QString& language) {
     g_language = language;
     TextMgr::retranslate();
@@ -171,7 +171,7 @@ TEST_F(TextMgrTest, ColonForm) {
         {"en_US", {}, "Cut:"},          // no translation file
         {"fr_FR", {}, "Couper:"},       // file and record
         {"fr_FR", {"fr_FR"}, "Couper"}, // a record without colons
-        {"de_DE", {"de_DE"}, "Cut:"},   // the flag counts only with a file
+        {"it_IT", {"it_IT"}, "Cut:"},   // the flag counts only with a file
     };
     for (const Case& c : cases) {
         g_noColonLanguages = QSet<QString>(c.noColon.begin(), c.noColon.end());

@@ -7,6 +7,7 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/ProgramEntry.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -82,6 +83,10 @@ void AboutDlg::onShowChangeLogs() {
 void AboutDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         translate();
+        // The labels sit in the frame's own layout, which tells the outer
+        // one of their new sizes only when its posted request runs; run it
+        // first, or the box keeps the previous language's size.
+        QCoreApplication::sendPostedEvents(m_notice->parentWidget(), QEvent::LayoutRequest);
         adjustSize();
     }
     QDialog::changeEvent(event);

@@ -1,6 +1,7 @@
 #include "src/ui/dialogs/AboutDlg.h"
 
 #include "support/TestFolders.h"
+#include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 
 #include "src/back/ConfigMgr.h"
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -109,6 +111,28 @@ TEST_F(AboutDlgTest, ChangeLogFollowsTheLanguageOrWarns) {
             EXPECT_EQ(text, "File missing or can't find any application to open the TXT file.");
         }
     }
+}
+
+// The open box takes a new language at once and fits its contents before
+// the next language arrives: the French notice is wider than the English one.
+TEST_F(AboutDlgTest, ALanguageChangeRefitsTheOpenBox) {
+    AboutDlg dlg(nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QSize english = dlg.size();
+    switchTestLanguage("fr_FR");
+    QStringList texts;
+    for (QLabel* label : dlg.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains("Quovin 3D Slicer est un produit de Quovin 3D. Tous droits de "
+                               "reproduction réservés pour tous les pays."))
+        << texts.join('|').toStdString();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_GT(dlg.width(), english.width());
+    EXPECT_EQ(dlg.size(), dlg.sizeHint());
+    switchTestLanguage("en_US");
+    EXPECT_EQ(dlg.size(), english);
 }
 
 // The program's own change log lies in its "doc" folder.

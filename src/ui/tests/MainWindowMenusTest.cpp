@@ -16,15 +16,19 @@
 #include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
+#include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/tests/support/SceneRender.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/dialogs/ModelGalleryDlg.h"
+#include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/frame/Application.h"
+#include "src/ui/frame/ComboBox.h"
 #include "support/CubeStl.h"
 #include "support/GcodeFixture.h"
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
+#include "support/ViewPicture.h"
 #include "support/src/SupportStructure.h"
 #include "tasks/DefaultSlice.h"
 
@@ -605,6 +609,72 @@ TEST(MainWindowMenus, LanguageChangesRetitleAndChineseHidesContactUs) {
     ConfigMgr::instance()->language = "en_US";
     QCoreApplication::sendEvent(w, &change);
     EXPECT_TRUE(entry(w->helpMenu(), "Contact Us")->isVisible());
+}
+
+// The preferences apply to the open window: the menus take the chosen
+// language before the dialog closes, the view the dark theme's colours.
+TEST(MainWindowMenus, PreferencesRetitleTheMenusAndDarkenTheView) {
+    MainWindow* w = window();
+    const TextEnv saved = TextMgr::env();
+    TextMgr::setEnv({[] { return ConfigMgr::sharedLanguage(); },
+                     [] { return QString::fromUtf8(QX_TEST_QM_DIR); },
+                     [](const QString&) { return false; }});
+    auto* dlg = w->findChild<PrefDlg*>();
+    ASSERT_NE(dlg, nullptr);
+
+    // The File menu's title at the moment the dialog starts to close.
+    struct OnHide : QObject {
+        QMenu* menu = nullptr;
+        QString title;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide && title.isEmpty()) {
+                title = menu->title();
+            }
+            return false;
+        }
+    } onHide;
+    onHide.menu = w->fileMenu();
+    dlg->installEventFilter(&onHide);
+    bool seen = false;
+    answerNextModal(
+        [&](QWidget*) {
+            ComboBox* lan = dlg->list(PrefDlg::Language);
+            lan->setCurrentIndex(lan->findData("de_DE"));
+            dlg->list(PrefDlg::ColorTheme)->setCurrentIndex(1);
+            for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+                if (b->text() == "OK") {
+                    b->click();
+                }
+            }
+        },
+        &seen);
+    entry(w->fileMenu(), "Preferences")->trigger();
+    dlg->removeEventFilter(&onHide);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(onHide.title, "&Datei");
+    EXPECT_EQ(w->fileMenu()->title(), "&Datei");
+    // Each language keeps its own name.
+    ComboBox* lan = dlg->list(PrefDlg::Language);
+    EXPECT_EQ(lan->currentText(), "Deutsch");
+    EXPECT_EQ(lan->itemText(lan->findData("en_US")), "English");
+
+    settle();
+    const QImage picture = renderView(w->view());
+    saveTestImage(picture, "menus-dark-theme");
+    ASSERT_FALSE(picture.isNull());
+    for (int x : {0, picture.width() / 2, picture.width() - 1}) {
+        EXPECT_EQ(picture.pixel(x, 0) & 0xffffff, qRgb(37, 40, 51) & 0xffffff) << x;
+    }
+
+    ConfigMgr* cfg = ConfigMgr::instance();
+    cfg->language = "en_US";
+    cfg->uiThemeType = 0;
+    ConfigMgr::syncGeneral();
+    UiStateMgr::instance()->setUiThemeType(ThemeLight, nullptr);
+    TextMgr::setEnv(saved);
+    TextMgr::retranslate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(w->fileMenu()->title(), "&File");
 }
 
 TEST(MainWindowMenus, EntriesCarryTheirIconsAndShortcuts) {

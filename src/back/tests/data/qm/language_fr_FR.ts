@@ -48,6 +48,10 @@
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
+    <message>
+        <source>Quovin 3D Slicer is a product of Quovin 3D. All rights reserved.</source>
+        <translation>Quovin 3D Slicer est un produit de Quovin 3D. Tous droits de reproduction réservés pour tous les pays.</translation>
+    </message>
 </context>
 <context>
     <name>motor</name>
