@@ -17,8 +17,6 @@ struct Row {
 // builds it and deletes the row.
 const Row kRows[] = {
     // The supports and wiping-tower panels.
-    {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
-    {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
     // The expert slicing dialog.
     {MissingFeature::ExpertSlicing, "Expert slicing is not available in this build."},
     // The model gallery.

@@ -8,6 +8,7 @@
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
 #include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
@@ -283,9 +284,7 @@ TEST_F(MainSideMenuTest, ButtonsOfWhatThisBuildLacksSayIt) {
         Button button;
         MissingFeature feature;
     };
-    const Case cases[] = {{Supports, MissingFeature::SupportPanel},
-                          {PrimeTower, MissingFeature::PrimeTowerPanel},
-                          {MultiCtrl, MissingFeature::MultiMachineControl},
+    const Case cases[] = {{MultiCtrl, MissingFeature::MultiMachineControl},
                           {Connect, MissingFeature::Connect},
                           {Cut, MissingFeature::Cut}};
     for (const Case& c : cases) {
@@ -301,6 +300,22 @@ TEST_F(MainSideMenuTest, ButtonsOfWhatThisBuildLacksSayIt) {
         EXPECT_EQ(openPanels(), "") << kNames[c.button];
         EXPECT_TRUE(menu->button(View)->isChecked()) << kNames[c.button];
     }
+}
+
+// The supports button enters support editing; the tower button asks the
+// window for tower editing, which decides over the towers first.
+TEST_F(MainSideMenuTest, SupportsAndTowerButtonsEnterTheirEditing) {
+    scenetest::addCube();
+    int towerAsks = 0;
+    const QMetaObject::Connection c = QObject::connect(
+        MainWndAid::instance(), &MainWndAid::editPrimeTower, [&towerAsks] { ++towerAsks; });
+    const scenetest::Box box = scenetest::boxOf([&] { click(Supports); });
+    EXPECT_FALSE(box.shown) << box.text.toStdString();
+    EXPECT_EQ(ui->uiMode(), UiModeSupport);
+    ui->setUiMode(UiModeModel, nullptr);
+    click(PrimeTower);
+    EXPECT_EQ(towerAsks, 1);
+    QObject::disconnect(c);
 }
 
 } // namespace

@@ -20,6 +20,9 @@
 #include "src/back/tests/support/SceneRender.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/Application.h"
+#include "src/ui/view/OverlayMenu.h"
+#include "src/ui/view/PrimeTowerDlg.h"
+#include "src/ui/view/SupportDlg.h"
 #include "support/CubeStl.h"
 #include "support/GcodeFixture.h"
 #include "support/TestLanguage.h"
@@ -39,6 +42,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -396,8 +400,6 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     };
     const Row rows[] = {
         {w->fileMenu(), "Model Gallery", MissingFeature::ModelGallery},
-        {w->editMenu(), "Supports", MissingFeature::SupportPanel},
-        {w->editMenu(), "Wiping Tower", MissingFeature::PrimeTowerPanel},
         {w->toolsMenu(), "Control Panel", MissingFeature::ControlPanel},
         {w->toolsMenu(), "Update Firmware", MissingFeature::UpdateFirmware},
         {w->toolsMenu(), "Reset Motherboard Completely", MissingFeature::ResetMotherboard},
@@ -417,6 +419,36 @@ TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
     EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel);
     EXPECT_FALSE(facade()->canUndoEdit());
     EXPECT_TRUE(w->isVisible());
+}
+
+// Edit > "Supports" and "Wiping Tower" enter their editing with the panel at
+// the top left; its "Back" returns to model editing.
+TEST(MainWindowMenus, SupportsAndWipingTowerEnterTheirEditing) {
+    MainWindow* w = window();
+    document(1);
+    settle();
+    struct Row {
+        const char* text;
+        UiMode mode;
+        QWidget* panel;
+        QPushButton* back;
+    };
+    OverlayMenu* ov = w->overlayMenu();
+    const Row rows[] = {
+        {"Supports", UiModeSupport, ov->supportDlg(), ov->supportDlg()->backButton()},
+        {"Wiping Tower", UiModePrimeTower, ov->primeTowerDlg(), ov->primeTowerDlg()->backButton()},
+    };
+    for (const Row& row : rows) {
+        const Box box = boxOf([&] { entry(w->editMenu(), row.text)->trigger(); });
+        settle();
+        EXPECT_FALSE(box.shown) << row.text << ": " << box.text.toStdString();
+        EXPECT_EQ(UiStateMgr::instance()->uiMode(), row.mode) << row.text;
+        EXPECT_TRUE(row.panel->isVisible()) << row.text;
+        row.back->click();
+        settle();
+        EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel) << row.text;
+        EXPECT_FALSE(row.panel->isVisible()) << row.text;
+    }
 }
 
 TEST(MainWindowMenus, ShortcutsWorkWithTheMenusClosed) {
