@@ -878,16 +878,18 @@ bool EditManagerImpl::mouseMoveForSupport(int x, int y, const support::SupportPa
 
 bool EditManagerImpl::addSupport(int x, int y, const support::SupportParam& param, bool preview) {
     Scene* s = scene();
+    const bool hadPreview = s->previewSupport() != nullptr;
     s->setPreviewSupport(nullptr);
     if (!canEditSupports()) {
-        return true;
+        return hadPreview;
     }
     PickInfo info;
+    bool changed = false;
     if (pointPickModel(info, at(x, y), param.type == support::ST_LINE)) {
         info.point.z = std::max(info.point.z, 0.0f);
-        addSupport(info, param, preview);
+        changed = addSupport(info, param, preview);
     }
-    return true;
+    return changed || hadPreview;
 }
 
 bool EditManagerImpl::addSupport(const PickInfo& info, const support::SupportParam& param,
@@ -1058,20 +1060,21 @@ bool EditManagerImpl::removeSupport(int x, int y) {
     const qxmesh::Vector2 point = at(x, y);
     PickInfo hit;
     if (!s->pointPickSupport(hit, point)) {
-        return true;
+        return false;
     }
     PickInfo front;
     if (s->pointPick(front, point) && hit.distance > front.distance) {
-        return true; // a model or the cut plane hides the support
+        return false; // a model or the cut plane hides the support
     }
     PickContainer* p = picks();
     p->removeSupport(hit.support);
     if (p->hoverObject() == hit.support) {
         p->setHoverObject(nullptr);
     }
-    if (hit.model) {
-        run(std::make_unique<SupportRemoveCommand>(Supports{hit.support}));
+    if (!hit.model) {
+        return false;
     }
+    run(std::make_unique<SupportRemoveCommand>(Supports{hit.support}));
     return true;
 }
 

@@ -162,7 +162,7 @@ TEST_F(EditManagerSupportMouseTest, OneClickAddsLineSupportsButNoTrees) {
         SCOPED_TRACE(c.what);
         const int before = supportCount();
         const Pixel p = pixelOf(c.at);
-        EXPECT_TRUE(edit.addSupport(p.x, p.y, paramOf(c.type), false));
+        EXPECT_EQ(c.gets != nullptr, edit.addSupport(p.x, p.y, paramOf(c.type), false));
         EXPECT_EQ(nullptr, m_scene->previewSupport());
         if (!c.gets) {
             EXPECT_EQ(before, supportCount());
@@ -250,7 +250,7 @@ TEST_F(EditManagerSupportMouseTest, RemovalTakesOnlyWhatShows) {
     auto hidden = addSupport(standing, Vector3(49, 15, 0), Vector3(51, 17, 15));
     auto column = addSupport(floating, Vector3(-16, -1, 0), Vector3(-14, 1, 120));
     const Pixel behind = pixelOf(Vector3(50, 16, 5));
-    EXPECT_TRUE(edit.removeSupport(behind.x, behind.y));
+    EXPECT_FALSE(edit.removeSupport(behind.x, behind.y));
     EXPECT_EQ(Supports{hidden}, standing->supports());
     EXPECT_FALSE(history().canUndo());
     const Pixel shown = pixelOf(Vector3(-15, -1, 80));

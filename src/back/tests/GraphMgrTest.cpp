@@ -266,7 +266,8 @@ TEST_F(GraphMgrTest, EveryRowAnnouncesExactlyWhatItsRuleSays) {
         {"clearPickedSupports", [](GraphMgr& g) { g.clearPickedSupports(); }, {{Picked, none}}},
         {"undoEdit", [](GraphMgr& g) { g.undoEdit(); }, {{Undoable, undone}, {Empty, none}}},
         {"redoEdit", [](GraphMgr& g) { g.redoEdit(); }, {{Redoable, undone}, {Undoable, none}}},
-        // Refused by the graph library: the failure passes through unannounced.
+        // Nothing changes in model editing: no support is added, no tower
+        // stands to be removed.
         {"addSupport",
          [](GraphMgr& g) { g.addSupport(1, 1, support::SupportParam(), false); },
          {{Picked, none}}},
