@@ -418,4 +418,28 @@ TEST_F(SupportPanelsTest, TowerPanelOnTwoExtruders) {
     EXPECT_FALSE(dlg->editButton(PrimeTowerDlg::AddRight)->isVisible());
 }
 
+// Undoing a generation of the other type brings its type back to the
+// buttons, and asks nothing.
+TEST_F(SupportPanelsTest, UndoFollowsTheSceneTypeWithoutAQuestion) {
+    SupportDlg* dlg = supportPanel();
+    dlg->linearButton()->setChecked(true);
+    ASSERT_TRUE(addT());
+    ui->setUiMode(UiModeSupport, nullptr);
+    autoSupports(dlg); // linear
+    answered(QMessageBox::Yes, [&] { QTest::mouseClick(dlg->treeButton(), Qt::LeftButton); });
+    ASSERT_TRUE(dlg->treeButton()->isChecked());
+    autoSupports(dlg); // tree
+    ASSERT_GT(facade()->getModelSupportCnt(), 0);
+    ASSERT_EQ(facade()->getCurrentSupportType(), 0);
+    Answer a;
+    while (facade()->getCurrentSupportType() == 0 && facade()->canUndoEdit()) {
+        a = answered(QMessageBox::No, [] { facade()->undoEdit(); });
+        EXPECT_FALSE(a.shown) << a.text.toStdString();
+        settle();
+    }
+    EXPECT_EQ(facade()->getCurrentSupportType(), 1);
+    EXPECT_TRUE(dlg->linearButton()->isChecked());
+    EXPECT_EQ(ConfigMgr::instance()->supportCfg.type, 1);
+}
+
 } // namespace
