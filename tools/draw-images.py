@@ -10,8 +10,9 @@ slice/ the slicing dialogs' buttons (per-layer list add and delete, reset
 mark, edit), in printerrows/ the printer row's controls and its menu's
 arrow, in printer/ the connect dialog's pictures, in printmode/ the
 print-mode button and its menu's marks, in ctrlpanel/ the control panel's
-printer drawings, jog buttons and fan icons, and in printerdetail/ the printer
-detail dialog's switches and stored files' pictures.
+printer drawings, jog buttons and fan icons, in printerdetail/ the printer
+detail dialog's switches and stored files' pictures, and in supportpanel/ the
+supports and wiping-tower panels' buttons.
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -708,6 +709,46 @@ def printer_detail_pictures():
                            [(polyline([(12, y), (28, y)], 1.6), WHITE) for y in (10, 16, 22, 28)])
 
 
+def support_panel_pictures():
+    # The supports and wiping-tower panels: their 52 x 52 edit buttons (add,
+    # add right, add left, delete, assign to an extruder) in the normal, hover
+    # and pressed forms, and the two halves of the support type control
+    # (30 x 24 glyphs, dark, and white over the accent when checked).
+    s, o = 52, 14.0  # glyphs are drawn on 24 x 24 and moved by o
+
+    def at(pts):
+        return [(x + o, y + o) for x, y in pts]
+
+    plus = [polyline(at([(12, 3), (12, 21)]), 2.2), polyline(at([(3, 12), (21, 12)]), 2.2)]
+    small_plus = [polyline(at([(9, 5), (9, 19)]), 2.0), polyline(at([(2, 12), (16, 12)]), 2.0)]
+    glyphs = {
+        "add": plus,
+        "addR": small_plus + [polygon(at([(18, 7), (23, 12), (18, 17)]))],
+        "addL": [polyline(at([(15, 5), (15, 19)]), 2.0), polyline(at([(8, 12), (22, 12)]), 2.0),
+                 polygon(at([(6, 7), (1, 12), (6, 17)]))],
+        "del": [polyline(at([(4, 4), (20, 20)]), 2.2), polyline(at([(20, 4), (4, 20)]), 2.2)],
+        "extruder": [polygon(at([(5, 2), (19, 2), (19, 12), (15, 12), (12, 19), (9, 12), (5, 12)])),
+                     polyline(at([(7, 22.5), (17, 22.5)]), 1.8)],
+    }
+    states = {"": ("#f2f3f5", GLYPH), "Hover": (HOVER, "#ffffff"), "Press": (ACCENT, "#ffffff")}
+    for name, shapes in glyphs.items():
+        for state, (back, ink) in states.items():
+            layers = [(rrect(2, 2, s - 2, s - 2, 6), hexcol(back))]
+            layers += [(shape, hexcol(ink)) for shape in shapes]
+            yield "menu-%s%s" % (name, state), render(s, s, layers)
+    types = {
+        "treelike": [polyline([(15, 23), (15, 12)], 1.8), polyline([(15, 12), (7, 3)], 1.6),
+                     polyline([(15, 12), (23, 3)], 1.6), polyline([(15, 15), (15, 3)], 1.6),
+                     polyline([(10, 23), (20, 23)], 1.8)],
+        "linear": [polyline([(3, 2.5), (27, 2.5)], 1.8)]
+        + [polyline([(x, 3), (x, 22)], 1.6) for x in (6, 12, 18, 24)],
+    }
+    for name, shapes in types.items():
+        for state, ink in {"": GLYPH, "Press": "#ffffff"}.items():
+            yield "support-%s%s" % (name, state), render(30, 24, [
+                (shape, hexcol(ink)) for shape in shapes])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
@@ -721,7 +762,8 @@ def main():
               os.path.join(out, "printer"): (printer_pictures,),
               os.path.join(out, "printmode"): (print_mode_pictures,),
               os.path.join(out, "ctrlpanel"): (ctrl_printers, ctrl_jog_buttons, ctrl_fans),
-              os.path.join(out, "printerdetail"): (printer_detail_pictures,)}
+              os.path.join(out, "printerdetail"): (printer_detail_pictures,),
+              os.path.join(out, "supportpanel"): (support_panel_pictures,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:

@@ -16,9 +16,6 @@ struct Row {
 // One row per thing this build lacks; the comment names the work that
 // builds it and deletes the row.
 const Row kRows[] = {
-    // The supports and wiping-tower panels.
-    {MissingFeature::SupportPanel, "The supports panel is not available in this build."},
-    {MissingFeature::PrimeTowerPanel, "The wiping tower panel is not available in this build."},
     // The expert slicing dialog's dependent settings and reset marks.
     {MissingFeature::ExpertDefaults,
      "Restoring the default settings is not available in this build."},

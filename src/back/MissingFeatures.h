@@ -19,8 +19,6 @@ enum class MissingFeature {
     Align,
     Rename,
     // Dialogs, panels and windows of later work.
-    SupportPanel,
-    PrimeTowerPanel,
     SimpleSlicing,
     UpdateFirmware,     // row gone
     ResetMotherboard,   // row gone

@@ -35,8 +35,8 @@ TEST(MissingFeatures, EachRowHasASentenceOfItsOwn) {
         EXPECT_FALSE(seen.contains(text)) << "said twice: " << text.toStdString();
         seen.insert(text);
     }
-    EXPECT_EQ(MissingFeatures::sentence(MissingFeature::SupportPanel),
-              "The supports panel is not available in this build.");
+    EXPECT_EQ(MissingFeatures::sentence(MissingFeature::ControlPanel),
+              "The printer control panel is not available in this build.");
 }
 
 // The box the window shows: titled "Information", the row's sentence, one
@@ -52,9 +52,9 @@ TEST(MissingFeatures, TellShowsTheSentenceInAnInformationBox) {
         text = box->text();
         box->accept();
     });
-    MissingFeatures::tell(MissingFeature::SupportPanel, nullptr);
+    MissingFeatures::tell(MissingFeature::ControlPanel, nullptr);
     EXPECT_EQ(title, "Information");
-    EXPECT_EQ(text, MissingFeatures::sentence(MissingFeature::SupportPanel));
+    EXPECT_EQ(text, MissingFeatures::sentence(MissingFeature::ControlPanel));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "src/ui/frame/MainWindow.h"
 
 #include "src/back/ConfigMgr.h"
+#include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
@@ -307,8 +308,8 @@ void MainWindow::setupEditMenu() {
                 [graph, axis] { graph->mirrorPickedModel(graph::AxisType(axis)); });
     }
     connect(m_repairAct, &QAction::triggered, this, &MainWindow::onRepairModels);
-    // Support editing opens with its panel, which this build lacks.
-    tellWhenTriggered(m_supportsAct, MissingFeature::SupportPanel);
+    connect(m_supportsAct, &QAction::triggered, this,
+            [this] { UiStateMgr::instance()->setUiMode(UiModeSupport, this); });
     connect(m_wipingTowerAct, &QAction::triggered, this, &MainWindow::onEditPrimeTower);
 }
 
@@ -829,8 +830,25 @@ void MainWindow::createSliceDlgs() {
 }
 
 void MainWindow::onEditPrimeTower() {
-    // Tower editing opens with its panel, which this build lacks.
-    MsgBox::tellMissing(this, MissingFeature::PrimeTowerPanel);
+    UiStateMgr* ui = UiStateMgr::instance();
+    GraphMgr* graph = GraphMgr::instance();
+    const bool dual = ui->machine() && ui->machine()->dualExtruder;
+    if (!dual && graph->isDoublePrimeTower() && graph->getPrimeTowerCnt() > 0) {
+        if (MsgBox::question(this, TextMgr::get(TextId::TitleWarning),
+                             TextMgr::get(TextId::MsgDeleteWipingTowerSingleExtruder)) !=
+            QMessageBox::Yes) {
+            return;
+        }
+        graph->clearPrimeTower(true);
+    }
+    CfgPrimeTower& tower = ConfigMgr::instance()->primeTowerCfg;
+    if (graph->getPrimeTowerCnt() == 0) {
+        graph->setDoublePrimeTower(dual && tower.number == 2);
+    } else if (dual) {
+        tower.number = graph->isDoublePrimeTower() ? 2 : 1;
+        ConfigMgr::syncPrimeTower();
+    }
+    ui->setUiMode(UiModePrimeTower, this);
 }
 
 void MainWindow::onContactUs() {

@@ -284,9 +284,7 @@ TEST_F(MainSideMenuTest, ButtonsOfWhatThisBuildLacksSayIt) {
         Button button;
         MissingFeature feature;
     };
-    const Case cases[] = {{Supports, MissingFeature::SupportPanel},
-                          {PrimeTower, MissingFeature::PrimeTowerPanel},
-                          {Connect, MissingFeature::Connect},
+    const Case cases[] = {{Connect, MissingFeature::Connect},
                           {Cut, MissingFeature::Cut}};
     for (const Case& c : cases) {
         if (!MissingFeatures::lacks(c.feature)) {
@@ -311,6 +309,22 @@ TEST_F(MainSideMenuTest, TheMultiPrinterButtonAsksForTheWindow) {
     QObject::disconnect(c);
     EXPECT_FALSE(box.shown) << box.text.toStdString();
     EXPECT_EQ(asked, 1);
+}
+
+// The supports button enters support editing; the tower button asks the
+// window for tower editing, which decides over the towers first.
+TEST_F(MainSideMenuTest, SupportsAndTowerButtonsEnterTheirEditing) {
+    scenetest::addCube();
+    int towerAsks = 0;
+    const QMetaObject::Connection c = QObject::connect(
+        MainWndAid::instance(), &MainWndAid::editPrimeTower, [&towerAsks] { ++towerAsks; });
+    const scenetest::Box box = scenetest::boxOf([&] { click(Supports); });
+    EXPECT_FALSE(box.shown) << box.text.toStdString();
+    EXPECT_EQ(ui->uiMode(), UiModeSupport);
+    ui->setUiMode(UiModeModel, nullptr);
+    click(PrimeTower);
+    EXPECT_EQ(towerAsks, 1);
+    QObject::disconnect(c);
 }
 
 } // namespace

@@ -24,6 +24,9 @@
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/frame/Application.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/view/OverlayMenu.h"
+#include "src/ui/view/PrimeTowerDlg.h"
+#include "src/ui/view/SupportDlg.h"
 #include "support/CubeStl.h"
 #include "support/GcodeFixture.h"
 #include "support/TestLanguage.h"
@@ -445,35 +448,6 @@ TEST(MainWindowMenus, AlignModelsGivesThePicksTheFirstOnesPlacement) {
     EXPECT_TRUE(facade()->canUndoEdit());
 }
 
-TEST(MainWindowMenus, EntriesThisBuildLacksTellSoAndChangeNothing) {
-    MainWindow* w = window();
-    document(2);
-    facade()->pickAll();
-    settle();
-    struct Row {
-        QMenu* menu;
-        const char* text;
-        MissingFeature feature;
-    };
-    const Row rows[] = {
-        {w->editMenu(), "Supports", MissingFeature::SupportPanel},
-        {w->editMenu(), "Wiping Tower", MissingFeature::PrimeTowerPanel},
-    };
-    const int models = facade()->getModelCnt();
-    for (const Row& row : rows) {
-        QAction* act = entry(row.menu, row.text);
-        const Box box = boxOf([act] { act->trigger(); });
-        EXPECT_TRUE(box.shown) << row.text;
-        EXPECT_EQ(box.title, "Information") << row.text;
-        EXPECT_EQ(box.text, MissingFeatures::sentence(row.feature)) << row.text;
-    }
-    settle();
-    EXPECT_EQ(facade()->getModelCnt(), models);
-    EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel);
-    EXPECT_FALSE(facade()->canUndoEdit());
-    EXPECT_TRUE(w->isVisible());
-}
-
 TEST(MainWindowMenus, TheModelGalleryAddsAModelWithoutTouchingTheDocument) {
     MainWindow* w = window();
     UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
@@ -510,6 +484,36 @@ TEST(MainWindowMenus, TheModelGalleryAddsAModelWithoutTouchingTheDocument) {
     EXPECT_FALSE(facade()->isDirty());
     EXPECT_FALSE(w->windowTitle().contains('*'));
     EXPECT_EQ(facade()->getModelCnt(), 0);
+}
+
+// Edit > "Supports" and "Wiping Tower" enter their editing with the panel at
+// the top left; its "Back" returns to model editing.
+TEST(MainWindowMenus, SupportsAndWipingTowerEnterTheirEditing) {
+    MainWindow* w = window();
+    document(1);
+    settle();
+    struct Row {
+        const char* text;
+        UiMode mode;
+        QWidget* panel;
+        QPushButton* back;
+    };
+    OverlayMenu* ov = w->overlayMenu();
+    const Row rows[] = {
+        {"Supports", UiModeSupport, ov->supportDlg(), ov->supportDlg()->backButton()},
+        {"Wiping Tower", UiModePrimeTower, ov->primeTowerDlg(), ov->primeTowerDlg()->backButton()},
+    };
+    for (const Row& row : rows) {
+        const Box box = boxOf([&] { entry(w->editMenu(), row.text)->trigger(); });
+        settle();
+        EXPECT_FALSE(box.shown) << row.text << ": " << box.text.toStdString();
+        EXPECT_EQ(UiStateMgr::instance()->uiMode(), row.mode) << row.text;
+        EXPECT_TRUE(row.panel->isVisible()) << row.text;
+        row.back->click();
+        settle();
+        EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel) << row.text;
+        EXPECT_FALSE(row.panel->isVisible()) << row.text;
+    }
 }
 
 TEST(MainWindowMenus, ShortcutsWorkWithTheMenusClosed) {

@@ -27,11 +27,15 @@
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/MainSideMenu.h"
 #include "src/ui/view/ModelBtnWgt.h"
+#include "src/ui/view/PrimeTowerDlg.h"
 #include "src/ui/view/SliceBtn.h"
+#include "src/ui/view/SupportDlg.h"
 #include "support/src/SupportStructure.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QPushButton>
@@ -292,6 +296,8 @@ TEST_F(OverlayMenuTest, VisibilityAndEnabledStateFollowTheUiMode) {
         {"model list", ModelButton, {"SE", "S-", "--", "--"}},
         {"status bar", StatusBarPanel, {"--", "--", "--", "--"}},
         {"print mode", PrintMode, {"SE", "SE", "--", "--"}},
+        {"supports panel", SupportsPanel, {"--", "--", "SE", "--"}},
+        {"tower panel", PrimeTowerPanel, {"--", "--", "--", "SE"}},
     };
     for (int mode : {1, 2, 3, 0}) {
         setMode(UiMode(mode));
@@ -304,11 +310,62 @@ TEST_F(OverlayMenuTest, VisibilityAndEnabledStateFollowTheUiMode) {
                 std::string(w->isVisible() ? "S" : "-") + (w->isVisible() && enabled ? "E" : "-");
             EXPECT_EQ(state, row.modes[mode]) << row.name << " in mode " << mode;
         }
-        // This build has no supports or wiping-tower panel.
-        for (Panel p : {SupportsPanel, PrimeTowerPanel}) {
-            EXPECT_EQ(ov().panel(p), nullptr);
+    }
+}
+
+// The white box of the top-left panel starts 20 px from the view's corner;
+// in mode 2 the supports panel, in mode 3 only the tower panel, in mode 0
+// neither. The checked half of the type control is the accent green.
+TEST_F(OverlayMenuTest, SupportAndTowerPanelsShowAtTheTopLeftInTheirModes) {
+    resizeTo({1280, 800});
+    SupportDlg* support = ov().supportDlg();
+    PrimeTowerDlg* tower = ov().primeTowerDlg();
+    struct Case {
+        UiMode mode;
+        const char* picture;
+        bool support, tower;
+    };
+    const Case cases[] = {{UiModeModel, "overlay-mode0.png", false, false},
+                          {UiModeSupport, "overlay-mode2.png", true, false},
+                          {UiModePrimeTower, "overlay-mode3.png", false, true}};
+    for (const Case& c : cases) {
+        setMode(c.mode);
+        const QImage image = grabView(c.picture);
+        EXPECT_EQ(support->isVisible(), c.support) << c.picture;
+        EXPECT_EQ(tower->isVisible(), c.tower) << c.picture;
+        // The panel's white starts at (20, 20) inside its shadow.
+        const QRgb inside = image.pixel(20 + 40, 20 + 4);
+        EXPECT_EQ(near(inside, Qt::white), c.support || c.tower) << c.picture;
+        EXPECT_FALSE(near(image.pixel(20 + 40, 20 - 4), Qt::white)) << c.picture;
+        EXPECT_FALSE(near(image.pixel(20 - 4, 20 + 40), Qt::white)) << c.picture;
+        if (c.support) {
+            EXPECT_EQ(support->geometry().topLeft(), QPoint(20 - m, 20 - m));
+            QPushButton* checked = support->linearButton()->isChecked() ? support->linearButton()
+                                                                        : support->treeButton();
+            const QPoint at = checked->mapTo(&ov(), QPoint(3, 3));
+            EXPECT_TRUE(near(image.pixel(at), QColor("#0cd89c")))
+                << QColor(image.pixel(at)).name().toStdString();
+        }
+        if (c.tower) {
+            EXPECT_EQ(tower->geometry().topLeft(), QPoint(20 - m, 20 - m));
         }
     }
+    // Three rows of sizes for linear supports, five for tree supports.
+    setMode(UiModeSupport);
+    auto shownRows = [support] {
+        int n = 0;
+        for (int r = 0; r < SupportDlg::RowCount; ++r) {
+            n += support->box(SupportDlg::Row(r))->isVisible() ? 1 : 0;
+        }
+        return n + (support->touchPlatformBox()->isVisible() ? 1 : 0);
+    };
+    support->linearButton()->setChecked(true);
+    EXPECT_EQ(shownRows(), 3);
+    support->treeButton()->setChecked(true);
+    EXPECT_EQ(shownRows(), 5);
+    grabView("overlay-mode2-tree.png");
+    support->linearButton()->setChecked(true);
+    setMode(UiModeModel);
 }
 
 TEST_F(OverlayMenuTest, GcodeLoadsEnterThePreviewAndX3gShowsNoText) {

@@ -348,15 +348,10 @@ void MainSideMenu::onClicked(Button b) {
     QWidget* parent = MainWndAid::instance()->mainWnd;
     switch (b) {
     case Supports:
-        // Support editing without its panel would leave no way back.
-        if (!MsgBox::tellMissing(parent, MissingFeature::SupportPanel)) {
-            UiStateMgr::instance()->setUiMode(UiModeSupport, this);
-        }
+        UiStateMgr::instance()->setUiMode(UiModeSupport, this);
         break;
     case PrimeTower:
-        if (!MsgBox::tellMissing(parent, MissingFeature::PrimeTowerPanel)) {
-            emit MainWndAid::instance()->editPrimeTower();
-        }
+        emit MainWndAid::instance()->editPrimeTower();
         break;
     case MultiCtrl:
         emit MainWndAid::instance()->execMultiCtrl();

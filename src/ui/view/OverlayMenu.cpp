@@ -14,9 +14,11 @@
 #include "src/ui/view/HideHeightWgt.h"
 #include "src/ui/view/MainSideMenu.h"
 #include "src/ui/view/ModelBtnWgt.h"
+#include "src/ui/view/PrimeTowerDlg.h"
 #include "src/ui/view/PrintModeWgt.h"
 #include "src/ui/view/SliceBtn.h"
 #include "src/ui/view/StatusBar.h"
+#include "src/ui/view/SupportDlg.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -41,10 +43,11 @@ OverlayMenu::OverlayMenu()
       m_gInfo(new GInfoWgt(this)), m_gTextToggle(new QPushButton(QStringLiteral("G-code"), this)),
       m_gText(new GTextWgt(this)), m_clip(new HideHeightWgt(this)), m_gCtrl(new GCtrlWgt(this)),
       m_modelBtn(new ModelBtnWgt(this)), m_printMode(new PrintModeWgt(this)),
-      m_statusBar(new StatusBar(this)) {
-    m_panels = {m_sliceBtn,    m_sideMenu, m_gPreview,  m_gLegend,  m_gInfo,
-                m_gTextToggle, m_gText,    nullptr,     nullptr,    m_clip,
-                m_gCtrl,       m_modelBtn, m_printMode, m_statusBar};
+      m_statusBar(new StatusBar(this)), m_primeTowerDlg(new PrimeTowerDlg(this)),
+      m_supportDlg(new SupportDlg(this)) {
+    m_panels = {m_sliceBtn,    m_sideMenu, m_gPreview,      m_gLegend,    m_gInfo,
+                m_gTextToggle, m_gText,    m_primeTowerDlg, m_supportDlg, m_clip,
+                m_gCtrl,       m_modelBtn, m_printMode,     m_statusBar};
     initialize();
     connectEvent();
     setupShowGTextStyleSheet();
@@ -55,6 +58,10 @@ OverlayMenu::OverlayMenu()
 void OverlayMenu::initialize() {
     setAttribute(Qt::WA_TranslucentBackground);
     m_sliceBtn->setEnabled(false);
+    // Stacking by the order of the panels, later ones on top.
+    for (QWidget* w : m_panels) {
+        w->raise();
+    }
     m_gTextToggle->lower();
     for (Panel p : {GLegend, PrimeTowerPanel, SupportsPanel, ModelButton}) {
         if (QWidget* w = m_panels[p]) {

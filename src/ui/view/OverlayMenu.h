@@ -14,10 +14,12 @@ class GTextWgt;
 class HideHeightWgt;
 class MainSideMenu;
 class ModelBtnWgt;
+class PrimeTowerDlg;
 class PrintModeWgt;
 class QPushButton;
 class SliceBtn;
 class StatusBar;
+class SupportDlg;
 class TaskBase;
 
 // The transparent layer over the whole 3-D view that carries every panel
@@ -25,14 +27,12 @@ class TaskBase;
 // (each 20 px from them, measured to the visible panel, not its shadow),
 // shows them by the UI mode, the task and the slicing result, and switches
 // to the G-code preview once a G-code file has been loaded.
-//
-// The supports and wiping-tower panels have no place here yet: panel() answers null for them, and
-// placement and visibility skip them. GUI thread only.
+// GUI thread only.
 class OverlayMenu : public QWidget {
 public:
     OverlayMenu();
 
-    // The panel of a row; null for a panel this build lacks.
+    // The panel of a row.
     QWidget* panel(overlay::Panel p) const { return m_panels[p]; }
     SliceBtn* sliceButton() const { return m_sliceBtn; }
     GInfoWgt* gcodeInfo() const { return m_gInfo; }
@@ -40,6 +40,8 @@ public:
     GCtrlWgt* gcodeBar() const { return m_gCtrl; }
     ModelBtnWgt* modelButton() const { return m_modelBtn; }
     PrintModeWgt* printMode() const { return m_printMode; }
+    SupportDlg* supportDlg() const { return m_supportDlg; }
+    PrimeTowerDlg* primeTowerDlg() const { return m_primeTowerDlg; }
 
     void onUiModeChanged(int mode);
     void resetGTextState();
@@ -74,5 +76,7 @@ private:
     ModelBtnWgt* m_modelBtn;
     PrintModeWgt* m_printMode;
     StatusBar* m_statusBar;
+    PrimeTowerDlg* m_primeTowerDlg;
+    SupportDlg* m_supportDlg;
     std::array<QWidget*, overlay::PanelCount> m_panels{};
 };

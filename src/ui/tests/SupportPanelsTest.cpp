@@ -1,0 +1,445 @@
+#include "src/ui/view/PrimeTowerDlg.h"
+#include "src/ui/view/SupportDlg.h"
+
+#include "support/TaskRecorder.h"
+#include "support/UiTestApp.h"
+#include "support/scene/SceneFixture.h"
+#include "tasks/BlockingTask.h"
+
+#include "graph/src/FrameMode.h"
+#include "graph/src/Model.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/Simple3DObject.h"
+#include "qxmesh/src/StlParser.h"
+#include "qxmesh/src/base/Matrix4.h"
+#include "src/back/ConfigMgr.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/PathMgr.h"
+#include "src/back/TaskGenSupport.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/UiStateMgr.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using scenetest::facade;
+
+// A T: a 10 mm stem under a 30 mm bar, whose undersides overhang.
+const QString& tFile() {
+    static QTemporaryDir* dir = new QTemporaryDir; // lives as long as the process
+    static const QString path = [] {
+        const QString p = dir->filePath(QStringLiteral("t.stl"));
+        qxmesh::MeshList meshes;
+        meshes.emplace_back(qxmesh::Simple3DObject::makeCube(10.0f), qxmesh::Matrix4::identity);
+        for (float x : {-10.0f, 0.0f, 10.0f}) {
+            qxmesh::Matrix4 at = qxmesh::Matrix4::identity;
+            at[0][3] = x;
+            at[2][3] = 10.0f;
+            meshes.emplace_back(qxmesh::Simple3DObject::makeCube(10.0f), at);
+        }
+        qxmesh::STLParser writer;
+        EXPECT_EQ(writer.saveMesh(QFile::encodeName(p).toStdString(), meshes, true, nullptr), 0);
+        return p;
+    }();
+    return path;
+}
+
+std::shared_ptr<graph::Model> addT() {
+    GraphMgr* graph = facade();
+    graph::ModelPtrs before;
+    graph->getModelList(before);
+    EXPECT_EQ(graph->loadModel(tFile(), graph::ET_RIGHT, nullptr, nullptr), 0);
+    graph::ModelPtrs after;
+    graph->getModelList(after);
+    return after.empty() || after.size() == before.size() ? nullptr : after.back();
+}
+
+// Answers the next message box with `button`; what it said.
+struct Answer {
+    bool shown = false;
+    QString text;
+};
+Answer answered(QMessageBox::StandardButton button, const std::function<void()>& action) {
+    Answer a;
+    QPointer<QTimer> timer = answerNextModal(
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            a.shown = true;
+            a.text = box ? box->text() : QString();
+            if (box) {
+                box->button(button) ? box->button(button)->click() : box->accept();
+            }
+        },
+        nullptr, 5000, "QMessageBox");
+    action();
+    QTest::qWait(50);
+    // A box would have come inside the action.
+    delete timer.data();
+    return a;
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+// The stored file as a fresh reader sees it.
+QVariant stored(const QString& key) {
+    QSettings s(PathMgr::instance()->userDir + "/config", QSettings::IniFormat);
+    return s.value(key);
+}
+
+class SupportPanelsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        facade();
+        qxtest::startTaskThread();
+    }
+
+    void SetUp() override {
+        scenetest::freshDocument();
+        ui = UiStateMgr::instance();
+        ui->setUiMode(UiModeModel, nullptr);
+        m_machine = ui->machineId();
+        host.resize(600, 800);
+        host.show();
+    }
+
+    void TearDown() override {
+        ui->setUiMode(UiModeModel, nullptr);
+        ui->setMachineId(m_machine, nullptr);
+        facade()->setFrameMode(graph::FM_NORMAL);
+        settle();
+    }
+
+    SupportDlg* supportPanel() {
+        auto* dlg = new SupportDlg(&host);
+        dlg->show();
+        settle();
+        return dlg;
+    }
+
+    int supportsOf(const std::shared_ptr<graph::Model>& m) {
+        return m ? int(m->supports().size()) : 0;
+    }
+
+    // Runs "Auto Supports" and waits for the generation.
+    void autoSupports(SupportDlg* dlg) {
+        qxtest::TaskRecorder rec;
+        QTest::mouseClick(dlg->autoButton(), Qt::LeftButton);
+        ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
+        settle();
+    }
+
+    QWidget host;
+    UiStateMgr* ui = nullptr;
+    int m_machine = 0;
+};
+
+// First in the file: the configuration is still the fresh one.
+TEST_F(SupportPanelsTest, AFreshConfigurationOpensLinearAndTreeShowsItsSizes) {
+    SupportDlg* dlg = supportPanel();
+    EXPECT_TRUE(dlg->linearButton()->isChecked());
+    EXPECT_EQ(dlg->box(SupportDlg::Overhang)->value(), 55);
+    EXPECT_EQ(dlg->box(SupportDlg::PillarSize)->value(), 1.5);
+    EXPECT_FALSE(dlg->touchPlatformBox()->isChecked());
+    EXPECT_FALSE(dlg->box(SupportDlg::PostDiameter)->isVisible());
+    QTest::mouseClick(dlg->treeButton(), Qt::LeftButton);
+    EXPECT_TRUE(dlg->treeButton()->isChecked());
+    EXPECT_EQ(ConfigMgr::instance()->supportCfg.type, 0);
+    struct Row {
+        SupportDlg::Row row;
+        double value;
+    };
+    for (const Row& r : {Row{SupportDlg::PostDiameter, 3.0}, Row{SupportDlg::BaseDiameter, 6.0},
+                         Row{SupportDlg::BaseHeight, 6.0}}) {
+        EXPECT_TRUE(dlg->box(r.row)->isVisible()) << r.row;
+        EXPECT_EQ(dlg->box(r.row)->value(), r.value) << r.row;
+    }
+    EXPECT_FALSE(dlg->box(SupportDlg::PillarSize)->isVisible());
+
+    // A typed 18 becomes 20; the arrows step by 5 up to 85.
+    QDoubleSpinBox* overhang = dlg->box(SupportDlg::Overhang);
+    overhang->setFocus();
+    overhang->selectAll();
+    QTest::keyClicks(overhang, "18");
+    QTest::keyClick(overhang, Qt::Key_Return);
+    overhang->clearFocus();
+    settle();
+    EXPECT_EQ(overhang->value(), 20);
+    overhang->setValue(75);
+    overhang->stepUp();
+    EXPECT_EQ(overhang->value(), 80);
+    overhang->stepUp();
+    overhang->stepUp();
+    EXPECT_EQ(overhang->value(), 85);
+    EXPECT_EQ(ConfigMgr::instance()->supportCfg.overhagThresh, 85);
+    QTest::mouseClick(dlg->linearButton(), Qt::LeftButton);
+}
+
+// The question before a change of the type while supports of the other type
+// are in the scene, by mouse and by keyboard.
+TEST_F(SupportPanelsTest, ChangingTheTypeOverOtherSupportsAsks) {
+    SupportDlg* dlg = supportPanel();
+    struct Case {
+        const char* name;
+        bool supports;
+        bool keyboard;
+        QMessageBox::StandardButton answer;
+        bool asked, switched;
+    };
+    const Case cases[] = {
+        {"no supports", false, false, QMessageBox::No, false, true},
+        {"click, No", true, false, QMessageBox::No, true, false},
+        {"click, Yes", true, false, QMessageBox::Yes, true, true},
+        {"space, No", true, true, QMessageBox::No, true, false},
+        {"space, Yes", true, true, QMessageBox::Yes, true, true},
+    };
+    for (const Case& c : cases) {
+        ui->setUiMode(UiModeModel, nullptr);
+        scenetest::freshDocument();
+        dlg->linearButton()->setChecked(true);
+        ASSERT_TRUE(addT());
+        ui->setUiMode(UiModeSupport, nullptr);
+        if (c.supports) {
+            autoSupports(dlg); // real linear supports
+        }
+        ASSERT_EQ(facade()->getModelSupportCnt() > 0, c.supports) << c.name;
+        const Answer a = answered(c.answer, [&] {
+            if (c.keyboard) {
+                dlg->treeButton()->setFocus();
+                QTest::keyClick(dlg->treeButton(), Qt::Key_Space);
+            } else {
+                QTest::mouseClick(dlg->treeButton(), Qt::LeftButton);
+            }
+        });
+        EXPECT_EQ(a.shown, c.asked) << c.name;
+        if (c.asked) {
+            EXPECT_EQ(a.text, "Different types of supports cannot exist at the same time, do you "
+                              "want to delete existing supports then change supports type?")
+                << c.name;
+        }
+        EXPECT_EQ(dlg->treeButton()->isChecked(), c.switched) << c.name;
+        EXPECT_EQ(ConfigMgr::instance()->supportCfg.type, c.switched ? 0 : 1) << c.name;
+        EXPECT_EQ(facade()->getModelSupportCnt() > 0, c.supports && !c.switched) << c.name;
+    }
+    dlg->linearButton()->setChecked(true);
+}
+
+TEST_F(SupportPanelsTest, EditButtonsKeepAtMostOneModeAndTheExtruderNeedsTwo) {
+    SupportDlg* dlg = supportPanel();
+    QTest::mouseClick(dlg->addButton(), Qt::LeftButton);
+    EXPECT_EQ(ui->supportEditMode(), SupportAdd);
+    QTest::mouseClick(dlg->deleteButton(), Qt::LeftButton);
+    EXPECT_FALSE(dlg->addButton()->isChecked());
+    EXPECT_EQ(ui->supportEditMode(), SupportDelete);
+    QTest::mouseClick(dlg->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(ui->supportEditMode(), SupportNone);
+
+    // The built-in machine has one extruder: no extruder button.
+    EXPECT_FALSE(dlg->extruderButton()->isVisible());
+    ui->setMachineId(scenetest::kTwoExtruderMachine, nullptr);
+    EXPECT_TRUE(dlg->extruderButton()->isVisible());
+    QTest::mouseClick(dlg->extruderButton(), Qt::LeftButton);
+    EXPECT_EQ(ui->supportEditMode(), SupportPick);
+    facade()->setFrameMode(graph::FM_DUPLICATE);
+    settle();
+    EXPECT_FALSE(dlg->extruderButton()->isChecked());
+    EXPECT_FALSE(dlg->extruderButton()->isVisible());
+    EXPECT_EQ(ui->supportEditMode(), SupportNone);
+}
+
+// The real generation on the task thread: for the picked model only, or for
+// all when none is picked; existing supports ask first.
+TEST_F(SupportPanelsTest, AutoSupportsGeneratesForThePickedOrAllModels) {
+    SupportDlg* dlg = supportPanel();
+    const auto first = addT();
+    const auto second = addT(); // picked alone after its load
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(facade()->movePickedModel(45.0f, 0.0f, 0.0f)); // side by side
+    ui->setUiMode(UiModeSupport, nullptr);
+    ASSERT_EQ(facade()->getPickedModelCnt(), 1);
+    autoSupports(dlg);
+    EXPECT_EQ(supportsOf(first), 0);
+    EXPECT_GT(supportsOf(second), 0);
+
+    // "Clear Supports" removes the picked model's; undo brings them back.
+    const int generated = supportsOf(second);
+    QTest::mouseClick(dlg->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(supportsOf(second), 0);
+    facade()->undoEdit();
+    settle();
+    EXPECT_EQ(supportsOf(second), generated);
+
+    // Nothing picked: both; the supports there ask, and No keeps them.
+    facade()->clearPickedModel();
+    const Answer no = answered(QMessageBox::No, [&] { dlg->autoButton()->click(); });
+    EXPECT_TRUE(no.shown);
+    EXPECT_EQ(no.text, "Auto Supports will delete current supports, sure to continue?");
+    EXPECT_EQ(supportsOf(second), generated);
+    EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    qxtest::TaskRecorder rec;
+    const Answer yes = answered(QMessageBox::Yes, [&] { dlg->autoButton()->click(); });
+    EXPECT_TRUE(yes.shown);
+    ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
+    settle();
+    EXPECT_GT(supportsOf(first), 0);
+    EXPECT_GT(supportsOf(second), 0);
+}
+
+// Busy: the refusal; the panel is disabled from the start of any task to its
+// stop, and a value changed meanwhile does not reach the running generation.
+TEST_F(SupportPanelsTest, ATaskInProgressRefusesAndDisablesThePanel) {
+    SupportDlg* dlg = supportPanel();
+    {
+        BlockingTask blocking;
+        ASSERT_TRUE(blocking.start());
+        ASSERT_TRUE(qxtest::waitFor([dlg] { return !dlg->isEnabled(); }));
+        const Answer a = answered(QMessageBox::Ok, [&] { dlg->onAutoSupport(); });
+        EXPECT_TRUE(a.shown);
+        EXPECT_EQ(a.text, "Last task is in progress, pending...");
+        blocking.release();
+    }
+    ASSERT_TRUE(qxtest::waitFor([dlg] { return dlg->isEnabled(); }));
+}
+
+// "Back" leaves support editing; only then the file holds the new values.
+// One undo afterwards takes back what the stay added.
+TEST_F(SupportPanelsTest, BackWritesTheSettingsAndTheStayIsOneUndoStep) {
+    SupportDlg* dlg = supportPanel();
+    const auto t = addT();
+    facade()->clearUndoStack();
+    ui->setUiMode(UiModeSupport, nullptr);
+    dlg->box(SupportDlg::PillarSize)->setValue(4);
+    EXPECT_NE(stored("support/linePillarSize").toDouble(), 4.0);
+    autoSupports(dlg);
+    ASSERT_GT(supportsOf(t), 0);
+    QTest::mouseClick(dlg->backButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(ui->uiMode(), UiModeModel);
+    EXPECT_EQ(stored("support/linePillarSize").toDouble(), 4.0);
+    facade()->undoEdit();
+    settle();
+    EXPECT_EQ(supportsOf(t), 0);
+    EXPECT_EQ(facade()->getModelCnt(), 1);
+}
+
+TEST_F(SupportPanelsTest, TowerPanelOnOneExtruder) {
+    auto* dlg = new PrimeTowerDlg(&host);
+    dlg->show();
+    settle();
+    EXPECT_FALSE(dlg->box(PrimeTowerDlg::Number)->isVisible());
+    EXPECT_TRUE(dlg->editButton(PrimeTowerDlg::Add)->isVisible());
+    EXPECT_TRUE(dlg->editButton(PrimeTowerDlg::Add)->isChecked());
+    EXPECT_TRUE(dlg->editButton(PrimeTowerDlg::Delete)->isVisible());
+    EXPECT_FALSE(dlg->editButton(PrimeTowerDlg::AddRight)->isVisible());
+    EXPECT_FALSE(dlg->editButton(PrimeTowerDlg::AddLeft)->isVisible());
+    EXPECT_EQ(ui->primeTowerEditMode(), TowerAddAny);
+
+    CfgPrimeTower& cfg = ConfigMgr::instance()->primeTowerCfg;
+    cfg.number = 1;
+    dlg->restoreButton()->click();
+    EXPECT_EQ(cfg.number, 1);
+    EXPECT_EQ(dlg->box(PrimeTowerDlg::Size)->value(), 15);
+
+    // The linked ranges.
+    QDoubleSpinBox* base = dlg->box(PrimeTowerDlg::BaseSize);
+    QDoubleSpinBox* shell = dlg->box(PrimeTowerDlg::Thickness);
+    base->setValue(25);
+    dlg->box(PrimeTowerDlg::Size)->setValue(30);
+    EXPECT_EQ(base->value(), 30);
+    EXPECT_EQ(cfg.baseSize, 30);
+    EXPECT_EQ(shell->maximum(), 15);
+    shell->setValue(7);
+    dlg->box(PrimeTowerDlg::Size)->setValue(12);
+    EXPECT_EQ(shell->value(), 6);
+    EXPECT_EQ(cfg.thickness, 6);
+
+    // "Back" writes the group when tower editing ends.
+    ui->setUiMode(UiModePrimeTower, nullptr);
+    EXPECT_NE(stored("primeTower/size").toDouble(), 12.0);
+    QTest::mouseClick(dlg->backButton(), Qt::LeftButton);
+    EXPECT_EQ(ui->uiMode(), UiModeModel);
+    EXPECT_EQ(stored("primeTower/size").toDouble(), 12.0);
+    dlg->restoreButton()->click();
+}
+
+TEST_F(SupportPanelsTest, TowerPanelOnTwoExtruders) {
+    CfgPrimeTower& cfg = ConfigMgr::instance()->primeTowerCfg;
+    cfg.number = 1;
+    ui->setMachineId(scenetest::kTwoExtruderMachine, nullptr);
+    auto* dlg = new PrimeTowerDlg(&host);
+    dlg->show();
+    settle();
+    QDoubleSpinBox* number = dlg->box(PrimeTowerDlg::Number);
+    EXPECT_TRUE(number->isVisible());
+    EXPECT_EQ(number->value(), 1);
+    EXPECT_TRUE(dlg->editButton(PrimeTowerDlg::Add)->isChecked());
+
+    // 1 -> 2 removes the placed tower and offers right and left, right
+    // checked; unless delete was.
+    scenetest::addCube();
+    GraphMgr* graph = facade();
+    graph->setDoublePrimeTower(false);
+    struct Case {
+        bool deleteFirst;
+        PrimeTowerDlg::Edit checked;
+    };
+    for (const Case& c :
+         {Case{false, PrimeTowerDlg::AddRight}, Case{true, PrimeTowerDlg::Delete}}) {
+        number->setValue(1);
+        dlg->editButton(c.deleteFirst ? PrimeTowerDlg::Delete : PrimeTowerDlg::Add)->click();
+        number->setValue(2);
+        EXPECT_EQ(cfg.number, 2);
+        EXPECT_TRUE(graph->isDoublePrimeTower());
+        EXPECT_TRUE(dlg->editButton(PrimeTowerDlg::AddRight)->isVisible());
+        EXPECT_TRUE(dlg->editButton(PrimeTowerDlg::AddLeft)->isVisible());
+        EXPECT_FALSE(dlg->editButton(PrimeTowerDlg::Add)->isVisible());
+        EXPECT_TRUE(dlg->editButton(c.checked)->isChecked()) << c.deleteFirst;
+    }
+    number->setValue(1);
+    EXPECT_TRUE(dlg->editButton(PrimeTowerDlg::Add)->isVisible());
+    EXPECT_FALSE(dlg->editButton(PrimeTowerDlg::AddRight)->isVisible());
+}
+
+// Undoing a generation of the other type brings its type back to the
+// buttons, and asks nothing.
+TEST_F(SupportPanelsTest, UndoFollowsTheSceneTypeWithoutAQuestion) {
+    SupportDlg* dlg = supportPanel();
+    dlg->linearButton()->setChecked(true);
+    ASSERT_TRUE(addT());
+    ui->setUiMode(UiModeSupport, nullptr);
+    autoSupports(dlg); // linear
+    answered(QMessageBox::Yes, [&] { QTest::mouseClick(dlg->treeButton(), Qt::LeftButton); });
+    ASSERT_TRUE(dlg->treeButton()->isChecked());
+    autoSupports(dlg); // tree
+    ASSERT_GT(facade()->getModelSupportCnt(), 0);
+    ASSERT_EQ(facade()->getCurrentSupportType(), 0);
+    Answer a;
+    while (facade()->getCurrentSupportType() == 0 && facade()->canUndoEdit()) {
+        a = answered(QMessageBox::No, [] { facade()->undoEdit(); });
+        EXPECT_FALSE(a.shown) << a.text.toStdString();
+        settle();
+    }
+    EXPECT_EQ(facade()->getCurrentSupportType(), 1);
+    EXPECT_TRUE(dlg->linearButton()->isChecked());
+    EXPECT_EQ(ConfigMgr::instance()->supportCfg.type, 1);
+}
+
+} // namespace
