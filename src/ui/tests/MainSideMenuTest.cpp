@@ -284,8 +284,7 @@ TEST_F(MainSideMenuTest, ButtonsOfWhatThisBuildLacksSayIt) {
         Button button;
         MissingFeature feature;
     };
-    const Case cases[] = {{Connect, MissingFeature::Connect},
-                          {Cut, MissingFeature::Cut}};
+    const Case cases[] = {{Connect, MissingFeature::Connect}, {Cut, MissingFeature::Cut}};
     for (const Case& c : cases) {
         if (!MissingFeatures::lacks(c.feature)) {
             continue; // built since: its own tests cover the button
