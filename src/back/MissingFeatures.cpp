@@ -33,9 +33,6 @@ const Row kRows[] = {
     {MissingFeature::MachineInformation, "Machine information is not available in this build."},
     // The printer detail dialog of the multi-printer window's rows.
     {MissingFeature::MachineDetails, "The printer detail dialog is not available in this build."},
-    // The expert slicing dialog's dependent settings and reset marks.
-    {MissingFeature::ExpertDefaults,
-     "Restoring the default settings is not available in this build."},
     // Custom slicing profiles in the expert slicing dialog.
     {MissingFeature::CustomProfiles,
      "Saving, importing and exporting slicing profiles is not available in this build."},

@@ -33,7 +33,7 @@ enum class MissingFeature {
     MachineInformation,
     MachineDetails,
     Connect,        // row gone
-    ExpertDefaults, // "Restore Defaults" of the expert slicing dialog
+    ExpertDefaults, // row gone
     CustomProfiles, // saving, sharing and removing slicing profiles
     Feedback,
 };
