@@ -166,13 +166,13 @@ SliceDlgExpert::SliceDlgExpert(QWidget* parent)
     onSupportTypeChanged();
     onSupportLinePatternChanged();
     onBrimEnableChanged();
-    guarded([this] {
+    safely([this] {
         updateMachineDataRelated();
         updateNozzleSizeRelated();
         updateSolutionRelated();
     });
     onFontSizeChanged(UiStateMgr::instance()->fontSize());
-    guarded([this] { loadConfig(); });
+    safely([this] { loadConfig(); });
     // Nothing is changed yet, so there is nothing to save.
     m_profileBtns[SaveConfig]->setEnabled(false);
 }
@@ -368,9 +368,9 @@ void SliceDlgExpert::connectEventBasic() {
     UiStateMgr* ui = UiStateMgr::instance();
     connect(ui, &UiStateMgr::fontSizeChanged, this, [this](int size) { onFontSizeChanged(size); });
     connect(ui, &UiStateMgr::machineIdChanged, this,
-            [this] { guarded([this] { onMachineIdChanged(); }); });
+            [this] { safely([this] { onMachineIdChanged(); }); });
     connect(ui, &UiStateMgr::nozzleSizeChanged, this,
-            [this] { guarded([this] { onNozzleSizeChanged(); }); });
+            [this] { safely([this] { onNozzleSizeChanged(); }); });
 }
 
 void SliceDlgExpert::connectEventChangeSettings() {
@@ -563,7 +563,7 @@ void SliceDlgExpert::onSave() {
 }
 
 void SliceDlgExpert::onImport() {
-    guarded([this] {
+    safely([this] {
         ConfigMgr* config = ConfigMgr::instance();
         const QString path = m_importChooser
                                  ? m_importChooser()
@@ -581,8 +581,7 @@ void SliceDlgExpert::onImport() {
         QString name;
         const bool old = path.endsWith(QLatin1String(".qprofile"));
         const bool read =
-            old
-                ? SliceProfileLoaderOld::loadProfile(path, profile, machine, nozzle, name)
+            old ? SliceProfileLoaderOld::loadProfile(path, profile, machine, nozzle, name)
                 : SliceProfileLoader::loadCustomProfile(path, profile, machine, nozzle, name);
         auto failed = [this] {
             MsgBox::warning(this, TextMgr::get(TextId::TitleError),
@@ -634,7 +633,7 @@ void SliceDlgExpert::onImport() {
 }
 
 void SliceDlgExpert::onRemove() {
-    guarded([this] {
+    safely([this] {
         const QString name = m_sliceProfileCmb->currentData().toString();
         if (materialOf(0) != kCustomMaterial || name.isEmpty()) {
             return; // the button is disabled outside custom mode
@@ -657,6 +656,18 @@ void SliceDlgExpert::onSetDefault() {
 
 void SliceDlgExpert::enableSave() {
     m_profileBtns[SaveConfig]->setEnabled(true);
+}
+
+void SliceDlgExpert::safely(const std::function<void()>& body) {
+    if (!guarded(body)) {
+        // The choices may be half made: nothing to slice with until the
+        // next change succeeds.
+        const QSignalBlocker blocker(m_sliceProfileCmb);
+        m_sliceProfileCmb->clear();
+        sliceBtn()->setEnabled(false);
+        // Nor any reference for the marks.
+        m_pages->setMarksCustom(true);
+    }
 }
 
 void SliceDlgExpert::tellMissing(MissingFeature feature) {
@@ -685,7 +696,7 @@ void SliceDlgExpert::onMaterialChanged(int side) {
     if (side == 1 && !isDualExtruder()) {
         return;
     }
-    guarded([this, side] {
+    safely([this, side] {
         const int id = materialOf(side);
         updateCustomMode(id);
         warningUpdateKit(id);
@@ -696,7 +707,7 @@ void SliceDlgExpert::onMaterialChanged(int side) {
 }
 
 void SliceDlgExpert::onFilamentChanged(int side) {
-    guarded([this, side] {
+    safely([this, side] {
         setMaterialFilamentSizeValid(side);
         updateQualityCmb();
     });

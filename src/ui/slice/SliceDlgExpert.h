@@ -146,6 +146,9 @@ private:
     void updateMachineDataRelated();
     void updateNozzleSizeRelated();
     void onSlice();
+    // Runs a handler; after a data-layer failure (shown in an error box)
+    // the profile choice is empty and "Slice" disabled.
+    void safely(const std::function<void()>& body);
     void enableSave();
     // What the profile buttons will do is not in this build yet.
     void tellMissing(MissingFeature feature);

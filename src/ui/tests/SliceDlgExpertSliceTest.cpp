@@ -663,6 +663,27 @@ TEST_F(SliceDlgExpertSliceTest, NoProfileOrARefusedSliceKeepsTheRows) {
     UiStateMgr::instance()->setMachineId(kVk240, nullptr);
 }
 
+// A material id the data's tables lack is reported in an error box; the
+// dialog stays usable, with nothing to slice until the next good choice.
+TEST_F(SliceDlgExpertSliceTest, AnUnknownMaterialIsReportedAndTheDialogStaysUsable) {
+    UiStateMgr::instance()->setMachineId(kCounts, nullptr);
+    ASSERT_TRUE(m_dlg->sliceBtn()->isEnabled());
+    BoxScript boxes(slicetest::answers({"OK"}));
+    Utils::setCmbCurrentData(*m_dlg->nozzleSizeCmb(), 0.6f);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, TextMgr::get(TextId::TitleError));
+    EXPECT_EQ(boxes.seen[0].text, "invalid material id");
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->count(), 0);
+    EXPECT_FALSE(m_dlg->sliceBtn()->isEnabled());
+
+    Utils::setCmbCurrentData(*m_dlg->nozzleSizeCmb(), 0.4f);
+    EXPECT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(itemTexts(m_dlg->sliceProfileCmb()),
+              QStringList({"Standard", "Fine", "Fast", "Draft"}));
+    EXPECT_TRUE(m_dlg->sliceBtn()->isEnabled());
+    UiStateMgr::instance()->setMachineId(kVk240, nullptr);
+}
+
 // A real slice from "Standard" with rows changed through their widgets: the
 // job's header holds each change where the unchanged slice holds the
 // profile's values, and the per-layer lists act at their layers.
