@@ -12,6 +12,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/slice/SliceCfgListWgt.h"
@@ -359,8 +360,9 @@ void SliceDlgExpert::connectEventBasic() {
     connect(m_profileBtns[SaveConfig], &QPushButton::clicked, this, &SliceDlgExpert::onSave);
     connect(m_profileBtns[Import], &QPushButton::clicked, this, &SliceDlgExpert::onImport);
     connect(m_profileBtns[Remove], &QPushButton::clicked, this, &SliceDlgExpert::onRemove);
+    connect(m_profileBtns[Export], &QPushButton::clicked, this, &SliceDlgExpert::onExport);
     for (int b = 0; b < kProfileBtnCount; ++b) {
-        if (b == Export || b == SaveAsNew) {
+        if (b == SaveAsNew) {
             connect(m_profileBtns[b], &QPushButton::clicked, this,
                     [this] { tellMissing(MissingFeature::CustomProfiles); });
         }
@@ -629,6 +631,62 @@ void SliceDlgExpert::onImport() {
         MsgBox::information(
             this, TextMgr::get(TextId::TitleInformation),
             QStringLiteral("<p style='line-height:%1px'>%2</p>").arg(lineHeight).arg(lines));
+    });
+}
+
+void SliceDlgExpert::getCustomProfileInfo(CustomSliceProfile& info) const {
+    const int n = isDualExtruder() ? 2 : 1;
+    QString* names[2] = {&info.materialName0, &info.materialName1};
+    float* densities[2] = {&info.materialDensity0, &info.materialDensity1};
+    if (materialOf(0) == kCustomMaterial) {
+        UiStateMgr* ui = UiStateMgr::instance();
+        const CustomProfileMgr::ProfileMap& map =
+            CustomProfileMgr::profileMap(ui->machineId(), ui->nozzleSize());
+        const auto found = map.find(m_sliceProfileCmb->currentData().toString());
+        if (found == map.end()) {
+            return;
+        }
+        const QString* from[2] = {&found->second.materialName0, &found->second.materialName1};
+        const float fromDensity[2] = {found->second.materialDensity0,
+                                      found->second.materialDensity1};
+        for (int i = 0; i < n; ++i) {
+            *names[i] = *from[i];
+            *densities[i] = fromDensity[i];
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const DatMaterial& material = DataMgr::material(materialOf(i));
+        *names[i] = material.displayName + QStringLiteral("-1");
+        *densities[i] = material.density;
+    }
+}
+
+void SliceDlgExpert::onExport() {
+    guarded([this] {
+        UiStateMgr* ui = UiStateMgr::instance();
+        ConfigMgr* config = ConfigMgr::instance();
+        const QString name = m_sliceProfileCmb->currentData().toString();
+        const bool custom =
+            CustomProfileMgr::profileMap(ui->machineId(), ui->nozzleSize()).count(name) > 0;
+        FileSaveDlg dlg(this, TextMgr::get(TextId::TitleSelectPathForSaving), config->loadFileDir,
+                        QStringLiteral("*.qcfg"));
+        dlg.selectFile((custom ? name : m_sliceProfileCmb->currentText()) +
+                       QStringLiteral(".qcfg"));
+        if (dlg.exec() != QDialog::Accepted) {
+            return;
+        }
+        const QString file = dlg.getSelectedFile();
+        config->loadFileDir = QFileInfo(file).absolutePath();
+        ConfigMgr::syncHistory();
+        CustomSliceProfile profile;
+        getCustomProfileInfo(profile);
+        getSliceProfile(profile);
+        if (!SliceProfileLoader::saveCustomProfile(file, profile, ui->machineId(), ui->nozzleSize(),
+                                                   QFileInfo(file).completeBaseName())) {
+            MsgBox::warning(this, TextMgr::get(TextId::TitleError),
+                            TextMgr::get(TextId::MsgSaveFileFailed));
+        }
     });
 }
 

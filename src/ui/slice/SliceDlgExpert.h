@@ -15,6 +15,7 @@ class QScrollArea;
 class QStackedWidget;
 class SliceCfgPage;
 class SliceCfgPages;
+struct CustomSliceProfile;
 
 // The expert slicing dialog: every setting of a slicing profile as a row on
 // one of ten pages (page buttons on the left, the pages' stack in the middle,
@@ -82,6 +83,12 @@ public:
     // when it is for the current machine. A file that cannot be read or is
     // for no machine and nozzle of this build stores nothing.
     void onImport();
+    // "Export": the rows as shown, with the material names and densities, in
+    // a ".qcfg" file named as the user chooses.
+    void onExport();
+    // The material names and densities of the current choice: the custom
+    // profile's own, or each extruder's material ("<name>-1", its density).
+    void getCustomProfileInfo(CustomSliceProfile& info) const;
     // "Remove": the chosen custom profile and its file, after a question.
     void onRemove();
     // The file "Import" reads: the open-file dialog, or what a test answers.

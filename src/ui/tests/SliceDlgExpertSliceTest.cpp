@@ -1326,3 +1326,74 @@ TEST_F(SliceDlgExpertRulesTest, ImportFindsAFreeNameAndRemoveTakesItBack) {
     }
     EXPECT_NE(m_dlg->materialCmb(0)->currentData().toInt(), -2);
 }
+
+// With regular files in place of the two profile folders nothing can be
+// written: "Save Configuration" says so and stays enabled, an import says it
+// failed and keeps no profile; the program runs on.
+TEST_F(SliceDlgExpertRulesTest, FailedWritesAreToldAndKeepNothing) {
+    keepStandardEdit();
+    PathMgr* paths = PathMgr::instance();
+    // Puts a regular file where a folder was, and the folder back at the end.
+    struct Blocked {
+        QString dir;
+        QString aside;
+        explicit Blocked(const QString& d) : dir(d), aside(d + QStringLiteral(".aside")) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(QDir().rename(dir, aside));
+            QFile f(dir);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ~Blocked() {
+            QFile::remove(dir);
+            QDir().rename(aside, dir);
+        }
+    };
+    CustomSliceProfile mine;
+    const QString good = m_tmp.filePath(QStringLiteral("good.qcfg"));
+    ASSERT_TRUE(SliceProfileLoader::saveCustomProfile(good, mine, kVk240, 0.4f, "N"));
+    m_dlg->setImportFileChooser([&] { return good; });
+    {
+        Blocked defs(paths->sliceProfileDefDir);
+        Blocked customs(paths->sliceProfileDir);
+        QPushButton* save = m_dlg->profileBtn(SliceDlgExpert::SaveConfig);
+        box("layerHeight")->setValue(0.24);
+        {
+            BoxScript saving(slicetest::answers({"OK"}));
+            save->click();
+            EXPECT_EQ(slicetest::texts(saving), QStringList{"Save file failed"});
+            EXPECT_TRUE(save->isEnabled());
+        }
+        BoxScript importing(slicetest::answers({"OK"}));
+        m_dlg->profileBtn(SliceDlgExpert::Import)->click();
+        EXPECT_EQ(slicetest::texts(importing), QStringList{"Profile import failed."});
+        EXPECT_TRUE(CustomProfileMgr::profileMap(kVk240, 0.4f).empty());
+        EXPECT_NE(m_dlg->materialCmb(0)->currentData().toInt(), -2);
+    }
+}
+
+// "Export" proposes the shown quality's name and writes the rows with the
+// material information under the file's name.
+TEST_F(SliceDlgExpertRulesTest, ExportWritesTheRowsUnderTheFilesName) {
+    box("layerHeight")->setValue(0.18);
+    const QString path = m_tmp.filePath(QStringLiteral("mine.qcfg"));
+    QString proposed;
+    {
+        BoxScript script({BoxScript::choose({path}, &proposed)});
+        m_dlg->profileBtn(SliceDlgExpert::Export)->click();
+    }
+    EXPECT_EQ(proposed, "Standard.qcfg");
+    CustomSliceProfile read;
+    int machine = -1;
+    float nozzle = 0;
+    QString name;
+    ASSERT_TRUE(SliceProfileLoader::loadCustomProfile(path, read, machine, nozzle, name));
+    EXPECT_EQ(name, "mine");
+    EXPECT_EQ(machine, kVk240);
+    EXPECT_FLOAT_EQ(nozzle, 0.4f);
+    EXPECT_EQ(read.materialName0, "PLA-1");
+    EXPECT_FLOAT_EQ(read.materialDensity0, DataMgr::material(kPla).density);
+    const SliceProfile rows = shown();
+    for (const SliceProfileKey& key : sliceProfileKeys()) {
+        EXPECT_EQ(keyText(read, key), keyText(rows, key)) << key.key;
+    }
+}
