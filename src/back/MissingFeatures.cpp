@@ -35,7 +35,8 @@ const Row kRows[] = {
     {MissingFeature::MachineDetails, "The printer detail dialog is not available in this build."},
     // Custom slicing profiles in the expert slicing dialog.
     {MissingFeature::CustomProfiles,
-     "Saving, importing and exporting slicing profiles is not available in this build."},
+     "Saving a slicing profile under a new name or editing its name and materials is not "
+     "available in this build."},
 };
 
 const Row* find(MissingFeature feature) {

@@ -34,7 +34,7 @@ enum class MissingFeature {
     MachineDetails,
     Connect,        // row gone
     ExpertDefaults, // row gone
-    CustomProfiles, // saving, sharing and removing slicing profiles
+    CustomProfiles, // "Save As New" and editing a custom profile's information
     Feedback,
 };
 
