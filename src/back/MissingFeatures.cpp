@@ -16,12 +16,10 @@ struct Row {
 // One row per thing this build lacks; the comment names the work that
 // builds it and deletes the row.
 const Row kRows[] = {
-    // The expert slicing dialog's dependent settings and reset marks.
-    {MissingFeature::ExpertDefaults,
-     "Restoring the default settings is not available in this build."},
     // Custom slicing profiles in the expert slicing dialog.
     {MissingFeature::CustomProfiles,
-     "Saving, importing and exporting slicing profiles is not available in this build."},
+     "Saving a slicing profile under a new name or editing its name and materials is not "
+     "available in this build."},
 };
 
 const Row* find(MissingFeature feature) {

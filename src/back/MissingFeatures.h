@@ -25,8 +25,8 @@ enum class MissingFeature {
     OnBoardPreferences, // row gone
     MachineInformation, // row gone
     Connect,            // row gone
-    ExpertDefaults,     // "Restore Defaults" of the expert slicing dialog
-    CustomProfiles,     // saving, sharing and removing slicing profiles
+    ExpertDefaults,     // row gone
+    CustomProfiles,     // "Save As New" and editing a custom profile's information
     Feedback,
 };
 

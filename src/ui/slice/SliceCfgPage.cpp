@@ -49,6 +49,16 @@ struct RowIo {
     QDoubleSpinBox* box() const { return qobject_cast<QDoubleSpinBox*>(row.control); }
     QComboBox* choice() const { return qobject_cast<QComboBox*>(row.control); }
 
+    // The value a mark compares the row with: what `show` would put in.
+    void refer(float value) const { row.mark->setVal(QVariant(value * scale())); }
+    void refer(int value) const {
+        row.mark->setVal(choice() ? QVariant(value) : QVariant(float(value)));
+    }
+    void refer(bool value) const { row.mark->setVal(QVariant(value)); }
+    void refer(const SliceRangeCfgs& value) const { row.mark->setVal(value); }
+    template <typename Other>
+    void refer(const Other&) const {}
+
     void show(float value) const {
         if (QDoubleSpinBox* b = box()) {
             b->setValue(double(value * scale()));
@@ -368,6 +378,13 @@ void SliceCfgPage::loadProfile(const SliceProfile& profile) {
             const RowIo io{row};
             std::visit([&](auto member) { io.show(profile.*member); }, row.key->member);
         }
+    }
+}
+
+void SliceCfgPage::setMarkReference(const SliceCfgRow& row, const SliceProfile& profile) {
+    if (row.key && row.mark) {
+        const RowIo io{row};
+        std::visit([&](auto member) { io.refer(profile.*member); }, row.key->member);
     }
 }
 

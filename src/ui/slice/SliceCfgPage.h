@@ -51,6 +51,10 @@ public:
     void applyMachine(const DatMachine& machine, float nozzle);
     // The ranges that follow the nozzle size alone.
     void applyNozzle(const DatMachine& machine, float nozzle);
+    // Whether the machine applied last has what the row needs.
+    bool machineAllows(const SliceCfgRow& row) const {
+        return (m_flags & row.def->need) == row.def->need;
+    }
     // Switches one row (and its mark) on or off as a unit.
     void setRowValid(const SliceCfgRow& row, bool valid);
     // Shows the profile's value in every keyed row, in table order, through
@@ -58,6 +62,9 @@ public:
     // rounds it, a choice without an item of that value keeps its item.
     // Percent rows show the key's fraction times 100 in single precision.
     void loadProfile(const SliceProfile& profile);
+    // Hands a marked row's button the profile's value of its key as its
+    // reference, in the unit the row shows.
+    static void setMarkReference(const SliceCfgRow& row, const SliceProfile& profile);
     // Writes every keyed row, hidden ones included, into its key.
     void getSliceProfile(SliceProfile& profile) const;
     // Every text of the rows in the current language.

@@ -4,6 +4,11 @@
 #include "src/ui/slice/SliceCfgPage.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"
 
+#include "src/ui/slice/SliceCfgListWgt.h"
+
+#include <QComboBox>
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -244,6 +249,79 @@ SliceCfgResetBtn* SliceCfgPages::resetBtnOf(const QWidget* control) const {
 void SliceCfgPages::applyMachine(const DatMachine& machine, float nozzle) {
     for (const QPointer<SliceCfgPage>& page : m_pages) {
         page->applyMachine(machine, nozzle);
+    }
+    // The machine switched every row by its flags alone.
+    applyRules(nullptr);
+}
+
+const SliceCfgRow* SliceCfgPages::rowOf(const char* key) const {
+    for (const QPointer<SliceCfgPage>& page : m_pages) {
+        if (const SliceCfgRow* row = page->rowOf(key)) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+QComboBox* SliceCfgPages::choiceNamed(const char* name) const {
+    for (const QPointer<SliceCfgPage>& page : m_pages) {
+        for (const SliceCfgRow& row : page->rows()) {
+            const char* own = row.def->key ? row.def->key : row.def->name;
+            if (own && std::strcmp(own, name) == 0) {
+                return qobject_cast<QComboBox*>(row.control);
+            }
+        }
+    }
+    return nullptr;
+}
+
+void SliceCfgPages::applyRules(const char* trigger) {
+    for (const QPointer<SliceCfgPage>& page : m_pages) {
+        bool switched = false;
+        for (const SliceCfgRow& row : page->rows()) {
+            const std::vector<CfgWhen>& when = row.def->when;
+            const bool reads = std::any_of(when.begin(), when.end(), [&](const CfgWhen& term) {
+                return !trigger || std::strcmp(term.on, trigger) == 0;
+            });
+            if (!reads) {
+                continue;
+            }
+            bool holds = true;
+            for (const CfgWhen& term : when) {
+                const QComboBox* choice = choiceNamed(term.on);
+                // A choice without a current item matches no value.
+                const bool current = choice && choice->currentIndex() >= 0;
+                const int value = current ? choice->currentData().toInt() : 0;
+                const bool among = current && std::find(term.values.begin(), term.values.end(),
+                                                        value) != term.values.end();
+                holds = holds && among != term.except;
+            }
+            page->setRowValid(row, holds && page->machineAllows(row));
+            switched = switched || row.def->refits;
+        }
+        if (switched) {
+            page->adjustSize();
+        }
+    }
+}
+
+void SliceCfgPages::setMarkReferences(const SliceProfile& profile) {
+    for (const char* key : kMarkOrder) {
+        SliceCfgPage::setMarkReference(*rowOf(key), profile);
+    }
+}
+
+void SliceCfgPages::resetAll() {
+    for (const ResetBtnEntry& entry : m_resetBtns) {
+        entry.second->doReset();
+    }
+    for (const QPointer<SliceCfgPage>& page : m_pages) {
+        for (const SliceCfgRow& row : page->rows()) {
+            auto* list = qobject_cast<SliceCfgListWgt*>(row.control);
+            if (list && !row.mark) {
+                list->clear();
+            }
+        }
     }
 }
 

@@ -4,12 +4,16 @@
 
 #include <QPointer>
 
+#include <cstring>
+
 #include <utility>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 class SliceCfgPage;
 class SliceCfgResetBtn;
+struct SliceCfgRow;
 struct SliceProfile;
 
 // The ten settings pages of the expert slicing dialog and the map of their
@@ -40,6 +44,19 @@ public:
     // (the five voltages) are left alone.
     void loadProfile(const SliceProfile& profile);
     void getSliceProfile(SliceProfile& profile) const;
+    // Switches the rows whose condition reads the choice `trigger` (a key or
+    // a choice's name; null: every conditioned row) as the choices' current
+    // item data say, and fits the pages whose rows it switched. A row the
+    // machine lacks stays off.
+    void applyRules(const char* trigger);
+    // The choice of a key or of a named choice without key, or null.
+    QComboBox* choiceNamed(const char* name) const;
+    // The row of a key on any page, or null.
+    const SliceCfgRow* rowOf(const char* key) const;
+    // The built-in profile as every mark's reference, in map order.
+    void setMarkReferences(const SliceProfile& profile);
+    // Every mark's reset in map order, then the lists without marks emptied.
+    void resetAll();
     // Hides every mark (a custom profile or no profile is shown) or lets
     // them show where they differ from their reference.
     void setMarksCustom(bool custom);

@@ -3,6 +3,7 @@
 #include "src/back/SliceProfileKeys.h"
 #include "src/back/TextId.h"
 
+#include <utility>
 #include <vector>
 
 struct DatMachine;
@@ -67,8 +68,24 @@ struct CfgItem {
     bool hasTip = false;
 };
 
+// One term of a row's condition: the current item data of the choice named
+// `on` (a key, or the name of a choice without key) is among `values`, or,
+// with `except`, is not.
+struct CfgWhen {
+    const char* on = nullptr;
+    std::vector<int> values;
+    bool except = false;
+};
+
 struct SliceCfgRowDef {
     const char* key = nullptr; // null: a section title without a setting
+    // Names a choice without key that other rows' conditions read.
+    const char* name = nullptr;
+    // The row is in force only while every term holds (and the machine has
+    // what `need` asks); an empty list: always.
+    std::vector<CfgWhen> when;
+    // Whether the page fits itself again after the condition switched the row.
+    bool refits = true;
     CfgCtrl ctrl = CfgCtrl::Number;
     TextId label{};
     TextId labelOne{}; // the wording on a machine with one extruder
@@ -151,11 +168,24 @@ struct SliceCfgRowDef {
         marked = false;
         return *this;
     }
+    SliceCfgRowDef& named(const char* n) {
+        name = n;
+        return *this;
+    }
+    SliceCfgRowDef& validIf(std::vector<CfgWhen> terms, bool refit = true) {
+        when = std::move(terms);
+        refits = refit;
+        return *this;
+    }
     SliceCfgRowDef& at(CfgPlace p) {
         place = p;
         return *this;
     }
 };
+
+// The names of the two choices without key that conditions read.
+inline constexpr const char* kCfgControlModule = "controlModule";
+inline constexpr const char* kCfgSupportsType = "supportsType";
 
 // Row makers, so that a page's table reads row by row.
 namespace cfgrow {

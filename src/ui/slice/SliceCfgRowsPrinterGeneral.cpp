@@ -39,15 +39,20 @@ std::vector<SliceCfgRowDef> printer() {
                    {T::SetPlatform, 2},
                    {T::SetChamber, 3}})
             .tipOf(T::TipControlModule)
-            .unmarked(),
+            .unmarked()
+            .named(kCfgControlModule),
         rangeList("layerExtruderTemps0", T::SetTemperature, 200, 0, kCelsius, 0, 10000,
-                  ProfileBound::ExtruderTemp),
+                  ProfileBound::ExtruderTemp)
+            .validIf({{kCfgControlModule, {0}}}),
         rangeList("layerExtruderTemps1", T::SetTemperature, 200, 0, kCelsius, 0, 10000,
-                  ProfileBound::ExtruderTemp),
+                  ProfileBound::ExtruderTemp)
+            .validIf({{kCfgControlModule, {1}}}),
         rangeList("layerPlatTemps", T::SetTemperature, 50, 0, kCelsius, 0, 10000,
-                  ProfileBound::PlatformTemp),
+                  ProfileBound::PlatformTemp)
+            .validIf({{kCfgControlModule, {2}}}),
         rangeList("layerChamberTemps", T::SetTemperature, 30, 0, kCelsius, 0, 10000,
-                  ProfileBound::ChamberTemp),
+                  ProfileBound::ChamberTemp)
+            .validIf({{kCfgControlModule, {3}}}),
     };
     // Every label of the Printer page takes the wide limit.
     for (SliceCfgRowDef& row : rows) {
@@ -72,6 +77,7 @@ std::vector<SliceCfgRowDef> general() {
     layerHeights.unit = "%";
     layerHeights.listLow = 10;
     layerHeights.listHigh = 100;
+    layerHeights.when = {{"layerLHeightsEnable", {1}}};
     return {
         title(T::SetLayerHeight),
         boolChoice("layerLHeightsEnable", T::SetLayerHeightMode,

@@ -51,7 +51,8 @@ std::vector<SliceCfgRowDef> shells() {
             .tipOf(T::TipStartPointY)
             .needs(NeedTwoExtruders),
         yesNo("shellAlterableStartPos", T::SetPermitOptimizeStartPoints)
-            .tipOf(T::TipPermitOptimizeStartPoints),
+            .tipOf(T::TipPermitOptimizeStartPoints)
+            .validIf({{"shellPrintOrder", {2}}, {"shellStartPosMode", {0}, true}}, false),
         title(T::SetStartPointAcceleration),
         yesNo("shellStartAccEnable", T::SetEnableStartPointAcceleration),
         number("shellStartAccDist", T::SetStartPointAccelerationDistance, 5, 1, "mm"),
@@ -72,8 +73,12 @@ std::vector<SliceCfgRowDef> infill() {
                    {T::SetTriangle, 2},
                    {T::Set3DInfill, 3}})
             .tipOf(T::TipFillPattern),
-        number("fillStartAngle", T::SetStartAngle, 5, 0, kDegree).tipOf(T::TipStartAngle),
-        number("fillCrossAngle", T::SetCrossAngle, 5, 0, kDegree).tipOf(T::TipCrossAngle),
+        number("fillStartAngle", T::SetStartAngle, 5, 0, kDegree)
+            .tipOf(T::TipStartAngle)
+            .validIf({{"fillPattern", {0, 2, 4}}}),
+        number("fillCrossAngle", T::SetCrossAngle, 5, 0, kDegree)
+            .tipOf(T::TipCrossAngle)
+            .validIf({{"fillPattern", {0}}}),
         number("fillOverlapShellRatio", T::SetOverlapPerimeter, 5, 0, "%")
             .tipOf(T::TipInfillOverlap),
         yesNo("vaseMode", T::SetVaseMode).tipOf(T::TipVaseMode),

@@ -13,43 +13,73 @@ std::vector<SliceCfgRowDef> supports() {
         intChoice(nullptr, T::SupSupportsType, {{T::SupLinear, 1}, {T::SupTreelike, 0}})
             .at(CfgPlace::TitleWithControl)
             .wraps(CfgWrap::Wide)
-            .unmarked();
-    return {
+            .unmarked()
+            .named(kCfgSupportsType);
+    const std::vector<CfgWhen> line = {{kCfgSupportsType, {1}}};
+    const std::vector<CfgWhen> grid = {{kCfgSupportsType, {1}}, {"supportLinePattern", {0}, true}};
+    const std::vector<CfgWhen> polyline = {{kCfgSupportsType, {1}}, {"supportLinePattern", {0}}};
+    const std::vector<CfgWhen> tree = {{kCfgSupportsType, {0}}};
+    std::vector<SliceCfgRowDef> rows = {
         type,
-        number("supportLineSpeedRatio", T::SetSpeed, 5, 0, "%").tipOf(T::TipLinearSupportSpeed),
-        number("supportLineShellMaxSpeed", T::SetMaximumShellSpeedAboveTheSupport, 5, 0, "mm/s"),
-        number("supportLineInfillMaxSpeed", T::SetMaximumInfillSpeedAboveTheSupport, 5, 0, "mm/s"),
+        number("supportLineSpeedRatio", T::SetSpeed, 5, 0, "%")
+            .tipOf(T::TipLinearSupportSpeed)
+            .validIf(line),
+        number("supportLineShellMaxSpeed", T::SetMaximumShellSpeedAboveTheSupport, 5, 0, "mm/s")
+            .validIf(line),
+        number("supportLineInfillMaxSpeed", T::SetMaximumInfillSpeedAboveTheSupport, 5, 0, "mm/s")
+            .validIf(line),
         number("supportLineSpaceXy", T::SetSpaceToModelXY, 0.05, 2, "mm")
-            .tipOf(T::TipSupportSpaceToModelXY),
+            .tipOf(T::TipSupportSpaceToModelXY)
+            .validIf(line),
         number("supportLineSpaceZ", T::SetSpaceToModelZ, 0.05, 2, "mm")
-            .tipOf(T::TipSupportSpaceToModelZ),
+            .tipOf(T::TipSupportSpaceToModelZ)
+            .validIf(line),
         number("supportLineSpaceRaft", T::SetSpaceToRaftZ, 0.05, 2, "mm")
-            .tipOf(T::TipSupportSpaceToRaftZ),
+            .tipOf(T::TipSupportSpaceToRaftZ)
+            .validIf(line),
         intChoice("supportLinePattern", T::SetPathShape, {{T::SetPolyline, 0}, {T::SetGrid, 1}})
-            .tipOf(T::TipSupportPathShape),
+            .tipOf(T::TipSupportPathShape)
+            .validIf(line),
         number("supportLinePathDensity", T::SetPathDensity, 5, 0, "%")
-            .tipOf(T::TipSupportPathDensity),
-        number("supportLinePathSpace", T::SetPathSpace, 0.5, 1, "mm").tipOf(T::TipSupportPathSpace),
+            .tipOf(T::TipSupportPathDensity)
+            .validIf(grid),
+        number("supportLinePathSpace", T::SetPathSpace, 0.5, 1, "mm")
+            .tipOf(T::TipSupportPathSpace)
+            .validIf(polyline),
         number("supportLineThickness", T::SetSupportThickness, 5, 0, "%")
-            .tipOf(T::TipSupportThickness),
+            .tipOf(T::TipSupportThickness)
+            .validIf(line),
         number("supportLineTopSolidCnt", T::SetTopSolidLayers, 1, 0, "")
-            .tipOf(T::TipSupportTopSolid),
+            .tipOf(T::TipSupportTopSolid)
+            .validIf(line),
         number("supportLinePathAngle", T::SetPathAngle, 5, 0, kDegree)
-            .tipOf(T::TipSupportPathAngle),
-        number("supportLineTopSolidDensity", T::SetTopSolidDensity, 5, 0, "%"),
+            .tipOf(T::TipSupportPathAngle)
+            .validIf(line),
+        number("supportLineTopSolidDensity", T::SetTopSolidDensity, 5, 0, "%").validIf(line),
         number("supportLineHorzExpansion", T::SetHorizontalExpansion, 1, 1, "mm")
-            .tipOf(T::TipSupportHorizontalExpansion),
-        yesNo("supportLineWithOutline", T::SetPrintOutline).tipOf(T::TipSupportPrintOutline),
-        number("supportLineRaftCnt", T::SetRaftLayers, 1, 0, "").tipOf(T::TipSupportBasePlate),
+            .tipOf(T::TipSupportHorizontalExpansion)
+            .validIf(line),
+        yesNo("supportLineWithOutline", T::SetPrintOutline)
+            .tipOf(T::TipSupportPrintOutline)
+            .validIf(polyline),
+        number("supportLineRaftCnt", T::SetRaftLayers, 1, 0, "")
+            .tipOf(T::TipSupportBasePlate)
+            .validIf(line),
         number("supportLineRaftDensity", T::SetRaftDensity, 5, 0, "%")
-            .tipOf(T::TipSupportBaseDensity),
-        number("supportTreeSpeedRatio", T::SetSpeed, 5, 0, "%").tipOf(T::TipTreelikeSupportSpeed),
+            .tipOf(T::TipSupportBaseDensity)
+            .validIf(line),
+        number("supportTreeSpeedRatio", T::SetSpeed, 5, 0, "%")
+            .tipOf(T::TipTreelikeSupportSpeed)
+            .validIf(tree),
         number("supportTreeSpaceXy", T::SetSpaceToModelXY, 0.05, 2, "mm")
-            .tipOf(T::TipSupportSpaceToModelXY),
+            .tipOf(T::TipSupportSpaceToModelXY)
+            .validIf(tree),
         number("supportTreeShellCnt", T::SetShellCount, 1, 0, "")
-            .tipOf(T::TipTreelikeSupportShells),
-        yesNo("supportTreeAutoZHop", T::SetAutoSetupZHop).tipOf(T::TipAutoSetupZHop),
+            .tipOf(T::TipTreelikeSupportShells)
+            .validIf(tree),
+        yesNo("supportTreeAutoZHop", T::SetAutoSetupZHop).tipOf(T::TipAutoSetupZHop).validIf(tree),
     };
+    return rows;
 }
 
 namespace {
@@ -115,7 +145,8 @@ std::vector<SliceCfgRowDef> additions() {
                   {{T::SetFullyEnable, 0}, {T::SetDisable, 1}, {T::SetEnableByContactArea, 2}})
             .tipOf(T::TipEnableBrim),
         number("brimMaxContactArea", T::SetMaxContactArea, 10, 0, "mm^2")
-            .tipOf(T::TipBrimMaxContactArea),
+            .tipOf(T::TipBrimMaxContactArea)
+            .validIf({{"brimMode", {2}}}),
         intChoice("brimExtruderType", T::SetSelectExtruder, extruderItems())
             .needs(NeedTwoExtruders),
         number("brimMargin", T::SetMargin, 0.5, 1, "mm").tipOf(T::TipBrimWidth),

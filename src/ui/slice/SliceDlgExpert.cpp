@@ -3,11 +3,16 @@
 #include "src/back/ConfigMgr.h"
 #include "src/back/CustomProfileMgr.h"
 #include "src/back/DatMachine.h"
+#include "src/back/DataMgr.h"
+#include "src/back/GraphMgr.h"
 #include "src/back/SliceProfile.h"
+#include "src/back/SliceProfileLoader.h"
+#include "src/back/SliceProfileLoaderOld.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/slice/SliceCfgListWgt.h"
@@ -15,18 +20,23 @@
 #include "src/ui/slice/SliceCfgPages.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"
 #include "src/ui/slice/SliceRangeCfgWgt.h"
+#include "src/ui/slice/SliceStateDlgAid.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -93,6 +103,17 @@ const TextId kProfileBtnTexts[SliceDlgExpert::kProfileBtnCount] = {
     TextId::SetSaveAsNew,
 };
 
+// Whether a profile file holds settings beside its "Custom" group: one cut
+// short after the group would otherwise be stored with default settings in
+// place of the lost ones.
+bool holdsSettings(const QString& path) {
+    const QSettings settings(path, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    return std::any_of(keys.begin(), keys.end(), [](const QString& key) {
+        return !key.startsWith(QLatin1String("Custom/"));
+    });
+}
+
 bool isList(const SliceCfgRow& row) {
     const CfgCtrl c = row.def->ctrl;
     return c == CfgCtrl::RangeList || c == CfgCtrl::PointList || c == CfgCtrl::LayerList;
@@ -136,6 +157,16 @@ SliceDlgExpert::SliceDlgExpert(QWidget* parent)
     setupLayout();
     connectEventBasic();
     connectEventChangeSettings();
+    connectRules();
+    // Once each, before any machine, in this order.
+    onLayerTempsTypeChanged();
+    onLayerHeightModeChanged();
+    onFillPatternChanged();
+    onShellStartModeChanged();
+    onShellThicknessChanged();
+    onSupportTypeChanged();
+    onSupportLinePatternChanged();
+    onBrimEnableChanged();
     safely([this] {
         updateMachineDataRelated();
         updateNozzleSizeRelated();
@@ -324,11 +355,17 @@ void SliceDlgExpert::connectEventBasic() {
     }
     connect(modeBtn(), &QPushButton::clicked, this, &SliceDlgExpert::setSimpleMode);
     connect(sliceBtn(), &QPushButton::clicked, this, &SliceDlgExpert::onSlice);
+    connect(m_profileBtns[RestoreDefaults], &QPushButton::clicked, this,
+            &SliceDlgExpert::onSetDefault);
+    connect(m_profileBtns[SaveConfig], &QPushButton::clicked, this, &SliceDlgExpert::onSave);
+    connect(m_profileBtns[Import], &QPushButton::clicked, this, &SliceDlgExpert::onImport);
+    connect(m_profileBtns[Remove], &QPushButton::clicked, this, &SliceDlgExpert::onRemove);
+    connect(m_profileBtns[Export], &QPushButton::clicked, this, &SliceDlgExpert::onExport);
     for (int b = 0; b < kProfileBtnCount; ++b) {
-        const MissingFeature missing =
-            b == RestoreDefaults ? MissingFeature::ExpertDefaults : MissingFeature::CustomProfiles;
-        connect(m_profileBtns[b], &QPushButton::clicked, this,
-                [this, missing] { tellMissing(missing); });
+        if (b == SaveAsNew) {
+            connect(m_profileBtns[b], &QPushButton::clicked, this,
+                    [this] { tellMissing(MissingFeature::CustomProfiles); });
+        }
     }
     UiStateMgr* ui = UiStateMgr::instance();
     connect(ui, &UiStateMgr::fontSizeChanged, this, [this](int size) { onFontSizeChanged(size); });
@@ -368,6 +405,313 @@ void SliceDlgExpert::connectEventChangeSettings() {
     }
 }
 
+void SliceDlgExpert::connectRules() {
+    using Slot = void (SliceDlgExpert::*)();
+    const std::pair<const char*, Slot> choices[] = {
+        {kCfgControlModule, &SliceDlgExpert::onLayerTempsTypeChanged},
+        {"layerLHeightsEnable", &SliceDlgExpert::onLayerHeightModeChanged},
+        {"shellPrintOrder", &SliceDlgExpert::onShellPrintOrderChanged},
+        {"shellStartPosMode", &SliceDlgExpert::onShellStartModeChanged},
+        {"fillPattern", &SliceDlgExpert::onFillPatternChanged},
+        {"vaseMode", &SliceDlgExpert::onVaseModeChanged},
+        {kCfgSupportsType, &SliceDlgExpert::onSupportTypeChanged},
+        {"supportLinePattern", &SliceDlgExpert::onSupportLinePatternChanged},
+        {"brimMode", &SliceDlgExpert::onBrimEnableChanged},
+    };
+    for (const auto& choice : choices) {
+        connect(m_pages->choiceNamed(choice.first),
+                QOverload<int>::of(&QComboBox::currentIndexChanged), this, choice.second);
+    }
+    for (const char* key : {"shellCnt", "pathWidth"}) {
+        connect(static_cast<QDoubleSpinBox*>(m_pages->rowOf(key)->control),
+                QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                &SliceDlgExpert::onShellThicknessChanged);
+    }
+    connect(GraphMgr::instance(), &GraphMgr::frameModeChanged, this,
+            &SliceDlgExpert::updateExtruderValid);
+}
+
+void SliceDlgExpert::onLayerTempsTypeChanged() {
+    m_pages->applyRules(kCfgControlModule);
+}
+
+void SliceDlgExpert::onLayerHeightModeChanged() {
+    m_pages->applyRules("layerLHeightsEnable");
+}
+
+void SliceDlgExpert::onFillPatternChanged() {
+    m_pages->applyRules("fillPattern");
+}
+
+void SliceDlgExpert::onShellStartModeChanged() {
+    m_pages->applyRules("shellStartPosMode");
+}
+
+void SliceDlgExpert::onShellPrintOrderChanged() {
+    m_pages->applyRules("shellPrintOrder");
+}
+
+void SliceDlgExpert::onSupportTypeChanged() {
+    m_pages->applyRules(kCfgSupportsType);
+}
+
+void SliceDlgExpert::onSupportLinePatternChanged() {
+    m_pages->applyRules("supportLinePattern");
+}
+
+void SliceDlgExpert::onBrimEnableChanged() {
+    m_pages->applyRules("brimMode");
+}
+
+void SliceDlgExpert::onShellThicknessChanged() {
+    const auto* count = static_cast<QDoubleSpinBox*>(m_pages->rowOf("shellCnt")->control);
+    const auto* width = static_cast<QDoubleSpinBox*>(m_pages->rowOf("pathWidth")->control);
+    for (const SliceCfgRow& row : m_pages->page(CfgPage::Shells)->rows()) {
+        if (row.def->display && row.def->label == TextId::SupShellThickness) {
+            static_cast<QDoubleSpinBox*>(row.control)->setValue(count->value() * width->value());
+        }
+    }
+}
+
+void SliceDlgExpert::onVaseModeChanged() {
+    const bool vase = m_pages->choiceNamed("vaseMode")->currentData().toBool();
+    auto* top = static_cast<QDoubleSpinBox*>(m_pages->rowOf("fillTopSolidCnt")->control);
+    if (vase) {
+        top->setValue(0);
+    } else if (m_loadedTopSolidCnt != 0) {
+        top->setValue(m_loadedTopSolidCnt);
+    }
+}
+
+void SliceDlgExpert::updateExtruderValid() {
+    const bool valid = UiStateMgr::instance()->machine()->dualExtruder &&
+                       !SliceStateDlgAid::instance()->isDittoPrint();
+    for (const char* key : {"raftExtruderType", "brimExtruderType"}) {
+        setCfgWgtValid(m_pages->rowOf(key)->control, valid);
+    }
+}
+
+void SliceDlgExpert::setCfgWgtValid(QWidget* control, bool valid) {
+    for (int p = 0; p < kPageCount; ++p) {
+        SliceCfgPage* page = m_pages->page(CfgPage(p));
+        for (const SliceCfgRow& row : page->rows()) {
+            if (row.control == control) {
+                page->setRowValid(row, valid);
+                return;
+            }
+        }
+    }
+}
+
+void SliceDlgExpert::updateResetBtnsState(bool custom) {
+    m_pages->setMarksCustom(custom);
+    if (custom) {
+        return;
+    }
+    NameProfiles profiles;
+    getCurrentDatNameProfiles(profiles);
+    const int index = m_sliceProfileCmb->currentIndex();
+    if (index < 0 || index >= int(profiles.size())) {
+        // No built-in profile to compare with: no mark shows.
+        m_pages->setMarksCustom(true);
+        return;
+    }
+    SliceProfile reference = *profiles[size_t(index)].second;
+    swapMixedRelatedValue(reference);
+    m_pages->setMarkReferences(reference);
+}
+
+bool SliceDlgExpert::saveProfile(const SliceProfile& profile) {
+    UiStateMgr* ui = UiStateMgr::instance();
+    const int machine = ui->machineId();
+    const float nozzle = ui->nozzleSize();
+    const int ids[2] = {materialOf(0), materialOf(1)};
+    const float sizes[2] = {filamentOf(0), filamentOf(1)};
+    const QString name = m_sliceProfileCmb->currentData().toString();
+    if (ids[0] == kCustomMaterial) {
+        CustomProfileMgr::ProfileMap& map = CustomProfileMgr::profileMap(machine, nozzle);
+        const auto found = map.find(name);
+        if (found == map.end()) {
+            return false;
+        }
+        static_cast<SliceProfile&>(found->second) = profile;
+        return CustomProfileMgr::saveProfile(machine, nozzle, name) ==
+               CustomProfileMgr::Result::Done;
+    }
+    if (isDualExtruder() && (ids[0] != ids[1] || !(sizes[0] == sizes[1]))) {
+        ConfigMgr::cfgSliceExpertProfile2(machine, nozzle, ids, sizes, name) = profile;
+        return ConfigMgr::syncSliceExpertProfile2(machine, nozzle, ids, sizes, name);
+    }
+    ConfigMgr::cfgSliceExpertProfile(machine, nozzle, ids[0], sizes[0], name) = profile;
+    return ConfigMgr::syncSliceExpertProfile(machine, nozzle, ids[0], sizes[0], name);
+}
+
+void SliceDlgExpert::onSave() {
+    guarded([this] {
+        if (m_sliceProfileCmb->currentIndex() < 0) {
+            return; // no profile to store the rows as
+        }
+        SliceProfile profile;
+        getSliceProfile(profile);
+        swapMixedRelatedValue(profile);
+        if (!saveProfile(profile)) {
+            MsgBox::warning(this, TextMgr::get(TextId::TitleError),
+                            TextMgr::get(TextId::MsgSaveFileFailed));
+            return;
+        }
+        saveConfig();
+        m_profileBtns[SaveConfig]->setEnabled(false);
+    });
+}
+
+void SliceDlgExpert::onImport() {
+    safely([this] {
+        ConfigMgr* config = ConfigMgr::instance();
+        const QString path = m_importChooser
+                                 ? m_importChooser()
+                                 : QFileDialog::getOpenFileName(
+                                       this, TextMgr::get(TextId::TitleSelectFileForLoading),
+                                       config->loadFileDir, QStringLiteral("*.qcfg *.qprofile"));
+        if (path.isEmpty()) {
+            return;
+        }
+        config->loadFileDir = QFileInfo(path).absolutePath();
+        ConfigMgr::syncHistory();
+        CustomSliceProfile profile;
+        int machine = -1;
+        float nozzle = 0;
+        QString name;
+        const bool old = path.endsWith(QLatin1String(".qprofile"));
+        const bool read =
+            old ? SliceProfileLoaderOld::loadProfile(path, profile, machine, nozzle, name)
+                : SliceProfileLoader::loadCustomProfile(path, profile, machine, nozzle, name);
+        auto failed = [this] {
+            MsgBox::warning(this, TextMgr::get(TextId::TitleError),
+                            TextMgr::get(TextId::MsgProfileImportFailed));
+        };
+        if (!read || !CustomProfileMgr::checkValid(machine, nozzle, name) ||
+            (!old && !holdsSettings(path))) {
+            failed();
+            return;
+        }
+        // The first name that neither another profile nor another profile's
+        // file holds.
+        QString candidate = name;
+        for (int k = 1;; ++k) {
+            if (!CustomProfileMgr::profileMap(machine, nozzle).count(candidate)) {
+                const CustomProfileMgr::Result result =
+                    CustomProfileMgr::saveNewProfile(machine, nozzle, candidate, profile);
+                if (result == CustomProfileMgr::Result::Done) {
+                    break;
+                }
+                if (result == CustomProfileMgr::Result::NotWritten) {
+                    // Nothing is kept that has no file.
+                    CustomProfileMgr::removeProfile(machine, nozzle, candidate);
+                    failed();
+                    return;
+                }
+            }
+            candidate = QStringLiteral("%1 (%2)").arg(name).arg(k);
+        }
+        if (machine == UiStateMgr::instance()->machineId()) {
+            updateSolutionRelated();
+            Utils::setCmbCurrentData(*materialCmb(0), kCustomMaterial);
+            Utils::setCmbCurrentData(*m_sliceProfileCmb, candidate);
+        }
+        const QString lines =
+            QStringLiteral("%1<br/>%2<br/>%3<br/>%4")
+                .arg(TextMgr::get(TextId::MsgProfileImportCompleted),
+                     QStringLiteral("%1: %2").arg(TextMgr::get(TextId::MenuMachineType),
+                                                  DataMgr::machine(machine).name),
+                     QStringLiteral("%1: %2mm")
+                         .arg(TextMgr::get(TextId::MenuNozzleSize))
+                         .arg(double(nozzle)),
+                     QStringLiteral("%1: %2").arg(TextMgr::get(TextId::SetProfileName), candidate));
+        const int lineHeight = UiStateMgr::instance()->fontPixelSize() * 3 / 2;
+        MsgBox::information(
+            this, TextMgr::get(TextId::TitleInformation),
+            QStringLiteral("<p style='line-height:%1px'>%2</p>").arg(lineHeight).arg(lines));
+    });
+}
+
+void SliceDlgExpert::getCustomProfileInfo(CustomSliceProfile& info) const {
+    const int n = isDualExtruder() ? 2 : 1;
+    QString* names[2] = {&info.materialName0, &info.materialName1};
+    float* densities[2] = {&info.materialDensity0, &info.materialDensity1};
+    if (materialOf(0) == kCustomMaterial) {
+        UiStateMgr* ui = UiStateMgr::instance();
+        const CustomProfileMgr::ProfileMap& map =
+            CustomProfileMgr::profileMap(ui->machineId(), ui->nozzleSize());
+        const auto found = map.find(m_sliceProfileCmb->currentData().toString());
+        if (found == map.end()) {
+            return;
+        }
+        const QString* from[2] = {&found->second.materialName0, &found->second.materialName1};
+        const float fromDensity[2] = {found->second.materialDensity0,
+                                      found->second.materialDensity1};
+        for (int i = 0; i < n; ++i) {
+            *names[i] = *from[i];
+            *densities[i] = fromDensity[i];
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const DatMaterial& material = DataMgr::material(materialOf(i));
+        *names[i] = material.displayName + QStringLiteral("-1");
+        *densities[i] = material.density;
+    }
+}
+
+void SliceDlgExpert::onExport() {
+    guarded([this] {
+        UiStateMgr* ui = UiStateMgr::instance();
+        ConfigMgr* config = ConfigMgr::instance();
+        const QString name = m_sliceProfileCmb->currentData().toString();
+        const bool custom =
+            CustomProfileMgr::profileMap(ui->machineId(), ui->nozzleSize()).count(name) > 0;
+        FileSaveDlg dlg(this, TextMgr::get(TextId::TitleSelectPathForSaving), config->loadFileDir,
+                        QStringLiteral("*.qcfg"));
+        dlg.selectFile((custom ? name : m_sliceProfileCmb->currentText()) +
+                       QStringLiteral(".qcfg"));
+        if (dlg.exec() != QDialog::Accepted) {
+            return;
+        }
+        const QString file = dlg.getSelectedFile();
+        config->loadFileDir = QFileInfo(file).absolutePath();
+        ConfigMgr::syncHistory();
+        CustomSliceProfile profile;
+        getCustomProfileInfo(profile);
+        getSliceProfile(profile);
+        if (!SliceProfileLoader::saveCustomProfile(file, profile, ui->machineId(), ui->nozzleSize(),
+                                                   QFileInfo(file).completeBaseName())) {
+            MsgBox::warning(this, TextMgr::get(TextId::TitleError),
+                            TextMgr::get(TextId::MsgSaveFileFailed));
+        }
+    });
+}
+
+void SliceDlgExpert::onRemove() {
+    safely([this] {
+        const QString name = m_sliceProfileCmb->currentData().toString();
+        if (materialOf(0) != kCustomMaterial || name.isEmpty()) {
+            return; // the button is disabled outside custom mode
+        }
+        if (MsgBox::question(this, TextMgr::get(TextId::TitleInformation),
+                             TextMgr::get(TextId::MsgSureRemoveProfile).arg(name)) !=
+            QMessageBox::Yes) {
+            return;
+        }
+        UiStateMgr* ui = UiStateMgr::instance();
+        CustomProfileMgr::removeProfile(ui->machineId(), ui->nozzleSize(), name);
+        updateSolutionRelated();
+        Utils::setCmbCurrentData(*materialCmb(0), kCustomMaterial);
+    });
+}
+
+void SliceDlgExpert::onSetDefault() {
+    m_pages->resetAll();
+}
+
 void SliceDlgExpert::enableSave() {
     m_profileBtns[SaveConfig]->setEnabled(true);
 }
@@ -379,6 +723,8 @@ void SliceDlgExpert::safely(const std::function<void()>& body) {
         const QSignalBlocker blocker(m_sliceProfileCmb);
         m_sliceProfileCmb->clear();
         sliceBtn()->setEnabled(false);
+        // Nor any reference for the marks.
+        m_pages->setMarksCustom(true);
     }
 }
 
@@ -468,10 +814,7 @@ void SliceDlgExpert::onQualityChanged() {
         }
         swapMixedRelatedValue(profile);
         loadProfile(profile);
-        // The marks show what differs from the built-in profile once they
-        // take it as their reference; without one a mark would put back a
-        // value of nothing, so none shows yet.
-        m_pages->setMarksCustom(true);
+        updateResetBtnsState(custom);
         sliceBtn()->setEnabled(true);
     });
 }
@@ -501,6 +844,7 @@ void SliceDlgExpert::updateMachineDataRelated() {
         const QSignalBlocker blocker(nozzleSizeCmb());
         Utils::setCmbCurrentData(*nozzleSizeCmb(), ui->nozzleSize());
     }
+    updateExtruderValid();
     m_pages->onFontSizeChanged(ui->fontSize());
 }
 

@@ -15,6 +15,7 @@ class QScrollArea;
 class QStackedWidget;
 class SliceCfgPage;
 class SliceCfgPages;
+struct CustomSliceProfile;
 
 // The expert slicing dialog: every setting of a slicing profile as a row on
 // one of ten pages (page buttons on the left, the pages' stack in the middle,
@@ -65,6 +66,38 @@ public:
     // stores the current one.
     void loadConfig();
     void saveConfig();
+    // Switches a settings row (label, control and mark) on or off.
+    void setCfgWgtValid(QWidget* control, bool valid);
+    // The marks' references: the built-in profile of the current choice, or
+    // none (every mark hidden) in custom mode or without a choice.
+    void updateResetBtnsState(bool custom);
+    // "Save Configuration": the rows stored as the chosen profile, in the
+    // stored profile's extruder order, and the choice remembered. A failed
+    // write says so and keeps the button enabled.
+    void onSave();
+    // Stores `profile` as the chosen built-in (the user's edit of it) or
+    // custom profile; false when nothing could be written.
+    bool saveProfile(const SliceProfile& profile);
+    // "Import": a ".qcfg" or older ".qprofile" file becomes a custom profile
+    // under the first free name (N, "N (1)", "N (2)", ...), chosen at once
+    // when it is for the current machine. A file that cannot be read or is
+    // for no machine and nozzle of this build stores nothing.
+    void onImport();
+    // "Export": the rows as shown, with the material names and densities, in
+    // a ".qcfg" file named as the user chooses.
+    void onExport();
+    // The material names and densities of the current choice: the custom
+    // profile's own, or each extruder's material ("<name>-1", its density).
+    void getCustomProfileInfo(CustomSliceProfile& info) const;
+    // "Remove": the chosen custom profile and its file, after a question.
+    void onRemove();
+    // The file "Import" reads: the open-file dialog, or what a test answers.
+    void setImportFileChooser(std::function<QString()> chooser) {
+        m_importChooser = std::move(chooser);
+    }
+    // "Restore Defaults": every mark's reset, then the unmarked lists
+    // emptied; nothing is stored.
+    void onSetDefault();
     // The top solid layer count of the profile loaded last.
     double loadedTopSolidCnt() const { return m_loadedTopSolidCnt; }
 
@@ -77,6 +110,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The rules between settings: each switches the rows whose condition
+    // reads its choice (the pages' tables say which).
+    void onLayerTempsTypeChanged();
+    void onLayerHeightModeChanged();
+    void onFillPatternChanged();
+    void onShellStartModeChanged();
+    void onShellPrintOrderChanged();
+    void onSupportTypeChanged();
+    void onSupportLinePatternChanged();
+    void onBrimEnableChanged();
+    // "Shell Thickness" shows the shell count times the path width.
+    void onShellThicknessChanged();
+    // Vase mode empties "Top Solid Layers"; leaving it brings back the
+    // loaded count where that is not 0.
+    void onVaseModeChanged();
+    // The raft's and brim's extruder choice: only where two extruders print
+    // independently (two extruders, no ditto print).
+    void updateExtruderValid();
+    void connectRules();
     void initialize();
     void initializeStyleSheet();
     void initializeBasic();
@@ -121,4 +173,5 @@ private:
     QWidget* m_actionColumn;
     std::set<QWidget*> m_wheelGuarded;
     double m_loadedTopSolidCnt = 0;
+    std::function<QString()> m_importChooser;
 };

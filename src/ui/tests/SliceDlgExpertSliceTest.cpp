@@ -23,12 +23,14 @@
 #include "src/back/PathMgr.h"
 #include "src/back/SliceProfile.h"
 #include "src/back/SliceProfileKeys.h"
+#include "src/back/SliceProfileLoader.h"
 #include "src/back/SliceSceneFacts.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/slice/SliceCfgListWgt.h"
 #include "src/ui/slice/SliceCfgPage.h"
 #include "src/ui/slice/SliceCfgPages.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"
@@ -39,8 +41,13 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -59,7 +66,8 @@ namespace {
 constexpr int kVk240 = 34;
 constexpr int kSlowMachine = 952; // the VK240 with a print speed of at most 150 mm/s
 constexpr int kDual = 950;        // two extruders: PLA, PVA with PLA, ABS
-constexpr int kCounts = 951;      // one extruder: PETG without any profile
+constexpr int kCounts = 951;
+constexpr int kFull = 953; // one extruder: PETG without any profile
 constexpr int kPla = 1;
 constexpr int kPva = 8;
 constexpr int kPetg = 7;
@@ -74,6 +82,30 @@ GraphMgr* facade() {
         slow.name = slow.machineType = QStringLiteral("Test952");
         slow.maxSpeed = 150;
         DataMgr::addTestMachine(slow);
+        // Two extruders printing apart or as duplicates, a heated platform
+        // and a chamber; PLA with PVA has a two-material profile whose
+        // extruder temperatures differ.
+        DatMachine full = DataMgr::machine(kVk240);
+        full.id = kFull;
+        full.name = full.machineType = QStringLiteral("Test953");
+        full.dualExtruder = full.heatedPlatform = full.heatedChamber = full.independentX = true;
+        full.maxChamberTemp = 60;
+        full.nozzleDiameters = {0.4f};
+        full.solutions.clear();
+        DatSolution& s = full.solutions[0.4f];
+        s.materials = {DatSolutionMaterial{kPla, {1.75f}}, DatSolutionMaterial{kPva, {1.75f}}};
+        SliceProfile pla;
+        s.profiles = {DatProfile{kPla, 1.75f, {{QStringLiteral("Standard"), pla}}}};
+        DatProfile2 mixed;
+        mixed.materialIds[0] = kPla;
+        mixed.materialIds[1] = kPva;
+        mixed.filamentSizes[0] = mixed.filamentSizes[1] = 1.75f;
+        SliceProfile two;
+        two.extruderTemp0 = 200;
+        two.extruderTemp1 = 215;
+        mixed.profiles = {{QStringLiteral("Standard"), two}};
+        s.profile2s = {mixed};
+        DataMgr::addTestMachine(full);
         return slicedlgtest::facade();
     }();
     return graph;
@@ -325,6 +357,10 @@ TEST_F(SliceDlgExpertSliceTest, EveryRowReachesItsKeyAndNoOther) {
     }
     const SliceProfile read = shown();
     const SliceProfile data = chosen();
+    // Vase mode, switched on after "Top Solid Layers", empties that row.
+    if (read.vaseMode) {
+        changed["fillTopSolidCnt"] = text(0);
+    }
     int unchanged = 0;
     for (const SliceProfileKey& key : sliceProfileKeys()) {
         const auto it = changed.find(key.key);
@@ -739,3 +775,625 @@ TEST_F(SliceDlgExpertSliceTest, TheSliceCarriesTheRowsAsShown) {
 }
 
 } // namespace
+
+// The rules between settings, the reset marks and "Restore Defaults".
+class SliceDlgExpertRulesTest : public SliceDlgExpertSliceTest {
+protected:
+    void TearDown() override {
+        if (m_editSaved) {
+            ConfigMgr::cfgSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, m_editName) = m_edit;
+            ConfigMgr::syncSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, m_editName);
+        }
+        m_dlg.reset();
+        m_graph->setFrameMode(graph::FM_NORMAL);
+        CustomProfileMgr::profileMap(kVk240, 0.4f).clear();
+        SliceDlgExpertSliceTest::TearDown();
+    }
+
+    // A row in force: label and control shown, control enabled, mark valid.
+    bool inForce(const char* key) const {
+        const SliceCfgRow& r = row(key);
+        const bool shown = !r.control->isHidden() && (!r.label || !r.label->isHidden());
+        return shown && r.control->isEnabled() && (!r.mark || r.mark->isValid());
+    }
+    bool offForce(const char* key) const {
+        const SliceCfgRow& r = row(key);
+        return r.control->isHidden() && (!r.label || r.label->isHidden()) &&
+               !r.control->isEnabled() && (!r.mark || !r.mark->isValid());
+    }
+    QComboBox* named(const char* name) const { return m_dlg->pages().choiceNamed(name); }
+
+    // The keys whose marks show, joined by ",".
+    std::string marksShown() const {
+        QStringList out;
+        for (int p = 0; p < kCfgPageCount; ++p) {
+            for (const SliceCfgRow& r : m_dlg->pages().page(CfgPage(p))->rows()) {
+                if (r.mark && !r.mark->isHidden()) {
+                    out << QString::fromLatin1(r.def->key);
+                }
+            }
+        }
+        return out.join(',').toStdString();
+    }
+
+    // Switches to a machine and builds the dialog anew over it.
+    void onMachine(int id) {
+        m_dlg.reset();
+        slicetest::freshDocument(id);
+        UiStateMgr::instance()->setNozzleSize(0.4f, nullptr);
+        m_dlg = std::make_unique<SliceDlgExpert>();
+    }
+
+    // Puts the VK240's stored PLA quality back after the test.
+    void keepStandardEdit(const QString& name = QStringLiteral("Standard")) {
+        m_editName = name;
+        m_edit = ConfigMgr::cfgSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, name);
+        m_editSaved = true;
+    }
+
+    QString m_editName;
+    SliceProfile m_edit;
+    bool m_editSaved = false;
+};
+
+// Each step sets choices (a key or a named choice, by item data) and names
+// the rows then in force and those then off.
+TEST_F(SliceDlgExpertRulesTest, ChoicesSwitchTheRowsTheirRulesName) {
+    struct Step {
+        std::vector<std::pair<const char*, QVariant>> set;
+        std::vector<const char*> on;
+        std::vector<const char*> off;
+    };
+    const std::vector<const char*> lineRows = {
+        "supportLineSpeedRatio", "supportLineShellMaxSpeed",   "supportLineInfillMaxSpeed",
+        "supportLineSpaceXy",    "supportLineSpaceZ",          "supportLineSpaceRaft",
+        "supportLinePattern",    "supportLineThickness",       "supportLineTopSolidCnt",
+        "supportLinePathAngle",  "supportLineTopSolidDensity", "supportLineHorzExpansion",
+        "supportLineRaftCnt",    "supportLineRaftDensity",     "supportLinePathDensity",
+        "supportLinePathSpace",  "supportLineWithOutline"};
+    const std::vector<const char*> treeRows = {"supportTreeSpeedRatio", "supportTreeSpaceXy",
+                                               "supportTreeShellCnt", "supportTreeAutoZHop"};
+    const std::vector<Step> steps = {
+        {{{kCfgControlModule, 2}},
+         {"layerPlatTemps"},
+         {"layerExtruderTemps0", "layerExtruderTemps1", "layerChamberTemps"}},
+        {{{kCfgControlModule, 0}},
+         {"layerExtruderTemps0"},
+         {"layerExtruderTemps1", "layerPlatTemps", "layerChamberTemps"}},
+        {{{"layerLHeightsEnable", true}}, {"layerLHeights"}, {}},
+        {{{"layerLHeightsEnable", false}}, {}, {"layerLHeights"}},
+        {{{"fillPattern", 1}}, {}, {"fillStartAngle", "fillCrossAngle"}},
+        {{{"fillPattern", 3}}, {}, {"fillStartAngle", "fillCrossAngle"}},
+        {{{"fillPattern", 2}}, {"fillStartAngle"}, {"fillCrossAngle"}},
+        {{{"fillPattern", 4}}, {"fillStartAngle"}, {"fillCrossAngle"}},
+        {{{"fillPattern", 0}}, {"fillStartAngle", "fillCrossAngle"}, {}},
+        {{{"shellPrintOrder", 2}, {"shellStartPosMode", 1}}, {"shellAlterableStartPos"}, {}},
+        {{{"shellStartPosMode", 0}}, {}, {"shellAlterableStartPos"}},
+        {{{"shellStartPosMode", 2}}, {"shellAlterableStartPos"}, {}},
+        {{{"shellPrintOrder", 1}}, {}, {"shellAlterableStartPos"}},
+        {{{kCfgSupportsType, 1}, {"supportLinePattern", 0}},
+         {"supportLinePathSpace", "supportLineWithOutline", "supportLineSpaceXy"},
+         {"supportLinePathDensity", "supportTreeSpeedRatio"}},
+        {{{"supportLinePattern", 1}},
+         {"supportLinePathDensity"},
+         {"supportLinePathSpace", "supportLineWithOutline"}},
+        {{{"brimMode", 2}}, {"brimMaxContactArea", "brimMargin"}, {}},
+        {{{"brimMode", 1}}, {"brimMargin"}, {"brimMaxContactArea"}},
+        {{{"brimMode", 0}}, {}, {"brimMaxContactArea"}},
+    };
+    for (const Step& step : steps) {
+        for (const auto& set : step.set) {
+            QComboBox* cmb = named(set.first);
+            ASSERT_TRUE(cmb) << set.first;
+            const int index = cmb->findData(set.second);
+            ASSERT_GE(index, 0) << set.first;
+            cmb->setCurrentIndex(index);
+        }
+        const std::string what = step.set.front().first;
+        for (const char* key : step.on) {
+            EXPECT_TRUE(inForce(key)) << what << ": " << key;
+        }
+        for (const char* key : step.off) {
+            EXPECT_TRUE(offForce(key)) << what << ": " << key;
+        }
+    }
+    // "Treelike" shows exactly the four tree rows of the page.
+    Utils::setCmbCurrentData(*named(kCfgSupportsType), 0);
+    for (const char* key : treeRows) {
+        EXPECT_TRUE(inForce(key)) << key;
+    }
+    for (const char* key : lineRows) {
+        EXPECT_TRUE(offForce(key)) << key;
+    }
+    // A hidden row still reaches the profile.
+    box("supportLineSpaceXy")->setValue(0.55);
+    EXPECT_FLOAT_EQ(shown().supportLineSpaceXy, 0.55f);
+    // The support type is the user's for the dialog's life.
+    m_dlg->onSetDefault();
+    UiStateMgr::instance()->setNozzleSize(0.6f, nullptr);
+    UiStateMgr::instance()->setNozzleSize(0.4f, nullptr);
+    m_dlg->sliceProfileCmb()->setCurrentIndex(m_dlg->sliceProfileCmb()->count() - 1);
+    EXPECT_EQ(named(kCfgSupportsType)->currentData().toInt(), 0);
+    EXPECT_TRUE(inForce("supportTreeShellCnt"));
+}
+
+// "Control Module" offers what the machine heats, each item its list alone;
+// the two extruder choices follow the machine and the frame mode.
+TEST_F(SliceDlgExpertRulesTest, MachinesAndFrameModesSwitchTheirRows) {
+    const char* lists[] = {"layerExtruderTemps0", "layerExtruderTemps1", "layerPlatTemps",
+                           "layerChamberTemps"};
+    struct Case {
+        int machine;
+        QStringList items;
+        std::vector<int> values;
+    };
+    for (const Case& c :
+         {Case{kVk240, {"Right Extruder", "Platform"}, {0, 2}},
+          Case{kFull, {"Right Extruder", "Left Extruder", "Platform", "Chamber"}, {0, 1, 2, 3}}}) {
+        onMachine(c.machine);
+        QComboBox* module = named(kCfgControlModule);
+        EXPECT_EQ(itemTexts(module), c.items) << c.machine;
+        for (int i = 0; i < module->count(); ++i) {
+            module->setCurrentIndex(i);
+            for (int l = 0; l < 4; ++l) {
+                EXPECT_EQ(inForce(lists[l]), l == c.values[size_t(i)]) << c.machine << " " << l;
+            }
+        }
+        for (graph::FrameMode mode : {graph::FM_DUPLICATE, graph::FM_NORMAL, graph::FM_MIRROR}) {
+            m_graph->setFrameMode(mode);
+            const bool apart = c.machine == kFull && mode == graph::FM_NORMAL;
+            for (const char* key : {"raftExtruderType", "brimExtruderType"}) {
+                EXPECT_EQ(inForce(key), apart) << c.machine << " " << mode << " " << key;
+                EXPECT_EQ(offForce(key), !apart) << c.machine << " " << mode << " " << key;
+            }
+        }
+        m_graph->setFrameMode(graph::FM_NORMAL);
+    }
+}
+
+// "Shell Thickness" follows the count and the path width; vase mode empties
+// "Top Solid Layers" and brings back the loaded count unless that was 0.
+TEST_F(SliceDlgExpertRulesTest, RulesFillShellThicknessAndTopLayers) {
+    const SliceCfgRow* thickness = nullptr;
+    for (const SliceCfgRow& r : m_dlg->pages().page(CfgPage::Shells)->rows()) {
+        if (r.def->display) {
+            thickness = &r;
+        }
+    }
+    ASSERT_TRUE(thickness);
+    auto* shows = static_cast<QDoubleSpinBox*>(thickness->control);
+    box("shellCnt")->setValue(3);
+    box("pathWidth")->setValue(0.4);
+    EXPECT_EQ(shows->cleanText(), "1.20");
+    box("pathWidth")->setValue(0.5);
+    EXPECT_EQ(shows->cleanText(), "1.50");
+    box("shellCnt")->setValue(2);
+    EXPECT_EQ(shows->cleanText(), "1.00");
+
+    SliceProfile p = shown();
+    p.vaseMode = false;
+    p.fillTopSolidCnt = 4;
+    m_dlg->loadProfile(p);
+    Utils::setCmbCurrentData(*choice("vaseMode"), true);
+    EXPECT_EQ(box("fillTopSolidCnt")->value(), 0);
+    Utils::setCmbCurrentData(*choice("vaseMode"), false);
+    EXPECT_EQ(box("fillTopSolidCnt")->value(), 4);
+
+    p.fillTopSolidCnt = 0;
+    m_dlg->loadProfile(p);
+    Utils::setCmbCurrentData(*choice("vaseMode"), true);
+    box("fillTopSolidCnt")->setValue(2);
+    Utils::setCmbCurrentData(*choice("vaseMode"), false);
+    EXPECT_EQ(box("fillTopSolidCnt")->value(), 2);
+}
+
+// Every marked row: a change shows its mark alone, a click puts the built-in
+// value back, hides the mark and enables "Save Configuration". A row out of
+// force keeps its mark hidden and shows it as soon as it is in force again.
+TEST_F(SliceDlgExpertRulesTest, EachMarkShowsItsChangeAndPutsItBack) {
+    QPushButton* save = m_dlg->profileBtn(SliceDlgExpert::SaveConfig);
+    EXPECT_TRUE(marksShown().empty());
+    const SliceProfile builtIn = chosen();
+    int walked = 0;
+    for (const SliceCfgPages::ResetBtnEntry& entry : m_dlg->pages().resetBtns()) {
+        SliceCfgResetBtn* mark = entry.second;
+        const SliceCfgRow* r = nullptr;
+        for (int p = 0; p < kCfgPageCount && !r; ++p) {
+            for (const SliceCfgRow& each : m_dlg->pages().page(CfgPage(p))->rows()) {
+                if (each.control == entry.first) {
+                    r = &each;
+                }
+            }
+        }
+        ASSERT_TRUE(r);
+        const QString key = QString::fromLatin1(r->def->key);
+        changeRow(*r);
+        QStringList expected;
+        if (mark->isValid()) {
+            expected << key;
+            ++walked;
+        }
+        if (key == "vaseMode" && builtIn.fillTopSolidCnt != 0) {
+            expected.prepend("fillTopSolidCnt");
+        }
+        EXPECT_EQ(marksShown(), expected.join(',').toStdString()) << r->def->key;
+        if (!mark->isValid()) {
+            // A row the machine lacks may not hold the built-in value at all
+            // (a chamber temperature without a chamber): nothing to put back.
+            continue;
+        }
+        save->setEnabled(false);
+        mark->click();
+        EXPECT_TRUE(marksShown().empty()) << r->def->key;
+        EXPECT_EQ(keyText(shown(), *r->key), keyText(builtIn, *r->key)) << r->def->key;
+        EXPECT_TRUE(save->isEnabled()) << r->def->key;
+    }
+    EXPECT_GT(walked, 140);
+
+    // Rows changed while out of force are put back too.
+    m_dlg->onSetDefault();
+    Utils::setCmbCurrentData(*named(kCfgSupportsType), 0);
+    box("supportLineSpaceXy")->setValue(box("supportLineSpaceXy")->value() + 0.05);
+    EXPECT_TRUE(marksShown().empty());
+    Utils::setCmbCurrentData(*named(kCfgSupportsType), 1);
+    EXPECT_EQ(marksShown(), "supportLineSpaceXy");
+}
+
+// A stored edit of a built-in quality is marked exactly where it differs;
+// custom mode hides every mark and leaving it brings them back.
+TEST_F(SliceDlgExpertRulesTest, MarksShowTheStoredEditsOfAQuality) {
+    keepStandardEdit();
+    SliceProfile& edit = ConfigMgr::cfgSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, "Standard");
+    edit.layerHeight = 0.26f;
+    edit.fillDensity = edit.fillDensity + 0.1f;
+    ASSERT_TRUE(ConfigMgr::syncSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, "Standard"));
+    CustomSliceProfile mine;
+    mine.layerHeight = 0.16f;
+    CustomProfileMgr::profileMap(kVk240, 0.4f)[QStringLiteral("Mine")] = mine;
+    m_dlg = std::make_unique<SliceDlgExpert>();
+    EXPECT_EQ(marksShown(), "layerHeight,fillDensity");
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), -2);
+    EXPECT_TRUE(marksShown().empty());
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPla);
+    EXPECT_EQ(marksShown(), "layerHeight,fillDensity");
+}
+
+// Two materials chosen in the other order than the stored profile's: the
+// references are exchanged as the rows are, so only a real edit is marked.
+TEST_F(SliceDlgExpertRulesTest, ExchangedMaterialsCompareExchangedValues) {
+    onMachine(kFull);
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPva);
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(1), kPla);
+    ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Standard");
+    EXPECT_EQ(box("extruderTemp0")->value(), 215);
+    EXPECT_TRUE(marksShown().empty());
+
+    const int ids[2] = {kPla, kPva};
+    const float sizes[2] = {1.75f, 1.75f};
+    SliceProfile& stored = ConfigMgr::cfgSliceExpertProfile2(kFull, 0.4f, ids, sizes, "Standard");
+    const SliceProfile before = stored;
+    stored.shellStartPosClosestY1 += 10;
+    m_dlg->sliceProfileCmb()->setCurrentIndex(-1);
+    m_dlg->sliceProfileCmb()->setCurrentIndex(0);
+    EXPECT_EQ(marksShown(), "shellStartPosClosestY1");
+    box("extruderTemp0")->setValue(200);
+    EXPECT_EQ(marksShown(), "extruderTemp0,shellStartPosClosestY1");
+    row("extruderTemp0").mark->click();
+    EXPECT_EQ(box("extruderTemp0")->value(), 215);
+    stored = before;
+}
+
+// "Restore Defaults" after changes everywhere: no mark, the unmarked lists
+// empty, the built-in profile in every key, nothing written.
+TEST_F(SliceDlgExpertRulesTest, RestoreDefaultsPutsBackEveryRowAndStoresNothing) {
+    const QString userDir = PathMgr::instance()->userDir;
+    auto snapshot = [&] {
+        std::map<QString, std::pair<QByteArray, QDateTime>> files;
+        QDirIterator it(userDir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            files[path] = {f.readAll(), QFileInfo(path).lastModified()};
+        }
+        return files;
+    };
+    const auto before = snapshot();
+    // The built-in profile as the rows hold it: a row the machine lacks may
+    // bound its value (no chamber, no chamber temperature).
+    const SliceProfile builtIn = shown();
+    EXPECT_EQ(marksShown(), "");
+    int lists = 0;
+    for (int p = 0; p < kCfgPageCount; ++p) {
+        for (const SliceCfgRow& r : m_dlg->pages().page(CfgPage(p))->rows()) {
+            if (r.key) {
+                changeRow(r);
+                lists += qobject_cast<SliceCfgListWgt*>(r.control) && !r.mark ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(lists, 8);
+    QPushButton* save = m_dlg->profileBtn(SliceDlgExpert::SaveConfig);
+    save->setEnabled(false);
+    m_dlg->profileBtn(SliceDlgExpert::RestoreDefaults)->click();
+    EXPECT_TRUE(marksShown().empty());
+    EXPECT_TRUE(save->isEnabled());
+    const SliceProfile after = shown();
+    for (const SliceProfileKey& key : sliceProfileKeys()) {
+        EXPECT_EQ(keyText(after, key), keyText(builtIn, key)) << key.key;
+    }
+    for (const char* key :
+         {"layerExtruderTemps0", "layerExtruderTemps1", "layerPlatTemps", "layerChamberTemps",
+          "layerLHeights", "fillLayerDensitys", "auxFanLayerSpeeds", "layerPauses"}) {
+        EXPECT_EQ(keyText(after, *findSliceProfileKey(QLatin1String(key))), QString()) << key;
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+// The pictures: the reset picture stands in the mark column of the changed
+// row alone; the Supports page shows the labels of the chosen family only.
+TEST_F(SliceDlgExpertRulesTest, PicturesShowTheMarkAndTheSupportFamily) {
+    show();
+    QTest::mouseClick(m_dlg->pageBtn(int(CfgPage::Infill)), Qt::LeftButton);
+    box("fillDensity")->setValue(box("fillDensity")->value() + 5);
+    QCoreApplication::processEvents();
+    SliceCfgPage* infill = m_dlg->pages().page(CfgPage::Infill);
+    const QImage image = infill->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    saveTestImage(image, QStringLiteral("expert-infill-mark"));
+    const QRect markRect = row("fillDensity").mark->geometry();
+    ASSERT_FALSE(markRect.isEmpty());
+    const QRgb page = image.pixel(markRect.x(), 0) & 0xffffff;
+    // The count of pixels in the mark column beside a row's control that are
+    // not the page's background.
+    auto inked = [&](const SliceCfgRow& r) {
+        const QRect control = r.control->geometry();
+        int n = 0;
+        for (int y = control.top(); y <= control.bottom(); ++y) {
+            for (int x = markRect.left(); x <= markRect.right(); ++x) {
+                n += (image.pixel(x, y) & 0xffffff) != page ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    for (const SliceCfgRow& r : infill->rows()) {
+        if (r.mark && !r.control->isHidden()) {
+            if (r.def->key == std::string("fillDensity")) {
+                EXPECT_GT(inked(r), markRect.width() * markRect.height() / 8);
+            } else {
+                EXPECT_EQ(inked(r), 0) << r.def->key;
+            }
+        }
+    }
+
+    QTest::mouseClick(m_dlg->pageBtn(int(CfgPage::Supports)), Qt::LeftButton);
+    for (int type : {1, 0}) {
+        Utils::setCmbCurrentData(*named(kCfgSupportsType), type);
+        QCoreApplication::processEvents();
+        SliceCfgPage* supports = m_dlg->pages().page(CfgPage::Supports);
+        saveTestImage(supports->grab().toImage(), type
+                                                      ? QStringLiteral("expert-supports-linear")
+                                                      : QStringLiteral("expert-supports-treelike"));
+        for (const SliceCfgRow& r : supports->rows()) {
+            if (!r.def->key) {
+                continue;
+            }
+            const bool tree = std::string(r.def->key).rfind("supportTree", 0) == 0;
+            const bool family = tree == (type == 0);
+            if (!family) {
+                EXPECT_FALSE(r.label->isVisible()) << r.def->key;
+            } else if (r.def->when.size() == 1) {
+                EXPECT_TRUE(r.label->isVisible()) << r.def->key;
+            }
+        }
+    }
+}
+
+// "Save Configuration" stores the rows as the chosen quality and remembers
+// the choice: both come back after a nozzle change and in a new dialog.
+TEST_F(SliceDlgExpertRulesTest, SaveConfigurationKeepsTheEditAndTheChoice) {
+    QComboBox* quality = m_dlg->sliceProfileCmb();
+    ASSERT_GT(quality->count(), 1);
+    quality->setCurrentIndex(quality->count() - 1);
+    const QString name = quality->currentData().toString();
+    keepStandardEdit(name);
+    QPushButton* save = m_dlg->profileBtn(SliceDlgExpert::SaveConfig);
+    box("layerHeight")->setValue(0.22);
+    ASSERT_TRUE(save->isEnabled());
+    save->click();
+    EXPECT_FALSE(save->isEnabled());
+    const QString file = ConfigMgr::sliceProfileFileName(
+        kVk240, 0.4f, ConfigMgr::sliceProfileKey(kPla, 1.75f, name));
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("34_0.4_1_1.75_") + name);
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_EQ(row("layerHeight").mark->isHidden(), false);
+
+    UiStateMgr::instance()->setNozzleSize(0.6f, nullptr);
+    UiStateMgr::instance()->setNozzleSize(0.4f, nullptr);
+    EXPECT_EQ(quality->currentData().toString(), name);
+    EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), 0.22f);
+    m_dlg = std::make_unique<SliceDlgExpert>();
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), name);
+    EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), 0.22f);
+    EXPECT_FALSE(m_dlg->profileBtn(SliceDlgExpert::SaveConfig)->isEnabled());
+}
+
+// Two materials chosen the other way round are stored in the stored order.
+TEST_F(SliceDlgExpertRulesTest, SaveConfigurationStoresTheStoredExtruderOrder) {
+    onMachine(kFull);
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPva);
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(1), kPla);
+    const int ids[2] = {kPla, kPva};
+    const float sizes[2] = {1.75f, 1.75f};
+    SliceProfile& stored = ConfigMgr::cfgSliceExpertProfile2(kFull, 0.4f, ids, sizes, "Standard");
+    const SliceProfile before = stored;
+    box("extruderTemp0")->setValue(220); // the PVA side, stored as index 1
+    m_dlg->profileBtn(SliceDlgExpert::SaveConfig)->click();
+    EXPECT_FLOAT_EQ(stored.extruderTemp1, 220);
+    EXPECT_FLOAT_EQ(stored.extruderTemp0, 200);
+    m_dlg->sliceProfileCmb()->setCurrentIndex(-1);
+    m_dlg->sliceProfileCmb()->setCurrentIndex(0);
+    EXPECT_EQ(box("extruderTemp0")->value(), 220);
+    EXPECT_EQ(box("extruderTemp1")->value(), 200);
+    stored = before;
+    ConfigMgr::syncSliceExpertProfile2(kFull, 0.4f, ids, sizes, "Standard");
+}
+
+// "Import" three times gives N, "N (1)" and "N (2)", each with its file, the
+// last chosen in custom mode; "Remove" takes them away again, and with the
+// last one custom mode goes. Files that are for no machine and nozzle of
+// this build, without a name, cut short or not profiles store nothing.
+TEST_F(SliceDlgExpertRulesTest, ImportFindsAFreeNameAndRemoveTakesItBack) {
+    const QString dir = PathMgr::instance()->sliceProfileDir;
+    auto files = [&] { return QDir(dir).entryList(QDir::Files).size(); };
+    const int filesBefore = files();
+    CustomSliceProfile mine;
+    mine.layerHeight = 0.14f;
+    mine.materialName0 = QStringLiteral("PLA-1");
+    const QString good = m_tmp.filePath(QStringLiteral("good.qcfg"));
+    ASSERT_TRUE(SliceProfileLoader::saveCustomProfile(good, mine, kVk240, 0.4f, "N"));
+    QString chosen;
+    m_dlg->setImportFileChooser([&] { return chosen; });
+    UiStateMgr::instance()->setFontSize(FontSize(0), nullptr);
+
+    const std::vector<std::pair<QString, std::function<void(QFile&)>>> bad = {
+        {"machine99.qcfg",
+         [&](QFile&) { SliceProfileLoader::saveCustomProfile(chosen, mine, 99, 0.4f, "N"); }},
+        {"nozzle05.qcfg",
+         [&](QFile&) { SliceProfileLoader::saveCustomProfile(chosen, mine, kVk240, 0.5f, "N"); }},
+        {"noname.qcfg",
+         [&](QFile&) { SliceProfileLoader::saveCustomProfile(chosen, mine, kVk240, 0.4f, ""); }},
+        {"cut.qcfg",
+         [&](QFile& f) {
+             QFile in(good);
+             in.open(QIODevice::ReadOnly);
+             const QByteArray all = in.readAll();
+             f.open(QIODevice::WriteOnly);
+             f.write(all.left(all.indexOf("materialDensity1") + 10));
+         }},
+        {"noise.qcfg",
+         [&](QFile& f) {
+             f.open(QIODevice::WriteOnly);
+             QByteArray noise;
+             for (int i = 0; i < 4096; ++i) {
+                 noise.append(char((i * 7919 + 13) % 256));
+             }
+             f.write(noise);
+         }},
+        {"huge.qcfg",
+         [&](QFile& f) {
+             f.open(QIODevice::WriteOnly);
+             f.write(QByteArray(10 * 1024 * 1024, 'a'));
+         }},
+    };
+    for (const auto& file : bad) {
+        chosen = m_tmp.filePath(file.first);
+        QFile f(chosen);
+        file.second(f);
+        f.close();
+        BoxScript script(slicetest::answers({"OK"}));
+        m_dlg->profileBtn(SliceDlgExpert::Import)->click();
+        EXPECT_EQ(slicetest::texts(script), QStringList{"Profile import failed."})
+            << file.first.toStdString();
+        EXPECT_TRUE(CustomProfileMgr::profileMap(kVk240, 0.4f).empty()) << file.first.toStdString();
+        EXPECT_EQ(files(), filesBefore) << file.first.toStdString();
+    }
+
+    chosen = good;
+    QStringList texts;
+    for (int i = 0; i < 3; ++i) {
+        BoxScript script(slicetest::answers({"OK"}));
+        m_dlg->profileBtn(SliceDlgExpert::Import)->click();
+        texts = slicetest::texts(script);
+    }
+    EXPECT_EQ(files(), filesBefore + 3);
+    std::vector<QString> names;
+    for (const auto& entry : CustomProfileMgr::profileMap(kVk240, 0.4f)) {
+        names.push_back(entry.first);
+    }
+    EXPECT_EQ(names, (std::vector<QString>{"N", "N (1)", "N (2)"}));
+    EXPECT_EQ(texts, QStringList{"<p style='line-height:18px'>Profile import completed.<br/>"
+                                 "Machine Type: VK240<br/>Nozzle Size: 0.4mm<br/>"
+                                 "Profile Name: N (2)</p>"});
+    EXPECT_EQ(m_dlg->materialCmb(0)->currentData().toInt(), -2);
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "N (2)");
+    EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), 0.14f);
+
+    for (int left = 2; left >= 0; --left) {
+        BoxScript script(slicetest::answers({"Yes"}));
+        m_dlg->profileBtn(SliceDlgExpert::Remove)->click();
+        EXPECT_EQ(int(CustomProfileMgr::profileMap(kVk240, 0.4f).size()), left);
+        EXPECT_EQ(files(), filesBefore + left);
+    }
+    EXPECT_NE(m_dlg->materialCmb(0)->currentData().toInt(), -2);
+}
+
+// With regular files in place of the two profile folders nothing can be
+// written: "Save Configuration" says so and stays enabled, an import says it
+// failed and keeps no profile; the program runs on.
+TEST_F(SliceDlgExpertRulesTest, FailedWritesAreToldAndKeepNothing) {
+    keepStandardEdit();
+    PathMgr* paths = PathMgr::instance();
+    // Puts a regular file where a folder was, and the folder back at the end.
+    struct Blocked {
+        QString dir;
+        QString aside;
+        explicit Blocked(const QString& d) : dir(d), aside(d + QStringLiteral(".aside")) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(QDir().rename(dir, aside));
+            QFile f(dir);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ~Blocked() {
+            QFile::remove(dir);
+            QDir().rename(aside, dir);
+        }
+    };
+    CustomSliceProfile mine;
+    const QString good = m_tmp.filePath(QStringLiteral("good.qcfg"));
+    ASSERT_TRUE(SliceProfileLoader::saveCustomProfile(good, mine, kVk240, 0.4f, "N"));
+    m_dlg->setImportFileChooser([&] { return good; });
+    {
+        Blocked defs(paths->sliceProfileDefDir);
+        Blocked customs(paths->sliceProfileDir);
+        QPushButton* save = m_dlg->profileBtn(SliceDlgExpert::SaveConfig);
+        box("layerHeight")->setValue(0.24);
+        {
+            BoxScript saving(slicetest::answers({"OK"}));
+            save->click();
+            EXPECT_EQ(slicetest::texts(saving), QStringList{"Save file failed"});
+            EXPECT_TRUE(save->isEnabled());
+        }
+        BoxScript importing(slicetest::answers({"OK"}));
+        m_dlg->profileBtn(SliceDlgExpert::Import)->click();
+        EXPECT_EQ(slicetest::texts(importing), QStringList{"Profile import failed."});
+        EXPECT_TRUE(CustomProfileMgr::profileMap(kVk240, 0.4f).empty());
+        EXPECT_NE(m_dlg->materialCmb(0)->currentData().toInt(), -2);
+    }
+}
+
+// "Export" proposes the shown quality's name and writes the rows with the
+// material information under the file's name.
+TEST_F(SliceDlgExpertRulesTest, ExportWritesTheRowsUnderTheFilesName) {
+    box("layerHeight")->setValue(0.18);
+    const QString path = m_tmp.filePath(QStringLiteral("mine.qcfg"));
+    QString proposed;
+    {
+        BoxScript script({BoxScript::choose({path}, &proposed)});
+        m_dlg->profileBtn(SliceDlgExpert::Export)->click();
+    }
+    EXPECT_EQ(proposed, "Standard.qcfg");
+    CustomSliceProfile read;
+    int machine = -1;
+    float nozzle = 0;
+    QString name;
+    ASSERT_TRUE(SliceProfileLoader::loadCustomProfile(path, read, machine, nozzle, name));
+    EXPECT_EQ(name, "mine");
+    EXPECT_EQ(machine, kVk240);
+    EXPECT_FLOAT_EQ(nozzle, 0.4f);
+    EXPECT_EQ(read.materialName0, "PLA-1");
+    EXPECT_FLOAT_EQ(read.materialDensity0, DataMgr::material(kPla).density);
+    const SliceProfile rows = shown();
+    for (const SliceProfileKey& key : sliceProfileKeys()) {
+        EXPECT_EQ(keyText(read, key), keyText(rows, key)) << key.key;
+    }
+}
