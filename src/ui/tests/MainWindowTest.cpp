@@ -27,6 +27,7 @@
 #include <QGraphicsView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -81,10 +82,11 @@ struct Box {
 };
 
 // The next modal box, answered at once, while `action` runs (and, for boxes
-// that come later, while events are processed for up to `waitMs`).
+// that come later, while events are processed for up to `waitMs`). A watch
+// with a wait ends with it: left running, it would answer the next test's box.
 Box nextBox(const std::function<void()>& action, int waitMs = 0) {
     auto box = std::make_shared<Box>();
-    answerNextModal(
+    const QPointer<QTimer> watch = answerNextModal(
         [box](QWidget* w) {
             box->title = w->windowTitle();
             if (auto* m = qobject_cast<QMessageBox*>(w)) {
@@ -98,6 +100,9 @@ Box nextBox(const std::function<void()>& action, int waitMs = 0) {
     timer.start();
     while (!box->seen && timer.elapsed() < waitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (waitMs > 0) {
+        delete watch.data();
     }
     return *box;
 }
@@ -119,19 +124,24 @@ void settle() {
 }
 
 // Clicks the button with `text` of the next modal box; tells whether one came.
+// The box comes when the caller's call gets to it, on a busy machine many
+// seconds later: the watch lasts until the caller drops the answer (or a
+// minute), so a box that never came cannot be answered by a later watch.
 std::shared_ptr<bool> clickInNextBox(const QString& text) {
     auto seen = std::make_shared<bool>(false);
-    answerNextModal([seen, text](QWidget* w) {
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            if (b->text() == text) {
-                *seen = true;
-                b->click();
-                return;
+    const QPointer<QTimer> watch = answerNextModal(
+        [seen, text](QWidget* w) {
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                if (b->text() == text) {
+                    *seen = true;
+                    b->click();
+                    return;
+                }
             }
-        }
-        static_cast<QDialog*>(w)->done(0);
-    });
-    return seen;
+            static_cast<QDialog*>(w)->done(0);
+        },
+        nullptr, 60000);
+    return std::shared_ptr<bool>(seen.get(), [seen, watch](bool*) { delete watch.data(); });
 }
 
 MainWindow* window() {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -95,7 +96,9 @@ struct Sandbox {
         return {};
     }
 
-    // The program's window once it is on the screen, or empty.
+    // The program's window once it exists, or empty. It exists unmapped, at
+    // a size of its own, before the program shows it: its rectangle and its
+    // picture count once the load has marked the title.
     QString waitForWindow() const {
         QElapsedTimer timer;
         timer.start();
@@ -182,9 +185,85 @@ bool isLight(QRgb c) {
     return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
 }
 
+// The picked model's pixels within `area` of `screen`, and the box around them.
+int pickedPixels(const QImage& screen, const QRect& area, QRect* box = nullptr) {
+    int count = 0;
+    const QRect inside = area & screen.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (isPickedYellow(screen.pixel(x, y))) {
+                if (box) {
+                    *box |= QRect(x, y, 1, 1);
+                }
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// The whole screen, saved as `name` in the build folder; null when the shot failed.
+QImage screenShot(const Sandbox& run, const QString& name) {
+    const QString shot = QDir::current().absoluteFilePath(name);
+    QFile::remove(shot);
+    run.tool("import", {"-window", "root", shot});
+    return QImage(shot);
+}
+
+// The screen once the view shows the loaded cube: the title's mark comes
+// with the end of the load, the view's frames after it, and on a busy machine
+// seconds later. Two shots in a row that agree on the window's rectangle and
+// the cube's pixels tell the frames have ended. `window` is the rectangle the
+// last shot was taken with. On time-out the last shot, for the checks to tell
+// what it lacks.
+QImage screenWithCube(const Sandbox& run, const QString& id, const QString& name, QRect& window) {
+    QElapsedTimer timer;
+    timer.start();
+    QImage screen;
+    QRect lastWindow, lastBox;
+    int lastCount = -1;
+    while (true) {
+        window = geometryOf(run, id);
+        screen = screenShot(run, name);
+        QRect box;
+        const int count = screen.isNull() ? -1 : pickedPixels(screen, window, &box);
+        if (count > 0 && count == lastCount && box == lastBox && window == lastWindow) {
+            return screen;
+        }
+        if (timer.elapsed() > kStartMs) {
+            return screen;
+        }
+        lastWindow = window;
+        lastBox = box;
+        lastCount = count;
+        QThread::msleep(200);
+    }
+}
+
 // Starts the program on a cube in the run's folders and waits until the cube
 // is in; the window's id, or empty.
-QString startOnCube(const Sandbox& run, QProcess& program) {
+// The first run asks for the machine once the window is there; OK keeps the
+// offered one. False when no question came.
+bool answerMachineChoice(const Sandbox& run, const QString& window) {
+    const QString choice = run.waitForName("^Select type of Machine$", kStartMs);
+    if (choice.isEmpty()) {
+        return false;
+    }
+    run.tool("xdotool", {"windowfocus", "--sync", choice});
+    run.tool("xdotool", {"key", "Return"});
+    QElapsedTimer closing;
+    closing.start();
+    while (!run.waitForName("^Select type of Machine$", 0).isEmpty() && closing.elapsed() < 10000) {
+        QThread::msleep(200);
+    }
+    // Drawn afresh whole, as a window manager would have it after the box.
+    run.tool("xdotool", {"windowunmap", "--sync", window});
+    run.tool("xdotool", {"windowmap", "--sync", window});
+    return true;
+}
+
+// Starts the program on a cube; on a first run it answers the machine choice.
+QString startOnCube(const Sandbox& run, QProcess& program, bool firstRun) {
     program.setProcessEnvironment(run.env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.setWorkingDirectory(run.temp());
@@ -197,13 +276,20 @@ QString startOnCube(const Sandbox& run, QProcess& program) {
         return {};
     }
     const QString id = run.waitForWindow();
+    if (!id.isEmpty() && firstRun && !answerMachineChoice(run, id)) {
+        return {};
+    }
     QElapsedTimer loading;
     loading.start();
     while (!id.isEmpty() && !run.tool("xdotool", {"getwindowname", id}).endsWith("*") &&
            loading.elapsed() < kStartMs) {
         QThread::msleep(200);
     }
-    QThread::msleep(500);
+    // The buttons over the view are drawn with its frames.
+    QRect window;
+    if (!id.isEmpty()) {
+        screenWithCube(run, id, "ProgramRun-start.png", window);
+    }
     return id;
 }
 
@@ -232,14 +318,43 @@ QRect waitForSliceDlg(const Sandbox& run, bool expert) {
     return {};
 }
 
-// File > Quit, answering the save question with No.
-void quit(const Sandbox& run, const QString& id) {
+// Waits for `ready` for up to a minute; whether it came.
+bool waitUntil(const std::function<bool()>& ready) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!ready()) {
+        if (timer.elapsed() > 60000) {
+            return false;
+        }
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// File > Quit, answering the save question with No; whether the menu and the
+// question came. Each key waits for the window meant to take it: keys sent
+// before the menu is open or the question has the focus go elsewhere.
+bool quit(const Sandbox& run, const QProcess& program, const QString& id) {
+    const QStringList pid = {"search", "--onlyvisible", "--pid",
+                             QString::number(program.processId())};
     run.tool("xdotool", {"windowfocus", "--sync", id});
+    const QStringList before = run.tool("xdotool", pid).split('\n');
     run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
-    QThread::msleep(500);
-    run.tool("xdotool", {"key", "Up", "Return"});
-    run.tool("xdotool", {"search", "--sync", "--name", "^Information$"});
+    // The menu is a window of its own.
+    const bool menu = waitUntil([&] {
+        const QStringList now = run.tool("xdotool", pid).split('\n');
+        return std::any_of(now.begin(), now.end(),
+                           [&](const QString& w) { return !before.contains(w); });
+    });
+    run.tool("xdotool", {"key", "Up", "Return"}); // the last entry: Quit
+    // The save question: Yes has the focus, the next button is No.
+    QString question;
+    const bool asked = waitUntil([&] {
+        question = run.tool("xdotool", {"search", "--onlyvisible", "--name", "^Information$"});
+        return !question.isEmpty() && run.tool("xdotool", {"getwindowfocus"}) == question;
+    });
     run.tool("xdotool", {"key", "Tab", "space"});
+    return menu && asked;
 }
 
 } // namespace
@@ -272,20 +387,7 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
 
     const QString id = run.waitForWindow();
     ASSERT_FALSE(id.isEmpty()) << "no window";
-    // The first run asks for the machine once the window is there; OK keeps
-    // the offered one.
-    const QString choice = run.waitForName("^Select type of Machine$", kStartMs);
-    ASSERT_FALSE(choice.isEmpty()) << "no machine choice";
-    run.tool("xdotool", {"windowfocus", "--sync", choice});
-    run.tool("xdotool", {"key", "Return"});
-    QElapsedTimer closing;
-    closing.start();
-    while (!run.waitForName("^Select type of Machine$", 0).isEmpty() && closing.elapsed() < 10000) {
-        QThread::msleep(200);
-    }
-    // Drawn afresh whole, as a window manager would have it after the box.
-    run.tool("xdotool", {"windowunmap", "--sync", id});
-    run.tool("xdotool", {"windowmap", "--sync", id});
+    ASSERT_TRUE(answerMachineChoice(run, id)) << "no machine choice";
     // The load has ended once the document is modified.
     const QString loaded = "Quovin 3D Slicer - untitled.qmp*";
     QElapsedTimer loading;
@@ -294,15 +396,10 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
         QThread::msleep(200);
     }
     EXPECT_EQ(run.tool("xdotool", {"getwindowname", id}), loaded);
-    QThread::msleep(1000); // the frames after the load
-    const QRect window = geometryOf(run, id);
+    // The whole screen once drawn, kept for a look.
+    QRect window;
+    const QImage screen = screenWithCube(run, id, "ProgramRun-screen.png", window);
     EXPECT_GT(window.width(), 1000);
-
-    // The whole screen, kept for a look.
-    const QString shot = QDir::current().absoluteFilePath("ProgramRun-screen.png");
-    QFile::remove(shot);
-    run.tool("import", {"-window", "root", shot});
-    QImage screen(shot);
     ASSERT_FALSE(screen.isNull()) << "no screenshot";
     EXPECT_EQ(screen.size(), QSize(1920, 1200));
     // Outside the window the empty screen; its top rows a light menu bar with
@@ -341,16 +438,7 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     // The cube in the picked model's light yellow, lit and shaded, standing
     // on the middle of the plate: below the view's centre, in its middle.
     QRect cubeBox;
-    int cubePixels = 0;
-    for (int y = view.top(); y <= view.bottom(); ++y) {
-        for (int x = view.left(); x <= view.right(); ++x) {
-            if (isPickedYellow(screen.pixel(x, y))) {
-                cubeBox |= QRect(x, y, 1, 1);
-                ++cubePixels;
-            }
-        }
-    }
-    EXPECT_GT(cubePixels, 1500);
+    EXPECT_GT(pickedPixels(screen, view, &cubeBox), 1500);
     EXPECT_LT(cubeBox.width(), view.width() / 10);
     EXPECT_LT(std::abs(cubeBox.center().x() - view.center().x()), view.width() / 20);
     EXPECT_GT(cubeBox.center().y(), view.center().y());
@@ -360,14 +448,7 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().startsWith("Linux\nversion 5.8.3, 64 bits\n"));
 
-    run.tool("xdotool", {"windowfocus", "--sync", id});
-    run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
-    QThread::msleep(500);
-    run.tool("xdotool", {"key", "Up", "Return"}); // the last entry: Quit
-    // The save question: Yes has the focus, the next button is No.
-    const QString question = run.tool("xdotool", {"search", "--sync", "--name", "^Information$"});
-    EXPECT_FALSE(question.isEmpty());
-    run.tool("xdotool", {"key", "Tab", "space"});
+    EXPECT_TRUE(quit(run, program, id));
     ASSERT_TRUE(program.waitForFinished(kStartMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0); // also LeakSanitizer's verdict in its build
@@ -409,7 +490,7 @@ TEST(ProgramRun, TheSliceButtonOpensTheDialogOfTheModeChosenLast) {
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
         QProcess program;
-        const QString id = startOnCube(run, program);
+        const QString id = startOnCube(run, program, start == 0);
         ASSERT_FALSE(id.isEmpty()) << "no window";
         const QRect window = geometryOf(run, id);
         // "Start Slicing" stands at the top of the view, in its middle.
@@ -426,10 +507,7 @@ TEST(ProgramRun, TheSliceButtonOpensTheDialogOfTheModeChosenLast) {
                 if (round == 1) {
                     break;
                 }
-                const QString shot = QDir::current().absoluteFilePath("ProgramRun-expert.png");
-                QFile::remove(shot);
-                run.tool("import", {"-window", "root", shot});
-                EXPECT_FALSE(QImage(shot).isNull());
+                EXPECT_FALSE(screenShot(run, "ProgramRun-expert.png").isNull());
                 // "Basic Mode >" at the top of the expert dialog's right column.
                 click(run, expert.topRight() + QPoint(-32 - 10, 36 + 10));
                 simple = waitForSliceDlg(run, false);
@@ -438,9 +516,15 @@ TEST(ProgramRun, TheSliceButtonOpensTheDialogOfTheModeChosenLast) {
         } else {
             EXPECT_FALSE(waitForSliceDlg(run, true).isEmpty()) << "not the expert dialog";
         }
+        // Escape closes the dialog once it has the focus.
+        const QString dialog =
+            run.tool("xdotool", {"search", "--onlyvisible", "--name", "^Slice$"});
+        EXPECT_TRUE(waitUntil([&] { return run.tool("xdotool", {"getwindowfocus"}) == dialog; }));
         run.tool("xdotool", {"key", "Escape"});
-        QThread::msleep(500);
-        quit(run, id);
+        EXPECT_TRUE(waitUntil([&] {
+            return run.tool("xdotool", {"search", "--onlyvisible", "--name", "^Slice$"}).isEmpty();
+        }));
+        EXPECT_TRUE(quit(run, program, id));
         ASSERT_TRUE(program.waitForFinished(kStartMs));
         EXPECT_EQ(program.exitCode(), 0);
         QSettings config(run.home() + "/.Quovin3DSlicer/config", QSettings::IniFormat);
