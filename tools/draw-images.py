@@ -708,6 +708,16 @@ def printer_detail_pictures():
                            [(polyline([(12, y), (28, y)], 1.6), WHITE) for y in (10, 16, 22, 28)])
 
 
+def ad_pictures():
+    # The advertisement's close button: a white cross on a dark disc, darker
+    # while hovered or pressed.
+    w = 96
+    cross = [polyline([(32, 32), (64, 64)], 6), polyline([(64, 32), (32, 64)], 6)]
+    for name, colour in (("ad-close", "#5a6270"), ("ad-closePress", "#2c323b")):
+        yield name, render(w, w, [(circle(48, 48, 36), hexcol(colour, 200))] +
+                           [(c, WHITE) for c in cross])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
@@ -721,7 +731,8 @@ def main():
               os.path.join(out, "printer"): (printer_pictures,),
               os.path.join(out, "printmode"): (print_mode_pictures,),
               os.path.join(out, "ctrlpanel"): (ctrl_printers, ctrl_jog_buttons, ctrl_fans),
-              os.path.join(out, "printerdetail"): (printer_detail_pictures,)}
+              os.path.join(out, "printerdetail"): (printer_detail_pictures,),
+              os.path.join(out, "ad"): (ad_pictures,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:

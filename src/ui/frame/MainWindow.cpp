@@ -18,12 +18,14 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/dialogs/AboutDlg.h"
+#include "src/ui/dialogs/AdDlg.h"
+#include "src/ui/dialogs/AdMgr.h"
 #include "src/ui/dialogs/CheckUpdateDlg.h"
 #include "src/ui/dialogs/FeedbackDlg.h"
 #include "src/ui/dialogs/Img2StlDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
-#include "src/ui/dialogs/ModelGalleryDlg.h"
 #include "src/ui/dialogs/MSelectDlg.h"
+#include "src/ui/dialogs/ModelGalleryDlg.h"
 #include "src/ui/dialogs/OverhangPrefDlg.h"
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
@@ -34,11 +36,11 @@
 #include "src/ui/printer/BoardPrefDlg.h"
 #include "src/ui/printer/ConnectMenus.h"
 #include "src/ui/printer/CtrlPanelDlg.h"
-#include "src/ui/printer/MultiCtrlProDlg.h"
-#include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/printer/FirmwareDlg.h"
 #include "src/ui/printer/MInfoDlg.h"
+#include "src/ui/printer/MultiCtrlProDlg.h"
 #include "src/ui/printer/ResetPrinterDlg.h"
+#include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/GraphicsView.h"
@@ -894,6 +896,9 @@ bool MainWindow::stopThreads() {
         FirmwareMgr::instance()->exit(kNetThreadEndMs);
     }
     m_checkUpdateDlg->exitThread(kNetThreadEndMs);
+    if (m_adStarted) {
+        AdMgr::instance()->exit(kNetThreadEndMs);
+    }
     UrlMgr::exitIfMade(kNetThreadEndMs);
     return m_threadsStopped;
 }
@@ -923,6 +928,11 @@ void MainWindow::startBackground() {
     if (ConfigMgr::instance()->autoCheckUpdate) {
         m_checkUpdateDlg->startCheck(true);
     }
+    // The advertisement of this start, and its hourly refresh.
+    m_adStarted = true;
+    m_adDlg = new AdDlg(this);
+    QMetaObject::invokeMethod(AdMgr::instance(), "doProcess", Qt::QueuedConnection,
+                              Q_ARG(AdDlg*, m_adDlg));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@ static void registerImages() {
     Q_INIT_RESOURCE(printmode);
     Q_INIT_RESOURCE(ctrlpanel);
     Q_INIT_RESOURCE(printerdetail);
+    Q_INIT_RESOURCE(ad);
 }
 
 void initUiResources() {
