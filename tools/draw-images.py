@@ -11,8 +11,9 @@ mark, edit), in printerrows/ the printer row's controls and its menu's
 arrow, in printer/ the connect dialog's pictures, in printmode/ the
 print-mode button and its menu's marks, in ctrlpanel/ the control panel's
 printer drawings, jog buttons and fan icons, in printerdetail/ the printer
-detail dialog's switches and stored files' pictures, and in supportpanel/ the
-supports and wiping-tower panels' buttons.
+detail dialog's switches and stored files' pictures, in supportpanel/ the
+supports and wiping-tower panels' buttons, and in ad/ the advertisement's close
+button.
 
 The pictures are ours: simple shapes rasterised here with 4 x 4 samples per
 pixel, so the script needs nothing beyond the standard library. Run it again
@@ -749,6 +750,16 @@ def support_panel_pictures():
                 (shape, hexcol(ink)) for shape in shapes])
 
 
+def ad_pictures():
+    # The advertisement's close button: a white cross on a dark disc, darker
+    # while hovered or pressed.
+    w = 96
+    cross = [polyline([(32, 32), (64, 64)], 6), polyline([(64, 32), (32, 64)], 6)]
+    for name, colour in (("ad-close", "#5a6270"), ("ad-closePress", "#2c323b")):
+        yield name, render(w, w, [(circle(48, 48, 36), hexcol(colour, 200))] +
+                           [(c, WHITE) for c in cross])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "src/ui/resources/images"
     groups = {out: (msg_icons, arrows, check_boxes, radio_buttons, spin_buttons, slider_handle),
@@ -763,7 +774,8 @@ def main():
               os.path.join(out, "printmode"): (print_mode_pictures,),
               os.path.join(out, "ctrlpanel"): (ctrl_printers, ctrl_jog_buttons, ctrl_fans),
               os.path.join(out, "printerdetail"): (printer_detail_pictures,),
-              os.path.join(out, "supportpanel"): (support_panel_pictures,)}
+              os.path.join(out, "supportpanel"): (support_panel_pictures,),
+              os.path.join(out, "ad"): (ad_pictures,)}
     for folder, drawers in groups.items():
         os.makedirs(folder, exist_ok=True)
         for group in drawers:

@@ -19,6 +19,8 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/dialogs/AboutDlg.h"
+#include "src/ui/dialogs/AdDlg.h"
+#include "src/ui/dialogs/AdMgr.h"
 #include "src/ui/dialogs/CheckUpdateDlg.h"
 #include "src/ui/dialogs/FeedbackDlg.h"
 #include "src/ui/dialogs/Img2StlDlg.h"
@@ -912,6 +914,9 @@ bool MainWindow::stopThreads() {
         FirmwareMgr::instance()->exit(kNetThreadEndMs);
     }
     m_checkUpdateDlg->exitThread(kNetThreadEndMs);
+    if (m_adStarted) {
+        AdMgr::instance()->exit(kNetThreadEndMs);
+    }
     UrlMgr::exitIfMade(kNetThreadEndMs);
     return m_threadsStopped;
 }
@@ -941,6 +946,11 @@ void MainWindow::startBackground() {
     if (ConfigMgr::instance()->autoCheckUpdate) {
         m_checkUpdateDlg->startCheck(true);
     }
+    // The advertisement of this start, and its hourly refresh.
+    m_adStarted = true;
+    m_adDlg = new AdDlg(this);
+    QMetaObject::invokeMethod(AdMgr::instance(), "doProcess", Qt::QueuedConnection,
+                              Q_ARG(AdDlg*, m_adDlg));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

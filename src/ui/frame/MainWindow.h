@@ -8,6 +8,7 @@ class BoardPrefDlg;
 class FirmwareDlg;
 class MInfoDlg;
 class ResetPrinterDlg;
+class AdDlg;
 class CheckUpdateDlg;
 class MSelectDlg;
 class FeedbackDlg;
@@ -208,4 +209,6 @@ private:
     bool m_threadsStopped = false;
     bool m_firstShow = true;
     bool m_firmwareStarted = false;
+    bool m_adStarted = false;
+    AdDlg* m_adDlg = nullptr;
 };

@@ -16,6 +16,7 @@ static void registerImages() {
     Q_INIT_RESOURCE(ctrlpanel);
     Q_INIT_RESOURCE(printerdetail);
     Q_INIT_RESOURCE(supportpanel);
+    Q_INIT_RESOURCE(ad);
 }
 
 void initUiResources() {
