@@ -35,8 +35,9 @@ TEST(MissingFeatures, EachRowHasASentenceOfItsOwn) {
         EXPECT_FALSE(seen.contains(text)) << "said twice: " << text.toStdString();
         seen.insert(text);
     }
-    EXPECT_EQ(MissingFeatures::sentence(MissingFeature::ControlPanel),
-              "The printer control panel is not available in this build.");
+    EXPECT_EQ(MissingFeatures::sentence(MissingFeature::CustomProfiles),
+              "Saving a slicing profile under a new name or editing its name and materials is "
+              "not available in this build.");
 }
 
 // The box the window shows: titled "Information", the row's sentence, one
@@ -52,9 +53,9 @@ TEST(MissingFeatures, TellShowsTheSentenceInAnInformationBox) {
         text = box->text();
         box->accept();
     });
-    MissingFeatures::tell(MissingFeature::ControlPanel, nullptr);
+    MissingFeatures::tell(MissingFeature::CustomProfiles, nullptr);
     EXPECT_EQ(title, "Information");
-    EXPECT_EQ(text, MissingFeatures::sentence(MissingFeature::ControlPanel));
+    EXPECT_EQ(text, MissingFeatures::sentence(MissingFeature::CustomProfiles));
 }
 
 } // namespace
