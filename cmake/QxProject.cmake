@@ -50,6 +50,12 @@ function(qx_add_tests lib)
       add_executable(${exe} ${test} ${helpers})
     endif()
     target_link_libraries(${exe} PRIVATE ${lib} ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    # A test that takes pictures of the whole screen runs on a virtual display
+    # of its own: on the one the other tests share, their windows would show.
+    if(exe IN_LIST QX_OWN_DISPLAY_TESTS)
+      set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
+                                              "xvfb-run;-a;-s;-screen 0 1280x1024x24")
+    endif()
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     target_compile_definitions(${exe} PRIVATE QX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
                                               QX_APP_DIR="${QX_APP_DIR}")

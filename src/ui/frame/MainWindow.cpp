@@ -41,6 +41,7 @@
 #include "src/ui/printer/MInfoDlg.h"
 #include "src/ui/printer/MultiCtrlProDlg.h"
 #include "src/ui/printer/ResetPrinterDlg.h"
+#include "src/ui/slice/SliceDlgAid.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/CommandRefusal.h"
@@ -965,6 +966,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A window of its own would keep the program running.
     m_multiCtrlDlg->hide();
     stopThreads();
+    // The last slicing result lives in the temporary folder only while the
+    // program runs; with the task thread stopped nothing reads it any more.
+    SliceDlgAid::instance()->cleanTmpGcode();
     ConfigMgr::syncPrimeTower();
     ConfigMgr::syncSupport();
     saveHistory();

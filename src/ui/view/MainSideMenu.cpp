@@ -58,13 +58,13 @@ MainSideMenu::MainSideMenu(QWidget* parent)
     for (int b = Duplicate; b < ButtonCount; ++b) {
         m_buttons[b] = makeButton<SideMenuBtn>(Button(b));
     }
-    m_panels[View].reset(new ViewDlg(parent));
-    m_panels[Move].reset(new MoveDlg(parent));
-    m_panels[Rotate].reset(new RotateDlg(parent));
-    m_panels[Scale].reset(new ScaleDlg(parent));
-    m_panels[Cut].reset(new CutDlg(parent));
-    m_panels[Duplicate].reset(new DuplicateDlg(parent));
-    m_panels[AutoLayout].reset(new AutoLayoutDlg(parent));
+    m_panels[View] = new ViewDlg(parent);
+    m_panels[Move] = new MoveDlg(parent);
+    m_panels[Rotate] = new RotateDlg(parent);
+    m_panels[Scale] = new ScaleDlg(parent);
+    m_panels[Cut] = new CutDlg(parent);
+    m_panels[Duplicate] = new DuplicateDlg(parent);
+    m_panels[AutoLayout] = new AutoLayoutDlg(parent);
 
     initialize();
     translate();
@@ -75,15 +75,16 @@ MainSideMenu::MainSideMenu(QWidget* parent)
 }
 
 MainSideMenu::~MainSideMenu() {
-    // The panels are the overlay's children too: out of its tree first, so
-    // that only the menu deletes them.
+    // The panels are the overlay's children: the overlay may have deleted
+    // them before the menu (a raise reorders its children), else the menu
+    // takes them with it.
     for (auto& panel : m_panels) {
-        panel->setParent(nullptr);
+        delete panel.data();
     }
 }
 
 SideMenuDlg* MainSideMenu::panel(Button b) const {
-    return b < Button(m_panels.size()) ? m_panels[b].get() : nullptr;
+    return b < Button(m_panels.size()) ? m_panels[b].data() : nullptr;
 }
 
 void MainSideMenu::initialize() {
@@ -99,7 +100,7 @@ void MainSideMenu::initialize() {
         m_buttons[Cut]->setCheckable(false);
     }
     for (int b = View; b <= AutoLayout; ++b) {
-        m_pairs.emplace_back(m_buttons[b], m_panels[b].get());
+        m_pairs.emplace_back(m_buttons[b], m_panels[b].data());
     }
 }
 
@@ -289,7 +290,7 @@ void MainSideMenu::onEditModeCheckedChanged(bool checked) {
 }
 
 void MainSideMenu::onPanelButtonToggled(SideMenuBtn* button, bool checked) {
-    SideMenuDlg* dlg = m_panels[button == m_buttons[Duplicate] ? Duplicate : AutoLayout].get();
+    SideMenuDlg* dlg = m_panels[button == m_buttons[Duplicate] ? Duplicate : AutoLayout].data();
     if (!checked) {
         dlg->hide();
         return;

@@ -3,6 +3,8 @@
 #include "src/ui/view/OverlayBaseWgt.h"
 #include "src/ui/view/SideMenuRules.h"
 
+#include <QPointer>
+
 #include <array>
 #include <memory>
 #include <utility>
@@ -63,7 +65,7 @@ private:
     std::array<SideMenuBtn*, sidemenu::ButtonCount> m_buttons{};
     QWidget* m_separators[2];
     // The panels live in the overlay; the menu takes them out before they go.
-    std::array<std::unique_ptr<SideMenuDlg>, sidemenu::AutoLayout + 1> m_panels;
+    std::array<QPointer<SideMenuDlg>, sidemenu::AutoLayout + 1> m_panels;
     std::vector<std::pair<SideMenuBtn*, SideMenuDlg*>> m_pairs;
     // What the rules allowed last, without the hold of a task other than a
     // slice: a task holds the edits back but does not close their panels.

@@ -25,9 +25,9 @@ ModelBtnWgt::ModelBtnWgt(QWidget* parent)
 }
 
 ModelBtnWgt::~ModelBtnWgt() {
-    // Out of the overlay first, so that only this panel deletes the list.
-    m_list->setParent(nullptr);
-    delete m_list;
+    // The list is the overlay's child: the overlay may have deleted it before
+    // this panel (a raise reorders its children), else the panel takes it along.
+    delete m_list.data();
     delete m_toolTip;
 }
 

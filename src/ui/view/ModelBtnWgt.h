@@ -1,8 +1,10 @@
 #pragma once
 
+#include "src/ui/view/ModelListWgt.h"
 #include "src/ui/view/OverlayBaseWgt.h"
 
-class ModelListWgt;
+#include <QPointer>
+
 class OverlayToolTipLbl;
 class QPushButton;
 
@@ -35,6 +37,6 @@ private:
     void connectEvent();
 
     QPushButton* m_btn;
-    OverlayToolTipLbl* m_toolTip; // a top-level balloon, owned here
-    ModelListWgt* m_list;         // lives in the overlay, owned here
+    OverlayToolTipLbl* m_toolTip;  // a top-level balloon, owned here
+    QPointer<ModelListWgt> m_list; // lives in the overlay, owned here
 };

@@ -27,6 +27,8 @@ void StatusBar::initialize() {
     m_label->setAlignment(Qt::AlignCenter);
     m_bar->setTextVisible(false);
     m_bar->hide();
+    // Shown by a task only: an empty bar over the view would take its clicks.
+    hide();
 }
 
 void StatusBar::setupLayout() {
