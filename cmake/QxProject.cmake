@@ -50,12 +50,23 @@ function(qx_add_tests lib)
       add_executable(${exe} ${test} ${helpers})
     endif()
     target_link_libraries(${exe} PRIVATE ${lib} ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-    # A test that takes pictures of the whole screen runs on a virtual display
-    # of its own: on the one the other tests share, their windows would show.
-    if(exe IN_LIST QX_OWN_DISPLAY_TESTS)
-      set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
-                                              "xvfb-run;-a;-s;-screen 0 1280x1024x24")
-    endif()
+    # A test that takes pictures of the whole screen, or needs a screen of a
+    # given size, runs on a virtual display of its own: on the one the other
+    # tests share, their windows would show. An entry is the executable's
+    # name, with ":<width>x<height>x<depth>" for another screen than 1280x1024.
+    foreach(display ${QX_OWN_DISPLAY_TESTS})
+      string(REPLACE ":" ";" display_parts "${display}")
+      list(GET display_parts 0 display_exe)
+      if(display_exe STREQUAL exe)
+        set(screen 1280x1024x24)
+        list(LENGTH display_parts display_count)
+        if(display_count GREATER 1)
+          list(GET display_parts 1 screen)
+        endif()
+        set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
+                                                "xvfb-run;-a;-s;-screen 0 ${screen}")
+      endif()
+    endforeach()
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     target_compile_definitions(${exe} PRIVATE QX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
                                               QX_APP_DIR="${QX_APP_DIR}")

@@ -174,7 +174,18 @@ protected:
         return o;
     }
 
-    void store(const QByteArray& index) { writeFile(adDir.path() + "/adInfo", index); }
+    // Each stored index gets a time of its own: the toolkit keeps a settings
+    // file it has read, and reads it again only when its size or its time
+    // changed, which two indexes written within a second may not do.
+    void store(const QByteArray& index) {
+        const QString path = adDir.path() + "/adInfo";
+        writeFile(path, index);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(++m_stores),
+                                     QFileDevice::FileModificationTime));
+    }
+    int m_stores = 0;
 
     QVariant configValue(const QString& key) {
         QSettings file(PathMgr::instance()->userDir + "/config", QSettings::IniFormat);

@@ -470,11 +470,20 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     const QString second = run.waitForWindow();
     ASSERT_FALSE(second.isEmpty()) << "no window";
     EXPECT_EQ(run.waitForName("^Select type of Machine$", 3000), QString());
-    run.tool("xdotool", {"windowfocus", "--sync", second});
-    run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
-    QThread::msleep(500);
-    run.tool("xdotool", {"key", "Up", "Return"});
-    ASSERT_TRUE(again.waitForFinished(kStartMs));
+    // File > Quit by the keyboard. A loaded machine may take its time to open
+    // the menu; keys that came too early are dropped and the menu opened again.
+    bool finished = false;
+    for (int attempt = 0; attempt < 3 && !finished; ++attempt) {
+        run.tool("xdotool", {"windowfocus", "--sync", second});
+        run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
+        QThread::msleep(1000);
+        run.tool("xdotool", {"key", "Up", "Return"});
+        finished = again.waitForFinished(attempt < 2 ? 20000 : kStartMs);
+        if (!finished) {
+            run.tool("xdotool", {"key", "Escape"});
+        }
+    }
+    ASSERT_TRUE(finished);
     EXPECT_EQ(again.exitCode(), 0);
     EXPECT_EQ(run.leftovers(), QStringList());
 }
