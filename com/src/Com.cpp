@@ -6,6 +6,7 @@
 #include <boost/regex.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
@@ -96,6 +97,7 @@ void Com::clear_interrupt() {
 }
 
 int Com::wait_ready(int fd, bool write, int timeout) {
+    observe_io(write ? LinkIo::write : LinkIo::read);
     return waitWithWake(fd, write ? POLLOUT : POLLIN, m_wake, timeout > 0 ? timeout : -1);
 }
 
@@ -357,6 +359,29 @@ void Com::set_request_observer(request_observer observer, void* user) {
     std::lock_guard<std::mutex> lock(g_observerMutex);
     g_observer = observer;
     g_observerUser = user;
+}
+
+namespace {
+std::atomic<bool> g_ioObserved{false}; // the cheap test on every operation
+std::mutex g_ioMutex;
+Com::io_observer g_ioObserver = nullptr;
+void* g_ioUser = nullptr;
+} // namespace
+
+void Com::set_io_observer(io_observer observer, void* user) {
+    std::lock_guard<std::mutex> lock(g_ioMutex);
+    g_ioObserver = observer;
+    g_ioUser = user;
+    g_ioObserved.store(observer != nullptr, std::memory_order_release);
+}
+
+void Com::observe_io(LinkIo io) {
+    if (!g_ioObserved.load(std::memory_order_acquire))
+        return;
+    // Called under the lock, so that removing the observer waits for its calls.
+    std::lock_guard<std::mutex> lock(g_ioMutex);
+    if (g_ioObserver)
+        g_ioObserver(io, g_ioUser);
 }
 
 int Com::write_request(const char* request, int timeout) {

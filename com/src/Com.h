@@ -59,6 +59,17 @@ public:
     using request_observer = void (*)(const char* request, void* user);
     static void set_request_observer(request_observer observer, void* user);
 
+    // For tests: called on the thread that does it before every operation that
+    // can wait for a printer, whatever the transport (socket, serial device or
+    // USB): opening a link, each wait for or transfer of its bytes. A test so
+    // tells that no printer I/O runs on a thread that must never wait, such as
+    // a window's. Null, the default, removes the observer; while none is set a
+    // link pays one atomic load per operation. Safe from any thread; once the
+    // call that removes it returns, the observer is no longer running anywhere.
+    enum class LinkIo { open, read, write };
+    using io_observer = void (*)(LinkIo io, void* user);
+    static void set_io_observer(io_observer observer, void* user);
+
     // --- link operations of the transports; each returns a com_errno ---
     virtual int connect(int timeout, bool handshake, bool reconnect_check) = 0;
     virtual int disconnect() = 0;
@@ -190,6 +201,8 @@ protected:
 
     // Forgets buffered input (a new link, or a drain).
     void reset_receive_buffer();
+    // Tells the I/O observer, if there is one, of an operation of a transport.
+    static void observe_io(LinkIo io);
     // Moves up to `length` buffered bytes to `dst`; returns how many.
     int take_buffered(char* dst, int length);
 
@@ -222,7 +235,8 @@ protected:
     void clear_interrupt();
     // Waits until the descriptor can be read (or written): 0, 9 after the time-out,
     // 10 once interrupt() was called, 1 on error (errno kept). A time-out of 0 or
-    // less waits without limit. poll, so any descriptor number is fine.
+    // less waits without limit. poll, so any descriptor number is fine. Every
+    // wait is reported to the I/O observer.
     int wait_ready(int fd, bool write, int timeout);
     // Sleeps for the time unless interrupt() is called; false when it was.
     bool pause(int ms);

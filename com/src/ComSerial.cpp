@@ -60,6 +60,7 @@ int ComSerial::connect(int timeout, bool handshake, bool /*reconnect_check*/) {
     clear_interrupt();
     const char* path = m_path.c_str();
     qxmesh::logText("com dev: %s\n", path);
+    observe_io(LinkIo::open);
     const int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         qxmesh::logText("open com dev: %s failed: %s\n", path, strerror(errno));
@@ -181,6 +182,8 @@ int ComSerial::com_read(char* buffer, int length, int& bytes_read, int timeout) 
         const int rc = wait_device(false, timeout, prefix);
         if (rc != COM_OK)
             return rc;
+    } else {
+        observe_io(LinkIo::read); // the read below is the wait
     }
     ssize_t n;
     do {

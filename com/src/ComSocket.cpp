@@ -75,6 +75,7 @@ int ComSocket::open_link(int timeout, int& fd) {
 
 int ComSocket::open_socket(int timeout) {
     int fd = -1;
+    observe_io(LinkIo::open);
     const int rc = open_link(timeout, fd);
     if (rc != COM_OK)
         return rc;

@@ -155,6 +155,7 @@ int ComUsb::find_by_serial(usb_handle_ref*& handle, uint16_t& pid) {
 int ComUsb::connect(int timeout, bool handshake, bool /*reconnect_check*/) {
     disconnect();
     clear_interrupt();
+    observe_io(LinkIo::open);
     usb_handle_ref* handle = nullptr;
     uint16_t pid = m_pid; // chooses the endpoints
     if (m_serial[0] != '\0') {
@@ -240,6 +241,7 @@ int ComUsb::transfer(unsigned char endpoint, char* data, int length, int& done, 
             slice = static_cast<int>(std::max<long long>(1, std::min<long long>(slice, left)));
         }
         int moved = 0;
+        observe_io(in ? LinkIo::read : LinkIo::write);
         const int rc =
             m_api.bulk_transfer(m_handle, endpoint, reinterpret_cast<unsigned char*>(data) + done,
                                 length - done, moved, static_cast<unsigned int>(slice));

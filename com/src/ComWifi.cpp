@@ -169,6 +169,7 @@ private:
     // The whole packet in order, or false with errno set. A packet is never left
     // half sent: the printer would read the rest of it as a new header.
     bool send_packet() {
+        Com::observe_io(LinkIo::write); // the first send goes before any wait
         int sent = 0;
         const Clock::time_point end =
             Clock::now() + std::chrono::milliseconds(m_link.timing().upload_wait_ms);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -169,6 +170,40 @@ TEST(ComSerial, RefusesWhatIsNoTerminal) {
         com::ComSerial link(path, "", false);
         EXPECT_EQ(link.connect(kTimeout, false, false), com::COM_CONNECT_FAILURE) << path;
         EXPECT_EQ(link.get_com_stat(), 1) << path;
+    }
+}
+
+// Each operation tells the I/O observer its kind, on the caller's thread; a
+// read without a time-out, whose wait is the read itself, too.
+TEST(ComSerial, TellsTheIoObserverOfEachOperation) {
+    using Io = com::Com::LinkIo;
+    Board board;
+    com::ComSerial link(board.path(), "", false);
+    const std::set<std::thread::id> caller = {std::this_thread::get_id()};
+    {
+        comtest::IoRecorder seen;
+        ASSERT_EQ(link.connect(kTimeout, false, false), 0);
+        EXPECT_TRUE(seen.saw(Io::open));
+        EXPECT_EQ(seen.threads(), caller);
+    }
+    {
+        comtest::IoRecorder seen;
+        int written = 0;
+        ASSERT_EQ(link.com_write("~M119\r\n", 7, written, kTimeout), 0);
+        EXPECT_TRUE(seen.saw(Io::write));
+        EXPECT_FALSE(seen.saw(Io::read));
+        EXPECT_EQ(seen.threads(), caller);
+    }
+    for (int timeout : {kTimeout, 0}) {
+        SCOPED_TRACE(timeout);
+        comtest::IoRecorder seen;
+        board.write("ok");
+        char reply[2];
+        int got = 0;
+        ASSERT_EQ(link.com_read(reply, 2, got, timeout), 0);
+        EXPECT_TRUE(seen.saw(Io::read));
+        EXPECT_FALSE(seen.saw(Io::write));
+        EXPECT_EQ(seen.threads(), caller);
     }
 }
 

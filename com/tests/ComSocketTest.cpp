@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <set>
 #include <thread>
 
 namespace {
@@ -88,6 +89,26 @@ TEST(ComSocket, ReportsALinkThatCannotBeOpened) {
     int written = 0;
     EXPECT_EQ(link.com_write("~M105\r\n", 7, written, kTimeout), com::COM_UNKNOWN_ERROR);
     EXPECT_EQ(link.disconnect(), 0);
+}
+
+// The I/O observer hears of the opening, the writes and the reads of a link
+// on the thread that uses it, and of nothing on any other: the simulator's
+// threads are no printer links.
+TEST(ComSocket, TellsTheIoObserverOnTheThreadThatUsesTheLink) {
+    SimLink link(comtest::stillOptions());
+    comtest::IoRecorder seen;
+    std::thread::id user;
+    std::thread worker([&] {
+        user = std::this_thread::get_id();
+        EXPECT_EQ(link.connect(), 0);
+        EXPECT_EQ(link.com->stop_jog(kTimeout), 0);
+    });
+    worker.join();
+    for (com::Com::LinkIo io :
+         {com::Com::LinkIo::open, com::Com::LinkIo::write, com::Com::LinkIo::read}) {
+        EXPECT_TRUE(seen.saw(io)) << static_cast<int>(io);
+    }
+    EXPECT_EQ(seen.threads(), std::set<std::thread::id>{user});
 }
 
 // A wait of time-out 0 has no end of its own: only the printer's answer, a

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -382,6 +383,20 @@ TEST_F(UsbTest, InterruptEndsAWaitWithoutLimit) {
     sim.set_faults(comsim::Faults());
     ASSERT_EQ(link->connect(kTimeout, true, false), 0);
     EXPECT_EQ(link->stop_jog(kTimeout), 0);
+}
+
+// The bulk transfers and the opening of the device reach the I/O observer on
+// the caller's thread, as the other transports' operations do.
+TEST_F(UsbTest, TellsTheIoObserverOnTheCallersThread) {
+    using Io = com::Com::LinkIo;
+    PrinterSim sim;
+    usb.add(device(kMaker, 0xBD, "S1", &sim));
+    auto link = bySerial("S1");
+    comtest::IoRecorder seen;
+    ASSERT_EQ(link->connect(kTimeout, true, false), 0);
+    for (Io io : {Io::open, Io::write, Io::read})
+        EXPECT_TRUE(seen.saw(io)) << static_cast<int>(io);
+    EXPECT_EQ(seen.threads(), std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
 TEST(UsbReal, ListingWithoutDevicesIsEmpty) {

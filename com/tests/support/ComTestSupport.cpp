@@ -137,6 +137,31 @@ int SimLink::connect(bool handshake) {
     return com->connect(kTimeout, handshake, false);
 }
 
+IoRecorder::IoRecorder() {
+    com::Com::set_io_observer(&IoRecorder::record, this);
+}
+
+IoRecorder::~IoRecorder() {
+    com::Com::set_io_observer(nullptr, nullptr);
+}
+
+void IoRecorder::record(com::Com::LinkIo io, void* self) {
+    auto* r = static_cast<IoRecorder*>(self);
+    std::lock_guard<std::mutex> lock(r->m_mutex);
+    r->m_kinds.insert(io);
+    r->m_threads.insert(std::this_thread::get_id());
+}
+
+bool IoRecorder::saw(com::Com::LinkIo io) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_kinds.count(io) != 0;
+}
+
+std::set<std::thread::id> IoRecorder::threads() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_threads;
+}
+
 comsim::SimOptions stillOptions() {
     comsim::SimOptions options;
     options.temp_rate = 0;

@@ -5,7 +5,10 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
 namespace comtest {
 
@@ -61,6 +64,24 @@ struct SimLink {
 
     comsim::PrinterSim sim;
     std::unique_ptr<com::ComSocket> com;
+};
+
+// Records what the transports report to the I/O observer while it lives: the
+// kinds of operation and the threads they ran on.
+class IoRecorder {
+public:
+    IoRecorder();
+    ~IoRecorder();
+    IoRecorder(const IoRecorder&) = delete;
+    IoRecorder& operator=(const IoRecorder&) = delete;
+    bool saw(com::Com::LinkIo io) const;
+    std::set<std::thread::id> threads() const;
+
+private:
+    static void record(com::Com::LinkIo io, void* self);
+    mutable std::mutex m_mutex;
+    std::set<com::Com::LinkIo> m_kinds;
+    std::set<std::thread::id> m_threads;
 };
 
 // A SimOptions whose temperatures and print stand still, for exact state checks.

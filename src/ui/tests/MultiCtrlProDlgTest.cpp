@@ -1,14 +1,17 @@
-// The multi-printer window over printer simulators on 127.0.0.51 to .57 (the
+// The multi-printer window over printer simulators on 127.0.0.51 to .60 (the
 // connect road's tests use the addresses below .20):
 // group tabs from the groups file, the group page's rows and buttons, group
-// making, renaming, deleting and moving, one job sent to a group, and abort.
+// making, renaming, deleting and moving, one job sent to a group, abort, and
+// a window that stays responsive while its printers are slow.
 #include "src/ui/printer/MultiCtrlProDlg.h"
 
+#include "com/src/Com.h"
 #include "gcode/src/GTimeParam.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/printer/ComConnection.h"
 #include "src/printer/MGroupMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
@@ -29,6 +32,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -42,14 +46,17 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -66,11 +73,12 @@ std::string macOf(int k) {
     return "88:A9:A7:20:00:0" + std::to_string(k);
 }
 
-// Printer k (1 to 7) on 127.0.0.5k, named "P<k>" with a serial number and a
+// Printer k (1 to 9) on 127.0.0.5k, named "P<k>" with a serial number and a
 // MAC address of its own.
 std::unique_ptr<LoopSim> printer(int k, long long uploadRate = 0) {
-    static const char* const kIps[] = {"127.0.0.51", "127.0.0.52", "127.0.0.53", "127.0.0.54",
-                                       "127.0.0.55", "127.0.0.56", "127.0.0.57"};
+    static const char* const kIps[] = {"127.0.0.51", "127.0.0.52", "127.0.0.53",
+                                       "127.0.0.54", "127.0.0.55", "127.0.0.56",
+                                       "127.0.0.57", "127.0.0.58", "127.0.0.59"};
     auto sim =
         std::make_unique<LoopSim>(kIps[k - 1], 8899, ("P" + std::to_string(k)).c_str(), uploadRate);
     sim->sim.update([k](comsim::PrinterState& s) {
@@ -755,6 +763,99 @@ TEST_F(GroupSend, ALoadWithoutAJobEndsTheSend) {
     EXPECT_EQ(fileDialogs, 1);
     EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
     EXPECT_FALSE(s1->requests().contains("~M23 0:/user/kept.gcode"));
+}
+
+// Counts the printer I/O of the transports by thread: on the GUI thread, where
+// it would stop the window while a printer takes its time, and elsewhere.
+struct IoThreads {
+    IoThreads() { com::Com::set_io_observer(&IoThreads::seen, this); }
+    ~IoThreads() { com::Com::set_io_observer(nullptr, nullptr); }
+    static void seen(com::Com::LinkIo, void* self) {
+        auto* t = static_cast<IoThreads*>(self);
+        ++(std::this_thread::get_id() == t->gui ? t->onGui : t->elsewhere);
+    }
+    const std::thread::id gui = std::this_thread::get_id();
+    std::atomic<int> onGui{0};
+    std::atomic<int> elsewhere{0};
+};
+
+// The longest wait between two ticks of a 20 ms timer of the GUI thread.
+struct TickGaps {
+    TickGaps() {
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [this] { longest = std::max(longest, clock.restart()); });
+        clock.start();
+        timer.start(20);
+    }
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 longest = 0;
+};
+
+// Every printer answers each request three seconds late while the window
+// polls it, sends it a job, tries a new printer and lets both go: the
+// transports work on their connection threads only, and the window's timer
+// never waits a quarter of an answer.
+TEST_F(GroupSend, SlowPrintersNeverStopTheWindow) {
+    constexpr int kAnswerMs = 3000;
+    makeWindow();
+    ASSERT_EQ(QThread::currentThread(), qApp->thread());
+    // Waits for each reply that outlast the slow answers.
+    ComConnectionTiming timing = ComConnection::timing();
+    timing.cmdTimeout = 2 * kAnswerMs;
+    ComConnection::setTiming(timing);
+    auto s8 = printer(8), s9 = printer(9);
+    const int id8 = connect(*s8), id9 = connect(*s9);
+    const QString name = "slow.gcode";
+    loadJob(name);
+    MTableProWgt* page = w->page(0);
+
+    IoThreads io;
+    TickGaps gaps;
+    auto slow = [](comsim::Faults& fl) {
+        fl.merge_lines = true; // the whole reply at once, after the delay
+        fl.reply_delay_ms = kAnswerMs;
+    };
+    s8->setFaults(slow);
+    s9->setFaults(slow);
+    int statusUpdates = 0;
+    QObject guard;
+    QObject::connect(com, &MultiComMgr::datStatusUpdated, &guard, [&](int) { ++statusUpdates; });
+    // A printer that answers three seconds late cannot be connected: the
+    // window only learns so once its handshake has timed out.
+    LoopSim late("127.0.0.60", 8899, "P10");
+    late.setFaults(slow);
+    Answerer answer;
+    bool lateFailed = false;
+    QObject::connect(com, &MultiComMgr::connectFinished, &guard,
+                     [&](int, bool succeed, bool) { lateFailed = lateFailed || !succeed; });
+    com->openConnection(late.ip, late.port);
+
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    ASSERT_TRUE(page->sendButton()->isEnabled());
+    QElapsedTimer sending;
+    sending.start();
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(MultiSendMgr::instance()->isBusy());
+    ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 8 * kAnswerMs));
+    EXPECT_GE(sending.elapsed(), 3 * kAnswerMs) << "opening, closing and starting the job";
+    const QString started = "~M23 0:/user/" + name;
+    EXPECT_TRUE(s8->requests().contains(started));
+    EXPECT_TRUE(s9->requests().contains(started));
+    EXPECT_TRUE(page->row(id8)->progressBar()->styleSheet().contains("#0cd89c"));
+    EXPECT_TRUE(page->row(id9)->progressBar()->styleSheet().contains("#0cd89c"));
+    EXPECT_TRUE(lateFailed);
+    EXPECT_GT(statusUpdates, 0) << "the rows followed the slow polls";
+
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    QTest::mouseClick(page->disconnectButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return page->getConnectionIds().isEmpty(); }, 4 * kAnswerMs));
+
+    EXPECT_EQ(io.onGui.load(), 0);
+    EXPECT_GT(io.elsewhere.load(), 0) << "the observer saw the printers' I/O";
+    EXPECT_LE(gaps.longest, kAnswerMs / 4);
+    EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
 }
 
 TEST_F(MultiCtrlProDlgTest, ARowOutlivesItsDetailDialog) {
