@@ -14,6 +14,8 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/printer/MultiComMgr.h"
+#include "src/ui/frame/ComboBox.h"
+#include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/FrameModeMenu.h"
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/MTypeMenu.h"
@@ -31,6 +33,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -144,6 +148,22 @@ protected:
         settle();
     }
 
+    // The nozzle the slicing dialog shows when it opens (as the program opens
+    // it, modal), closed again at once.
+    static std::string nozzleOnOpening(SliceDlgSimple& dlg) {
+        QString shown;
+        bool seen = false;
+        answerNextModal(
+            [&](QWidget*) {
+                shown = dlg.nozzleSizeCmb()->currentText();
+                dlg.reject();
+            },
+            &seen);
+        dlg.exec();
+        EXPECT_TRUE(seen);
+        return shown.toStdString();
+    }
+
     PrintModeWgt* w = nullptr;
     PrintModeMenu* menu = nullptr;
     UiStateMgr* ui = nullptr;
@@ -222,18 +242,29 @@ TEST_F(PrintModeWgtTest, SubMenuPlacementAndEntryHeightFollowTheFont) {
     }
 }
 
-TEST_F(PrintModeWgtTest, NozzleChoiceSetsTheStateOnce) {
+// The simple slicing dialog is made once, as the main window makes it, and
+// opened after the choice: it opens on the nozzle chosen here.
+TEST_F(PrintModeWgtTest, NozzleChoiceReachesTheStateAndTheSliceDialogOnce) {
     NozzleSizeMenu* nozzles = menu->nozzleSizeMenu();
     EXPECT_EQ(texts(nozzles->actions()), QStringList({"0.25 mm", "0.4 mm", "0.6 mm", "0.8 mm"}));
+    SliceDlgSimple slice;
+    EXPECT_EQ(nozzleOnOpening(slice), "0.4 mm");
     QSignalSpy changes(ui, &UiStateMgr::nozzleSizeChanged);
+
     entry(nozzles->actionGroup(), 0.6f)->trigger();
     EXPECT_EQ(changes.size(), 1);
     EXPECT_FLOAT_EQ(ui->nozzleSize(), 0.6f);
     EXPECT_FLOAT_EQ(ConfigMgr::instance()->nozzleSizes[kVK240], 0.6f);
     EXPECT_EQ(w->infoLabel()->text(), "VK240 - 0.6 - Normal Mode");
+    EXPECT_EQ(nozzleOnOpening(slice), "0.6 mm");
     // The checked entry sends nothing.
     entry(nozzles->actionGroup(), 0.6f)->trigger();
     EXPECT_EQ(changes.size(), 1);
+
+    entry(nozzles->actionGroup(), 0.4f)->trigger();
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(w->infoLabel()->text(), "VK240 - 0.4 - Normal Mode");
+    EXPECT_EQ(nozzleOnOpening(slice), "0.4 mm");
     // A size set elsewhere is checked here.
     ui->setNozzleSize(0.25f, nullptr);
     EXPECT_TRUE(entry(nozzles->actionGroup(), 0.25f)->isChecked());
