@@ -12,6 +12,8 @@
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/TaskLoadFile.h"
+#include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/ComboBox.h"
@@ -29,12 +31,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -310,7 +314,7 @@ TEST_F(PrintModeWgtTest, ModeEntryNeedsADittoMachineInModelMode) {
     ui->setUiMode(UiModeModel, nullptr);
 }
 
-TEST_F(PrintModeWgtTest, EntriesWaitWhileATaskRuns) {
+TEST_F(PrintModeWgtTest, EntriesWaitWhileATaskOrALoadRuns) {
     ui->setMachineId(kDitto, nullptr);
     ASSERT_TRUE(menu->modeAction()->isEnabled());
     {
@@ -324,6 +328,33 @@ TEST_F(PrintModeWgtTest, EntriesWaitWhileATaskRuns) {
     EXPECT_TRUE(qxtest::waitFor([&] { return menu->machineTypeAction()->isEnabled(); }));
     EXPECT_TRUE(menu->nozzleSizeAction()->isEnabled());
     EXPECT_TRUE(menu->modeAction()->isEnabled());
+
+    // A real load: the entries are off once it has started (seen after the
+    // menu has heard of it) and back once it has ended.
+    QTemporaryDir dir;
+    const QString cube = dir.filePath(QStringLiteral("cube.stl"));
+    ASSERT_TRUE(qxtest::writeCubeStl(cube, 20));
+    TaskLoadFile load;
+    load.setArgs({cube}, graph::GTimeParam(), graph::ET_NONE, false);
+    std::vector<bool> enabledAtStart;
+    QObject guard;
+    QObject::connect(TaskMgr::instance(), &TaskMgr::taskStarted, &guard, [&](TaskBase* task) {
+        if (task == &load) {
+            enabledAtStart = {menu->machineTypeAction()->isEnabled(),
+                              menu->nozzleSizeAction()->isEnabled(),
+                              menu->modeAction()->isEnabled()};
+        }
+    });
+    qxtest::TaskRecorder recorder;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&load));
+    ASSERT_TRUE(recorder.waitStoped(load));
+    settle();
+    EXPECT_EQ(enabledAtStart, std::vector<bool>({false, false, false}));
+    EXPECT_EQ(GraphMgr::instance()->getModelCnt(), 1);
+    EXPECT_TRUE(menu->machineTypeAction()->isEnabled());
+    EXPECT_TRUE(menu->nozzleSizeAction()->isEnabled());
+    EXPECT_TRUE(menu->modeAction()->isEnabled());
+    GraphMgr::instance()->newProj();
 }
 
 TEST_F(PrintModeWgtTest, ACurrentPrinterLocksTheMachineToItsType) {
