@@ -12,8 +12,12 @@
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/TaskLoadFile.h"
+#include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/printer/MultiComMgr.h"
+#include "src/ui/frame/ComboBox.h"
+#include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/FrameModeMenu.h"
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/MTypeMenu.h"
@@ -27,10 +31,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -144,6 +152,22 @@ protected:
         settle();
     }
 
+    // The nozzle the slicing dialog shows when it opens (as the program opens
+    // it, modal), closed again at once.
+    static std::string nozzleOnOpening(SliceDlgSimple& dlg) {
+        QString shown;
+        bool seen = false;
+        answerNextModal(
+            [&](QWidget*) {
+                shown = dlg.nozzleSizeCmb()->currentText();
+                dlg.reject();
+            },
+            &seen);
+        dlg.exec();
+        EXPECT_TRUE(seen);
+        return shown.toStdString();
+    }
+
     PrintModeWgt* w = nullptr;
     PrintModeMenu* menu = nullptr;
     UiStateMgr* ui = nullptr;
@@ -222,18 +246,29 @@ TEST_F(PrintModeWgtTest, SubMenuPlacementAndEntryHeightFollowTheFont) {
     }
 }
 
-TEST_F(PrintModeWgtTest, NozzleChoiceSetsTheStateOnce) {
+// The simple slicing dialog is made once, as the main window makes it, and
+// opened after the choice: it opens on the nozzle chosen here.
+TEST_F(PrintModeWgtTest, NozzleChoiceReachesTheStateAndTheSliceDialogOnce) {
     NozzleSizeMenu* nozzles = menu->nozzleSizeMenu();
     EXPECT_EQ(texts(nozzles->actions()), QStringList({"0.25 mm", "0.4 mm", "0.6 mm", "0.8 mm"}));
+    SliceDlgSimple slice;
+    EXPECT_EQ(nozzleOnOpening(slice), "0.4 mm");
     QSignalSpy changes(ui, &UiStateMgr::nozzleSizeChanged);
+
     entry(nozzles->actionGroup(), 0.6f)->trigger();
     EXPECT_EQ(changes.size(), 1);
     EXPECT_FLOAT_EQ(ui->nozzleSize(), 0.6f);
     EXPECT_FLOAT_EQ(ConfigMgr::instance()->nozzleSizes[kVK240], 0.6f);
     EXPECT_EQ(w->infoLabel()->text(), "VK240 - 0.6 - Normal Mode");
+    EXPECT_EQ(nozzleOnOpening(slice), "0.6 mm");
     // The checked entry sends nothing.
     entry(nozzles->actionGroup(), 0.6f)->trigger();
     EXPECT_EQ(changes.size(), 1);
+
+    entry(nozzles->actionGroup(), 0.4f)->trigger();
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(w->infoLabel()->text(), "VK240 - 0.4 - Normal Mode");
+    EXPECT_EQ(nozzleOnOpening(slice), "0.4 mm");
     // A size set elsewhere is checked here.
     ui->setNozzleSize(0.25f, nullptr);
     EXPECT_TRUE(entry(nozzles->actionGroup(), 0.25f)->isChecked());
@@ -279,7 +314,7 @@ TEST_F(PrintModeWgtTest, ModeEntryNeedsADittoMachineInModelMode) {
     ui->setUiMode(UiModeModel, nullptr);
 }
 
-TEST_F(PrintModeWgtTest, EntriesWaitWhileATaskRuns) {
+TEST_F(PrintModeWgtTest, EntriesWaitWhileATaskOrALoadRuns) {
     ui->setMachineId(kDitto, nullptr);
     ASSERT_TRUE(menu->modeAction()->isEnabled());
     {
@@ -293,6 +328,33 @@ TEST_F(PrintModeWgtTest, EntriesWaitWhileATaskRuns) {
     EXPECT_TRUE(qxtest::waitFor([&] { return menu->machineTypeAction()->isEnabled(); }));
     EXPECT_TRUE(menu->nozzleSizeAction()->isEnabled());
     EXPECT_TRUE(menu->modeAction()->isEnabled());
+
+    // A real load: the entries are off once it has started (seen after the
+    // menu has heard of it) and back once it has ended.
+    QTemporaryDir dir;
+    const QString cube = dir.filePath(QStringLiteral("cube.stl"));
+    ASSERT_TRUE(qxtest::writeCubeStl(cube, 20));
+    TaskLoadFile load;
+    load.setArgs({cube}, graph::GTimeParam(), graph::ET_NONE, false);
+    std::vector<bool> enabledAtStart;
+    QObject guard;
+    QObject::connect(TaskMgr::instance(), &TaskMgr::taskStarted, &guard, [&](TaskBase* task) {
+        if (task == &load) {
+            enabledAtStart = {menu->machineTypeAction()->isEnabled(),
+                              menu->nozzleSizeAction()->isEnabled(),
+                              menu->modeAction()->isEnabled()};
+        }
+    });
+    qxtest::TaskRecorder recorder;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&load));
+    ASSERT_TRUE(recorder.waitStoped(load));
+    settle();
+    EXPECT_EQ(enabledAtStart, std::vector<bool>({false, false, false}));
+    EXPECT_EQ(GraphMgr::instance()->getModelCnt(), 1);
+    EXPECT_TRUE(menu->machineTypeAction()->isEnabled());
+    EXPECT_TRUE(menu->nozzleSizeAction()->isEnabled());
+    EXPECT_TRUE(menu->modeAction()->isEnabled());
+    GraphMgr::instance()->newProj();
 }
 
 TEST_F(PrintModeWgtTest, ACurrentPrinterLocksTheMachineToItsType) {
