@@ -75,16 +75,24 @@ function(qx_add_tests lib)
     if(lib_moc)
       set_target_properties(${exe} PROPERTIES AUTOMOC ON)
     endif()
-    set(labels)
+    set(properties)
     if(threaded)
-      set(labels PROPERTIES LABELS threaded)
+      list(APPEND properties LABELS threaded)
       add_dependencies(qx_threaded_tests ${exe})
     elseif(QX_TSAN)
       continue()
     endif()
+    # The cases of a program listed in QX_SERIAL_TESTS run one at a time: they
+    # share fixed addresses of their own (printer simulators on loopback).
+    if(exe IN_LIST QX_SERIAL_TESTS)
+      list(APPEND properties RESOURCE_LOCK ${exe})
+    endif()
+    if(properties)
+      set(properties PROPERTIES ${properties})
+    endif()
     # Test names carry the library, so equal suite names in two libraries stay apart.
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${lib}."
-                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${labels})
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${properties})
   endforeach()
 endfunction()
 
