@@ -1,3 +1,5 @@
+#include "src/ui/view/GraphicsView.h"
+#include "src/ui/view/OverlayMenu.h"
 #include "src/ui/view/PrimeTowerDlg.h"
 #include "src/ui/view/SupportDlg.h"
 
@@ -8,10 +10,14 @@
 
 #include "graph/src/FrameMode.h"
 #include "graph/src/Model.h"
+#include "graph/src/Scene.h"
+#include "graph/src/Singleton.h"
+#include "graph/src/Support.h"
 #include "qxmesh/src/Mesh.h"
-#include "qxmesh/src/Simple3DObject.h"
 #include "qxmesh/src/StlParser.h"
+#include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Matrix4.h"
+#include "qxmesh/src/base/Vector3.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/PathMgr.h"
@@ -22,6 +28,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGLWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -29,28 +36,49 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
 
 using scenetest::facade;
 
-// A T: a 10 mm stem under a 30 mm bar, whose undersides overhang.
+// A T: a 10 mm stem under a 30 mm bar, whose undersides overhang; 10 mm
+// deep. One closed surface, so that a load finds nothing to repair in it.
 const QString& tFile() {
     static QTemporaryDir* dir = new QTemporaryDir; // lives as long as the process
     static const QString path = [] {
         const QString p = dir->filePath(QStringLiteral("t.stl"));
-        qxmesh::MeshList meshes;
-        meshes.emplace_back(qxmesh::Simple3DObject::makeCube(10.0f), qxmesh::Matrix4::identity);
-        for (float x : {-10.0f, 0.0f, 10.0f}) {
-            qxmesh::Matrix4 at = qxmesh::Matrix4::identity;
-            at[0][3] = x;
-            at[2][3] = 10.0f;
-            meshes.emplace_back(qxmesh::Simple3DObject::makeCube(10.0f), at);
+        // The outline seen from the front (x, z), counter-clockwise, swept
+        // from y = -5 to y = 5.
+        const float outline[8][2] = {{-5, 0},  {5, 0},    {5, 10},   {15, 10},
+                                     {15, 20}, {-15, 20}, {-15, 10}, {-5, 10}};
+        auto mesh = std::make_shared<qxmesh::Mesh>();
+        for (float y : {-5.0f, 5.0f}) {
+            for (const auto& xz : outline) {
+                mesh->vertices.emplace_back(xz[0], y, xz[1]);
+            }
         }
+        // The front face: the stem, and the bar fanned from its top left
+        // corner through every point of its lower edge.
+        const uint32_t front[6][3] = {{0, 1, 2}, {0, 2, 7}, {5, 6, 7},
+                                      {5, 7, 2}, {5, 2, 3}, {5, 3, 4}};
+        for (const auto& t : front) {
+            mesh->indices.insert(mesh->indices.end(), {t[0], t[1], t[2]});
+            mesh->indices.insert(mesh->indices.end(), {t[0] + 8, t[2] + 8, t[1] + 8});
+        }
+        for (uint32_t i = 0; i < 8; ++i) {
+            const uint32_t j = (i + 1) % 8;
+            mesh->indices.insert(mesh->indices.end(), {i, j + 8, j, i, i + 8, j + 8});
+        }
+        qxmesh::Mesh::computeFaceNormals(mesh->normals, mesh->vertices, mesh->indices);
+        mesh->updateBoundingBox();
+        qxmesh::MeshList meshes;
+        meshes.emplace_back(mesh, qxmesh::Matrix4::identity);
         qxmesh::STLParser writer;
         EXPECT_EQ(writer.saveMesh(QFile::encodeName(p).toStdString(), meshes, true, nullptr), 0);
         return p;
@@ -105,11 +133,56 @@ QVariant stored(const QString& key) {
     return s.value(key);
 }
 
+// The program's 3-D view with the overlay and its panels over it, as the
+// main window holds them. The fixture's facade was made first, so the view's
+// context takes over the GUI thread while it lives and hands it back after.
+struct OverlaidView {
+    OverlaidView() {
+        top.setFixedSize(800, 600);
+        auto* layout = new QVBoxLayout(&top);
+        layout->setContentsMargins(0, 0, 0, 0);
+        view = new GraphicsView;
+        view->setFrameShape(QFrame::NoFrame);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout->addWidget(view);
+        overlay = new OverlayMenu;
+        view->scene()->addWidget(overlay);
+        top.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        overlay->setFixedSize(view->viewport()->size());
+        settle();
+    }
+    ~OverlaidView() {
+        delete view;
+        qxtest::startTaskThread()->makeCurrent();
+    }
+
+    // Where a point of the scene shows on the viewport, in Qt's coordinates.
+    QPoint onViewport(const qxmesh::Vector3& p) const {
+        const qxmesh::Vector3 at = graph::Singleton<graph::Scene>::instance()->sceneToViewport(p);
+        return QPoint(int(std::lround(at.x)), view->viewport()->height() - int(std::lround(at.y)));
+    }
+
+    void click(QPoint at) const {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        settle();
+    }
+
+    QWidget top;
+    GraphicsView* view = nullptr;
+    OverlayMenu* overlay = nullptr;
+};
+
 class SupportPanelsTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         facade();
         qxtest::startTaskThread();
+        // The models stay where a load puts them, upright, even once the
+        // overlay's model list has brought in the program's handling of
+        // loads, which would lay each one flat on its largest face.
+        ConfigMgr::instance()->autoLayout = false;
     }
 
     void SetUp() override {
@@ -263,6 +336,55 @@ TEST_F(SupportPanelsTest, EditButtonsKeepAtMostOneModeAndTheExtruderNeedsTwo) {
     EXPECT_FALSE(dlg->extruderButton()->isChecked());
     EXPECT_FALSE(dlg->extruderButton()->isVisible());
     EXPECT_EQ(ui->supportEditMode(), SupportNone);
+}
+
+// Clicks on the view seen from below, with the overlay's own panel: add puts
+// one line support under the arm clicked, as an edit undo takes back; delete
+// takes the support under the click away.
+TEST_F(SupportPanelsTest, ClicksOnTheViewAddAndDeleteASupport) {
+    OverlaidView win;
+    SupportDlg* dlg = win.overlay->supportDlg();
+    const auto t = addT();
+    ASSERT_TRUE(t);
+    // Off the plate's middle row, where a point mirrored top to bottom
+    // misses the model.
+    ASSERT_TRUE(facade()->movePickedModel(0.0f, 40.0f, 0.0f));
+    ui->setUiMode(UiModeSupport, nullptr);
+    dlg->linearButton()->setChecked(true); // a click places line supports; trees are dragged
+    facade()->setBottomView();
+    settle();
+    ASSERT_TRUE(dlg->isVisible());
+
+    // The middle of the underside of the bar's right arm.
+    const qxmesh::AABB box = t->allAABB();
+    const qxmesh::Vector3 under(box.max.x - 5.0f, (box.min.y + box.max.y) / 2, box.min.z + 10.0f);
+    const QPoint arm = win.onViewport(under);
+    ASSERT_TRUE(win.view->viewport()->rect().contains(arm));
+    ASSERT_EQ(win.overlay->childAt(arm), nullptr) << "a panel covers the arm";
+
+    QTest::mouseClick(dlg->addButton(), Qt::LeftButton);
+    ASSERT_EQ(ui->supportEditMode(), SupportAdd);
+    win.click(arm);
+    EXPECT_EQ(facade()->getModelSupportCnt(), 1);
+    ASSERT_EQ(supportsOf(t), 1);
+    // A column from the arm down to the plate.
+    const qxmesh::AABB column = t->supports().front()->getAABB();
+    EXPECT_NEAR((column.min.x + column.max.x) / 2, under.x, 2.0f);
+    EXPECT_NEAR((column.min.y + column.max.y) / 2, under.y, 2.0f);
+    EXPECT_NEAR(column.min.z, 0.0f, 0.5f);
+    EXPECT_NEAR(column.max.z, under.z, 1.0f);
+    facade()->undoEdit();
+    settle();
+    EXPECT_EQ(supportsOf(t), 0);
+    EXPECT_EQ(facade()->getModelCnt(), 1);
+    win.click(arm);
+    ASSERT_EQ(supportsOf(t), 1);
+
+    QTest::mouseClick(dlg->deleteButton(), Qt::LeftButton);
+    ASSERT_EQ(ui->supportEditMode(), SupportDelete);
+    win.click(arm);
+    EXPECT_EQ(facade()->getModelSupportCnt(), 0);
+    EXPECT_EQ(facade()->getModelCnt(), 1);
 }
 
 // The real generation on the task thread: for the picked model only, or for
