@@ -61,6 +61,32 @@ bool CustomProfileMgr::checkValid(int machineId, float nozzleSize, const QString
     return std::find(sizes.begin(), sizes.end(), nozzleSize) != sizes.end();
 }
 
+bool CustomProfileMgr::nameFree(int machineId, float nozzleSize, const QString& name,
+                                const QString& own) {
+    const CustomProfileMgr* self = instance();
+    const ProfileMap& profiles = profileMap(machineId, nozzleSize);
+    if (name != own && profiles.count(name)) {
+        return false;
+    }
+    const QString path = getProfileFileName(machineId, nozzleSize, name);
+    if (own.isEmpty() || name == own) {
+        return !self->heldByOther(machineId, nozzleSize, name, path);
+    }
+    // The same test renameProfile makes: the own file may stay where it is,
+    // any other file in the way refuses the name.
+    const auto byNozzle = self->m_filePaths.find(machineId);
+    if (byNozzle != self->m_filePaths.end()) {
+        const auto byName = byNozzle->second.find(nozzleSize);
+        if (byName != byNozzle->second.end()) {
+            const auto ownPath = byName->second.find(own);
+            if (ownPath != byName->second.end() && samePath(ownPath->second, path)) {
+                return true;
+            }
+        }
+    }
+    return !QFileInfo::exists(path) && !self->heldByOther(machineId, nozzleSize, name, path, &own);
+}
+
 QString CustomProfileMgr::getProfileFileName(int machineId, float nozzleSize, const QString& name) {
     return Utils::joinPath(PathMgr::instance()->sliceProfileDir,
                            ConfigRules::profileFileName(machineId, nozzleSize, name) + ".cfg");

@@ -42,6 +42,13 @@ public:
     // this nozzle size, and the name is not empty (blanks are the caller's).
     static bool checkValid(int machineId, float nozzleSize, const QString& name);
 
+    // True when `name` may be given to a profile: no other profile of the
+    // machine and nozzle holds it, and its file belongs to no other profile.
+    // `own` is the name of the profile being renamed (empty for a new one):
+    // its own name and its own file count as free.
+    static bool nameFree(int machineId, float nozzleSize, const QString& name,
+                         const QString& own = QString());
+
     // The path a profile of this name is written to.
     static QString getProfileFileName(int machineId, float nozzleSize, const QString& name);
 

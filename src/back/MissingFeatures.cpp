@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -14,13 +14,8 @@ struct Row {
 };
 
 // One row per thing this build lacks; the comment names the work that
-// builds it and deletes the row.
-const Row kRows[] = {
-    // Custom slicing profiles in the expert slicing dialog.
-    {MissingFeature::CustomProfiles,
-     "Saving a slicing profile under a new name or editing its name and materials is not "
-     "available in this build."},
-};
+// builds it and deletes the row. Every capability is built: no row stands.
+const std::vector<Row> kRows = {};
 
 const Row* find(MissingFeature feature) {
     for (const Row& row : kRows) {

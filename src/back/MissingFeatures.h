@@ -26,7 +26,7 @@ enum class MissingFeature {
     MachineInformation, // row gone
     Connect,            // row gone
     ExpertDefaults,     // row gone
-    CustomProfiles,     // "Save As New" and editing a custom profile's information
+    CustomProfiles,     // row gone
     Feedback,
 };
 

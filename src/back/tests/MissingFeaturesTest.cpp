@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -21,41 +22,42 @@ std::vector<MissingFeature> allFeatures() {
 }
 
 // Each row tells the user plainly, in a sentence of its own, what this build
-// cannot do; a row left without text would show an empty box.
+// cannot do; a row left without text would show an empty box. Every
+// capability is built now: no feature is lacking and none has a sentence.
 TEST(MissingFeatures, EachRowHasASentenceOfItsOwn) {
     QSet<QString> seen;
+    int lacking = 0;
     for (MissingFeature feature : allFeatures()) {
         if (!MissingFeatures::lacks(feature)) {
             EXPECT_TRUE(MissingFeatures::sentence(feature).isEmpty());
             continue;
         }
+        ++lacking;
         const QString text = MissingFeatures::sentence(feature);
         EXPECT_TRUE(text.endsWith(" not available in this build.")) << text.toStdString();
         EXPECT_TRUE(text.at(0).isUpper()) << text.toStdString();
         EXPECT_FALSE(seen.contains(text)) << "said twice: " << text.toStdString();
         seen.insert(text);
     }
-    EXPECT_EQ(MissingFeatures::sentence(MissingFeature::CustomProfiles),
-              "Saving a slicing profile under a new name or editing its name and materials is "
-              "not available in this build.");
+    EXPECT_EQ(lacking, 0);
 }
 
-// The box the window shows: titled "Information", the row's sentence, one
-// button; answered here as a user would.
-TEST(MissingFeatures, TellShowsTheSentenceInAnInformationBox) {
+// With no row standing, tell() shows no box for any feature.
+TEST(MissingFeatures, TellShowsNothingForABuiltFeature) {
     ensureQtApp();
-    QString title;
-    QString text;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        box->accept();
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->accept();
+        }
     });
-    MissingFeatures::tell(MissingFeature::CustomProfiles, nullptr);
-    EXPECT_EQ(title, "Information");
-    EXPECT_EQ(text, MissingFeatures::sentence(MissingFeature::CustomProfiles));
+    closer.start(10);
+    for (MissingFeature feature : allFeatures()) {
+        MissingFeatures::tell(feature, nullptr);
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
+#include "src/ui/slice/EditProfileInfoDlg.h"
 #include "src/ui/slice/SliceCfgListWgt.h"
 #include "src/ui/slice/SliceCfgPage.h"
 #include "src/ui/slice/SliceCfgPages.h"
@@ -42,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 #include <typeinfo>
 
 namespace {
@@ -339,10 +341,8 @@ void SliceDlgExpert::connectEventBasic() {
     }
     connect(m_sliceProfileCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { onQualityChanged(); });
-    // The custom profiles' buttons and "Restore Defaults" come with the work
-    // that builds them.
     connect(m_editProfileBtn, &QPushButton::clicked, this,
-            [this] { tellMissing(MissingFeature::CustomProfiles); });
+            &SliceDlgExpert::onEditCustomProfileInfo);
     // A list that grows or shrinks changes its page's height.
     for (int p = 0; p < kPageCount; ++p) {
         SliceCfgPage* page = m_pages->page(CfgPage(p));
@@ -361,12 +361,7 @@ void SliceDlgExpert::connectEventBasic() {
     connect(m_profileBtns[Import], &QPushButton::clicked, this, &SliceDlgExpert::onImport);
     connect(m_profileBtns[Remove], &QPushButton::clicked, this, &SliceDlgExpert::onRemove);
     connect(m_profileBtns[Export], &QPushButton::clicked, this, &SliceDlgExpert::onExport);
-    for (int b = 0; b < kProfileBtnCount; ++b) {
-        if (b == SaveAsNew) {
-            connect(m_profileBtns[b], &QPushButton::clicked, this,
-                    [this] { tellMissing(MissingFeature::CustomProfiles); });
-        }
-    }
+    connect(m_profileBtns[SaveAsNew], &QPushButton::clicked, this, &SliceDlgExpert::onSaveAsNew);
     UiStateMgr* ui = UiStateMgr::instance();
     connect(ui, &UiStateMgr::fontSizeChanged, this, [this](int size) { onFontSizeChanged(size); });
     connect(ui, &UiStateMgr::machineIdChanged, this,
@@ -555,8 +550,7 @@ void SliceDlgExpert::onSave() {
         getSliceProfile(profile);
         swapMixedRelatedValue(profile);
         if (!saveProfile(profile)) {
-            MsgBox::warning(this, TextMgr::get(TextId::TitleError),
-                            TextMgr::get(TextId::MsgSaveFileFailed));
+            tellSaveFailed();
             return;
         }
         saveConfig();
@@ -684,8 +678,7 @@ void SliceDlgExpert::onExport() {
         getSliceProfile(profile);
         if (!SliceProfileLoader::saveCustomProfile(file, profile, ui->machineId(), ui->nozzleSize(),
                                                    QFileInfo(file).completeBaseName())) {
-            MsgBox::warning(this, TextMgr::get(TextId::TitleError),
-                            TextMgr::get(TextId::MsgSaveFileFailed));
+            tellSaveFailed();
         }
     });
 }
@@ -708,6 +701,81 @@ void SliceDlgExpert::onRemove() {
     });
 }
 
+void SliceDlgExpert::onSaveAsNew() {
+    safely([this] {
+        QString name = QStringLiteral("my_profile");
+        CustomSliceProfile profile;
+        getCustomProfileInfo(profile);
+        EditProfileInfoDlg dlg(this);
+        dlg.setNewProfile(true);
+        if (dlg.exec(name, profile) != QDialog::Accepted) {
+            return;
+        }
+        getSliceProfile(profile);
+        UiStateMgr* ui = UiStateMgr::instance();
+        const int machine = ui->machineId();
+        const float nozzle = ui->nozzleSize();
+        switch (CustomProfileMgr::saveNewProfile(machine, nozzle, name, profile)) {
+        case CustomProfileMgr::Result::Done:
+            break;
+        case CustomProfileMgr::Result::NotWritten:
+            // Nothing is kept that has no file.
+            CustomProfileMgr::removeProfile(machine, nozzle, name);
+            tellSaveFailed();
+            return;
+        default:
+            MsgBox::warning(this, TextMgr::get(TextId::TitleWarning),
+                            TextMgr::get(TextId::MsgProfileNameAlreadyExists));
+            return;
+        }
+        updateSolutionRelated();
+        Utils::setCmbCurrentData(*materialCmb(0), kCustomMaterial);
+        Utils::setCmbCurrentData(*m_sliceProfileCmb, name);
+    });
+}
+
+void SliceDlgExpert::onEditCustomProfileInfo() {
+    UiStateMgr* ui = UiStateMgr::instance();
+    const int machine = ui->machineId();
+    const float nozzle = ui->nozzleSize();
+    const QString oldName = m_sliceProfileCmb->currentData().toString();
+    const CustomProfileMgr::ProfileMap& map = CustomProfileMgr::profileMap(machine, nozzle);
+    const auto found = map.find(oldName);
+    if (materialOf(0) != kCustomMaterial || found == map.end()) {
+        return; // the button shows only in custom mode
+    }
+    CustomSliceProfile copy = found->second;
+    QString name = oldName;
+    EditProfileInfoDlg dlg(this);
+    if (dlg.exec(name, copy) != QDialog::Accepted) {
+        return;
+    }
+    // The name first: a move the file system refuses leaves the profile, its
+    // information and its file as they were.
+    CustomProfileMgr::Result renamed = CustomProfileMgr::Result::Done;
+    try {
+        renamed = CustomProfileMgr::renameProfile(machine, nozzle, oldName, name);
+    } catch (const std::runtime_error& e) {
+        MsgBox::warning(this, TextMgr::get(TextId::TitleError), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (renamed == CustomProfileMgr::Result::NameTaken ||
+        renamed == CustomProfileMgr::Result::FileTaken) {
+        MsgBox::warning(this, TextMgr::get(TextId::TitleWarning),
+                        TextMgr::get(TextId::MsgProfileNameAlreadyExists));
+        return;
+    }
+    const bool written = CustomProfileMgr::saveProfileInfo(machine, nozzle, name, copy) ==
+                             CustomProfileMgr::Result::Done &&
+                         renamed == CustomProfileMgr::Result::Done;
+    const int index = m_sliceProfileCmb->currentIndex();
+    m_sliceProfileCmb->setItemText(index, name);
+    m_sliceProfileCmb->setItemData(index, name);
+    if (!written) {
+        tellSaveFailed();
+    }
+}
+
 void SliceDlgExpert::onSetDefault() {
     m_pages->resetAll();
 }
@@ -728,8 +796,9 @@ void SliceDlgExpert::safely(const std::function<void()>& body) {
     }
 }
 
-void SliceDlgExpert::tellMissing(MissingFeature feature) {
-    MsgBox::tellMissing(this, feature);
+void SliceDlgExpert::tellSaveFailed() {
+    MsgBox::warning(this, TextMgr::get(TextId::TitleError),
+                    TextMgr::get(TextId::MsgSaveFileFailed));
 }
 
 void SliceDlgExpert::onFontSizeChanged(int size) {

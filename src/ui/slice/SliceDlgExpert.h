@@ -1,6 +1,5 @@
 #pragma once
 
-#include "src/back/MissingFeatures.h"
 #include "src/ui/slice/SliceDlgBase.h"
 
 #include <functional>
@@ -91,6 +90,14 @@ public:
     void getCustomProfileInfo(CustomSliceProfile& info) const;
     // "Remove": the chosen custom profile and its file, after a question.
     void onRemove();
+    // "Save As New": the rows, with the name and material information the
+    // user gives, become a new custom profile, chosen at once. A failed
+    // write says so and keeps nothing.
+    void onSaveAsNew();
+    // The edit button: the chosen custom profile's name and material
+    // information. A rename the file system refuses is told and changes
+    // nothing.
+    void onEditCustomProfileInfo();
     // The file "Import" reads: the open-file dialog, or what a test answers.
     void setImportFileChooser(std::function<QString()> chooser) {
         m_importChooser = std::move(chooser);
@@ -157,8 +164,8 @@ private:
     // the profile choice is empty and "Slice" disabled.
     void safely(const std::function<void()>& body);
     void enableSave();
-    // What the profile buttons will do is not in this build yet.
-    void tellMissing(MissingFeature feature);
+    // The "Save file failed" box.
+    void tellSaveFailed();
 
     std::unique_ptr<SliceCfgPages> m_pages;
     QPushButton* m_pageBtns[kPageCount];

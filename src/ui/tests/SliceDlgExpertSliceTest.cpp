@@ -30,6 +30,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/slice/EditProfileInfoDlg.h"
 #include "src/ui/slice/SliceCfgListWgt.h"
 #include "src/ui/slice/SliceCfgPage.h"
 #include "src/ui/slice/SliceCfgPages.h"
@@ -48,6 +49,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -1395,5 +1397,239 @@ TEST_F(SliceDlgExpertRulesTest, ExportWritesTheRowsUnderTheFilesName) {
     const SliceProfile rows = shown();
     for (const SliceProfileKey& key : sliceProfileKeys()) {
         EXPECT_EQ(keyText(read, key), keyText(rows, key)) << key.key;
+    }
+}
+
+namespace {
+
+// Answers the profile-information dialog: types the name and the material
+// lines given and presses "OK", or "Cancel" when `ok` is false. The press is
+// queued, so a box it raises is answered by the script's next step.
+// `opened`, when given, receives the name and first material line shown.
+BoxScript::Step fillInfo(const QString& name, const QStringList& materials = {},
+                         const std::vector<double>& densities = {}, bool ok = true,
+                         QStringList* opened = nullptr) {
+    return [=](QWidget* w) {
+        auto* info = qobject_cast<EditProfileInfoDlg*>(w);
+        if (!info) {
+            if (auto* other = qobject_cast<QDialog*>(w)) {
+                other->reject();
+            }
+            return;
+        }
+        if (opened) {
+            *opened = QStringList{info->nameEdit()->text(), info->materialNameEdit(0)->text(),
+                                  QString::number(info->densityBox(0)->value())};
+        }
+        info->nameEdit()->setText(name);
+        for (int i = 0; i < materials.size(); ++i) {
+            info->materialNameEdit(i)->setText(materials[i]);
+        }
+        for (size_t i = 0; i < densities.size(); ++i) {
+            info->densityBox(int(i))->setValue(densities[i]);
+        }
+        QMetaObject::invokeMethod(ok ? info->okButton() : info->cancelButton(), "click",
+                                  Qt::QueuedConnection);
+    };
+}
+
+QStringList profileNames() {
+    QStringList out;
+    for (const auto& entry : CustomProfileMgr::profileMap(kVk240, 0.4f)) {
+        out << entry.first;
+    }
+    return out;
+}
+
+// The profile a custom profile file holds, with its name.
+CustomSliceProfile readCustom(const QString& name, QString* heldName = nullptr) {
+    CustomSliceProfile read;
+    int machine = -1;
+    float nozzle = 0;
+    QString held;
+    EXPECT_TRUE(SliceProfileLoader::loadCustomProfile(
+        CustomProfileMgr::getProfileFileName(kVk240, 0.4f, name), read, machine, nozzle, held))
+        << name.toStdString();
+    if (heldName) {
+        *heldName = held;
+    }
+    return read;
+}
+
+} // namespace
+
+// "Save As New" keeps the rows under a free name with the material lines
+// typed, chosen at once in custom mode; a taken name, a blank one and one
+// whose file belongs to another profile are refused with the dialog open.
+TEST_F(SliceDlgExpertRulesTest, SaveAsNewRefusesTakenAndBlankNamesAndChoosesAFreeOne) {
+    QPushButton* saveAsNew = m_dlg->profileBtn(SliceDlgExpert::SaveAsNew);
+    box("layerHeight")->setValue(0.18);
+    QStringList opened;
+    {
+        BoxScript script({fillInfo("my_profile", {}, {}, true, &opened)});
+        saveAsNew->click();
+        EXPECT_EQ(script.seen.size(), 1u);
+    }
+    EXPECT_EQ(opened, (QStringList{"my_profile", "PLA-1",
+                                   QString::number(double(DataMgr::material(kPla).density))}));
+    EXPECT_EQ(profileNames(), QStringList{"my_profile"});
+    EXPECT_EQ(m_dlg->materialCmb(0)->currentData().toInt(), -2);
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "my_profile");
+    EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), 0.18f);
+    const CustomSliceProfile kept = readCustom("my_profile");
+    EXPECT_FLOAT_EQ(kept.layerHeight, 0.18f);
+    EXPECT_EQ(kept.materialName0, "PLA-1");
+    EXPECT_FLOAT_EQ(kept.materialDensity0, DataMgr::material(kPla).density);
+
+    BoxScript script({fillInfo("my_profile"), BoxScript::click("OK"), fillInfo("   "),
+                      BoxScript::click("OK"), fillInfo("Fine/Fast")});
+    saveAsNew->click();
+    EXPECT_EQ(slicetest::texts(script), (QStringList{"", "A profile with this name already exists.",
+                                                     "", "Invalid profile name entered.", ""}));
+    ASSERT_EQ(script.seen.size(), 5u);
+    EXPECT_EQ(script.seen[1].title, "Warning");
+    EXPECT_EQ(script.seen[3].title, "Warning");
+    EXPECT_EQ(profileNames(), (QStringList{"Fine/Fast", "my_profile"}));
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Fine/Fast");
+
+    // "Fine47Fast" would be written to the file of "Fine/Fast".
+    const QString fineFile = CustomProfileMgr::getProfileFileName(kVk240, 0.4f, "Fine/Fast");
+    EXPECT_EQ(CustomProfileMgr::getProfileFileName(kVk240, 0.4f, "Fine47Fast"), fineFile);
+    BoxScript taken({fillInfo("Fine47Fast"), BoxScript::click("OK"), BoxScript::reject()});
+    saveAsNew->click();
+    EXPECT_EQ(slicetest::texts(taken),
+              (QStringList{"", "A profile with this name already exists.", ""}));
+    EXPECT_EQ(profileNames(), (QStringList{"Fine/Fast", "my_profile"}));
+    QString held;
+    readCustom("Fine/Fast", &held);
+    EXPECT_EQ(held, "Fine/Fast");
+}
+
+// The edit button changes the material lines, not the file's settings; a
+// new name moves the file; a name whose file is another profile's is
+// refused.
+TEST_F(SliceDlgExpertRulesTest, EditingTheInfoKeepsTheSettingsAndANewNameMovesTheFile) {
+    {
+        BoxScript script({fillInfo("mine")});
+        m_dlg->profileBtn(SliceDlgExpert::SaveAsNew)->click();
+    }
+    ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "mine");
+    const float stored = readCustom("mine").layerHeight;
+    box("layerHeight")->setValue(double(stored) + 0.1); // not saved
+    QStringList opened;
+    {
+        BoxScript script({fillInfo("mine", {"MyPLA"}, {1.3}, true, &opened)});
+        m_dlg->editProfileBtn()->click();
+    }
+    EXPECT_EQ(opened.value(0), "mine");
+    EXPECT_EQ(opened.value(1), "PLA-1");
+    const CustomSliceProfile& inMemory = CustomProfileMgr::profileMap(kVk240, 0.4f).at("mine");
+    EXPECT_EQ(inMemory.materialName0, "MyPLA");
+    EXPECT_FLOAT_EQ(inMemory.materialDensity0, 1.3f);
+    CustomSliceProfile onDisk = readCustom("mine");
+    EXPECT_EQ(onDisk.materialName0, "MyPLA");
+    EXPECT_FLOAT_EQ(onDisk.materialDensity0, 1.3f);
+    EXPECT_FLOAT_EQ(onDisk.layerHeight, stored);
+
+    const QString oldFile = CustomProfileMgr::getProfileFileName(kVk240, 0.4f, "mine");
+    {
+        BoxScript script({fillInfo(" renamed ")});
+        m_dlg->editProfileBtn()->click();
+    }
+    EXPECT_EQ(profileNames(), QStringList{"renamed"});
+    EXPECT_FALSE(QFileInfo::exists(oldFile));
+    QString held;
+    onDisk = readCustom("renamed", &held);
+    EXPECT_EQ(held, "renamed");
+    EXPECT_EQ(onDisk.materialName0, "MyPLA");
+    EXPECT_FLOAT_EQ(onDisk.layerHeight, stored);
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "renamed");
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentText(), "renamed");
+
+    {
+        BoxScript script({fillInfo("Fine/Fast")});
+        m_dlg->profileBtn(SliceDlgExpert::SaveAsNew)->click();
+    }
+    Utils::setCmbCurrentData(*m_dlg->sliceProfileCmb(), QStringLiteral("renamed"));
+    BoxScript script({fillInfo("Fine47Fast"), BoxScript::click("OK"), BoxScript::reject()});
+    m_dlg->editProfileBtn()->click();
+    EXPECT_EQ(slicetest::texts(script),
+              (QStringList{"", "A profile with this name already exists.", ""}));
+    EXPECT_EQ(profileNames(), (QStringList{"Fine/Fast", "renamed"}));
+    readCustom("renamed", &held);
+    EXPECT_EQ(held, "renamed");
+    readCustom("Fine/Fast", &held);
+    EXPECT_EQ(held, "Fine/Fast");
+}
+
+// Failed writes and a refused move are told and keep the profiles, their
+// files and the choice as they were; the program runs on.
+TEST_F(SliceDlgExpertRulesTest, SaveAsNewAndEditFailuresKeepWhatWasThere) {
+    const QString dir = PathMgr::instance()->sliceProfileDir;
+    const int before = m_dlg->materialCmb(0)->currentData().toInt();
+    {
+        // A regular file where the custom profile folder should be.
+        QDir().mkpath(dir);
+        const QString aside = dir + QStringLiteral(".aside");
+        ASSERT_TRUE(QDir().rename(dir, aside));
+        {
+            QFile blocker(dir);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        BoxScript script({fillInfo("lost"), BoxScript::click("OK")});
+        m_dlg->profileBtn(SliceDlgExpert::SaveAsNew)->click();
+        QFile::remove(dir);
+        ASSERT_TRUE(QDir().rename(aside, dir));
+        EXPECT_EQ(slicetest::texts(script), (QStringList{"", "Save file failed"}));
+        ASSERT_EQ(script.seen.size(), 2u);
+        EXPECT_EQ(script.seen[1].title, "Error");
+        EXPECT_TRUE(profileNames().isEmpty());
+        EXPECT_EQ(m_dlg->materialCmb(0)->currentData().toInt(), before);
+    }
+
+    {
+        BoxScript script({fillInfo("keep")});
+        m_dlg->profileBtn(SliceDlgExpert::SaveAsNew)->click();
+    }
+    ASSERT_EQ(profileNames(), QStringList{"keep"});
+    const QString file = CustomProfileMgr::getProfileFileName(kVk240, 0.4f, "keep");
+    // A file name longer than the file system allows: the move fails.
+    BoxScript script({fillInfo(QString(300, QLatin1Char('x')), {"Other"}), BoxScript::click("OK")});
+    m_dlg->editProfileBtn()->click();
+    EXPECT_EQ(slicetest::texts(script), (QStringList{"", "QFile::rename failed."}));
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[1].title, "Error");
+    EXPECT_EQ(profileNames(), QStringList{"keep"});
+    EXPECT_EQ(CustomProfileMgr::profileMap(kVk240, 0.4f).at("keep").materialName0, "PLA-1");
+    QString held;
+    EXPECT_EQ(readCustom("keep", &held).materialName0, "PLA-1");
+    EXPECT_EQ(held, "keep");
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "keep");
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentText(), "keep");
+    EXPECT_TRUE(m_dlg->sliceBtn()->isEnabled());
+}
+
+// A profile kept through "Save As New" slices with its material lines and
+// its settings.
+TEST_F(SliceDlgExpertRulesTest, ACustomProfileSlicesWithItsMaterialLines) {
+    addCube();
+    box("shellCnt")->setValue(5);
+    {
+        BoxScript script({fillInfo("sliced", {"MyPLA"}, {1.3})});
+        m_dlg->profileBtn(SliceDlgExpert::SaveAsNew)->click();
+    }
+    ASSERT_EQ(m_dlg->materialCmb(0)->currentData().toInt(), -2);
+    ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "sliced");
+    show();
+    BoxScript answers(slicetest::answers({}));
+    QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
+    ASSERT_TRUE(slicetest::pressSlice(m_dlg->sliceBtn()));
+    ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 10000));
+    QFile job(SliceDlgAid::instance()->previewPath());
+    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+    const std::string gcode = job.readAll().toStdString();
+    for (const char* line : {";right_extruder_material:MyPLA\n",
+                             ";right_extruder_material_density:1.3\n", ";perimeter_shells:5\n"}) {
+        EXPECT_NE(gcode.find(line), std::string::npos) << line;
     }
 }

@@ -1,10 +1,12 @@
 #include "src/ui/slice/SliceDlgExpert.h"
 
 #include "src/back/DataMgr.h"
+#include "src/back/SliceProfile.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/Application.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/slice/AddSliceCfgDlg.h"
+#include "src/ui/slice/EditProfileInfoDlg.h"
 #include "src/ui/slice/SliceCfgPage.h"
 #include "src/ui/slice/SliceCfgPages.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"
@@ -21,12 +23,14 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -554,6 +558,85 @@ TEST_F(SliceDlgExpertTest, PagesHoldTheListedRowsInOrder) {
             EXPECT_EQ(shown[r], listed[p][r]) << "grid row " << r;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The profile-information dialog: its rows and labels follow the machine's
+// extruder count, its least width the font size; it opens with the values
+// handed in (a density of 0 as 1) and hands back what was typed, trimmed,
+// only when accepted.
+TEST_F(SliceDlgExpertTest, ProfileInfoDialogFollowsMachineAndFontSize) {
+    UiStateMgr* ui = UiStateMgr::instance();
+    EditProfileInfoDlg info(dlg.get());
+    EXPECT_EQ(info.windowTitle(), "Save New Profile");
+    EXPECT_EQ(info.okButton()->text(), "OK");
+    EXPECT_EQ(info.cancelButton()->text(), "Cancel");
+    const struct {
+        int machine;
+        bool dual;
+        const char* nameLbl;
+        const char* densityLbl;
+    } cases[] = {{kVk240, false, "Material Name", "Material Density"},
+                 {kEveryFlag, true, "Name", "Density"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.machine);
+        ui->setMachineId(c.machine, nullptr);
+        EXPECT_EQ(info.materialNameLbl(0)->text(), c.nameLbl);
+        EXPECT_EQ(info.densityLbl(0)->text(), c.densityLbl);
+        QWidget* twoOnly[] = {info.headingLbl(0),       info.headingLbl(1), info.materialNameLbl(1),
+                              info.materialNameEdit(1), info.densityLbl(1), info.densityBox(1)};
+        for (QWidget* w : twoOnly) {
+            EXPECT_EQ(w->isHidden(), !c.dual);
+        }
+        EXPECT_EQ(info.headingLbl(0)->text(), "Material Right");
+        EXPECT_EQ(info.headingLbl(1)->text(), "Material Left");
+        EXPECT_EQ(info.densityBox(0)->suffix(), "g/cm^3");
+        EXPECT_DOUBLE_EQ(info.densityBox(0)->minimum(), 0.1);
+        EXPECT_DOUBLE_EQ(info.densityBox(0)->maximum(), 10);
+        for (const auto& [size, width] :
+             {std::pair{FontMiddle, 400}, std::pair{FontLarge, 480}, std::pair{FontSmall, 360}}) {
+            ui->setFontSize(size, nullptr);
+            EXPECT_EQ(info.minimumWidth(), width);
+        }
+
+        QString name = QStringLiteral("old");
+        CustomSliceProfile profile;
+        profile.materialName0 = QStringLiteral("A");
+        profile.materialDensity0 = 0;
+        profile.materialName1 = QStringLiteral("B");
+        profile.materialDensity1 = 2.5f;
+        QStringList opened;
+        QTimer::singleShot(0, [&] {
+            opened << info.nameEdit()->text() << info.materialNameEdit(0)->text()
+                   << QString::number(info.densityBox(0)->value());
+            info.nameEdit()->setText(QStringLiteral("  new name "));
+            info.materialNameEdit(0)->setText(QStringLiteral(" MyPLA "));
+            info.densityBox(0)->setValue(1.3);
+            info.materialNameEdit(1)->setText(QStringLiteral("MyPVA"));
+            info.densityBox(1)->setValue(1.2);
+            info.okButton()->click();
+        });
+        EXPECT_EQ(info.exec(name, profile), QDialog::Accepted);
+        EXPECT_EQ(opened, (QStringList{"old", "A", "1"}));
+        EXPECT_EQ(name, "new name");
+        EXPECT_EQ(profile.materialName0, "MyPLA");
+        EXPECT_FLOAT_EQ(profile.materialDensity0, 1.3f);
+        EXPECT_EQ(profile.materialName1, c.dual ? "MyPVA" : "B");
+        EXPECT_FLOAT_EQ(profile.materialDensity1, c.dual ? 1.2f : 2.5f);
+
+        QTimer::singleShot(0, [&] {
+            info.nameEdit()->setText(QStringLiteral("other"));
+            info.materialNameEdit(0)->setText(QStringLiteral("X"));
+            info.cancelButton()->click();
+        });
+        EXPECT_EQ(info.exec(name, profile), QDialog::Rejected);
+        EXPECT_EQ(name, "new name");
+        EXPECT_EQ(profile.materialName0, "MyPLA");
+    }
+    ui->setMachineId(kVk240, nullptr);
 }
 
 } // namespace
