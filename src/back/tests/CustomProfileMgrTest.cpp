@@ -242,6 +242,9 @@ TEST_F(CustomProfiles, ANameWhoseFileBelongsToAnotherProfileIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The dialogs ask first and get the answer the writes give.
+        EXPECT_FALSE(CustomProfileMgr::nameFree(34, 0.4f, c.name));
+        EXPECT_FALSE(CustomProfileMgr::nameFree(34, 0.4f, c.name, "Other"));
         EXPECT_EQ(CustomProfileMgr::saveNewProfile(34, 0.4f, c.name, p), Result::FileTaken);
         EXPECT_EQ(CustomProfileMgr::renameProfile(34, 0.4f, "Other", c.name), Result::FileTaken);
         EXPECT_EQ(map04().count(c.name), 0u);
@@ -249,7 +252,14 @@ TEST_F(CustomProfiles, ANameWhoseFileBelongsToAnotherProfileIsRefused) {
     }
     EXPECT_EQ(identity("34_0.4_Other.cfg"), "34 0.4 Other");
 
+    EXPECT_FALSE(CustomProfileMgr::nameFree(34, 0.4f, "Other"));
+    EXPECT_FALSE(CustomProfileMgr::nameFree(34, 0.4f, "Other", "Fine/Fast"));
+    EXPECT_TRUE(CustomProfileMgr::nameFree(34, 0.4f, "Other", "Other"));
+    EXPECT_TRUE(CustomProfileMgr::nameFree(34, 0.4f, "Free"));
+    EXPECT_TRUE(CustomProfileMgr::nameFree(34, 0.4f, "Free", "Other"));
+
     // A profile whose own name spells its file differently may take it.
+    EXPECT_TRUE(CustomProfileMgr::nameFree(34, 0.4f, "Fine47Fast", "Fine/Fast"));
     EXPECT_EQ(CustomProfileMgr::renameProfile(34, 0.4f, "Fine/Fast", "Fine47Fast"), Result::Done);
     EXPECT_EQ(identity("34_0.4_Fine47Fast.cfg"), "34 0.4 Fine47Fast");
 }
