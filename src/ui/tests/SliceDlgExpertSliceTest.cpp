@@ -47,6 +47,7 @@
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace {
@@ -1632,4 +1634,144 @@ TEST_F(SliceDlgExpertRulesTest, ACustomProfileSlicesWithItsMaterialLines) {
                              ";right_extruder_material_density:1.3\n", ";perimeter_shells:5\n"}) {
         EXPECT_NE(gcode.find(line), std::string::npos) << line;
     }
+}
+
+// An older ".qprofile" file has no name of its own: it is kept under its
+// file's name, and its material lines, which it lacks, show densities of 1.
+TEST_F(SliceDlgExpertRulesTest, AnOldProfileIsNamedAfterItsFile) {
+    const QString path = m_tmp.filePath(QStringLiteral("Old Fine.qprofile"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("machineId=34\nlayerHeight=0.14\ninfillDensity=35\n");
+    }
+    m_dlg->setImportFileChooser([&] { return path; });
+    UiStateMgr::instance()->setFontSize(FontSize(0), nullptr);
+    {
+        BoxScript script(slicetest::answers({"OK"}));
+        m_dlg->profileBtn(SliceDlgExpert::Import)->click();
+        EXPECT_EQ(slicetest::texts(script),
+                  QStringList{"<p style='line-height:18px'>Profile import completed.<br/>"
+                              "Machine Type: VK240<br/>Nozzle Size: 0.4mm<br/>"
+                              "Profile Name: Old Fine</p>"});
+    }
+    ASSERT_EQ(profileNames(), QStringList{"Old Fine"});
+    QString held;
+    const CustomSliceProfile kept = readCustom("Old Fine", &held);
+    EXPECT_EQ(held, "Old Fine");
+    EXPECT_FLOAT_EQ(kept.layerHeight, 0.14f);
+    EXPECT_FLOAT_EQ(kept.fillDensity, 0.35f);
+    EXPECT_EQ(m_dlg->materialCmb(0)->currentData().toInt(), -2);
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Old Fine");
+    EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), 0.14f);
+
+    QStringList opened;
+    {
+        BoxScript script({fillInfo("Old Fine", {}, {}, false, &opened)});
+        m_dlg->editProfileBtn()->click();
+        EXPECT_EQ(script.seen.size(), 1u);
+    }
+    EXPECT_EQ(opened, (QStringList{"Old Fine", "", "1"}));
+    EXPECT_EQ(profileNames(), QStringList{"Old Fine"});
+}
+
+// The exported built-in "Standard", imported back, holds every key as the
+// rows showed it, and shows it again.
+TEST_F(SliceDlgExpertRulesTest, AnExportedProfileImportsBackAsTheRowsShowed) {
+    ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Standard");
+    const SliceProfile rows = shown();
+    const QString path = m_tmp.filePath(QStringLiteral("mine.qcfg"));
+    {
+        BoxScript script({BoxScript::choose({path})});
+        m_dlg->profileBtn(SliceDlgExpert::Export)->click();
+    }
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    m_dlg->setImportFileChooser([&] { return path; });
+    {
+        BoxScript script(slicetest::answers({"OK"}));
+        m_dlg->profileBtn(SliceDlgExpert::Import)->click();
+        ASSERT_EQ(script.seen.size(), 1u);
+        EXPECT_TRUE(slicetest::texts(script).value(0).contains("Profile Name: mine<"));
+    }
+    ASSERT_EQ(profileNames(), QStringList{"mine"});
+    const CustomSliceProfile& imported = CustomProfileMgr::profileMap(kVk240, 0.4f).at("mine");
+    EXPECT_EQ(imported.materialName0, "PLA-1");
+    EXPECT_FLOAT_EQ(imported.materialDensity0, DataMgr::material(kPla).density);
+    ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "mine");
+    const SliceProfile again = shown();
+    auto same = [](const SliceProfile& a, const SliceProfile& b, const SliceProfileKey& key) {
+        return std::visit(
+            [&](auto member) {
+                if constexpr (std::is_arithmetic_v<std::decay_t<decltype(a.*member)>>) {
+                    return a.*member == b.*member;
+                } else {
+                    return text(a.*member) == text(b.*member);
+                }
+            },
+            key.member);
+    };
+    for (const SliceProfileKey& key : sliceProfileKeys()) {
+        EXPECT_TRUE(same(imported, rows, key))
+            << key.key << ": " << keyText(imported, key).toStdString() << " against "
+            << keyText(rows, key).toStdString();
+        EXPECT_TRUE(same(again, rows, key)) << key.key;
+    }
+}
+
+// An export whose folder cannot be written says so and leaves no file: the
+// folder is a regular file, or the file's name is a folder's (root writes
+// through permissions, not through these).
+TEST_F(SliceDlgExpertRulesTest, AnExportThatCannotBeWrittenIsToldAndLeavesNoFile) {
+    const QString blocker = m_tmp.filePath(QStringLiteral("blocker"));
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    ASSERT_TRUE(QDir(m_tmp.path()).mkdir(QStringLiteral("taken.qcfg")));
+    const QStringList before =
+        QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // Types `typed` into the save dialog over the test's folder and accepts.
+    auto type = [&](const QString& typed) -> BoxScript::Step {
+        return [&, typed](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog) {
+                return;
+            }
+            dialog->setDirectory(m_tmp.path());
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(edit);
+            edit->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        };
+    };
+    const struct {
+        const char* typed;
+        std::vector<BoxScript::Step> more; // answers before the failure
+    } cases[] = {
+        {"blocker/mine.qcfg", {}},
+        // "taken" completes to the folder's name: the overwrite question comes first.
+        {"taken", {BoxScript::click("Yes")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::vector<BoxScript::Step> steps{type(QString::fromLatin1(c.typed))};
+        steps.insert(steps.end(), c.more.begin(), c.more.end());
+        steps.push_back(BoxScript::click("OK"));
+        BoxScript script(steps);
+        m_dlg->profileBtn(SliceDlgExpert::Export)->click();
+        const QStringList texts = slicetest::texts(script);
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.last(), "Save file failed");
+        EXPECT_EQ(int(script.seen.size()), 2 + int(c.more.size()));
+        EXPECT_EQ(QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        EXPECT_TRUE(QFileInfo(blocker).isFile());
+        EXPECT_TRUE(QDir(m_tmp.filePath(QStringLiteral("taken.qcfg")))
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                        .isEmpty());
+    }
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "kept");
+    EXPECT_TRUE(m_dlg->profileBtn(SliceDlgExpert::Export)->isEnabled());
 }
