@@ -1,6 +1,7 @@
 // The usage report against a local test server: the record it posts, the
 // card its identifier comes from, retries and stopping.
 #include "src/back/OnlineFeedbackThd.h"
+#include "support/TaskRecorder.h"
 
 #include "support/HttpTestServer.h"
 #include "support/QtApp.h"
@@ -16,19 +17,6 @@
 #include <functional>
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 QString hashed(const char* mac) {
     return QString::fromLatin1(
@@ -51,7 +39,7 @@ TEST_F(OnlineFeedbackThdTest, PostsTheRecordAsJsonAndRetriesAfterThePause) {
     o.timeoutMs = 2000;
     OnlineFeedbackThd thd(o);
     // A failed post is tried again after the pause.
-    ASSERT_TRUE(waitUntil([&] { return server.count("upload") >= 2; }, 5000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return server.count("upload") >= 2; }, 5000));
     thd.exit(1000);
     EXPECT_TRUE(thd.isFinished());
 
@@ -116,8 +104,8 @@ TEST_F(OnlineFeedbackThdTest, ExitEndsThePauseOrAStalledPostWithinItsWait) {
         o.timeoutMs = 3600000;
         const int before = server.count(path);
         OnlineFeedbackThd thd(o);
-        ASSERT_TRUE(waitUntil([&] { return server.count(path) == before + 1; }, 5000));
-        waitUntil([] { return false; }, 50); // into the pause or the wait
+        ASSERT_TRUE(qxtest::waitFor([&] { return server.count(path) == before + 1; }, 5000));
+        qxtest::waitFor([] { return false; }, 50); // into the pause or the wait
         QElapsedTimer clock;
         clock.start();
         thd.exit(50);

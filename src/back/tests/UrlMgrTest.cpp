@@ -3,6 +3,7 @@
 // and the request rules (redirects, caps, time limits, schemes).
 #include "src/back/UrlMgr.h"
 #include "src/back/NetFetch.h"
+#include "support/TaskRecorder.h"
 
 #include "support/HttpTestServer.h"
 #include "support/QtApp.h"
@@ -24,23 +25,9 @@ void PrintTo(const QString& s, std::ostream* os) {
 
 namespace {
 
-// Runs events (the servers answer on this thread) until `done` or `ms`.
-bool waitUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 // The addresses of a manager once they are set.
 QStringList addressesOf(UrlMgr& mgr) {
-    EXPECT_TRUE(waitUntil([&] { return !mgr.address(UrlServer).isEmpty(); }, 10000));
+    EXPECT_TRUE(qxtest::waitFor([&] { return !mgr.address(UrlServer).isEmpty(); }, 10000));
     return {mgr.address(UrlServer), mgr.address(UrlAdInfo), mgr.address(UrlAppInfo),
             mgr.address(UrlFirmwareInfo)};
 }
@@ -120,7 +107,7 @@ TEST_F(UrlMgrTest, TheFirstHandledAnswerOfTwoCandidatesSetsEveryAddress) {
         EXPECT_EQ(addressesOf(mgr), addressesFrom(base));
         if (c.winner < 0) {
             // No second round: one request each.
-            waitUntil([] { return false; }, 300);
+            qxtest::waitFor([] { return false; }, 300);
             EXPECT_EQ(a.count("hello"), 1);
             EXPECT_EQ(b.count("hello"), 1);
         }
@@ -141,7 +128,7 @@ TEST_F(UrlMgrTest, OneAnswerReleasesEveryWaitingThread) {
         waiters.emplace_back(QThread::create([&, i] { got[i] = mgr.waitFor(ids[i]); }));
         waiters.back()->start();
     }
-    EXPECT_TRUE(waitUntil(
+    EXPECT_TRUE(qxtest::waitFor(
         [&] {
             for (const auto& t : waiters)
                 if (!t->isFinished())
@@ -176,7 +163,7 @@ TEST_F(UrlMgrTest, AnEmptyListIsAnErrorAtOnceAndAStoppedWaiterEndsWithinItsWait)
     QString got = "unset";
     std::unique_ptr<QThread> waiter(QThread::create([&] { got = mgr.waitFor(UrlAppInfo); }));
     waiter->start();
-    ASSERT_TRUE(waitUntil([&] { return server.count("hello") == 1; }, 5000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return server.count("hello") == 1; }, 5000));
     QThread::msleep(50); // the waiter sits in its loop
     QElapsedTimer clock;
     clock.start();

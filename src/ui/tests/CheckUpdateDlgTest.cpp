@@ -3,6 +3,7 @@
 // user asked for, hostile answers and stopping.
 #include "src/ui/dialogs/CheckUpdateDlg.h"
 #include "src/ui/dialogs/UpdateInfoDlg.h"
+#include "support/TaskRecorder.h"
 
 #include "support/HttpTestServer.h"
 #include "support/UiTestApp.h"
@@ -50,19 +51,6 @@ public slots:
 };
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 struct Done {
     bool seen = false;
@@ -130,7 +118,7 @@ protected:
                              d = {true, u, e, v};
                          });
         thd.startCheck(language, silent);
-        EXPECT_TRUE(waitUntil([&] { return d.seen; }, 5000));
+        EXPECT_TRUE(qxtest::waitFor([&] { return d.seen; }, 5000));
         return d;
     }
 
@@ -225,7 +213,7 @@ TEST_F(CheckUpdateTest, TheOfferOpensTheDownloadPageOrSkipsTheVersion) {
         &seen, 5000, "UpdateInfoDlg");
     dlg.startCheck(false);
     dlg.exec();
-    waitUntil([&] { return !opened.urls.isEmpty(); }, 2000);
+    qxtest::waitFor([&] { return !opened.urls.isEmpty(); }, 2000);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(skipShown);
     EXPECT_EQ(opened.urls, QStringList({server.url("download")}));
@@ -242,7 +230,7 @@ TEST_F(CheckUpdateTest, TheOfferOpensTheDownloadPageOrSkipsTheVersion) {
         },
         &seen, 5000, "UpdateInfoDlg");
     dlg.startCheck(true);
-    EXPECT_TRUE(waitUntil([&] { return seen; }, 5000));
+    EXPECT_TRUE(qxtest::waitFor([&] { return seen; }, 5000));
     EXPECT_TRUE(skipShown);
     EXPECT_EQ(storedSkip(), "5.9.1");
     EXPECT_EQ(opened.urls.size(), 1);
@@ -285,8 +273,8 @@ TEST_F(CheckUpdateTest, ACheckTheUserAskedForEndsInABoxASilentOneInNothing) {
                          [&](bool, bool, const QString&) { d.seen = true; });
         dlg.startCheck(c.silent);
         if (c.silent) {
-            EXPECT_TRUE(waitUntil([&] { return d.seen; }, 5000));
-            waitUntil([] { return false; }, 1600); // no box within the timer's time
+            EXPECT_TRUE(qxtest::waitFor([&] { return d.seen; }, 5000));
+            qxtest::waitFor([] { return false; }, 1600); // no box within the timer's time
         } else {
             dlg.exec();
         }
@@ -366,12 +354,12 @@ TEST_F(CheckUpdateTest, ExitDuringAStalledDownloadReturnsWithinItsWait) {
     auto o = options(60000);
     CheckUpdateDlg dlg(nullptr, o);
     dlg.startCheck(true);
-    ASSERT_TRUE(waitUntil([&] { return server.count("appInfo1") == 1; }, 5000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return server.count("appInfo1") == 1; }, 5000));
     QElapsedTimer clock;
     clock.start();
     dlg.exitThread(50);
     EXPECT_LT(clock.elapsed(), 150);
-    EXPECT_TRUE(waitUntil([&] { return dlg.thread()->isFinished(); }, 500));
+    EXPECT_TRUE(qxtest::waitFor([&] { return dlg.thread()->isFinished(); }, 500));
 }
 
 } // namespace

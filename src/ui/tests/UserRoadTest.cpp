@@ -11,6 +11,7 @@
 // it ends at the upload with the upload's error.
 
 #include "src/ui/frame/MainWindow.h"
+#include "support/TaskRecorder.h"
 
 #include "com/sim/PrinterSim.h"
 #include "com/src/NetDiscovery.h"
@@ -190,22 +191,9 @@ private:
     QTimer m_timer;
 };
 
-bool waitFor(const std::function<bool()>& condition, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 // Lets the window take in what happened and draw it.
 void settle(int ms = 300) {
-    waitFor([] { return !TaskMgr::instance()->isBusy(); }, 120000);
+    qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 120000);
     QTest::qWait(ms);
 }
 
@@ -524,9 +512,9 @@ void Driver::start() {
     // The first run asks for the machine once the window is there: the
     // offered one is the simulator's.
     modals.expect([](QWidget* w) { QMetaObject::invokeMethod(w, "accept", Qt::QueuedConnection); });
-    ASSERT_TRUE(waitFor([&] { return modals.answered(); }, 20000)) << "no machine choice";
+    ASSERT_TRUE(qxtest::waitFor([&] { return modals.answered(); }, 20000)) << "no machine choice";
     m_w->resize(1280, 800);
-    ASSERT_TRUE(waitFor([&] { return m_w->size() == QSize(1280, 800); }, 5000))
+    ASSERT_TRUE(qxtest::waitFor([&] { return m_w->size() == QSize(1280, 800); }, 5000))
         << m_w->width() << "x" << m_w->height();
     settle(500);
     const QImage picture = shot("start");
@@ -575,7 +563,7 @@ void Driver::start() {
         clickLater(buttonWithText(dlg, "OK"));
     });
     ASSERT_TRUE(choose(m_w->fileMenu(), "Preferences"));
-    ASSERT_TRUE(waitFor([&] { return modals.answered(); }, 5000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return modals.answered(); }, 5000));
     settle();
     EXPECT_FALSE(ConfigMgr::instance()->autoLayout);
     noUnexpected("start");
@@ -586,7 +574,7 @@ void Driver::open() {
     const QImage before = shot("before-open");
     modals.expect(BoxScript::choose({m_model}));
     ASSERT_TRUE(choose(m_w->fileMenu(), "Load File..."));
-    ASSERT_TRUE(waitFor([] { return GraphMgr::instance()->getModelCnt() == 1; }, 60000));
+    ASSERT_TRUE(qxtest::waitFor([] { return GraphMgr::instance()->getModelCnt() == 1; }, 60000));
     settle(500);
     const QImage picture = shot("open");
 
@@ -774,7 +762,7 @@ void Driver::slice() {
     const QString temp = PathMgr::instance()->appTempDir;
     const QString pid = QString::number(QCoreApplication::applicationPid());
     QTest::mouseClick(m_ov->sliceButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return modals.answered(); }, 10000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return modals.answered(); }, 10000));
     ASSERT_TRUE(dialogOk);
     EXPECT_TRUE(dialogFacts.startsWith("VK240 | disabled | 0.4 mm | PLA | 1.75mm | Standard || "))
         << dialogFacts.toStdString();
@@ -782,7 +770,7 @@ void Driver::slice() {
 
     if (m_road == Road::SlicerMissing) {
         // The engine cannot start: the slice ends in the error box.
-        ASSERT_TRUE(waitFor([&] { return !modals.unexpected.empty(); }, 120000));
+        ASSERT_TRUE(qxtest::waitFor([&] { return !modals.unexpected.empty(); }, 120000));
         const Seen box = modals.unexpected.front();
         EXPECT_EQ(box.title, "Error");
         EXPECT_EQ(box.text, "Something went wrong during slicing!");
@@ -811,10 +799,10 @@ void Driver::slice() {
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    ASSERT_TRUE(waitFor([] { return TaskMgr::instance()->isBusy(); }, 10000))
+    ASSERT_TRUE(qxtest::waitFor([] { return TaskMgr::instance()->isBusy(); }, 10000))
         << "no slicing; seen: " << describe(modals.seen).toStdString() << "; dialog shown "
         << m_w->sliceDlgSimple()->isVisible();
-    waitFor(
+    qxtest::waitFor(
         [&] {
             if (!TaskMgr::instance()->isBusy()) {
                 return true;
@@ -844,7 +832,7 @@ void Driver::slice() {
     EXPECT_GT(bar.top(), viewRect().bottom() - 120);
     EXPECT_GT(countNear(picture, bar, QColor("#0cd89c"), 10), 0) << "no green bar";
 
-    ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }, 180000));
+    ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 180000));
     settle(500);
     m_sliced = shot("sliced");
     EXPECT_FALSE(m_ov->sliceButton()->isVisible());
@@ -1001,14 +989,14 @@ void Driver::connectPrinter() {
         clickLater(dlg->connectButton());
     });
     clickSide(sidemenu::Connect);
-    ASSERT_TRUE(waitFor([&] { return modals.answered(); }, 20000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return modals.answered(); }, 20000));
     EXPECT_TRUE(filled);
     MultiComMgr* com = MultiComMgr::instance();
-    ASSERT_TRUE(waitFor([&] { return com->getConnectionCnt() == 1; }, 20000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return com->getConnectionCnt() == 1; }, 20000));
     auto* multi = multiWindow();
     ASSERT_TRUE(multi);
     MMachineItem* row = nullptr;
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(qxtest::waitFor(
         [&] {
             const QList<MMachineItem*> rows = multi->page(0)->rows();
             row = rows.size() == 1 ? rows.front() : nullptr;
@@ -1065,7 +1053,7 @@ void Driver::print() {
     } upload{QObject::connect(MultiSendMgr::instance(), &MultiSendMgr::sendPrecentChanged, m_w,
                               [&](int, int percent, float) { sent.push_back(percent); })};
     QTest::mouseClick(m_ov->gcodeBar()->printButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return modals.answered(); }, 10000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return modals.answered(); }, 10000));
     EXPECT_TRUE(asked);
     EXPECT_EQ(label, "Gcode Filename:");
     EXPECT_EQ(proposed, "plate");
@@ -1076,7 +1064,7 @@ void Driver::print() {
         // The printer refuses the upload: its row in the printer list tells.
         MMachineItem* row = multi->page(0)->rows().value(0);
         ASSERT_TRUE(row);
-        ASSERT_TRUE(waitFor([&] { return row->statusLabel()->text() == "Failed"; }, 60000))
+        ASSERT_TRUE(qxtest::waitFor([&] { return row->statusLabel()->text() == "Failed"; }, 60000))
             << row->statusLabel()->text().toStdString();
         shot("upload-failed");
         multi->show();
@@ -1099,23 +1087,24 @@ void Driver::print() {
     MMachineItem* row = multi->page(0)->rows().value(0);
     ASSERT_TRUE(row);
     const std::string stored = "0:/user/plate.gx";
-    ASSERT_TRUE(waitFor([&] { return m_sim.state().machine == comsim::Machine::Printing; }, 60000));
+    ASSERT_TRUE(
+        qxtest::waitFor([&] { return m_sim.state().machine == comsim::Machine::Printing; }, 60000));
     const comsim::PrinterState state = m_sim.state();
     ASSERT_EQ(state.files.count(stored), 1u);
     EXPECT_TRUE(state.files.at(stored).data == job.toStdString()) << "stored file differs";
     EXPECT_EQ(state.current_file, stored);
-    ASSERT_TRUE(waitFor([&] { return !sent.empty() && sent.back() == 100; }, 10000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return !sent.empty() && sent.back() == 100; }, 10000));
     EXPECT_TRUE(std::is_sorted(sent.begin(), sent.end()));
     // Then the print's own progress, rising.
     auto printed = [&] { return row->percentLabel()->text().remove('%').toInt(); };
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(qxtest::waitFor(
         [&] { return row->statusLabel()->text() == "Printing..." && printed() > 0; }, 30000))
         << row->statusLabel()->text().toStdString() << " "
         << row->percentLabel()->text().toStdString();
     const int first = printed();
-    EXPECT_TRUE(waitFor([&] { return printed() > first; }, 30000)) << first;
+    EXPECT_TRUE(qxtest::waitFor([&] { return printed() > first; }, 30000)) << first;
     // The program follows the print: state and progress asked for.
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(qxtest::waitFor(
         [&] {
             const std::vector<std::string> r = m_sim.requests();
             const bool m119 = std::find(r.begin(), r.end(), "~M119\r\n") != r.end();
