@@ -647,7 +647,6 @@ EditManagerImpl::convertSupport(const std::shared_ptr<support::SupportStructure>
                                 const std::shared_ptr<Support>& parent,
                                 const Support::Param& param) {
     auto result = std::make_shared<Support>(*structure, param);
-    result->setParentModel(model, false);
     result->setParentSupport(parent);
     if (model) {
         result->setExtruder(model->extruder(), false);
@@ -657,6 +656,10 @@ EditManagerImpl::convertSupport(const std::shared_ptr<support::SupportStructure>
             result->addChild(convertSupport(child, model, result, param));
         }
     }
+    // The model is named once the branch is whole: attaching children tells
+    // the root's model, which the view may be drawing while this runs on the
+    // task thread.
+    result->setParentModel(model, false);
     return result;
 }
 
