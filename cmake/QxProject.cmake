@@ -12,9 +12,13 @@ function(qx_warnings target)
   endif()
 endfunction()
 
-# A static library built from every .cpp (and Qt resource file) under <dir>/src,
-# or under the folder given as SOURCE_DIR; a tests/ folder inside it is left out.
+# A library built from every .cpp (and Qt resource file) under <dir>/src, or
+# under the folder given as SOURCE_DIR; a tests/ folder inside it is left out.
 # Headers are included from the repository root, e.g. "qxmesh/src/base/Matrix4.h".
+# The program links its libraries statically. The sanitizer trees link them as
+# shared objects: there every one of the many test programs would otherwise
+# carry its own copy of the libraries with their debug information (some 300 MB
+# a program), and the tree would outgrow the disk of a build machine.
 function(qx_add_library name)
   cmake_parse_arguments(ARG "" "SOURCE_DIR" "" ${ARGN})
   if(NOT ARG_SOURCE_DIR)
@@ -22,7 +26,11 @@ function(qx_add_library name)
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.cpp ${ARG_SOURCE_DIR}/*.qrc)
   list(FILTER srcs EXCLUDE REGEX "/tests/")
-  add_library(${name} STATIC ${srcs})
+  if(QX_SANITIZE OR QX_TSAN)
+    add_library(${name} SHARED ${srcs})
+  else()
+    add_library(${name} STATIC ${srcs})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   qx_warnings(${name})
 endfunction()
