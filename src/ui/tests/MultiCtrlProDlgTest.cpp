@@ -467,12 +467,15 @@ TEST_F(GroupSend, SevenPrintersFiveAtATime) {
     makeWindow();
     std::vector<std::unique_ptr<LoopSim>> sims;
     std::vector<int> ids;
+    // The first printer takes its upload in one second, the others in two: the
+    // two that wait get their turns a second apart, so the simulators see
+    // them start in the order the manager started them.
     for (int k = 1; k <= 7; ++k) {
-        sims.push_back(printer(k, 40000));
+        sims.push_back(printer(k, k == 1 ? 90000 : 40000));
         ids.push_back(connect(*sims.back()));
     }
     const QString name = "group-job.gcode";
-    loadJob(name, 2000); // about 90 kB: each upload takes two seconds
+    loadJob(name, 2000); // about 90 kB
     MTableProWgt* page = w->page(0);
     page->selectAllBox()->setCheckState(Qt::Checked);
     ASSERT_TRUE(page->sendButton()->isEnabled());

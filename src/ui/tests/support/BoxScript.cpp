@@ -14,6 +14,25 @@ QString plain(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
+// The step of click(): kept as its own type so the script can tell that it
+// waits for a message box.
+struct ClickButton {
+    QString button;
+
+    void operator()(QWidget* w) const {
+        auto* message = qobject_cast<QMessageBox*>(w);
+        if (!message) {
+            return;
+        }
+        for (QAbstractButton* b : message->buttons()) {
+            if (plain(b->text()) == button) {
+                b->click();
+                return;
+            }
+        }
+    }
+};
+
 } // namespace
 
 BoxScript::BoxScript(std::vector<Step> steps) : m_steps(steps.begin(), steps.end()) {
@@ -44,24 +63,19 @@ void BoxScript::tick() {
     if (m_steps.empty()) {
         return;
     }
+    // A dialog comes to the front again for a moment when its message box
+    // closes, before it closes itself or shows the next box: an answer meant
+    // for a message box waits for one.
+    if (m_steps.front().target<ClickButton>() && !qobject_cast<QMessageBox*>(modal)) {
+        return;
+    }
     Step step = std::move(m_steps.front());
     m_steps.pop_front();
     step(modal);
 }
 
 BoxScript::Step BoxScript::click(const QString& button) {
-    return [button](QWidget* w) {
-        auto* message = qobject_cast<QMessageBox*>(w);
-        if (!message) {
-            return;
-        }
-        for (QAbstractButton* b : message->buttons()) {
-            if (plain(b->text()) == button) {
-                b->click();
-                return;
-            }
-        }
-    };
+    return ClickButton{button};
 }
 
 BoxScript::Step BoxScript::choose(const QStringList& files, QString* proposed) {

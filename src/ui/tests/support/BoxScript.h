@@ -36,7 +36,9 @@ public:
 
     std::vector<SeenBox> seen;
 
-    // Clicks the message box's button with this text.
+    // Clicks the message box's button with this text. Other modal widgets that
+    // come up first (a dialog coming back to the front) are recorded and passed
+    // over: the step waits for the next message box.
     static Step click(const QString& button);
     // Chooses `files` (full paths, one folder) in a file dialog and accepts
     // it; `proposed`, when given, receives the name the dialog offered.
