@@ -210,13 +210,16 @@ CustomProfileMgr::Result CustomProfileMgr::renameProfile(int machineId, float no
     return written ? Result::Done : Result::NotWritten;
 }
 
-void CustomProfileMgr::removeProfile(int machineId, float nozzleSize, const QString& name) {
+bool CustomProfileMgr::removeProfile(int machineId, float nozzleSize, const QString& name) {
     CustomProfileMgr* self = instance();
     std::map<QString, QString>& paths = mapAt(mapAt(self->m_filePaths, machineId), nozzleSize);
     ProfileMap& profiles = mapAt(mapAt(self->m_profiles, machineId), nozzleSize);
     if (auto it = paths.find(name); it != paths.end()) {
-        QFile::remove(it->second);
+        if (!QFile::remove(it->second) && QFileInfo::exists(it->second)) {
+            return false;
+        }
         paths.erase(it);
     }
     profiles.erase(name);
+    return true;
 }

@@ -68,10 +68,10 @@ public:
     // file cannot be moved, with nothing changed.
     static Result renameProfile(int machineId, float nozzleSize, const QString& oldName,
                                 const QString& newName);
-    // Forgets the profile and deletes its file (a failed deletion is not
-    // reported: the profile comes back at the next start). A name that is not
-    // there changes nothing.
-    static void removeProfile(int machineId, float nozzleSize, const QString& name);
+    // Forgets the profile and deletes its file. A file that cannot be deleted
+    // would bring the profile back at the next start: then nothing changes and
+    // the answer is false. A name that is not there changes nothing.
+    static bool removeProfile(int machineId, float nozzleSize, const QString& name);
 
     // A profile that must exist and does not, or removeProfile for a machine
     // or nozzle without profile files, throws std::out_of_range before

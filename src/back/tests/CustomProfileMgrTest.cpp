@@ -267,14 +267,31 @@ TEST_F(CustomProfiles, ANameWhoseFileBelongsToAnotherProfileIsRefused) {
 TEST_F(CustomProfiles, RemovingForgetsTheProfileAndItsFile) {
     CustomSliceProfile p;
     ASSERT_EQ(CustomProfileMgr::saveNewProfile(34, 0.4f, "A", p), Result::Done);
-    CustomProfileMgr::removeProfile(34, 0.4f, "Absent");
+    EXPECT_TRUE(CustomProfileMgr::removeProfile(34, 0.4f, "Absent"));
     EXPECT_EQ(map04().size(), 1u);
     EXPECT_EQ(files(), QStringList{"34_0.4_A.cfg"});
-    CustomProfileMgr::removeProfile(34, 0.4f, "A");
+    EXPECT_TRUE(CustomProfileMgr::removeProfile(34, 0.4f, "A"));
     EXPECT_TRUE(map04().empty());
     EXPECT_TRUE(files().isEmpty());
     EXPECT_EQ(errorOf([] { CustomProfileMgr::removeProfile(34, 0.8f, "A"); }),
               "map::at:  key not found");
+}
+
+// A folder in place of the file cannot be deleted: forgetting the profile
+// would only last until the next start.
+TEST_F(CustomProfiles, AFileThatStaysKeepsItsProfile) {
+    CustomSliceProfile p;
+    ASSERT_EQ(CustomProfileMgr::saveNewProfile(34, 0.4f, "A", p), Result::Done);
+    ASSERT_TRUE(QFile::remove(file("34_0.4_A.cfg")));
+    ASSERT_TRUE(QDir().mkpath(file("34_0.4_A.cfg/inside")));
+    EXPECT_FALSE(CustomProfileMgr::removeProfile(34, 0.4f, "A"));
+    EXPECT_EQ(map04().count("A"), 1u);
+    EXPECT_EQ(CustomProfileMgr::getProfileFileName(34, 0.4f, "A"), file("34_0.4_A.cfg"));
+
+    // Its file already gone, the profile goes without a word.
+    ASSERT_TRUE(QDir(file("34_0.4_A.cfg")).removeRecursively());
+    EXPECT_TRUE(CustomProfileMgr::removeProfile(34, 0.4f, "A"));
+    EXPECT_TRUE(map04().empty());
 }
 
 TEST_F(CustomProfiles, AFailedWriteIsReportedAndMemoryKeepsTheProfile) {

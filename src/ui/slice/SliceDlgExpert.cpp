@@ -695,7 +695,12 @@ void SliceDlgExpert::onRemove() {
             return;
         }
         UiStateMgr* ui = UiStateMgr::instance();
-        CustomProfileMgr::removeProfile(ui->machineId(), ui->nozzleSize(), name);
+        if (!CustomProfileMgr::removeProfile(ui->machineId(), ui->nozzleSize(), name)) {
+            // Its file stays, so the profile does too.
+            MsgBox::critical(this, TextMgr::get(TextId::TitleError),
+                             QStringLiteral("QFile::remove failed."));
+            return;
+        }
         updateSolutionRelated();
         Utils::setCmbCurrentData(*materialCmb(0), kCustomMaterial);
     });

@@ -1322,6 +1322,20 @@ TEST_F(SliceDlgExpertRulesTest, ImportFindsAFreeNameAndRemoveTakesItBack) {
     EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "N (2)");
     EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), 0.14f);
 
+    // A file that cannot be deleted (a folder in its place) keeps its profile,
+    // and the user is told.
+    const QString last = CustomProfileMgr::getProfileFileName(kVk240, 0.4f, "N (2)");
+    ASSERT_TRUE(QFile::remove(last));
+    ASSERT_TRUE(QDir().mkpath(last + QStringLiteral("/inside")));
+    {
+        BoxScript script(slicetest::answers({"Yes", "OK"}));
+        m_dlg->profileBtn(SliceDlgExpert::Remove)->click();
+        EXPECT_EQ(slicetest::texts(script).value(1), "QFile::remove failed.");
+        EXPECT_EQ(CustomProfileMgr::profileMap(kVk240, 0.4f).size(), 3u);
+        EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "N (2)");
+    }
+    ASSERT_TRUE(QDir(last).removeRecursively());
+
     for (int left = 2; left >= 0; --left) {
         BoxScript script(slicetest::answers({"Yes"}));
         m_dlg->profileBtn(SliceDlgExpert::Remove)->click();
