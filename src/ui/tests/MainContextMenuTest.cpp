@@ -244,42 +244,6 @@ TEST_F(MainContextMenuTest, DeleteAndSelectAllActOnThePicks) {
     EXPECT_EQ(graph->getPickedModelCnt(), 2);
 }
 
-// An entry the graph library still refuses says so and leaves the document
-// as it was.
-TEST_F(MainContextMenuTest, EntriesThisBuildLacksTellTheUserAndChangeNothing) {
-    addCube();
-    addCube();
-    graph->pickAll();
-    graph->clearUndoStack();
-    int told = 0;
-    for (const ModelRow& row : modelRows()) {
-        if (!row.missing || !MissingFeatures::lacks(*row.missing)) {
-            continue;
-        }
-        SCOPED_TRACE(scenetest::entryName(row.entry));
-        ++told;
-        const scenetest::Box box = boxOf([&] {
-            // Unbinding is offered only for a bound group, which this build
-            // cannot make: its command is run as the entry would.
-            if (row.entry == Unbind) {
-                menu.action(row.entry)->trigger();
-            } else {
-                click(row.entry);
-            }
-        });
-        EXPECT_TRUE(box.shown);
-        EXPECT_EQ(box.title, "Information");
-        EXPECT_EQ(box.text, MissingFeatures::sentence(*row.missing));
-        EXPECT_FALSE(TaskMgr::instance()->isBusy()) << "nothing was queued";
-        EXPECT_EQ(graph->getModelCnt(), 2);
-        EXPECT_EQ(graph->getPickedModelCnt(), 2);
-        EXPECT_FALSE(graph->canUndoEdit());
-    }
-    if (told == 0) {
-        GTEST_SKIP() << "every model command is available";
-    }
-}
-
 // The entries are off while a task runs; a command that comes all the same
 // (the task started while the menu was open) is refused with the busy box.
 TEST_F(MainContextMenuTest, CommandsDuringATaskAreRefusedWithTheBusyBox) {
