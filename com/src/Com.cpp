@@ -350,46 +350,55 @@ int Com::com_readline(char* buffer, int size, int& length, int timeout) {
 // --- text protocol helpers ---
 
 namespace {
-std::mutex g_observerMutex;
-Com::request_observer g_observer = nullptr;
-void* g_observerUser = nullptr;
+
+// A test's observer of the links: set and removed from any thread. While none
+// is set a call costs one atomic load; the observer runs under the slot's
+// lock, so once the call that removes it returns it runs nowhere.
+template <class Observer>
+class ObserverSlot {
+public:
+    void set(Observer observer, void* user) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_observer = observer;
+        m_user = user;
+        m_set.store(observer != nullptr, std::memory_order_release);
+    }
+
+    template <class Arg>
+    void call(Arg arg) {
+        if (!m_set.load(std::memory_order_acquire))
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_observer)
+            m_observer(arg, m_user);
+    }
+
+private:
+    std::atomic<bool> m_set{false};
+    std::mutex m_mutex;
+    Observer m_observer = nullptr;
+    void* m_user = nullptr;
+};
+
+ObserverSlot<Com::request_observer> g_requestObserver;
+ObserverSlot<Com::io_observer> g_ioObserver;
+
 } // namespace
 
 void Com::set_request_observer(request_observer observer, void* user) {
-    std::lock_guard<std::mutex> lock(g_observerMutex);
-    g_observer = observer;
-    g_observerUser = user;
+    g_requestObserver.set(observer, user);
 }
 
-namespace {
-std::atomic<bool> g_ioObserved{false}; // the cheap test on every operation
-std::mutex g_ioMutex;
-Com::io_observer g_ioObserver = nullptr;
-void* g_ioUser = nullptr;
-} // namespace
-
 void Com::set_io_observer(io_observer observer, void* user) {
-    std::lock_guard<std::mutex> lock(g_ioMutex);
-    g_ioObserver = observer;
-    g_ioUser = user;
-    g_ioObserved.store(observer != nullptr, std::memory_order_release);
+    g_ioObserver.set(observer, user);
 }
 
 void Com::observe_io(LinkIo io) {
-    if (!g_ioObserved.load(std::memory_order_acquire))
-        return;
-    // Called under the lock, so that removing the observer waits for its calls.
-    std::lock_guard<std::mutex> lock(g_ioMutex);
-    if (g_ioObserver)
-        g_ioObserver(io, g_ioUser);
+    g_ioObserver.call(io);
 }
 
 int Com::write_request(const char* request, int timeout) {
-    {
-        std::lock_guard<std::mutex> lock(g_observerMutex);
-        if (g_observer)
-            g_observer(request, g_observerUser);
-    }
+    g_requestObserver.call(request);
     int written = 0;
     return com_write(request, static_cast<int>(strlen(request)), written, timeout);
 }
