@@ -72,19 +72,22 @@ bool CustomProfileMgr::nameFree(int machineId, float nozzleSize, const QString& 
     if (own.isEmpty() || name == own) {
         return !self->heldByOther(machineId, nozzleSize, name, path);
     }
-    // The same test renameProfile makes: the own file may stay where it is,
-    // any other file in the way refuses the name.
-    const auto byNozzle = self->m_filePaths.find(machineId);
-    if (byNozzle != self->m_filePaths.end()) {
-        const auto byName = byNozzle->second.find(nozzleSize);
-        if (byName != byNozzle->second.end()) {
-            const auto ownPath = byName->second.find(own);
-            if (ownPath != byName->second.end() && samePath(ownPath->second, path)) {
-                return true;
+    QString ownPath;
+    if (const auto m = self->m_filePaths.find(machineId); m != self->m_filePaths.end()) {
+        if (const auto n = m->second.find(nozzleSize); n != m->second.end()) {
+            if (const auto o = n->second.find(own); o != n->second.end()) {
+                ownPath = o->second;
             }
         }
     }
-    return !QFileInfo::exists(path) && !self->heldByOther(machineId, nozzleSize, name, path, &own);
+    return self->fileFreeForRename(machineId, nozzleSize, name, path, own, ownPath);
+}
+
+bool CustomProfileMgr::fileFreeForRename(int machineId, float nozzleSize, const QString& name,
+                                         const QString& path, const QString& own,
+                                         const QString& ownPath) const {
+    return (!ownPath.isEmpty() && samePath(ownPath, path)) ||
+           (!QFileInfo::exists(path) && !heldByOther(machineId, nozzleSize, name, path, &own));
 }
 
 QString CustomProfileMgr::getProfileFileName(int machineId, float nozzleSize, const QString& name) {
@@ -186,12 +189,11 @@ CustomProfileMgr::Result CustomProfileMgr::renameProfile(int machineId, float no
         return Result::NameTaken;
     }
     const QString newPath = getProfileFileName(machineId, nozzleSize, newName);
-    // "Fine/Fast" renamed to "Fine47Fast" keeps its file.
-    const bool move = !samePath(oldPath, newPath);
-    if (move && (QFileInfo::exists(newPath) ||
-                 self->heldByOther(machineId, nozzleSize, newName, newPath, &oldName))) {
+    if (!self->fileFreeForRename(machineId, nozzleSize, newName, newPath, oldName, oldPath)) {
         return Result::FileTaken;
     }
+    // "Fine/Fast" renamed to "Fine47Fast" keeps its file.
+    const bool move = !samePath(oldPath, newPath);
     // A profile whose file has gone (deleted by hand, or never written) is
     // written whole under its new name rather than lost.
     const bool hadFile = QFileInfo(oldPath).isFile();

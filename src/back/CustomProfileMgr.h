@@ -91,6 +91,11 @@ private:
     // entry, or a file there naming another profile.
     bool heldByOther(int machineId, float nozzleSize, const QString& name, const QString& path,
                      const QString* renamed = nullptr) const;
+    // Whether the profile `own`, filed at `ownPath`, may take `path` as the
+    // file of its new name `name`: its own file may stay where it is; a file
+    // in the way, or one another profile holds, refuses the name.
+    bool fileFreeForRename(int machineId, float nozzleSize, const QString& name,
+                           const QString& path, const QString& own, const QString& ownPath) const;
 
     // Files the name's path and writes `profile` there, unless that file
     // belongs to another profile.
