@@ -697,8 +697,8 @@ void SliceDlgExpert::onRemove() {
         UiStateMgr* ui = UiStateMgr::instance();
         if (!CustomProfileMgr::removeProfile(ui->machineId(), ui->nozzleSize(), name)) {
             // Its file stays, so the profile does too.
-            MsgBox::critical(this, TextMgr::get(TextId::TitleError),
-                             QStringLiteral("QFile::remove failed."));
+            MsgBox::warning(this, TextMgr::get(TextId::TitleError),
+                            QStringLiteral("QFile::remove failed."));
             return;
         }
         updateSolutionRelated();
