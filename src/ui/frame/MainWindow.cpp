@@ -5,7 +5,6 @@
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/ModelGalleryThd.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
@@ -222,11 +221,6 @@ void MainWindow::createMenus() {
     m_aboutAct = make();
     m_aboutAct->setMenuRole(QAction::NoRole);
     m_checkUpdateAct = make();
-}
-
-void MainWindow::tellWhenTriggered(QAction* action, MissingFeature feature) {
-    connect(action, &QAction::triggered, this,
-            [this, feature] { MsgBox::tellMissing(this, feature); });
 }
 
 void MainWindow::setupMenuBar() {
@@ -789,11 +783,6 @@ void MainWindow::onDelete() {
 }
 
 void MainWindow::onAlignDualModels() {
-    // The graph library cannot align models yet; the entry says so and
-    // leaves the document as it is.
-    if (MsgBox::tellMissing(this, MissingFeature::Align)) {
-        return;
-    }
     GraphMgr* graph = GraphMgr::instance();
     graph->showPickedFacet(false);
     graph->alignDualPickedModels();

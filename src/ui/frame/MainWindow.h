@@ -26,7 +26,6 @@ class QMenu;
 class SliceDlgExpert;
 class SliceDlgSimple;
 class TaskBase;
-enum class MissingFeature;
 
 // The application's one top-level window: the 3-D view as its central widget,
 // the overlay over it and the menu bar. It serves the requests other widgets
@@ -107,8 +106,6 @@ private:
     void setupViewMenu();
     void setupToolsMenu();
     void setupHelpMenu();
-    // An entry that tells what this build lacks instead of acting.
-    void tellWhenTriggered(QAction* action, MissingFeature feature);
     void onCtrlPanel();
     void initialize();
     void translate();

@@ -1,6 +1,5 @@
 #include "src/ui/frame/MsgBox.h"
 
-#include "src/back/MissingFeatures.h"
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/UiResources.h"
 
@@ -82,12 +81,4 @@ int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
 void MsgBox::tellBusy(QWidget* parent) {
     information(parent, TextMgr::get(TextId::TitleInformation),
                 TextMgr::get(TextId::MsgLastTaskProgressPending));
-}
-
-bool MsgBox::tellMissing(QWidget* parent, MissingFeature feature) {
-    if (!MissingFeatures::lacks(feature)) {
-        return false;
-    }
-    information(parent, TextMgr::get(TextId::TitleInformation), MissingFeatures::sentence(feature));
-    return true;
 }

@@ -3,7 +3,6 @@
 #include <QString>
 
 class QWidget;
-enum class MissingFeature;
 
 // The one way the interface shows a message box: modal, with one of the
 // program's own 24-pixel pictures in place of the platform's icon. `parent`
@@ -27,7 +26,4 @@ public:
     // box. The task thread is busy: a command that reads or edits the
     // document waits for the running task.
     static void tellBusy(QWidget* parent);
-    // What this build lacks: true when `feature` is missing and its sentence
-    // has been shown; false, with nothing shown, once the feature is built.
-    static bool tellMissing(QWidget* parent, MissingFeature feature);
 };

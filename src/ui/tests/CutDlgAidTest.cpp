@@ -1,5 +1,5 @@
-// Starting a cut from the cut tool: the drawn plane, the busy task thread and
-// what this build lacks, in the order the user meets them.
+// Starting a cut from the cut tool: the drawn plane and the busy task thread,
+// in the order the user meets them.
 
 #include "src/ui/view/CutDlgAid.h"
 

@@ -9,7 +9,6 @@
 #include "tasks/BlockingTask.h"
 
 #include "src/back/GraphMgr.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskLoadFile.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"

@@ -5,7 +5,6 @@
 
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskLoadFile.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskRepairModel.h"

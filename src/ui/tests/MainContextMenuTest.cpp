@@ -15,7 +15,6 @@
 #include "graph/src/FrameMode.h"
 #include "graph/src/Model.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
 #include "src/back/UiStateMgr.h"
@@ -156,9 +155,6 @@ TEST_F(MainContextMenuTest, ExtruderChoiceNeedsTwoExtrudersAndTheNormalFrame) {
 }
 
 TEST_F(MainContextMenuTest, OnePickedBoundGroupMayBeUnboundButNotSplit) {
-    if (MissingFeatures::lacks(MissingFeature::Groups)) {
-        GTEST_SKIP() << "the graph library cannot bind models yet";
-    }
     addCube();
     addCube();
     graph->pickAll();
@@ -259,9 +255,6 @@ TEST_F(MainContextMenuTest, CommandsDuringATaskAreRefusedWithTheBusyBox) {
 }
 
 TEST_F(MainContextMenuTest, SplitTurnsShellsIntoModelsOnTheTaskThread) {
-    if (MissingFeatures::lacks(MissingFeature::Split)) {
-        GTEST_SKIP() << "the graph library cannot split models yet";
-    }
     scenetest::addTwoShellModel();
     MainContextMenu::s_taskSplitModel.setObjectName(QStringLiteral("split"));
     qxtest::TaskRecorder recorder;

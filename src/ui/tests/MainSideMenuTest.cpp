@@ -9,7 +9,6 @@
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
 #include "src/back/UiStateMgr.h"
@@ -276,28 +275,6 @@ TEST_F(MainSideMenuTest, TheMachineAndUploadsDecideThePrinterButtons) {
     EXPECT_TRUE(menu->button(MultiCtrl)->isEnabled());
     emit send->sendMultiGcodeDone(MultiCmdExecInfo());
     EXPECT_TRUE(menu->button(Connect)->isEnabled());
-}
-
-TEST_F(MainSideMenuTest, ButtonsOfWhatThisBuildLacksSayIt) {
-    scenetest::addCube();
-    struct Case {
-        Button button;
-        MissingFeature feature;
-    };
-    const Case cases[] = {{Connect, MissingFeature::Connect}, {Cut, MissingFeature::Cut}};
-    for (const Case& c : cases) {
-        if (!MissingFeatures::lacks(c.feature)) {
-            continue; // built since: its own tests cover the button
-        }
-        ASSERT_TRUE(menu->button(c.button)->isEnabled()) << kNames[c.button];
-        const scenetest::Box box = scenetest::boxOf([&] { click(c.button); });
-        EXPECT_TRUE(box.shown) << kNames[c.button];
-        EXPECT_EQ(box.text, MissingFeatures::sentence(c.feature)) << kNames[c.button];
-        EXPECT_EQ(ui->uiMode(), UiModeModel) << kNames[c.button];
-        EXPECT_EQ(ui->modelEditMode(), EditView) << kNames[c.button];
-        EXPECT_EQ(openPanels(), "") << kNames[c.button];
-        EXPECT_TRUE(menu->button(View)->isChecked()) << kNames[c.button];
-    }
 }
 
 TEST_F(MainSideMenuTest, TheMultiPrinterButtonAsksForTheWindow) {

@@ -1,6 +1,6 @@
 // The main window's menus on the real window and the real document: the
 // enable rules as the window's signals apply them, the shortcuts while the
-// menus are closed, the entries this build lacks and the example models.
+// menus are closed and the example models.
 
 #include "src/ui/frame/MainWindow.h"
 
@@ -11,7 +11,6 @@
 #include "graph/src/Support.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"

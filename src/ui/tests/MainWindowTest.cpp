@@ -3,7 +3,6 @@
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
 #include "src/back/TaskMgr.h"

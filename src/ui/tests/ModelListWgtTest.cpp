@@ -8,7 +8,6 @@
 
 #include "graph/src/Model.h"
 #include "src/back/GraphMgr.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/dialogs/InputEditDlg.h"
 
@@ -181,19 +180,6 @@ TEST_F(ModelListWgtTest, RenameAsksForANameAndRefusesBlanks) {
     timer = answerNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(ModelListWgt::askNewName(nullptr, "part.stl"), "");
     delete timer.data();
-
-    // Until renames reach the undo history, the list says so and keeps the
-    // name.
-    if (MissingFeatures::lacks(MissingFeature::Rename)) {
-        const auto a = scenetest::addCube();
-        openList();
-        GraphMgr::instance()->setModelSelected({a});
-        const QString before = list->list()->item(0)->text();
-        const scenetest::Box box = scenetest::boxOf([&] { list->onRename(); });
-        EXPECT_EQ(box.text, MissingFeatures::sentence(MissingFeature::Rename));
-        EXPECT_EQ(list->list()->item(0)->text(), before);
-        EXPECT_EQ(GraphMgr::instance()->getModelName(a), before);
-    }
 }
 
 TEST_F(ModelListWgtTest, AnyTaskHoldsAddAndDeleteTheGcodePreviewClosesTheList) {

@@ -1,6 +1,5 @@
 #include "src/ui/frame/MsgBox.h"
 
-#include "src/back/MissingFeatures.h"
 #include "src/back/TextMgr.h"
 #include "support/BoxScript.h"
 #include "support/UiTestApp.h"
@@ -145,20 +144,5 @@ TEST_F(MsgBoxTest, RefusalsTellTheirSentenceInAnInformationBox) {
         ASSERT_EQ(script.seen.size(), 1u);
         EXPECT_EQ(script.seen[0].title, TextMgr::get(TextId::TitleInformation));
         EXPECT_EQ(script.seen[0].text, TextMgr::get(TextId::MsgLastTaskProgressPending));
-    }
-    for (MissingFeature feature :
-         {MissingFeature::Cut, MissingFeature::Feedback, MissingFeature::SimpleSlicing}) {
-        SCOPED_TRACE(int(feature));
-        BoxScript script({BoxScript::click("OK")});
-        const bool told = MsgBox::tellMissing(&parent, feature);
-        EXPECT_EQ(told, MissingFeatures::lacks(feature));
-        if (!told) {
-            EXPECT_TRUE(script.seen.empty());
-            continue;
-        }
-        ASSERT_EQ(script.seen.size(), 1u);
-        EXPECT_EQ(script.seen[0].title, TextMgr::get(TextId::TitleInformation));
-        EXPECT_EQ(script.seen[0].text, MissingFeatures::sentence(feature));
-        EXPECT_FALSE(script.seen[0].text.isEmpty());
     }
 }

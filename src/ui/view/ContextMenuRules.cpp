@@ -35,19 +35,17 @@ bool splittable(const SceneFacts& f) {
 }
 
 const std::array<ModelRow, ModelEntryCount> kModelRows = {{
-    {Center, TextId::MenuCenterSelectedModels, false, true, std::nullopt, anyPicked},
-    {Delete, TextId::MenuDeleteSelectedModels, false, true, std::nullopt, anyPicked},
-    {Copy, TextId::MenuCopySelectedModels, false, true, std::nullopt, anyPicked},
-    {SelectAll, TextId::MenuSelectAllModels, true, false, std::nullopt, anyModel},
-    {RightExtruder, TextId::MenuChooseRightExtruderToPrint, false, true, std::nullopt,
-     extruderChoice},
-    {LeftExtruder, TextId::MenuChooseLeftExtruderToPrint, false, true, std::nullopt,
-     extruderChoice},
-    {ClearPlatform, TextId::MenuClearPlatform, true, true, std::nullopt, anyModel},
-    {Bind, TextId::MenuBindingModels, true, true, MissingFeature::Groups, bindable},
-    {Unbind, TextId::MenuUnbindingModels, false, true, MissingFeature::Groups, unbindable},
-    {Align, TextId::MenuAlignModels, false, true, MissingFeature::Align, alignable},
-    {Split, TextId::MenuSplitModel, false, true, MissingFeature::Split, splittable},
+    {Center, TextId::MenuCenterSelectedModels, false, true, anyPicked},
+    {Delete, TextId::MenuDeleteSelectedModels, false, true, anyPicked},
+    {Copy, TextId::MenuCopySelectedModels, false, true, anyPicked},
+    {SelectAll, TextId::MenuSelectAllModels, true, false, anyModel},
+    {RightExtruder, TextId::MenuChooseRightExtruderToPrint, false, true, extruderChoice},
+    {LeftExtruder, TextId::MenuChooseLeftExtruderToPrint, false, true, extruderChoice},
+    {ClearPlatform, TextId::MenuClearPlatform, true, true, anyModel},
+    {Bind, TextId::MenuBindingModels, true, true, bindable},
+    {Unbind, TextId::MenuUnbindingModels, false, true, unbindable},
+    {Align, TextId::MenuAlignModels, false, true, alignable},
+    {Split, TextId::MenuSplitModel, false, true, splittable},
 }};
 
 } // namespace

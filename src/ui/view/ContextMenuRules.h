@@ -1,10 +1,8 @@
 #pragma once
 
-#include "src/back/MissingFeatures.h"
 #include "src/back/TextId.h"
 
 #include <array>
-#include <optional>
 
 // What the 3-D view's right-click menus offer and when each entry is
 // enabled, as plain data the menus walk and tests read.
@@ -46,8 +44,6 @@ struct ModelRow {
     // Entries that change the document are off while any task runs: a task
     // reads the document on the worker without a lock.
     bool changesDocument;
-    // What the graph library may still refuse; the entry then tells the user.
-    std::optional<MissingFeature> missing;
     // The rule apart from the running task.
     bool (*allowed)(const SceneFacts&);
 };

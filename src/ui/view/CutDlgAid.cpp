@@ -2,7 +2,6 @@
 
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
@@ -32,8 +31,7 @@ void CutDlgAid::processStartCut() {
                             TextMgr::get(TextId::MsgNoAvailableCutPlane));
         return;
     }
-    if (CommandRefusal::refuseWhileBusy(boxParent()) ||
-        MsgBox::tellMissing(boxParent(), MissingFeature::Cut)) {
+    if (CommandRefusal::refuseWhileBusy(boxParent())) {
         return;
     }
     GraphMgr* graph = GraphMgr::instance();

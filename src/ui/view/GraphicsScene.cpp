@@ -3,7 +3,6 @@
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/SupportParamOf.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
@@ -73,8 +72,6 @@ Snapshot GraphicsScene::snapshot() const {
     s.pressHit = m_pressHit;
     s.drawingCutLine = m_painter.isDrawingCutLine();
     s.drawingPickRect = m_painter.isDrawingPickRect();
-    s.canCut = !MissingFeatures::lacks(MissingFeature::Cut);
-    s.canLayFlat = !MissingFeatures::lacks(MissingFeature::LayFlat);
     return s;
 }
 
@@ -336,12 +333,6 @@ void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
     }
     case DoubleClickKind::StartCut:
         viewlinks::startCut();
-        break;
-    case DoubleClickKind::TellLayFlatMissing:
-        MsgBox::tellMissing(boxParent(), MissingFeature::LayFlat);
-        break;
-    case DoubleClickKind::TellCutMissing:
-        MsgBox::tellMissing(boxParent(), MissingFeature::Cut);
         break;
     case DoubleClickKind::TellBusy:
         MsgBox::tellBusy(boxParent());

@@ -103,9 +103,6 @@ void MainContextMenu::run(ModelEntry entry) {
     if (row.changesDocument && CommandRefusal::refuseWhileBusy(boxParent())) {
         return;
     }
-    if (row.missing && MsgBox::tellMissing(boxParent(), *row.missing)) {
-        return;
-    }
     GraphMgr* graph = GraphMgr::instance();
     switch (entry) {
     case ctxmenu::Center:

@@ -2,7 +2,6 @@
 
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
@@ -94,11 +93,6 @@ void MainSideMenu::initialize() {
     m_buttons[View]->setChecked(true);
     m_buttons[Duplicate]->setCheckable(true);
     m_buttons[AutoLayout]->setCheckable(true);
-    // Until the cut lands its button keeps its enable rule but only says so
-    // when clicked: a check would switch the view to a cut it cannot make.
-    if (MissingFeatures::lacks(MissingFeature::Cut)) {
-        m_buttons[Cut]->setCheckable(false);
-    }
     for (int b = View; b <= AutoLayout; ++b) {
         m_pairs.emplace_back(m_buttons[b], m_panels[b].data());
     }
@@ -143,9 +137,6 @@ void MainSideMenu::connectEvent() {
     }
     for (int b : {Supports, PrimeTower, MultiCtrl, Connect}) {
         connect(m_buttons[b], &QPushButton::clicked, this, [this, b] { onClicked(Button(b)); });
-    }
-    if (MissingFeatures::lacks(MissingFeature::Cut)) {
-        connect(m_buttons[Cut], &QPushButton::clicked, this, [this] { onClicked(Cut); });
     }
 
     GraphMgr* graph = GraphMgr::instance();
@@ -268,10 +259,6 @@ void MainSideMenu::onEditModeExpandChanged(SideMenuRadioBtn* button, bool expand
         dlg->hide();
         return;
     }
-    if (button == m_buttons[Cut] && MissingFeatures::lacks(MissingFeature::Cut)) {
-        button->setExpand(false); // the click has said so already
-        return;
-    }
     showBeside(button, dlg);
     hideOtherMenuDlg(button);
 }
@@ -359,9 +346,6 @@ void MainSideMenu::onClicked(Button b) {
         break;
     case Connect:
         ConnectMgr::instance()->connectNew(parent);
-        break;
-    case Cut:
-        MsgBox::tellMissing(parent, MissingFeature::Cut);
         break;
     default:
         break;

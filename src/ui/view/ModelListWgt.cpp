@@ -2,7 +2,6 @@
 
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/MissingFeatures.h"
 #include "src/back/TaskBase.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
@@ -218,15 +217,11 @@ void ModelListWgt::onRename() {
         return;
     }
     QWidget* mainWnd = MainWndAid::instance()->mainWnd;
-    // The rename must reach the undo history, or the project would not count
-    // as changed and the new name would be lost at close.
-    if (MsgBox::tellMissing(mainWnd, MissingFeature::Rename)) {
-        m_list->setFocus();
-        return;
-    }
     auto* item = static_cast<ModelListItem*>(selected.front());
     const QString name = askNewName(mainWnd, item->text());
     if (!name.isEmpty() && name != item->text()) {
+        // The rename reaches the undo history, or the project would not count
+        // as changed and the new name would be lost at close.
         GraphMgr::instance()->setModelName(item->model(), name);
         item->setText(name);
     }

@@ -90,7 +90,7 @@ Drag dragAction(const Snapshot& s, Qt::KeyboardModifiers modifiers, Qt::MouseBut
     if (left && m.draggable && m.idle && (s.pickedModels > 0 || s.hasSlc)) {
         return Drag::StartModel;
     }
-    if (left && m.cutLine && s.pickedModels > 0 && m.idle && s.canCut) {
+    if (left && m.cutLine && s.pickedModels > 0 && m.idle) {
         return Drag::StartCutLine;
     }
     if (left && m.treeAdd && m.idle) {
@@ -164,7 +164,7 @@ Press pressAction(const Snapshot& s, Qt::MouseButton button, Qt::KeyboardModifie
         p.kind = PressKind::Pick;
         if (m.surfaceToPlate) {
             p.kind = PressKind::PickThenFacet;
-        } else if (s.editMode == 3 && m.idle && s.canCut) {
+        } else if (s.editMode == 3 && m.idle) {
             p.kind = PressKind::PickThenCutPlane;
         }
     } else if (m.support && m.idle) {
@@ -210,7 +210,7 @@ Release releaseAction(const Snapshot& s, Qt::MouseButton button, Qt::KeyboardMod
         r.clearSupports = m.support && click && !control;
         r.endModelDrag = s.modelDrag;
         r.endCutLine = s.drawingCutLine;
-        r.addCutPlane = s.drawingCutLine && m.idle && s.canCut;
+        r.addCutPlane = s.drawingCutLine && m.idle;
         r.endPickRect = s.drawingPickRect;
         r.endCutPlane = s.cutPlaneDrag;
         r.endSupport = s.supportDrag;
@@ -232,13 +232,9 @@ DoubleClick doubleClickAction(const Snapshot& s, Qt::MouseButton button) {
     }
     const Modes m(s);
     if (m.surfaceToPlate) {
-        if (!s.canLayFlat) {
-            d.kind = DoubleClickKind::TellLayFlatMissing;
-        } else {
-            d.kind = m.idle ? DoubleClickKind::Snap : DoubleClickKind::TellBusy;
-        }
+        d.kind = m.idle ? DoubleClickKind::Snap : DoubleClickKind::TellBusy;
     } else if (m.model && s.editMode == 3 && s.pickedModels > 0) {
-        d.kind = s.canCut ? DoubleClickKind::StartCut : DoubleClickKind::TellCutMissing;
+        d.kind = DoubleClickKind::StartCut;
     }
     // A double click on a model in model editing never reaches the camera.
     d.viewMode = !(s.pressHit && m.model);

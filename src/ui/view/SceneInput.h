@@ -46,9 +46,6 @@ struct Snapshot {
     bool pressHit = false;
     bool drawingCutLine = false;
     bool drawingPickRect = false;
-    // Capabilities the graph library of this build has.
-    bool canCut = true;
-    bool canLayFlat = true;
 };
 
 // --- Moves ---------------------------------------------------------------
@@ -117,7 +114,7 @@ Release releaseAction(const Snapshot& s, Qt::MouseButton button, Qt::KeyboardMod
                       bool moved);
 
 // --- Double clicks -------------------------------------------------------
-enum class DoubleClickKind { None, Snap, StartCut, TellLayFlatMissing, TellCutMissing, TellBusy };
+enum class DoubleClickKind { None, Snap, StartCut, TellBusy };
 struct DoubleClick {
     DoubleClickKind kind = DoubleClickKind::None;
     bool viewMode = false; // then turn the camera to the side under the point
