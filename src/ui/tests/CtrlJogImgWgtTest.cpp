@@ -6,6 +6,7 @@
 
 #include "support/UiTestApp.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -62,6 +63,15 @@ TEST(CtrlJogImgWgt, EachIdShowsItsPictureAndLayout) {
         // top-left corner) and each button's own picture where it sits.
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        // The display's pointer, where an earlier test left it, may rest on a
+        // button, which then shows its hover picture: it is moved off first.
+        QCursor::setPos(w.mapToGlobal(QPoint(w.width() + 20, w.height() + 20)));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            for (int t = 0; t < 6; ++t)
+                if (w.button(t)->underMouse())
+                    return false;
+            return true;
+        }));
         const QImage shot = w.grab().toImage();
         saveTestImage(shot, QString("ctrl-jog-%1").arg(c.id));
         const QImage drawing = QImage(c.picture).scaled(c.size);
