@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -110,6 +111,121 @@ inline std::shared_ptr<Mesh> ringedCylinder(float radius, float height, int segm
         mesh->indices.insert(mesh->indices.end(), {bottom + 1, top + s, top + (s + 1) % n});
     }
     return finished(mesh);
+}
+
+// A closed prism over a convex polygon (x, y, counter-clockwise) from z = 0
+// to `height`, the polygon ends fanned from its first corner, as exported
+// meshes of cylinders often are (long slivers meeting in one vertex).
+inline std::shared_ptr<Mesh> prism(const std::vector<std::pair<float, float>>& polygon,
+                                   float height) {
+    auto mesh = std::make_shared<Mesh>();
+    const uint32_t n = static_cast<uint32_t>(polygon.size());
+    for (float z : {0.0f, height}) {
+        for (const auto& p : polygon) {
+            mesh->vertices.emplace_back(p.first, p.second, z);
+        }
+    }
+    for (uint32_t s = 0; s < n; ++s) {
+        const uint32_t a = s, b = (s + 1) % n;
+        mesh->indices.insert(mesh->indices.end(), {a, b, b + n, a, b + n, a + n});
+    }
+    for (uint32_t s = 1; s + 1 < n; ++s) {
+        mesh->indices.insert(mesh->indices.end(), {0, s + 1, s});
+        mesh->indices.insert(mesh->indices.end(), {n, n + s, n + s + 1});
+    }
+    return finished(mesh);
+}
+
+inline std::shared_ptr<Mesh> fineCylinder(float radius, float height, int segments) {
+    std::vector<std::pair<float, float>> circle;
+    for (int s = 0; s < segments; ++s) {
+        const double a = 6.283185307179586 * double(s) / double(segments);
+        circle.emplace_back(float(radius * std::cos(a)), float(radius * std::sin(a)));
+    }
+    return prism(circle, height);
+}
+
+// A closed cylinder like `ringedCylinder` whose radius follows a helical
+// ridge of `depth` at `pitch` along z: a screw's thread in `turns` turns.
+inline std::shared_ptr<Mesh> screw(float radius, float depth, float pitch, float turns,
+                                   int segments, int ringsPerTurn) {
+    const int rings = int(turns * float(ringsPerTurn));
+    const float height = pitch * turns;
+    auto mesh = ringedCylinder(radius, height, segments, rings);
+    for (Vector3& v : mesh->vertices) {
+        const float r = std::sqrt(v.x * v.x + v.y * v.y);
+        if (r == 0.0f) {
+            continue; // the caps' centres
+        }
+        const float turn = std::atan2(v.y, v.x) / 6.2831853f - v.z / pitch;
+        const float tooth = std::fabs(2.0f * (turn - std::floor(turn)) - 1.0f); // 0..1..0
+        v = v * ((radius - depth * tooth) / r);
+    }
+    return finished(mesh);
+}
+
+// A closed model of unit cells of `size` on a grid, each listed as its
+// (x, y, z); every exposed side of a cell is two triangles, so flat sides
+// are subdivided (contours along them run through collinear points) and a
+// step between cells puts faces into an axis plane. Cells that touch only
+// along an edge would make an over-shared edge: callers avoid them.
+inline std::shared_ptr<Mesh> cells(const std::vector<std::array<int, 3>>& filled, float size) {
+    auto mesh = std::make_shared<Mesh>();
+    std::map<std::array<int, 3>, uint32_t> corners;
+    const auto corner = [&](std::array<int, 3> at) {
+        const auto found = corners.emplace(at, static_cast<uint32_t>(mesh->vertices.size()));
+        if (found.second) {
+            mesh->vertices.emplace_back(size * float(at[0]), size * float(at[1]),
+                                        size * float(at[2]));
+        }
+        return found.first->second;
+    };
+    const std::map<std::array<int, 3>, bool> full = [&] {
+        std::map<std::array<int, 3>, bool> m;
+        for (const auto& c : filled) {
+            m[c] = true;
+        }
+        return m;
+    }();
+    for (const auto& c : filled) {
+        for (int a = 0; a < 3; ++a) {
+            for (int side = 0; side < 2; ++side) {
+                std::array<int, 3> next = c;
+                next[size_t(a)] += side ? 1 : -1;
+                if (full.count(next)) {
+                    continue;
+                }
+                const int b = (a + 1) % 3;
+                const int d = (a + 2) % 3;
+                // Corners counter-clockwise about +a (e_b x e_d = e_a); the
+                // side facing -a runs them the other way.
+                uint32_t q[4];
+                const int square[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                for (int k = 0; k < 4; ++k) {
+                    std::array<int, 3> at = c;
+                    at[size_t(a)] += side;
+                    at[size_t(b)] += square[side ? k : 3 - k][0];
+                    at[size_t(d)] += square[side ? k : 3 - k][1];
+                    q[k] = corner(at);
+                }
+                mesh->indices.insert(mesh->indices.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+            }
+        }
+    }
+    return finished(mesh);
+}
+
+// A block of nx x ny x nz cells.
+inline std::shared_ptr<Mesh> block(int nx, int ny, int nz, float size) {
+    std::vector<std::array<int, 3>> filled;
+    for (int x = 0; x < nx; ++x) {
+        for (int y = 0; y < ny; ++y) {
+            for (int z = 0; z < nz; ++z) {
+                filled.push_back({x, y, z});
+            }
+        }
+    }
+    return cells(filled, size);
 }
 
 inline std::shared_ptr<Mesh> cube() {
