@@ -55,6 +55,12 @@ void checkHalves(const Mesh& source, const Cut& c, const Vector3& normal, float 
         EXPECT_GT(v, 0.0) << which;
         sum += v;
         EXPECT_EQ(half->normals.size() * 3, half->indices.size()) << which;
+        // No face of the half lies in the plane back to back with its cap
+        // (sides grazing the plane may add a little of either facing).
+        const double cap = cuttest::capArea(*half, normal, d);
+        EXPECT_NEAR(std::fabs(cap), cuttest::capArea(*half, normal, d, true),
+                    1e-2 * std::max(1.0, std::fabs(cap)))
+            << which;
         for (const Vector3& p : half->vertices) {
             const double side = (double(normal.dotProduct(p)) + d) / scale;
             if (half == &c.pos) {

@@ -281,21 +281,24 @@ inline std::string closedAndConsistent(const Mesh& mesh) {
 
 // The area of the faces lying in the plane (the caps), signed by whether
 // they face along the normal: negative when the caps of a positive half face
-// away from it. Slivers of the sides that happen to lie in the plane add
-// next to nothing.
-inline double capArea(const Mesh& half, const Vector3& normal, float d) {
+// away from it; with `unsigned` set, every face's area counts positive, so
+// that a cap laid back to back over a face of the model shows. Slivers of
+// the sides that happen to lie in the plane add next to nothing.
+inline double capArea(const Mesh& half, const Vector3& normal, float d, bool unsignedArea = false) {
+    const double scale = normal.length();
     double sum = 0.0;
     for (size_t f = 0; f + 2 < half.indices.size(); f += 3) {
         const Vector3& a = half.vertices[half.indices[f]];
         const Vector3& b = half.vertices[half.indices[f + 1]];
         const Vector3& c = half.vertices[half.indices[f + 2]];
-        const float tol = 1e-3f;
+        const float tol = 1e-3f * float(scale);
         if (std::fabs(normal.dotProduct(a) + d) > tol ||
             std::fabs(normal.dotProduct(b) + d) > tol ||
             std::fabs(normal.dotProduct(c) + d) > tol) {
             continue;
         }
-        sum += 0.5 * double((b - a).crossProduct(c - a).dotProduct(normal));
+        const double area = 0.5 * double((b - a).crossProduct(c - a).dotProduct(normal)) / scale;
+        sum += unsignedArea ? std::fabs(area) : area;
     }
     return sum;
 }
