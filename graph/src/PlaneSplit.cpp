@@ -96,8 +96,10 @@ qxmesh::Vector3 cutPoint(const qxmesh::Vector3& n, const qxmesh::Vector3& p, flo
     return qxmesh::Vector3((p.x - n.x) * t + n.x, (p.y - n.y) * t + n.y, (p.z - n.z) * t + n.z);
 }
 
+} // namespace
+
 // Union of points by the smallest index, so that a group's first point is its root.
-struct Groups {
+struct PlaneSplit::Groups {
     std::vector<int> parent;
     explicit Groups(size_t n) : parent(n) {
         for (size_t i = 0; i < n; ++i) {
@@ -121,8 +123,6 @@ struct Groups {
         return true;
     }
 };
-
-} // namespace
 
 PlaneSplit::PlaneSplit() {
     m_pos.weld.max_load_factor(1.0f);
@@ -268,61 +268,67 @@ void PlaneSplit::intersectFace(const qxmesh::Mesh& mesh, uint32_t v, uint32_t u,
 }
 
 void PlaneSplit::mergePlanePoints() {
-    // Every point on the plane, once, with its index in each half (-1 where
-    // the half does not hold it) and its place in the plane's frame.
-    struct PlanePoint {
-        qxmesh::Vector3 p;
-        int index[2];
-        double x;
-        double y;
-    };
+    Half* halves[2] = {&m_pos, &m_neg};
+    std::vector<PlanePoint> points = collectPlanePoints(halves);
+    Groups groups(points.size());
+    if (!groupNearPoints(points, m_cutInfo->frame, double(m_cutInfo->tolerance), groups)) {
+        return;
+    }
+    for (int h = 0; h < 2; ++h) {
+        joinGroups(*halves[h], h, points, groups);
+    }
+}
+
+std::vector<PlaneSplit::PlanePoint> PlaneSplit::collectPlanePoints(Half* const halves[2]) {
     std::vector<PlanePoint> points;
     std::unordered_map<qxmesh::Vector3, int, vec3_hash_t> known;
-    Half* halves[2] = {&m_pos, &m_neg};
     for (int h = 0; h < 2; ++h) {
         for (int v : halves[h]->planeVerts) {
             const qxmesh::Vector3& p = halves[h]->vertices[size_t(v)];
             const auto found = known.emplace(p, static_cast<int>(points.size()));
             if (found.second) {
-                points.push_back({p, {-1, -1}, 0.0, 0.0});
+                points.push_back({p, {-1, -1}});
             }
             points[size_t(found.first->second)].index[h] = v;
         }
     }
+    return points;
+}
+
+bool PlaneSplit::groupNearPoints(const std::vector<PlanePoint>& points, const cut_frame_t& frame,
+                                 double tolerance, Groups& groups) {
     if (points.size() < 2) {
-        return;
+        return false;
     }
-    const cut_frame_t& frame = m_cutInfo->frame;
-    const double cell = double(m_cutInfo->tolerance);
-    const double limit = cell * cell;
     // Points in a grid of cells of the tolerance's size: a point's partners
     // lie in its own cell or in one of the eight around it.
-    std::unordered_map<uint64_t, int, KeyHash> firstIn;
-    std::vector<int> nextIn(points.size(), -1);
-    std::vector<std::pair<int64_t, int64_t>> cellOf(points.size());
+    constexpr double kFar = 1e15; // beyond this a cell number would not fit
+    constexpr int64_t kNoCell = std::numeric_limits<int64_t>::min();
     const auto key = [](int64_t cx, int64_t cy) {
         return uint64_t(cx) * 0x9E3779B97F4A7C15ULL ^ uint64_t(cy);
     };
-    constexpr double kFar = 1e15; // beyond this a cell number would not fit
+    std::vector<double> xs(points.size());
+    std::vector<double> ys(points.size());
+    std::vector<std::pair<int64_t, int64_t>> cellOf(points.size(), {kNoCell, 0});
+    std::unordered_map<uint64_t, int, KeyHash> firstIn;
+    std::vector<int> nextIn(points.size(), -1);
     for (size_t i = 0; i < points.size(); ++i) {
-        PlanePoint& pt = points[i];
-        pt.x = getCoord(pt.p, frame.origin, frame.axisX);
-        pt.y = getCoord(pt.p, frame.origin, frame.axisY);
-        const double gx = std::floor(pt.x / cell);
-        const double gy = std::floor(pt.y / cell);
+        xs[i] = getCoord(points[i].p, frame.origin, frame.axisX);
+        ys[i] = getCoord(points[i].p, frame.origin, frame.axisY);
+        const double gx = std::floor(xs[i] / tolerance);
+        const double gy = std::floor(ys[i] / tolerance);
         if (!(std::fabs(gx) < kFar) || !(std::fabs(gy) < kFar)) {
-            cellOf[i] = {std::numeric_limits<int64_t>::min(), 0}; // merged with nothing
-            continue;
+            continue; // not a number, or out of all reach: merged with nothing
         }
         cellOf[i] = {int64_t(gx), int64_t(gy)};
         auto slot = firstIn.emplace(key(cellOf[i].first, cellOf[i].second), -1).first;
         nextIn[i] = slot->second;
         slot->second = static_cast<int>(i);
     }
-    Groups groups(points.size());
+    const double limit = tolerance * tolerance;
     bool merged = false;
     for (size_t i = 0; i < points.size(); ++i) {
-        if (cellOf[i].first == std::numeric_limits<int64_t>::min()) {
+        if (cellOf[i].first == kNoCell) {
             continue;
         }
         for (int64_t dx = -1; dx <= 1; ++dx) {
@@ -330,61 +336,55 @@ void PlaneSplit::mergePlanePoints() {
                 const auto slot = firstIn.find(key(cellOf[i].first + dx, cellOf[i].second + dy));
                 for (int j = slot == firstIn.end() ? -1 : slot->second; j >= 0;
                      j = nextIn[size_t(j)]) {
-                    if (size_t(j) <= i) {
-                        continue;
-                    }
-                    const double ex = points[size_t(j)].x - points[i].x;
-                    const double ey = points[size_t(j)].y - points[i].y;
-                    if (ex * ex + ey * ey < limit) {
+                    const double ex = xs[size_t(j)] - xs[i];
+                    const double ey = ys[size_t(j)] - ys[i];
+                    if (size_t(j) > i && ex * ex + ey * ey < limit) {
                         merged = groups.unite(static_cast<int>(i), j) || merged;
                     }
                 }
             }
         }
     }
-    if (!merged) {
+    return merged;
+}
+
+void PlaneSplit::joinGroups(Half& half, int h, const std::vector<PlanePoint>& points,
+                            Groups& groups) {
+    // A group becomes the vertex of its first member that the half holds,
+    // placed where the group's first point is, so both halves agree.
+    std::vector<int> target(points.size(), -1);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int root = groups.find(static_cast<int>(i));
+        if (points[i].index[h] >= 0 && target[size_t(root)] < 0) {
+            target[size_t(root)] = points[i].index[h];
+        }
+    }
+    std::unordered_map<int, int> remap;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int root = groups.find(static_cast<int>(i));
+        const int from = points[i].index[h];
+        const int to = target[size_t(root)];
+        if (from >= 0 && from != to) {
+            remap.emplace(from, to);
+        }
+        if (root != static_cast<int>(i) && to >= 0) {
+            half.vertices[size_t(to)] = points[size_t(root)].p;
+        }
+    }
+    if (remap.empty()) {
         return;
     }
-    // In each half a group becomes the vertex of its first member that the
-    // half holds, placed where the group's first point is, in both halves.
-    for (int h = 0; h < 2; ++h) {
-        Half& half = *halves[h];
-        std::vector<int> target(points.size(), -1);
-        for (size_t i = 0; i < points.size(); ++i) {
-            const int root = groups.find(static_cast<int>(i));
-            if (points[i].index[h] >= 0 && target[size_t(root)] < 0) {
-                target[size_t(root)] = points[i].index[h];
+    // Only faces touching the plane hold points of it.
+    for (size_t offset : half.touching) {
+        uint32_t* t = &half.indices[offset];
+        for (int k = 0; k < 3; ++k) {
+            const auto found = remap.find(static_cast<int>(t[k]));
+            if (found != remap.end()) {
+                t[k] = uint32_t(found->second);
             }
         }
-        std::unordered_map<int, int> remap;
-        for (size_t i = 0; i < points.size(); ++i) {
-            const int root = groups.find(static_cast<int>(i));
-            const int from = points[i].index[h];
-            if (root == static_cast<int>(i) && from < 0) {
-                continue;
-            }
-            const int to = target[size_t(root)];
-            if (from >= 0 && from != to) {
-                remap.emplace(from, to);
-            }
-            if (root != static_cast<int>(i) && to >= 0) {
-                half.vertices[size_t(to)] = points[size_t(root)].p;
-            }
-        }
-        if (remap.empty()) {
-            continue;
-        }
-        for (size_t offset : half.touching) {
-            uint32_t* t = &half.indices[offset];
-            for (int k = 0; k < 3; ++k) {
-                const auto found = remap.find(static_cast<int>(t[k]));
-                if (found != remap.end()) {
-                    t[k] = uint32_t(found->second);
-                }
-            }
-            if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2]) {
-                t[0] = t[1] = t[2] = kDropped;
-            }
+        if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2]) {
+            t[0] = t[1] = t[2] = kDropped;
         }
     }
 }

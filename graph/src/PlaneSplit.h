@@ -100,7 +100,23 @@ private:
     // One crossed triangle; `v` is the vertex alone on its side, `u` follows
     // it in the triangle's order and `w` follows `u`.
     void intersectFace(const qxmesh::Mesh& mesh, uint32_t v, uint32_t u, uint32_t w);
+    // A point on the plane, once, with its index in each half (-1 where the
+    // half does not hold it).
+    struct PlanePoint {
+        qxmesh::Vector3 p;
+        int index[2];
+    };
+    struct Groups;
     void mergePlanePoints();
+    static std::vector<PlanePoint> collectPlanePoints(Half* const halves[2]);
+    // Groups the points nearer each other in the plane's frame than the
+    // tolerance; false when no two are. O(p) expected in the point count.
+    static bool groupNearPoints(const std::vector<PlanePoint>& points, const cut_frame_t& frame,
+                                double tolerance, Groups& groups);
+    // Makes each group one vertex of the half; faces left degenerate are
+    // marked dropped.
+    static void joinGroups(Half& half, int h, const std::vector<PlanePoint>& points,
+                           Groups& groups);
     static void findRim(Half& half, std::vector<cut_edge_t>& rim);
     static void dropDegenerate(Half& half);
     void clear();
