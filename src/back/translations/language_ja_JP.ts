@@ -736,7 +736,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Clear Platform</source>
-        <translation>プラットフォームをクリア</translation>
+        <translation>ベッドをクリア</translation>
     </message>
     <message>
         <source>Binding Models</source>
@@ -1264,7 +1264,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Platform</source>
-        <translation>プラットフォーム</translation>
+        <translation>ベッド</translation>
     </message>
     <message>
         <source>Others</source>
@@ -1308,7 +1308,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Platform Temperature</source>
-        <translation>プラットフォーム温度</translation>
+        <translation>ベッド温度</translation>
     </message>
     <message>
         <source>Chamber Temperature</source>
@@ -2268,7 +2268,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>When Extruder and Platform are both need to heat up, Extruder will NOT heat up until Platform reach the given temperature.</source>
-        <translation>エクストルーダーとプラットフォームの両方を加熱する場合、プラットフォームが設定温度に達するまでエクストルーダーは加熱されません。</translation>
+        <translation>エクストルーダーとベッドの両方を加熱する場合、ベッドが設定温度に達するまでエクストルーダーは加熱されません。</translation>
     </message>
     <message>
         <source>Supports Type</source>
@@ -2304,7 +2304,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Touch Platform Only</source>
-        <translation>プラットフォームからのみ</translation>
+        <translation>ベッドからのみ</translation>
     </message>
     <message>
         <source>Manually</source>
@@ -2404,7 +2404,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Add To Platform</source>
-        <translation>プラットフォームに追加</translation>
+        <translation>ベッドに追加</translation>
     </message>
     <message>
         <source>Select a model for adding</source>
@@ -2910,7 +2910,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation>このモデルはプラットフォームに接していません。プラットフォームに置きますか?</translation>
+        <translation>このモデルはベッドに接していません。ベッドに置きますか?</translation>
     </message>
     <message>
         <source>X-axis print range is %1mm when printing with two extruders.</source>
@@ -2922,7 +2922,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation>プラットフォームに接していないモデルがあります。スライスを続行しますか?</translation>
+        <translation>ベッドに接していないモデルがあります。スライスを続行しますか?</translation>
     </message>
     <message>
         <source>The model has been repaired.</source>
@@ -2930,7 +2930,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>The Wiping Tower is off the platform, do you want to continue slicing?</source>
-        <translation>ワイプタワーがプラットフォームからはみ出しています。スライスを続行しますか?</translation>
+        <translation>ワイプタワーがベッドからはみ出しています。スライスを続行しますか?</translation>
     </message>
     <message>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
@@ -3271,35 +3271,35 @@ Do you want to delete it anyway?</source>
     <name>temp</name>
     <message>
         <source>Extruder Current</source>
-        <translation>エクストルーダー (現在)</translation>
+        <translation>ノズル現在温度</translation>
     </message>
     <message>
         <source>Extruder Target</source>
-        <translation>エクストルーダー (目標)</translation>
+        <translation>ノズル目標温度</translation>
     </message>
     <message>
         <source>Right Current</source>
-        <translation>右 (現在)</translation>
+        <translation>右ノズル現在温度</translation>
     </message>
     <message>
         <source>Right Target</source>
-        <translation>右 (目標)</translation>
+        <translation>右ノズル目標温度</translation>
     </message>
     <message>
         <source>Left Current</source>
-        <translation>左 (現在)</translation>
+        <translation>左ノズル現在温度</translation>
     </message>
     <message>
         <source>Left Target</source>
-        <translation>左 (目標)</translation>
+        <translation>左ノズル目標温度</translation>
     </message>
     <message>
         <source>Platform Current</source>
-        <translation>プラットフォーム (現在)</translation>
+        <translation>ベッド現在温度</translation>
     </message>
     <message>
         <source>Platform Target</source>
-        <translation>プラットフォーム (目標)</translation>
+        <translation>ベッド目標温度</translation>
     </message>
 </context>
 <context>
@@ -3669,7 +3669,7 @@ More paths will generate a thicker skin.</source>
 when the extruder is traveling, to avoid the tree support from being
 knocked down by the extruder.</source>
         <translation>Z ホップのパラメーターを自動設定します。エクストルーダーの移動中に
-エクストルーダーを上げるかプラットフォームを下げ、
+エクストルーダーを上げるかベッドを下げ、
 ツリーサポートがエクストルーダーに倒されるのを防ぎます。</translation>
     </message>
     <message>
@@ -3906,7 +3906,7 @@ delay printing to ensure enough time for filament cooling. Printer doesn&apos;t
 delay printing for filament cooling if the Delay Area Threshold is 0.</source>
         <translation>1 レイヤーのプリント面積がしきい値より小さい場合、プリンターは
 プリントを待機して、フィラメントが冷えるのに十分な時間を確保します。
-待機の面積しきい値が 0 の場合、冷却のための待機は行いません。</translation>
+待機する面積のしきい値が 0 の場合、冷却のための待機は行いません。</translation>
     </message>
     <message>
         <source>The maximum delay time for filament cooling.</source>
@@ -4013,14 +4013,14 @@ bridge function is not available.</source>
     <message>
         <source>Lift the extruder or lower the platform when traveling to avoid
 the extruder from bumping into the model.</source>
-        <translation>移動時にエクストルーダーを上げるかプラットフォームを下げ、
+        <translation>移動時にエクストルーダーを上げるかベッドを下げ、
 エクストルーダーがモデルにぶつかるのを防ぎます。</translation>
     </message>
     <message>
         <source>The height at which the extruder is lifted or the platform is
 lowered when the extruder is traveling.</source>
         <translation>エクストルーダーの移動時に、エクストルーダーを上げる高さ、
-またはプラットフォームを下げる高さです。</translation>
+またはベッドを下げる高さです。</translation>
     </message>
     <message>
         <source>When the traveling distance is less than the specified value,
