@@ -2324,7 +2324,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Shell Thickness</source>
-        <translation>壁の厚さ</translation>
+        <translation>シェルの厚さ</translation>
     </message>
     <message>
         <source>Language</source>

@@ -2304,7 +2304,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Touch Platform Only</source>
-        <translation>플랫폼 접촉만</translation>
+        <translation>플랫폼에서만</translation>
     </message>
     <message>
         <source>Manually</source>
@@ -2324,7 +2324,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Shell Thickness</source>
-        <translation>벽 두께</translation>
+        <translation>쉘 두께</translation>
     </message>
     <message>
         <source>Language</source>

@@ -2304,7 +2304,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Touch Platform Only</source>
-        <translation>仅接触平台</translation>
+        <translation>仅从平台生成</translation>
     </message>
     <message>
         <source>Manually</source>

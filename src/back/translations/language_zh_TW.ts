@@ -2304,7 +2304,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Touch Platform Only</source>
-        <translation>僅接觸平台</translation>
+        <translation>僅從平台產生</translation>
     </message>
     <message>
         <source>Manually</source>
