@@ -3392,8 +3392,8 @@ setting to 0, the command would not take effect.</source>
         <source>When enabling &quot;Slow down for overhangs&quot;, extrusion lines of the wall 
 will be divided into several groups according to different overhang degrees. 
 And lines with different overhang degrees will be mapped to different printing speeds.</source>
-        <translation>「オーバーハングで減速」を有効にすると、ウォールの押出しラインは
-オーバーハングの度合いに応じて複数のグループに分けられ、
+        <translation>「オーバーハングで減速」を有効にすると、ウォールの押出しラインは 
+オーバーハングの度合いに応じて複数のグループに分けられ、 
 グループごとに異なるプリント速度が割り当てられます。</translation>
     </message>
     <message>
@@ -3982,7 +3982,7 @@ size of pillar the finer the area identification, the longer the time automatic
  support and slice, and against to manually add or delete.</source>
         <translation>ピラーのサポート領域の幅を指定します。ピラーが小さいほど
 領域を細かく指定できますが、自動サポートとスライスの時間が
-長くなり、手動での追加や削除がしにくくなります。</translation>
+ 長くなり、手動での追加や削除がしにくくなります。</translation>
     </message>
     <message>
         <source>Only create the supports contact with the build plate.</source>
@@ -4040,17 +4040,17 @@ In order to avoid the collision between the extruder and models,
 model spacing must be greater than this distance. If raft or brim
 is enabled, the model spacing needs to be additionally increased 
 by the maximum width of raft or brim.</source>
-        <translation>ノズル中心からエクストルーダーの外側までの最大距離です。
-エクストルーダーとモデルの衝突を避けるため、
+        <translation>ノズル中心からエクストルーダーの外側までの最大距離です。 
+エクストルーダーとモデルの衝突を避けるため、 
 モデルの間隔はこの距離より大きくする必要があります。ラフトや
-ブリムを有効にした場合は、ラフトやブリムの最大幅の分だけ
+ブリムを有効にした場合は、ラフトやブリムの最大幅の分だけ 
 さらに間隔を広げる必要があります。</translation>
     </message>
     <message>
         <source>The minimum distance from the bottom of the nozzle to the Y-axis screw. 
 In order to avoid the collision between the gantry and models, only one
 model is allowed to exceed this height.</source>
-        <translation>ノズルの下端から Y 軸のねじまでの最小距離です。
+        <translation>ノズルの下端から Y 軸のねじまでの最小距離です。 
 ガントリーとモデルの衝突を避けるため、この高さを超えられるのは
 1 つのモデルだけです。</translation>
     </message>

@@ -3392,8 +3392,8 @@ setting to 0, the command would not take effect.</source>
         <source>When enabling &quot;Slow down for overhangs&quot;, extrusion lines of the wall 
 will be divided into several groups according to different overhang degrees. 
 And lines with different overhang degrees will be mapped to different printing speeds.</source>
-        <translation>&quot;오버행 감속&quot;을 사용하면 벽의 압출 라인이
-오버행 정도에 따라 여러 그룹으로 나뉘고,
+        <translation>&quot;오버행 감속&quot;을 사용하면 벽의 압출 라인이 
+오버행 정도에 따라 여러 그룹으로 나뉘고, 
 그룹마다 다른 출력 속도가 적용됩니다.</translation>
     </message>
     <message>
@@ -3982,7 +3982,7 @@ size of pillar the finer the area identification, the longer the time automatic
  support and slice, and against to manually add or delete.</source>
         <translation>필러의 서포트 영역 폭을 지정합니다. 필러가 작을수록
 영역을 세밀하게 지정할 수 있지만 자동 서포트와 슬라이스 시간이
-길어지고 수동으로 추가하거나 삭제하기 어려워집니다.</translation>
+ 길어지고 수동으로 추가하거나 삭제하기 어려워집니다.</translation>
     </message>
     <message>
         <source>Only create the supports contact with the build plate.</source>
@@ -4040,17 +4040,17 @@ In order to avoid the collision between the extruder and models,
 model spacing must be greater than this distance. If raft or brim
 is enabled, the model spacing needs to be additionally increased 
 by the maximum width of raft or brim.</source>
-        <translation>노즐 중심에서 익스트루더 가장자리까지의 최대 거리입니다.
-익스트루더와 모델의 충돌을 피하려면
+        <translation>노즐 중심에서 익스트루더 가장자리까지의 최대 거리입니다. 
+익스트루더와 모델의 충돌을 피하려면 
 모델 간격이 이 거리보다 커야 합니다. 래프트나 브림을
-사용하면 래프트나 브림의 최대 폭만큼
+사용하면 래프트나 브림의 최대 폭만큼 
 모델 간격을 더 넓혀야 합니다.</translation>
     </message>
     <message>
         <source>The minimum distance from the bottom of the nozzle to the Y-axis screw. 
 In order to avoid the collision between the gantry and models, only one
 model is allowed to exceed this height.</source>
-        <translation>노즐 하단에서 Y축 나사까지의 최소 거리입니다.
+        <translation>노즐 하단에서 Y축 나사까지의 최소 거리입니다. 
 갠트리와 모델의 충돌을 피하기 위해 이 높이를 넘을 수 있는
 모델은 하나뿐입니다.</translation>
     </message>

@@ -3392,8 +3392,8 @@ setting to 0, the command would not take effect.</source>
         <source>When enabling &quot;Slow down for overhangs&quot;, extrusion lines of the wall 
 will be divided into several groups according to different overhang degrees. 
 And lines with different overhang degrees will be mapped to different printing speeds.</source>
-        <translation>启用“悬垂减速”后，外壁的挤出线条
-会按悬垂程度分为若干组，
+        <translation>启用“悬垂减速”后，外壁的挤出线条 
+会按悬垂程度分为若干组， 
 不同悬垂程度的线条使用不同的打印速度。</translation>
     </message>
     <message>
@@ -3982,7 +3982,7 @@ size of pillar the finer the area identification, the longer the time automatic
  support and slice, and against to manually add or delete.</source>
         <translation>用于标识柱体支撑区域的宽度。柱体尺寸越小，
 区域标识越精细，自动支撑和切片的时间越长，
-也越不利于手动添加或删除。</translation>
+ 也越不利于手动添加或删除。</translation>
     </message>
     <message>
         <source>Only create the supports contact with the build plate.</source>
@@ -4040,17 +4040,17 @@ In order to avoid the collision between the extruder and models,
 model spacing must be greater than this distance. If raft or brim
 is enabled, the model spacing needs to be additionally increased 
 by the maximum width of raft or brim.</source>
-        <translation>从喷嘴中心到喷头边缘的最大距离。
-为避免喷头与模型碰撞，
+        <translation>从喷嘴中心到喷头边缘的最大距离。 
+为避免喷头与模型碰撞， 
 模型间距必须大于此距离。如果启用了筏层或裙边，
-模型间距还需要再加上
+模型间距还需要再加上 
 筏层或裙边的最大宽度。</translation>
     </message>
     <message>
         <source>The minimum distance from the bottom of the nozzle to the Y-axis screw. 
 In order to avoid the collision between the gantry and models, only one
 model is allowed to exceed this height.</source>
-        <translation>从喷嘴底部到 Y 轴丝杆的最小距离。
+        <translation>从喷嘴底部到 Y 轴丝杆的最小距离。 
 为避免龙门与模型碰撞，只允许一个
 模型超过此高度。</translation>
     </message>

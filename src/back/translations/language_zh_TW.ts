@@ -3392,8 +3392,8 @@ setting to 0, the command would not take effect.</source>
         <source>When enabling &quot;Slow down for overhangs&quot;, extrusion lines of the wall 
 will be divided into several groups according to different overhang degrees. 
 And lines with different overhang degrees will be mapped to different printing speeds.</source>
-        <translation>啟用「懸垂減速」後，外壁的擠出線條
-會依懸垂程度分成數組，
+        <translation>啟用「懸垂減速」後，外壁的擠出線條 
+會依懸垂程度分成數組， 
 不同懸垂程度的線條使用不同的列印速度。</translation>
     </message>
     <message>
@@ -3982,7 +3982,7 @@ size of pillar the finer the area identification, the longer the time automatic
  support and slice, and against to manually add or delete.</source>
         <translation>用於標示柱體支撐區域的寬度。柱體尺寸越小，
 區域標示越精細，自動支撐和切片的時間越長，
-也越不利於手動加入或刪除。</translation>
+ 也越不利於手動加入或刪除。</translation>
     </message>
     <message>
         <source>Only create the supports contact with the build plate.</source>
@@ -4040,17 +4040,17 @@ In order to avoid the collision between the extruder and models,
 model spacing must be greater than this distance. If raft or brim
 is enabled, the model spacing needs to be additionally increased 
 by the maximum width of raft or brim.</source>
-        <translation>從噴嘴中心到噴頭邊緣的最大距離。
-為避免噴頭與模型碰撞，
+        <translation>從噴嘴中心到噴頭邊緣的最大距離。 
+為避免噴頭與模型碰撞， 
 模型間距必須大於此距離。若啟用了底座或邊緣，
-模型間距還需要再加上
+模型間距還需要再加上 
 底座或邊緣的最大寬度。</translation>
     </message>
     <message>
         <source>The minimum distance from the bottom of the nozzle to the Y-axis screw. 
 In order to avoid the collision between the gantry and models, only one
 model is allowed to exceed this height.</source>
-        <translation>從噴嘴底部到 Y 軸螺桿的最小距離。
+        <translation>從噴嘴底部到 Y 軸螺桿的最小距離。 
 為避免龍門與模型碰撞，只允許一個
 模型超過此高度。</translation>
     </message>
