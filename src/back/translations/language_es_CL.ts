@@ -1044,11 +1044,11 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>(Occupied)</source>
-        <translation>(Ocupada)</translation>
+        <translation>(En uso)</translation>
     </message>
     <message>
         <source>Occupied</source>
-        <translation>Ocupada</translation>
+        <translation>En uso</translation>
     </message>
     <message>
         <source>Connect Failed</source>
@@ -2894,7 +2894,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>This machine has been occupied.</source>
-        <translation>Esta impresora ya está ocupada.</translation>
+        <translation>Esta impresora ya está en uso.</translation>
     </message>
     <message>
         <source>Machine name can not be blank.</source>
