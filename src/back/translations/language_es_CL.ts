@@ -1016,7 +1016,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Streaming printing file...</source>
-        <translation>Transmitiendo archivo de impresión...</translation>
+        <translation>Enviando archivo...</translation>
     </message>
     <message>
         <source>Sending firmware...</source>

@@ -796,7 +796,7 @@ Czy mimo to chcesz go usunąć?</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Zatrzymaj</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Center X</source>

@@ -1016,7 +1016,7 @@ Deseja excluí-lo mesmo assim?</translation>
     </message>
     <message>
         <source>Streaming printing file...</source>
-        <translation>Transmitindo arquivo de impressão...</translation>
+        <translation>Enviando arquivo...</translation>
     </message>
     <message>
         <source>Sending firmware...</source>
