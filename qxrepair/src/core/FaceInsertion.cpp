@@ -33,6 +33,20 @@ int ModelRepairData::getExistEdge(const IdList<6>& edgeList, int a, int b) const
     return -1;
 }
 
+int ModelRepairData::facesOnPair(int a, int b) const {
+    const int lo = std::min(a, b);
+    const int hi = std::max(a, b);
+    int count = 0;
+    for (const uint32_t eid : vertices[static_cast<size_t>(a)]->adjEdges) {
+        const Edge* e = edges[eid];
+        if (e->v[0] != lo || e->v[1] != hi)
+            continue;
+        for (const uint32_t fid : e->adjFaces)
+            count += faces[fid]->isDeleted() ? 0 : 1;
+    }
+    return count;
+}
+
 int ModelRepairData::getExistFace(const IdList<6>& faceList, int a, int b, int c) const {
     const int orders[4][3] = {{a, b, c}, {a, c, b}, {c, b, a}, {b, a, c}};
     for (const uint32_t fid : faceList) {

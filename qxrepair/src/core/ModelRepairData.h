@@ -73,6 +73,9 @@ public:
     // Gives back the working arrays the steps share (they come back when a
     // step needs them again).
     void releaseScratch();
+    // Those working arrays, for a pass that is not a step of its own (the
+    // automatic repair's counts): borrowed in turn, never across a step.
+    ScratchArrays& scratch() { return m_scratch; }
     // Winds every shell consistently, and every closed shell that lies in
     // no other one outward.
     void checkFaceNormal();
@@ -171,6 +174,10 @@ public:
     // Face insertion. A filler creates faces with addFilledFace (created,
     // registered and oriented at once) and wires the batch in at the end.
     int getExistEdge(const IdList<6>& edgeList, int a, int b) const;
+    // Live faces on the vertex pair, over every edge record that joins the
+    // two (a fin split off an over-shared edge keeps the pair on a record of
+    // its own); O(edges at a).
+    int facesOnPair(int a, int b) const;
     int getExistFace(const IdList<6>& faceList, int a, int b, int c) const;
     Face* addFilledFace(int a, int b, int c, std::vector<Face*>& added);
     void orientNewFace(Face& face);
