@@ -430,6 +430,38 @@ TEST(RepairModelFixtures, ClosedMeshComesBackUnchangedButForOrder) {
     }
 }
 
+// A record handed over to be used up comes back empty, built or not, and
+// the repair is the one of a record that was only read.
+TEST(RepairModelFixtures, ARecordUsedUpRepairsTheSameAndComesBackEmpty) {
+    _s_mesh_data holed = makeGridCube(8, true);
+    test::punchHoles(holed, 6, 5, 1, 12);
+    struct Case {
+        const char* name;
+        _s_mesh_data mesh;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"cube sphere with holes", holed, 0},
+        {"index beyond the vertices", makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 3}), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result read = repair(c.mesh);
+        _s_mesh_data handed = c.mesh;
+        testing::internal::CaptureStdout();
+        RepairModel model(std::move(handed));
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(handed.vertices.empty());
+        EXPECT_TRUE(handed.normals.empty());
+        EXPECT_TRUE(handed.indices.empty());
+        _s_mesh_data out;
+        ASSERT_EQ(model.repairAuto(out, nullptr, nullptr), c.code);
+        EXPECT_EQ(out.vertices, read.out.vertices);
+        EXPECT_EQ(out.indices, read.out.indices);
+        EXPECT_EQ(out.normals, read.out.normals);
+    }
+}
+
 TEST(RepairModelHostile, BadRecordsGiveMinusOneOrNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

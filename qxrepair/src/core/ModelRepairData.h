@@ -29,6 +29,9 @@ public:
     // Copies the record's arrays and builds the topology; throws (after
     // clearing) when the record cannot be built.
     explicit ModelRepairData(const _s_mesh_data& mesh);
+    // The same, using the record up: its arrays are released as soon as they
+    // are read, whether or not the data can be built.
+    explicit ModelRepairData(_s_mesh_data&& mesh);
     explicit ModelRepairData(ModelData* other);
     ~ModelRepairData() override;
     ModelRepairData(const ModelRepairData&) = delete;
@@ -209,8 +212,12 @@ public:
     std::vector<uint32_t> pickedPoints;
 
 private:
-    // Builds the faces from `count` index triples, then the topology.
-    void build(const uint32_t* indices, size_t count);
+    void copyCoordinates(const std::vector<float>& xyz);
+    // Returns the heap's free pages to the system.
+    static void giveBackFreedHeap();
+    // Builds the faces from `count` index triples, then the topology; the
+    // indices are released (when given) once the faces are made.
+    void build(const uint32_t* indices, size_t count, std::vector<uint32_t>* releaseIndices);
     // A new edge (a, b) or face (a, b, c), given the next id and appended to
     // its array.
     Edge* appendEdge(int a, int b);

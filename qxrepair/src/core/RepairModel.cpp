@@ -32,6 +32,14 @@ RepairModel::RepairModel(const _s_mesh_data& mesh) {
     }
 }
 
+RepairModel::RepairModel(_s_mesh_data&& mesh) {
+    try {
+        m_data.reset(new ModelRepairData(std::move(mesh)));
+    } catch (...) {
+        m_data.reset();
+    }
+}
+
 RepairModel::~RepairModel() = default;
 
 int RepairModel::repairAuto(_s_mesh_data& out, ProgressCallback progress, void* user) {
@@ -41,22 +49,25 @@ int RepairModel::repairAuto(_s_mesh_data& out, ProgressCallback progress, void* 
         if (progress)
             progress(percent, user);
     };
-    PartGuard guard(*m_data);
-    m_data->removeIsolateFace(10);
-    report(10);
-    m_data->removeEdgeErr4Face();
-    report(20);
-    m_data->removeEdgeErr3Face();
-    settleErrorEdges();
-    report(30);
-    m_data->removeEdgeErr2Face();
-    report(40);
-    m_data->removeHangUpFace();
-    report(50);
-    m_data->findHole();
-    report(60);
-    m_data->fillHole();
-    m_partsGivenBack = guard.settle();
+    {
+        // The guard's counts go before the result is written.
+        PartGuard guard(*m_data);
+        m_data->removeIsolateFace(10);
+        report(10);
+        m_data->removeEdgeErr4Face();
+        report(20);
+        m_data->removeEdgeErr3Face();
+        settleErrorEdges();
+        report(30);
+        m_data->removeEdgeErr2Face();
+        report(40);
+        m_data->removeHangUpFace();
+        report(50);
+        m_data->findHole();
+        report(60);
+        m_data->fillHole();
+        m_partsGivenBack = guard.settle();
+    }
     report(100);
     writeBack(out);
     return 0;

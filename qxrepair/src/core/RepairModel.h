@@ -20,6 +20,10 @@ public:
     // (an index beyond the vertices, no face indices, memory exhausted)
     // leaves the object without data. The record is only read.
     explicit RepairModel(const _s_mesh_data& mesh);
+    // The same, using the record up: its arrays are released as soon as
+    // they are read (whether or not the data can be built), so that a large
+    // mesh is not in memory twice.
+    explicit RepairModel(_s_mesh_data&& mesh);
     ~RepairModel();
     RepairModel(const RepairModel&) = delete;
     RepairModel& operator=(const RepairModel&) = delete;
