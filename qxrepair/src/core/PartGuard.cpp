@@ -7,6 +7,7 @@
 #include "qxrepair/src/core/ModelRepairData.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 
 namespace qxrepair {
@@ -317,6 +318,7 @@ void PartGuard::giveBack(const Verdict& verdict, bool everything) {
             continue;
         }
         const uint32_t part = m_inputPart[id];
+        assert(part != PartCensus::kNoPart); // every input face names pairs
         if (!everything && !verdict.risenOfInputPart(part))
             continue;
         restored[part] = 1;
