@@ -38,8 +38,9 @@ void expectSame(const PartDefects& got, const test::PartDefects& want) {
 }
 
 // The census of the repair data, part by part, is what a plain count over the
-// live faces finds; its windings as given are those of the record, which the
-// repair data's construction has wound alike by then.
+// live faces finds, whether it pairs the faces by their sides or by the edge
+// records; its windings as given are those of the record, which the repair
+// data's construction has wound alike by then.
 TEST(PartCensusCounts, AgreeWithAPlainCountPartByPart) {
     _s_mesh_data mixed = test::makeGridCube(10, true);
     test::punchHoles(mixed, 4, 8, 1, 10);
@@ -75,6 +76,20 @@ TEST(PartCensusCounts, AgreeWithAPlainCountPartByPart) {
         PartCensus census;
         census.take(*data);
         const test::DefectCensus live = test::defectCensus(test::liveFaces(*data));
+        // As built, one edge record per vertex pair: counting by the records
+        // finds the same.
+        PartCensus byEdges;
+        byEdges.takeByEdges(*data);
+        ASSERT_EQ(byEdges.parts().size(), census.parts().size());
+        for (size_t p = 0; p < census.parts().size(); ++p) {
+            EXPECT_EQ(byEdges.parts()[p].open, census.parts()[p].open);
+            EXPECT_EQ(byEdges.parts()[p].overShared, census.parts()[p].overShared);
+            EXPECT_EQ(byEdges.parts()[p].wronglyWound, census.parts()[p].wronglyWound);
+            EXPECT_EQ(byEdges.parts()[p].wronglyWoundAsGiven,
+                      census.parts()[p].wronglyWoundAsGiven);
+        }
+        for (size_t f = 0; f < data->faces.size(); ++f)
+            EXPECT_EQ(byEdges.partOf(f), census.partOf(f));
         ASSERT_EQ(census.parts().size(), live.parts.size());
         // Both number the parts in the order of their first live face.
         for (size_t p = 0; p < live.parts.size(); ++p)

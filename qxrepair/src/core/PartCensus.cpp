@@ -1,5 +1,7 @@
 #include "qxrepair/src/core/PartCensus.h"
 
+#include "qxrepair/src/core/ApexGeometry.h"
+#include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/ModelRepairData.h"
 
@@ -44,32 +46,7 @@ void PartCensus::take(ModelRepairData& data) {
                 static_cast<uint32_t>(4 * i + size_t(k));
     }
 
-    // Faces of one pair are joined; a later root hangs from the earlier one,
-    // so a part's root is its first face.
-    uint32_t* parent = scratch.words(0, faceCount);
-    for (size_t i = 0; i < faceCount; ++i)
-        parent[i] = static_cast<uint32_t>(i);
-    auto find = [parent](uint32_t f) {
-        while (parent[f] != f) {
-            parent[f] = parent[parent[f]];
-            f = parent[f];
-        }
-        return f;
-    };
-    auto face = [&](uint32_t side) -> const Face& { return *data.faces[side >> 2]; };
-    // Whether the side runs from its smaller vertex to the larger: now, and
-    // as the face's corners came in.
-    auto runsUp = [&](uint32_t side) {
-        const Face& f = face(side);
-        const int k = static_cast<int>(side & 3);
-        return f.v[k] < f.v[(k + 1) % 3];
-    };
-    auto ranUp = [&](uint32_t side) {
-        return runsUp(side) != ((face(side).flag & FACE_TURNED) != 0);
-    };
-
-    m_defects.clear();
-    m_defectFaces.clear();
+    start(data);
     for (size_t v = 0; v < vertexCount; ++v) {
         const uint32_t first = v == 0 ? 0 : end[v - 1];
         if (first == end[v])
@@ -77,44 +54,93 @@ void PartCensus::take(ModelRepairData& data) {
         // The fan's sides by their smaller vertex: a run is one pair.
         m_fan.clear();
         for (uint32_t i = first; i < end[v]; ++i) {
-            const Face& f = face(sides[i]);
+            const Face& f = *data.faces[sides[i] >> 2];
             const int k = static_cast<int>(sides[i] & 3);
             const uint32_t lo = static_cast<uint32_t>(std::min(f.v[k], f.v[(k + 1) % 3]));
             m_fan.push_back(uint64_t(lo) << 32 | sides[i]);
         }
         std::sort(m_fan.begin(), m_fan.end());
         for (size_t i = 0; i < m_fan.size();) {
-            size_t j = i + 1;
-            while (j < m_fan.size() && (m_fan[j] >> 32) == (m_fan[i] >> 32))
-                ++j;
-            const uint32_t a = static_cast<uint32_t>(m_fan[i]);
-            for (size_t r = i + 1; r < j; ++r) {
-                const uint32_t ra = find(a >> 2), rb = find(static_cast<uint32_t>(m_fan[r]) >> 2);
-                if (ra != rb)
-                    parent[std::max(ra, rb)] = std::min(ra, rb);
+            m_pair.clear();
+            const uint64_t lo = m_fan[i] >> 32;
+            for (; i < m_fan.size() && (m_fan[i] >> 32) == lo; ++i) {
+                const uint32_t side = static_cast<uint32_t>(m_fan[i]);
+                const Face& f = *data.faces[side >> 2];
+                const int k = static_cast<int>(side & 3);
+                m_pair.push_back(sideOf(f, f.v[k] < f.v[(k + 1) % 3]));
             }
-            uint8_t kinds = 0;
-            if (j - i == 1) {
-                kinds = DEFECT_OPEN;
-            } else if (j - i > 2) {
-                kinds = DEFECT_OVERSHARED;
-            } else {
-                const uint32_t b = static_cast<uint32_t>(m_fan[i + 1]);
-                if (runsUp(a) == runsUp(b))
-                    kinds |= DEFECT_WRONG;
-                if (ranUp(a) == ranUp(b))
-                    kinds |= DEFECT_WRONG_AS_GIVEN;
-            }
-            if (kinds != 0) {
-                m_defects.push_back({static_cast<uint32_t>(m_defectFaces.size()),
-                                     static_cast<uint32_t>(j - i), kinds});
-                for (size_t r = i; r < j; ++r)
-                    m_defectFaces.push_back(static_cast<uint32_t>(m_fan[r]) >> 2);
-            }
-            i = j;
+            notePair();
         }
     }
+    finish(data);
+}
 
+void PartCensus::takeByEdges(ModelRepairData& data) {
+    start(data);
+    for (const Edge* e : data.edges) {
+        m_pair.clear();
+        for (const uint32_t fid : e->adjFaces) {
+            const Face& f = *data.faces[fid];
+            if (namesPairs(f))
+                m_pair.push_back(sideOf(f, runsFromTo(f, e->v[0], e->v[1]) > 0));
+        }
+        if (!m_pair.empty())
+            notePair();
+    }
+    finish(data);
+}
+
+PartCensus::Side PartCensus::sideOf(const Face& f, bool up) {
+    return {static_cast<uint32_t>(f.id), up, up != ((f.flag & FACE_TURNED) != 0)};
+}
+
+void PartCensus::start(ModelRepairData& data) {
+    const size_t faceCount = data.faces.size();
+    // Faces of one pair are joined; a later root hangs from the earlier one,
+    // so a part's root is its first face.
+    m_parent = data.scratch().words(0, faceCount);
+    for (size_t i = 0; i < faceCount; ++i)
+        m_parent[i] = static_cast<uint32_t>(i);
+    m_defects.clear();
+    m_defectFaces.clear();
+}
+
+uint32_t PartCensus::find(uint32_t face) const {
+    while (m_parent[face] != face) {
+        m_parent[face] = m_parent[m_parent[face]];
+        face = m_parent[face];
+    }
+    return face;
+}
+
+void PartCensus::notePair() {
+    const uint32_t first = m_pair[0].face;
+    for (size_t r = 1; r < m_pair.size(); ++r) {
+        const uint32_t ra = find(first), rb = find(m_pair[r].face);
+        if (ra != rb)
+            m_parent[std::max(ra, rb)] = std::min(ra, rb);
+    }
+    uint8_t kinds = 0;
+    if (m_pair.size() == 1) {
+        kinds = DEFECT_OPEN;
+    } else if (m_pair.size() > 2) {
+        kinds = DEFECT_OVERSHARED;
+    } else {
+        if (m_pair[0].up == m_pair[1].up)
+            kinds |= DEFECT_WRONG;
+        if (m_pair[0].ranUp == m_pair[1].ranUp)
+            kinds |= DEFECT_WRONG_AS_GIVEN;
+    }
+    if (kinds == 0)
+        return;
+    m_defects.push_back(
+        {static_cast<uint32_t>(m_defectFaces.size()), static_cast<uint32_t>(m_pair.size()), kinds});
+    for (const Side& side : m_pair)
+        m_defectFaces.push_back(side.face);
+}
+
+void PartCensus::finish(ModelRepairData& data) {
+    const size_t faceCount = data.faces.size();
     // Parts are numbered in the order of their first face.
     m_partOf.resize(faceCount);
     m_parts.clear();

@@ -8,6 +8,7 @@
 namespace qxrepair {
 
 class ModelRepairData;
+struct Face;
 
 // The defects a slicer finds along the edges of one part of a mesh, where an
 // edge is a vertex pair, whatever edge records the repair keeps for it.
@@ -45,9 +46,15 @@ class PartCensus {
 public:
     static constexpr uint32_t kNoPart = UINT32_MAX;
 
-    // Counts the faces as they are now; the working arrays are borrowed from
-    // the data's scratch, the results are kept here.
+    // Counts the faces as they are now, pairing them by the vertices of
+    // their sides (whatever edge records the data keep); the working arrays
+    // are borrowed from the data's scratch, the results are kept here.
     void take(ModelRepairData& data);
+    // The same through the edge records, which must hold each vertex pair on
+    // one record with all its faces, as the repair data are built (deleted
+    // faces are passed over): a walk over the edges, without bucketing and
+    // sorting the sides.
+    void takeByEdges(ModelRepairData& data);
 
     // The part of a face of the last count; kNoPart for a deleted face or
     // one with a repeated corner.
@@ -61,6 +68,23 @@ public:
     PartDefects total() const;
 
 private:
+    // One face on the pair being counted: whether it runs the pair from the
+    // smaller vertex to the larger, now and as its corners came in.
+    struct Side {
+        uint32_t face;
+        bool up;
+        bool ranUp;
+    };
+    static Side sideOf(const Face& face, bool up);
+    void start(ModelRepairData& data);
+    uint32_t find(uint32_t face) const;
+    // Joins the faces of m_pair and notes the pair's defects.
+    void notePair();
+    // Numbers the parts and adds up their defects.
+    void finish(ModelRepairData& data);
+
+    uint32_t* m_parent = nullptr; // union-find over the faces, in the scratch
+    std::vector<Side> m_pair;
     LargeVector<uint32_t> m_partOf;
     std::vector<PartDefects> m_parts;
     std::vector<DefectPair> m_defects;

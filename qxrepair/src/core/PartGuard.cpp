@@ -42,7 +42,8 @@ PartGuard::PartGuard(ModelRepairData& data) : m_data(data), m_firstAdded(data.fa
         else
             f->flag &= ~FACE_TURNED_BUILT;
     }
-    m_census.take(data);
+    // As built, each vertex pair has one edge record with all its faces.
+    m_census.takeByEdges(data);
     m_inputPart.resize(m_firstAdded);
     for (size_t f = 0; f < m_firstAdded; ++f)
         m_inputPart[f] = m_census.partOf(f);
