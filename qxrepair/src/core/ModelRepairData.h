@@ -179,7 +179,7 @@ public:
     int getExistEdge(const IdList<6>& edgeList, int a, int b) const;
     // Live faces on the vertex pair, over every edge record that joins the
     // two (a fin split off an over-shared edge keeps the pair on a record of
-    // its own); O(edges at a).
+    // its own); O(edges at the end with fewer).
     int facesOnPair(int a, int b) const;
     int getExistFace(const IdList<6>& faceList, int a, int b, int c) const;
     Face* addFilledFace(int a, int b, int c, std::vector<Face*>& added);
