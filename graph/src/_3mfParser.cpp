@@ -1,6 +1,7 @@
 #include "graph/src/_3mfParser.h"
 
 #include "qxmesh/src/Log.h"
+#include "qxmesh/src/MeshFileHelpers.h"
 
 #include "graph/src/ErrorFlag.h"
 #include "graph/src/MeshModel.h"
@@ -193,6 +194,7 @@ int _3mfParser::convertModel(Lib3mfHandle model, std::vector<std::shared_ptr<Mes
     if (NMR::lib3mf_model_getunit(model, &unit) != 0) {
         unit = 1;
     }
+    m_unitScale = unitFactor(unit) == 0.0f ? 1.0f : unitFactor(unit);
     NMRAutoPtr items;
     if (NMR::lib3mf_model_getbuilditems(model, items.out()) != 0) {
         return 3;
@@ -276,6 +278,7 @@ bool _3mfParser::convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matri
             return false;
         }
         auto model = std::make_shared<MeshModel>(cached.mesh);
+        model->setLoadReport(cached.report);
         models.push_back(model);
         model->setError(cached.manifold ? EF_NO_ERROR : EF_ERROR);
         model->setInitMatrix(matrix);
@@ -315,20 +318,31 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
         qxmesh::logText("3MF object %u could not be read\n", static_cast<unsigned>(id));
         return cached;
     }
-    // lib3mf checks these while reading; a mesh that slipped through would
-    // carry a box of NaN or an index past its vertices into every later step.
-    for (const qxmesh::Vector3& v : mesh->vertices) {
-        if (!isUsable(v)) {
-            qxmesh::logText("3MF object %u has a coordinate out of range\n",
-                            static_cast<unsigned>(id));
-            return cached;
+    // lib3mf refuses numbers that are no numbers while reading; what it lets
+    // through may still lie farther out than any printer reaches, and a
+    // triangle may name a vertex twice or one that is not there. Such faces
+    // are left out and counted, and the rest of the object loads.
+    uint64_t dropped = 0;
+    size_t kept = 0;
+    for (size_t f = 0; f < triangleCount; ++f) {
+        const uint32_t* t = &mesh->indices[3 * f];
+        if (isUsableTriangle(t, vertexCount)) {
+            std::copy(t, t + 3, &mesh->indices[3 * kept++]);
+        } else {
+            ++dropped;
         }
     }
-    for (size_t f = 0; f < triangleCount; ++f) {
-        if (!isUsableTriangle(&mesh->indices[3 * f], vertexCount)) {
-            qxmesh::logText("3MF object %u has an invalid triangle\n", static_cast<unsigned>(id));
-            return cached;
-        }
+    mesh->indices.resize(3 * kept);
+    dropped += qxmesh::meshfile::dropUnusableFaces(mesh->vertices, mesh->indices, m_unitScale);
+    cached.report.droppedFaces = dropped;
+    if (dropped > 0) {
+        qxmesh::logText("3MF object %u: %llu triangles on a vertex that is out of range or named "
+                        "twice were left out\n",
+                        static_cast<unsigned>(id), static_cast<unsigned long long>(dropped));
+    }
+    if (mesh->indices.empty()) {
+        qxmesh::logText("3MF object %u holds no usable triangles\n", static_cast<unsigned>(id));
+        return cached;
     }
     mesh->generateNormal();
     mesh->updateBoundingBox();
@@ -336,8 +350,14 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
     // Tested once per mesh object, however many build items reach it. A test
     // that cannot run leaves the mesh marked defective.
     BOOL manifold = 0;
-    cached.manifold =
-        NMR::lib3mf_meshobject_ismanifoldandoriented(meshObject, &manifold) == 0 && manifold;
+    // lib3mf tests the object as the file has it; one with faces left out is
+    // tested as it now is.
+    if (dropped == 0) {
+        cached.manifold =
+            NMR::lib3mf_meshobject_ismanifoldandoriented(meshObject, &manifold) == 0 && manifold;
+    } else {
+        isManifoldAndOriented(mesh, cached.manifold);
+    }
     cached.mesh = mesh;
     return cached;
 }

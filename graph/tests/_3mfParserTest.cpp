@@ -1,4 +1,5 @@
 #include "graph/src/_3mfParser.h"
+#include "graph/src/ErrorFlag.h"
 #include "graph/src/MeshModel.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/Simple3DObject.h"
@@ -176,6 +177,50 @@ TEST_F(ThreeMfTest, FilesWithNothingUsableAreRefused) {
     std::ofstream(path("text.3mf")) << "not a zip archive";
     EXPECT_EQ(load(path("text.3mf"), models), 2);
     EXPECT_TRUE(models.empty());
+}
+
+// A vertex lib3mf reads but no printer reaches, in the file's unit, costs
+// the triangles on it; the rest loads, and the model tells what was left out.
+TEST_F(ThreeMfTest, TrianglesOnFarVerticesAreLeftOutAndCounted) {
+    const std::vector<std::string> corners = {"x=\"0\" y=\"0\" z=\"0\"", "x=\"1\" y=\"0\" z=\"0\"",
+                                              "x=\"0\" y=\"1\" z=\"0\"", "x=\"0\" y=\"0\" z=\"1\""};
+    const std::vector<std::string> closed = {
+        "v1=\"0\" v2=\"2\" v3=\"1\"", "v1=\"0\" v2=\"1\" v3=\"3\"", "v1=\"1\" v2=\"2\" v3=\"3\"",
+        "v1=\"0\" v2=\"3\" v3=\"2\""};
+    struct Case {
+        const char* what;
+        const char* far;
+        const char* unit;
+        uint64_t dropped;
+    };
+    const Case cases[] = {
+        {"five kilometres", "x=\"5e6\" y=\"0\" z=\"0\"", "millimeter", 2},
+        {"two kilometres in metres", "x=\"2000\" y=\"0\" z=\"0\"", "meter", 2},
+        {"two metres in micrometres", "x=\"2e6\" y=\"0\" z=\"0\"", "micron", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> vertices = corners;
+        vertices.push_back(c.far);
+        std::vector<std::string> triangles = closed;
+        triangles.push_back("v1=\"0\" v2=\"1\" v3=\"4\"");
+        triangles.push_back("v1=\"4\" v2=\"2\" v3=\"3\"");
+        ASSERT_TRUE(threemf::write(path("far.3mf"), threemf::mesh(1, vertices, triangles),
+                                   "<item objectid=\"1\"/><item objectid=\"1\"/>", c.unit));
+        std::vector<std::shared_ptr<MeshModel>> models;
+        const LogCapture log;
+        ASSERT_EQ(load(path("far.3mf"), models), 0);
+        ASSERT_EQ(models.size(), 2u);
+        for (const auto& model : models) {
+            EXPECT_EQ(model->loadReport().droppedFaces, c.dropped);
+            const qxmesh::Mesh& mesh = *model->mesh();
+            EXPECT_EQ(mesh.faceCount(), 6 - c.dropped);
+            EXPECT_EQ(mesh.vertices.size(), c.dropped ? 4u : 5u);
+            // What remains of the far vertex's triangles is the closed tetrahedron.
+            EXPECT_EQ(model->getError(), c.dropped ? graph::EF_NO_ERROR : graph::EF_ERROR);
+        }
+        EXPECT_EQ(log.text.find("were left out") != std::string::npos, c.dropped > 0) << log.text;
+    }
 }
 
 // Components can share objects, so a file of a few lines can place an object

@@ -26,6 +26,20 @@ namespace {
 // Exit statuses besides 0 and the library's kOutOfMemoryExit.
 constexpr int kUsageExit = 1;
 constexpr int kFailedExit = 2;
+// How much memory the waiting program may keep from its last file.
+constexpr long long kKeptBytes = 1LL << 30;
+
+long long residentBytes() {
+    long long pages = 0;
+    long long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(f);
+    }
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
 
 // Serves one request; false when the library can no longer be told the result.
 bool serve(const occtw::stream::LoadRequest& request, occtw::stream::Writer& out) {
@@ -55,8 +69,12 @@ int run(int fd) {
         if (!serve(request, out)) {
             return kFailedExit;
         }
-        // What the file took goes back to the system while the program waits.
-        ::malloc_trim(0);
+        // The memory a file took stays with the program for the next one,
+        // which would otherwise fault every page of it in again; only a
+        // heap grown beyond kKeptBytes goes back to the system.
+        if (residentBytes() > kKeptBytes) {
+            ::malloc_trim(0);
+        }
     }
     return 0; // the library closed the socket
 }

@@ -121,18 +121,20 @@ bool usablePoint(const Vector3& v) {
            std::fabs(v.z) <= kMaxCoordinate;
 }
 
-uint64_t dropUnusableFaces(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices) {
+uint64_t dropUnusableFaces(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices,
+                           float millimetres) {
     const size_t count = vertices.size();
+    auto usable = [millimetres](const Vector3& v) { return usablePoint(v * millimetres); };
     size_t unusable = 0;
     for (const Vector3& v : vertices)
-        unusable += usablePoint(v) ? 0 : 1;
+        unusable += usable(v) ? 0 : 1;
     if (unusable == 0 && indicesInRange(indices, count))
         return 0;
     constexpr uint32_t kGone = std::numeric_limits<uint32_t>::max();
     std::vector<uint32_t> renumber(count);
     uint32_t next = 0;
     for (size_t i = 0; i < count; ++i)
-        renumber[i] = usablePoint(vertices[i]) ? next++ : kGone;
+        renumber[i] = usable(vertices[i]) ? next++ : kGone;
     auto kept = [&](uint32_t i) { return i < count && renumber[i] != kGone; };
 
     const size_t complete = indices.size() / 3 * 3;

@@ -88,9 +88,11 @@ bool usablePoint(const Vector3& v);
 // Leaves out every complete face that names a vertex that is no usable point
 // or that does not exist, then removes the unusable vertices (no face uses
 // them any more) and renumbers the rest. Indices after the last complete face
-// stay, unless they name such a vertex. Returns the number of faces left out;
-// without any, nothing is touched. O(vertices + indices).
-uint64_t dropUnusableFaces(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices);
+// stay, unless they name such a vertex. Points are judged after scaling by
+// `millimetres`, the size of the file's unit. Returns the number of faces left
+// out; without any, nothing is touched. O(vertices + indices).
+uint64_t dropUnusableFaces(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices,
+                           float millimetres = 1.0f);
 
 // Reads the number at p as a 32-bit float, correctly rounded, in the C
 // locale's notation whatever the process's locale (a desktop toolkit may have
