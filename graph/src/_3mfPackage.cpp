@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -18,6 +19,11 @@ constexpr const char* kDefaultModel = "3D/3dmodel.model";
 constexpr uint64_t kMaxRelationshipBytes = 16u << 20;
 // The longest tag kept whole; a longer one among the tags read is refused.
 constexpr size_t kMaxTagBytes = 1u << 20;
+// What all parts of a package may inflate to together. A model of tens of
+// millions of triangles stays below it; a ZIP bomb, which declares far more
+// in a small file (with ZIP64 up to 2^64 bytes, or one part's bytes listed
+// many times over), does not.
+constexpr uint64_t kMaxInflatedBytes = 4ull << 30;
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -285,6 +291,15 @@ _3mfPackage::Verdict _3mfPackage::inspect(const QString& path, uint64_t maxPlace
     if (!m_zip.open(path)) {
         m_problem = m_zip.error();
         return Unreadable;
+    }
+    uint64_t inflated = 0;
+    for (const ZipArchive::Entry& entry : m_zip.entries()) {
+        inflated += std::min(entry.size, kMaxInflatedBytes + 1);
+        if (inflated > kMaxInflatedBytes) {
+            m_problem =
+                "would inflate to more than " + std::to_string(kMaxInflatedBytes >> 30) + " GiB";
+            return Unreadable;
+        }
     }
     std::string rootModel;
     if (!readRelationships(rootModel) ||

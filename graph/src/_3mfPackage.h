@@ -15,9 +15,10 @@ namespace graph {
 // A 3MF package looked over before lib3mf reads it, for what lib3mf cannot
 // stand: components that share objects can place one object billions of
 // times in a file of a few kilobytes (lib3mf then works for minutes before
-// the first model can be refused), and a relationship to a part the package
-// does not hold (a thumbnail some slicers name but never write) makes lib3mf
-// refuse a sound model.
+// the first model can be refused), parts that would inflate to more than any
+// model needs (a ZIP bomb) are refused unread, and a relationship to a part
+// the package does not hold (a thumbnail some slicers name but never write)
+// makes lib3mf refuse a sound model.
 //
 // Cost: one pass over the relationship parts and the model parts, inflated in
 // pieces and scanned for the object, component and build item tags only;

@@ -179,6 +179,53 @@ TEST_F(ThreeMfTest, FilesWithNothingUsableAreRefused) {
     EXPECT_TRUE(models.empty());
 }
 
+// ZIP64 packages as other 3MF writers make them, lib3mf's own among them,
+// are read; a ZIP bomb in ZIP64 form and an archive split over disks are not.
+TEST_F(ThreeMfTest, Zip64PackagesAreReadAndBombsRefused) {
+    ASSERT_EQ(_3mfParser().saveModels({{cube(), Matrix4::identity}}, qpath("lib3mf.3mf")), 0);
+    threemf::Zip64 saturated;
+    saturated.saturateDisks = true;
+    threemf::Zip64 plain;
+    plain.extraFields = false;
+    threemf::Zip64 bomb;
+    bomb.inflated = "3D/3dmodel.model";
+    bomb.inflatedSize = 1ull << 40;
+    threemf::Zip64 twoDisks;
+    twoDisks.disk = 1;
+    struct Case {
+        const char* what;
+        const threemf::Zip64* form; // null: the file lib3mf wrote
+        int result;
+        const char* problem;
+    };
+    const threemf::Zip64 extra;
+    const Case cases[] = {
+        {"written by lib3mf", nullptr, 0, ""},
+        {"with ZIP64 extra fields", &extra, 0, ""},
+        {"with saturated disk numbers", &saturated, 0, ""},
+        {"without ZIP64 extra fields", &plain, 0, ""},
+        {"a terabyte declared", &bomb, 2, "would inflate to more than 4 GiB"},
+        {"on the second of two disks", &twoDisks, 2, "is split over several disks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = c.form ? path("zip64.3mf") : path("lib3mf.3mf");
+        if (c.form) {
+            ASSERT_TRUE(threemf::write(file, threemf::tetrahedron(1), "<item objectid=\"1\"/>",
+                                       "millimeter", {}, c.form));
+        }
+        std::vector<std::shared_ptr<MeshModel>> models;
+        const LogCapture log;
+        EXPECT_EQ(load(file, models), c.result) << log.text;
+        EXPECT_EQ(models.size(), c.result == 0 ? 1u : 0u);
+        if (c.result == 0) {
+            EXPECT_EQ(models[0]->getError(), graph::EF_NO_ERROR);
+        } else {
+            EXPECT_NE(log.text.find(c.problem), std::string::npos) << log.text;
+        }
+    }
+}
+
 // A vertex lib3mf reads but no printer reaches, in the file's unit, costs
 // the triangles on it; the rest loads, and the model tells what was left out.
 TEST_F(ThreeMfTest, TrianglesOnFarVerticesAreLeftOutAndCounted) {
