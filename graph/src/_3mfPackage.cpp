@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -465,6 +467,97 @@ bool _3mfPackage::scanModels(const std::string& rootModel, uint64_t maxPlacement
 }
 
 QByteArray _3mfPackage::withoutMissingParts() const {
+    uint64_t marked = 0;
+    return repaired(false, 0.0, "", marked);
+}
+
+namespace {
+
+bool isNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
+           c == ':';
+}
+
+// Whether the text is one number within the limit, as lib3mf reads it.
+bool usableNumber(const char* begin, const char* end, double limit) {
+    while (begin < end && isSpace(*begin)) {
+        ++begin;
+    }
+    while (end > begin && isSpace(end[-1])) {
+        --end;
+    }
+    double value = 0;
+    const char* p = begin;
+    if (p < end && *p == '+') {
+        ++p;
+    }
+    const std::from_chars_result r = std::from_chars(p, end, value);
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(value) && std::fabs(value) <= limit;
+}
+
+// Rewrites the x, y and z values of every vertex tag in `xml` that are not
+// usable numbers; returns how many.
+uint64_t markVertexValues(std::string& xml, double limit, const std::string& marker) {
+    uint64_t marked = 0;
+    std::string out;
+    size_t copied = 0;
+    for (size_t open = xml.find('<'); open != std::string::npos; open = xml.find('<', open + 1)) {
+        size_t nameEnd = open + 1;
+        while (nameEnd < xml.size() && isNameChar(xml[nameEnd])) {
+            ++nameEnd;
+        }
+        const std::string name = xml.substr(open + 1, nameEnd - open - 1);
+        const size_t colon = name.rfind(':');
+        if ((colon == std::string::npos ? name : name.substr(colon + 1)) != "vertex") {
+            continue;
+        }
+        const size_t close = xml.find('>', nameEnd);
+        if (close == std::string::npos) {
+            break;
+        }
+        for (size_t i = nameEnd; i < close;) {
+            while (i < close && isSpace(xml[i])) {
+                ++i;
+            }
+            const size_t attributeBegin = i;
+            while (i < close && xml[i] != '=' && !isSpace(xml[i])) {
+                ++i;
+            }
+            const std::string attribute = xml.substr(attributeBegin, i - attributeBegin);
+            while (i < close && (isSpace(xml[i]) || xml[i] == '=')) {
+                ++i;
+            }
+            if (i >= close || (xml[i] != '"' && xml[i] != '\'')) {
+                break;
+            }
+            const char quote = xml[i++];
+            const size_t valueEnd = xml.find(quote, i);
+            if (valueEnd == std::string::npos || valueEnd > close) {
+                break;
+            }
+            if ((attribute == "x" || attribute == "y" || attribute == "z") &&
+                !usableNumber(xml.data() + i, xml.data() + valueEnd, limit)) {
+                out.append(xml, copied, i - copied);
+                out += marker;
+                copied = valueEnd;
+                ++marked;
+            }
+            i = valueEnd + 1;
+        }
+        open = close;
+    }
+    if (marked > 0) {
+        out.append(xml, copied, std::string::npos);
+        xml.swap(out);
+    }
+    return marked;
+}
+
+} // namespace
+
+QByteArray _3mfPackage::repaired(bool markVertices, double maxCoordinate, const char* marker,
+                                 uint64_t& marked) const {
+    marked = 0;
     std::vector<ZipArchive::Part> parts;
     for (const ZipArchive::Entry& entry : m_zip.entries()) {
         ZipArchive::Part part;
@@ -474,6 +567,22 @@ QByteArray _3mfPackage::withoutMissingParts() const {
                 part.original = nullptr;
                 part.name = entry.name;
                 part.content = rewrite.content;
+            }
+        }
+        if (markVertices && part.original && endsWith(lower(entry.name), ".model")) {
+            std::string xml;
+            if (!m_zip.read(entry, [&](const char* data, size_t size) {
+                    xml.append(data, size);
+                    return true;
+                })) {
+                return {};
+            }
+            const uint64_t count = markVertexValues(xml, maxCoordinate, marker);
+            if (count > 0) {
+                marked += count;
+                part.original = nullptr;
+                part.name = entry.name;
+                part.content = QByteArray::fromStdString(xml);
             }
         }
         parts.push_back(std::move(part));

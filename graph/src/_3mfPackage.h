@@ -45,8 +45,14 @@ public:
     // part aside, as absolute part names.
     const std::vector<std::string>& missingParts() const { return m_missing; }
     // The package without those relationships, as a ZIP archive in memory;
-    // empty when it cannot be made.
+    // empty when it cannot be made. With `markVertices`, every vertex
+    // coordinate of the model parts that is no number or lies beyond
+    // `maxCoordinate` (which lib3mf refuses, and the whole file with it) is
+    // written as `marker` instead, and `marked` counts them; the reader then
+    // leaves out the triangles on them.
     QByteArray withoutMissingParts() const;
+    QByteArray repaired(bool markVertices, double maxCoordinate, const char* marker,
+                        uint64_t& marked) const;
 
 private:
     bool readRelationships(std::string& rootModel);

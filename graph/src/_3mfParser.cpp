@@ -38,6 +38,11 @@ static_assert(std::is_same<DWORD, uint32_t>::value, "lib3mf counts in 32 bits");
 constexpr DWORD kInterfaceMajor = 1;
 // Coordinates farther out than this lib3mf refuses, and no printer reaches.
 constexpr float kMaxCoordinate = 1e9f;
+// What a coordinate lib3mf would refuse is written as before lib3mf reads the
+// file again: within its range, beyond any printer's, and no number a file
+// holds by chance.
+constexpr const char* kMarker = "987654321";
+const float kMarkerValue = 987654321.0f;
 
 bool isUsable(const qxmesh::Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) &&
@@ -128,6 +133,7 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     } clearer{m_meshCache};
     m_placements = 0;
     m_tooMany = false;
+    m_marked = false;
 
     // lib3mf expands shared components while it reads, so a file that places
     // too much is refused before lib3mf sees it.
@@ -143,10 +149,9 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
         break;
     }
     NMRAutoPtr model;
+    int read = 0;
     if (package.missingParts().empty()) {
-        if (readModel(model, path, nullptr) != 0) {
-            return 2;
-        }
+        read = readModel(model, path, nullptr);
     } else {
         // lib3mf refuses a package that names a part it does not hold, though
         // the models need nothing of it (a thumbnail, mostly).
@@ -155,9 +160,24 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
                             part.c_str());
         }
         const QByteArray repaired = package.withoutMissingParts();
-        if (repaired.isEmpty() || readModel(model, path, &repaired) != 0) {
+        read = repaired.isEmpty() ? 2 : readModel(model, path, &repaired);
+    }
+    if (read != 0) {
+        // lib3mf refuses the whole file for one coordinate that is no number
+        // or lies beyond its range; marked, that vertex costs only the
+        // triangles on it.
+        uint64_t marked = 0;
+        const QByteArray repaired = package.repaired(true, kMaxCoordinate, kMarker, marked);
+        if (marked == 0 || repaired.isEmpty()) {
             return 2;
         }
+        qxmesh::logText("3MF file has %llu coordinates that are not numbers or lie out of range: "
+                        "read without the triangles on them\n",
+                        static_cast<unsigned long long>(marked));
+        if (readModel(model, path, &repaired) != 0) {
+            return 2;
+        }
+        m_marked = true;
     }
     return convertModel(model.get(), models);
 }
@@ -322,6 +342,13 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
     // through may still lie farther out than any printer reaches, and a
     // triangle may name a vertex twice or one that is not there. Such faces
     // are left out and counted, and the rest of the object loads.
+    if (m_marked) {
+        for (qxmesh::Vector3& v : mesh->vertices) {
+            if (v.x == kMarkerValue || v.y == kMarkerValue || v.z == kMarkerValue) {
+                v.x = std::numeric_limits<float>::quiet_NaN(); // left out below
+            }
+        }
+    }
     uint64_t dropped = 0;
     size_t kept = 0;
     for (size_t f = 0; f < triangleCount; ++f) {

@@ -148,13 +148,13 @@ TEST_F(ThreeMfTest, FilesWithNothingUsableAreRefused) {
          "<item objectid=\"1\"/>", 3},
         {"NaN vertex",
          threemf::mesh(1, {"x=\"nan\" y=\"0\" z=\"0\"", corners[0], corners[1]}, {kTriangle}),
-         "<item objectid=\"1\"/>", 2},
+         "<item objectid=\"1\"/>", 3},
         {"infinite vertex",
          threemf::mesh(1, {"x=\"inf\" y=\"0\" z=\"0\"", corners[0], corners[1]}, {kTriangle}),
-         "<item objectid=\"1\"/>", 2},
+         "<item objectid=\"1\"/>", 3},
         {"huge vertex",
          threemf::mesh(1, {"x=\"1e30\" y=\"0\" z=\"0\"", corners[0], corners[1]}, {kTriangle}),
-         "<item objectid=\"1\"/>", 2},
+         "<item objectid=\"1\"/>", 3},
         {"degenerate triangle",
          threemf::mesh(1, {v3, corners[0], corners[1]}, {"v1=\"0\" v2=\"0\" v3=\"1\""}),
          "<item objectid=\"1\"/>", 2},
@@ -226,8 +226,9 @@ TEST_F(ThreeMfTest, Zip64PackagesAreReadAndBombsRefused) {
     }
 }
 
-// A vertex lib3mf reads but no printer reaches, in the file's unit, costs
-// the triangles on it; the rest loads, and the model tells what was left out.
+// A vertex no printer reaches, in the file's unit, or that is no number
+// costs the triangles on it; the rest loads, and the model tells what was
+// left out.
 TEST_F(ThreeMfTest, TrianglesOnFarVerticesAreLeftOutAndCounted) {
     const std::vector<std::string> corners = {"x=\"0\" y=\"0\" z=\"0\"", "x=\"1\" y=\"0\" z=\"0\"",
                                               "x=\"0\" y=\"1\" z=\"0\"", "x=\"0\" y=\"0\" z=\"1\""};
@@ -244,6 +245,11 @@ TEST_F(ThreeMfTest, TrianglesOnFarVerticesAreLeftOutAndCounted) {
         {"five kilometres", "x=\"5e6\" y=\"0\" z=\"0\"", "millimeter", 2},
         {"two kilometres in metres", "x=\"2000\" y=\"0\" z=\"0\"", "meter", 2},
         {"two metres in micrometres", "x=\"2e6\" y=\"0\" z=\"0\"", "micron", 0},
+        // lib3mf refuses these and the file with them; the package is read
+        // again with the vertex marked.
+        {"not a number", "x=\"0\" y=\"nan\" z=\"0\"", "millimeter", 2},
+        {"infinite", "x=\"-inf\" y=\"0\" z=\"0\"", "millimeter", 2},
+        {"beyond lib3mf's range", "x=\"0\" y=\"0\" z=\"1e30\"", "millimeter", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
