@@ -3194,7 +3194,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일의 일부를 읽을 수 없어 제외했습니다: 좌표가 숫자가 아니거나 범위를 벗어난 점이 있는 면 %1개, 읽을 수 없는 줄 %2개.</translation>
     </message>
 </context>
 <context>

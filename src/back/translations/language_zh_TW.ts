@@ -3194,7 +3194,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案中有部分內容無法讀取，已略去：%1 個面的頂點不是數字或超出範圍，%2 行無法讀取。</translation>
     </message>
 </context>
 <context>
