@@ -114,7 +114,7 @@ bool ZipArchive::readDirectory() {
     const unsigned char* e = &end[at];
     const uint32_t disk = get16(e + 4);
     const uint32_t directoryDisk = get16(e + 6);
-    uint64_t diskCount = get16(e + 8);
+    const uint64_t diskCount = get16(e + 8);
     uint64_t count = get16(e + 10);
     uint64_t directorySize = get32(e + 12);
     uint64_t directoryOffset = get32(e + 16);
@@ -143,12 +143,11 @@ bool ZipArchive::readDirectory() {
         disks = get32(locator + 16);
         diskNumber = std::max<uint64_t>(get32(zip64 + 16), get32(locator + 4));
         directoryDiskNumber = get32(zip64 + 20);
-        diskCount = get64(zip64 + 24);
         count = get64(zip64 + 32);
         directorySize = get64(zip64 + 40);
         directoryOffset = get64(zip64 + 48);
     }
-    if (diskNumber != 0 || directoryDiskNumber != 0 || disks > 1 || diskCount != count) {
+    if (diskNumber != 0 || directoryDiskNumber != 0 || disks > 1) {
         return fail("is split over several disks");
     }
     if (directoryOffset > m_fileSize || directorySize > m_fileSize - directoryOffset ||
