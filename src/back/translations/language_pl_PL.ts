@@ -3192,6 +3192,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
         <translation>Dwa zakresy ustawienia warstwowego obejmują tę samą warstwę. Popraw ustawienia warstwowe przed cięciem.</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
