@@ -3194,7 +3194,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer parte del archivo, que se omitió. Caras con puntos no numéricos o fuera de rango: %1. Líneas ilegibles: %2.</translation>
     </message>
 </context>
 <context>

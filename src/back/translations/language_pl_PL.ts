@@ -3194,7 +3194,7 @@ Czy mimo to chcesz go usunąć?</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Części pliku nie udało się odczytać, więc została pominięta. Liczba ścian, których punkty nie są liczbami lub wykraczają poza zakres: %1. Liczba nieczytelnych wierszy: %2.</translation>
     </message>
 </context>
 <context>

@@ -3194,7 +3194,7 @@ Deseja excluí-lo mesmo assim?</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler parte do arquivo, que foi deixada de fora. Faces com pontos não numéricos ou fora do intervalo: %1. Linhas ilegíveis: %2.</translation>
     </message>
 </context>
 <context>
