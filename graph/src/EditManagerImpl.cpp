@@ -592,9 +592,8 @@ std::shared_ptr<Model> ownerOf(const PickInfo& info) {
     return info.subModel ? info.subModel : info.model;
 }
 
-void printCaught(const char* format, const char* what) {
-    std::printf(format, what);
-    std::fflush(stdout);
+void printCaught(const char* kind, const char* what) {
+    qxmesh::logText("%s: %s\n", kind, what);
 }
 
 } // namespace
@@ -798,17 +797,16 @@ int EditManagerImpl::generateSupport(Supports& supports, const Models& models,
         m_generatedParam = std::make_unique<support::SupportParam>(param);
         return 0;
     } catch (const std::bad_alloc& e) {
-        printCaught("Bad Alloc: %s\n", e.what());
+        printCaught("Bad Alloc", e.what());
         return 2;
     } catch (const std::runtime_error& e) {
-        printCaught("Runtime Error: %s\n", e.what());
+        printCaught("Runtime Error", e.what());
         return 3;
     } catch (const std::exception& e) {
-        printCaught("Unknown Error: %s\n", e.what());
+        printCaught("Unknown Error", e.what());
         return 3;
     } catch (...) {
-        std::printf("Unknown Error!\n");
-        std::fflush(stdout);
+        qxmesh::logText("Unknown Error!\n");
         return 1;
     }
 }
