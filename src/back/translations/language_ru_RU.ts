@@ -3184,6 +3184,10 @@ Do you want to delete it anyway?</source>
         <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
