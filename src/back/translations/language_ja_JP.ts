@@ -3194,7 +3194,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
-        <translation type="unfinished"></translation>
+        <translation>組み込みのスライスプロファイルを読み込めませんでした。スライスダイアログには読み込めたプロファイルだけが表示されます:</translation>
     </message>
 </context>
 <context>

@@ -3194,7 +3194,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 제공 슬라이스 프로파일을 불러오지 못했습니다. 슬라이스 대화 상자에는 불러온 프로파일만 표시됩니다:</translation>
     </message>
 </context>
 <context>

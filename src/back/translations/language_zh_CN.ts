@@ -3194,7 +3194,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载内置切片配置；切片对话框只提供已加载的配置：</translation>
     </message>
 </context>
 <context>

@@ -3194,7 +3194,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入內建切片設定檔；切片對話框只提供已載入的設定檔：</translation>
     </message>
 </context>
 <context>
