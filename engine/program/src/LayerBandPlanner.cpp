@@ -116,9 +116,15 @@ float layerBottom(const std::vector<LayerBand>& bands, int layer) {
 }
 
 slicer_config_t bandConfig(const slicer_config_t& cfg, const LayerBand& band) {
+    // A height the settings hold already stays as written: a job without a
+    // list is the run it always was, to the last digit.
     slicer_config_t run = cfg;
-    run.layerHeight = static_cast<float>(band.height / kMicrons);
-    run.firstLayerHeight = static_cast<float>(band.firstHeight / kMicrons);
+    if (band.height != microns(cfg.layerHeight)) {
+        run.layerHeight = static_cast<float>(band.height / kMicrons);
+    }
+    if (band.firstHeight != microns(cfg.firstLayerHeight)) {
+        run.firstLayerHeight = static_cast<float>(band.firstHeight / kMicrons);
+    }
     return run;
 }
 

@@ -112,6 +112,13 @@ TEST(LayerBandPlanner, LayerBottomsAndTheRunsSettings) {
     EXPECT_FLOAT_EQ(run.layerHeight, 0.1f);
     EXPECT_FLOAT_EQ(run.firstLayerHeight, 0.1f);
     EXPECT_EQ(run.shell.count, cfg.shell.count);
+
+    // Without a list the run's settings are the job's, bit for bit.
+    cfg.layerHeight = 0.1234f;
+    cfg.firstLayerHeight = 0.2718f;
+    const slicer_config_t same = bandConfig(cfg, planLayerBands({}, cfg, 0, 12).front());
+    EXPECT_EQ(same.layerHeight, cfg.layerHeight);
+    EXPECT_EQ(same.firstLayerHeight, cfg.firstLayerHeight);
 }
 
 } // namespace
