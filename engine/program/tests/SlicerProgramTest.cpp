@@ -463,11 +463,12 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
     writeText(ws.file("empty.qxm"), cube.substr(0, 16) + std::string(8, '\0'));
     writeText(ws.file("cut.qxm"), cube.substr(0, cube.size() / 2));
     writeBoxes(ws.file("flat.qxm"), {box(-5, -5, 0, 5, 5, 0)});
+    writeText(ws.file("damaged.cfg"), "layerHeight = 0.2\n[platform\nsizeX = 220\n");
     const struct {
         const char* name;
         std::vector<std::string> options;
         std::string env;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {"empty mesh", {"--model", modelOption(ws.file("empty.qxm"))}, "", "no triangles"},
         {"truncated mesh", {"--model", modelOption(ws.file("cut.qxm"))}, "", "damaged"},
@@ -489,6 +490,15 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
          "",
          "bad parameter file"},
         {"x3g", {"-X", output, "--model", modelOption(ws.file("cube.qxm"))}, "", "X3G"},
+        // The last settings file named is the one read.
+        {"damaged settings",
+         {"--config", ws.file("damaged.cfg"), "--model", modelOption(ws.file("cube.qxm"))},
+         "",
+         "cannot read the settings file: "},
+        {"missing settings",
+         {"--config", ws.file("none.cfg"), "--model", modelOption(ws.file("cube.qxm"))},
+         "",
+         "cannot read the settings file: fail to open file " + ws.file("none.cfg")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
