@@ -8,6 +8,7 @@
 //   build/<dir>/bench/LayerBandsBench
 
 #include "bench/BenchSupport.h"
+#include "bench/TorusModel.h"
 #include "engine/program/src/BandJoiner.h"
 #include "engine/program/src/CuraEngineRun.h"
 #include "engine/program/src/LayerBandPlanner.h"
@@ -18,8 +19,6 @@
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
-#include "qxmesh/src/Mesh.h"
-#include "qxmesh/src/QXMParser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,17 +52,9 @@ Job makeJob() {
     if (std::system(("mkdir -p " + j.dir).c_str()) != 0) {
         throw std::runtime_error("cannot make " + j.dir);
     }
-    std::vector<float> xyz;
-    bench::appendTorusVertices(xyz, kRings, kSides, 30.0f, 9.0f);
-    auto mesh = std::make_shared<qxmesh::Mesh>();
-    for (std::size_t i = 0; i + 2 < xyz.size(); i += 3)
-        mesh->vertices.emplace_back(xyz[i], xyz[i + 1], xyz[i + 2] + 9.0f);
-    bench::appendTorusFaces(mesh->indices, kRings, kSides);
     qxslicer::JobModel model;
     model.path = j.dir + "/torus.qxm";
-    if (qxmesh::QXMParser().save(model.path, {{mesh, qxmesh::Matrix4::identity}}, nullptr,
-                                 nullptr) != 0)
-        throw std::runtime_error("cannot write " + model.path);
+    bench::writeTorusModel(model.path, kRings, kSides);
     qxslicer::ConfigParser parser;
     parser.set_default(j.cfg);
     j.cfg.platform.sizeX = j.cfg.platform.sizeY = j.cfg.platform.sizeZ = 220;
