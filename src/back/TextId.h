@@ -895,6 +895,9 @@ enum class TextId : int {
     TipGantryHeight = 885,
     TipModelFile = 886,
     MsgLayerRangesOverlap = 887,
+    MsgWaitDisconnecting = 888,
+    MsgWaitClosing = 889,
+    MsgWorkNotEndedYet = 890,
 };
 
-constexpr int kTextCount = 888;
+constexpr int kTextCount = 891;

@@ -3184,6 +3184,18 @@ Do you want to delete it anyway?</source>
         <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
