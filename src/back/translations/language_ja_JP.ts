@@ -3194,15 +3194,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Disconnecting, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を切断しています。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>Closing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>終了しています。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理はまだ終わっていません。しばらくしてからもう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -3194,15 +3194,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Disconnecting, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>연결을 끊는 중입니다. 잠시 기다려 주십시오...</translation>
     </message>
     <message>
         <source>Closing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>종료하는 중입니다. 잠시 기다려 주십시오...</translation>
     </message>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>작업이 아직 끝나지 않았습니다. 잠시 후 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>

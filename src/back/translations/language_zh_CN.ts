@@ -3194,15 +3194,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Disconnecting, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在断开连接，请稍候...</translation>
     </message>
     <message>
         <source>Closing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在关闭，请稍候...</translation>
     </message>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作尚未结束。请稍后再试。</translation>
     </message>
 </context>
 <context>

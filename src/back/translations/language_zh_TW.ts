@@ -3194,15 +3194,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Disconnecting, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在中斷連線，請稍候...</translation>
     </message>
     <message>
         <source>Closing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在關閉，請稍候...</translation>
     </message>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>作業尚未結束。請稍後再試。</translation>
     </message>
 </context>
 <context>
