@@ -895,9 +895,10 @@ enum class TextId : int {
     TipGantryHeight = 885,
     TipModelFile = 886,
     MsgLayerRangesOverlap = 887,
-    MsgWaitDisconnecting = 888,
-    MsgWaitClosing = 889,
-    MsgWorkNotEndedYet = 890,
+    MsgModelPartlyRead = 888,
+    MsgWaitDisconnecting = 889,
+    MsgWaitClosing = 890,
+    MsgWorkNotEndedYet = 891,
 };
 
-constexpr int kTextCount = 891;
+constexpr int kTextCount = 892;
