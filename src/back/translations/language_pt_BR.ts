@@ -3197,6 +3197,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <translation>Não foi possível ler parte do arquivo, que foi deixada de fora. Faces com pontos não numéricos ou fora do intervalo: %1. Linhas ilegíveis: %2.</translation>
     </message>
     <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Não foi possível carregar os perfis de fatiamento integrados; as caixas de diálogo de fatiamento oferecem apenas os que puderam ser carregados:</translation>
+    </message>
+    <message>
         <source>Disconnecting, please wait...</source>
         <translation>Desconectando, aguarde...</translation>
     </message>

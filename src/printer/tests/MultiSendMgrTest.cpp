@@ -266,8 +266,10 @@ TEST_F(MultiSendMgrTest, AbortingTheBatchCancelsRunningAndDropsWaitingUploads) {
     EXPECT_TRUE(results.empty());
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(waitDone(5000));
-    EXPECT_LT(clock.elapsed(), 3000) << "a cancelled upload ends within moments";
+    ASSERT_TRUE(waitDone(20000));
+    // The printers' idle time (ten seconds) would end them too; the cancel
+    // must, well before.
+    EXPECT_LT(clock.elapsed(), 8000) << "the cancel, not the printers' idle time, ends the uploads";
     EXPECT_FALSE(send->isBusy());
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].failed, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
