@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -61,12 +62,43 @@ void GuiWatchdog::start() {
     m_worstStep.clear();
     m_clock.start();
     m_last = 0;
+    m_eventAt = 0;
+    m_quietMs = -1;
+    m_worstEvent.clear();
+    qApp->installEventFilter(this);
     m_timer.start();
 }
 
 void GuiWatchdog::stop() {
     tick(); // a gap that is still open counts too
     m_timer.stop();
+    qApp->removeEventFilter(this);
+}
+
+bool GuiWatchdog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_timer || !m_clock.isValid()) {
+        return false;
+    }
+    const qint64 now = m_clock.elapsed();
+    if (!m_event.isEmpty() && now - m_eventAt > m_quietMs) {
+        m_quietMs = now - m_eventAt;
+        m_quietAfter = m_event;
+    }
+    const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+    // The receiver by its class and name, and the window it lies in.
+    QString receiver = QString::fromLatin1(watched->metaObject()->className());
+    if (!watched->objectName().isEmpty()) {
+        receiver += QLatin1Char(' ') + watched->objectName();
+    }
+    for (QObject* up = watched->parent(); up; up = up->parent()) {
+        if (!up->parent()) {
+            receiver += QStringLiteral(" in ") + QString::fromLatin1(up->metaObject()->className());
+        }
+    }
+    m_event = QStringLiteral("%1 to %2")
+                  .arg(type ? QString::fromLatin1(type) : QString::number(event->type()), receiver);
+    m_eventAt = now;
+    return false;
 }
 
 void GuiWatchdog::tick() {
@@ -74,13 +106,21 @@ void GuiWatchdog::tick() {
         return;
     }
     const qint64 now = m_clock.elapsed();
+    if (!m_event.isEmpty() && now - m_eventAt > m_quietMs) {
+        m_quietMs = now - m_eventAt;
+        m_quietAfter = m_event;
+    }
     if (now - m_last > m_longest) {
         m_longest = now - m_last;
         m_worstStep = m_step;
+        m_worstEvent = m_quietAfter;
     }
     m_last = now;
+    m_quietMs = -1;
 }
 
 QString GuiWatchdog::report() const {
-    return QStringLiteral("%1 ms, ending during \"%2\"").arg(m_longest).arg(m_worstStep);
+    return QStringLiteral("%1 ms, ending during \"%2\", in %3")
+        .arg(m_longest)
+        .arg(m_worstStep, m_worstEvent.isEmpty() ? QStringLiteral("no event") : m_worstEvent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -32,8 +33,12 @@ public:
     void mark(const QString& step) { m_step = step; }
 
     qint64 longestGapMs() const { return m_longest; }
-    // "<gap> ms, ending during <step>".
+    // "<gap> ms, ending during <step>, in <event>": the event is the one
+    // the thread was handling when it went quiet longest within that gap.
     QString report() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static void warmUp();
@@ -45,4 +50,11 @@ private:
     qint64 m_longest = 0;
     QString m_step;
     QString m_worstStep;
+    // The event that started last, and the longest quiet stretch after an
+    // event since the last tick.
+    qint64 m_eventAt = 0;
+    QString m_event;
+    qint64 m_quietMs = -1;
+    QString m_quietAfter;
+    QString m_worstEvent;
 };
