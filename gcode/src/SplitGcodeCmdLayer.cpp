@@ -74,13 +74,23 @@ void SplitGcodeCmdLayer::splitCmds(const GcodeCommandSpan& commands,
 
 namespace {
 
-// A move of a spiral (a vase): it extrudes along the wall while Z climbs.
-// Flat layers never climb while they extrude, so their cuts stay as they are.
-bool isSpiralMove(const G1Command* previous, const G1Command& move) {
-    if (!previous || move.e - previous->e < kNoExtrusion || !(move.z > previous->z))
-        return false;
+// How an extruding move that travels along the plate goes in height.
+enum class Slope { None, Climbs, Level, Other };
+
+// A move of a spiral (a vase) extrudes along the wall while Z climbs. Its Z
+// is written with few decimals, so a short move of the spiral may keep the Z
+// of the one before: such a level move goes on with the spiral when it
+// follows one. Flat layers never climb while they extrude, so their cuts stay
+// as they are.
+Slope slopeOf(const G1Command* previous, const G1Command& move) {
+    if (!previous || move.e - previous->e < kNoExtrusion)
+        return Slope::None;
     const float dx = move.x - previous->x, dy = move.y - previous->y;
-    return std::sqrt(dx * dx + dy * dy) > kSamePoint;
+    if (!(std::sqrt(dx * dx + dy * dy) > kSamePoint))
+        return Slope::None;
+    if (move.z > previous->z)
+        return Slope::Climbs;
+    return std::fabs(move.z - previous->z) < kSameHeight ? Slope::Level : Slope::Other;
 }
 
 } // namespace
@@ -101,6 +111,8 @@ void SplitGcodeCmdLayer::makeLayers(const GcodeCommandSpan& commands,
     bool commentSeen = false;
     bool commentPending = false;
     float band = kDefaultHeight;
+    // Whether the last extruding move along the plate was part of a spiral.
+    bool onSpiral = false;
     for (size_t i = 0; i < commands.size(); ++i) {
         for (; nextComment != comments.end() && *nextComment <= commands.index(i); ++nextComment) {
             if (*nextComment == commands.index(i))
@@ -112,8 +124,11 @@ void SplitGcodeCmdLayer::makeLayers(const GcodeCommandSpan& commands,
         }
         const G1Command move = commands[i].g1();
         const G1Command* before = hasPrevious ? &previous : nullptr;
+        const Slope slope = slopeOf(before, move);
+        if (slope != Slope::None)
+            onSpiral = slope == Slope::Climbs || (onSpiral && slope == Slope::Level);
         bool cut;
-        if (layerZ != FLT_MAX && isSpiralMove(before, move)) {
+        if (layerZ != FLT_MAX && slope != Slope::None && onSpiral) {
             cut = commentSeen ? commentPending : move.z - layerZ >= band - kSameHeight;
         } else {
             cut = isNewLayer(before, move, layerZ);

@@ -266,3 +266,58 @@ TEST(SplitGcodeCmdLayer, CutsASpiralByItsLayerCommentsOrByOneLayerHeight) {
         }
     }
 }
+
+TEST(SplitGcodeCmdLayer, CutsASpiralWhoseHeightRepeatsOnlyWhereItsLayersBegin) {
+    // Slicers write a spiral's Z with few decimals, so short moves of the wall
+    // keep the Z of the move before. Two flat layers, then 5 turns of 40
+    // moves climbing 0.2 mm a turn, Z written to 0.01 mm: every other move
+    // repeats its Z. Such a level move goes on with the spiral; it must not
+    // start a layer of its own.
+    struct Case {
+        const char* name;
+        const char* comment; // written before each layer, or null
+        bool relative;       // filament written as steps (M83)
+    };
+    const Case cases[] = {
+        {"layer-change comments", ";LAYER_CHANGE\n", false},
+        {"layer-change comments, relative filament", ";LAYER_CHANGE\n", true},
+        {"Cura-style comments", ";LAYER:%.0f\n", false},
+        {"no comments: one layer height a layer", nullptr, false},
+    };
+    const double pi = 3.14159265358979323846;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.relative ? "G28\nM83\n" : "G28\nG92 E0\n";
+        double e = 0.0;
+        int layer = 0;
+        for (float z : {0.2f, 0.4f}) {
+            if (c.comment)
+                text += line(c.comment, layer++);
+            text += line("G1 X0 Y0 Z%.2f\n", z);
+            for (int k = 1; k <= 20; ++k)
+                text += line("G1 X%.0f Y0 E%.5f\n", 10.0 * k, c.relative ? 0.33 : (e += 0.33));
+        }
+        for (int turn = 0; turn < 5; ++turn) {
+            if (c.comment)
+                text += line(c.comment, layer++);
+            for (int k = 1; k <= 40; ++k) {
+                const double angle = 2.0 * pi * k / 40.0;
+                const double z = 0.4 + 0.2 * turn + 0.2 * k / 40.0;
+                text += line("G1 X%.4f Y%.4f Z%.2f", 10.0 * std::cos(angle), 10.0 * std::sin(angle),
+                             z) +
+                        line(" E%.5f\n", c.relative ? 0.05 : (e += 0.05));
+            }
+        }
+        const std::vector<LayerCommand> layers = split(text);
+        ASSERT_EQ(layers.size(), 7u);
+        if (!c.comment)
+            continue;
+        for (size_t l = 2; l < layers.size(); ++l) {
+            SCOPED_TRACE(l);
+            size_t moves = 0;
+            for (const GcodeCommand& command : layers[l][0].commands)
+                moves += command.isG1();
+            EXPECT_EQ(moves, 40u);
+        }
+    }
+}
