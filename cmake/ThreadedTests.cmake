@@ -17,6 +17,7 @@ set(QX_THREADED_TESTS
   # The G-code reader and estimate, which share their work out over cores.
   gcode_GcodeParserTest
   gcode_GcodeConsumeTest
+  gcode_PiecewiseEstimateTest
   # The slicing bridge: a slice cancelled from another thread, and a slice of
   # the graph library's document on a worker while the view draws.
   engine_QXEngineTest
