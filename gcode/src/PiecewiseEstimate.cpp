@@ -207,14 +207,14 @@ private:
                 // Its waiting blocks need the entry speed of the block after
                 // them: that of the first later piece whose first entry
                 // speed is final, or the run's end. Pieces between, done
-                // or without a move of this planner, are timed from it back.
+                // or without a move of this planner, are timed from it back;
+                // all of them must be done, as a piece's planner sets its
+                // record up whether it has a move or not.
                 size_t after = piece + 1;
                 for (; after < m_count; ++after) {
-                    if (!planned.hasMoves[after])
-                        continue;
                     if (!m_finished[after])
                         return;
-                    if (pieces[after].firstEntryKnown)
+                    if (planned.hasMoves[after] && pieces[after].firstEntryKnown)
                         break;
                 }
                 bool hasNext = after < m_count;
