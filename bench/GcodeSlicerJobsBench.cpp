@@ -326,8 +326,8 @@ int main(int argc, char** argv) {
         large = files;
     }
 
-    std::printf("\n%-28s %8s %8s %8s %8s %8s %9s %7s\n", "job", "MB", "read s", "rest s", "MB/s",
-                "cpu s", "layers", "load");
+    std::printf("\n%-28s %8s %8s %8s %8s %8s %9s %10s %7s\n", "job", "MB", "read s", "rest s",
+                "MB/s", "cpu s", "layers", "minutes", "load");
     for (const std::string& path : large) {
         const double megabytes = double(fileSize(path)) / 1e6;
         std::vector<double> read, rest, whole, cpu;
@@ -349,14 +349,14 @@ int main(int argc, char** argv) {
             cpu.push_back(round.cpu);
         }
         const std::string name = path.substr(path.rfind('/') + 1);
-        std::printf("%-28s %8.1f %8.3f %8.3f %8.0f %8.3f %9zu %7.1f\n", name.c_str(), megabytes,
-                    median(read), median(rest), megabytes / median(whole), median(cpu),
-                    round.layers, loadAverage());
+        std::printf("%-28s %8.1f %8.3f %8.3f %8.0f %8.3f %9zu %10.4f %7.1f\n", name.c_str(),
+                    megabytes, median(read), median(rest), megabytes / median(whole), median(cpu),
+                    round.layers, minutes, loadAverage());
     }
 
     bool equal = true;
     if (!vases.empty())
-        std::printf("\n%-28s %8s %8s\n", "vase job", "marked", "shown");
+        std::printf("\n%-28s %8s %8s %10s\n", "vase job", "marked", "shown", "minutes");
     for (const std::string& path : vases) {
         Round round{};
         if (!measure(path, round)) {
@@ -365,7 +365,7 @@ int main(int argc, char** argv) {
         }
         const size_t marks = countMarks(path);
         const std::string name = path.substr(path.rfind('/') + 1);
-        std::printf("%-28s %8zu %8zu%s\n", name.c_str(), marks, round.layers,
+        std::printf("%-28s %8zu %8zu %10.4f%s\n", name.c_str(), marks, round.layers, round.minutes,
                     marks == round.layers ? "" : "  DIFFERS");
         equal = equal && marks == round.layers;
     }

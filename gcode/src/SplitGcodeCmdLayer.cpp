@@ -1,10 +1,13 @@
 #include "gcode/src/SplitGcodeCmdLayer.h"
 
+#include "gcode/src/ParallelParts.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace graph {
 
@@ -56,6 +59,31 @@ void sortPositive(std::vector<float>& values) {
     }
     for (size_t i = 0; i < values.size(); ++i)
         std::memcpy(&values[i], &keys[i], sizeof(float));
+}
+
+// Layers whose widths one thread takes at a time.
+const size_t kLayersPerPart = 16;
+
+// A move carried from layer to layer, or none.
+struct Carried {
+    G1Command move;
+    bool has = false;
+};
+
+// The last move of a layer's first run (the only run the split makes).
+Carried lastMove(const LayerCommand& layer) {
+    Carried last;
+    if (layer.empty())
+        return last;
+    const GcodeCommandSpan& commands = layer.front().commands;
+    for (size_t i = commands.size(); i-- > 0;) {
+        if (commands[i].isG1()) {
+            last.move = commands[i].g1();
+            last.has = true;
+            break;
+        }
+    }
+    return last;
 }
 
 float distance(const G1Command& a, const G1Command& b) {
@@ -251,13 +279,32 @@ void SplitGcodeCmdLayer::procUnnormalPathWidthLayer(std::vector<LayerCommand>& l
     if (layers.empty())
         return;
     // The first layer's width is not taken: it holds the start code.
-    std::vector<float> widths(layers.size(), 0.0f);
-    G1Command previous;
-    bool hasPrevious = false;
+    const size_t count = layers.size();
+    std::vector<float> widths(count, 0.0f);
+    // A layer's first path starts at the last move of the layers before it,
+    // from the second layer on: found for each layer apart, then carried
+    // over layers without a move. The layers' widths are then taken apart
+    // on several cores, and added up in order.
+    std::vector<Carried> from(count);
+    const size_t parts = (count - 1 + kLayersPerPart - 1) / kLayersPerPart;
+    auto eachLayer = [&](const std::function<void(size_t layer)>& work) {
+        runParts(parts, [&](size_t part) {
+            const size_t first = 1 + part * kLayersPerPart;
+            for (size_t i = first; i < std::min(count, first + kLayersPerPart); ++i)
+                work(i);
+        });
+    };
+    std::vector<Carried> last(count);
+    eachLayer([&](size_t i) { last[i] = lastMove(layers[i]); });
+    for (size_t i = 2; i < count; ++i)
+        from[i] = last[i - 1].has ? last[i - 1] : from[i - 1];
+    eachLayer([&](size_t i) {
+        Carried previous = from[i];
+        widths[i] = getRefPathWidth(layers[i], previous.move, previous.has);
+    });
     float sum = 0.0f;
     size_t counted = 0;
-    for (size_t i = 1; i < layers.size(); ++i) {
-        widths[i] = getRefPathWidth(layers[i], previous, hasPrevious);
+    for (size_t i = 1; i < count; ++i) {
         sum += widths[i];
         counted += widths[i] > 0.0f;
     }

@@ -142,6 +142,34 @@ TEST(SplitGcodeCmdLayer, GivesTooWideLayersTheHeightBelowToo) {
     }
 }
 
+TEST(SplitGcodeCmdLayer, WidensALayerWhosePathStartsInTheLayersBefore) {
+    // Forty layers of one 10 mm path each, back and forth: a layer's only
+    // width is measured from the last move of the layers before it. Layer 17
+    // is 2.5 times as wide as the rest, and the layer before it holds no
+    // move, so its path starts two layers down; measured from nowhere it
+    // would have no width and keep its height.
+    const int layerCount = 40, wide = 17, empty = 16;
+    double e = 0;
+    int moves = 0;
+    std::string text = "G1 X0 Y0 Z0.2\n";
+    for (int i = 1; i < layerCount; ++i) {
+        if (i == empty) {
+            text += "M106 S255\n";
+            continue;
+        }
+        e += (i == wide ? 1.0 : 0.4) * 10.0 * 0.2 / 2.4052875;
+        text += line("G1 X%.0f E%.5f\n", 10.0 * (++moves % 2), e);
+    }
+    const GcodeCommandSpan run = parseRun(text);
+    ASSERT_EQ(run.size(), size_t(layerCount));
+    std::vector<LayerCommand> layers;
+    for (int i = 0; i < layerCount; ++i)
+        layers.push_back(LayerCommand{PathCommand{0.2f, GcodeCommandSpan(run.store(), i, i + 1)}});
+    SplitGcodeCmdLayer().procUnnormalPathWidthLayer(layers);
+    for (int i = 0; i < layerCount; ++i)
+        EXPECT_NEAR(layers[i][0].height, i == wide ? 0.4f : 0.2f, 1e-4f) << "layer " << i;
+}
+
 TEST(SplitGcodeCmdLayer, ReferenceWidthIsTheCommonWidth) {
     // 16 paths 0.4 wide, 3 of 0.8 and one of 2.0: the common width wins over
     // the mean and the widest.
