@@ -19,6 +19,7 @@ set(QX_THREADED_TESTS
   gcode_GcodeConsumeTest
   gcode_PiecewiseEstimateTest
   gcode_SplitGcodeCmdLayerTest
+  gcode_ParallelPartsTest
   # The slicing bridge: a slice cancelled from another thread, and a slice of
   # the graph library's document on a worker while the view draws.
   engine_QXEngineTest
