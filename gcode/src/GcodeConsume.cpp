@@ -11,9 +11,10 @@ namespace graph {
 
 namespace {
 
-// A run worth planning in pieces on several cores.
+// A run worth planning in pieces on several cores: on a shorter one,
+// starting the threads costs about what they save.
 bool isLong(const GcodeCommandSpan& commands) {
-    return commands.size() >= 4 * PiecewiseEstimate::kPieceRecords;
+    return commands.size() >= 16 * PiecewiseEstimate::kPieceRecords;
 }
 
 // A sum as a float the header and the dialogs can take: never NaN, never

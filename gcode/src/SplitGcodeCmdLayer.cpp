@@ -61,8 +61,10 @@ void sortPositive(std::vector<float>& values) {
         std::memcpy(&values[i], &keys[i], sizeof(float));
 }
 
-// Layers whose widths one thread takes at a time.
-const size_t kLayersPerPart = 16;
+// One thread takes the widths of consecutive layers of about this many
+// records at a time; a smaller job is measured on the calling thread alone,
+// where starting threads would cost more than they save.
+const size_t kRecordsPerPart = size_t(1) << 15;
 
 // A move carried from layer to layer, or none.
 struct Carried {
@@ -286,11 +288,19 @@ void SplitGcodeCmdLayer::procUnnormalPathWidthLayer(std::vector<LayerCommand>& l
     // over layers without a move. The layers' widths are then taken apart
     // on several cores, and added up in order.
     std::vector<Carried> from(count);
-    const size_t parts = (count - 1 + kLayersPerPart - 1) / kLayersPerPart;
+    std::vector<size_t> partFirst{1};
+    size_t records = 0;
+    for (size_t i = 1; i < count; ++i) {
+        if (records >= kRecordsPerPart) {
+            partFirst.push_back(i);
+            records = 0;
+        }
+        records += layers[i].empty() ? 0 : layers[i].front().commands.size();
+    }
+    partFirst.push_back(count);
     auto eachLayer = [&](const std::function<void(size_t layer)>& work) {
-        runParts(parts, [&](size_t part) {
-            const size_t first = 1 + part * kLayersPerPart;
-            for (size_t i = first; i < std::min(count, first + kLayersPerPart); ++i)
+        runParts(partFirst.size() - 1, [&](size_t part) {
+            for (size_t i = partFirst[part]; i < partFirst[part + 1]; ++i)
                 work(i);
         });
     };

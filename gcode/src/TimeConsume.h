@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gcode/src/BulkMemory.h"
 #include "gcode/src/GTimeParam.h"
 
 #include <cstddef>
@@ -128,7 +129,9 @@ private:
     float m_position[4];
     float m_previousNominalSpeed;
     GTimeParam m_param;
-    std::vector<Block> m_blocks;
+    // A run whose short moves never settle holds all its blocks: such a
+    // run of a million moves takes some 80 MB, asked for in huge pages.
+    std::vector<Block, BulkAllocator<Block>> m_blocks;
 
     size_t m_flushBlocks;
     size_t m_nextFlush;
