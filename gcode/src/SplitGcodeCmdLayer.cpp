@@ -112,11 +112,22 @@ enum class Slope { None, Climbs, Level, Other };
 // of the one before: such a level move goes on with the spiral when it
 // follows one. Flat layers never climb while they extrude, so their cuts stay
 // as they are.
+// Whether a move whose squared length along the plate is `squared` goes
+// further than kSamePoint. The root is taken only near the bound, where it
+// decides as it always did; every move of a job asks.
+bool travelsAlong(float squared) {
+    if (squared > 4.0f * kSamePoint * kSamePoint)
+        return true;
+    if (!(squared >= 0.25f * kSamePoint * kSamePoint))
+        return false;
+    return std::sqrt(squared) > kSamePoint;
+}
+
 Slope slopeOf(const G1Command* previous, const G1Command& move) {
     if (!previous || move.e - previous->e < kNoExtrusion)
         return Slope::None;
     const float dx = move.x - previous->x, dy = move.y - previous->y;
-    if (!(std::sqrt(dx * dx + dy * dy) > kSamePoint))
+    if (!travelsAlong(dx * dx + dy * dy))
         return Slope::None;
     if (move.z > previous->z)
         return Slope::Climbs;
