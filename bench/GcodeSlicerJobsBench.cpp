@@ -18,6 +18,9 @@
 // Run on an optimised build (PrusaSlicer from Debian on the PATH):
 //   build/release/bench/GcodeSlicerJobsBench [--jobs <folder>] [--rounds <n>]
 //                                            [--no-vase] [file.gcode ...]
+// On a busy shared machine the wall figure says more about the others' load
+// than about the reading; run as root under `chrt -f 10`, its threads take
+// the cores as on an idle machine for the few seconds it runs.
 // Files named on the command line are measured instead of the jobs.
 
 #include "engine/qxslicer/src/ConfigParser.h"
