@@ -13,7 +13,8 @@
 // the machine's load average (the machine is shared: the wall figure holds
 // only for an otherwise idle machine). For each vase job it prints the
 // layers the preview shows against the layers the slicer marks; they must
-// be equal, and the benchmark exits 1 when one is not.
+// be equal, and the benchmark exits 1 when one is not. Beside them, the
+// layers shown for the same job without its comments.
 //
 // Run on an optimised build (PrusaSlicer from Debian on the PATH):
 //   build/release/bench/GcodeSlicerJobsBench [--jobs <folder>] [--rounds <n>]
@@ -357,19 +358,22 @@ int main(int argc, char** argv) {
                     round.layers, minutes, loadAverage());
     }
 
+    // Without its comments a vase is cut every layer height: "bare" tells
+    // the layers shown then, which need not match the marks to the layer.
     bool equal = true;
     if (!vases.empty())
-        std::printf("\n%-28s %8s %8s %10s\n", "vase job", "marked", "shown", "minutes");
+        std::printf("\n%-28s %8s %8s %8s %10s\n", "vase job", "marked", "shown", "bare", "minutes");
     for (const std::string& path : vases) {
-        Round round{};
-        if (!measure(path, round)) {
+        Round round{}, bare{};
+        const std::string barePath = path.substr(0, path.size() - 6) + "-bare.gcode";
+        if (!measure(path, round) || !writeBare(path, barePath) || !measure(barePath, bare)) {
             std::printf("cannot read %s\n", path.c_str());
             return 1;
         }
         const size_t marks = countMarks(path);
         const std::string name = path.substr(path.rfind('/') + 1);
-        std::printf("%-28s %8zu %8zu %10.4f%s\n", name.c_str(), marks, round.layers, round.minutes,
-                    marks == round.layers ? "" : "  DIFFERS");
+        std::printf("%-28s %8zu %8zu %8zu %10.4f%s\n", name.c_str(), marks, round.layers,
+                    bare.layers, round.minutes, marks == round.layers ? "" : "  DIFFERS");
         equal = equal && marks == round.layers;
     }
     return equal ? 0 : 1;
