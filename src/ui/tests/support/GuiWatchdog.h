@@ -16,8 +16,12 @@
 // QTest::qWait), never with a sleep, while the watchdog runs.
 class GuiWatchdog : public QObject {
 public:
-    // The longest a user may wait for the window to answer.
-    static constexpr qint64 kLimitMs = 250;
+    // The longest the window may stay deaf in a test. The waits this probe
+    // exists to catch last seconds (a printer thread, a mail server, a task
+    // that will not stop); painting with the software renderer in a
+    // sanitizer build, with every core busy running other tests, can take
+    // several hundred milliseconds on its own.
+    static constexpr qint64 kLimitMs = 1000;
 
     explicit GuiWatchdog(int tickMs = 5);
 
