@@ -3191,6 +3191,18 @@ Do you want to delete it anyway?</source>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
