@@ -17,7 +17,7 @@ import xml.etree.ElementTree as ET
 
 # The languages whose files are finished and kept so. A language joins once
 # its file passes.
-LANGUAGES = ["ja_JP", "ko_KR", "zh_CN", "zh_TW"]
+LANGUAGES = ["de_DE", "ja_JP", "ko_KR", "zh_CN", "zh_TW"]
 
 SOURCE_LANGUAGE = "en_US"
 
@@ -33,6 +33,23 @@ SAME_AS_ENGLISH = {
     "g": ["*"],
     # Qt and the desktops keep "OK" in these languages
     "OK": ["*"],
+    "&OK": ["*"],
+    # a firmware feature known by its English name
+    "Linear Advance": ["de_DE"],
+    # words these languages share with English
+    "Brim": ["de_DE"],
+    "Extruder": ["de_DE"],
+    "Feedback": ["de_DE"],
+    "Information": ["de_DE"],
+    "Linear": ["de_DE"],
+    "Material": ["de_DE"],
+    "Maximum": ["de_DE"],
+    "Name": ["de_DE"],
+    "Pause": ["de_DE"],
+    "Position": ["de_DE"],
+    "Problem": ["de_DE"],
+    "Raft": ["de_DE"],
+    "Standard": ["de_DE"],
 }
 
 PLACEHOLDER = re.compile(r"%(?:L?\d+|n)")
