@@ -17,7 +17,7 @@ import xml.etree.ElementTree as ET
 
 # The languages whose files are finished and kept so. A language joins once
 # its file passes.
-LANGUAGES = ["de_DE", "ja_JP", "ko_KR", "zh_CN", "zh_TW"]
+LANGUAGES = ["de_DE", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "zh_TW"]
 
 SOURCE_LANGUAGE = "en_US"
 
@@ -35,21 +35,30 @@ SAME_AS_ENGLISH = {
     "OK": ["*"],
     "&OK": ["*"],
     # a firmware feature known by its English name
-    "Linear Advance": ["de_DE"],
+    "Linear Advance": ["de_DE", "fr_FR"],
     # words these languages share with English
     "Brim": ["de_DE"],
     "Extruder": ["de_DE"],
     "Feedback": ["de_DE"],
-    "Information": ["de_DE"],
+    "Information": ["de_DE", "fr_FR"],
     "Linear": ["de_DE"],
     "Material": ["de_DE"],
-    "Maximum": ["de_DE"],
+    "Maximum": ["de_DE", "fr_FR"],
+    "Minutes": ["fr_FR"],
+    "Mode": ["fr_FR"],
     "Name": ["de_DE"],
-    "Pause": ["de_DE"],
-    "Position": ["de_DE"],
+    "Pause": ["de_DE", "fr_FR"],
+    "Perspective": ["fr_FR"],
+    "Position": ["de_DE", "fr_FR"],
     "Problem": ["de_DE"],
     "Raft": ["de_DE"],
-    "Standard": ["de_DE"],
+    "Rotation": ["fr_FR"],
+    "Standard": ["de_DE", "fr_FR"],
+    "Structure": ["fr_FR"],
+    "Suggestion": ["fr_FR"],
+    "Supports": ["fr_FR"],
+    "Triangle": ["fr_FR"],
+    "Tube": ["fr_FR"],
 }
 
 PLACEHOLDER = re.compile(r"%(?:L?\d+|n)")
