@@ -17,7 +17,7 @@ import xml.etree.ElementTree as ET
 
 # The languages whose files are finished and kept so. A language joins once
 # its file passes.
-LANGUAGES = ["de_DE", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "zh_TW"]
+LANGUAGES = ["de_DE", "fr_FR", "it_IT", "ja_JP", "ko_KR", "zh_CN", "zh_TW"]
 
 SOURCE_LANGUAGE = "en_US"
 
@@ -35,11 +35,14 @@ SAME_AS_ENGLISH = {
     "OK": ["*"],
     "&OK": ["*"],
     # a firmware feature known by its English name
-    "Linear Advance": ["de_DE", "fr_FR"],
+    "Linear Advance": ["de_DE", "fr_FR", "it_IT"],
     # words these languages share with English
-    "Brim": ["de_DE"],
+    "Brim": ["de_DE", "it_IT"],
     "Extruder": ["de_DE"],
-    "Feedback": ["de_DE"],
+    "File": ["it_IT"],
+    "&File": ["it_IT"],
+    "Fine": ["it_IT"],
+    "Feedback": ["de_DE", "it_IT"],
     "Information": ["de_DE", "fr_FR"],
     "Linear": ["de_DE"],
     "Material": ["de_DE"],
@@ -47,13 +50,15 @@ SAME_AS_ENGLISH = {
     "Minutes": ["fr_FR"],
     "Mode": ["fr_FR"],
     "Name": ["de_DE"],
+    "No": ["it_IT"],
+    "&No": ["it_IT"],
     "Pause": ["de_DE", "fr_FR"],
     "Perspective": ["fr_FR"],
     "Position": ["de_DE", "fr_FR"],
     "Problem": ["de_DE"],
-    "Raft": ["de_DE"],
+    "Raft": ["de_DE", "it_IT"],
     "Rotation": ["fr_FR"],
-    "Standard": ["de_DE", "fr_FR"],
+    "Standard": ["de_DE", "fr_FR", "it_IT"],
     "Structure": ["fr_FR"],
     "Suggestion": ["fr_FR"],
     "Supports": ["fr_FR"],
