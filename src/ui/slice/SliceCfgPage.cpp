@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <variant>
@@ -142,6 +143,10 @@ int cfgWrapLimit(CfgWrap wrap, int fontSize) {
         return fontSize == 0 ? 250 : fontSize == 1 ? 300 : 400;
     }
     return fontSize == 0 ? 200 : fontSize == 1 ? 240 : 320;
+}
+
+int cfgTextWidth(const QFontMetrics& metrics, const QString& text) {
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
 }
 
 SliceCfgPage::SliceCfgPage(CfgPage page, QWidget* host)
@@ -466,8 +471,7 @@ void SliceCfgPage::updateLblsWordWarp(int fontSize) {
             continue;
         }
         const int limit = cfgWrapLimit(row.def->wrap, fontSize);
-        const QRect bounds = QFontMetrics(label->font()).boundingRect(label->text());
-        const bool wraps = bounds.right() - bounds.left() + 1 > limit;
+        const bool wraps = cfgTextWidth(QFontMetrics(label->font()), label->text()) > limit;
         label->setWordWrap(wraps);
         label->setMinimumWidth(wraps ? limit : 0);
         label->setMaximumWidth(limit);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QFontMetrics;
 class QGridLayout;
 class QLabel;
 class SliceCfgResetBtn;
@@ -96,3 +97,8 @@ private:
 // The label widths at which a row label (narrow) and a section title or a
 // Printer page label (wide) wrap, for a font size index.
 int cfgWrapLimit(CfgWrap wrap, int fontSize);
+
+// The width a label needs to draw `text` on one line: the pen's advance or
+// the last glyph's ink, whichever reaches further. A label narrower than
+// that cuts the text's end.
+int cfgTextWidth(const QFontMetrics& metrics, const QString& text);

@@ -316,9 +316,9 @@ TEST_F(SliceCfgPageTest, GridsPlaceEveryRowInItsColumns) {
                 Qt::AlignTop);
 }
 
-// Section titles and the Printer page's labels wrap past the wide limit,
-// other row labels past the narrow one; the linear advance and flow rate
-// labels never wrap.
+// Section titles and the Printer page's labels wrap once their drawn text
+// passes the wide limit, other row labels the narrow one; the linear advance
+// and flow rate labels never wrap.
 TEST_F(SliceCfgPageTest, LabelsWrapPastTheirLimit) {
     std::vector<std::unique_ptr<SliceCfgPage>> pages;
     for (int p = 0; p < kCfgPageCount; ++p) {
@@ -348,9 +348,14 @@ TEST_F(SliceCfgPageTest, LabelsWrapPastTheirLimit) {
                     row.def->ctrl == CfgCtrl::Title || row.def->place == CfgPlace::TitleWithControl;
                 const bool wide = page->page() == CfgPage::Printer || title;
                 const int limit = limits[size][wide ? 0 : 1];
-                const int width =
-                    QFontMetrics(row.label->font()).boundingRect(row.label->text()).width();
+                const QFontMetrics metrics(row.label->font());
+                const int width = cfgTextWidth(metrics, row.label->text());
                 EXPECT_EQ(row.label->wordWrap(), width > limit);
+                // A label left on one line shows its text whole.
+                if (!row.label->wordWrap()) {
+                    EXPECT_LE(metrics.horizontalAdvance(row.label->text()),
+                              row.label->maximumWidth());
+                }
                 EXPECT_EQ(row.label->minimumWidth(), width > limit ? limit : 0);
                 EXPECT_EQ(row.label->maximumWidth(), limit);
                 (width > limit ? wrapped : unwrapped)++;
