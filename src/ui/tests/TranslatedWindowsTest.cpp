@@ -53,6 +53,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -549,6 +550,10 @@ struct Layout {
     FontSize size;
 };
 
+void PrintTo(const Layout& c, std::ostream* out) {
+    *out << c.language << " at font size " << int(c.size);
+}
+
 class TranslatedWindowsLayout : public testing::TestWithParam<Layout> {};
 
 TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
@@ -658,6 +663,184 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsLayout,
                          [](const testing::TestParamInfo<Layout>& info) {
                              return std::string(info.param.language).substr(0, 2) +
                                     std::to_string(int(info.param.size));
+                         });
+
+// ---------------------------------------------------------------------------
+// Switching languages
+
+// The texts a set of windows shows: each visible label's and button's, each
+// menu's title and entries, by the object that shows it.
+class Texts {
+public:
+    void take(QWidget* root) {
+        QList<QWidget*> widgets = root->findChildren<QWidget*>();
+        widgets.prepend(root);
+        for (QWidget* w : widgets) {
+            if (!w->isVisible()) {
+                continue;
+            }
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                add(label, [](QObject* o) { return static_cast<QLabel*>(o)->text(); });
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                add(button, [](QObject* o) { return static_cast<QAbstractButton*>(o)->text(); });
+            }
+        }
+    }
+    void take(QMenuBar* bar) {
+        for (QAction* menu : bar->actions()) {
+            add(menu, [](QObject* o) { return static_cast<QAction*>(o)->text(); });
+            if (menu->menu()) {
+                for (QAction* entry : menu->menu()->actions()) {
+                    if (!entry->isSeparator()) {
+                        add(entry, [](QObject* o) { return static_cast<QAction*>(o)->text(); });
+                    }
+                }
+            }
+        }
+    }
+
+    // Each text as it was taken and as it reads now, of the objects that still exist.
+    struct Pair {
+        QString then;
+        QString now;
+    };
+    std::vector<Pair> pairs() const {
+        std::vector<Pair> out;
+        for (const Entry& e : m_entries) {
+            if (e.object) {
+                out.push_back({e.text, e.read(e.object)});
+            }
+        }
+        return out;
+    }
+
+private:
+    struct Entry {
+        QPointer<QObject> object;
+        std::function<QString(QObject*)> read;
+        QString text;
+    };
+    void add(QObject* o, std::function<QString(QObject*)> read) {
+        const QString text = read(o);
+        if (!text.trimmed().isEmpty()) {
+            m_entries.push_back({o, read, text});
+        }
+    }
+    std::vector<Entry> m_entries;
+};
+
+// Chooses `language` in the preferences, opened from the File menu, and
+// presses OK.
+void chooseInPreferences(MainWindow* w, const QString& language) {
+    QAction* prefs = actionNamed(w->fileMenu(), TextId::TitlePreferences);
+    ASSERT_NE(prefs, nullptr);
+    bool seen = false;
+    answerNextModal(
+        [&](QWidget* modal) {
+            auto* dlg = static_cast<PrefDlg*>(modal);
+            ComboBox* list = dlg->list(PrefDlg::Language);
+            list->setCurrentIndex(list->findData(language));
+            for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+                if (b->text() == TextMgr::get(TextId::ToolOK)) {
+                    b->click();
+                    return;
+                }
+            }
+            dlg->reject();
+        },
+        &seen, 20000, "PrefDlg");
+    prefs->trigger();
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(ConfigMgr::instance()->language, language);
+}
+
+class TranslatedWindowsSwitch : public testing::TestWithParam<const char*> {};
+
+// With the main window, the multi-printer window and the control panel open,
+// choosing a language in the preferences shows every text of theirs that the
+// language translates in that language before the preferences have closed;
+// so do the slicing dialogs when they open next. English brings every text
+// back as it was.
+TEST_P(TranslatedWindowsSwitch, ThePreferencesRetranslateTheOpenWindowsAtOnce) {
+    const QString language = QString::fromLatin1(GetParam());
+    const auto translations = finishedTranslations(language);
+    if (translations.empty()) {
+        GTEST_SKIP() << GetParam() << " is not finished";
+    }
+    // What each English text may become, with the colon a label appends.
+    std::map<QString, QStringList> expected;
+    for (const auto& [key, translation] : translations) {
+        expected[key.second] << translation;
+        expected[key.second + ":"] << translation + ":";
+    }
+
+    MainWindow* w = window();
+    useLanguage(QStringLiteral("en_US"));
+    useFontSize(FontSmall);
+    static Printer printer;
+    connectPrinter(w, printer);
+    MultiCtrlProDlg* multi = multiWindow();
+    ASSERT_NE(multi, nullptr);
+    multi->show();
+    w->ctrlPanelDlg()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->ctrlPanelDlg()));
+    settle();
+
+    Texts open, dialogs;
+    for (QWidget* root : {static_cast<QWidget*>(w), w->overlay(), static_cast<QWidget*>(multi),
+                          static_cast<QWidget*>(w->ctrlPanelDlg())}) {
+        open.take(root);
+    }
+    open.take(w->menuBar());
+    auto takeSliceDialogs = [&](Texts& into) {
+        for (bool expert : {false, true}) {
+            ConfigMgr::instance()->expertSliceMode = expert;
+            EXPECT_TRUE(whileModal(
+                expert ? "SliceDlgExpert" : "SliceDlgSimple",
+                [] { emit MainWndAid::instance()->execSlice(); },
+                [&](QDialog* dlg) { into.take(dlg); }));
+        }
+        ConfigMgr::instance()->expertSliceMode = false;
+    };
+    takeSliceDialogs(dialogs);
+
+    chooseInPreferences(w, language);
+    // Read before anything else runs: the windows have their new texts already.
+    std::vector<Texts::Pair> switched = open.pairs();
+    takeSliceDialogs(dialogs);
+    for (const Texts::Pair& p : dialogs.pairs()) {
+        switched.push_back(p);
+    }
+    int translated = 0;
+    QStringList wrong;
+    for (const Texts::Pair& p : switched) {
+        const auto it = expected.find(p.then);
+        if (it == expected.end() || it->second.contains(p.then)) {
+            continue; // a name, a number or a word the language shares
+        }
+        ++translated;
+        if (!it->second.contains(p.now)) {
+            wrong << QStringLiteral("\"%1\" reads \"%2\"").arg(p.then, p.now);
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
+    EXPECT_GT(translated, 100);
+
+    chooseInPreferences(w, QStringLiteral("en_US"));
+    QStringList kept;
+    for (const Texts::Pair& p : open.pairs()) {
+        if (p.now != p.then) {
+            kept << QStringLiteral("\"%1\" reads \"%2\"").arg(p.then, p.now);
+        }
+    }
+    EXPECT_TRUE(kept.isEmpty()) << kept.join('\n').toStdString();
+    w->ctrlPanelDlg()->close();
+    multi->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsSwitch, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
                          });
 
 } // namespace
