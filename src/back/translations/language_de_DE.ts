@@ -3192,6 +3192,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
         <translation>Zwei Bereiche einer Einstellung je Schicht teilen sich eine Schicht. Bitte korrigieren Sie die Einstellungen je Schicht vor dem Slicen.</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
+        <translation>Ein Teil der Datei konnte nicht gelesen werden und wurde weggelassen: %1 Flächen, deren Punkte keine Zahlen sind oder außerhalb des gültigen Bereichs liegen, und %2 Zeilen, die nicht gelesen werden konnten.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3192,6 +3192,10 @@ Do you want to delete it anyway?</translation>
         <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
         <translation>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
+        <translation>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

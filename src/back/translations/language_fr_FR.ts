@@ -3192,6 +3192,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
         <translation>Deux plages d&apos;un réglage par couche partagent une couche. Veuillez corriger les réglages par couche avant de découper.</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
+        <translation>Une partie du fichier n&apos;a pas pu être lue et a été ignorée : %1 faces dont les points ne sont pas des nombres ou sont hors limites, et %2 lignes illisibles.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3192,6 +3192,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
         <translation>Due intervalli di un&apos;impostazione per strato condividono uno strato. Correggi le impostazioni per strato prima dello slicing.</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
+        <translation>Una parte del file non è stata letta ed è stata tralasciata: %1 facce con punti non numerici o fuori intervallo e %2 righe illeggibili.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3192,6 +3192,10 @@ Do you want to delete it anyway?</source>
         <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
         <translation>分层设置中有两个范围包含同一层。请在切片前修正分层设置。</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
+        <translation>文件中有部分内容无法读取，已被略去：%1 个面的顶点不是数字或超出范围，%2 行无法读取。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3192,6 +3192,10 @@ Do you want to delete it anyway?</source>
         <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
         <translation>分層設定中有兩個範圍包含同一層。請在切片前修正分層設定。</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
+        <translation>檔案中有部分內容無法讀取，已略去：%1 個面的頂點不是數字或超出範圍，%2 行無法讀取。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
