@@ -17,7 +17,10 @@ import xml.etree.ElementTree as ET
 
 # The languages whose files are finished and kept so. A language joins once
 # its file passes.
-LANGUAGES = ["de_DE", "fr_FR", "it_IT", "ja_JP", "ko_KR", "zh_CN", "zh_TW"]
+LANGUAGES = [
+    "de_DE", "es_CL", "fr_FR", "it_IT", "ja_JP", "ko_KR",
+    "pl_PL", "pt_BR", "ru_RU", "zh_CN", "zh_TW",
+]
 
 SOURCE_LANGUAGE = "en_US"
 
@@ -37,28 +40,31 @@ SAME_AS_ENGLISH = {
     # a firmware feature known by its English name
     "Linear Advance": ["de_DE", "fr_FR", "it_IT"],
     # words these languages share with English
-    "Brim": ["de_DE", "it_IT"],
+    "Brim": ["de_DE", "it_IT", "pt_BR"],
+    "Error": ["es_CL"],
     "Extruder": ["de_DE"],
     "File": ["it_IT"],
     "&File": ["it_IT"],
     "Fine": ["it_IT"],
     "Feedback": ["de_DE", "it_IT"],
+    "General": ["es_CL"],
     "Information": ["de_DE", "fr_FR"],
     "Linear": ["de_DE"],
-    "Material": ["de_DE"],
+    "Material": ["de_DE", "es_CL", "pt_BR"],
     "Maximum": ["de_DE", "fr_FR"],
     "Minutes": ["fr_FR"],
     "Mode": ["fr_FR"],
     "Name": ["de_DE"],
-    "No": ["it_IT"],
-    "&No": ["it_IT"],
+    "No": ["es_CL", "it_IT"],
+    "&No": ["es_CL", "it_IT"],
     "Pause": ["de_DE", "fr_FR"],
     "Perspective": ["fr_FR"],
     "Position": ["de_DE", "fr_FR"],
     "Problem": ["de_DE"],
-    "Raft": ["de_DE", "it_IT"],
+    "Raft": ["de_DE", "it_IT", "pt_BR"],
     "Rotation": ["fr_FR"],
     "Standard": ["de_DE", "fr_FR", "it_IT"],
+    "Stop": ["pl_PL"],
     "Structure": ["fr_FR"],
     "Suggestion": ["fr_FR"],
     "Supports": ["fr_FR"],
