@@ -37,6 +37,7 @@
 #include "src/ui/view/MainSideMenu.h"
 #include "src/ui/view/OverlayMenu.h"
 #include "src/ui/view/SideMenuBtn.h"
+#include "src/ui/view/SupportDlg.h"
 #include "support/CubeStl.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
@@ -370,7 +371,9 @@ QImage picture(QWidget* w) {
 // The search for cut text, on widgets made to fit or not: it finds each text
 // that does not fit and only those.
 TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
-    ensureUiApp();
+    // The program's application object, as the other cases of this file use:
+    // a plain one made first would stand in its way.
+    ensureProgramApp();
     const QString text = QStringLiteral("Zusätzliche Neustartlänge rechts");
     const int width = QFontMetrics(QApplication::font()).horizontalAdvance(text);
     struct Case {
@@ -577,9 +580,9 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
         ASSERT_TRUE(writeCubeStl(cube));
         w->loadArgFile({QStringLiteral("Quovin3DSlicer"), cube});
         settle();
-        GraphMgr::instance()->pickAll();
-        settle();
     }
+    GraphMgr::instance()->pickAll();
+    settle();
     auto* side = static_cast<MainSideMenu*>(w->overlayMenu()->panel(overlay::SideMenu));
     const struct {
         sidemenu::Button button;
@@ -597,8 +600,12 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
         QTest::mouseClick(button, Qt::LeftButton);
         looker.look(QStringLiteral("panel-%1").arg(tool.name), w->overlay(), false, w);
         if (tool.button == sidemenu::Supports) {
-            // The supports panel takes the side menu's place until its back button.
-            GraphMgr::instance()->pickAll();
+            // The supports panel takes the side menu's place until its back
+            // button; the next round starts from the side menu.
+            auto* supports =
+                static_cast<SupportDlg*>(w->overlayMenu()->panel(overlay::SupportsPanel));
+            QTest::mouseClick(supports->backButton(), Qt::LeftButton);
+            settle();
         }
     }
     QTest::mouseClick(side->button(sidemenu::View), Qt::LeftButton);
@@ -656,14 +663,33 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     EXPECT_TRUE(looker.cuts().isEmpty()) << looker.cuts().join('\n').toStdString();
 }
 
+// Each language of `languages` at the three font sizes.
+std::vector<Layout> layouts(std::initializer_list<const char*> languages) {
+    std::vector<Layout> out;
+    for (const char* language : languages) {
+        for (FontSize size : {FontSmall, FontMiddle, FontLarge}) {
+            out.push_back({language, size});
+        }
+    }
+    return out;
+}
+
+std::string layoutName(const testing::TestParamInfo<Layout>& info) {
+    return std::string(info.param.language) + "_" + std::to_string(int(info.param.size));
+}
+
+// German runs longest and Japanese has the widest glyphs: these two are
+// looked at in every run.
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsLayout,
-                         testing::Values(Layout{"de_DE", FontSmall}, Layout{"de_DE", FontMiddle},
-                                         Layout{"de_DE", FontLarge}, Layout{"ja_JP", FontSmall},
-                                         Layout{"ja_JP", FontMiddle}, Layout{"ja_JP", FontLarge}),
-                         [](const testing::TestParamInfo<Layout>& info) {
-                             return std::string(info.param.language).substr(0, 2) +
-                                    std::to_string(int(info.param.size));
-                         });
+                         testing::ValuesIn(layouts({"de_DE", "ja_JP"})), layoutName);
+
+// The other languages take half a minute each at each size: they are looked
+// at on demand (--gtest_also_run_disabled_tests), after a change of their
+// texts or of a window's layout.
+INSTANTIATE_TEST_SUITE_P(DISABLED_OtherLanguages, TranslatedWindowsLayout,
+                         testing::ValuesIn(layouts({"es_CL", "fr_FR", "it_IT", "ko_KR", "pl_PL",
+                                                    "pt_BR", "ru_RU", "zh_CN", "zh_TW"})),
+                         layoutName);
 
 // ---------------------------------------------------------------------------
 // Switching languages
