@@ -457,6 +457,25 @@ void SliceCfgPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+bool SliceCfgPage::event(QEvent* event) {
+    // The layout has handled its request by now: its heights are current.
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        fitHeight();
+    }
+    return done;
+}
+
+void SliceCfgPage::fitHeight() {
+    if (!m_grid || !m_grid->hasHeightForWidth() || width() <= 0) {
+        return;
+    }
+    const int need = m_grid->totalHeightForWidth(width());
+    if (need > height()) {
+        resize(width(), need);
+    }
+}
+
 void SliceCfgPage::updateLblsWordWarp(int fontSize) {
     m_fontSize = fontSize;
     for (const SliceCfgRow& row : m_rows) {
