@@ -21,6 +21,8 @@ set(QX_THREADED_TESTS
   # the graph library's document on a worker while the view draws.
   engine_QXEngineTest
   engine_DocumentSliceTest
+  # The slicer program's engine runs for the bands of layer heights, several at once.
+  slicer_program_BandSlicerTest
   # The printer library against its simulator's threads.
   com_ComLineReaderTest
   com_ComSocketTest

@@ -3196,6 +3196,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>Ein Teil der Datei konnte nicht gelesen werden und wurde weggelassen: %1 Flächen, deren Punkte keine Zahlen sind oder außerhalb des gültigen Bereichs liegen, und %2 Zeilen, die nicht gelesen werden konnten.</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Einige integrierte Slicing-Profile konnten nicht geladen werden; die Slicing-Dialoge bieten nur die geladenen an:</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3196,6 +3196,10 @@ Do you want to delete it anyway?</translation>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3196,6 +3196,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>Une partie du fichier n&apos;a pas pu être lue et a été ignorée : %1 faces dont les points ne sont pas des nombres ou sont hors limites, et %2 lignes illisibles.</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Certains profils de découpe intégrés n&apos;ont pas pu être chargés ; les fenêtres de découpe ne proposent que ceux qui l&apos;ont été :</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

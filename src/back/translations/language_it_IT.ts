@@ -3196,6 +3196,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>Una parte del file non è stata letta ed è stata tralasciata: %1 facce con punti non numerici o fuori intervallo e %2 righe illeggibili.</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Non è stato possibile caricare alcuni profili di slicing integrati; le finestre di slicing offrono solo quelli caricati:</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
