@@ -656,7 +656,7 @@ Vuoi eliminarlo comunque?</translation>
     </message>
     <message>
         <source>Back View</source>
-        <translation>Vista posteriore</translation>
+        <translation>Vista dal retro</translation>
     </message>
     <message>
         <source>Show Model Outline</source>
