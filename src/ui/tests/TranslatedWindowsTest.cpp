@@ -4,7 +4,8 @@
 // slicing dialogs, the connect dialog, the multi-printer window, the
 // preferences and the control panel are each saved as a picture in the build
 // folder ("translated-windows/<language>-<size>px/") and searched for a label
-// or button whose text does not fit where it shows. And in every language:
+// or button whose text does not fit where it shows; the other languages the
+// same way on demand (--gtest_also_run_disabled_tests). And in every language:
 // choosing it in the preferences retranslates the open window and dialogs at
 // once, and choosing English again brings every text back.
 //
