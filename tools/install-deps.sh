@@ -30,6 +30,8 @@ packages=(
   cura-engine admesh
   # glyphs of Japanese, Korean and Chinese for the translated window's pictures under Xvfb
   fonts-wqy-microhei
+  # another slicer: its G-code is what the G-code reading benchmark reads
+  prusa-slicer
 )
 
 missing=()

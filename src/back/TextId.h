@@ -897,6 +897,9 @@ enum class TextId : int {
     MsgLayerRangesOverlap = 887,
     MsgModelPartlyRead = 888,
     MsgProfilesNotLoaded = 889,
+    MsgWaitDisconnecting = 890,
+    MsgWaitClosing = 891,
+    MsgWorkNotEndedYet = 892,
 };
 
-constexpr int kTextCount = 890;
+constexpr int kTextCount = 893;

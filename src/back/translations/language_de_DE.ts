@@ -3200,6 +3200,18 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>Einige integrierte Slicing-Profile konnten nicht geladen werden; die Slicing-Dialoge bieten nur die geladenen an:</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Verbindung wird getrennt, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Wird geschlossen, bitte warten...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>Der Vorgang ist noch nicht beendet. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

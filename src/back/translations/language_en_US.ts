@@ -3200,6 +3200,18 @@ Do you want to delete it anyway?</translation>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Disconnecting, please wait...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Closing, please wait...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>The work has not ended yet. Please try again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

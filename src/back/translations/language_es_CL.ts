@@ -3200,6 +3200,18 @@ Do you want to delete it anyway?</source>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>No se pudieron cargar los perfiles de laminado integrados; los diálogos de laminado ofrecen solo los que sí se cargaron:</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Desconectando, espere un momento...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Cerrando, espere un momento...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>El trabajo aún no ha terminado. Vuelva a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

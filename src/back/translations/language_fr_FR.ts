@@ -3200,6 +3200,18 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>Certains profils de découpe intégrés n&apos;ont pas pu être chargés ; les fenêtres de découpe ne proposent que ceux qui l&apos;ont été :</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Déconnexion en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Fermeture en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>Le travail n&apos;est pas encore terminé. Veuillez réessayer dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

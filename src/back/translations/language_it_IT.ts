@@ -3200,6 +3200,18 @@ Vuoi eliminarlo comunque?</translation>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>Non è stato possibile caricare alcuni profili di slicing integrati; le finestre di slicing offrono solo quelli caricati:</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Disconnessione in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Chiusura in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>L&apos;operazione non è ancora terminata. Riprova tra un momento.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3200,6 +3200,18 @@ Do you want to delete it anyway?</source>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>組み込みのスライスプロファイルを読み込めませんでした。スライスダイアログには読み込めたプロファイルだけが表示されます:</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>接続を切断しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>終了しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>処理はまだ終わっていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3200,6 +3200,18 @@ Do you want to delete it anyway?</source>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>기본 제공 슬라이스 프로파일을 불러오지 못했습니다. 슬라이스 대화 상자에는 불러온 프로파일만 표시됩니다:</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>연결을 끊는 중입니다. 잠시 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>종료하는 중입니다. 잠시 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>작업이 아직 끝나지 않았습니다. 잠시 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

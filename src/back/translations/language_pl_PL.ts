@@ -3200,6 +3200,18 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>Nie udało się wczytać wbudowanych profili cięcia; okna cięcia oferują tylko te, które udało się wczytać:</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Trwa rozłączanie, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Trwa zamykanie, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>Praca jeszcze się nie zakończyła. Spróbuj ponownie za chwilę.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

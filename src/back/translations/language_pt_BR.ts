@@ -3200,6 +3200,18 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>Não foi possível carregar os perfis de fatiamento integrados; as caixas de diálogo de fatiamento oferecem apenas os que puderam ser carregados:</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Desconectando, aguarde...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Fechando, aguarde...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>O trabalho ainda não terminou. Tente novamente em instantes.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3200,6 +3200,18 @@ Do you want to delete it anyway?</source>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>Не удалось загрузить встроенные профили нарезки; в окнах нарезки доступны только загруженные профили:</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Отключение, подождите...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Закрытие, подождите...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>Работа ещё не завершена. Повторите попытку через некоторое время.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

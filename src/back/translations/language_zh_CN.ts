@@ -3200,6 +3200,18 @@ Do you want to delete it anyway?</source>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
         <translation>无法加载内置切片配置；切片对话框只提供已加载的配置：</translation>
     </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>正在断开连接，请稍候...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>正在关闭，请稍候...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>操作尚未结束。请稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
