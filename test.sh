@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 tools/install-deps.sh
 tools/check-format.sh
 tools/check-includes.py
+tools/check-translations.py
 
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQX_SANITIZE=ON

@@ -2016,7 +2016,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Deceleration Area Threshold</source>
-        <translation>Umbral de área para desacelerar</translation>
+        <translation>Umbral para desacelerar</translation>
     </message>
     <message>
         <source>Delay Area Threshold</source>
@@ -2104,7 +2104,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Z Hop Minimum Distance</source>
-        <translation>Distancia mínima para salto en Z</translation>
+        <translation>Distancia mín. para salto en Z</translation>
     </message>
     <message>
         <source>Sequential Printing</source>

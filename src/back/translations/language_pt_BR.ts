@@ -1464,7 +1464,7 @@ Deseja excluí-lo mesmo assim?</translation>
     </message>
     <message>
         <source>Enable Small Area Filling Reinforcement</source>
-        <translation>Ativar reforço de preenchimento em áreas pequenas</translation>
+        <translation>Reforçar preenchimento em áreas pequenas</translation>
     </message>
     <message>
         <source>Small Area Filling Reinforcement Threshold</source>

@@ -2664,7 +2664,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Uniform Scaling</source>
-        <translation>Пропорциональное масштабирование</translation>
+        <translation>Сохранять пропорции</translation>
     </message>
     <message>
         <source>Base Information</source>
