@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 class AboutDlg;
 class CtrlPanelDlg;
@@ -26,6 +27,7 @@ class QMenu;
 class SliceDlgExpert;
 class SliceDlgSimple;
 class TaskBase;
+class UiStateAid;
 
 // The application's one top-level window: the 3-D view as its central widget,
 // the overlay over it and the menu bar. It serves the requests other widgets
@@ -38,7 +40,8 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    // Opens the files the command line names that the open logic accepts.
+    // Opens the files the command line names that the open logic accepts; on
+    // a first run once the machine choice has been answered.
     void loadArgFile();
     // The same for `arguments` as the program got them (its own path first).
     void loadArgFile(QStringList arguments);
@@ -200,11 +203,16 @@ private:
     MInfoDlg* m_machineInfoDlg = nullptr;
     CheckUpdateDlg* m_checkUpdateDlg = nullptr;
     MSelectDlg* m_mSelectDlg = nullptr;
+    UiStateAid* m_uiStateAid = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;
     bool m_threadsStopped = false;
     bool m_firstShow = true;
+    // A first run's machine choice has not been answered yet; the files the
+    // command line named wait for it.
+    bool m_machineChoicePending = false;
+    QStringList m_pendingArguments;
     bool m_firmwareStarted = false;
     bool m_adStarted = false;
     AdDlg* m_adDlg = nullptr;
