@@ -22,6 +22,7 @@
 #include "src/printer/FirmwareMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
+#include "src/ui/dialogs/AdMgr.h"
 #include "src/ui/dialogs/MSelectDlg.h"
 #include "src/ui/frame/Application.h"
 #include "src/ui/frame/ComboBox.h"
@@ -48,6 +49,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
@@ -66,6 +68,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -648,6 +651,20 @@ TEST(MainWindowReachability, EverySignalAWindowFollowsHasAReceiver) {
             << r.sender->metaObject()->className() << "::" << r.signal + 1
             << " has a receiver now: move it to the followed ones";
     }
+
+    // The advertisement thread and the configuration announce nothing: the
+    // thread shows its dialog itself, the configuration is read when used. A
+    // signal added to either needs its receiver, and a row above.
+    const QMetaObject* ad = AdMgr::instance()->metaObject();
+    QStringList adSignals;
+    for (int i = ad->methodOffset(); i < ad->methodCount(); ++i) {
+        if (ad->method(i).methodType() == QMetaMethod::Signal) {
+            adSignals << QString::fromLatin1(ad->method(i).methodSignature());
+        }
+    }
+    EXPECT_TRUE(adSignals.isEmpty()) << adSignals.join(", ").toStdString();
+    static_assert(!std::is_base_of<QObject, ConfigMgr>::value,
+                  "the configuration's signals need rows in the table above");
 
     // The usage report has no owner on purpose: nothing in the program
     // starts one.
