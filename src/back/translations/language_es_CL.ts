@@ -3196,6 +3196,10 @@ Do you want to delete it anyway?</source>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>No se pudo leer parte del archivo, que se omitió. Caras con puntos no numéricos o fuera de rango: %1. Líneas ilegibles: %2.</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>No se pudieron cargar los perfiles de laminado integrados; los diálogos de laminado ofrecen solo los que sí se cargaron:</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3196,6 +3196,10 @@ Do you want to delete it anyway?</source>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>ファイルの一部を読み込めなかったため、除外しました：座標が数値でないか範囲外の点を持つ面 %1 個、読み込めなかった行 %2 行。</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>組み込みのスライスプロファイルを読み込めませんでした。スライスダイアログには読み込めたプロファイルだけが表示されます:</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3196,6 +3196,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>Części pliku nie udało się odczytać, więc została pominięta. Liczba ścian, których punkty nie są liczbami lub wykraczają poza zakres: %1. Liczba nieczytelnych wierszy: %2.</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Nie udało się wczytać wbudowanych profili cięcia; okna cięcia oferują tylko te, które udało się wczytać:</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

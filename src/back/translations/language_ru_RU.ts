@@ -3196,6 +3196,10 @@ Do you want to delete it anyway?</source>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>Часть файла не удалось прочитать, и она пропущена. Граней, точки которых не являются числами или выходят за допустимый диапазон: %1. Нечитаемых строк: %2.</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Не удалось загрузить встроенные профили нарезки; в окнах нарезки доступны только загруженные профили:</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
