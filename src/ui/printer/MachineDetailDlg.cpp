@@ -10,6 +10,7 @@
 #include "src/ui/printer/FileInfoTabWidget.h"
 #include "src/ui/printer/FileListWidget.h"
 #include "src/ui/printer/MachineDetailCmds.h"
+#include "src/ui/printer/PrinterCmd.h"
 #include "src/ui/printer/TransVideoSnapshot.h"
 #include "src/ui/printer/TransVideoStream.h"
 
@@ -439,8 +440,8 @@ void MachineDetailDlg::onPrint() {
         qxmesh::logText("print of a stored file refused: its name holds a line break\n");
         return;
     }
-    MultiComMgr::instance()->putCmd(m_id, new ComStartRemotePrint(kRemoteFolder + name));
-    m_printStarted = true;
+    if (PrinterCmd::send(this, m_id, new ComStartRemotePrint(kRemoteFolder + name)))
+        m_printStarted = true;
 }
 
 void MachineDetailDlg::onDatStatusUpdated(int id) {
@@ -488,7 +489,11 @@ void MachineDetailDlg::onLightOn() {
     setLightLook(m_lightOn);
     auto* cmd = new ComSetLedColor;
     cmd->color = wasOn ? QColor(0, 0, 0) : QColor(255, 255, 255);
-    MultiComMgr::instance()->putCmd(m_id, cmd);
+    if (!PrinterCmd::send(this, m_id, cmd)) {
+        m_lightOn = wasOn;
+        m_lightPending = false;
+        setLightLook(m_lightOn);
+    }
 }
 
 void MachineDetailDlg::onVideoOn() {

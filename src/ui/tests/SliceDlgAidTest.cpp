@@ -35,9 +35,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include <memory>
 #include <ostream>
@@ -271,6 +274,28 @@ TEST_F(SliceDlgAidTest, AnOldJobThatCannotBeRemovedStartsNothing) {
     EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleError));
     EXPECT_EQ(boxes.seen[0].text, text(TextId::MsgFailedRemoveFileTry).arg(blocked));
     QDir(blocked).removeRecursively();
+}
+
+// The pre-slice questions let events in: a task that came first meanwhile
+// makes the task thread refuse the slice, and the user hears so.
+TEST_F(SliceDlgAidTest, ASliceTheTaskThreadRefusesIsTold) {
+    std::atomic<bool> open{false};
+    qxtest::ScriptTask other(QStringLiteral("other"), [&open](qxtest::ScriptTask&) {
+        while (!open) {
+            QThread::msleep(2);
+        }
+    });
+    qxtest::TaskRecorder tasks;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&other));
+    BoxScript boxes(slicetest::answers({"OK"}));
+    engine::SliceProfile engine = EngineProfileBuilder::emptyProfile();
+    EXPECT_FALSE(m_aid->doSlice(engine, m_models, false, m_dialog.get()));
+    open = true;
+    EXPECT_TRUE(tasks.waitStoped(other));
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleInformation));
+    EXPECT_EQ(boxes.seen[0].text, text(TextId::MsgLastTaskProgressPending));
+    EXPECT_TRUE(tasks.of(m_aid->sliceTask()).empty());
 }
 
 TEST_F(SliceDlgAidTest, AJobThatCannotTakeThePreviewNameLeavesNoResult) {
