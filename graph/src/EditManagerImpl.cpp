@@ -1279,6 +1279,11 @@ qxmesh::Plane EditManagerImpl::getCutPlane(float x1, float y1, float x2, float y
 }
 
 bool EditManagerImpl::addCutPlane(const qxmesh::Plane& plane) {
+    // The disc is sized to the picked models: with none there is nothing to
+    // cut and nothing to size it by.
+    if (picks()->pickedModels().empty()) {
+        return false;
+    }
     if (!m_cutPlane->update(plane)) {
         return false;
     }
