@@ -3189,12 +3189,12 @@ Do you want to delete it anyway?</source>
         <translation>双击模型表面，使其贴合打印平台。</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>分层设置中有两个范围包含同一层。请在切片前修正分层设置。</translation>
-    </message>
-    <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>文件中有部分内容无法读取，已被略去：%1 个面的顶点不是数字或超出范围，%2 行无法读取。</translation>
+    </message>
+    <message>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>分层设置“%1”中有两个范围包含同一层。请在切片前修正。</translation>
     </message>
 </context>
 <context>
