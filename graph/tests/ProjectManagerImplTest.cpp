@@ -534,8 +534,9 @@ TEST_F(ProjectFileTest, AKilledOrFailedSaveLeavesTheOldFile) {
         EXPECT_EQ(WTERMSIG(status), SIGKILL);
         EXPECT_TRUE(bytes() == old) << "the old project, byte for byte";
     }
-    // The killed save could not clean up after itself; the failed one must.
-    const QStringList leftByTheKill = strayFiles();
+    // The killed save could not clean up after itself: its temporary, as
+    // large as the project, stays until the folder is next written.
+    ASSERT_EQ(strayFiles().size(), 1) << strayFiles().join(", ").toStdString();
     {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -552,7 +553,8 @@ TEST_F(ProjectFileTest, AKilledOrFailedSaveLeavesTheOldFile) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << "10 + the result when the save did not fail cleanly";
         EXPECT_TRUE(bytes() == old) << "the old project, byte for byte";
-        EXPECT_EQ(strayFiles(), leftByTheKill);
+        // The failed save removed its own temporary and the killed one's.
+        EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(", ").toStdString();
     }
     ProjectPtr read;
     ASSERT_EQ(project->openProject(read, target, nullptr, nullptr), 0);

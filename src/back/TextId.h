@@ -896,6 +896,7 @@ enum class TextId : int {
     TipModelFile = 886,
     MsgLayerRangesOverlap = 887,
     MsgModelPartlyRead = 888,
+    MsgSaveFolderTakesNoFile = 889,
 };
 
-constexpr int kTextCount = 889;
+constexpr int kTextCount = 890;

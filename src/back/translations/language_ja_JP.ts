@@ -3196,6 +3196,10 @@ Do you want to delete it anyway?</source>
         <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
         <translation>レイヤーごとの設定「%1」で、2 つの範囲が同じレイヤーを含んでいます。スライスする前に修正してください。</translation>
     </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>%1 は保存されませんでした。フォルダーに新しいファイルを作成できません。保存に失敗するとファイルが失われるため、ファイルをその場で上書きすることはありません。別のフォルダーに保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3196,6 +3196,10 @@ Do you want to delete it anyway?</source>
         <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
         <translation>레이어별 설정 &quot;%1&quot;의 두 범위가 같은 레이어를 포함합니다. 슬라이스하기 전에 수정하십시오.</translation>
     </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>%1을(를) 저장하지 못했습니다. 폴더에 새 파일을 만들 수 없으며, 저장에 실패하면 파일이 손실되므로 파일을 그 자리에서 덮어쓰지 않습니다. 다른 폴더에 저장하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3196,6 +3196,10 @@ Do you want to delete it anyway?</source>
         <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
         <translation>分层设置“%1”中有两个范围包含同一层。请在切片前修正。</translation>
     </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>未保存 %1：其所在文件夹不允许创建新文件，而直接覆盖原文件会在保存失败时丢失该文件，因此不会这样做。请保存到其他文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

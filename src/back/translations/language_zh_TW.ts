@@ -3196,6 +3196,10 @@ Do you want to delete it anyway?</source>
         <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
         <translation>分層設定「%1」中有兩個範圍包含同一層。請在切片前修正。</translation>
     </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>未儲存 %1：其所在資料夾不允許建立新檔案，而直接覆寫原檔案會在儲存失敗時遺失該檔案，因此不會這樣做。請儲存至其他資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
