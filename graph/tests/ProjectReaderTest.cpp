@@ -172,9 +172,14 @@ TEST_F(ProjectReaderTest, HeaderAndExtensionDecideWhatIsRead) {
             manager->openProject(project, QString::fromStdString(path(c.file)), nullptr, nullptr),
             c.result);
         EXPECT_EQ(project != nullptr, c.result != -1) << "a refused extension reads nothing";
+        if (c.result == 0) {
+            EXPECT_EQ(project->path, QString::fromStdString(path(c.file)))
+                << "the project read carries the name it is to take";
+        }
     }
-    EXPECT_EQ(manager->getProjectName(), QString::fromStdString(path("upper.QMP")))
-        << "only the successful open names the project";
+    EXPECT_EQ(manager->getProjectName(), "untitled.qmp")
+        << "the name changes when the project read is applied, on the GUI thread";
+    EXPECT_TRUE(manager->isUntitled());
 }
 
 // One file per layout nothing writes any more, each with what its version
