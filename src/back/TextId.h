@@ -896,7 +896,8 @@ enum class TextId : int {
     TipModelFile = 886,
     MsgLayerRangesOverlap = 887,
     MsgModelPartlyRead = 888,
-    MsgSaveFolderTakesNoFile = 889,
+    MsgProfilesNotLoaded = 889,
+    MsgSaveFolderTakesNoFile = 890,
 };
 
-constexpr int kTextCount = 890;
+constexpr int kTextCount = 891;

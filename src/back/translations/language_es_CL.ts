@@ -3189,12 +3189,16 @@ Do you want to delete it anyway?</source>
         <translation>Haga doble clic en una superficie para apoyarla en la plataforma.</translation>
     </message>
     <message>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Dos rangos de la configuración por capa &quot;%1&quot; comparten una capa. Corríjalos antes de laminar.</translation>
+    </message>
+    <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>No se pudo leer parte del archivo, que se omitió. Caras con puntos no numéricos o fuera de rango: %1. Líneas ilegibles: %2.</translation>
     </message>
     <message>
-        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
-        <translation>Dos rangos de la configuración por capa &quot;%1&quot; comparten una capa. Corríjalos antes de laminar.</translation>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>No se pudieron cargar los perfiles de laminado integrados; los diálogos de laminado ofrecen solo los que sí se cargaron:</translation>
     </message>
     <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>

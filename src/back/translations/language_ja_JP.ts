@@ -3189,12 +3189,16 @@ Do you want to delete it anyway?</source>
         <translation>面をダブルクリックするとビルドプレートに接地します。</translation>
     </message>
     <message>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>レイヤーごとの設定「%1」で、2 つの範囲が同じレイヤーを含んでいます。スライスする前に修正してください。</translation>
+    </message>
+    <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>ファイルの一部を読み込めなかったため、除外しました：座標が数値でないか範囲外の点を持つ面 %1 個、読み込めなかった行 %2 行。</translation>
     </message>
     <message>
-        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
-        <translation>レイヤーごとの設定「%1」で、2 つの範囲が同じレイヤーを含んでいます。スライスする前に修正してください。</translation>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>組み込みのスライスプロファイルを読み込めませんでした。スライスダイアログには読み込めたプロファイルだけが表示されます:</translation>
     </message>
     <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>

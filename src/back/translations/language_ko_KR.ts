@@ -3189,12 +3189,16 @@ Do you want to delete it anyway?</source>
         <translation>면을 두 번 클릭하면 빌드 플레이트에 닿도록 놓습니다.</translation>
     </message>
     <message>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>레이어별 설정 &quot;%1&quot;의 두 범위가 같은 레이어를 포함합니다. 슬라이스하기 전에 수정하십시오.</translation>
+    </message>
+    <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>파일의 일부를 읽을 수 없어 제외했습니다: 좌표가 숫자가 아니거나 범위를 벗어난 점이 있는 면 %1개, 읽을 수 없는 줄 %2개.</translation>
     </message>
     <message>
-        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
-        <translation>레이어별 설정 &quot;%1&quot;의 두 범위가 같은 레이어를 포함합니다. 슬라이스하기 전에 수정하십시오.</translation>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>기본 제공 슬라이스 프로파일을 불러오지 못했습니다. 슬라이스 대화 상자에는 불러온 프로파일만 표시됩니다:</translation>
     </message>
     <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>

@@ -3189,12 +3189,16 @@ Czy mimo to chcesz go usunąć?</translation>
         <translation>Kliknij dwukrotnie powierzchnię, aby położyć ją na stole.</translation>
     </message>
     <message>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Dwa zakresy ustawienia warstwowego „%1” obejmują tę samą warstwę. Popraw je przed cięciem.</translation>
+    </message>
+    <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>Części pliku nie udało się odczytać, więc została pominięta. Liczba ścian, których punkty nie są liczbami lub wykraczają poza zakres: %1. Liczba nieczytelnych wierszy: %2.</translation>
     </message>
     <message>
-        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
-        <translation>Dwa zakresy ustawienia warstwowego „%1” obejmują tę samą warstwę. Popraw je przed cięciem.</translation>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Nie udało się wczytać wbudowanych profili cięcia; okna cięcia oferują tylko te, które udało się wczytać:</translation>
     </message>
     <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>

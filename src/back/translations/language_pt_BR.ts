@@ -3189,12 +3189,16 @@ Deseja excluí-lo mesmo assim?</translation>
         <translation>Clique duas vezes em uma superfície para apoiá-la na mesa.</translation>
     </message>
     <message>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Dois intervalos da configuração por camada &quot;%1&quot; compartilham uma camada. Corrija-os antes de fatiar.</translation>
+    </message>
+    <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>Não foi possível ler parte do arquivo, que foi deixada de fora. Faces com pontos não numéricos ou fora do intervalo: %1. Linhas ilegíveis: %2.</translation>
     </message>
     <message>
-        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
-        <translation>Dois intervalos da configuração por camada &quot;%1&quot; compartilham uma camada. Corrija-os antes de fatiar.</translation>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Não foi possível carregar os perfis de fatiamento integrados; as caixas de diálogo de fatiamento oferecem apenas os que puderam ser carregados:</translation>
     </message>
     <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>

@@ -3189,12 +3189,16 @@ Do you want to delete it anyway?</source>
         <translation>Дважды щелкните поверхность, чтобы положить ее на стол.</translation>
     </message>
     <message>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Два диапазона послойной настройки «%1» содержат один и тот же слой. Исправьте их перед нарезкой.</translation>
+    </message>
+    <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>Часть файла не удалось прочитать, и она пропущена. Граней, точки которых не являются числами или выходят за допустимый диапазон: %1. Нечитаемых строк: %2.</translation>
     </message>
     <message>
-        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
-        <translation>Два диапазона послойной настройки «%1» содержат один и тот же слой. Исправьте их перед нарезкой.</translation>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Не удалось загрузить встроенные профили нарезки; в окнах нарезки доступны только загруженные профили:</translation>
     </message>
     <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>

@@ -3189,12 +3189,16 @@ Do you want to delete it anyway?</source>
         <translation>双击模型表面，使其贴合打印平台。</translation>
     </message>
     <message>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>分层设置“%1”中有两个范围包含同一层。请在切片前修正。</translation>
+    </message>
+    <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>文件中有部分内容无法读取，已被略去：%1 个面的顶点不是数字或超出范围，%2 行无法读取。</translation>
     </message>
     <message>
-        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
-        <translation>分层设置“%1”中有两个范围包含同一层。请在切片前修正。</translation>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>无法加载内置切片配置；切片对话框只提供已加载的配置：</translation>
     </message>
     <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>

@@ -3189,12 +3189,16 @@ Do you want to delete it anyway?</source>
         <translation>按兩下表面，使其貼齊列印平台。</translation>
     </message>
     <message>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>分層設定「%1」中有兩個範圍包含同一層。請在切片前修正。</translation>
+    </message>
+    <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>檔案中有部分內容無法讀取，已略去：%1 個面的頂點不是數字或超出範圍，%2 行無法讀取。</translation>
     </message>
     <message>
-        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
-        <translation>分層設定「%1」中有兩個範圍包含同一層。請在切片前修正。</translation>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>無法載入內建切片設定檔；切片對話框只提供已載入的設定檔：</translation>
     </message>
     <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>

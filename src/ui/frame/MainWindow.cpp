@@ -917,6 +917,36 @@ void MainWindow::showEvent(QShowEvent* event) {
         return;
     }
     m_firstShow = false;
+    if (DataMgr::instance()->profileErrors().isEmpty()) {
+        afterFirstShow();
+        return;
+    }
+    // A damaged or missing profile database leaves the slicing dialogs with
+    // fewer profiles or none: the user hears why once the window is on
+    // screen, before anything else asks.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            MsgBox::warning(this, TextMgr::get(TextId::TitleWarning),
+                            profileErrorsText(DataMgr::instance()->profileErrors()));
+            afterFirstShow();
+        },
+        Qt::QueuedConnection);
+}
+
+QString MainWindow::profileErrorsText(const QStringList& errors) {
+    // A database that is damaged all through fails for every profile: the
+    // first few say it.
+    constexpr int kMostShown = 8;
+    QStringList lines = errors.mid(0, kMostShown);
+    if (errors.size() > kMostShown) {
+        lines << QStringLiteral("(%1 more)").arg(errors.size() - kMostShown);
+    }
+    return TextMgr::get(TextId::MsgProfilesNotLoaded) + QLatin1Char('\n') +
+           lines.join(QLatin1Char('\n'));
+}
+
+void MainWindow::afterFirstShow() {
     if (ConfigMgr::instance()->configReset) {
         // A first run: the window is on screen before the question, and the
         // rest waits for the answer, whatever it is.

@@ -38,6 +38,10 @@ public:
     MainWindow();
     ~MainWindow() override;
 
+    // The warning for what the profile database lacked at start: the message,
+    // then the reasons, a line each (the first few of a long list).
+    static QString profileErrorsText(const QStringList& errors);
+
     // Opens the files the command line names that the open logic accepts.
     void loadArgFile();
     // The same for `arguments` as the program got them (its own path first).
@@ -118,6 +122,10 @@ private:
     // The work of the first show that waits for the first run's machine
     // choice: the firmware thread and the quiet update check.
     void startBackground();
+    // The first show's questions and threads, once the window is on screen:
+    // what the profile database lacks, the first run's machine choice, then
+    // the work in the background.
+    void afterFirstShow();
 
     MainWndAid* m_aid = nullptr;
     QGraphicsView* m_view = nullptr;

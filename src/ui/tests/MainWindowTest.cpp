@@ -1,5 +1,6 @@
 #include "src/ui/frame/MainWindow.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
@@ -11,6 +12,9 @@
 #include "src/ui/frame/Application.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
+#include "src/ui/view/OverlayMenu.h"
+#include "src/ui/view/SliceBtn.h"
+#include "support/BoxScript.h"
 #include "support/CubeStl.h"
 #include "support/UiTestApp.h"
 
@@ -319,6 +323,53 @@ TEST(MainWindow, ContactUsOpensTheConfiguredSupportPage) {
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(catcher.opened, QStringList({"https://www.quovin3d.example",
                                            "https://help.quovin3d.example/contact"}));
+}
+
+// A slice the engine refuses: the error box says that slicing failed and,
+// on the line under it, the engine's own reason, which the log has too.
+TEST(MainWindow, AFailedSliceShowsTheEnginesReasonUnderTheMessage) {
+    MainWindow* w = window();
+    const QString engine = PathMgr::instance()->appTempDir + "/refusing-engine.sh";
+    QFile script(engine);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"[ERROR] Trying to retrieve setting with no value given: "
+                 "'brim_gap'\" >&2\nexit 1\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    qputenv("QXSLICER_ENGINE", QFile::encodeName(engine));
+    ConfigMgr::instance()->expertSliceMode = false;
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("refused.stl")});
+    settle();
+
+    std::string log;
+    qxmesh::setLogSink(
+        [](const char* text, void* user) { *static_cast<std::string*>(user) += text; }, &log);
+    BoxScript boxes({[](QWidget* dialog) {
+                         auto* simple = qobject_cast<SliceDlgSimple*>(dialog);
+                         ASSERT_NE(simple, nullptr);
+                         QMetaObject::invokeMethod(simple->sliceBtn(), "click",
+                                                   Qt::QueuedConnection);
+                     },
+                     BoxScript::click("OK")});
+    QTest::mouseClick(w->overlayMenu()->sliceButton(), Qt::LeftButton);
+    QElapsedTimer waited;
+    waited.start();
+    while (!boxes.done() && waited.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    settle();
+    qxmesh::setLogSink(nullptr, nullptr);
+    qunsetenv("QXSLICER_ENGINE");
+
+    ASSERT_TRUE(boxes.done());
+    const SeenBox& error = boxes.seen.back();
+    EXPECT_EQ(error.title, "Error");
+    const QString reason = QStringLiteral(
+        "the slicing engine failed: Trying to retrieve setting with no value given: 'brim_gap'");
+    EXPECT_EQ(error.text, "Something went wrong during slicing!\n" + reason);
+    EXPECT_NE(log.find("qxslicer: " + reason.toStdString()), std::string::npos) << log;
+    EXPECT_NE(log.find("Slicing failed: Unknown Fail: " + reason.toStdString()), std::string::npos)
+        << log;
 }
 
 TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {
