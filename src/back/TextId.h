@@ -897,7 +897,10 @@ enum class TextId : int {
     MsgLayerRangesOverlap = 887,
     MsgModelPartlyRead = 888,
     MsgProfilesNotLoaded = 889,
-    MsgSaveFolderTakesNoFile = 890,
+    MsgWaitDisconnecting = 890,
+    MsgWaitClosing = 891,
+    MsgWorkNotEndedYet = 892,
+    MsgSaveFolderTakesNoFile = 893,
 };
 
-constexpr int kTextCount = 891;
+constexpr int kTextCount = 894;

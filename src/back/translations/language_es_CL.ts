@@ -3201,6 +3201,18 @@ Do you want to delete it anyway?</source>
         <translation>No se pudieron cargar los perfiles de laminado integrados; los diálogos de laminado ofrecen solo los que sí se cargaron:</translation>
     </message>
     <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Desconectando, espere un momento...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Cerrando, espere un momento...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>El trabajo aún no ha terminado. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>No se guardó %1: su carpeta no permite crear archivos nuevos, y un archivo nunca se sobrescribe directamente, porque si el guardado fallara se perdería. Guárdelo en otra carpeta.</translation>
     </message>

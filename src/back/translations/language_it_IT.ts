@@ -3192,6 +3192,18 @@ Do you want to delete it anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Disconnecting, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation type="unfinished"></translation>
     </message>

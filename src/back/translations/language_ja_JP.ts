@@ -3201,6 +3201,18 @@ Do you want to delete it anyway?</source>
         <translation>組み込みのスライスプロファイルを読み込めませんでした。スライスダイアログには読み込めたプロファイルだけが表示されます:</translation>
     </message>
     <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>接続を切断しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>終了しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>処理はまだ終わっていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>%1 は保存されませんでした。フォルダーに新しいファイルを作成できません。保存に失敗するとファイルが失われるため、ファイルをその場で上書きすることはありません。別のフォルダーに保存してください。</translation>
     </message>

@@ -3201,6 +3201,18 @@ Do you want to delete it anyway?</source>
         <translation>기본 제공 슬라이스 프로파일을 불러오지 못했습니다. 슬라이스 대화 상자에는 불러온 프로파일만 표시됩니다:</translation>
     </message>
     <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>연결을 끊는 중입니다. 잠시 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>종료하는 중입니다. 잠시 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>작업이 아직 끝나지 않았습니다. 잠시 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>%1을(를) 저장하지 못했습니다. 폴더에 새 파일을 만들 수 없으며, 저장에 실패하면 파일이 손실되므로 파일을 그 자리에서 덮어쓰지 않습니다. 다른 폴더에 저장하십시오.</translation>
     </message>

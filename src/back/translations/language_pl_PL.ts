@@ -3201,6 +3201,18 @@ Czy mimo to chcesz go usunąć?</translation>
         <translation>Nie udało się wczytać wbudowanych profili cięcia; okna cięcia oferują tylko te, które udało się wczytać:</translation>
     </message>
     <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Trwa rozłączanie, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Trwa zamykanie, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>Praca jeszcze się nie zakończyła. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>Nie zapisano %1: folder nie pozwala na tworzenie nowych plików, a plik nigdy nie jest nadpisywany bezpośrednio, ponieważ nieudany zapis spowodowałby jego utratę. Zapisz go w innym folderze.</translation>
     </message>

@@ -3201,6 +3201,18 @@ Deseja excluí-lo mesmo assim?</translation>
         <translation>Não foi possível carregar os perfis de fatiamento integrados; as caixas de diálogo de fatiamento oferecem apenas os que puderam ser carregados:</translation>
     </message>
     <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Desconectando, aguarde...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Fechando, aguarde...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>O trabalho ainda não terminou. Tente novamente em instantes.</translation>
+    </message>
+    <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>%1 não foi salvo: a pasta não permite novos arquivos, e um arquivo nunca é sobrescrito diretamente, pois uma falha ao salvar o perderia. Salve em outra pasta.</translation>
     </message>

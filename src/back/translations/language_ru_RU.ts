@@ -3201,6 +3201,18 @@ Do you want to delete it anyway?</source>
         <translation>Не удалось загрузить встроенные профили нарезки; в окнах нарезки доступны только загруженные профили:</translation>
     </message>
     <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Отключение, подождите...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Закрытие, подождите...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>Работа ещё не завершена. Повторите попытку через некоторое время.</translation>
+    </message>
+    <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>Файл %1 не сохранён: в его папке нельзя создавать новые файлы, а перезаписывать файл на месте нельзя, так как при сбое сохранения он был бы потерян. Сохраните его в другую папку.</translation>
     </message>

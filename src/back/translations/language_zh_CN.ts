@@ -3201,6 +3201,18 @@ Do you want to delete it anyway?</source>
         <translation>无法加载内置切片配置；切片对话框只提供已加载的配置：</translation>
     </message>
     <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>正在断开连接，请稍候...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>正在关闭，请稍候...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>操作尚未结束。请稍后再试。</translation>
+    </message>
+    <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>未保存 %1：其所在文件夹不允许创建新文件，而直接覆盖原文件会在保存失败时丢失该文件，因此不会这样做。请保存到其他文件夹。</translation>
     </message>

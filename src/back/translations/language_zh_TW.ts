@@ -3201,6 +3201,18 @@ Do you want to delete it anyway?</source>
         <translation>無法載入內建切片設定檔；切片對話框只提供已載入的設定檔：</translation>
     </message>
     <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>正在中斷連線，請稍候...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>正在關閉，請稍候...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>作業尚未結束。請稍後再試。</translation>
+    </message>
+    <message>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>未儲存 %1：其所在資料夾不允許建立新檔案，而直接覆寫原檔案會在儲存失敗時遺失該檔案，因此不會這樣做。請儲存至其他資料夾。</translation>
     </message>

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "src/ui/frame/WindowCloser.h"
+
 #include <QMainWindow>
+
+#include <vector>
 
 class AboutDlg;
 class CtrlPanelDlg;
@@ -117,8 +121,12 @@ private:
     void loadConfig();
     void updateTitle();
     void saveHistory();
-    // Ends every worker thread this window started; true once all have ended.
+    // Ends every worker thread this window started, waiting for each; true
+    // once all have ended. For a window that goes without its close.
     bool stopThreads();
+    // The close's steps once its questions are answered, and its end.
+    std::vector<WindowCloser::Step> closeSteps();
+    void finishClose();
     // The work of the first show that waits for the first run's machine
     // choice: the firmware thread and the quiet update check.
     void startBackground();
@@ -212,6 +220,9 @@ private:
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;
     bool m_threadsStopped = false;
+    // Runs the close's steps; the window closes once they are over.
+    WindowCloser* m_closer = nullptr;
+    bool m_closeDone = false;
     bool m_firstShow = true;
     bool m_firmwareStarted = false;
     bool m_adStarted = false;

@@ -161,6 +161,11 @@ private:
         if (m_busy || !modal || !modal->isVisible() || modal == m_last.data()) {
             return;
         }
+        // A box that only says what the program waits for (the close's) asks
+        // nothing and goes by itself.
+        if (modal->inherits("WaitBox")) {
+            return;
+        }
         m_last = modal;
         Seen s{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), {}};
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
