@@ -335,7 +335,7 @@ int EditManagerImpl::mirrorPickedModel(AxisType axis) {
     // model and one of the three axes.
     const Models& picked = picks()->pickedModels();
     if (picked.empty() || axis < AT_X || axis > AT_Z) {
-        return 1;
+        return -1; // nothing to do
     }
     run(std::make_unique<MirrorCommand>(picked, axis));
     return 0;
@@ -356,7 +356,7 @@ bool EditManagerImpl::layoutModels(float spacing, LayoutType type) {
 
 int EditManagerImpl::layoutModel(const Models& models) {
     if (models.empty()) {
-        return 1;
+        return -1; // nothing to do
     }
     std::unordered_set<const Model*> moving;
     for (const auto& model : models) {
@@ -371,7 +371,7 @@ int EditManagerImpl::layoutModel(const Models& models) {
     qxmesh::Vector3 offset;
     plateLayout().getOptimalPos(offset, fixed, models, kPlacementSpacing);
     if (std::fabs(offset.x) <= kEps && std::fabs(offset.y) <= kEps && std::fabs(offset.z) <= kEps) {
-        return 1; // already in place
+        return -1; // already in place: nothing to do
     }
     run(std::make_unique<MoveCommand>(models, offset));
     return 0;
@@ -1277,6 +1277,11 @@ qxmesh::Plane EditManagerImpl::getCutPlane(float x1, float y1, float x2, float y
 }
 
 bool EditManagerImpl::addCutPlane(const qxmesh::Plane& plane) {
+    // The disc is sized to the picked models: with none there is nothing to
+    // cut and nothing to size it by.
+    if (picks()->pickedModels().empty()) {
+        return false;
+    }
     if (!m_cutPlane->update(plane)) {
         return false;
     }

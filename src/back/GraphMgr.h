@@ -361,6 +361,8 @@ signals:
     void _modelLoaded(graph::ModelPtrs idList, graph::ExtruderType extruder);
     void _gcodeLoaded(graph::GcodeId id);
     void _projectLoaded(graph::ProjectPtr ptr);
+    // A project written to `path`: its name and modified mark change here.
+    void _projectSaved(QString path);
     void _modelCuted(graph::ModelPtrs idList, graph::ModelPtrs retList);
     void _modelSplited(graph::ModelPtrs idList, graph::ModelPtrs retList);
     void _modelRepaired(graph::ModelPtrs idList);
@@ -372,6 +374,7 @@ private slots:
     void onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder);
     void onLoadGcode(graph::GcodeId id);
     void onLoadProject(graph::ProjectPtr ptr);
+    void onProjectSaved(QString path);
     void onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList);
     void onSplitModel(graph::ModelPtrs idList, graph::ModelPtrs retList);
     void onRepairModel(graph::ModelPtrs idList);

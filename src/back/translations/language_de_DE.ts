@@ -3189,8 +3189,8 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <translation>Doppelklicken Sie auf eine Fläche, um sie auf die Plattform zu legen.</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>Zwei Bereiche einer Einstellung je Schicht teilen sich eine Schicht. Bitte korrigieren Sie die Einstellungen je Schicht vor dem Slicen.</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Zwei Bereiche der Einstellung je Schicht &quot;%1&quot; teilen sich eine Schicht. Bitte korrigieren Sie sie vor dem Slicen.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>Der Vorgang ist noch nicht beendet. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>%1 wurde nicht gespeichert: Der Ordner lässt keine neuen Dateien zu, und eine Datei wird nie an Ort und Stelle überschrieben, weil ein fehlgeschlagenes Speichern sie sonst zerstören würde. Bitte speichern Sie in einen anderen Ordner.</translation>
     </message>
 </context>
 <context>

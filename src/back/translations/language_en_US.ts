@@ -3189,8 +3189,8 @@ Do you want to delete it anyway?</translation>
         <translation>Double click surface to touch build platform.</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>The work has not ended yet. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</translation>
     </message>
 </context>
 <context>

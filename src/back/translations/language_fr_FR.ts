@@ -3189,8 +3189,8 @@ Voulez-vous quand même le supprimer ?</translation>
         <translation>Double-cliquez sur une face pour la poser sur le plateau.</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>Deux plages d&apos;un réglage par couche partagent une couche. Veuillez corriger les réglages par couche avant de découper.</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Deux plages du réglage par couche &quot;%1&quot; partagent une couche. Veuillez les corriger avant de découper.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Voulez-vous quand même le supprimer ?</translation>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>Le travail n&apos;est pas encore terminé. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>%1 n&apos;a pas été enregistré : son dossier n&apos;accepte pas de nouveaux fichiers, et un fichier n&apos;est jamais écrasé sur place, car un enregistrement qui échoue le perdrait. Veuillez enregistrer dans un autre dossier.</translation>
     </message>
 </context>
 <context>

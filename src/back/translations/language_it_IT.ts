@@ -3189,8 +3189,8 @@ Vuoi eliminarlo comunque?</translation>
         <translation>Fai doppio clic su una faccia per appoggiarla sul piano.</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>Due intervalli di un&apos;impostazione per strato condividono uno strato. Correggi le impostazioni per strato prima dello slicing.</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Due intervalli dell&apos;impostazione per strato &quot;%1&quot; condividono uno strato. Correggili prima dello slicing.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Vuoi eliminarlo comunque?</translation>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>L&apos;operazione non è ancora terminata. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>%1 non è stato salvato: la sua cartella non consente nuovi file e un file non viene mai sovrascritto sul posto, perché un salvataggio non riuscito lo perderebbe. Salva in un&apos;altra cartella.</translation>
     </message>
 </context>
 <context>

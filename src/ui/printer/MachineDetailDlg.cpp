@@ -315,6 +315,7 @@ void MachineDetailDlg::onRefreshFileList() {
     m_printBtn->setEnabled(false);
     m_backupNames = m_names;
     m_backupPictures = m_pictures;
+    m_backupPaths = m_paths;
     // A thumbnail still on its way belongs to the rows being replaced.
     m_pendingRequest = 0;
     m_fetchIndex = m_names.size();
@@ -353,6 +354,8 @@ void MachineDetailDlg::onGetFileListDone(int id, const ComFileList& ret) {
             recoverFileList();
             m_names = m_backupNames;
             m_pictures = m_backupPictures;
+            // The rows shown again lie where the earlier list said.
+            m_paths = m_backupPaths;
             m_fetchIndex = m_names.size();
             addItems();
             m_refreshBtn->setEnabled(true);
@@ -435,12 +438,19 @@ void MachineDetailDlg::onPrint() {
     auto* row = qobject_cast<FileListWidget*>(m_list->itemWidget(selected.first()));
     if (!row)
         return;
-    const QString name = row->getFileName();
-    if (!DetailRules::isSendableName(name)) {
+    // The file is started where the printer listed it; a bare name lies in
+    // the printer's user folder.
+    const int index = m_list->row(selected.first());
+    const QString listed =
+        m_paths && index >= 0 && index < m_paths->size() ? m_paths->at(index) : QString();
+    const QString path = listed.contains(QLatin1Char('/'))
+                             ? listed
+                             : QString::fromLatin1(kRemoteFolder) + row->getFileName();
+    if (!DetailRules::isSendableName(path)) {
         qxmesh::logText("print of a stored file refused: its name holds a line break\n");
         return;
     }
-    if (PrinterCmd::send(this, m_id, new ComStartRemotePrint(kRemoteFolder + name)))
+    if (PrinterCmd::send(this, m_id, new ComStartRemotePrint(path)))
         m_printStarted = true;
 }
 

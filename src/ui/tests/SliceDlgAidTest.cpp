@@ -10,6 +10,7 @@
 #include "support/WorkerModels.h"
 #include "tasks/SliceDocument.h"
 
+#include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/EngineProfileBuilder.h"
 #include "src/back/GraphMgr.h"
@@ -41,7 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -181,6 +182,66 @@ TEST_F(SliceDlgAidTest, TheStandardProfileSlicesACubeToItsPreviewName) {
         }
         m_aid->cleanTmpGcode();
         EXPECT_FALSE(QFile::exists(preview));
+    }
+}
+
+// A per-layer list whose ranges share a layer is refused before anything is
+// sliced, and the warning names the setting as the expert dialog does.
+TEST_F(SliceDlgAidTest, OverlappingRangesAreRefusedNamingTheirSetting) {
+    const SliceRangeCfgs overlapping{{1, 10, 60}, {5, 20, 70}};
+    struct Case {
+        const char* name;
+        std::function<void(SliceProfile&)> set;
+        const char* setting;
+    };
+    const Case cases[] = {
+        {"platform temperatures",
+         [&](SliceProfile& p) {
+             p.layerTempsEnable = true;
+             p.layerPlatTemps = overlapping;
+         },
+         "Temperature Control List - Platform"},
+        {"infill densities",
+         [&](SliceProfile& p) {
+             p.fillLayerDensityEnable = true;
+             p.fillLayerDensitys = overlapping;
+         },
+         "Infill Density Control"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SliceProfile profile = m_standard;
+        c.set(profile);
+        BoxScript script(slicetest::answers({}));
+        EXPECT_FALSE(SliceRequest::run(m_dialog.get(), profile, m_materials));
+        const QStringList seen = slicetest::texts(script);
+        EXPECT_EQ(seen, QStringList(text(TextId::MsgLayerRangesOverlap).arg(c.setting)));
+        EXPECT_TRUE(seen.value(0).contains(QString("\"%1\"").arg(c.setting)));
+        EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    }
+
+    // Every list by its name; the right fan's list is the only one, named
+    // plainly, on a machine with one fan.
+    DatMachine machine = *UiStateMgr::instance()->machine();
+    for (bool twoFans : {true, false}) {
+        machine.separatedFan = twoFans;
+        const struct {
+            const char* key;
+            const char* name;
+        } names[] = {
+            {"layerExtruderTemps0", "Temperature Control List - Right Extruder"},
+            {"layerExtruderTemps1", "Temperature Control List - Left Extruder"},
+            {"layerPlatTemps", "Temperature Control List - Platform"},
+            {"layerChamberTemps", "Temperature Control List - Chamber"},
+            {"fillLayerDensitys", "Infill Density Control"},
+            {"fanLayerSpeeds0",
+             twoFans ? "Right Cooling Fan Control List" : "Cooling Fan Control List"},
+            {"fanLayerSpeeds1", "Left Cooling Fan Control List"},
+            {"auxFanLayerSpeeds", "Model Cooling Auxiliary Fan Control List"},
+        };
+        for (const auto& n : names) {
+            EXPECT_EQ(SliceRequest::rangeListName(n.key, machine), n.name) << n.key;
+        }
     }
 }
 
