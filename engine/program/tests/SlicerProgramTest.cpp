@@ -276,7 +276,10 @@ TEST_F(SlicerProgramTest, GapsAreStatedInTheHeader) {
     const std::string header = text.substr(0, text.find(";start"));
     EXPECT_NE(header.find(";warning: per-range layer heights are not supported"),
               std::string::npos);
-    EXPECT_NE(header.find(";warning: the engine builds one prime tower"), std::string::npos);
+    EXPECT_NE(header.find(";not_honoured:primeTower.combinedTower = false (one prime tower serves "
+                          "both extruders)\n"),
+              std::string::npos)
+        << header;
     EXPECT_NE(run.err.find("warning"), std::string::npos);
     // Sliced with the base layer height all through.
     const std::vector<float> values = layerValues();

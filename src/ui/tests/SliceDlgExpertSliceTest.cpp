@@ -410,6 +410,8 @@ TEST_F(SliceDlgExpertSliceTest, EveryRowChangesTheSlicersJobOrIsGatedOff) {
         {"auxFanLayerSpeedsEnable", "the auxiliary fan's list is empty in Standard"},
         {"auxFanLayerSpeeds", "the auxiliary fan's list is off in Standard"},
         {"sequentialPrinting", "the VK240 cannot print sequentially"},
+        {"extraFanMode", "the VK240 has no fan on its backboard"},
+        {"extraFanSpeed", "the VK240 has no fan on its backboard"},
     };
     const SliceProfile standard = chosen();
     const QString unchanged = engineText(shown(), m_tmp.path());
