@@ -53,6 +53,14 @@ bool overlapAsEngine(const slicer_config_t& cfg, const SlicePlan&) {
     return std::fabs(cfg.shell.innerOverlapRatio - 0.3f) < 1e-4f;
 }
 
+bool atDefault(const slicer_config_t& cfg, const char* path);
+
+// The purge line of a wipe machine runs along the plate's edge, wherever
+// the models stand.
+bool noPurgeLineMargin(const slicer_config_t& cfg, const SlicePlan& plan) {
+    return !plan.wipeLine || atDefault(cfg, "preExtrude.margin");
+}
+
 bool evenTowerBottom(const slicer_config_t& cfg, const SlicePlan& plan) {
     return !plan.primeTower || std::fabs(cfg.primeTower.bottomSizeRatio0 - 1.0f) < 1e-3f;
 }
@@ -65,6 +73,7 @@ const Row kRows[] = {
     {"lineSupport.firstSolidCnt", "supports have no base layers of their own", noSupportBase},
     {"lineSupport.firstSolidDensity", "supports have no base layers of their own", noSupportBaseDensity},
     {"calPad.enable", "no calibration pad is printed", noCalibrationPad},
+    {"preExtrude.margin", "the purge line runs along the plate's edge", noPurgeLineMargin},
     {"dittoPrint.extruderGap", "the firmware keeps its own gap between the copies", noDitto},
     {"primeTower.bottomSizeRatio0", "the prime tower is as wide at its foot as above", evenTowerBottom},
     {"primeTower.combinedTower", "one prime tower serves both extruders", oneTower},
@@ -220,6 +229,11 @@ bool sameAsDefault(const ConfigField& f, double value) {
         return static_cast<float>(value) == static_cast<float>(f.def);
     }
     return value == f.def;
+}
+
+bool atDefault(const slicer_config_t& cfg, const char* path) {
+    const ConfigField& f = fieldOf(path);
+    return sameAsDefault(f, f.get(cfg));
 }
 
 } // namespace

@@ -93,6 +93,7 @@ TEST_F(NotHonouredTest, EverySettingChangedAloneIsToldAlone) {
          }},
         {"primeTower.bottomSizeRatio0",
          [](slicer_config_t&, SlicePlan& p) { p.primeTower = true; }},
+        {"preExtrude.margin", [](slicer_config_t&, SlicePlan& p) { p.wipeLine = true; }},
     };
     const std::set<std::string> twoSided = {
         "primeTower.combinedTower", "primeTower.posX1",      "primeTower.posY1",
@@ -152,6 +153,13 @@ TEST_F(NotHonouredTest, RulesTellOnlyWhatMakesADifference) {
         {"a second tower without a prime tower",
          [](slicer_config_t& c, SlicePlan&) { c.primeTower.combinedTower = false; },
          {}},
+        {"a skirt's margin", [](slicer_config_t& c, SlicePlan&) { c.preExtrude.margin = 8; }, {}},
+        {"a purge line's margin",
+         [](slicer_config_t& c, SlicePlan& p) {
+             p.wipeLine = true;
+             c.preExtrude.margin = 8;
+         },
+         {"preExtrude.margin"}},
         {"solid infill combined once",
          [](slicer_config_t& c, SlicePlan&) { c.infill.solidCombineCnt = 1; },
          {}},

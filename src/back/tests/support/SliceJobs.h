@@ -512,7 +512,6 @@ inline const std::map<std::string, std::function<Job()>>& bases() {
              std::copy(std::begin(c), std::end(c), p.cylinder);
              return jobOf({p});
          }},
-        // A pillar under a plate that overhangs on both sides.
         // A slab whose front edge bends out a little in its middle, between
         // two sharp corners.
         {"bent",
@@ -522,6 +521,7 @@ inline const std::map<std::string, std::function<Job()>>& bases() {
              p.height = 1.5f;
              return jobOf({p});
          }},
+        // A pillar under a plate that overhangs on both sides.
         {"tee",
          [] {
              return jobOf({model({box(-3, -3, 0, 3, 3, 3), box(-12, -3, 3, 12, 3, 4.2f)})});
