@@ -895,7 +895,8 @@ enum class TextId : int {
     TipGantryHeight = 885,
     TipModelFile = 886,
     MsgLayerRangesOverlap = 887,
-    MsgSettingsNotHonoured = 888,
+    MsgModelPartlyRead = 888,
+    MsgSettingsNotHonoured = 889,
 };
 
-constexpr int kTextCount = 889;
+constexpr int kTextCount = 890;
