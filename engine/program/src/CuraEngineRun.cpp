@@ -590,13 +590,12 @@ const EngineSetting kSettings[] = {
     QX_ALL("fill_outline_gaps", "true"),
     QX_ALL("fill_perimeter_gaps", "everywhere"),
     QX_ALL("filter_out_tiny_gaps", "true"),
-    // Inner walls that overlap a wall already printed (in thin parts) get
-    // less material; one that would overlap more than the settings allow is
-    // left out.
-    // Walls that overlap a wall already printed (in thin parts) get less
-    // material; none is left out.
-    QX_ALL("travel_compensate_overlapping_walls_0_enabled", "true"),
-    QX_ALL("travel_compensate_overlapping_walls_x_enabled", "true"),
+    // Walls that overlap a wall already printed (in thin parts) are printed
+    // in full, as the program always has: the engine's compensation takes a
+    // quarter of the filament off thin-walled prints, and it cannot leave out
+    // a shell that overlaps more than the settings allow.
+    QX_ALL("travel_compensate_overlapping_walls_0_enabled", "false"),
+    QX_ALL("travel_compensate_overlapping_walls_x_enabled", "false"),
     QX_ALL("wall_min_flow", "0"),
     QX_ALL("z_seam_type", seamType(c)),
     QX_ALL("z_seam_corner", seamCorner(c)),

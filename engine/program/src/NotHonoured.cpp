@@ -49,7 +49,7 @@ bool oneTower(const slicer_config_t& cfg, const SlicePlan& plan) {
     return !plan.primeTower || cfg.primeTower.combinedTower;
 }
 
-bool overlapAsEngine(const slicer_config_t& cfg, const SlicePlan&) {
+bool overlapAtDefault(const slicer_config_t& cfg, const SlicePlan&) {
     return std::fabs(cfg.shell.innerOverlapRatio - 0.3f) < 1e-4f;
 }
 
@@ -82,7 +82,7 @@ const Row kRows[] = {
     {"primeTower.outerSize1", "one prime tower serves both extruders", oneTower},
     {"primeTower.innerSize1", "one prime tower serves both extruders", oneTower},
     {"primeTower.bottomSizeRatio1", "one prime tower serves both extruders", oneTower},
-    {"shell.innerOverlapRatio", "overlapping shells of thin walls get less material, however much they overlap", overlapAsEngine},
+    {"shell.innerOverlapRatio", "overlapping shells of thin walls are printed in full, however much they overlap", overlapAtDefault},
 
     // Settings of the base file only: the engine plans these its own way.
     {"combinedExtruder", "two extruders through one nozzle are not supported", nullptr},
