@@ -896,7 +896,11 @@ enum class TextId : int {
     TipModelFile = 886,
     MsgLayerRangesOverlap = 887,
     MsgModelPartlyRead = 888,
-    MsgSettingsNotHonoured = 889,
+    MsgProfilesNotLoaded = 889,
+    MsgWaitDisconnecting = 890,
+    MsgWaitClosing = 891,
+    MsgWorkNotEndedYet = 892,
+    MsgSettingsNotHonoured = 893,
 };
 
-constexpr int kTextCount = 890;
+constexpr int kTextCount = 894;

@@ -144,8 +144,8 @@ void addInfillRegions(const std::vector<InfillState>& states, const slicer_confi
         while (j < layers && states[static_cast<std::size_t>(j)] == state) {
             ++j;
         }
-        const float bottom = modelLayerBottom(cfg, i);
-        const float top = j < layers ? modelLayerBottom(cfg, j) : box.max.z + kRegionMargin;
+        const float bottom = layerBottom(plan.bands, i);
+        const float top = j < layers ? layerBottom(plan.bands, j) : box.max.z + kRegionMargin;
         if (state != base && top > bottom && bottom <= box.max.z) {
             const qxmesh::AABB region(
                 qxmesh::Vector3(box.min.x - kRegionMargin + plan.shift[0],
@@ -236,11 +236,6 @@ void addOutlineRegions(const SliceJob& job, const slicer_config_t& cfg,
 
 } // namespace
 
-float modelLayerBottom(const slicer_config_t& cfg, int layer) {
-    return layer <= 0 ? 0.0f
-                      : cfg.firstLayerHeight + static_cast<float>(layer - 1) * cfg.layerHeight;
-}
-
 float flowOf(const slicer_config_t& cfg, const SlicePlan& plan, MoveKind kind) {
     switch (kind) {
     case MoveKind::Skin:
@@ -326,17 +321,24 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
 
     const bool bothExtruders = plan.extruderUsed[0] && plan.extruderUsed[1];
     plan.primeTower = cfg.primeTower.enable && bothExtruders;
-    if (!job.gradualHeights.empty()) {
-        plan.warnings.push_back("per-range layer heights are not supported: sliced with the base "
-                                "layer height of " +
-                                format(cfg.layerHeight) + " mm");
-    }
 
     // Groups by sequence number, in rising order: one group unless sequential.
     std::map<int, std::vector<std::size_t>> bySequence;
     for (std::size_t i = 0; i < job.models.size(); ++i) {
         bySequence[job.models[i].sequence].push_back(i);
     }
+    float jobTop = 0;
+    for (const ConvertedModel& model : converted) {
+        jobTop = std::max(jobTop, model.box.max.z);
+    }
+    const bool oneByOne = bySequence.size() > 1;
+    if (oneByOne && !job.gradualHeights.empty()) {
+        plan.warnings.push_back("per-layer heights apply to models printed all at once: sliced "
+                                "model after model with the base layer height of " +
+                                format(cfg.layerHeight) + " mm");
+    }
+    plan.bands =
+        planLayerBands(oneByOne ? StepList() : job.gradualHeights, cfg, plan.raftLayers, jobTop);
     int firstLayer = 0; // printed layers of the groups before
     int regions = 0;
     for (const auto& entry : bySequence) {

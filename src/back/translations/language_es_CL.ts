@@ -3197,6 +3197,22 @@ Do you want to delete it anyway?</source>
         <translation>No se pudo leer parte del archivo, que se omitió. Caras con puntos no numéricos o fuera de rango: %1. Líneas ilegibles: %2.</translation>
     </message>
     <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>No se pudieron cargar los perfiles de laminado integrados; los diálogos de laminado ofrecen solo los que sí se cargaron:</translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Desconectando, espere un momento...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Cerrando, espere un momento...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>El trabajo aún no ha terminado. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
         <source>The slicing engine does not honour these settings; the job was sliced without them:
 %1</source>
         <translation>El motor de laminado no aplica estas configuraciones; el trabajo se laminó sin ellas:

@@ -3197,6 +3197,22 @@ Czy mimo to chcesz go usunąć?</translation>
         <translation>Części pliku nie udało się odczytać, więc została pominięta. Liczba ścian, których punkty nie są liczbami lub wykraczają poza zakres: %1. Liczba nieczytelnych wierszy: %2.</translation>
     </message>
     <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Nie udało się wczytać wbudowanych profili cięcia; okna cięcia oferują tylko te, które udało się wczytać:</translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Trwa rozłączanie, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Trwa zamykanie, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>Praca jeszcze się nie zakończyła. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
         <source>The slicing engine does not honour these settings; the job was sliced without them:
 %1</source>
         <translation>Silnik cięcia nie uwzględnia tych ustawień; zadanie zostało pocięte bez nich:

@@ -3197,6 +3197,22 @@ Deseja excluí-lo mesmo assim?</translation>
         <translation>Não foi possível ler parte do arquivo, que foi deixada de fora. Faces com pontos não numéricos ou fora do intervalo: %1. Linhas ilegíveis: %2.</translation>
     </message>
     <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Não foi possível carregar os perfis de fatiamento integrados; as caixas de diálogo de fatiamento oferecem apenas os que puderam ser carregados:</translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Desconectando, aguarde...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Fechando, aguarde...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>O trabalho ainda não terminou. Tente novamente em instantes.</translation>
+    </message>
+    <message>
         <source>The slicing engine does not honour these settings; the job was sliced without them:
 %1</source>
         <translation>O mecanismo de fatiamento não aplica estas configurações; o trabalho foi fatiado sem elas:

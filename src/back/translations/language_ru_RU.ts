@@ -3197,6 +3197,22 @@ Do you want to delete it anyway?</source>
         <translation>Часть файла не удалось прочитать, и она пропущена. Граней, точки которых не являются числами или выходят за допустимый диапазон: %1. Нечитаемых строк: %2.</translation>
     </message>
     <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Не удалось загрузить встроенные профили нарезки; в окнах нарезки доступны только загруженные профили:</translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Отключение, подождите...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Закрытие, подождите...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>Работа ещё не завершена. Повторите попытку через некоторое время.</translation>
+    </message>
+    <message>
         <source>The slicing engine does not honour these settings; the job was sliced without them:
 %1</source>
         <translation>Движок нарезки не поддерживает эти настройки; задание нарезано без них:

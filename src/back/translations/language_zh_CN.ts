@@ -3197,6 +3197,22 @@ Do you want to delete it anyway?</source>
         <translation>文件中有部分内容无法读取，已被略去：%1 个面的顶点不是数字或超出范围，%2 行无法读取。</translation>
     </message>
     <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>无法加载内置切片配置；切片对话框只提供已加载的配置：</translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>正在断开连接，请稍候...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>正在关闭，请稍候...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>操作尚未结束。请稍后再试。</translation>
+    </message>
+    <message>
         <source>The slicing engine does not honour these settings; the job was sliced without them:
 %1</source>
         <translation>切片引擎不支持以下设置，本次切片未使用这些设置：
