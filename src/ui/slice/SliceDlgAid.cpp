@@ -13,8 +13,8 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/slice/FileNameValidator.h"
-#include "src/ui/view/CommandRefusal.h"
 #include "src/ui/slice/SliceNotHonoured.h"
+#include "src/ui/view/CommandRefusal.h"
 
 #include <QCoreApplication>
 #include <QDebug>
