@@ -29,17 +29,26 @@ void PlaneCut::cutMesh(const qxmesh::Mesh& mesh, const qxmesh::Vector3& point,
     PlaneSplit().splitMesh(mesh, point, normal, pos, neg, info);
     callBack(0.3f);
 
-    cut_poly_data_t contours;
-    Seg2Poly().genPolys(mesh, pos, normal, info, contours);
+    // Each half is closed along its own rim: where the plane holds faces of
+    // the model, material lies on one side only, and only that half gets a
+    // cap there.
+    cut_poly_data_t posContours;
+    cut_poly_data_t negContours;
+    Seg2Poly().genPolys(pos, info.posRim, info.frame, posContours);
+    Seg2Poly().genPolys(neg, info.negRim, info.frame, negContours);
     info = cut_info_t();
     callBack(0.6f);
 
-    std::vector<std::vector<int>> parts;
-    PartPolys().genParts(contours.polys, parts);
+    std::vector<std::vector<int>> posParts;
+    std::vector<std::vector<int>> negParts;
+    PartPolys().genParts(posContours.polys, posParts);
+    PartPolys().genParts(negContours.polys, negParts);
     callBack(0.8f);
 
-    if (!parts.empty()) {
-        Poly2Tri().genTris(contours, parts, pos, neg);
+    if (!posParts.empty() || !negParts.empty()) {
+        Poly2Tri caps;
+        caps.genTris(posContours, posParts, pos, false);
+        caps.genTris(negContours, negParts, neg, true);
     }
     callBack(0.95f);
 

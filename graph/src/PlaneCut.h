@@ -11,10 +11,12 @@ namespace graph {
 
 // Cuts a mesh by a plane into two halves closed along the cut: the positive
 // half (the side the normal points to, distance 0 or more) and the negative
-// half. Splits the triangles, links the cut into contours, groups them into
-// outer contours with holes and caps each group in both halves; then gives
-// both halves face normals and boxes. Works in the mesh's own coordinates.
-// The caps go through the GLU tessellator: one cut at a time per process.
+// half. Splits the triangles (faces lying in the plane go to neither half),
+// links each half's rim into contours, groups them into outer contours with
+// holes and caps each group in that half, in the plane's own 2-D frame; then
+// gives both halves face normals and boxes. A closed, consistently wound
+// mesh gives closed, consistently wound halves whose volumes add up to its
+// own. Works in the mesh's own coordinates.
 class PlaneCut {
 public:
     PlaneCut() = default;

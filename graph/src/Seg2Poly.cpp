@@ -1,174 +1,128 @@
 #include "graph/src/Seg2Poly.h"
 
 #include "qxmesh/src/Mesh.h"
-#include "qxmesh/src/base/HashMix.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace graph {
 
 namespace {
 
-struct EdgeHash {
-    size_t operator()(uint64_t key) const { return size_t(qxmesh::mixBits(key)); }
-};
-
-uint64_t edgeKey(uint32_t from, uint32_t to) {
-    return (uint64_t(from) << 32) | to;
-}
-
 // Appends a point unless it repeats the last one.
-void append(cut_poly_t& poly, int pos, int neg) {
-    if (poly.posIdx.empty() || poly.posIdx.back() != pos) {
-        poly.posIdx.push_back(pos);
-        poly.negIdx.push_back(neg);
+void append(cut_poly_t& poly, int index) {
+    if (poly.idx.empty() || poly.idx.back() != index) {
+        poly.idx.push_back(index);
     }
 }
 
 } // namespace
 
-double getCoord(const qxmesh::Vector3& p, const qxmesh::Vector3& o, const qxmesh::Vector3& a) {
-    return (double(a.x) * (double(p.x) - double(o.x)) + double(a.y) * (double(p.y) - double(o.y))) +
-           double(a.z) * (double(p.z) - double(o.z));
-}
-
-void Seg2Poly::genPolys(const qxmesh::Mesh& mesh, const qxmesh::Mesh& pos,
-                        const qxmesh::Vector3& normal, const cut_info_t& info,
-                        cut_poly_data_t& data) {
-    if (info.segs.empty()) {
+void Seg2Poly::genPolys(const qxmesh::Mesh& half, const std::vector<cut_edge_t>& rim,
+                        const cut_frame_t& frame, cut_poly_data_t& data) {
+    data.frame = frame;
+    if (rim.empty()) {
         return;
     }
-    findAdjacents(mesh, info);
+    const size_t first = data.polys.size();
     std::vector<Path> unclosed;
-    linkPolys(info, unclosed, data.polys);
-    linkUnclosedPaths(pos, info.segs, unclosed, data.polys);
-    genPoint2(pos, normal, data);
+    linkPolys(rim, unclosed, data.polys);
+    linkUnclosedPaths(half, rim, unclosed, data.polys);
+    genPoint2(half, data, first);
 }
 
-void Seg2Poly::findAdjacents(const qxmesh::Mesh& mesh, const cut_info_t& info) {
-    m_adjacents.assign(info.segs.size(), {-1, -1, -1});
-    // Only the edges still waiting for their opposite are held.
-    std::unordered_multimap<uint64_t, int, EdgeHash> open;
-    open.reserve(info.segs.size() * 2);
-    for (size_t s = 0; s < info.segs.size(); ++s) {
-        const uint32_t* t = &mesh.indices[3 * size_t(info.segs[s].face)];
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t from = t[k];
-            const uint32_t to = t[(k + 1) % 3];
-            const auto it = open.find(edgeKey(to, from));
-            if (it != open.end()) {
-                markAdjacent(static_cast<int>(s), it->second);
-                open.erase(it);
-            } else {
-                open.emplace(edgeKey(from, to), static_cast<int>(s));
-            }
-        }
-    }
-}
-
-void Seg2Poly::markAdjacent(int a, int b) {
-    const auto put = [](std::array<int, 3>& slots, int value) {
-        for (int k = 0; k < 2; ++k) {
-            if (slots[k] == -1) {
-                slots[k] = value;
-                return;
-            }
-        }
-        slots[2] = value;
-    };
-    put(m_adjacents[a], b);
-    put(m_adjacents[b], a);
-}
-
-void Seg2Poly::linkPolys(const cut_info_t& info, std::vector<Path>& unclosed,
+void Seg2Poly::linkPolys(const std::vector<cut_edge_t>& rim, std::vector<Path>& unclosed,
                          std::vector<cut_poly_t>& polys) {
-    const std::vector<cut_seg_t>& segs = info.segs;
-    std::vector<char> visited(segs.size(), 0);
-    for (size_t i = 0; i < segs.size(); ++i) {
-        if (visited[i]) {
+    // The edges by the vertex they leave, to find the next edge of a walk.
+    std::vector<int> byStart(rim.size());
+    std::iota(byStart.begin(), byStart.end(), 0);
+    std::stable_sort(byStart.begin(), byStart.end(),
+                     [&rim](int a, int b) { return rim[size_t(a)].from < rim[size_t(b)].from; });
+    std::vector<char> used(rim.size(), 0);
+    const auto nextFrom = [&](int vertex) {
+        auto it = std::lower_bound(byStart.begin(), byStart.end(), vertex,
+                                   [&rim](int edge, int v) { return rim[size_t(edge)].from < v; });
+        for (; it != byStart.end() && rim[size_t(*it)].from == vertex; ++it) {
+            if (!used[size_t(*it)]) {
+                return *it;
+            }
+        }
+        return -1;
+    };
+    for (size_t i = 0; i < rim.size(); ++i) {
+        if (used[i]) {
             continue;
         }
         Path path{static_cast<int>(i)};
-        bool walking = true;
-        while (walking) {
-            const int s = path.back();
-            visited[s] = 1;
-            walking = false;
-            for (int a : m_adjacents[s]) {
-                if (a < 0 || segs[a].posStart != segs[s].posEnd) {
-                    continue;
-                }
-                if (!visited[a]) {
-                    path.push_back(a);
-                    walking = true;
-                    break;
-                }
-                if (a == static_cast<int>(i) && makePoly(segs, path, polys)) {
-                    path.clear();
-                    break;
-                }
+        used[i] = 1;
+        const int start = rim[i].from;
+        int at = rim[i].to;
+        while (at != start) {
+            const int next = nextFrom(at);
+            if (next < 0) {
+                break;
             }
+            used[size_t(next)] = 1;
+            path.push_back(next);
+            at = rim[size_t(next)].to;
         }
-        if (!path.empty()) {
+        if (at != start || !makePoly(rim, path, polys)) {
             unclosed.push_back(std::move(path));
         }
     }
 }
 
 bool Seg2Poly::pushPoly(cut_poly_t& poly, std::vector<cut_poly_t>& polys) {
-    if (poly.posIdx.size() < 4) {
+    if (poly.idx.size() < 4) {
         return false;
     }
     polys.emplace_back();
-    polys.back().posIdx = std::move(poly.posIdx);
-    polys.back().negIdx = std::move(poly.negIdx);
+    polys.back().idx = std::move(poly.idx);
     return true;
 }
 
-bool Seg2Poly::makePoly(const std::vector<cut_seg_t>& segs, const Path& path,
+bool Seg2Poly::makePoly(const std::vector<cut_edge_t>& rim, const Path& path,
                         std::vector<cut_poly_t>& polys) {
     cut_poly_t poly;
-    poly.posIdx.push_back(segs[path.front()].posStart);
-    poly.negIdx.push_back(segs[path.front()].negStart);
-    for (int s : path) {
-        append(poly, segs[s].posEnd, segs[s].negEnd);
+    poly.idx.push_back(rim[size_t(path.front())].from);
+    for (int e : path) {
+        append(poly, rim[size_t(e)].to);
     }
     return pushPoly(poly, polys);
 }
 
-bool Seg2Poly::makePoly(const std::vector<cut_seg_t>& segs, const std::deque<int>& chain,
+bool Seg2Poly::makePoly(const std::vector<cut_edge_t>& rim, const std::deque<int>& chain,
                         std::vector<Path>& unclosed, std::vector<cut_poly_t>& polys) {
     cut_poly_t poly;
     for (int entry : chain) {
-        Path& path = unclosed[entry < 0 ? -entry : entry];
+        Path& path = unclosed[size_t(entry < 0 ? -entry : entry)];
         if (entry >= 0) {
-            append(poly, segs[path.front()].posStart, segs[path.front()].negStart);
-            for (int s : path) {
-                append(poly, segs[s].posEnd, segs[s].negEnd);
+            append(poly, rim[size_t(path.front())].from);
+            for (int e : path) {
+                append(poly, rim[size_t(e)].to);
             }
         } else {
-            append(poly, segs[path.back()].posEnd, segs[path.back()].negEnd);
+            append(poly, rim[size_t(path.back())].to);
             for (auto it = path.rbegin(); it != path.rend(); ++it) {
-                append(poly, segs[*it].posStart, segs[*it].negStart);
+                append(poly, rim[size_t(*it)].from);
             }
         }
         path.clear();
     }
-    if (!poly.posIdx.empty() && poly.posIdx.back() != poly.posIdx.front()) {
-        poly.posIdx.push_back(poly.posIdx.front());
-        poly.negIdx.push_back(poly.negIdx.front());
+    if (!poly.idx.empty() && poly.idx.back() != poly.idx.front()) {
+        poly.idx.push_back(poly.idx.front());
     }
     return pushPoly(poly, polys);
 }
 
-void Seg2Poly::linkUnclosedPaths(const qxmesh::Mesh& pos, const std::vector<cut_seg_t>& segs,
+void Seg2Poly::linkUnclosedPaths(const qxmesh::Mesh& half, const std::vector<cut_edge_t>& rim,
                                  std::vector<Path>& unclosed, std::vector<cut_poly_t>& polys) {
     if (unclosed.empty()) {
         return;
     }
-    const auto closeEnough = [&pos](int a, int b, float limit) {
-        const qxmesh::Vector3 d = pos.vertices[a] - pos.vertices[b];
+    const auto closeEnough = [&half](int a, int b, float limit) {
+        const qxmesh::Vector3 d = half.vertices[size_t(a)] - half.vertices[size_t(b)];
         return d.x * d.x + d.y * d.y + d.z * d.z < limit;
     };
     // Pass 1: the same vertex; 2: closer than 0.001; 3: closer than 0.1.
@@ -184,15 +138,15 @@ void Seg2Poly::linkUnclosedPaths(const qxmesh::Mesh& pos, const std::vector<cut_
                 continue;
             }
             std::deque<int> chain{static_cast<int>(i)};
-            int start = segs[unclosed[i].front()].posStart;
-            int end = segs[unclosed[i].back()].posEnd;
+            int start = rim[size_t(unclosed[i].front())].from;
+            int end = rim[size_t(unclosed[i].back())].to;
             bool closed = match(start, end);
             for (size_t j = i + 1; !closed && j < unclosed.size(); ++j) {
                 if (unclosed[j].empty() || used[j]) {
                     continue;
                 }
-                const int sj = segs[unclosed[j].front()].posStart;
-                const int ej = segs[unclosed[j].back()].posEnd;
+                const int sj = rim[size_t(unclosed[j].front())].from;
+                const int ej = rim[size_t(unclosed[j].back())].to;
                 const int entry = static_cast<int>(j);
                 if (match(ej, start)) {
                     chain.push_front(entry);
@@ -214,37 +168,20 @@ void Seg2Poly::linkUnclosedPaths(const qxmesh::Mesh& pos, const std::vector<cut_
                 j = i; // scan again from i + 1
             }
             if (closed) {
-                makePoly(segs, chain, unclosed, polys);
+                makePoly(rim, chain, unclosed, polys);
             }
         }
     }
 }
 
-bool Seg2Poly::getAxis(const qxmesh::Mesh& pos, const qxmesh::Vector3& normal,
-                       cut_poly_data_t& data) {
-    if (data.polys.empty()) {
-        return false;
-    }
-    const cut_poly_t& first = data.polys.front();
-    data.origin = pos.vertices[first.posIdx[0]];
-    data.axisX = pos.vertices[first.posIdx[1]] - data.origin;
-    data.axisX.normalise();
-    data.axisY = normal.crossProduct(data.axisX);
-    data.axisY.normalise();
-    return true;
-}
-
-void Seg2Poly::genPoint2(const qxmesh::Mesh& pos, const qxmesh::Vector3& normal,
-                         cut_poly_data_t& data) {
-    if (!getAxis(pos, normal, data)) {
-        return;
-    }
-    for (cut_poly_t& poly : data.polys) {
-        poly.pts.resize(poly.posIdx.size());
-        for (size_t k = 0; k < poly.posIdx.size(); ++k) {
-            const qxmesh::Vector3& p = pos.vertices[poly.posIdx[k]];
-            poly.pts[k] = {getCoord(p, data.origin, data.axisX),
-                           getCoord(p, data.origin, data.axisY)};
+void Seg2Poly::genPoint2(const qxmesh::Mesh& half, cut_poly_data_t& data, size_t first) {
+    const cut_frame_t& f = data.frame;
+    for (size_t c = first; c < data.polys.size(); ++c) {
+        cut_poly_t& poly = data.polys[c];
+        poly.pts.resize(poly.idx.size());
+        for (size_t k = 0; k < poly.idx.size(); ++k) {
+            const qxmesh::Vector3& p = half.vertices[size_t(poly.idx[k])];
+            poly.pts[k] = {getCoord(p, f.origin, f.axisX), getCoord(p, f.origin, f.axisY)};
         }
     }
 }

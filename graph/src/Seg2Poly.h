@@ -1,9 +1,7 @@
 #pragma once
 
 #include "graph/src/PlaneSplit.h"
-#include "qxmesh/src/base/Vector3.h"
 
-#include <array>
 #include <deque>
 #include <vector>
 
@@ -18,61 +16,44 @@ struct cut_pt2_t {
     double y;
 };
 
-// One closed contour of the cut: its points as vertex indices of both halves
-// and as points of the plane's 2-D frame. The first point is repeated at the
-// end; no two consecutive entries are equal; at least four entries.
+// One closed contour of a half's cut: its points as vertex indices of that
+// half and as points of the plane's 2-D frame. The first point is repeated
+// at the end; no two consecutive entries are equal; at least four entries.
 struct cut_poly_t {
-    std::vector<int> posIdx;
-    std::vector<int> negIdx;
+    std::vector<int> idx;
     std::vector<cut_pt2_t> pts;
 };
 
 struct cut_poly_data_t {
-    qxmesh::Vector3 origin;
-    qxmesh::Vector3 axisX;
-    qxmesh::Vector3 axisY;
+    cut_frame_t frame;
     std::vector<cut_poly_t> polys;
 };
 
-// Second step of the plane cut: links the segments into closed contours by
-// walking from each crossed triangle into its neighbour across the cut edge;
-// chains left open (a mesh with gaps) are joined by their end points, first
-// by identical vertex, then closer than 0.001, then closer than 0.1. The
-// contours are then projected into a 2-D frame of the plane, right-handed
-// about its normal. One object, one cut.
-// Linear in the number of segments, but for the joining of open chains,
+// Second step of the plane cut: links the rim of one half into closed
+// contours, edge to edge by shared vertex; chains left open (a mesh with
+// gaps) are joined by their end points, first by identical vertex, then
+// closer than 0.001, then closer than 0.1. The contours' points are then
+// placed in the plane's 2-D frame. One object, one half.
+// O(r log r) in the rim's length r, but for the joining of open chains,
 // which is quadratic in their number.
 class Seg2Poly {
 public:
-    void genPolys(const qxmesh::Mesh& mesh, const qxmesh::Mesh& pos, const qxmesh::Vector3& normal,
-                  const cut_info_t& info, cut_poly_data_t& data);
+    void genPolys(const qxmesh::Mesh& half, const std::vector<cut_edge_t>& rim,
+                  const cut_frame_t& frame, cut_poly_data_t& data);
 
 private:
-    typedef std::vector<int> Path;
+    typedef std::vector<int> Path; // rim edges in walking order
 
-    // Neighbours among the crossed triangles: per segment, up to three
-    // segments whose triangles share an edge with its own, run the other way.
-    void findAdjacents(const qxmesh::Mesh& mesh, const cut_info_t& info);
-    void markAdjacent(int a, int b);
-    void linkPolys(const cut_info_t& info, std::vector<Path>& unclosed,
+    void linkPolys(const std::vector<cut_edge_t>& rim, std::vector<Path>& unclosed,
                    std::vector<cut_poly_t>& polys);
-    void linkUnclosedPaths(const qxmesh::Mesh& pos, const std::vector<cut_seg_t>& segs,
+    void linkUnclosedPaths(const qxmesh::Mesh& half, const std::vector<cut_edge_t>& rim,
                            std::vector<Path>& unclosed, std::vector<cut_poly_t>& polys);
-    bool makePoly(const std::vector<cut_seg_t>& segs, const Path& path,
-                  std::vector<cut_poly_t>& polys);
-    bool makePoly(const std::vector<cut_seg_t>& segs, const std::deque<int>& chain,
-                  std::vector<Path>& unclosed, std::vector<cut_poly_t>& polys);
+    static bool makePoly(const std::vector<cut_edge_t>& rim, const Path& path,
+                         std::vector<cut_poly_t>& polys);
+    static bool makePoly(const std::vector<cut_edge_t>& rim, const std::deque<int>& chain,
+                         std::vector<Path>& unclosed, std::vector<cut_poly_t>& polys);
     static bool pushPoly(cut_poly_t& poly, std::vector<cut_poly_t>& polys);
-    static bool getAxis(const qxmesh::Mesh& pos, const qxmesh::Vector3& normal,
-                        cut_poly_data_t& data);
-    static void genPoint2(const qxmesh::Mesh& pos, const qxmesh::Vector3& normal,
-                          cut_poly_data_t& data);
-
-    std::vector<std::array<int, 3>> m_adjacents; // per segment
+    static void genPoint2(const qxmesh::Mesh& half, cut_poly_data_t& data, size_t first);
 };
-
-// The coordinate of p along one axis of a frame, in double.
-double getCoord(const qxmesh::Vector3& p, const qxmesh::Vector3& origin,
-                const qxmesh::Vector3& axis);
 
 } // namespace graph

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -269,6 +270,69 @@ TEST_F(EditManagerCutTest, GroupsBecomeOneModelOrGroupOnEachSide) {
     }
     EXPECT_GE(parts[0]->aabb().min.x, -1e-4f);
     EXPECT_LE(parts[1]->aabb().max.x, 1e-4f);
+}
+
+// A plane through faces of the models, as the Z preset lands on a step or a
+// flat top: each half closed by a cap where its own material is, for a
+// model on its own and for the members of a group. A member whose top lies
+// in the plane has nothing above it: it goes whole to the side below.
+TEST_F(EditManagerCutTest, APlaneThroughFacesLeavesClosedHalvesOfModelsAndGroups) {
+    std::vector<std::array<int, 3>> filled; // a 4 x 4 x 2 base with a 2 x 2 x 2 tower
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            for (int z = 0; z < 4; ++z) {
+                if (z < 2 || (x < 2 && y < 2)) {
+                    filled.push_back({x, y, z});
+                }
+            }
+        }
+    }
+    const auto stepped = cuttest::cells(filled, 5.0f); // step at z = 10
+    const auto expectClosed = [](const Models& models, double volume, const char* what) {
+        double sum = 0.0;
+        for (const auto& model : models) {
+            std::vector<std::shared_ptr<MeshModel>> meshes;
+            if (const auto group = graph::PublicFunc::modelToBindModel(model)) {
+                for (const auto& member : group->models()) {
+                    meshes.push_back(graph::PublicFunc::modelToMeshModel(member));
+                }
+            } else {
+                meshes.push_back(graph::PublicFunc::modelToMeshModel(model));
+            }
+            for (const auto& mesh : meshes) {
+                ASSERT_TRUE(mesh) << what;
+                EXPECT_EQ("", cuttest::closedAndConsistent(*mesh->mesh())) << what;
+                sum += cuttest::volume(*mesh->mesh());
+                // No cap laid back to back over a face in the plane.
+                const double cap = cuttest::capArea(*mesh->mesh(), Vector3::unitZ, -10.0f);
+                EXPECT_NEAR(std::fabs(cap),
+                            cuttest::capArea(*mesh->mesh(), Vector3::unitZ, -10.0f, true), 1e-3)
+                    << what;
+            }
+        }
+        EXPECT_NEAR(volume, sum, 1e-4 * volume) << what;
+    };
+
+    auto single = addMesh(stepped, "stepped.stl");
+    pick({single});
+    ASSERT_TRUE(m_edit.addCutPlane(qxmesh::Plane(Vector3::unitZ, -10.0f)));
+    Models parts;
+    Models replaced;
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, {single}, true));
+    ASSERT_EQ(2u, parts.size());
+    expectClosed(parts, cuttest::volume(*stepped), "stepped model");
+
+    auto low = addBox(Vector3(30, 0, 0), Vector3(40, 10, 10)); // its top in the plane
+    auto member = addMesh(stepped, "stepped.stl");
+    auto group = graph::PublicFunc::bindModels({member, low});
+    group->setName("pair.stl");
+    ASSERT_EQ(0, cutOnWorker(parts, replaced, {group}, true));
+    ASSERT_EQ(2u, parts.size());
+    EXPECT_EQ(Models{group}, replaced);
+    EXPECT_FALSE(graph::PublicFunc::isBindModel(parts[0])) << "the tower alone above";
+    ASSERT_TRUE(graph::PublicFunc::isBindModel(parts[1]));
+    EXPECT_EQ(2u, graph::PublicFunc::modelToBindModel(parts[1])->models().size());
+    expectClosed(parts, cuttest::volume(*stepped) + 1000.0, "group");
 }
 
 TEST_F(EditManagerCutTest, EachModelReportsInItsOwnShareOfTheProgress) {

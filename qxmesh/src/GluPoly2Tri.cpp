@@ -66,6 +66,10 @@ GluPoly2Tri::GluPoly2Tri(unsigned int windingRule) {
     gluTessProperty(m_tess, GLU_TESS_WINDING_RULE, double(windingRule));
 }
 
+void GluPoly2Tri::setNormal(double x, double y, double z) {
+    gluTessNormal(m_tess, x, y, z);
+}
+
 GluPoly2Tri::~GluPoly2Tri() {
     gluDeleteTess(m_tess);
 }

@@ -29,6 +29,12 @@ public:
     GluPoly2Tri(const GluPoly2Tri&) = delete;
     GluPoly2Tri& operator=(const GluPoly2Tri&) = delete;
 
+    // The normal of the contours' plane. Without one the tessellator guesses
+    // it from the points, and may guess the opposite one or drop an axis on
+    // which distinct points differ; with one, triangles run counter-clockwise
+    // about it. (0, 0, 0), the start, means guess.
+    void setNormal(double x, double y, double z);
+
     // Appends the new points' coordinates and all triangles; true when the
     // tessellator reported an error (what it delivered stays in the lists).
     bool getIndex(const double* points, unsigned long count, const std::vector<int>& contourEnds,

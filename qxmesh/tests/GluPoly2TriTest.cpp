@@ -111,6 +111,35 @@ TEST_F(GluPoly2TriTest, FillsContoursWithTrianglesWoundLikeTheOutline) {
     }
 }
 
+// Told the normal, the tessellator winds every triangle counter-clockwise
+// about it, whichever way the contour runs and wherever it begins.
+TEST_F(GluPoly2TriTest, AGivenNormalSetsTheWinding) {
+    // An L beginning with three points on one line, and the same run backwards.
+    const std::vector<double> ell =
+        xy({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 1}});
+    std::vector<double> backwards;
+    backwards.reserve(ell.size());
+    for (size_t k = ell.size(); k >= 3; k -= 3) {
+        backwards.insert(backwards.end(), ell.begin() + long(k - 3), ell.begin() + long(k));
+    }
+    for (double z : {1.0, -1.0}) {
+        tess.setNormal(0.0, 0.0, z);
+        const std::vector<double>* runs[] = {&ell, &backwards};
+        for (const std::vector<double>* points : runs) {
+            std::vector<double> newVex;
+            std::vector<int> tris;
+            EXPECT_FALSE(tess.getIndex(points->data(), 8, {8}, newVex, tris));
+            double area = 0;
+            for (size_t t = 0; t < tris.size(); t += 3) {
+                const double a = signedArea(*points, newVex, &tris[t]) * z;
+                EXPECT_GE(a, 0.0) << "normal z " << z;
+                area += a;
+            }
+            EXPECT_NEAR(3.0, area, 1e-9) << "normal z " << z;
+        }
+    }
+}
+
 TEST_F(GluPoly2TriTest, CrossingContourGetsANewPointAfterTheListed) {
     const std::vector<double> bowTie = xy({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
     struct Case {

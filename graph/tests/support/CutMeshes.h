@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -112,6 +113,121 @@ inline std::shared_ptr<Mesh> ringedCylinder(float radius, float height, int segm
     return finished(mesh);
 }
 
+// A closed prism over a convex polygon (x, y, counter-clockwise) from z = 0
+// to `height`, the polygon ends fanned from its first corner, as exported
+// meshes of cylinders often are (long slivers meeting in one vertex).
+inline std::shared_ptr<Mesh> prism(const std::vector<std::pair<float, float>>& polygon,
+                                   float height) {
+    auto mesh = std::make_shared<Mesh>();
+    const uint32_t n = static_cast<uint32_t>(polygon.size());
+    for (float z : {0.0f, height}) {
+        for (const auto& p : polygon) {
+            mesh->vertices.emplace_back(p.first, p.second, z);
+        }
+    }
+    for (uint32_t s = 0; s < n; ++s) {
+        const uint32_t a = s, b = (s + 1) % n;
+        mesh->indices.insert(mesh->indices.end(), {a, b, b + n, a, b + n, a + n});
+    }
+    for (uint32_t s = 1; s + 1 < n; ++s) {
+        mesh->indices.insert(mesh->indices.end(), {0, s + 1, s});
+        mesh->indices.insert(mesh->indices.end(), {n, n + s, n + s + 1});
+    }
+    return finished(mesh);
+}
+
+inline std::shared_ptr<Mesh> fineCylinder(float radius, float height, int segments) {
+    std::vector<std::pair<float, float>> circle;
+    for (int s = 0; s < segments; ++s) {
+        const double a = 6.283185307179586 * double(s) / double(segments);
+        circle.emplace_back(float(radius * std::cos(a)), float(radius * std::sin(a)));
+    }
+    return prism(circle, height);
+}
+
+// A closed cylinder like `ringedCylinder` whose radius follows a helical
+// ridge of `depth` at `pitch` along z: a screw's thread in `turns` turns.
+inline std::shared_ptr<Mesh> screw(float radius, float depth, float pitch, float turns,
+                                   int segments, int ringsPerTurn) {
+    const int rings = int(turns * float(ringsPerTurn));
+    const float height = pitch * turns;
+    auto mesh = ringedCylinder(radius, height, segments, rings);
+    for (Vector3& v : mesh->vertices) {
+        const float r = std::sqrt(v.x * v.x + v.y * v.y);
+        if (r == 0.0f) {
+            continue; // the caps' centres
+        }
+        const float turn = std::atan2(v.y, v.x) / 6.2831853f - v.z / pitch;
+        const float tooth = std::fabs(2.0f * (turn - std::floor(turn)) - 1.0f); // 0..1..0
+        v = v * ((radius - depth * tooth) / r);
+    }
+    return finished(mesh);
+}
+
+// A closed model of unit cells of `size` on a grid, each listed as its
+// (x, y, z); every exposed side of a cell is two triangles, so flat sides
+// are subdivided (contours along them run through collinear points) and a
+// step between cells puts faces into an axis plane. Cells that touch only
+// along an edge would make an over-shared edge: callers avoid them.
+inline std::shared_ptr<Mesh> cells(const std::vector<std::array<int, 3>>& filled, float size) {
+    auto mesh = std::make_shared<Mesh>();
+    std::map<std::array<int, 3>, uint32_t> corners;
+    const auto corner = [&](std::array<int, 3> at) {
+        const auto found = corners.emplace(at, static_cast<uint32_t>(mesh->vertices.size()));
+        if (found.second) {
+            mesh->vertices.emplace_back(size * float(at[0]), size * float(at[1]),
+                                        size * float(at[2]));
+        }
+        return found.first->second;
+    };
+    const std::map<std::array<int, 3>, bool> full = [&] {
+        std::map<std::array<int, 3>, bool> m;
+        for (const auto& c : filled) {
+            m[c] = true;
+        }
+        return m;
+    }();
+    for (const auto& c : filled) {
+        for (int a = 0; a < 3; ++a) {
+            for (int side = 0; side < 2; ++side) {
+                std::array<int, 3> next = c;
+                next[size_t(a)] += side ? 1 : -1;
+                if (full.count(next)) {
+                    continue;
+                }
+                const int b = (a + 1) % 3;
+                const int d = (a + 2) % 3;
+                // Corners counter-clockwise about +a (e_b x e_d = e_a); the
+                // side facing -a runs them the other way.
+                uint32_t q[4];
+                const int square[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                for (int k = 0; k < 4; ++k) {
+                    std::array<int, 3> at = c;
+                    at[size_t(a)] += side;
+                    at[size_t(b)] += square[side ? k : 3 - k][0];
+                    at[size_t(d)] += square[side ? k : 3 - k][1];
+                    q[k] = corner(at);
+                }
+                mesh->indices.insert(mesh->indices.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+            }
+        }
+    }
+    return finished(mesh);
+}
+
+// A block of nx x ny x nz cells.
+inline std::shared_ptr<Mesh> block(int nx, int ny, int nz, float size) {
+    std::vector<std::array<int, 3>> filled;
+    for (int x = 0; x < nx; ++x) {
+        for (int y = 0; y < ny; ++y) {
+            for (int z = 0; z < nz; ++z) {
+                filled.push_back({x, y, z});
+            }
+        }
+    }
+    return cells(filled, size);
+}
+
 inline std::shared_ptr<Mesh> cube() {
     return moved(*qxmesh::Simple3DObject::makeCube(10.0f), Vector3(0, 0, -5), Vector3(1, 1, 1));
 }
@@ -165,21 +281,24 @@ inline std::string closedAndConsistent(const Mesh& mesh) {
 
 // The area of the faces lying in the plane (the caps), signed by whether
 // they face along the normal: negative when the caps of a positive half face
-// away from it. Slivers of the sides that happen to lie in the plane add
-// next to nothing.
-inline double capArea(const Mesh& half, const Vector3& normal, float d) {
+// away from it; with `unsigned` set, every face's area counts positive, so
+// that a cap laid back to back over a face of the model shows. Slivers of
+// the sides that happen to lie in the plane add next to nothing.
+inline double capArea(const Mesh& half, const Vector3& normal, float d, bool unsignedArea = false) {
+    const double scale = normal.length();
     double sum = 0.0;
     for (size_t f = 0; f + 2 < half.indices.size(); f += 3) {
         const Vector3& a = half.vertices[half.indices[f]];
         const Vector3& b = half.vertices[half.indices[f + 1]];
         const Vector3& c = half.vertices[half.indices[f + 2]];
-        const float tol = 1e-3f;
+        const float tol = 1e-3f * float(scale);
         if (std::fabs(normal.dotProduct(a) + d) > tol ||
             std::fabs(normal.dotProduct(b) + d) > tol ||
             std::fabs(normal.dotProduct(c) + d) > tol) {
             continue;
         }
-        sum += 0.5 * double((b - a).crossProduct(c - a).dotProduct(normal));
+        const double area = 0.5 * double((b - a).crossProduct(c - a).dotProduct(normal)) / scale;
+        sum += unsignedArea ? std::fabs(area) : area;
     }
     return sum;
 }
