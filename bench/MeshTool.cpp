@@ -92,12 +92,13 @@ int repair(const std::string& path) {
     if (!readRecord(path, record))
         return 1;
     const size_t facesIn = record.indices.size() / 3;
-    // The repair takes what it needs when it is built; the record then
-    // receives the result.
-    qxrepair::RepairModel model(record);
+    // The repair uses the record up as it builds; the record then receives
+    // the result.
+    qxrepair::RepairModel model(std::move(record));
     record = qxrepair::_s_mesh_data();
     const int result = model.repairAuto(record, nullptr, nullptr);
-    std::fprintf(stderr, "%zu faces in, %zu faces out\n", facesIn, record.indices.size() / 3);
+    std::fprintf(stderr, "%zu faces in, %zu faces out, %d parts given back\n", facesIn,
+                 record.indices.size() / 3, model.partsGivenBack());
     return result == 0 ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "graph/src/Model.h"
 #include "graph/src/RenderMesh.h"
+#include "qxmesh/src/MeshLoadReport.h"
 
 #include <memory>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     void clearErrorEdges();
     // After the mesh's contents were replaced in place.
     void updateMesh();
+    // What the reader left out of this model's part of its file, for the
+    // user to be told once the model is loaded.
+    const qxmesh::MeshLoadReport& loadReport() const { return m_loadReport; }
+    void setLoadReport(const qxmesh::MeshLoadReport& report) { m_loadReport = report; }
 
 private:
     void useGeneralShader(ClipType clip, float alpha, float clipHeight);
@@ -57,6 +62,7 @@ private:
     RenderMesh m_renderMesh;
     unsigned m_errorEdgeList = 0;
     std::vector<qxmesh::Vector3> m_errorEdges;
+    qxmesh::MeshLoadReport m_loadReport;
 };
 
 typedef std::shared_ptr<MeshModel> MeshModelPtr;

@@ -69,8 +69,9 @@ int ModelManagerImpl::loadModel(Models& models, bool& error, const QString& path
 }
 
 int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContext& file) {
+    qxmesh::MeshLoadReport report;
     const std::shared_ptr<qxmesh::Mesh> mesh =
-        qxmesh::MeshLoader::loadMesh(file.pathUtf8, file.progress, file.user);
+        qxmesh::MeshLoader::loadMesh(file.pathUtf8, file.progress, file.user, &report);
     // A file without a single triangle has nothing to place on the plate.
     if (!mesh || mesh->indices.empty()) {
         qxmesh::logText("Fail To Load Model From File(%s)!\n", file.pathUtf8.c_str());
@@ -85,6 +86,7 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
         }
     }
     auto model = std::make_shared<MeshModel>(mesh);
+    model->setLoadReport(report);
     if (file.check) {
         model->setError(isMeshError(mesh) ? EF_ERROR : EF_NO_ERROR);
         error = error || model->getError() == EF_ERROR;

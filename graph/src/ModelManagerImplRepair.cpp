@@ -9,6 +9,7 @@
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "qxmesh/src/LargePages.h"
 #include "qxmesh/src/Log.h"
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/RepairModel.h"
@@ -17,22 +18,23 @@
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace graph {
 
 namespace {
 
 // Repairs one model's mesh into `out`; 0, or -1 when the repair could not
-// start. Only one model's repair data live at a time: the input record goes
-// as soon as the repair has built its own, and the repair data go before the
-// caller converts the result.
+// start. Only one model's repair data live at a time: the repair uses the
+// input record up as it builds its own (each array goes once it is read),
+// and the repair data go before the caller converts the result.
 int repairCopy(const std::shared_ptr<MeshModel>& model, qxrepair::_s_mesh_data& out,
                qxmesh::ProgressCallback progress, void* user) {
     std::unique_ptr<qxrepair::RepairModel> repair;
     {
         qxrepair::_s_mesh_data input;
         ModelManagerImpl::constructRepairMeshData(input, model);
-        repair = std::make_unique<qxrepair::RepairModel>(input);
+        repair = std::make_unique<qxrepair::RepairModel>(std::move(input));
     }
     return repair->repairAuto(out, progress, user);
 }
@@ -56,15 +58,22 @@ std::vector<std::shared_ptr<MeshModel>> otherHolders(const std::shared_ptr<qxmes
 void ModelManagerImpl::constructRepairMeshData(qxrepair::_s_mesh_data& record,
                                                const std::shared_ptr<MeshModel>& model) {
     const qxmesh::Mesh& mesh = *model->mesh();
-    record.vertices.resize(mesh.vertices.size() * 3);
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        std::copy_n(&mesh.vertices[i].x, 3, &record.vertices[3 * i]);
-    }
-    record.normals.resize(mesh.normals.size() * 3);
-    for (size_t i = 0; i < mesh.normals.size(); ++i) {
-        std::copy_n(&mesh.normals[i].x, 3, &record.normals[3 * i]);
-    }
-    record.indices = mesh.indices;
+    // A million-face model's copy fills tens of megabytes at once: in large
+    // pages, each written once.
+    auto flatten = [](const std::vector<qxmesh::Vector3>& from, std::vector<float>& to) {
+        to.clear();
+        qxmesh::reserveLarge(to, from.size() * 3);
+        for (const qxmesh::Vector3& v : from) {
+            to.push_back(v.x);
+            to.push_back(v.y);
+            to.push_back(v.z);
+        }
+    };
+    flatten(mesh.vertices, record.vertices);
+    flatten(mesh.normals, record.normals);
+    record.indices.clear();
+    qxmesh::reserveLarge(record.indices, mesh.indices.size());
+    record.indices.insert(record.indices.end(), mesh.indices.begin(), mesh.indices.end());
 }
 
 void ModelManagerImpl::convertRepairMesh(qxmesh::Mesh& mesh, const qxrepair::_s_mesh_data& record) {

@@ -190,7 +190,11 @@ int ModelManagerImpl::saveSupport(const QString& path, const Models& models, Ext
         meshes.insert(meshes.end(), pieces.begin(), pieces.end());
     }
     // The slicing job asks only for extruders it counted supports for; an
-    // empty list writes nothing and is no failure.
+    // extruder without any writes nothing and is no failure (the mesh
+    // writers refuse an empty list).
+    if (meshes.empty()) {
+        return 0;
+    }
     return saveMesh(path, meshes, binary, progress, user);
 }
 

@@ -5,6 +5,7 @@
 #include "graph/src/MeshModel.h"
 #include "occtw/src/OCCTWrapper.h"
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshFileHelpers.h"
 #include "qxmesh/src/base/HashMix.h"
 
 #include <QCoreApplication>
@@ -233,43 +234,67 @@ int STEPParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models,
         const occtw_step_solid_t& solid = loaded->solids[i];
         const char* name = solid.name ? solid.name : "";
         auto mesh = std::make_shared<qxmesh::Mesh>();
-        if (!convertMesh(solid, *mesh)) {
+        uint64_t dropped = 0;
+        if (!convertMesh(solid, *mesh, &dropped)) {
             qxmesh::logText("STEP solid %s has no usable triangles\n", name);
             continue;
         }
-        models.push_back(std::make_shared<MeshModel>(mesh));
+        auto model = std::make_shared<MeshModel>(mesh);
+        if (dropped > 0) {
+            qxmesh::logText("STEP solid %s: %llu triangles with a corner that is not a number or "
+                            "lies beyond %g mm were left out\n",
+                            name, static_cast<unsigned long long>(dropped),
+                            double(qxmesh::meshfile::kMaxCoordinate));
+            qxmesh::MeshLoadReport report;
+            report.droppedFaces = dropped;
+            model->setLoadReport(report);
+        }
+        models.push_back(std::move(model));
         names.push_back(stem + "-" + name);
     }
     report(100);
     return 0;
 }
 
-bool STEPParser::convertMesh(const occtw_step_solid_t& solid, qxmesh::Mesh& mesh) {
+bool STEPParser::convertMesh(const occtw_step_solid_t& solid, qxmesh::Mesh& mesh,
+                             uint64_t* dropped) {
     // A trailing corner that makes no whole triangle is dropped.
     const size_t corners = solid.corners && solid.corner_count > 0
                                ? static_cast<size_t>(solid.corner_count) / 3 * 3
                                : 0;
-    if (corners == 0) {
-        return false;
-    }
-    mesh.indices.resize(corners);
+    mesh.indices.clear();
     mesh.vertices.clear();
+    mesh.indices.reserve(corners);
     mesh.vertices.reserve(corners / 5);
     WeldTable table(corners / 5);
-    for (size_t i = 0; i < corners; ++i) {
-        const occtw_coord3f_t& c = solid.corners[i];
-        const qxmesh::Vector3 p(c.x, c.y, c.z);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-            mesh.indices.clear();
-            mesh.vertices.clear();
-            return false;
+    uint64_t leftOut = 0;
+    for (size_t t = 0; t < corners; t += 3) {
+        const occtw_coord3f_t* c = solid.corners + t;
+        qxmesh::Vector3 p[3];
+        bool usable = true;
+        for (int k = 0; k < 3; ++k) {
+            p[k] = qxmesh::Vector3(c[k].x, c[k].y, c[k].z);
+            usable = usable && qxmesh::meshfile::usablePoint(p[k]);
         }
-        const auto next = static_cast<uint32_t>(mesh.vertices.size());
-        const uint32_t n = table.find(mesh.vertices, p, next);
-        if (n == next) {
-            mesh.vertices.push_back(p);
+        if (!usable) {
+            ++leftOut;
+            continue;
         }
-        mesh.indices[i] = n;
+        for (const qxmesh::Vector3& point : p) {
+            const auto next = static_cast<uint32_t>(mesh.vertices.size());
+            const uint32_t n = table.find(mesh.vertices, point, next);
+            if (n == next) {
+                mesh.vertices.push_back(point);
+            }
+            mesh.indices.push_back(n);
+        }
+    }
+    if (dropped) {
+        *dropped = leftOut;
+    }
+    if (mesh.indices.empty()) {
+        mesh.vertices.clear();
+        return false;
     }
     mesh.generateNormal();
     mesh.updateBoundingBox();

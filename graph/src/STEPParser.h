@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +38,11 @@ public:
     // ("SystemLocale").
     static std::string getCodePage(const QString& path);
     // Welds a solid's corners by exact coordinate equality into the mesh's
-    // vertices and indices, then computes its normals and box. False when a
-    // corner is not a finite number.
-    static bool convertMesh(const occtw_step_solid_t& solid, qxmesh::Mesh& mesh);
+    // vertices and indices, then computes its normals and box. Triangles with
+    // a corner that is not a number or lies beyond any printer are left out
+    // and counted in `dropped`. False when no triangle remains.
+    static bool convertMesh(const occtw_step_solid_t& solid, qxmesh::Mesh& mesh,
+                            uint64_t* dropped = nullptr);
 
     // The library's stage of loading to this load's percent.
     void reportStage(int stage, float fraction);

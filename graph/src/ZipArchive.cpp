@@ -112,25 +112,43 @@ bool ZipArchive::readDirectory() {
         return fail("is no ZIP archive");
     }
     const unsigned char* e = &end[at];
-    if (get16(e + 4) != 0 || get16(e + 6) != 0) {
-        return fail("is split over several disks");
-    }
+    const uint32_t disk = get16(e + 4);
+    const uint32_t directoryDisk = get16(e + 6);
+    const uint64_t diskCount = get16(e + 8);
     uint64_t count = get16(e + 10);
     uint64_t directorySize = get32(e + 12);
     uint64_t directoryOffset = get32(e + 16);
     const uint64_t endOffset = m_fileSize - tail + at;
-    if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF) {
-        unsigned char locator[kZip64LocatorSize];
+    // A ZIP64 archive keeps the real numbers in its own end record, found
+    // through the locator right before this one; the fields here then hold
+    // 0xFFFF or 0xFFFFFFFF (some writers saturate the disk numbers too).
+    unsigned char locator[kZip64LocatorSize];
+    const bool hasLocator = endOffset >= kZip64LocatorSize &&
+                            readAt(endOffset - kZip64LocatorSize, locator, sizeof locator) &&
+                            get32(locator) == kZip64Locator;
+    const bool saturated = disk == 0xFFFF || directoryDisk == 0xFFFF || diskCount == 0xFFFF ||
+                           count == 0xFFFF || directorySize == 0xFFFFFFFF ||
+                           directoryOffset == 0xFFFFFFFF;
+    if (saturated && !hasLocator) {
+        return fail("has a damaged ZIP64 directory");
+    }
+    uint64_t disks = 1;
+    uint64_t diskNumber = disk;
+    uint64_t directoryDiskNumber = directoryDisk;
+    if (hasLocator) {
         unsigned char zip64[kZip64EndSize];
-        if (endOffset < kZip64LocatorSize ||
-            !readAt(endOffset - kZip64LocatorSize, locator, sizeof locator) ||
-            get32(locator) != kZip64Locator || !readAt(get64(locator + 8), zip64, sizeof zip64) ||
-            get32(zip64) != kZip64End) {
+        if (!readAt(get64(locator + 8), zip64, sizeof zip64) || get32(zip64) != kZip64End) {
             return fail("has a damaged ZIP64 directory");
         }
+        disks = get32(locator + 16);
+        diskNumber = std::max<uint64_t>(get32(zip64 + 16), get32(locator + 4));
+        directoryDiskNumber = get32(zip64 + 20);
         count = get64(zip64 + 32);
         directorySize = get64(zip64 + 40);
         directoryOffset = get64(zip64 + 48);
+    }
+    if (diskNumber != 0 || directoryDiskNumber != 0 || disks > 1) {
+        return fail("is split over several disks");
     }
     if (directoryOffset > m_fileSize || directorySize > m_fileSize - directoryOffset ||
         count > directorySize / kCentralHeaderSize) {
@@ -158,6 +176,7 @@ bool ZipArchive::readDirectory() {
         const size_t extraLength = get16(h + 30);
         const size_t commentLength = get16(h + 32);
         uint64_t localOffset = get32(h + 42);
+        uint64_t entryDisk = get16(h + 34);
         if (directory.size() - pos - kCentralHeaderSize <
             nameLength + extraLength + commentLength) {
             return fail("has a damaged directory");
@@ -181,8 +200,14 @@ bool ZipArchive::readDirectory() {
                         left -= 8;
                     }
                 }
+                if (entryDisk == 0xFFFF && left >= 4) {
+                    entryDisk = get32(field);
+                }
             }
             x += 4 + length;
+        }
+        if (entryDisk != 0) {
+            return fail("is split over several disks");
         }
         if (flags & kEncrypted) {
             return fail("has an encrypted entry");

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -18,6 +21,11 @@ constexpr const char* kDefaultModel = "3D/3dmodel.model";
 constexpr uint64_t kMaxRelationshipBytes = 16u << 20;
 // The longest tag kept whole; a longer one among the tags read is refused.
 constexpr size_t kMaxTagBytes = 1u << 20;
+// What all parts of a package may inflate to together. A model of tens of
+// millions of triangles stays below it; a ZIP bomb, which declares far more
+// in a small file (with ZIP64 up to 2^64 bytes, or one part's bytes listed
+// many times over), does not.
+constexpr uint64_t kMaxInflatedBytes = 4ull << 30;
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -286,6 +294,15 @@ _3mfPackage::Verdict _3mfPackage::inspect(const QString& path, uint64_t maxPlace
         m_problem = m_zip.error();
         return Unreadable;
     }
+    uint64_t inflated = 0;
+    for (const ZipArchive::Entry& entry : m_zip.entries()) {
+        inflated += std::min(entry.size, kMaxInflatedBytes + 1);
+        if (inflated > kMaxInflatedBytes) {
+            m_problem =
+                "would inflate to more than " + std::to_string(kMaxInflatedBytes >> 30) + " GiB";
+            return Unreadable;
+        }
+    }
     std::string rootModel;
     if (!readRelationships(rootModel) ||
         !scanModels(rootModel.empty() ? kDefaultModel : rootModel, maxPlacements, maxNesting)) {
@@ -450,6 +467,97 @@ bool _3mfPackage::scanModels(const std::string& rootModel, uint64_t maxPlacement
 }
 
 QByteArray _3mfPackage::withoutMissingParts() const {
+    uint64_t marked = 0;
+    return repaired(false, 0.0, "", marked);
+}
+
+namespace {
+
+bool isNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
+           c == ':';
+}
+
+// Whether the text is one number within the limit, as lib3mf reads it.
+bool usableNumber(const char* begin, const char* end, double limit) {
+    while (begin < end && isSpace(*begin)) {
+        ++begin;
+    }
+    while (end > begin && isSpace(end[-1])) {
+        --end;
+    }
+    double value = 0;
+    const char* p = begin;
+    if (p < end && *p == '+') {
+        ++p;
+    }
+    const std::from_chars_result r = std::from_chars(p, end, value);
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(value) && std::fabs(value) <= limit;
+}
+
+// Rewrites the x, y and z values of every vertex tag in `xml` that are not
+// usable numbers; returns how many.
+uint64_t markVertexValues(std::string& xml, double limit, const std::string& marker) {
+    uint64_t marked = 0;
+    std::string out;
+    size_t copied = 0;
+    for (size_t open = xml.find('<'); open != std::string::npos; open = xml.find('<', open + 1)) {
+        size_t nameEnd = open + 1;
+        while (nameEnd < xml.size() && isNameChar(xml[nameEnd])) {
+            ++nameEnd;
+        }
+        const std::string name = xml.substr(open + 1, nameEnd - open - 1);
+        const size_t colon = name.rfind(':');
+        if ((colon == std::string::npos ? name : name.substr(colon + 1)) != "vertex") {
+            continue;
+        }
+        const size_t close = xml.find('>', nameEnd);
+        if (close == std::string::npos) {
+            break;
+        }
+        for (size_t i = nameEnd; i < close;) {
+            while (i < close && isSpace(xml[i])) {
+                ++i;
+            }
+            const size_t attributeBegin = i;
+            while (i < close && xml[i] != '=' && !isSpace(xml[i])) {
+                ++i;
+            }
+            const std::string attribute = xml.substr(attributeBegin, i - attributeBegin);
+            while (i < close && (isSpace(xml[i]) || xml[i] == '=')) {
+                ++i;
+            }
+            if (i >= close || (xml[i] != '"' && xml[i] != '\'')) {
+                break;
+            }
+            const char quote = xml[i++];
+            const size_t valueEnd = xml.find(quote, i);
+            if (valueEnd == std::string::npos || valueEnd > close) {
+                break;
+            }
+            if ((attribute == "x" || attribute == "y" || attribute == "z") &&
+                !usableNumber(xml.data() + i, xml.data() + valueEnd, limit)) {
+                out.append(xml, copied, i - copied);
+                out += marker;
+                copied = valueEnd;
+                ++marked;
+            }
+            i = valueEnd + 1;
+        }
+        open = close;
+    }
+    if (marked > 0) {
+        out.append(xml, copied, std::string::npos);
+        xml.swap(out);
+    }
+    return marked;
+}
+
+} // namespace
+
+QByteArray _3mfPackage::repaired(bool markVertices, double maxCoordinate, const char* marker,
+                                 uint64_t& marked) const {
+    marked = 0;
     std::vector<ZipArchive::Part> parts;
     for (const ZipArchive::Entry& entry : m_zip.entries()) {
         ZipArchive::Part part;
@@ -459,6 +567,22 @@ QByteArray _3mfPackage::withoutMissingParts() const {
                 part.original = nullptr;
                 part.name = entry.name;
                 part.content = rewrite.content;
+            }
+        }
+        if (markVertices && part.original && endsWith(lower(entry.name), ".model")) {
+            std::string xml;
+            if (!m_zip.read(entry, [&](const char* data, size_t size) {
+                    xml.append(data, size);
+                    return true;
+                })) {
+                return {};
+            }
+            const uint64_t count = markVertexValues(xml, maxCoordinate, marker);
+            if (count > 0) {
+                marked += count;
+                part.original = nullptr;
+                part.name = entry.name;
+                part.content = QByteArray::fromStdString(xml);
             }
         }
         parts.push_back(std::move(part));

@@ -15,9 +15,10 @@ namespace graph {
 // A 3MF package looked over before lib3mf reads it, for what lib3mf cannot
 // stand: components that share objects can place one object billions of
 // times in a file of a few kilobytes (lib3mf then works for minutes before
-// the first model can be refused), and a relationship to a part the package
-// does not hold (a thumbnail some slicers name but never write) makes lib3mf
-// refuse a sound model.
+// the first model can be refused), parts that would inflate to more than any
+// model needs (a ZIP bomb) are refused unread, and a relationship to a part
+// the package does not hold (a thumbnail some slicers name but never write)
+// makes lib3mf refuse a sound model.
 //
 // Cost: one pass over the relationship parts and the model parts, inflated in
 // pieces and scanned for the object, component and build item tags only;
@@ -44,8 +45,14 @@ public:
     // part aside, as absolute part names.
     const std::vector<std::string>& missingParts() const { return m_missing; }
     // The package without those relationships, as a ZIP archive in memory;
-    // empty when it cannot be made.
+    // empty when it cannot be made. With `markVertices`, every vertex
+    // coordinate of the model parts that is no number or lies beyond
+    // `maxCoordinate` (which lib3mf refuses, and the whole file with it) is
+    // written as `marker` instead, and `marked` counts them; the reader then
+    // leaves out the triangles on them.
     QByteArray withoutMissingParts() const;
+    QByteArray repaired(bool markVertices, double maxCoordinate, const char* marker,
+                        uint64_t& marked) const;
 
 private:
     bool readRelationships(std::string& rootModel);

@@ -1,6 +1,7 @@
 #include "graph/src/_3mfParser.h"
 
 #include "qxmesh/src/Log.h"
+#include "qxmesh/src/MeshFileHelpers.h"
 
 #include "graph/src/ErrorFlag.h"
 #include "graph/src/MeshModel.h"
@@ -37,6 +38,11 @@ static_assert(std::is_same<DWORD, uint32_t>::value, "lib3mf counts in 32 bits");
 constexpr DWORD kInterfaceMajor = 1;
 // Coordinates farther out than this lib3mf refuses, and no printer reaches.
 constexpr float kMaxCoordinate = 1e9f;
+// What a coordinate lib3mf would refuse is written as before lib3mf reads the
+// file again: within its range, beyond any printer's, and no number a file
+// holds by chance.
+constexpr const char* kMarker = "987654321";
+const float kMarkerValue = 987654321.0f;
 
 bool isUsable(const qxmesh::Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) &&
@@ -127,6 +133,7 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     } clearer{m_meshCache};
     m_placements = 0;
     m_tooMany = false;
+    m_marked = false;
 
     // lib3mf expands shared components while it reads, so a file that places
     // too much is refused before lib3mf sees it.
@@ -142,10 +149,9 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
         break;
     }
     NMRAutoPtr model;
+    int read = 0;
     if (package.missingParts().empty()) {
-        if (readModel(model, path, nullptr) != 0) {
-            return 2;
-        }
+        read = readModel(model, path, nullptr);
     } else {
         // lib3mf refuses a package that names a part it does not hold, though
         // the models need nothing of it (a thumbnail, mostly).
@@ -154,9 +160,24 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
                             part.c_str());
         }
         const QByteArray repaired = package.withoutMissingParts();
-        if (repaired.isEmpty() || readModel(model, path, &repaired) != 0) {
+        read = repaired.isEmpty() ? 2 : readModel(model, path, &repaired);
+    }
+    if (read != 0) {
+        // lib3mf refuses the whole file for one coordinate that is no number
+        // or lies beyond its range; marked, that vertex costs only the
+        // triangles on it.
+        uint64_t marked = 0;
+        const QByteArray repaired = package.repaired(true, kMaxCoordinate, kMarker, marked);
+        if (marked == 0 || repaired.isEmpty()) {
             return 2;
         }
+        qxmesh::logText("3MF file has %llu coordinates that are not numbers or lie out of range: "
+                        "read without the triangles on them\n",
+                        static_cast<unsigned long long>(marked));
+        if (readModel(model, path, &repaired) != 0) {
+            return 2;
+        }
+        m_marked = true;
     }
     return convertModel(model.get(), models);
 }
@@ -193,6 +214,7 @@ int _3mfParser::convertModel(Lib3mfHandle model, std::vector<std::shared_ptr<Mes
     if (NMR::lib3mf_model_getunit(model, &unit) != 0) {
         unit = 1;
     }
+    m_unitScale = unitFactor(unit) == 0.0f ? 1.0f : unitFactor(unit);
     NMRAutoPtr items;
     if (NMR::lib3mf_model_getbuilditems(model, items.out()) != 0) {
         return 3;
@@ -276,6 +298,7 @@ bool _3mfParser::convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matri
             return false;
         }
         auto model = std::make_shared<MeshModel>(cached.mesh);
+        model->setLoadReport(cached.report);
         models.push_back(model);
         model->setError(cached.manifold ? EF_NO_ERROR : EF_ERROR);
         model->setInitMatrix(matrix);
@@ -315,20 +338,38 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
         qxmesh::logText("3MF object %u could not be read\n", static_cast<unsigned>(id));
         return cached;
     }
-    // lib3mf checks these while reading; a mesh that slipped through would
-    // carry a box of NaN or an index past its vertices into every later step.
-    for (const qxmesh::Vector3& v : mesh->vertices) {
-        if (!isUsable(v)) {
-            qxmesh::logText("3MF object %u has a coordinate out of range\n",
-                            static_cast<unsigned>(id));
-            return cached;
+    // lib3mf refuses numbers that are no numbers while reading; what it lets
+    // through may still lie farther out than any printer reaches, and a
+    // triangle may name a vertex twice or one that is not there. Such faces
+    // are left out and counted, and the rest of the object loads.
+    if (m_marked) {
+        for (qxmesh::Vector3& v : mesh->vertices) {
+            if (v.x == kMarkerValue || v.y == kMarkerValue || v.z == kMarkerValue) {
+                v.x = std::numeric_limits<float>::quiet_NaN(); // left out below
+            }
         }
     }
+    uint64_t dropped = 0;
+    size_t kept = 0;
     for (size_t f = 0; f < triangleCount; ++f) {
-        if (!isUsableTriangle(&mesh->indices[3 * f], vertexCount)) {
-            qxmesh::logText("3MF object %u has an invalid triangle\n", static_cast<unsigned>(id));
-            return cached;
+        const uint32_t* t = &mesh->indices[3 * f];
+        if (isUsableTriangle(t, vertexCount)) {
+            std::copy(t, t + 3, &mesh->indices[3 * kept++]);
+        } else {
+            ++dropped;
         }
+    }
+    mesh->indices.resize(3 * kept);
+    dropped += qxmesh::meshfile::dropUnusableFaces(mesh->vertices, mesh->indices, m_unitScale);
+    cached.report.droppedFaces = dropped;
+    if (dropped > 0) {
+        qxmesh::logText("3MF object %u: %llu triangles on a vertex that is out of range or named "
+                        "twice were left out\n",
+                        static_cast<unsigned>(id), static_cast<unsigned long long>(dropped));
+    }
+    if (mesh->indices.empty()) {
+        qxmesh::logText("3MF object %u holds no usable triangles\n", static_cast<unsigned>(id));
+        return cached;
     }
     mesh->generateNormal();
     mesh->updateBoundingBox();
@@ -336,8 +377,14 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
     // Tested once per mesh object, however many build items reach it. A test
     // that cannot run leaves the mesh marked defective.
     BOOL manifold = 0;
-    cached.manifold =
-        NMR::lib3mf_meshobject_ismanifoldandoriented(meshObject, &manifold) == 0 && manifold;
+    // lib3mf tests the object as the file has it; one with faces left out is
+    // tested as it now is.
+    if (dropped == 0) {
+        cached.manifold =
+            NMR::lib3mf_meshobject_ismanifoldandoriented(meshObject, &manifold) == 0 && manifold;
+    } else {
+        isManifoldAndOriented(mesh, cached.manifold);
+    }
     cached.mesh = mesh;
     return cached;
 }

@@ -2,6 +2,7 @@
 
 #include "graph/src/NMRAutoPtr.h"
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshLoadReport.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Vector3.h"
 
@@ -26,6 +27,9 @@ public:
     // One model per mesh object reached from a build item (through components
     // too), placed by the item's and components' transforms in millimetres; its
     // mesh keeps the file's numbers. Models of one mesh object share its mesh.
+    // Triangles on a vertex beyond 1e6 mm or that is no number, or naming a
+    // vertex twice or one that is not there, are left out and counted in the
+    // model's load report.
     // 0 success; 1 lib3mf unusable; 2 file not read; 3 nothing to load or a
     // build item unreadable (models made before stay in the list), or a file
     // whose components place more than kMaxPlacements objects or nest deeper
@@ -53,6 +57,7 @@ private:
     struct CachedMesh {
         std::shared_ptr<qxmesh::Mesh> mesh;
         bool manifold = false;
+        qxmesh::MeshLoadReport report; // the faces left out of it
     };
 
     // Reads the file, or the package given in memory instead when not null.
@@ -78,6 +83,8 @@ private:
     // objects, so a small file can fan out into billions of placements.
     size_t m_placements = 0;
     bool m_tooMany = false;
+    float m_unitScale = 1.0f; // millimetres per unit of the file being read
+    bool m_marked = false;    // coordinates lib3mf refuses were marked before it read
 
 public:
     static constexpr size_t kMaxPlacements = 100000;

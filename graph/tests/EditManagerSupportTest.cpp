@@ -246,14 +246,23 @@ TEST_F(EditManagerSupportTest, OnlyTheRequestedModelGetsSupportsTheOthersBlock) 
     Supports out;
     ASSERT_EQ(0, generateOnWorker(out, Models{floating}, param));
     ASSERT_FALSE(out.empty());
+    // No post reaches more than 0.5 mm into the model below: along every
+    // piece's axis, its radius keeps that far from the model's box.
     const qxmesh::AABB blocker = below->aabb();
+    const float reach = param.postSize / 2 - 0.5f;
     for (const auto& s : Support::withDescendants(out)) {
         EXPECT_EQ(floating, s->getParentModel());
-        const qxmesh::AABB b = s->getAABB();
-        const bool inside = b.min.x < blocker.max.x - 0.5f && b.max.x > blocker.min.x + 0.5f &&
-                            b.min.y < blocker.max.y - 0.5f && b.max.y > blocker.min.y + 0.5f &&
-                            b.min.z < blocker.max.z - 0.5f;
-        EXPECT_FALSE(inside) << "a support runs through the model below";
+        const auto& points = s->points();
+        for (size_t k = 0; k + 1 < points.size(); ++k) {
+            for (int i = 0; i <= 20; ++i) {
+                const Vector3 p = points[k] + (points[k + 1] - points[k]) * (float(i) / 20);
+                const bool inside = p.x < blocker.max.x + reach && p.x > blocker.min.x - reach &&
+                                    p.y < blocker.max.y + reach && p.y > blocker.min.y - reach &&
+                                    p.z < blocker.max.z - 0.5f;
+                EXPECT_FALSE(inside) << "a support runs through the model below at (" << p.x << ", "
+                                     << p.y << ", " << p.z << ")";
+            }
+        }
     }
     EXPECT_TRUE(below->supports().empty());
     EXPECT_TRUE(aside->supports().empty());

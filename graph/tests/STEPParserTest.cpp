@@ -137,17 +137,49 @@ TEST(STEPParserWeldTest, ManyDistinctAndSharedCornersKeepTheirOrder) {
     }
 }
 
-TEST(STEPParserWeldTest, RefusesCornersThatAreNotNumbersAndEmptySolids) {
-    std::vector<occtw_coord3f_t> bad = {
-        {0, 0, 0}, {1, 0, 0}, {0, std::numeric_limits<float>::quiet_NaN(), 0}};
-    std::vector<occtw_coord3f_t> infinite = {
-        {0, 0, 0}, {std::numeric_limits<float>::infinity(), 0, 0}, {0, 1, 0}};
-    std::vector<occtw_coord3f_t> none;
-    for (auto* corners : {&bad, &infinite, &none}) {
+// A triangle with a corner that is no usable point is left out and counted;
+// the solid keeps the rest, and one with nothing left is refused.
+TEST(STEPParserWeldTest, LeavesOutTrianglesOnCornersThatAreNotNumbers) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::vector<occtw_coord3f_t> corners;
+        uint64_t dropped;
+        size_t triangles;
+    };
+    const std::vector<occtw_coord3f_t> good = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const Case cases[] = {
+        {"one NaN", {{0, 0, 0}, {1, 0, 0}, {0, nan, 0}}, 1, 0},
+        {"one infinity", {{0, 0, 0}, {inf, 0, 0}, {0, 1, 0}}, 1, 0},
+        {"nothing", {}, 0, 0},
+        {"NaN beside a good triangle",
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}, {nan, 1, 1}, {2, 2, 2}},
+         1,
+         1},
+        {"beyond a kilometre beside a good triangle",
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, -3e6f}, {0, 1, 0}},
+         1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto corners = c.corners;
         qxmesh::Mesh mesh;
-        EXPECT_FALSE(STEPParser::convertMesh(soup(*corners), mesh));
-        EXPECT_TRUE(mesh.vertices.empty());
-        EXPECT_TRUE(mesh.indices.empty());
+        uint64_t dropped = 99;
+        EXPECT_EQ(STEPParser::convertMesh(soup(corners), mesh, &dropped), c.triangles > 0);
+        EXPECT_EQ(dropped, c.dropped);
+        EXPECT_EQ(mesh.indices.size(), 3 * c.triangles);
+        if (c.triangles > 0) {
+            EXPECT_EQ(mesh.vertices.size(), 3u);
+            for (size_t k = 0; k < 3; ++k) {
+                EXPECT_TRUE(mesh.vertices[mesh.indices[k]].x == good[k].x &&
+                            mesh.vertices[mesh.indices[k]].y == good[k].y);
+            }
+            EXPECT_EQ(mesh.box.max.z, 0.0f);
+        } else {
+            EXPECT_TRUE(mesh.vertices.empty());
+        }
     }
 }
 

@@ -80,6 +80,106 @@ inline std::string zip(const std::vector<std::pair<std::string, std::string>>& e
     return out;
 }
 
+inline void put64(std::string& out, uint64_t v) {
+    put32(out, static_cast<uint32_t>(v & 0xFFFFFFFFu));
+    put32(out, static_cast<uint32_t>(v >> 32));
+}
+
+// How a ZIP64 archive of stored entries is written: whether the entries'
+// sizes and offsets sit in ZIP64 extra fields (the headers' own fields then
+// hold 0xFFFFFFFF), whether the classic end record saturates its disk
+// numbers too, as some writers do, and what the ZIP64 records say beyond the
+// truth (a disk number; for the entry named `inflated`, a declared size and
+// the deflate method, its bytes being no deflate stream).
+struct Zip64 {
+    bool extraFields = true;
+    bool saturateDisks = false;
+    uint32_t disk = 0;
+    std::string inflated;
+    uint64_t inflatedSize = 0;
+};
+
+// The archive of `zip` above in ZIP64 form.
+inline std::string zip64(const std::vector<std::pair<std::string, std::string>>& entries,
+                         const Zip64& form = {}) {
+    std::string out;
+    std::string directory;
+    for (const auto& [name, data] : entries) {
+        const uint64_t offset = out.size();
+        const uint64_t size = name == form.inflated ? form.inflatedSize : data.size();
+        const uint32_t crc = crc32(data);
+        auto common = [&](std::string& s, bool central) {
+            put16(s, 45); // version needed: ZIP64
+            put16(s, 0);  // flags
+            // The entry that declares more than it holds claims to be
+            // deflated, as a bomb's parts are.
+            put16(s, name == form.inflated ? 8 : 0);
+            put16(s, 0);  // time
+            put16(s, 33); // 1980-01-01
+            put32(s, crc);
+            const bool big = form.extraFields || size > 0xFFFFFFFEu;
+            put32(s, big ? 0xFFFFFFFFu : static_cast<uint32_t>(data.size()));
+            put32(s, big ? 0xFFFFFFFFu : static_cast<uint32_t>(size));
+            put16(s, static_cast<uint32_t>(name.size()));
+            put16(s, big ? (central ? 28 : 20) : 0); // extra
+        };
+        auto extra = [&](std::string& s, bool central) {
+            if (!form.extraFields && size <= 0xFFFFFFFEu) {
+                return;
+            }
+            put16(s, 0x0001);
+            put16(s, central ? 24 : 16);
+            put64(s, size);
+            put64(s, data.size());
+            if (central) {
+                put64(s, offset);
+            }
+        };
+        put32(out, 0x04034b50);
+        common(out, false);
+        out += name;
+        extra(out, false);
+        out += data;
+
+        put32(directory, 0x02014b50);
+        put16(directory, 45); // made by
+        common(directory, true);
+        put16(directory, 0); // comment
+        put16(directory, 0); // disk
+        put16(directory, 0); // internal attributes
+        put32(directory, 0); // external attributes
+        put32(directory, form.extraFields ? 0xFFFFFFFFu : static_cast<uint32_t>(offset));
+        directory += name;
+        extra(directory, true);
+    }
+    const uint64_t directoryOffset = out.size();
+    out += directory;
+    const uint64_t zip64End = out.size();
+    put32(out, 0x06064b50);
+    put64(out, 44); // size of the rest of the record
+    put16(out, 45);
+    put16(out, 45);
+    put32(out, form.disk);
+    put32(out, form.disk);
+    put64(out, entries.size());
+    put64(out, entries.size());
+    put64(out, directory.size());
+    put64(out, directoryOffset);
+    put32(out, 0x07064b50); // locator
+    put32(out, form.disk);
+    put64(out, zip64End);
+    put32(out, form.disk + 1);
+    put32(out, 0x06054b50);
+    put16(out, form.saturateDisks ? 0xFFFF : 0);
+    put16(out, form.saturateDisks ? 0xFFFF : 0);
+    put16(out, 0xFFFF);
+    put16(out, 0xFFFF);
+    put32(out, 0xFFFFFFFFu);
+    put32(out, 0xFFFFFFFFu);
+    put16(out, 0);
+    return out;
+}
+
 // A mesh object; vertices are written as given, so "nan" or "1e30" may be used.
 inline std::string mesh(int id, const std::vector<std::string>& vertices,
                         const std::vector<std::string>& triangles) {
@@ -119,7 +219,8 @@ struct Extras {
 // Writes a 3MF file of the resources and build items given (XML inside
 // <resources> and <build>) in the unit given.
 inline bool write(const std::string& path, const std::string& resources, const std::string& build,
-                  const std::string& unit = "millimeter", const Extras& extras = {}) {
+                  const std::string& unit = "millimeter", const Extras& extras = {},
+                  const Zip64* zip64Form = nullptr) {
     const std::string types =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -145,7 +246,7 @@ inline bool write(const std::string& path, const std::string& resources, const s
         parts.emplace_back("3D/3dmodel.model", model);
     }
     parts.insert(parts.end(), extras.parts.begin(), extras.parts.end());
-    out << zip(parts);
+    out << (zip64Form ? zip64(parts, *zip64Form) : zip(parts));
     return static_cast<bool>(out);
 }
 

@@ -1,4 +1,5 @@
 #include "graph/src/_3mfParser.h"
+#include "graph/src/ErrorFlag.h"
 #include "graph/src/MeshModel.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/Simple3DObject.h"
@@ -147,13 +148,13 @@ TEST_F(ThreeMfTest, FilesWithNothingUsableAreRefused) {
          "<item objectid=\"1\"/>", 3},
         {"NaN vertex",
          threemf::mesh(1, {"x=\"nan\" y=\"0\" z=\"0\"", corners[0], corners[1]}, {kTriangle}),
-         "<item objectid=\"1\"/>", 2},
+         "<item objectid=\"1\"/>", 3},
         {"infinite vertex",
          threemf::mesh(1, {"x=\"inf\" y=\"0\" z=\"0\"", corners[0], corners[1]}, {kTriangle}),
-         "<item objectid=\"1\"/>", 2},
+         "<item objectid=\"1\"/>", 3},
         {"huge vertex",
          threemf::mesh(1, {"x=\"1e30\" y=\"0\" z=\"0\"", corners[0], corners[1]}, {kTriangle}),
-         "<item objectid=\"1\"/>", 2},
+         "<item objectid=\"1\"/>", 3},
         {"degenerate triangle",
          threemf::mesh(1, {v3, corners[0], corners[1]}, {"v1=\"0\" v2=\"0\" v3=\"1\""}),
          "<item objectid=\"1\"/>", 2},
@@ -176,6 +177,103 @@ TEST_F(ThreeMfTest, FilesWithNothingUsableAreRefused) {
     std::ofstream(path("text.3mf")) << "not a zip archive";
     EXPECT_EQ(load(path("text.3mf"), models), 2);
     EXPECT_TRUE(models.empty());
+}
+
+// ZIP64 packages as other 3MF writers make them, lib3mf's own among them,
+// are read; a ZIP bomb in ZIP64 form and an archive split over disks are not.
+TEST_F(ThreeMfTest, Zip64PackagesAreReadAndBombsRefused) {
+    ASSERT_EQ(_3mfParser().saveModels({{cube(), Matrix4::identity}}, qpath("lib3mf.3mf")), 0);
+    threemf::Zip64 saturated;
+    saturated.saturateDisks = true;
+    threemf::Zip64 plain;
+    plain.extraFields = false;
+    threemf::Zip64 bomb;
+    bomb.inflated = "3D/3dmodel.model";
+    bomb.inflatedSize = 1ull << 40;
+    threemf::Zip64 twoDisks;
+    twoDisks.disk = 1;
+    struct Case {
+        const char* what;
+        const threemf::Zip64* form; // null: the file lib3mf wrote
+        int result;
+        const char* problem;
+    };
+    const threemf::Zip64 extra;
+    const Case cases[] = {
+        {"written by lib3mf", nullptr, 0, ""},
+        {"with ZIP64 extra fields", &extra, 0, ""},
+        {"with saturated disk numbers", &saturated, 0, ""},
+        {"without ZIP64 extra fields", &plain, 0, ""},
+        {"a terabyte declared", &bomb, 2, "would inflate to more than 4 GiB"},
+        {"on the second of two disks", &twoDisks, 2, "is split over several disks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = c.form ? path("zip64.3mf") : path("lib3mf.3mf");
+        if (c.form) {
+            ASSERT_TRUE(threemf::write(file, threemf::tetrahedron(1), "<item objectid=\"1\"/>",
+                                       "millimeter", {}, c.form));
+        }
+        std::vector<std::shared_ptr<MeshModel>> models;
+        const LogCapture log;
+        EXPECT_EQ(load(file, models), c.result) << log.text;
+        EXPECT_EQ(models.size(), c.result == 0 ? 1u : 0u);
+        if (c.result == 0) {
+            EXPECT_EQ(models[0]->getError(), graph::EF_NO_ERROR);
+        } else {
+            EXPECT_NE(log.text.find(c.problem), std::string::npos) << log.text;
+        }
+    }
+}
+
+// A vertex no printer reaches, in the file's unit, or that is no number
+// costs the triangles on it; the rest loads, and the model tells what was
+// left out.
+TEST_F(ThreeMfTest, TrianglesOnFarVerticesAreLeftOutAndCounted) {
+    const std::vector<std::string> corners = {"x=\"0\" y=\"0\" z=\"0\"", "x=\"1\" y=\"0\" z=\"0\"",
+                                              "x=\"0\" y=\"1\" z=\"0\"", "x=\"0\" y=\"0\" z=\"1\""};
+    const std::vector<std::string> closed = {
+        "v1=\"0\" v2=\"2\" v3=\"1\"", "v1=\"0\" v2=\"1\" v3=\"3\"", "v1=\"1\" v2=\"2\" v3=\"3\"",
+        "v1=\"0\" v2=\"3\" v3=\"2\""};
+    struct Case {
+        const char* what;
+        const char* far;
+        const char* unit;
+        uint64_t dropped;
+    };
+    const Case cases[] = {
+        {"five kilometres", "x=\"5e6\" y=\"0\" z=\"0\"", "millimeter", 2},
+        {"two kilometres in metres", "x=\"2000\" y=\"0\" z=\"0\"", "meter", 2},
+        {"two metres in micrometres", "x=\"2e6\" y=\"0\" z=\"0\"", "micron", 0},
+        // lib3mf refuses these and the file with them; the package is read
+        // again with the vertex marked.
+        {"not a number", "x=\"0\" y=\"nan\" z=\"0\"", "millimeter", 2},
+        {"infinite", "x=\"-inf\" y=\"0\" z=\"0\"", "millimeter", 2},
+        {"beyond lib3mf's range", "x=\"0\" y=\"0\" z=\"1e30\"", "millimeter", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> vertices = corners;
+        vertices.push_back(c.far);
+        std::vector<std::string> triangles = closed;
+        triangles.push_back("v1=\"0\" v2=\"1\" v3=\"4\"");
+        triangles.push_back("v1=\"4\" v2=\"2\" v3=\"3\"");
+        ASSERT_TRUE(threemf::write(path("far.3mf"), threemf::mesh(1, vertices, triangles),
+                                   "<item objectid=\"1\"/><item objectid=\"1\"/>", c.unit));
+        std::vector<std::shared_ptr<MeshModel>> models;
+        const LogCapture log;
+        ASSERT_EQ(load(path("far.3mf"), models), 0);
+        ASSERT_EQ(models.size(), 2u);
+        for (const auto& model : models) {
+            EXPECT_EQ(model->loadReport().droppedFaces, c.dropped);
+            const qxmesh::Mesh& mesh = *model->mesh();
+            EXPECT_EQ(mesh.faceCount(), 6 - c.dropped);
+            EXPECT_EQ(mesh.vertices.size(), c.dropped ? 4u : 5u);
+            // What remains of the far vertex's triangles is the closed tetrahedron.
+            EXPECT_EQ(model->getError(), c.dropped ? graph::EF_NO_ERROR : graph::EF_ERROR);
+        }
+        EXPECT_EQ(log.text.find("were left out") != std::string::npos, c.dropped > 0) << log.text;
+    }
 }
 
 // Components can share objects, so a file of a few lines can place an object

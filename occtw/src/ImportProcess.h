@@ -3,20 +3,24 @@
 #include "occtw/src/OCCTWrapper.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
-// Runs the import program for one load and collects what it sends (see
-// ImportStream.h). OpenCASCADE can crash or hang on a damaged file; in a
-// process of its own that costs the load, never the program and its document.
+// The import program that reads and meshes STEP files for the library (see
+// ImportStream.h for what passes between them). OpenCASCADE can crash or hang
+// on a damaged file; in a process of its own that costs the load, never the
+// program and its document. The program serves one load after another, so
+// that its start (loading OpenCASCADE, setting up its STEP reader) is paid
+// once, not per file.
 namespace occtw {
 
-struct ImportRun {
-    std::string program;           // path of the program to start
-    std::vector<std::string> args; // its arguments; the stream's descriptor number follows them
-    std::chrono::milliseconds timeLimit{0};
-    occtw_step_stage_callback_t callback = nullptr; // called on the calling thread
-    void* user = nullptr;
+struct ImportRequest {
+    std::string path;
+    std::string codePage; // "UTF8" or "SystemLocale"
+    float deflection = 0.005f;
+    float angle = 1.0f;
 };
 
 struct ImportedSolid {
@@ -44,9 +48,52 @@ struct ImportOutcome {
 // The import program's exit status when memory ran out.
 constexpr int kOutOfMemoryExit = 3;
 
-// Starts the program in a process group of its own, reads its stream until it
-// is whole, the program dies or the time limit passes, and returns only once
-// the program and anything it started are gone.
-ImportOutcome runImport(const ImportRun& run);
+// One running import program. It is started in a process group of its own,
+// talks over one socket (its descriptor number is its last argument), and is
+// killed with everything it started when this object goes. Used by one
+// thread at a time.
+class ImportServer {
+public:
+    ImportServer(std::string program, std::vector<std::string> args = {});
+    ~ImportServer();
+    ImportServer(const ImportServer&) = delete;
+    ImportServer& operator=(const ImportServer&) = delete;
+
+    // Starts the program; false when it cannot be started.
+    bool start();
+    // Waits until the program says it has set itself up, at most `limit`;
+    // false when it did not, or died.
+    bool waitReady(std::chrono::milliseconds limit);
+    // Sends one request and reads its result until it is whole, the program
+    // dies or `limit` passes. Stage reports go to the callback on the calling
+    // thread. After anything but Done or Unreadable the program is ended.
+    ImportOutcome load(const ImportRequest& request, std::chrono::milliseconds limit,
+                       occtw_step_stage_callback_t callback, void* user);
+    // Whether the program runs and can take the next request.
+    bool usable();
+    const std::string& program() const { return m_program; }
+    pid_t pid() const;
+
+private:
+    struct Process;
+    std::string m_program;
+    std::vector<std::string> m_args;
+    std::unique_ptr<Process> m_process;
+    bool m_ready = false; // its ready record was read
+    bool m_broken = false;
+};
+
+// Loads through the import program that stays running between loads: it is
+// started on the first load, started again after a load that crashed or
+// hung it (at once, so that the next load does not wait for it), and ended
+// when the process ends. Loads on other threads at the same time each get a
+// program of their own; only one is kept afterwards.
+ImportOutcome loadThroughServer(const std::string& program, const ImportRequest& request,
+                                std::chrono::milliseconds limit,
+                                occtw_step_stage_callback_t callback, void* user);
+
+// Ends the program kept for the next load, if any; the next load starts a new
+// one, unless `forGood` (as when the process ends) keeps none from now on.
+void endServers(bool forGood = false);
 
 } // namespace occtw

@@ -27,7 +27,55 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+bool readAll(int fd, void* out, size_t size) {
+    char* to = static_cast<char*>(out);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, to, size);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        to += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void putText(std::string& out, const std::string& text) {
+    const auto length = static_cast<uint32_t>(text.size());
+    out.append(reinterpret_cast<const char*>(&length), sizeof length);
+    out += text;
+}
+
+bool readText(int fd, std::string& text) {
+    uint32_t length = 0;
+    if (!readAll(fd, &length, sizeof length) || length > kMaxRequestText) {
+        return false;
+    }
+    text.resize(length);
+    return readAll(fd, text.data(), length);
+}
+
 } // namespace
+
+std::string encodeRequest(const LoadRequest& request) {
+    std::string out(1, static_cast<char>(kLoad));
+    putText(out, request.path.substr(0, kMaxRequestText));
+    putText(out, request.codePage.substr(0, kMaxRequestText));
+    out.append(reinterpret_cast<const char*>(&request.deflection), sizeof request.deflection);
+    out.append(reinterpret_cast<const char*>(&request.angle), sizeof request.angle);
+    return out;
+}
+
+bool readRequest(int fd, LoadRequest& request) {
+    uint8_t record = 0;
+    return readAll(fd, &record, 1) && record == kLoad && readText(fd, request.path) &&
+           readText(fd, request.codePage) &&
+           readAll(fd, &request.deflection, sizeof request.deflection) &&
+           readAll(fd, &request.angle, sizeof request.angle);
+}
 
 bool Writer::put(const void* data, size_t size) {
     if (m_failed) {
@@ -58,6 +106,11 @@ bool Writer::flush() {
     }
     m_buffer.clear();
     return true;
+}
+
+bool Writer::ready() {
+    const auto record = kReady;
+    return put(&record, 1) && flush();
 }
 
 bool Writer::stage(int stage, float fraction) {

@@ -1,6 +1,7 @@
 #include "occtw/src/OCCTWrapper.h"
 
 #include "occtw/src/ImportProcess.h"
+#include "occtw/src/ImportStream.h"
 
 #include <algorithm>
 #include <climits>
@@ -96,17 +97,19 @@ occtw_step_load_result_t* load(const char* path, const char* codePage,
                                occtw_step_stage_callback_t callback, void* user, float deflection,
                                float angle) {
     const bool systemLocale = codePage && std::strcmp(codePage, "SystemLocale") == 0;
-    char number[2][32];
-    std::snprintf(number[0], sizeof number[0], "%.9g", static_cast<double>(deflection));
-    std::snprintf(number[1], sizeof number[1], "%.9g", static_cast<double>(angle));
-    occtw::ImportRun run;
-    run.program = programPath();
-    run.args = {path, systemLocale ? "SystemLocale" : "UTF8", number[0], number[1]};
-    run.timeLimit = timeLimit(path);
-    run.callback = callback;
-    run.user = user;
-    occtw::ImportOutcome outcome = occtw::runImport(run);
-    lastError = describe(outcome, run.timeLimit);
+    occtw::ImportRequest request;
+    request.path = path;
+    request.codePage = systemLocale ? "SystemLocale" : "UTF8";
+    request.deflection = deflection;
+    request.angle = angle;
+    if (request.path.size() > occtw::stream::kMaxRequestText) {
+        lastError = "the STEP file's path is too long";
+        return nullptr;
+    }
+    const std::chrono::milliseconds limit = timeLimit(path);
+    occtw::ImportOutcome outcome =
+        occtw::loadThroughServer(programPath(), request, limit, callback, user);
+    lastError = describe(outcome, limit);
     if (outcome.end != occtw::ImportEnd::Done) {
         return nullptr;
     }
@@ -136,6 +139,10 @@ occtw_step_load_result_t* occtwLoadStep(const char* path, const char* code_page,
         lastError = "the STEP import failed";
     }
     return nullptr;
+}
+
+void occtwEndImport(void) {
+    occtw::endServers();
 }
 
 const char* occtwLastError(void) {

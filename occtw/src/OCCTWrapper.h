@@ -64,11 +64,15 @@ typedef void (*occtw_step_stage_callback_t)(occtw_step_load_stage_t stage, float
  * on the way; a file whose shapes hold no solid gives a result of 0 solids.
  *
  * The reading and meshing run in the import program beside this library
- * (OCCTWrapperImport), one process per load: OpenCASCADE may crash on a damaged
- * file or never finish with it, and that process dies instead of the caller.
- * An import that crashes, runs out of memory or takes longer than a limit
- * that grows with the file's size gives null, and no process is left behind.
- * Loads on several threads run side by side.
+ * (OCCTWrapperImport): OpenCASCADE may crash on a damaged file or never finish
+ * with it, and that process dies instead of the caller. The program is started
+ * on the first load and serves the loads after it, so that a file pays only
+ * its own reading and meshing. An import that crashes, runs out of memory or
+ * takes longer than a limit that grows with the file's size gives null; its
+ * program is killed with everything it started and a new one is started and
+ * set up before the call returns. The program kept is ended when the calling
+ * process ends. Loads on several threads run side by side, each in a program
+ * of its own.
  */
 OCCTW_API occtw_step_load_result_t* occtwLoadStep(const char* path, const char* code_page,
                                                   occtw_step_stage_callback_t callback, void* user,
@@ -76,6 +80,10 @@ OCCTW_API occtw_step_load_result_t* occtwLoadStep(const char* path, const char* 
 
 /* Frees a result of occtwLoadStep and everything it points to; null is ignored. */
 OCCTW_API void occtwFreeStep(occtw_step_load_result_t* result);
+
+/* Ends the import program kept for the next load, if any; the next load
+ * starts a new one. The library does this itself when the process ends. */
+OCCTW_API void occtwEndImport(void);
 
 /* Why the calling thread's last occtwLoadStep gave null, in English, for the
  * log ("damaged STEP file: ..." when the import died); empty after a load that

@@ -11,6 +11,11 @@
 
 namespace occtw {
 
+void prepareStep() {
+    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+    prepareStepReader();
+}
+
 bool loadStep(const char* path, const char* codePage, float deflection, float angle,
               const StageSink& stage, const SolidSink& solid) {
     // OpenCASCADE reports through printers on standard output; the caller

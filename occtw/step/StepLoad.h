@@ -19,6 +19,11 @@ using StageSink = std::function<void(int stage, float fraction)>;
 using SolidSink =
     std::function<void(const std::string& name, const std::vector<occtw_coord3f_t>& corners)>;
 
+// Sets up what every load needs and OpenCASCADE makes on first use (the STEP
+// reader's settings and protocol, the document application), so that the
+// first load costs no more than the others.
+void prepareStep();
+
 // Reads the file and meshes every solid in it (see occtwLoadStep). Solids
 // without area are skipped; a solid without a name is called "Solid<n>".
 // False when the file cannot be read or holds no shapes. Throws on

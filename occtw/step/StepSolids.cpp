@@ -115,6 +115,11 @@ struct Document {
 
 } // namespace
 
+void prepareStepReader() {
+    STEPCAFControl_Reader reader;
+    Document document;
+}
+
 bool readStepSolids(const char* path, const char* codePage, const StageReport& report,
                     std::vector<NamedSolid>& solids) {
     STEPCAFControl_Reader reader; // its construction registers the STEP settings set below

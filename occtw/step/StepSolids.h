@@ -17,6 +17,10 @@ struct NamedSolid {
 // Stage reports of the reading: 0 after parsing, 1 after the transfer.
 using StageReport = std::function<void(int stage)>;
 
+// Makes what a first read would make: the reader's settings and STEP
+// protocol, and the document application.
+void prepareStepReader();
+
 // Reads the file with its names and collects its bodies: every solid, and every
 // shell outside a solid, of every part, assembly instances placed by their
 // locations. `codePage` is one of OpenCASCADE's names for the encoding of the

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
@@ -308,6 +310,66 @@ TEST_F(OCCTWrapperTest, FilesThatCrashTheReaderFailWithAMessage) {
     }
 }
 
+// The numbers of this process's children that run the import program.
+std::vector<pid_t> importPrograms() {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const std::string stat = readText("/proc/" + name + "/stat");
+        const size_t end = stat.rfind(')');
+        if (end == std::string::npos || end + 2 >= stat.size() || stat[end + 2] == 'Z') {
+            continue;
+        }
+        std::istringstream rest(stat.substr(end + 4)); // past the state
+        pid_t parent = 0;
+        rest >> parent;
+        if (parent == ::getpid() &&
+            stat.find("(OCCTWrapperImp") /* the name as the kernel cuts it */ !=
+                std::string::npos) {
+            found.push_back(static_cast<pid_t>(std::stoi(name)));
+        }
+    }
+    return found;
+}
+
+// One import program serves the loads one after another; a file that crashes
+// it costs its own load, and a program set up anew serves the next one.
+TEST_F(OCCTWrapperTest, OneProgramServesLoadsUntilAFileCrashesIt) {
+    const std::string good = writeStep("served.step", {box("A", 1, 2, 3)});
+    const std::string other = writeStep("other.step", {box("B", 4, 5, 6)});
+    const std::string damaged = writeText(
+        "crash.step",
+        occtw::fixtures::damagePlacement(readText(good), occtw::fixtures::Damage::PointAtNothing));
+
+    ASSERT_TRUE(load(good));
+    const std::vector<pid_t> first = importPrograms();
+    ASSERT_EQ(first.size(), 1u);
+    for (const std::string& file : {other, good, path("missing.step"), other}) {
+        load(file);
+        EXPECT_EQ(importPrograms(), first) << file;
+    }
+
+    EXPECT_FALSE(load(damaged));
+    EXPECT_TRUE(processGone(first[0]));
+    // Its successor is running before the failed load returns.
+    const std::vector<pid_t> second = importPrograms();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second[0], first[0]);
+    const Result after = load(other);
+    ASSERT_TRUE(after);
+    EXPECT_STREQ(after->solids[0].name, "B");
+    EXPECT_EQ(importPrograms(), second);
+
+    occtwEndImport();
+    EXPECT_TRUE(processGone(second[0]));
+    EXPECT_TRUE(importPrograms().empty());
+    ASSERT_TRUE(load(good));
+    EXPECT_EQ(importPrograms().size(), 1u) << "the next load starts one again";
+}
+
 // The import program's end, told from how it stopped. Shell scripts stand in
 // for it; each writes the numbers of its processes, so that the test sees that
 // none outlives the load, not even one the program started.
@@ -341,14 +403,17 @@ TEST_F(OCCTWrapperTest, ImportThatDiesOrHangsLeavesNoProcessBehind) {
         std::remove(pids.c_str());
         const std::string program = writeText("import.sh", std::string("#!/bin/sh\n") + c.script);
         ASSERT_EQ(::chmod(program.c_str(), 0700), 0);
-        occtw::ImportRun run;
-        run.program = program;
-        run.args = {"file.step", "UTF8", "0.005", "1"};
-        run.timeLimit = std::chrono::milliseconds(1500);
-        const occtw::ImportOutcome outcome = occtw::runImport(run);
+        occtw::ImportServer server(program);
+        ASSERT_TRUE(server.start());
+        occtw::ImportRequest request;
+        request.path = "file.step";
+        request.codePage = "UTF8";
+        const occtw::ImportOutcome outcome =
+            server.load(request, std::chrono::milliseconds(1500), nullptr, nullptr);
         EXPECT_EQ(static_cast<int>(outcome.end), static_cast<int>(c.end));
         EXPECT_EQ(outcome.signal, c.signal);
         EXPECT_TRUE(outcome.solids.empty());
+        EXPECT_FALSE(server.usable()) << "a program that failed a load serves no more";
         std::ifstream in(pids);
         int count = 0;
         for (pid_t pid; in >> pid; ++count) {
@@ -358,9 +423,42 @@ TEST_F(OCCTWrapperTest, ImportThatDiesOrHangsLeavesNoProcessBehind) {
     }
     ::unsetenv("PIDS");
 
-    occtw::ImportRun missing;
-    missing.program = path("no-such-program");
-    missing.timeLimit = std::chrono::milliseconds(1000);
-    EXPECT_EQ(static_cast<int>(occtw::runImport(missing).end),
-              static_cast<int>(occtw::ImportEnd::NotStarted));
+    occtw::ImportServer missing(path("no-such-program"));
+    EXPECT_FALSE(missing.start());
+    EXPECT_EQ(
+        static_cast<int>(missing.load({}, std::chrono::milliseconds(1000), nullptr, nullptr).end),
+        static_cast<int>(occtw::ImportEnd::NotStarted));
+}
+
+// A program that sets itself up and answers every request whole serves one
+// request after another; one that says nothing is not waited for past the limit.
+TEST_F(OCCTWrapperTest, ProgramServesRequestsInTurn) {
+    const std::string program = writeText(
+        // A request for path "a" without a code page is 18 bytes.
+        "serve.sh", "#!/bin/sh\nprintf 'R' >&3\n"
+                    "while [ \"$(head -c 18 <&3 | head -c 1)\" = L ]; do\n"
+                    "  printf 'E\\000\\000\\000\\000' >&3\ndone\n");
+    ASSERT_EQ(::chmod(program.c_str(), 0700), 0);
+    occtw::ImportServer server(program);
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(server.waitReady(std::chrono::milliseconds(5000)));
+    const pid_t pid = server.pid();
+    for (int i = 0; i < 3; ++i) {
+        occtw::ImportRequest request;
+        request.path = "a";
+        const occtw::ImportOutcome outcome =
+            server.load(request, std::chrono::milliseconds(5000), nullptr, nullptr);
+        EXPECT_EQ(static_cast<int>(outcome.end), static_cast<int>(occtw::ImportEnd::Done)) << i;
+        EXPECT_TRUE(server.usable());
+        EXPECT_EQ(server.pid(), pid);
+    }
+
+    const std::string silent = writeText("silent.sh", "#!/bin/sh\nexec sleep 30\n");
+    ASSERT_EQ(::chmod(silent.c_str(), 0700), 0);
+    occtw::ImportServer mute(silent);
+    ASSERT_TRUE(mute.start());
+    const pid_t mutePid = mute.pid();
+    EXPECT_FALSE(mute.waitReady(std::chrono::milliseconds(300)));
+    EXPECT_FALSE(mute.usable());
+    EXPECT_TRUE(processGone(mutePid));
 }

@@ -2,12 +2,14 @@
 
 #include "qxmesh/src/base/Matrix4.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <istream>
 #include <limits>
@@ -37,6 +39,68 @@ bool nextLine(std::istream& stream, char* buffer, bool& bad, bool keepHead) {
     }
 }
 
+namespace {
+
+// A text file is read this many bytes at a time.
+constexpr size_t kReadBlock = 1 << 20;
+
+} // namespace
+
+LineReader::LineReader(std::istream& stream) : m_stream(stream), m_buffer(kReadBlock + 1) {}
+
+void LineReader::rewind() {
+    m_stream.clear();
+    m_stream.seekg(0, std::ios::beg);
+    m_begin = m_end = 0;
+    m_eof = m_bad = false;
+}
+
+bool LineReader::fill() {
+    // The unread tail moves to the front; a line longer than the buffer grows it.
+    const size_t left = m_end - m_begin;
+    if (m_begin > 0 && left > 0)
+        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, left);
+    m_begin = 0;
+    m_end = left;
+    if (m_buffer.size() < m_end + kReadBlock + 1)
+        m_buffer.resize(m_end + kReadBlock + 1);
+    m_stream.read(m_buffer.data() + m_end, static_cast<std::streamsize>(kReadBlock));
+    const auto got = static_cast<size_t>(m_stream.gcount());
+    if (m_stream.bad())
+        m_bad = true;
+    if (got < kReadBlock || m_bad)
+        m_eof = true;
+    m_end += got;
+    return got > 0;
+}
+
+bool LineReader::next(const char*& line, size_t& length) {
+    size_t scanned = 0; // bytes after m_begin known to hold no line end
+    for (;;) {
+        char* begin = m_buffer.data() + m_begin;
+        if (void* found = std::memchr(begin + scanned, '\n', m_end - m_begin - scanned)) {
+            char* end = static_cast<char*>(found);
+            *end = '\0';
+            line = begin;
+            length = static_cast<size_t>(end - begin);
+            m_begin += length + 1;
+            return true;
+        }
+        scanned = m_end - m_begin;
+        if (m_eof) {
+            if (scanned == 0)
+                return false;
+            // The last line has no line end; the buffer keeps a byte for its terminator.
+            m_buffer[m_end] = '\0';
+            line = begin;
+            length = scanned;
+            m_begin = m_end;
+            return true;
+        }
+        fill();
+    }
+}
+
 bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount) {
     for (uint32_t i : indices)
         if (i >= vertexCount)
@@ -51,6 +115,81 @@ bool verticesFinite(const std::vector<Vector3>& vertices) {
     return true;
 }
 
+bool usablePoint(const Vector3& v) {
+    // A NaN fails every comparison, an infinity this one.
+    return std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate &&
+           std::fabs(v.z) <= kMaxCoordinate;
+}
+
+uint64_t dropUnusableFaces(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices,
+                           float millimetres) {
+    const size_t count = vertices.size();
+    auto usable = [millimetres](const Vector3& v) { return usablePoint(v * millimetres); };
+    size_t unusable = 0;
+    for (const Vector3& v : vertices)
+        unusable += usable(v) ? 0 : 1;
+    if (unusable == 0 && indicesInRange(indices, count))
+        return 0;
+    constexpr uint32_t kGone = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> renumber(count);
+    uint32_t next = 0;
+    for (size_t i = 0; i < count; ++i)
+        renumber[i] = usable(vertices[i]) ? next++ : kGone;
+    auto kept = [&](uint32_t i) { return i < count && renumber[i] != kGone; };
+
+    const size_t complete = indices.size() / 3 * 3;
+    size_t out = 0;
+    uint64_t dropped = 0;
+    for (size_t i = 0; i < complete; i += 3) {
+        if (kept(indices[i]) && kept(indices[i + 1]) && kept(indices[i + 2])) {
+            for (size_t k = 0; k < 3; ++k)
+                indices[out++] = renumber[indices[i + k]];
+        } else {
+            ++dropped;
+        }
+    }
+    bool tailKept = true;
+    for (size_t i = complete; i < indices.size(); ++i)
+        tailKept = tailKept && kept(indices[i]);
+    for (size_t i = complete; tailKept && i < indices.size(); ++i)
+        indices[out++] = renumber[indices[i]];
+    indices.resize(out);
+
+    for (size_t i = 0; i < count; ++i)
+        if (renumber[i] != kGone)
+            vertices[renumber[i]] = vertices[i];
+    vertices.resize(next);
+    return dropped;
+}
+
+const char* parseFloat(const char* p, float& value) {
+    // from_chars reads no plus sign and stops at the first character that
+    // continues no number, as strtod does.
+    if (*p == '+') {
+        ++p;
+        if (*p == '-' || *p == '+')
+            return nullptr;
+    }
+    const char* end = p;
+    while (*end != '\0' && !isSpace(*end))
+        ++end;
+    float parsed = 0.0f;
+    const std::from_chars_result r = std::from_chars(p, end, parsed);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Beyond a float's range the number is still read: as an infinity
+        // (which no mesh takes) or, below its smallest, as zero.
+        const char* e = std::find_if(p, r.ptr, [](char c) { return c == 'e' || c == 'E'; });
+        const bool tiny = e != r.ptr && e + 1 != r.ptr && e[1] == '-';
+        const float magnitude = tiny ? 0.0f : std::numeric_limits<float>::infinity();
+        value = *p == '-' ? -magnitude : magnitude;
+        return r.ptr;
+    }
+    if (r.ec != std::errc())
+        return nullptr;
+    value = parsed;
+    return r.ptr;
+}
+
 void transformVertices(std::vector<Vector3>& out, const std::vector<Vector3>& vertices,
                        const Matrix4& matrix) {
     out.resize(vertices.size());
@@ -60,8 +199,7 @@ void transformVertices(std::vector<Vector3>& out, const std::vector<Vector3>& ve
 
 void appendNumber(std::string& out, float value) {
     char buf[32];
-    const std::to_chars_result r =
-        std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::general, 6);
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), value);
     out.append(buf, r.ptr);
 }
 

@@ -39,6 +39,30 @@ inline const char* skipWord(const char* p) {
 // Text lines are read into a buffer of this size.
 const size_t kLineBuffer = 1024;
 
+// Lines of any length, read a block at a time: a face of a hundred corners is
+// one line of a few kilobytes. Each line is handed out without its line end
+// (a carriage return before it stays) and NUL-terminated; it stays valid
+// until the next call.
+class LineReader {
+public:
+    explicit LineReader(std::istream& stream);
+    // False at the end of the file or on a read error (then bad() is true).
+    bool next(const char*& line, size_t& length);
+    bool bad() const { return m_bad; }
+    // Back to the start of the file.
+    void rewind();
+
+private:
+    bool fill();
+
+    std::istream& m_stream;
+    std::vector<char> m_buffer;
+    size_t m_begin = 0;
+    size_t m_end = 0;
+    bool m_eof = false;
+    bool m_bad = false;
+};
+
 // Reads the next line of at most kLineBuffer - 1 characters into `buffer`.
 // A longer line is passed over whole, or, with `keepHead`, cut to its first
 // kLineBuffer - 1 characters. False at the end of the file or on a read
@@ -52,16 +76,42 @@ bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount);
 // would poison boxes, placement and slicing of the whole model.
 bool verticesFinite(const std::vector<Vector3>& vertices);
 
+// Farther out than this, in millimetres, a point belongs to no printable
+// model: it is a damaged number, and one such point would stretch the model's
+// box over a kilometre.
+constexpr float kMaxCoordinate = 1.0e6f;
+
+// Whether a point read from a file can stand in a mesh: finite and within
+// kMaxCoordinate on every axis.
+bool usablePoint(const Vector3& v);
+
+// Leaves out every complete face that names a vertex that is no usable point
+// or that does not exist, then removes the unusable vertices (no face uses
+// them any more) and renumbers the rest. Indices after the last complete face
+// stay, unless they name such a vertex. Points are judged after scaling by
+// `millimetres`, the size of the file's unit. Returns the number of faces left
+// out; without any, nothing is touched. O(vertices + indices).
+uint64_t dropUnusableFaces(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices,
+                           float millimetres = 1.0f);
+
+// Reads the number at p as a 32-bit float, correctly rounded, in the C
+// locale's notation whatever the process's locale (a desktop toolkit may have
+// switched it to a decimal comma): an optional sign, digits with an optional
+// point, an optional exponent; "inf" and "nan" too. The number ends where
+// these end; one beyond a float's range reads as an infinity, one below its
+// smallest as zero. Returns the end of the number, or null when p holds none.
+const char* parseFloat(const char* p, float& value);
+
 // Each vertex p becomes (M p) divided by its fourth component, one reciprocal
 // per vertex. The identity gives every finite value back exactly, except -0,
 // which comes out as 0 like any sum with the matrix's zero terms.
 void transformVertices(std::vector<Vector3>& out, const std::vector<Vector3>& vertices,
                        const Matrix4& matrix);
 
-// Six significant digits, fixed or exponent form whichever is shorter, no
-// trailing zeros (as printf's %g in the C locale). Independent of the
-// process locale, which a desktop toolkit may have switched to a decimal
-// comma. Appends to `out`.
+// The shortest text that reads back as exactly this float (nine significant
+// digits at most), fixed or exponent form whichever is shorter, as printf's
+// %e or %f would write it in the C locale: 0, -1, 12.5, 0.33333334, 1e-07.
+// Independent of the process locale. Appends to `out`.
 void appendNumber(std::string& out, float value);
 // The prefix, x, y and z separated by single spaces, and a line feed.
 void appendPoint(std::string& out, const char* prefix, const Vector3& point);

@@ -13,33 +13,45 @@
 namespace qxmesh {
 
 std::shared_ptr<Mesh> MeshLoader::loadMesh(const std::string& path, ProgressCallback progress,
-                                           void* userData) {
+                                           void* userData, MeshLoadReport* report) {
     const std::string ext = MeshUtils::getFileExt(path);
     std::shared_ptr<Mesh> mesh;
     int result = -1;
+    MeshLoadReport leftOut;
     if (ext == "stl") {
         mesh = std::make_shared<Mesh>(path);
         STLParser parser(userData);
         result = parser.loadMesh(*mesh, path, progress);
+        leftOut = parser.report();
     } else if (ext == "obj") {
         mesh = std::make_shared<Mesh>(path);
         ObjParser parser(userData);
         result = parser.loadMesh(path, *mesh, progress);
+        leftOut = parser.report();
     } else if (ext == "qxm") {
         mesh = std::make_shared<Mesh>(path);
         QXMParser parser;
         result = parser.load(*mesh, path, progress, userData);
+        leftOut = parser.report();
     }
     if (result != 0)
         return nullptr;
+    if (report)
+        *report = leftOut;
     mesh->updateBoundingBox();
     return mesh;
 }
 
 int MeshLoader::saveMesh(const std::string& path, const MeshList& meshes, bool binary,
                          ProgressCallback progress, void* userData) {
-    if (path.empty() || meshes.empty())
-        return 0;
+    if (path.empty()) {
+        logText("No file named to save the meshes to!\n");
+        return -1;
+    }
+    if (meshes.empty()) {
+        logText("No mesh to save to file(%s)!\n", path.c_str());
+        return -1;
+    }
     const std::string ext = MeshUtils::getFileExt(path);
     if (ext == "stl")
         return STLParser(userData).saveMesh(path, meshes, binary, progress);

@@ -5,7 +5,6 @@
 #include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/base/Matrix4.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,23 +20,16 @@ namespace {
 
 const size_t kTextBlock = 1 << 20;
 
-// Kind of a line once its leading white space is passed: 'v', 'f' or 0.
+// Kind of a line once its leading white space is passed: 'v', 'f' or 0. The
+// keyword is one letter followed by white space ("vn", "vt" are others).
 char lineKind(const char* p) {
-    if (std::strlen(p) < 3 || p[1] != ' ')
+    if (p[0] == '\0' || !meshfile::isSpace(p[1]) || p[2] == '\0')
         return 0;
     if (p[0] == 'v' || p[0] == 'V')
         return 'v';
     if (p[0] == 'f' || p[0] == 'F')
         return 'f';
     return 0;
-}
-
-// The number at p as the C library's strtod reads it in the "C" locale (a
-// desktop toolkit may switch the process to a decimal comma); 0 when there is
-// none, infinity beyond the range of a double.
-double parseNumber(const char* p) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return strtod_l(p, nullptr, cLocale);
 }
 
 // One face corner: an optional sign and digits; anything after the digits
@@ -79,21 +71,21 @@ bool ObjParser::openStream(std::fstream& stream, const std::string& path, bool w
     return MeshUtils::openFileStream(stream, path, false, write);
 }
 
-void ObjParser::getStatCount(std::fstream& stream, uint32_t& lines, uint32_t& vertices,
-                             uint32_t& faces) {
+void ObjParser::getStatCount(std::fstream& stream, uint64_t& lines, uint64_t& vertices,
+                             uint64_t& faces) {
     lines = vertices = faces = 0;
-    stream.clear();
-    stream.seekg(0, std::ios::beg);
-    char buffer[meshfile::kLineBuffer];
-    bool bad = false;
-    while (meshfile::nextLine(stream, buffer, bad)) {
+    meshfile::LineReader reader(stream);
+    reader.rewind();
+    const char* line = nullptr;
+    size_t length = 0;
+    while (reader.next(line, length)) {
         ++lines;
-        const char* p = skipSpace(buffer);
+        const char* p = skipSpace(line);
         const char kind = lineKind(p);
         if (kind == 'v') {
             ++vertices;
         } else if (kind == 'f') {
-            uint32_t corners = 0;
+            uint64_t corners = 0;
             for (p = skipSpace(p + 1); *p != '\0'; p = skipSpace(p)) {
                 ++corners;
                 p = skipWord(p);
@@ -102,36 +94,25 @@ void ObjParser::getStatCount(std::fstream& stream, uint32_t& lines, uint32_t& ve
                 faces += corners - 2;
         }
     }
-    stream.clear();
-    stream.seekg(0, std::ios::beg);
+    reader.rewind();
 }
 
 bool ObjParser::insertVertex(std::vector<Vector3>& vertices, const char* text) {
-    // Numbers are separated by spaces only; a line that ends before its third
-    // number adds nothing.
     float xyz[3];
     const char* p = text;
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) {
-            while (*p != '\0' && *p != ' ')
-                ++p;
-            while (*p == ' ')
-                ++p;
-            if (*p == '\0')
-                return true;
-        }
-        xyz[i] = static_cast<float>(parseNumber(p));
-        if (!std::isfinite(xyz[i]))
+    for (float& c : xyz) {
+        p = skipSpace(p);
+        // "1,5" reads as 1, as the C library would read it.
+        if (*p == '\0' || !meshfile::parseFloat(p, c))
             return false;
+        p = skipWord(p);
     }
     vertices.emplace_back(xyz[0], xyz[1], xyz[2]);
     return true;
 }
 
-bool ObjParser::insertIndex(std::vector<uint32_t>& indices, const char* text,
-                            uint32_t vertexTotal) {
+bool ObjParser::insertIndex(std::vector<uint32_t>& indices, const char* text, uint64_t readSoFar,
+                            uint64_t vertexTotal) {
     const size_t start = indices.size();
     uint32_t first = 0;
     uint32_t previous = 0;
@@ -143,12 +124,12 @@ bool ObjParser::insertIndex(std::vector<uint32_t>& indices, const char* text,
             indices.resize(start);
             return false;
         }
-        const int64_t index = k > 0 ? k - 1 : k + vertexTotal;
-        if (index < 0 || index >= std::numeric_limits<uint32_t>::max()) {
+        const int64_t index = k > 0 ? k - 1 : k + static_cast<int64_t>(readSoFar);
+        if (index < 0 || static_cast<uint64_t>(index) >= vertexTotal) {
             indices.resize(start);
             return false;
         }
-        const uint32_t corner = static_cast<uint32_t>(index);
+        const auto corner = static_cast<uint32_t>(index);
         // Fan from the first corner: (a, b, c), (a, c, d), (a, d, e), ...
         if (corners == 0) {
             first = corner;
@@ -161,7 +142,7 @@ bool ObjParser::insertIndex(std::vector<uint32_t>& indices, const char* text,
         ++corners;
         p = end;
     }
-    return true;
+    return corners >= 3;
 }
 
 void ObjParser::generateNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
@@ -170,47 +151,68 @@ void ObjParser::generateNormals(std::vector<Vector3>& normals, const std::vector
 }
 
 int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback progress) {
+    m_report = MeshLoadReport();
     if (!checkFileType(path))
         return -1;
     std::fstream stream;
     if (!openStream(stream, path, false))
         return -1;
-    uint32_t lines = 0;
-    uint32_t vertexTotal = 0;
-    uint32_t faceTotal = 0;
+    uint64_t lines = 0;
+    uint64_t vertexTotal = 0;
+    uint64_t faceTotal = 0;
     getStatCount(stream, lines, vertexTotal, faceTotal);
+    if (vertexTotal >= std::numeric_limits<uint32_t>::max()) {
+        logText("ObjParser: %llu vertices are more than a mesh holds!\n",
+                static_cast<unsigned long long>(vertexTotal));
+        return -1;
+    }
     mesh.vertices.reserve(vertexTotal);
-    mesh.indices.reserve(static_cast<size_t>(faceTotal) * 3);
-    ProgressTicker ticker(progress, m_userData, lines ? 100.0f / static_cast<float>(lines) : 0.0f);
+    mesh.indices.reserve(faceTotal * 3);
+    ProgressTicker ticker(progress, m_userData, lines ? 100.0 / static_cast<double>(lines) : 0.0);
 
-    char buffer[meshfile::kLineBuffer];
-    bool bad = false;
-    uint32_t lineNumber = 0;
-    while (meshfile::nextLine(stream, buffer, bad)) {
+    meshfile::LineReader reader(stream);
+    const char* line = nullptr;
+    size_t length = 0;
+    uint64_t lineNumber = 0;
+    uint64_t firstSkipped = 0;
+    while (reader.next(line, length)) {
         ++lineNumber;
-        if (std::strlen(buffer) < 3)
-            continue;
-        // Leading white space is passed over here as in the counting pass, so
-        // that negative face numbers count from the same last vertex.
-        const char* p = skipSpace(buffer);
-        const char kind = lineKind(p);
-        if (kind == 'v' && !insertVertex(mesh.vertices, p + 1)) {
-            logText("ObjParser: Bad vertex in line %u (%s)!\n", lineNumber, buffer);
-            return -1;
-        } else if (kind == 'f' && !insertIndex(mesh.indices, p + 1, vertexTotal)) {
-            logText("ObjParser: Bad face in line %u (%s)!\n", lineNumber, buffer);
-            return -1;
-        }
         ticker.advance();
+        // Leading white space is passed over here as in the counting pass, so
+        // that every vertex line of that pass is a vertex here too.
+        const char* p = skipSpace(line);
+        const char kind = lineKind(p);
+        bool read = true;
+        if (kind == 'v' && !insertVertex(mesh.vertices, p + 1)) {
+            // It keeps its place, so that the faces after it name the
+            // vertices they mean; the faces on it go with it.
+            mesh.vertices.emplace_back(std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f);
+            read = false;
+        } else if (kind == 'f' &&
+                   !insertIndex(mesh.indices, p + 1, mesh.vertices.size(), vertexTotal)) {
+            read = false;
+        }
+        if (!read && m_report.skippedLines++ == 0)
+            firstSkipped = lineNumber;
     }
     stream.close();
-    if (bad || mesh.vertices.empty() || mesh.indices.empty())
-        return -1;
-    if (!meshfile::indicesInRange(mesh.indices, mesh.vertices.size())) {
-        logText("ObjParser: Face names a vertex beyond the %lu vertices!\n",
-                static_cast<unsigned long>(mesh.vertices.size()));
+    if (reader.bad()) {
+        logText("ObjParser: Fail to read file (%s)!\n", path.c_str());
         return -1;
     }
+    if (m_report.skippedLines > 0)
+        logText("ObjParser: %llu lines could not be read and were skipped, the first is line "
+                "%llu (%s)!\n",
+                static_cast<unsigned long long>(m_report.skippedLines),
+                static_cast<unsigned long long>(firstSkipped), path.c_str());
+    m_report.droppedFaces = meshfile::dropUnusableFaces(mesh.vertices, mesh.indices);
+    if (m_report.droppedFaces > 0)
+        logText("ObjParser: %llu faces on a vertex that is not a number or lies beyond %g mm "
+                "were left out (%s)!\n",
+                static_cast<unsigned long long>(m_report.droppedFaces),
+                double(meshfile::kMaxCoordinate), path.c_str());
+    if (mesh.vertices.empty() || mesh.indices.empty())
+        return -1;
     generateNormals(mesh.normals, mesh.vertices, mesh.indices);
     ticker.finish();
     return 0;

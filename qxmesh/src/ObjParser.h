@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshLoadReport.h"
 #include "qxmesh/src/base/Progress.h"
 
 #include <cstdint>
@@ -12,6 +13,11 @@ namespace qxmesh {
 
 // Reads the geometry of a Wavefront OBJ file (vertex positions and faces)
 // into one mesh and writes a mesh list as one OBJ file.
+//
+// Files from the world are read as far as they can be: a vertex or face line
+// that cannot be read is skipped and counted, and so is a face that names a
+// vertex the file does not have; faces on a vertex that is no usable point
+// are left out and counted. The load succeeds while any face remains.
 class ObjParser {
 public:
     explicit ObjParser(void* userData = nullptr) : m_userData(userData) {}
@@ -19,24 +25,33 @@ public:
 
     int loadMesh(const std::string& path, Mesh& mesh, ProgressCallback progress);
     int saveMesh(const std::string& path, const MeshList& meshes, ProgressCallback progress);
+    // What the last load skipped and left out.
+    const MeshLoadReport& report() const { return m_report; }
 
     bool checkFileType(const std::string& path);
     bool openStream(std::fstream& stream, const std::string& path, bool write);
     // First pass: lines, vertex lines and the triangles the face lines make.
-    void getStatCount(std::fstream& stream, uint32_t& lines, uint32_t& vertices, uint32_t& faces);
-    // Parses the numbers of a vertex line (the text after its "v").
-    // False for a coordinate that is not a finite float.
+    void getStatCount(std::fstream& stream, uint64_t& lines, uint64_t& vertices, uint64_t& faces);
+    // Parses the numbers of a vertex line (the text after its "v"), separated
+    // by any white space; numbers after the third (a weight, a colour) are
+    // passed over. False, adding nothing, when the line holds fewer than
+    // three numbers or a word that starts no number.
     static bool insertVertex(std::vector<Vector3>& vertices, const char* text);
     // Parses the corners of a face line (the text after its "f") and fans them
-    // into triangles. False when a corner is not a vertex number, is 0 or lies
-    // before the first vertex; `vertexTotal` is the base of negative numbers.
-    static bool insertIndex(std::vector<uint32_t>& indices, const char* text, uint32_t vertexTotal);
+    // into triangles (a, b, c), (a, c, d), ... A positive corner k names
+    // vertex k of the file, a negative one counts back from the `readSoFar`
+    // vertices before the line. False, adding nothing, when the line has
+    // fewer than three corners or a corner that is no vertex number, is 0 or
+    // names none of the file's `vertexTotal` vertices.
+    static bool insertIndex(std::vector<uint32_t>& indices, const char* text, uint64_t readSoFar,
+                            uint64_t vertexTotal);
     static void generateNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
                                 const std::vector<uint32_t>& indices);
     uint64_t getInsertLines(const MeshList& meshes);
 
 private:
     void* m_userData;
+    MeshLoadReport m_report;
 };
 
 } // namespace qxmesh

@@ -168,6 +168,7 @@ int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCal
 int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progress,
                     void* userData) {
     ProgressTicker ticker(progress, userData);
+    m_report = MeshLoadReport();
     if (!isValidFile(path)) {
         logText("Not valid qxm file\n");
         return -1;
@@ -221,10 +222,14 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
                 header.vertexCount);
         return -1;
     }
-    if (!meshfile::verticesFinite(mesh.vertices)) {
-        logText("qxm file(%s) has a vertex that is not a finite number\n", path.c_str());
+    m_report.droppedFaces = meshfile::dropUnusableFaces(mesh.vertices, mesh.indices);
+    if (m_report.droppedFaces > 0)
+        logText("qxm file(%s): %llu faces on a vertex that is not a number or lies beyond "
+                "%g mm were left out\n",
+                path.c_str(), static_cast<unsigned long long>(m_report.droppedFaces),
+                double(meshfile::kMaxCoordinate));
+    if (mesh.vertices.empty() || mesh.indices.size() < 3)
         return -1;
-    }
     generateNormal(mesh);
     return 0;
 }

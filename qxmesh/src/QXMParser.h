@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshLoadReport.h"
 #include "qxmesh/src/base/Progress.h"
 
 #include <cstdint>
@@ -28,7 +29,10 @@ public:
 
     int save(const std::string& path, const MeshList& meshes, ProgressCallback progress,
              void* userData);
+    // Faces on a vertex that is no usable point are left out and counted in
+    // report(); the rest loads. An index beyond the vertices refuses the file.
     int load(Mesh& mesh, const std::string& path, ProgressCallback progress, void* userData);
+    const MeshLoadReport& report() const { return m_report; }
 
     bool isValidFile(const std::string& path);
     void makeHeader(QXMHeader& header, const MeshList& meshes);
@@ -39,6 +43,7 @@ public:
 
 private:
     std::fstream m_fileStream;
+    MeshLoadReport m_report;
 };
 
 } // namespace qxmesh

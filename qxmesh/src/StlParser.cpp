@@ -26,6 +26,15 @@ const size_t kFacetBytes = 50;
 const size_t kHeaderBytes = 84;
 const size_t kFacetsPerBlock = 8192;
 const size_t kTextBlock = 1 << 20;
+// How much of a file's start is looked at to tell text from binary.
+const size_t kTextSample = 4096;
+
+// A byte of a text file: printable ASCII, white space, or part of a UTF-8
+// character (a solid's name may hold one).
+bool isTextByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 32 || meshfile::isSpace(c);
+}
 
 // Case-insensitive test that `word` (of `length` bytes) equals `upper`, in
 // plain ASCII: the C library's case mapping follows the user's locale, and
@@ -40,11 +49,6 @@ bool wordIs(const char* word, size_t length, const char* upper) {
             return false;
     }
     return true;
-}
-
-// Case-insensitive test that the text starts with `upper`.
-bool startsWith(const std::string& text, const char* upper) {
-    return text.size() >= std::strlen(upper) && wordIs(text.data(), std::strlen(upper), upper);
 }
 
 } // namespace
@@ -74,10 +78,16 @@ int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback pr
         logText("File (%s) Is Not STL!\n", path.c_str());
         return -1;
     }
+    m_report = MeshLoadReport();
     const bool binary = isBinary(path);
     openStream(path, binary, false);
     const int result = binary ? loadBinaryMesh(mesh, progress) : loadAsciiMesh(mesh, progress);
     closeStream();
+    if (m_report.droppedFaces > 0)
+        logText("STL file(%s): %llu facets with a corner that is not a number or lies beyond "
+                "%g mm were left out\n",
+                path.c_str(), static_cast<unsigned long long>(m_report.droppedFaces),
+                double(meshfile::kMaxCoordinate));
     logText("Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices.size()));
     logText("Triangle Count: %lu\n", static_cast<unsigned long>(mesh.normals.size()));
     return result;
@@ -99,12 +109,36 @@ std::string STLParser::readLine() {
 }
 
 bool STLParser::isBinary(const std::string& path) {
-    if (!openStream(path, false, false))
+    if (!openStream(path, true, false))
         return true;
-    const std::string first = readLine();
-    const std::string second = readLine();
+    char head[kTextSample];
+    m_fileStream.read(head, sizeof head);
+    const auto got = static_cast<size_t>(m_fileStream.gcount());
+    m_fileStream.clear();
+    m_fileStream.seekg(0, std::ios::end);
+    const auto size = static_cast<uint64_t>(m_fileStream.tellg());
     closeStream();
-    return !(startsWith(first, "SOLID") && startsWith(second, "FACET"));
+    // The size settles it whenever the header's count describes this very
+    // file, whatever the header's text says: some writers start it with
+    // "solid".
+    if (got >= kHeaderBytes) {
+        uint32_t count = 0;
+        std::memcpy(&count, head + 80, 4);
+        if (kHeaderBytes + kFacetBytes * uint64_t(count) == size)
+            return true;
+    }
+    // Otherwise by content: ASCII files begin with "solid", and a binary file's
+    // facets hold bytes no text has.
+    const char* p = head;
+    const char* end = head + got;
+    while (p < end && meshfile::isSpace(*p))
+        ++p;
+    if (end - p < 5 || !wordIs(p, 5, "SOLID"))
+        return true;
+    for (const char* c = head; c < end; ++c)
+        if (!isTextByte(*c))
+            return true;
+    return false;
 }
 
 unsigned STLParser::getAsciiFacetNumber() {
@@ -130,22 +164,38 @@ bool STLParser::insertVertex(std::vector<Vector3>& vertices, std::vector<uint32_
     return map.weld(&vertex, 1, vertices, indices) == 1;
 }
 
-static void reportBadVertex(const Vector3& v) {
-    logText("STL vertex (%g, %g, %g) is not finite or out of range\n", v.x, v.y, v.z);
+bool STLParser::weldFacets(Mesh& mesh, VertexWeldMap& map, Vector3* corners, size_t facets) {
+    // Facets with an unusable corner go; the rest close up in place.
+    size_t kept = 0;
+    for (size_t f = 0; f < facets; ++f) {
+        const Vector3* c = corners + 3 * f;
+        if (meshfile::usablePoint(c[0]) && meshfile::usablePoint(c[1]) &&
+            meshfile::usablePoint(c[2])) {
+            if (kept != f)
+                std::memmove(corners + 3 * kept, c, 3 * sizeof(Vector3));
+            ++kept;
+        } else {
+            ++m_report.droppedFaces;
+        }
+    }
+    // Only a mesh beyond 2^32 vertices stops the welding now.
+    return map.weld(corners, 3 * kept, mesh.vertices, mesh.indices) == 3 * kept;
 }
 
 int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress) {
     if (!m_fileStream.is_open())
         return -1;
     mesh.clear();
+    // The facet lines only size the arrays; the vertex lines are what is read.
     const unsigned facets = getAsciiFacetNumber();
-    if (facets == 0)
-        return -1;
     mesh.vertices.reserve(facets / 3);
     mesh.indices.reserve(static_cast<size_t>(facets) * 3);
     VertexWeldMap map(facets / 2);
-    ProgressTicker ticker(progress, m_userData, 100.0 / (3.0 * facets));
+    ProgressTicker ticker(progress, m_userData, facets ? 100.0 / (3.0 * facets) : 0.0);
 
+    // Vertex lines make facets three by three, in file order.
+    Vector3 corners[3];
+    size_t pending = 0;
     char buffer[meshfile::kLineBuffer];
     bool bad = false;
     while (meshfile::nextLine(m_fileStream, buffer, bad)) {
@@ -165,10 +215,16 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress) {
         }
         if (count == 4) {
             if (wordIs(words[0], lengths[0], "VERTEX")) {
-                const Vector3 v(Math::atof(words[1]), Math::atof(words[2]), Math::atof(words[3]));
-                if (!insertVertex(mesh.vertices, mesh.indices, map, v)) {
-                    reportBadVertex(v);
-                    return -1;
+                // A word that is no number makes the point unusable.
+                float xyz[3];
+                for (int k = 0; k < 3; ++k)
+                    if (!meshfile::parseFloat(words[k + 1], xyz[k]))
+                        xyz[k] = std::numeric_limits<float>::quiet_NaN();
+                corners[pending++] = Vector3(xyz[0], xyz[1], xyz[2]);
+                if (pending == 3) {
+                    if (!weldFacets(mesh, map, corners, 1))
+                        return -1;
+                    pending = 0;
                 }
                 ticker.advance();
             } else if (wordIs(words[0], lengths[0], "ENDSOLID")) {
@@ -177,6 +233,13 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress) {
         }
     }
     if (bad)
+        return -1;
+    // One or two vertex lines after the last facet make no face; their
+    // indices stay, as a file that ends in the middle of a facet shows.
+    bool usable = true;
+    for (size_t k = 0; k < pending; ++k)
+        usable = usable && meshfile::usablePoint(corners[k]);
+    if (usable && pending > 0 && map.weld(corners, pending, mesh.vertices, mesh.indices) != pending)
         return -1;
     return finishLoad(mesh, ticker);
 }
@@ -221,11 +284,8 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress) {
             return -1; // the file shrank while it was read
         for (size_t f = 0; f < facets; ++f)
             std::memcpy(&corners[3 * f], block.data() + f * kFacetBytes + 12, 36);
-        const size_t welded = map.weld(corners.data(), 3 * facets, mesh.vertices, mesh.indices);
-        if (welded < 3 * facets) {
-            reportBadVertex(corners[welded]);
+        if (!weldFacets(mesh, map, corners.data(), facets))
             return -1;
-        }
         for (size_t f = 0; f < facets; ++f)
             ticker.advance();
         left -= static_cast<int64_t>(facets);
@@ -234,7 +294,8 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress) {
 }
 
 int STLParser::finishLoad(Mesh& mesh, ProgressTicker& ticker) {
-    if (mesh.vertices.empty() || mesh.indices.empty())
+    // Not a single whole facet: nothing to place.
+    if (mesh.vertices.empty() || mesh.indices.size() < 3)
         return -1;
     // The vertex array is shrunk to its size (or to the room that fills
     // whole large pages, see reserveLarge).

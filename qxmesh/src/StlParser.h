@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshLoadReport.h"
 #include "qxmesh/src/base/Progress.h"
 
 #include <cstdint>
@@ -30,7 +31,14 @@ public:
     int saveMesh(const std::string& path, const MeshList& meshes, bool binary,
                  ProgressCallback progress);
 
+    // What the last load left out: facets with a corner that is no usable point.
+    const MeshLoadReport& report() const { return m_report; }
+
     bool isSTLFile(const std::string& path);
+    // Binary when the facet count of the binary header gives the file's very
+    // size (84 + 50 n bytes), else ASCII when the file starts with the word
+    // "solid" and its first block is text, else binary. True for a file
+    // that cannot be opened (the binary reader then fails).
     bool isBinary(const std::string& path);
     bool openStream(const std::string& path, bool binary, bool write);
     void closeStream();
@@ -58,9 +66,12 @@ public:
 
 private:
     int finishLoad(Mesh& mesh, ProgressTicker& ticker);
+    // Welds the facets whose corners are all usable points, counts the others.
+    bool weldFacets(Mesh& mesh, VertexWeldMap& map, Vector3* corners, size_t facets);
 
     std::fstream m_fileStream;
     void* m_userData;
+    MeshLoadReport m_report;
 };
 
 } // namespace qxmesh

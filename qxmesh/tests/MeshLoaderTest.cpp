@@ -114,14 +114,62 @@ TEST(MeshLoader, RefusesOtherExtensionsWithItsMessages) {
                                                       "Unsupport slc file ext (obj)\n");
 }
 
-TEST(MeshLoader, EmptySaveWritesNothing) {
+// Nothing to save, or nowhere to save it, is refused: a caller told "saved"
+// would look for a file that is not there.
+TEST(MeshLoader, EmptySaveIsRefusedAndWritesNothing) {
     TempDir dir;
     const std::string path = dir.file("kept.stl");
     writeFile(path, "old");
-    EXPECT_EQ(save(path, {}), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(save(path, {}), -1);
+    EXPECT_EQ(save("", single(makeCube())), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "No mesh to save to file(" + path + ")!\nNo file named to save the meshes to!\n");
     EXPECT_EQ(readFile(path), "old");
-    EXPECT_EQ(save("", single(makeCube())), 0);
     EXPECT_EQ(dir.entries().size(), 1u);
+}
+
+// Text exports write every coordinate so that it reads back as the very
+// float it was: a saved model welds and slices as the one in the program.
+TEST(MeshLoader, TextExportsReadBackBitForBit) {
+    auto mesh = std::make_shared<Mesh>("grid");
+    // Coordinates across a build plate of 220 mm, each a float that needs
+    // most of its digits, and a few that need few.
+    uint32_t state = 12345;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    const int n = 40;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            mesh->vertices.emplace_back(220.0f * next(), 220.0f * next(),
+                                        i == 0 ? 0.1f * j : 220.0f * next() - 10.0f);
+    mesh->vertices.front() = Vector3(219.99998f, 1e-7f, 0.0f);
+    for (int i = 0; i + 1 < n; ++i)
+        for (int j = 0; j + 1 < n; ++j) {
+            const uint32_t a = i * n + j, b = a + 1, c = a + n, d = c + 1;
+            mesh->indices.insert(mesh->indices.end(), {a, b, d, a, d, c});
+        }
+    mesh->generateNormal();
+    TempDir dir;
+    for (const char* name : {"grid.stl", "grid.obj"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file(name);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(save(path, single(mesh), false), 0);
+        const std::shared_ptr<Mesh> back = load(path);
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->faceCount(), mesh->faceCount());
+        const auto written = facePositions(*mesh);
+        const auto read = facePositions(*back);
+        for (size_t f = 0; f < written.size(); ++f)
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(std::memcmp(&read[f][k], &written[f][k], sizeof(Vector3)), 0)
+                    << "face " << f << " corner " << k << ": " << read[f][k].x << " "
+                    << read[f][k].y << " " << read[f][k].z;
+    }
 }
 
 TEST(MeshLoader, ReleasesWhatFailedToLoad) {

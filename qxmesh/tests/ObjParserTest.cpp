@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <unistd.h>
 
 using namespace qxmesh;
@@ -36,11 +37,14 @@ TEST(ObjParser, ReadsFacesAndCorners) {
         {"quad", v + "f 1 2 3 4\n", {0, 1, 2, 0, 2, 3}},
         {"pentagon is fanned", v + "f 1 2 3 4 5\n", {0, 1, 2, 0, 2, 3, 0, 3, 4}},
         {"negative numbers", v + "f -1 -2 -3\n", {7, 6, 5}},
-        {"negative before the last vertices", "v 0 0 0\nf -1 -2 -3\n" + v.substr(8), {7, 6, 5}},
+        {"negative counts back from the vertices read so far",
+         "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -3 -2 -1\n" + v.substr(8) + "f -3 -2 -1\n",
+         {0, 1, 2, 7, 8, 9}},
         {"texture and normal references",
          v + "vt 0.5 0.5\nvn 0 0 1\nf 1/1/1 2//1 3/2\n",
          {0, 1, 2}},
         {"upper case and tabs between corners", v + "F 1\t2 3\n", {0, 1, 2}},
+        {"tabs after the keyword", v + "f\t1 2 3\n", {0, 1, 2}},
         {"CR LF line ends", "v 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\nf 1 2 3 \r\n", {0, 1, 2}},
         {"too few corners add nothing", v + "f 1 2\nf 4 5 6\n", {3, 4, 5}},
         {"indented lines", "  v 0 0 0\n\tv 1 0 0\nv 0 1 0\n   f -3 -2 -1\n", {0, 1, 2}},
@@ -61,44 +65,94 @@ TEST(ObjParser, ReadsFacesAndCorners) {
 TEST(ObjParser, ReadsVertexLinesAsWritten) {
     TempDir dir;
     const std::string path = dir.file("v.obj");
-    writeFile(path, "# comment\nV 1.5 -2 3e1\nv +4 5 6 0.5\nv\t7\t8\t9\nv 1 2\n"
+    writeFile(path, "# comment\nV 1.5 -2 3e1\nv +4 5 6 0.5\nv\t7\t8 \t9\r\nv 1 2\n"
                     "vn 0 0 1\nv 1,5 2 3\nf 1 2 3\n");
     Mesh mesh;
-    ASSERT_EQ(load(path, mesh), 0);
-    // Tab-separated numbers and a line of two numbers add nothing; "1,5" reads as 1.
-    const std::vector<Vector3> expected = {{1.5f, -2, 30}, {4, 5, 6}, {1, 2, 3}};
+    ObjParser parser;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(parser.loadMesh(path, mesh, nullptr), 0);
+    testing::internal::GetCapturedStdout();
+    // Any white space separates the numbers; a line of two numbers is
+    // skipped; "1,5" reads as 1.
+    const std::vector<Vector3> expected = {{1.5f, -2, 30}, {4, 5, 6}, {7, 8, 9}, {1, 2, 3}};
     EXPECT_EQ(mesh.vertices, expected);
+    EXPECT_EQ(parser.report().skippedLines, 1u);
+    EXPECT_EQ(parser.report().droppedFaces, 0u);
 }
 
-TEST(ObjParser, RefusesFacesThatNameNoVertex) {
+// Two objects, each numbering its faces back from its own last vertex, as
+// exporters of several objects write them.
+TEST(ObjParser, NegativeNumbersFollowEachObject) {
+    TempDir dir;
+    const std::string path = dir.file("two.obj");
+    writeFile(path, "o first\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n"
+                    "f -4 -2 -3\nf -4 -3 -1\nf -3 -2 -1\nf -4 -1 -2\n"
+                    "o second\nv 5 0 0\nv 6 0 0\nv 5 1 0\nf -3 -2 -1\n");
+    Mesh mesh;
+    ObjParser parser;
+    ASSERT_EQ(parser.loadMesh(path, mesh, nullptr), 0);
+    EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 2, 1, 0, 1, 3, 1, 2, 3, 0, 3, 2, 4, 5, 6}));
+    EXPECT_TRUE(parser.report().empty());
+}
+
+// A line that cannot be read costs that line; a face on a point that is no
+// number costs that face; the rest of the file loads and the losses are
+// counted for the user.
+TEST(ObjParser, SkipsWhatItCannotReadAndCountsIt) {
     struct Case {
         const char* name;
-        const char* face;
+        std::string lines;
+        uint64_t skipped;
+        uint64_t dropped;
     };
+    std::string longFace = "f";
+    for (int i = 0; i < 300; ++i)
+        longFace += " " + std::to_string(1 + i % 8) + "/" + std::to_string(1 + i % 8) + "/1";
+    longFace += "\n";
     const std::vector<Case> cases = {
-        {"zero", "f 0 1 2\n"},
-        {"beyond the last vertex", "f 1 2 9\n"},
-        {"negative beyond the first", "f -9 1 2\n"},
-        {"not a number", "f 1 x 2\n"},
-        {"only a slash", "f 1 / 2\n"},
-        {"huge", "f 1 2 99999999999999999999999\n"},
-        {"beyond in the fan", "f 1 2 3 4 5 6 7 8 9\n"},
-        {"coordinate beyond a float", "v 1e39 0 0\n"},
-        {"coordinate beyond a double", "v 0 1e400 0\n"},
-        {"coordinate not a number", "v 0 0 nan\n"},
-        {"infinite coordinate", "v -inf 0 0\n"},
+        {"zero", "f 0 1 2\n", 1, 0},
+        {"beyond the last vertex", "f 1 2 9\n", 1, 0},
+        {"negative beyond the first", "f -9 1 2\n", 1, 0},
+        {"negative beyond those read so far", "f 1 2 3\nf -1 -2 -3\nv 1 1 5\n", 0, 0},
+        {"not a number", "f 1 x 2\n", 1, 0},
+        {"only a slash", "f 1 / 2\n", 1, 0},
+        {"huge", "f 1 2 99999999999999999999999\n", 1, 0},
+        {"beyond in the fan", "f 1 2 3 4 5 6 7 8 9\n", 1, 0},
+        {"too few corners", "f 1 2\n", 1, 0},
+        {"vertex of two numbers, and a face on it", "v 1 2\nf 1 2 9\n", 1, 1},
+        {"vertex of a word", "v 1 two 3\nf 1 9 2\nf 9 1 3\n", 1, 2},
+        {"coordinate beyond a float", "v 1e39 0 0\nf 9 1 2\n", 0, 1},
+        {"coordinate beyond a double", "v 0 1e400 0\nf 9 1 2\n", 0, 1},
+        {"coordinate not a number", "v 0 0 nan\nf 9 1 2\n", 0, 1},
+        {"infinite coordinate", "v -inf 0 0\nf 9 1 2\nf 2 9 3\n", 0, 2},
+        {"beyond a kilometre", "v 0 2e6 0\nf 1 9 2\n", 0, 1},
+        {"a face longer than any line buffer", longFace, 0, 0},
     };
     TempDir dir;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const std::string path = dir.file("bad.obj");
-        writeFile(path, std::string(kEightVertices) + "f 1 2 3\n" + c.face);
+        writeFile(path, kEightVertices + ("f 1 2 3\n" + c.lines) + "f 6 7 8\n");
         Mesh mesh;
+        ObjParser parser;
         testing::internal::CaptureStdout();
-        EXPECT_EQ(load(path, mesh), -1) << c.name;
-        EXPECT_NE(testing::internal::GetCapturedStdout().find("ObjParser: "), std::string::npos)
-            << c.name;
+        ASSERT_EQ(parser.loadMesh(path, mesh, nullptr), 0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        expectSound(mesh);
+        EXPECT_EQ(parser.report().skippedLines, c.skipped);
+        EXPECT_EQ(parser.report().droppedFaces, c.dropped);
+        // The faces of the eight good vertices stay as they are.
+        ASSERT_GE(mesh.indices.size(), 6u);
+        EXPECT_EQ(std::vector<uint32_t>(mesh.indices.begin(), mesh.indices.begin() + 3),
+                  (std::vector<uint32_t>{0, 1, 2}));
+        EXPECT_EQ(std::vector<uint32_t>(mesh.indices.end() - 3, mesh.indices.end()),
+                  (std::vector<uint32_t>{5, 6, 7}));
+        for (const Vector3& v : mesh.vertices)
+            EXPECT_TRUE(std::fabs(v.x) <= 1 && std::fabs(v.y) <= 1 && std::fabs(v.z) <= 5);
+        EXPECT_EQ(out.find("ObjParser: ") != std::string::npos, c.skipped + c.dropped > 0) << out;
     }
-    const std::vector<std::string> empty = {"", "v 1 2 3\n", "f 1 2 3\n", "# nothing\n"};
+    const std::vector<std::string> empty = {"", "v 1 2 3\n", "f 1 2 3\n", "# nothing\n",
+                                            "v 1 2 3\nv 1 2 nan\nv 0 0 0\nf 1 2 3\n"};
     for (const std::string& text : empty) {
         const std::string path = dir.file("empty.obj");
         writeFile(path, text);
@@ -132,7 +186,7 @@ TEST(ObjParser, WritesTheText) {
                               "\n"
                               "# begin vertex\n"
                               "v 0 -1 12.5\n"
-                              "v 0.333333 1e-07 1.23457e+07\n"
+                              "v 0.33333334 1e-07 12345678\n"
                               "v 0 1 0\n"
                               "v 2 0 0\n"
                               "v 3 0 0\n"

@@ -138,10 +138,6 @@ TEST(QXMParser, RefusesFilesThatDoNotHoldWhatTheyDeclare) {
     strangeMagic.replace(0, 16, "something else!!");
     std::vector<uint32_t> beyond = cube->indices;
     beyond[17] = 8;
-    std::vector<Vector3> notANumber = cube->vertices;
-    notANumber[5].y = std::numeric_limits<float>::quiet_NaN();
-    std::vector<Vector3> infinite = cube->vertices;
-    infinite[7].z = -std::numeric_limits<float>::infinity();
     struct Case {
         const char* name;
         std::string bytes;
@@ -160,8 +156,6 @@ TEST(QXMParser, RefusesFilesThatDoNotHoldWhatTheyDeclare) {
         {"index beyond the vertices", qxmBytes(cube->vertices, beyond, 8, 36), -1},
         {"no vertices", qxmBytes({}, {}, 0, 0), -1},
         {"no indices", qxmBytes(cube->vertices, {}, 8, 0), -1},
-        {"vertex not a number", qxmBytes(notANumber, cube->indices, 8, 36), -1},
-        {"infinite vertex", qxmBytes(infinite, cube->indices, 8, 36), -1},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -173,6 +167,44 @@ TEST(QXMParser, RefusesFilesThatDoNotHoldWhatTheyDeclare) {
         testing::internal::GetCapturedStdout();
         if (c.result == 0)
             expectSound(mesh);
+    }
+}
+
+// A point that is no number costs the faces on it, not the file.
+TEST(QXMParser, LeavesOutFacesOnUnusablePoints) {
+    const auto cube = makeCube();
+    struct Case {
+        const char* name;
+        size_t vertex;
+        float value;
+    };
+    const Case cases[] = {
+        {"not a number", 5, std::numeric_limits<float>::quiet_NaN()},
+        {"infinite", 7, -std::numeric_limits<float>::infinity()},
+        {"beyond a kilometre", 0, 3e6f},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Vector3> vertices = cube->vertices;
+        vertices[c.vertex].y = c.value;
+        size_t onIt = 0;
+        for (size_t f = 0; f < cube->faceCount(); ++f)
+            for (int k = 0; k < 3; ++k)
+                onIt += cube->indices[3 * f + k] == c.vertex;
+        const std::string path = dir.file("gap.qxm");
+        writeFile(path, qxmBytes(vertices, cube->indices, 8, 36));
+        Mesh mesh;
+        QXMParser parser;
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(parser.load(mesh, path, nullptr, nullptr), 0);
+        testing::internal::GetCapturedStdout();
+        expectSound(mesh);
+        EXPECT_EQ(parser.report().droppedFaces, onIt);
+        EXPECT_EQ(mesh.faceCount(), 12 - onIt);
+        EXPECT_EQ(mesh.vertices.size(), 7u);
+        for (const Vector3& n : mesh.normals)
+            EXPECT_GT(n.length(), 0.5f);
     }
 }
 

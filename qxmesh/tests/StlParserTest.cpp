@@ -53,6 +53,11 @@ TEST(StlParser, TellsAsciiFromBinary) {
         bool binary;
     };
     const std::string facet = kAsciiFacet;
+    // A binary file whose header text starts like an ASCII one: its count
+    // gives its size, which settles it.
+    std::string solidHeader =
+        binaryStl({{Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)}}, 1);
+    solidHeader.replace(0, 21, "solid x\n facet normal");
     const std::vector<Case> cases = {
         {"plain ASCII", "solid x\n" + facet + "endsolid x\n", false},
         {"upper case words", "SOLID x\n" + facet, false},
@@ -60,9 +65,10 @@ TEST(StlParser, TellsAsciiFromBinary) {
         {"empty line before solid", "\nsolid x\n" + facet, false},
         {"empty line after solid", "solid x\n\n" + facet, false},
         {"blank line after solid", "solid x\n   \t\n" + facet, false},
-        {"colour line after solid", "solid x\ncolor 1 0 0\n" + facet, true},
+        {"colour line after solid", "solid x\ncolor 1 0 0\n" + facet, false},
         {"binary header starting with solid",
          "solid exported" + std::string(66, ' ') + std::string(4, '\0') + "\x01\x02", true},
+        {"binary header reading solid and facet, count matching the size", solidHeader, true},
         {"solid name longer than a line", "solid " + std::string(2000, 'n') + "\n" + facet, false},
         {"no solid line", facet, true},
         {"empty file", "", true},
@@ -76,6 +82,107 @@ TEST(StlParser, TellsAsciiFromBinary) {
     }
     STLParser parser;
     EXPECT_TRUE(parser.isBinary(dir.file("missing.stl")));
+}
+
+// ASCII files as other programs write them: keyword lines between facets
+// (colours, per-facet attributes), CR LF line ends, tabs between the words.
+TEST(StlParser, ReadsAsciiFacetsAmongOtherLines) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"colour lines", "solid x\ncolor 0.5 0.5 0.5 1\n  facet normal 0 0 1\n    outer loop\n"
+                         "      vertex 0 0 0\n      vertex 1 0 0\n      vertex 0 1 0\n    endloop\n"
+                         "  endfacet\ncolor 1 0 0 1\n  facet normal 0 0 1\n    outer loop\n"
+                         "      vertex 1 0 0\n      vertex 1 1 0\n      vertex 0 1 0\n"
+                         "    endloop\n  endfacet\nendsolid x\n"},
+        {"CR LF and tabs", "solid x\r\n\tfacet\tnormal 0 0 1\r\n\t\touter loop\r\n"
+                           "\t\t\tvertex\t0\t0\t0\r\n\t\t\tvertex 1\t0 0\r\n"
+                           "\t\t\tvertex\t0 1\t0 \r\n\t\tendloop\r\n\tendfacet\r\n"
+                           "\tfacet normal 0 0 1\r\n\t\touter loop\r\n\t\t\tvertex 1 0 0\r\n"
+                           "\t\t\tvertex 1 1 0\r\n\t\t\tvertex 0 1 0\r\n\t\tendloop\r\n"
+                           "\tendfacet\r\nendsolid x\r\n"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("other.stl");
+        writeFile(path, c.text);
+        Mesh mesh;
+        testing::internal::CaptureStdout();
+        STLParser parser;
+        const int result = parser.loadMesh(mesh, path, nullptr);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(result, 0);
+        EXPECT_EQ(mesh.vertices,
+                  (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}));
+        EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2, 1, 3, 2}));
+        EXPECT_TRUE(parser.report().empty());
+    }
+}
+
+// A corner that is no usable point costs its facet, not the file; the
+// facets left out are counted for the user.
+TEST(StlParser, LeavesOutFacetsWithUnusableCorners) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::array<Vector3, 3> good[] = {{Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)},
+                                           {Vector3(1, 0, 0), Vector3(1, 1, 0), Vector3(0, 1, 0)}};
+    auto ascii = [](const std::vector<std::string>& corners) {
+        std::string text = "solid x\n";
+        for (size_t i = 0; i < corners.size(); ++i) {
+            if (i % 3 == 0)
+                text += " facet normal 0 0 1\n  outer loop\n";
+            text += "   vertex " + corners[i] + "\n";
+            if (i % 3 == 2)
+                text += "  endloop\n endfacet\n";
+        }
+        return text + "endsolid x\n";
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        uint64_t dropped;
+    };
+    const std::vector<Case> cases = {
+        {"binary NaN",
+         binaryStl({good[0], {Vector3(5, 5, 5), Vector3(nan, 0, 0), Vector3(0, 1, 0)}, good[1]}, 3),
+         1},
+        {"binary infinity and beyond a kilometre",
+         binaryStl({{Vector3(0, inf, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)},
+                    good[0],
+                    {Vector3(0, 0, 0), Vector3(-2e6f, 0, 0), Vector3(0, 1, 0)},
+                    good[1]},
+                   4),
+         2},
+        {"binary at the edge of the range",
+         binaryStl({good[0], good[1], {Vector3(0, 0, 0), Vector3(1e6f, 0, 0), Vector3(0, 1, 0)}},
+                   3),
+         0},
+        {"ASCII NaN, overflow and words",
+         ascii({"0 0 0", "1 0 0", "0 1 0", "nan 0 0", "1 0 0", "0 1 0", "1 0 0", "1 1 0", "0 1 0",
+                "1e39 0 0", "1 1 1", "2 2 2", "a b c", "1 1 1", "2 2 2"}),
+         3},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("gaps.stl");
+        writeFile(path, c.bytes);
+        Mesh mesh;
+        STLParser parser;
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(parser.loadMesh(mesh, path, nullptr), 0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        expectSound(mesh);
+        EXPECT_EQ(parser.report().droppedFaces, c.dropped);
+        EXPECT_EQ(parser.report().skippedLines, 0u);
+        EXPECT_EQ(mesh.faceCount(), c.dropped == 0 ? 3u : 2u);
+        for (const Vector3& v : mesh.vertices)
+            EXPECT_TRUE(std::fabs(v.x) <= 1e6f && std::fabs(v.y) <= 1e6f) << v.x << " " << v.y;
+        EXPECT_EQ(out.find("were left out") != std::string::npos, c.dropped > 0) << out;
+    }
 }
 
 TEST(StlParser, ReadsAsciiWithEmptyLinesAsAscii) {
@@ -197,23 +304,22 @@ TEST(StlParser, BinaryCountIsTakenFromTheFileSizeWhenWrong) {
     }
 }
 
-TEST(StlParser, RefusesBadFiles) {
+TEST(StlParser, RefusesFilesWithoutAWholeFacet) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         const char* name;
         std::string bytes;
     };
     const std::string solid = "solid x\n  facet normal 0 0 1\n    outer loop\n";
     const std::vector<Case> cases = {
-        {"binary NaN", binaryStl({{Vector3(0, 0, 0), Vector3(nan, 0, 0), Vector3(0, 1, 0)}}, 1)},
-        {"binary infinity",
-         binaryStl({{Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, inf, 0)}}, 1)},
+        {"binary, its only facet on a NaN",
+         binaryStl({{Vector3(0, 0, 0), Vector3(nan, 0, 0), Vector3(0, 1, 0)}}, 1)},
         {"binary beyond the welding range",
          binaryStl({{Vector3(0, 0, 0), Vector3(1e20f, 0, 0), Vector3(0, 1, 0)}}, 1)},
         {"ASCII overflowing number", solid + "vertex 0 0 0\nvertex 1e39 0 0\nvertex 0 1 0\n"},
         {"ASCII without vertices", solid + "endloop\nendfacet\nendsolid x\n"},
         {"ASCII without facet lines", "solid x\nvertex 0 0 0\n"},
+        {"ASCII of two vertex lines", solid + "vertex 0 0 0\nvertex 1 0 0\n"},
         {"binary without facets", std::string(84, '\0')},
         {"shorter than a header", "abc"},
     };
@@ -287,8 +393,8 @@ TEST(StlParser, WritesTheAsciiText) {
                               "  facet normal 0 0 1\n"
                               "    outer loop\n"
                               "      vertex -1 0 0\n"
-                              "      vertex 1.23457e+07 0 0\n"
-                              "      vertex 0 0.333333 0\n"
+                              "      vertex 12345678 0 0\n"
+                              "      vertex 0 0.33333334 0\n"
                               "    endloop\n"
                               "  endfacet\n"
                               "endsolid Kestrovane_EXPORT_STL\n");

@@ -3,6 +3,8 @@
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/MeshData.h"
 #include "qxrepair/src/core/ModelRepairData.h"
+#include "support/CorpusMeshes.h"
+#include "support/DefectCensus.h"
 #include "support/HoleFixtures.h"
 #include "support/RepairFixtures.h"
 
@@ -304,6 +306,107 @@ TEST(RepairModelFixtures, PatchesWoundTheWrongWayComeOutUnified) {
     EXPECT_TRUE(test::closedAndConsistent(repair(closed).out));
 }
 
+// Meshes shaped like the files users repair, each made from a few seeds: no
+// part comes out with more open, over-shared or wrongly wound edges than it
+// came in with (edges as a slicer sees them, between vertices at distinct
+// positions), no face the repair adds gives a vertex pair a third face, no
+// part had to be given back, and where holes can be closed most of them are.
+// Two of them are reduced copies of files that came out worse before: a CAD
+// part with an inner wall and small holes beside the wall's rim, where the
+// filling put faces onto edges of three, and a scan with patches wound either
+// way, duplicated faces and ribbons merged onto it.
+TEST(RepairModelCorpus, NoPartComesOutWorse) {
+    struct Shape {
+        const char* name;
+        _s_mesh_data (*make)(uint32_t seed);
+        bool closesHoles; // at least half the open edges go
+    };
+    const Shape shapes[] = {
+        {"open scan with many holes",
+         [](uint32_t seed) {
+             _s_mesh_data m = test::makeHeightField(40, 3.0f);
+             test::punchDiscs(m, seed, 12, 0.3f, 1.2f);
+             test::punchHoles(m, seed, 30, 1, 6);
+             return m;
+         },
+         true},
+        {"unwelded export with T-junctions",
+         [](uint32_t seed) {
+             _s_mesh_data m = test::makeBoxWithTJunctions(8);
+             test::punchHoles(m, seed, 6, 1, 4);
+             test::separateVertices(m);
+             test::nudgeCoordinates(m, seed % 3, 37, 1e-4f);
+             return m;
+         },
+         true},
+        {"scattered reversed facets",
+         [](uint32_t seed) {
+             _s_mesh_data m = makeGridCube(14, true);
+             test::punchHoles(m, seed, 10, 1, 12);
+             test::reverseFaces(m, seed, 0.15f);
+             return m;
+         },
+         true},
+        {"over-shared edges from duplicated faces",
+         [](uint32_t seed) {
+             _s_mesh_data m = makeGridCube(14, true);
+             test::punchHoles(m, seed, 10, 1, 8);
+             test::duplicateFaces(m, seed, 20);
+             return m;
+         },
+         true},
+        {"band with a half twist beside a scan",
+         [](uint32_t seed) {
+             _s_mesh_data scan = test::makeHeightField(24, 2.0f);
+             test::punchHoles(scan, seed, 8, 1, 6);
+             _s_mesh_data band = test::makeTwistedBand(40, 4, 30.0f);
+             test::punchHoles(band, seed, 2, 1, 3);
+             return test::joined(scan, band);
+         },
+         false},
+        {"CAD part with an inner wall and small holes",
+         [](uint32_t seed) {
+             _s_mesh_data m = test::makeBoxWithWall(12);
+             test::punchHoles(m, seed, 16, 1, 3);
+             return m;
+         },
+         true},
+        {"scan with mixed winding",
+         [](uint32_t seed) {
+             _s_mesh_data m = test::makeHeightField(36, 2.5f);
+             test::addBridges(m, 36, seed, 6);
+             test::reversePatches(m, seed, 6, 10, 80);
+             test::duplicateFaces(m, seed, 12);
+             test::punchHoles(m, seed, 24, 1, 6);
+             return m;
+         },
+         true},
+    };
+    // Among these seeds are meshes where a part once came out worse: a hole
+    // closed into a floating patch, a band's windings disagreeing more.
+    const uint32_t seeds[] = {1, 2, 9, 10, 37};
+    for (const Shape& shape : shapes) {
+        for (const uint32_t seed : seeds) {
+            SCOPED_TRACE(std::string(shape.name) + " seed " + std::to_string(seed));
+            const _s_mesh_data mesh = shape.make(seed);
+            testing::internal::CaptureStdout();
+            RepairModel model(mesh);
+            _s_mesh_data out;
+            const int code = model.repairAuto(out, nullptr, nullptr);
+            testing::internal::GetCapturedStdout();
+            ASSERT_EQ(code, 0);
+            EXPECT_TRUE(test::noPartWorse(mesh, out));
+            EXPECT_EQ(test::newFacesOnCrowdedPairs(mesh, out), 0u);
+            EXPECT_EQ(model.partsGivenBack(), 0);
+            const size_t openBefore = test::defectCensus(mesh).total().open;
+            ASSERT_GT(openBefore, 0u);
+            if (shape.closesHoles) {
+                EXPECT_LE(2 * test::defectCensus(out).total().open, openBefore);
+            }
+        }
+    }
+}
+
 TEST(RepairModelFixtures, ClosedMeshComesBackUnchangedButForOrder) {
     const _s_mesh_data cube = makeGridCube(3);
     const Result r = repair(cube);
@@ -324,6 +427,38 @@ TEST(RepairModelFixtures, ClosedMeshComesBackUnchangedButForOrder) {
                           r.out.normals[i + 1] * r.out.normals[i + 1] +
                           r.out.normals[i + 2] * r.out.normals[i + 2];
         EXPECT_NEAR(len, 1.0f, 1e-5f);
+    }
+}
+
+// A record handed over to be used up comes back empty, built or not, and
+// the repair is the one of a record that was only read.
+TEST(RepairModelFixtures, ARecordUsedUpRepairsTheSameAndComesBackEmpty) {
+    _s_mesh_data holed = makeGridCube(8, true);
+    test::punchHoles(holed, 6, 5, 1, 12);
+    struct Case {
+        const char* name;
+        _s_mesh_data mesh;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"cube sphere with holes", holed, 0},
+        {"index beyond the vertices", makeMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 3}), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result read = repair(c.mesh);
+        _s_mesh_data handed = c.mesh;
+        testing::internal::CaptureStdout();
+        RepairModel model(std::move(handed));
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(handed.vertices.empty());
+        EXPECT_TRUE(handed.normals.empty());
+        EXPECT_TRUE(handed.indices.empty());
+        _s_mesh_data out;
+        ASSERT_EQ(model.repairAuto(out, nullptr, nullptr), c.code);
+        EXPECT_EQ(out.vertices, read.out.vertices);
+        EXPECT_EQ(out.indices, read.out.indices);
+        EXPECT_EQ(out.normals, read.out.normals);
     }
 }
 
@@ -371,7 +506,7 @@ TEST(RepairModelHostile, BadRecordsGiveMinusOneOrNothing) {
 TEST(RepairModelHostile, DegenerateGeometryInsideAClosedMeshDoesNotBreakTheRepair) {
     // Collapse a few vertices of a cube sphere onto their neighbours and into
     // not-a-number, then punch holes: the repair must still run to the end.
-    for (uint32_t seed = 1; seed <= 4; ++seed) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         _s_mesh_data mesh = makeGridCube(8, true);
         test::punchHoles(mesh, seed, 4, 3, 30);

@@ -12,6 +12,7 @@
 #include "graph/src/Project.h"
 #include "graph/src/ProjectionMode.h"
 #include "graph/src/RenderMode.h"
+#include "qxmesh/src/MeshLoadReport.h"
 #include "qxmesh/src/base/Progress.h"
 #include "src/back/Singleton.h"
 
@@ -245,6 +246,8 @@ public:
     graph::ExtruderType getModelExtruder(const std::shared_ptr<graph::Model>& model);
     QString getModelName(const std::shared_ptr<graph::Model>& model);
     bool isModelError(const std::shared_ptr<graph::Model>& model);
+    // What the readers left out of the files these models came from, summed.
+    qxmesh::MeshLoadReport loadReport(const Models& models);
     float getGcodeCurrentHeight();
     int getGcodeCurrentLayer();
     int getGcodeCurrentLayerItem();

@@ -5,9 +5,11 @@
 
 #include "gcode/src/GcodeCommentValue.h"
 #include "graph/src/EditManager.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/ModelManager.h"
 #include "graph/src/PrimeTowerParam.h"
 #include "graph/src/ProjectManager.h"
+#include "graph/src/PublicFunc.h"
 #include "graph/src/SceneManager.h"
 #include "graph/src/TextInfo.h"
 
@@ -124,6 +126,16 @@ QString GraphMgr::getModelName(const std::shared_ptr<graph::Model>& model) {
 
 bool GraphMgr::isModelError(const std::shared_ptr<graph::Model>& model) {
     return m_modelMgr->isMeshError(model);
+}
+
+qxmesh::MeshLoadReport GraphMgr::loadReport(const Models& models) {
+    qxmesh::MeshLoadReport sum;
+    for (const auto& model : models) {
+        if (const auto mesh = graph::PublicFunc::modelToMeshModel(model)) {
+            sum += mesh->loadReport();
+        }
+    }
+    return sum;
 }
 
 float GraphMgr::getGcodeCurrentHeight() {

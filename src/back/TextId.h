@@ -895,6 +895,7 @@ enum class TextId : int {
     TipGantryHeight = 885,
     TipModelFile = 886,
     MsgLayerRangesOverlap = 887,
+    MsgModelPartlyRead = 888,
 };
 
-constexpr int kTextCount = 888;
+constexpr int kTextCount = 889;

@@ -898,6 +898,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::TipGantryHeight, QX_TEXT("tip", "The minimum distance from the bottom of the nozzle to the Y-axis screw. \nIn order to avoid the collision between the gantry and models, only one\nmodel is allowed to exceed this height.")},
     {TextId::TipModelFile, QX_TEXT("tip", "Model File")},
     {TextId::MsgLayerRangesOverlap, QX_TEXT("def", "Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.")},
+    {TextId::MsgModelPartlyRead, QX_TEXT("def", "Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -4,11 +4,15 @@
 #include "support/src/ModelSliceData.h"
 #include "support/src/Polygon.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace support {
 
 namespace {
+
+const double kDegree = 3.14159265358979 / 180.0;
 
 SupportPath stationPoint(int64_t x, int64_t y, int32_t layer, int32_t modelIndex) {
     SupportPath path;
@@ -147,18 +151,77 @@ void LineSupport::generateSupportByStation(std::vector<SupportPath>& paths,
     }
 }
 
+bool LineSupport::columnMeetsModel(const IntPoint& p, int32_t layer) const {
+    if (layer < 0 || size_t(layer) >= m_sliceData->polygons.size())
+        return false;
+    const int64_t half = m_boxLength / 2;
+    const IntPoint lo(p.X - half, p.Y - half), hi(p.X + half, p.Y + half);
+    for (const ModelPolygons& model : m_sliceData->polygons[size_t(layer)]) {
+        if (model.polygons.empty() || hi.X < model.box.minX || lo.X > model.box.maxX ||
+            hi.Y < model.box.minY || lo.Y > model.box.maxY)
+            continue;
+        for (const PathPolygon& polygon : model.polygons)
+            if (isIntersectPolygon(lo, hi, polygon))
+                return true;
+    }
+    return false;
+}
+
+int32_t LineSupport::endAllowance(double tangent) const {
+    // A cache that sliced nothing has no layer height, and no layers either.
+    const double h = m_sliceData->layerHeight > 0 ? double(m_sliceData->layerHeight) : 1.0;
+    // Half the column's diagonal, in millimetres.
+    const double reach = double(m_boxLength) * 0.70710678 / 1000.0;
+    // A face standing (nearly) upright rises across the whole model.
+    const double layers = std::min(std::ceil(reach * tangent / h), 1.0e6);
+    return int32_t(layers);
+}
+
 void LineSupport::updateSupportPath(std::vector<SupportPath>& station) const {
+    // How steeply an overhang may slope (rise over run): the overhang a
+    // column holds may fall across its top by so many layers; a face under
+    // its foot that rises no more steeply than a wall, across its foot.
+    const double slope =
+        std::tan((90.0 - std::min(90.0, std::max(0.0, double(m_overhangAngle)))) * kDegree);
+    const int32_t topLayers = endAllowance(slope);
+    const int32_t footLayers = endAllowance(1.0 / std::max(slope, 0.01));
     for (SupportPath& path : station) {
         const SupportPoint top = path.points.front();
         const IntPoint p(top.x, top.y);
         int32_t found = -1;
+        bool blocked = false, cleared = false;
         for (int32_t n = top.layer - 1; n >= 0; --n) {
             int32_t model = -1;
             if (m_sliceData->isPointInPolygon(p, n, false, model)) {
                 found = n;
                 break;
             }
+            if (!columnMeetsModel(p, n)) {
+                cleared = true;
+                continue;
+            }
+            if (!cleared) {
+                // The model beside the column's top: the overhang sloping
+                // across it for a few layers, or a wall it would run along.
+                if (n >= top.layer - topLayers)
+                    continue;
+                blocked = true;
+                break;
+            }
+            // The column's square reaches the model below it: the foot cuts
+            // into a face where its centre meets it soon, or else stands on
+            // the edge its square found.
+            found = n + 1;
+            for (int32_t m = n; m >= std::max(0, n - footLayers); --m) {
+                if (m_sliceData->isPointInPolygon(p, m, false, model)) {
+                    found = m;
+                    break;
+                }
+            }
+            break;
         }
+        if (blocked)
+            continue; // a column here would run inside the model along its side
         SupportPoint bottom = top;
         if (found >= 0) {
             // Too short a gap to the model below makes no column.

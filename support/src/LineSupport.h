@@ -27,6 +27,9 @@ public:
 
     void setStationSpace(int64_t space) { m_stationSpace = space; }
     void setBoxLength(int64_t length) { m_boxLength = length; }
+    // The overhang angle of the request (degrees from the vertical): how
+    // steeply the faces at a column's ends may slope across its square.
+    void setOverhangAngle(float degrees) { m_overhangAngle = degrees; }
     int64_t stationSpace() const { return m_stationSpace; }
     int64_t boxLength() const { return m_boxLength; }
 
@@ -48,8 +51,13 @@ public:
     static bool isIntersectPolygon(const IntPoint& min, const IntPoint& max,
                                    const PathPolygon& polygon);
 
-    // Drops the column of every point of one station (highest first).
+    // Drops the column of every point of one station (highest first). A
+    // column keeps its whole square out of the model on its way down: it
+    // stops on the model where its centre or square meets it, and a point
+    // whose column would run along the model's side gets none.
     void updateSupportPath(std::vector<SupportPath>& station) const;
+    // Whether the column's square at p meets a model section of the layer.
+    bool columnMeetsModel(const IntPoint& p, int32_t layer) const;
     // The first layer, starting `offset` layers beyond `layer` in the given
     // direction, where p lies in a model section: (model index, layer), or
     // (-1, -1).
@@ -59,7 +67,12 @@ public:
     const std::vector<std::vector<ModelPolygons>>& areaPolygons() const { return m_areaPolygons; }
 
 private:
+    // The layers a face sloping at this tangent rises across half the
+    // column's diagonal.
+    int32_t endAllowance(double tangent) const;
+
     int64_t m_stationSpace = 1000;
+    float m_overhangAngle = 45.0f;
     int64_t m_boxLength = 2000;
     ModelSliceData* m_sliceData = nullptr;
     std::vector<std::vector<ModelPolygons>> m_areaPolygons;

@@ -6,6 +6,7 @@
 #include "support/src/TriMesh.h"
 #include "support/src/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -99,12 +100,23 @@ void ModelSliceData::clear() {
 bool ModelSliceData::needOptimize(const SupportParam& param) {
     const int64_t post = mmToMicrons(param.postSize * 0.65f);
     const int64_t base = mmToMicrons(param.baseSize * 0.5f);
-    if (post == postClearance && base == baseClearance && param.baseLayers == baseLayers)
+    const int64_t radius = mmToMicrons(param.postSize * 0.5f);
+    if (post == postClearance && base == baseClearance && radius == postRadius &&
+        param.baseLayers == baseLayers)
         return false;
     postClearance = post;
     baseClearance = base;
+    postRadius = radius;
     baseLayers = param.baseLayers;
     return true;
+}
+
+int64_t ModelSliceData::clearance(int32_t layer) const {
+    if (layer >= baseLayers || baseLayers <= 0)
+        return postClearance;
+    // The base's radius at the bottom of this layer, where it is widest.
+    const int64_t widening = (baseClearance - postRadius) * (baseLayers - layer) / baseLayers;
+    return std::max(postClearance, postClearance + widening);
 }
 
 void ModelSliceData::optimizeData() {
@@ -119,7 +131,7 @@ void ModelSliceData::optimizeData() {
         polygons[i].assign(k, {});
         clearancePolygons[i].assign(k, {});
         layerBoxes[i] = AABB2i();
-        const int64_t clearance = int64_t(i) < baseLayers ? baseClearance : postClearance;
+        const int64_t margin = clearance(int32_t(i));
         for (size_t j = 0; j < k; ++j) {
             const ModelData& model = layer.models[j];
             ModelPolygons& plain = polygons[i][j];
@@ -130,7 +142,7 @@ void ModelSliceData::optimizeData() {
 
             ModelPolygons& grownOutline = clearancePolygons[i][j];
             grownOutline.modelIndex = model.modelIndex;
-            Polygon::offset(model.polygons, int(clearance), grown);
+            Polygon::offset(model.polygons, int(margin), grown);
             updatePathPolygons(grown, grownOutline.polygons);
             updateAABB(grownOutline.polygons, grownOutline.box);
         }
@@ -185,6 +197,66 @@ bool ModelSliceData::isPointInPolygon(const IntPoint& p, int32_t layer, float ma
         }
     }
     return false;
+}
+
+namespace {
+
+// The squared distance from p to the segment a-b, and its nearest point.
+double segmentDistance2(const IntPoint& p, const IntPoint& a, const IntPoint& b, IntPoint& near) {
+    const double abx = double(b.X - a.X), aby = double(b.Y - a.Y);
+    const double apx = double(p.X - a.X), apy = double(p.Y - a.Y);
+    const double length2 = abx * abx + aby * aby;
+    double t = length2 > 0 ? (apx * abx + apy * aby) / length2 : 0.0;
+    t = std::max(0.0, std::min(1.0, t));
+    const double qx = double(a.X) + abx * t, qy = double(a.Y) + aby * t;
+    near = IntPoint(int64_t(std::llround(qx)), int64_t(std::llround(qy)));
+    const double dx = double(p.X) - qx, dy = double(p.Y) - qy;
+    return dx * dx + dy * dy;
+}
+
+bool nearBox(const AABB2i& box, const IntPoint& p, int64_t radius) {
+    return p.X >= box.minX - radius && p.X <= box.maxX + radius && p.Y >= box.minY - radius &&
+           p.Y <= box.maxY + radius;
+}
+
+} // namespace
+
+bool ModelSliceData::isNearPolygon(const IntPoint& p, int32_t layer, int64_t radius,
+                                   IntPoint* closest) const {
+    if (layer < 0 || size_t(layer) >= polygons.size())
+        return false;
+    const double limit2 = double(radius) * double(radius);
+    double best = limit2;
+    bool found = false;
+    for (const ModelPolygons& model : polygons[size_t(layer)]) {
+        if (!nearBox(model.box, p, radius))
+            continue;
+        for (const PathPolygon& polygon : model.polygons) {
+            if (polygon.rings.empty() || !nearBox(polygon.rings.front().box, p, radius))
+                continue;
+            if (polygon.contains(p)) {
+                if (closest)
+                    *closest = p;
+                return true;
+            }
+            for (const PathRing& ring : polygon.rings) {
+                if (!nearBox(ring.box, p, radius))
+                    continue;
+                const Path& pts = ring.points;
+                for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                    IntPoint near;
+                    const double d2 = segmentDistance2(p, pts[j], pts[i], near);
+                    if (d2 <= best) {
+                        best = d2;
+                        found = true;
+                        if (closest)
+                            *closest = near;
+                    }
+                }
+            }
+        }
+    }
+    return found;
 }
 
 void ModelSliceData::updatePathPolygons(const Paths& paths, std::vector<PathPolygon>& out) {

@@ -44,6 +44,18 @@ public:
     bool isPointInPolygon(const IntPoint& p, int32_t layer, float margin,
                           int32_t& modelIndex) const;
     static void updatePathPolygons(const Paths& paths, std::vector<PathPolygon>& out);
+    // The margin of the clearance zone at this layer: what is built there
+    // plus the margin the post keeps beyond its radius. Above the base
+    // layers that is the post's clearance; in them the base, which widens
+    // from the post's radius to `baseClearance` at the plate.
+    int64_t clearance(int32_t layer) const;
+    // Whether the point lies in a model outline of the layer or within
+    // `radius` micrometres of one, measured exactly to the outlines' edges.
+    // On true `closest` (when given) is the nearest point of an outline (the
+    // point itself when inside). Cost: linear in the points of the rings
+    // whose boxes come within `radius`.
+    bool isNearPolygon(const IntPoint& p, int32_t layer, int64_t radius,
+                       IntPoint* closest = nullptr) const;
     // The layer's box grown by margin micrometres on every side.
     AABB2i layerAABB(int32_t layer, int64_t margin) const;
     static void updateAABB(const std::vector<PathPolygon>& polygons, AABB2i& box);
@@ -54,7 +66,8 @@ public:
 
     float layerHeight = 0.0f;
     int64_t postClearance = 0;
-    int64_t baseClearance = 0;
+    int64_t baseClearance = 0; // the base's radius at the plate
+    int64_t postRadius = 0;
     int32_t baseLayers = 1;
     SliceData sliceData;
     std::vector<AABB2i> layerBoxes;

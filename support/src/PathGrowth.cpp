@@ -135,8 +135,8 @@ void PathPlanning::generateMiddlePaths(const std::vector<SupportPath>& paths,
 
 void PathPlanning::growPaths(NodeList& frontier, int32_t layer) {
     const int32_t below = layer - 1;
-    const int64_t radius = mmToMicrons(m_param.postSize * 0.5f);
-    combinePaths(frontier, layer, radius);
+    const int64_t postRadius = mmToMicrons(m_param.postSize * 0.5f);
+    combinePaths(frontier, layer, postRadius);
     groupPaths(frontier, layer);
     for (const PathNodePtr& node : frontier)
         if (node && isFree(*node) && !node->hasFoot && !node->points.empty() &&
@@ -156,8 +156,9 @@ void PathPlanning::growPaths(NodeList& frontier, int32_t layer) {
         const bool keepAll = node->hasTip || node->hasFoot;
         const IntPoint q = positionAt(*node, below);
         IntPoint hit;
-        if (isHitLayerPolygon(q, m_param.postSize * 0.25f, below, hit)) {
-            // A post here would touch the model: land one layer above it.
+        if (m_sliceData->isNearPolygon(q, below, postRadius, &hit)) {
+            // The post here would touch the model: land one layer above it,
+            // on the nearest point of the model.
             if (node->points.size() == 1 && node->points.front().layer == layer) {
                 const PathNodePtr children[2] = {node->leftChild, node->rightChild};
                 for (const PathNodePtr& child : children) {
@@ -355,8 +356,9 @@ bool PathPlanning::getValidNodePairGroup(NodePair& pair, SupportPoint& junction,
                 j.layer =
                     lower.layer - int32_t(int64_t((difference + h) * m_invTanAngle * 0.5f / h));
             }
+            // The trunk below the junction is a post: it must fit there.
             if (j.layer < m_param.baseLayers ||
-                isPointInLayerPolygon(IntPoint(j.x, j.y), j.layer, false))
+                isPointInLayerPolygon(IntPoint(j.x, j.y), j.layer, true))
                 continue;
             best = sum;
             pair = NodePair(a, b);

@@ -26,6 +26,14 @@ void PathPlanning::prepareGrowth() {
     m_adjustLayers = 10;
 }
 
+bool PathPlanning::postTouches(const IntPoint& p, int32_t layer) const {
+    return m_sliceData->isNearPolygon(p, layer, mmToMicrons(m_param.postSize * 0.5f));
+}
+
+int64_t PathPlanning::clearanceAt(int32_t layer) const {
+    return std::max(m_clearance, m_sliceData->clearance(layer));
+}
+
 float PathPlanning::layerHeightMicrons() const {
     return float(mmToMicrons(m_param.layerHeight));
 }
@@ -63,8 +71,12 @@ void PathPlanning::pushPathPoint(std::vector<SupportPoint>& points, const Suppor
     }
     SupportPoint& a = points[points.size() - 1];
     const SupportPoint& b = points[points.size() - 2];
+    // Only a point that continues the line B-A in space replaces A: one on
+    // the line in the plane but at another slope (a drop straight down after
+    // a lean) would turn the built branch off the way that was tested.
     // Exact in 64 bits for plate-sized coordinates (below 2^31 micrometres).
-    if ((p.y - a.y) * (a.x - b.x) == (a.y - b.y) * (p.x - a.x))
+    const int64_t dl = int64_t(p.layer - a.layer), al = int64_t(a.layer - b.layer);
+    if ((a.x - b.x) * dl == (p.x - a.x) * al && (a.y - b.y) * dl == (p.y - a.y) * al)
         a = p;
     else
         points.push_back(p);
@@ -78,12 +90,33 @@ bool PathPlanning::getValidPathPoint(SupportPoint& out, const SupportPoint& from
     const int64_t reach = int64_t(drop * m_tanAngle);
     const IntPoint p(from.x, from.y);
 
-    const AABB2i box = m_sliceData->layerAABB(from.layer, m_clearance);
-    if (box.maxX > box.minX && box.maxY > box.minY && !box.contains(p)) {
-        // Outside everything of this layer: lean towards the models.
-        out.x = from.x < box.minX ? from.x + reach : from.x > box.maxX ? from.x - reach : from.x;
-        out.y = from.y < box.minY ? from.y + reach : from.y > box.maxY ? from.y - reach : from.y;
-        return true;
+    // A post at the end of the drop must fit there: a branch's end keeps out
+    // of the clearance zone, which is as wide as the post or the base built
+    // at that layer with a margin; a tip, which touches the model above, only
+    // needs room for the post it widens to, and its start has to miss the
+    // model.
+    auto fits = [&](const IntPoint& c) {
+        if (tipMode)
+            return !postTouches(c, out.layer) && !isPointInLayerPolygon(c, from.layer, false);
+        return !isPointInLayerPolygon(c, out.layer, true) &&
+               !isPointInLayerPolygon(c, from.layer, true);
+    };
+    const AABB2i box = m_sliceData->layerAABB(from.layer, clearanceAt(from.layer));
+    const bool outside = box.maxX > box.minX && box.maxY > box.minY && !box.contains(p);
+    if (outside) {
+        // Outside everything of this layer: lean towards the models, where
+        // the post still fits.
+        const IntPoint lean(from.x < box.minX   ? from.x + reach
+                            : from.x > box.maxX ? from.x - reach
+                                                : from.x,
+                            from.y < box.minY   ? from.y + reach
+                            : from.y > box.maxY ? from.y - reach
+                                                : from.y);
+        if (fits(lean)) {
+            out.x = lean.X;
+            out.y = lean.Y;
+            return true;
+        }
     }
     const int64_t d = int64_t(float(reach) * kHalfSqrt2);
     const IntPoint candidates[9] = {
@@ -97,11 +130,11 @@ bool PathPlanning::getValidPathPoint(SupportPoint& out, const SupportPoint& from
         IntPoint(p.X - d, p.Y + d),
         IntPoint(p.X - d, p.Y - d),
     };
-    const AABB2i target = m_sliceData->layerAABB(out.layer, m_clearance);
-    const bool useClearance = !tipMode;
+    // Near the models a branch stays within their box; one that could not
+    // lean towards them may go anywhere it fits.
+    const AABB2i target = m_sliceData->layerAABB(out.layer, clearanceAt(out.layer));
     for (const IntPoint& c : candidates) {
-        if (!target.contains(c) || isPointInLayerPolygon(c, out.layer, useClearance) ||
-            isPointInLayerPolygon(c, from.layer, useClearance))
+        if ((!outside && !target.contains(c)) || !fits(c))
             continue;
         out.x = c.X;
         out.y = c.Y;
@@ -144,7 +177,8 @@ void PathPlanning::generateTopPaths(std::vector<SupportPath>& paths) const {
         end.layer = std::max(0, path.points.back().layer - m_param.tipLayers);
         end.x = first.x + int64_t((h / path.normal.z) * path.normal.x);
         end.y = first.y + int64_t((h / path.normal.z) * path.normal.y);
-        if (isPointInLayerPolygon(IntPoint(end.x, end.y), end.layer, false)) {
+        // The tip widens to the post at its end: the post must fit there.
+        if (postTouches(IntPoint(end.x, end.y), end.layer)) {
             SupportPoint free;
             if (getValidPathPoint(free, first, m_param.tipLayers, true))
                 pushPathPoint(path.points, free, path.hasTip);
@@ -223,8 +257,89 @@ void PathPlanning::generateBottomPaths() {
         int32_t d = last >= 1 ? m_param.tipLayers : m_param.baseLayers;
         if (first <= d)
             d = first - (root->hasTip ? m_param.tipLayers : 0);
-        backAdjustPath(root, root->points.back(), d);
+        // Nor does the run reach into the tip of a root a little longer.
+        if (root->hasTip)
+            d = std::min(d, first - last - m_param.tipLayers);
+        const SupportPoint end = root->points.back();
+        if (d >= 1 && !runsFit(*root, end, d)) {
+            // The straight run would not keep clear of the model: the root
+            // keeps the way it grew, and on the plate it stands without a
+            // base, which would not fit either.
+            if (last == 0)
+                root->hasFoot = false;
+            m_roots.push_back(root);
+            continue;
+        }
+        backAdjustPath(root, end, d);
     }
+}
+
+// The node's points with the last `layers` layers above `end` made a straight
+// run into it; `cut` is the index of the last point kept before the run, or
+// -1 when the points only gain the end.
+std::vector<SupportPoint> PathPlanning::straightRun(const PathNode& node, const SupportPoint& end,
+                                                    int32_t layers, int& cut) const {
+    std::vector<SupportPoint> points = node.points;
+    const int32_t top = end.layer + layers;
+    const bool keepAll = node.hasTip || node.hasFoot;
+    size_t k = 0;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        if (points[i].layer >= top)
+            k = i;
+    if (layers < 1 || points[k].layer < 1) {
+        cut = -1;
+        if (end.layer < points.back().layer)
+            pushPathPoint(points, end, keepAll);
+        return points;
+    }
+    cut = int(k);
+    const SupportPoint from = points[k];
+    points.resize(k + 1);
+    // A point already on the run's top layer starts the run itself.
+    if (from.layer != top)
+        pushPathPoint(points, pointOnLayer(calcInterpolationPoint(from, end, top), top), keepAll);
+    pushPathPoint(points, end, keepAll);
+    return points;
+}
+
+bool PathPlanning::runsFit(const PathNode& node, const SupportPoint& end, int32_t layers) const {
+    const int32_t top = end.layer + layers;
+    if (node.points.empty())
+        return true;
+    if (node.points.front().layer < top) {
+        // The junction lies within the run: its branches run to the end.
+        for (const PathNodePtr& child : {node.leftChild, node.rightChild})
+            if (child && !runsFit(*child, end, layers))
+                return false;
+        return true;
+    }
+    int cut = -1;
+    straightRun(node, end, layers, cut);
+    if (cut < 0)
+        return true;
+    const SupportPoint& from = node.points[size_t(cut)];
+    const SupportPoint run = pointOnLayer(calcInterpolationPoint(from, end, top), top);
+    const int64_t post = mmToMicrons(m_param.postSize * 0.5f);
+    const int64_t tip = mmToMicrons(m_param.tipSize * 0.5f);
+    const int64_t base = mmToMicrons(m_param.baseSize * 0.5f);
+    // Above the run: the post, or the tip widening to it below a contact.
+    const bool fromTip = cut == 0 && node.hasTip;
+    const int32_t span = std::max(1, from.layer - top);
+    for (int32_t l = from.layer - 1; l > top; --l) {
+        const int64_t radius = fromTip ? tip + (post - tip) * (from.layer - l) / span : post;
+        if (m_sliceData->isNearPolygon(calcInterpolationPoint(from, run, l), l, radius))
+            return false;
+    }
+    // The run: a base widening to the plate, or a foot narrowing onto the
+    // model (its contact layer is the model's own).
+    const bool onPlate = end.layer == 0;
+    for (int32_t l = top; l >= (onPlate ? 0 : end.layer + 1); --l) {
+        const int64_t radius = onPlate ? post + (base - post) * (top - l) / layers
+                                       : tip + (post - tip) * (l - end.layer) / layers;
+        if (m_sliceData->isNearPolygon(calcInterpolationPoint(run, end, l), l, radius))
+            return false;
+    }
+    return true;
 }
 
 bool PathPlanning::backAdjustPath(const PathNodePtr& node, const SupportPoint& endPoint,
@@ -233,22 +348,8 @@ bool PathPlanning::backAdjustPath(const PathNodePtr& node, const SupportPoint& e
     const SupportPoint end = endPoint;
     const int32_t top = end.layer + layers;
     if (!node->points.empty() && node->points.front().layer >= top) {
-        std::vector<SupportPoint>& points = node->points;
-        const bool keepAll = node->hasTip || node->hasFoot;
-        size_t k = 0;
-        for (size_t i = 0; i + 1 < points.size(); ++i)
-            if (points[i].layer >= top)
-                k = i;
-        if (layers < 1 || points[k].layer < 1) {
-            if (end.layer < points.back().layer)
-                pushPathPoint(points, end, keepAll);
-        } else {
-            const SupportPoint from = points[k];
-            points.resize(k + 1);
-            pushPathPoint(points, pointOnLayer(calcInterpolationPoint(from, end, top), top),
-                          keepAll);
-            pushPathPoint(points, end, keepAll);
-        }
+        int cut = -1;
+        node->points = straightRun(*node, end, layers, cut);
         m_roots.push_back(node);
         return true;
     }

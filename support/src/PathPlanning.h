@@ -70,6 +70,9 @@ public:
     static void convertPathNode(const std::vector<SupportPath>& paths, NodeList& out);
     void optimizePath(const PathNodePtr& node);
     bool backAdjustPath(const PathNodePtr& node, const SupportPoint& end, int32_t layers);
+    // Whether the straight runs backAdjustPath would make keep room for the
+    // post, the tip above it and the base or foot they end in.
+    bool runsFit(const PathNode& node, const SupportPoint& end, int32_t layers) const;
     // The node's position at a layer: on the straight line from its last
     // point to its parent's first point, or its last point when free.
     static IntPoint positionAt(const PathNode& node, int32_t layer);
@@ -84,6 +87,13 @@ private:
     PathNodePtr makeJunction(const SupportPoint& point, const PathNodePtr& left,
                              const PathNodePtr& right);
     float layerHeightMicrons() const;
+    std::vector<SupportPoint> straightRun(const PathNode& node, const SupportPoint& end,
+                                          int32_t layers, int& cut) const;
+    // The margin of the clearance zone at a layer: the post's, or the base's
+    // in the base layers.
+    int64_t clearanceAt(int32_t layer) const;
+    // Whether a post at p would touch a model section of the layer.
+    bool postTouches(const IntPoint& p, int32_t layer) const;
 
     SupportParam m_param;
     float m_tanAngle = 1.0f;

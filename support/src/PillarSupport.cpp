@@ -88,6 +88,9 @@ void PillarSupport::makeSupportPath(std::vector<SupportPath>& paths, const Suppo
     }
     report(callback, user, int(range * 0.05f + float(startPercent)));
     const int32_t k = std::min(param.tipLayers, param.baseLayers);
+    // The post touches the model's side where the model comes within its
+    // own radius of the axis.
+    const int64_t postRadius = mmToMicrons(param.postSize * 0.5f);
     const size_t n = paths.size();
     for (size_t i = 0; i < n; ++i) {
         SupportPath& path = paths[i];
@@ -105,7 +108,8 @@ void PillarSupport::makeSupportPath(std::vector<SupportPath>& paths, const Suppo
             if (inModel(c, layer)) {
                 end = c;
                 ends = true;
-            } else if (!inClearance(c, layer) || !getPointInPolygon(c, layer, param, touch)) {
+            } else if (!inClearance(c, layer) ||
+                       !m_sliceData->isNearPolygon(c, layer, postRadius, &touch)) {
                 leaning = false;
                 count = 0;
             } else if (!leaning) {

@@ -135,6 +135,7 @@ int SupportGeneratorImpl::generateLineSupport(StructureLists& out,
         LineSupport lines(&slices);
         lines.setStationSpace(mmToMicrons(param.spacing));
         lines.setBoxLength(mmToMicrons(param.postSize));
+        lines.setOverhangAngle(param.overhangAngle);
         lines.generateSupport(paths, area, callback, user, 62, 95);
     }
     report(callback, user, 95);

@@ -117,6 +117,45 @@ TEST_F(LineSupportTest, AGrazingRunOfLayersGetsOnePointInItsMiddle) {
     EXPECT_EQ(9u, paths.size() - 1); // every station of the 3 x 3 grid, and the sliver's
 }
 
+TEST_F(LineSupportTest, AColumnKeepsItsSquareOutOfTheModel) {
+    // A column of 2 mm from a point at (0, 0) on layer 30; the overhang angle
+    // of 45 degrees lets faces cross half its diagonal over 8 layers.
+    struct Block {
+        int from, to;
+        int64_t x0, x1; // across y from -5 mm to 5 mm
+    };
+    struct Case {
+        const char* what;
+        std::vector<Block> blocks;
+        int bottom; // -1: no column
+    };
+    const Case cases[] = {
+        {"nothing below", {}, 0},
+        {"a wall beside it from the top down", {{0, 29, -5000, -600}}, -1},
+        {"the overhang sloping away across its top", {{25, 29, 600, 5000}}, 0},
+        {"a ledge its square meets, its centre does not", {{0, 10, 600, 5000}}, 11},
+        {"a face rising under its foot",
+         {{0, 8, -100, 5000}, {9, 9, 300, 5000}, {10, 10, 600, 5000}},
+         8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::resizeCache(cache, 40);
+        for (const Block& b : c.blocks)
+            fixtures::addBlock(cache, b.from, b.to, b.x0, -5000, b.x1, 5000);
+        std::vector<SupportPath> station(1);
+        station[0].points = {{0, 0, 30}};
+        lines.updateSupportPath(station);
+        if (c.bottom < 0) {
+            EXPECT_EQ(1u, station[0].points.size());
+        } else {
+            ASSERT_EQ(2u, station[0].points.size());
+            EXPECT_EQ(c.bottom, station[0].points[1].layer);
+            EXPECT_EQ(0, station[0].points[1].x);
+        }
+    }
+}
+
 TEST_F(LineSupportTest, ProgressRunsFrom65ToAtMost72Then95) {
     addArea(10, fixtures::rect(0, 0, 60000, 60000));
     std::vector<int> reports;

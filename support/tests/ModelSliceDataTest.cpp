@@ -137,6 +137,15 @@ TEST_F(ModelSliceDataTest, ClearancesFollowThePostAndBaseSizes) {
     for (const auto& c : before)
         EXPECT_EQ(c.inside, cache().isPointInPolygon(beside, c.layer, true, model)) << c.layer;
     EXPECT_FALSE(cache().isPointInPolygon(beside, 0, false, model));
+    // The zone is as wide as what is built there plus the post's margin of
+    // 0.3 mm: the post's 1 mm radius above the base layers, the base
+    // widening to 1.8 mm at the plate.
+    EXPECT_EQ(2100, cache().clearance(0));
+    EXPECT_EQ(1700, cache().clearance(1));
+    EXPECT_EQ(1300, cache().clearance(2));
+    const IntPoint farther(6900, 0);
+    EXPECT_TRUE(cache().isPointInPolygon(farther, 0, true, model));
+    EXPECT_FALSE(cache().isPointInPolygon(farther, 1, true, model));
 
     param.postSize = 3.0f;
     cache().sliceModel(ab, param, nullptr, nullptr, 0, 100);
@@ -149,6 +158,32 @@ TEST_F(ModelSliceDataTest, ClearancesFollowThePostAndBaseSizes) {
     // A margin in millimetres, grown for the one query.
     EXPECT_TRUE(cache().isPointInPolygon(beside, 20, 1.6f, model));
     EXPECT_FALSE(cache().isPointInPolygon(beside, 20, 1.4f, model));
+}
+
+TEST_F(ModelSliceDataTest, NearnessIsMeasuredToTheOutlinesEdges) {
+    cache().sliceModel(ab, param, nullptr, nullptr, 0, 100);
+    // Cube A's section is the square of 5 mm about the origin.
+    struct Case {
+        IntPoint p;
+        int64_t radius;
+        bool near;
+        IntPoint closest;
+    };
+    const Case cases[] = {
+        {{6500, 0}, 1600, true, {5000, 0}},
+        {{6500, 0}, 1400, false, {0, 0}},
+        {{6000, 6000}, 1500, true, {5000, 5000}}, // 1414 from the corner
+        {{6000, 6000}, 1400, false, {0, 0}},
+        {{1000, 2000}, 10, true, {1000, 2000}}, // inside: the point itself
+        {{20000, 0}, 5000, true, {25000, 0}},   // cube B, 30 mm along x
+    };
+    for (const Case& c : cases) {
+        IntPoint closest(0, 0);
+        EXPECT_EQ(c.near, cache().isNearPolygon(c.p, 20, c.radius, &closest))
+            << c.p.X << " " << c.radius;
+        EXPECT_EQ(c.closest, closest) << c.p.X << " " << c.radius;
+    }
+    EXPECT_FALSE(cache().isNearPolygon(IntPoint(0, 0), 500, 1000));
 }
 
 TEST_F(ModelSliceDataTest, QueriesBeyondTheLayersAreRefusedWithAMessage) {

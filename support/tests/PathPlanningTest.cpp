@@ -58,8 +58,10 @@ protected:
     }
 
     void resize(int layers) { fixtures::resizeCache(cache, layers); }
-    void addBlock(int from, int to, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-        fixtures::addBlock(cache, from, to, x0, y0, x1, y1);
+    // A block whose clearance zone reaches `grow` beyond it.
+    void addBlock(int from, int to, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+                  int64_t grow = 0) {
+        fixtures::addBlock(cache, from, to, x0, y0, x1, y1, grow);
     }
 
     PathPlanning planner() {
@@ -111,7 +113,7 @@ TEST_F(PlannerTest, TipsFartherApartThanEightPostsNeverJoin) {
     }
 }
 
-TEST_F(PlannerTest, AJunctionInsideTheModelIsNotPlanned) {
+TEST_F(PlannerTest, AJunctionWhereItsPostWouldNotFitIsNotPlanned) {
     PathPlanning p = planner();
     const PathNodePtr a = node({pt(0, 0, 47)}), b = node({pt(3000, 0, 47)});
     PathPlanning::NodePair pair;
@@ -125,6 +127,12 @@ TEST_F(PlannerTest, AJunctionInsideTheModelIsNotPlanned) {
     best = 1e30f;
     EXPECT_FALSE(p.getValidNodePairGroup(pair, j, best, {a, b}));
     EXPECT_FALSE(p.getValidNodePair(pair, j, {a, b}));
+
+    // Beside the model, where the trunk's post would not fit, neither.
+    resize(80);
+    addBlock(39, 39, 2000, -500, 3000, 500, 1300);
+    best = 1e30f;
+    EXPECT_FALSE(p.getValidNodePairGroup(pair, j, best, {a, b}));
 }
 
 TEST_F(PlannerTest, ABranchAboutToTouchTheModelLandsOneLayerAbove) {
@@ -223,19 +231,28 @@ TEST_F(PlannerTest, PairsAreSearchedOnlyWithinGroupsOf250) {
     }
 }
 
-TEST_F(PlannerTest, PushPathPointDropsPointsOnAStraightLineInThePlane) {
+TEST_F(PlannerTest, PushPathPointDropsPointsOnAStraightLine) {
     struct Case {
         bool keepAll;
-        int32_t lastLayer;
+        SupportPoint p;
         size_t expected;
     };
-    for (const Case& c : {Case{false, 5, 2}, Case{true, 5, 3}, Case{false, 0, 3}}) {
+    const Case cases[] = {
+        {false, pt(300, 300, 5), 2},
+        {true, pt(300, 300, 5), 3},
+        {false, pt(300, 300, 0), 3},
+        // On the line in the plane but at another slope: kept, or the branch
+        // would be built off the way it was planned.
+        {false, pt(300, 300, 10), 3},
+        {false, pt(100, 100, 5), 3}, // straight down after the lean
+    };
+    for (const Case& c : cases) {
         PathPlanning p = planner();
         std::vector<SupportPoint> points = {pt(0, 0, 20), pt(100, 100, 15)};
-        p.pushPathPoint(points, pt(300, 300, c.lastLayer), c.keepAll);
-        EXPECT_EQ(c.expected, points.size());
-        EXPECT_EQ(300, points.back().x);
-        EXPECT_EQ(c.lastLayer, points.back().layer);
+        p.pushPathPoint(points, c.p, c.keepAll);
+        EXPECT_EQ(c.expected, points.size()) << c.p.x << " " << c.p.layer;
+        EXPECT_EQ(c.p.x, points.back().x);
+        EXPECT_EQ(c.p.layer, points.back().layer);
     }
     PathPlanning p = planner();
     std::vector<SupportPoint> bent = {pt(0, 0, 20), pt(100, 100, 15)};
@@ -292,23 +309,122 @@ TEST_F(PlannerTest, ABaseOfZeroLayersClearsTheFootOnThePlate) {
     }
 }
 
-TEST_F(PlannerTest, ATipWhoseEndLiesInTheModelStepsAsideOrIsDropped) {
-    // A thin wall right below the tip: the tip end moves off it.
-    addBlock(0, 69, -200, -5000, 200, 5000);
-    SupportPath tip = supportPoint(0, 0, 70);
-    PathPlanning p = planner();
-    std::vector<SupportPath> paths = {tip};
-    p.generateTopPaths(paths);
-    ASSERT_EQ(1u, paths.size());
-    EXPECT_EQ(67, paths[0].points.back().layer);
-    EXPECT_EQ(600, paths[0].points.back().x); // 3 layers of reach
+TEST_F(PlannerTest, ATipEndsWhereItsPostFitsOrIsDropped) {
+    // A thin wall under the tips (0.4 mm wide, up to layer 69); the post of
+    // 1 mm radius must fit at the tip's end, 3 layers down.
+    struct Case {
+        int64_t tipX;
+        bool kept;
+        int64_t endX;
+    };
+    const Case cases[] = {
+        {3000, true, 3000}, // room straight below
+        {700, true, 1300},  // straight below the post would touch the wall: one reach aside
+        {0, false, 0},      // on the wall: one reach aside is not enough
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tipX);
+        resize(80);
+        addBlock(0, 69, -200, -5000, 200, 5000);
+        std::vector<SupportPath> paths = {supportPoint(c.tipX, 0, 70)};
+        planner().generateTopPaths(paths);
+        ASSERT_EQ(c.kept ? 1u : 0u, paths.size());
+        if (c.kept) {
+            EXPECT_EQ(67, paths[0].points.back().layer);
+            EXPECT_EQ(c.endX, paths[0].points.back().x);
+        }
+    }
 
     // Inside a wide block no candidate is free.
     resize(80);
     addBlock(0, 79, -10000, -10000, 10000, 10000);
-    paths = {tip};
+    std::vector<SupportPath> paths = {supportPoint(0, 0, 70)};
     planner().generateTopPaths(paths);
     EXPECT_TRUE(paths.empty());
+}
+
+TEST_F(PlannerTest, LeaningTowardsTheModelsStopsWhereThePostWouldNotFit) {
+    // A block (its clearance zone 1.3 mm wide) beside a branch that stands
+    // outside the layer's box: the lean of 2 mm towards it would end inside
+    // the block.
+    addBlock(0, 60, 0, -1000, 1000, 1000, 1300);
+    SupportPoint out;
+    PathPlanning p = planner();
+    ASSERT_TRUE(p.getValidPathPoint(out, pt(2500, 0, 50), 10, false));
+    EXPECT_EQ(40, out.layer);
+    EXPECT_EQ(2500, out.x); // straight down, where the post fits
+    // Farther out the lean ends clear of the zone and is taken.
+    ASSERT_TRUE(p.getValidPathPoint(out, pt(5000, 0, 50), 10, false));
+    EXPECT_EQ(3000, out.x);
+}
+
+TEST_F(PlannerTest, ABranchLandsWhereItsPostWouldTouchTheModel) {
+    // A straight branch from (0, 50) planned down to layer 20 passes 900
+    // micrometres beside a block that rises to layer 30: its post of 1 mm
+    // radius would touch the block at layer 30, so it lands on layer 31, on
+    // the nearest point of the block.
+    addBlock(0, 30, 900, -1000, 3000, 1000);
+    PathPlanning p = planner();
+    const PathNodePtr a = node({pt(0, 0, 50), pt(0, 0, 47)});
+    const PathNodePtr target = node({pt(0, 0, 20)}, false);
+    link(target, a, nullptr);
+    std::vector<PathNodePtr> frontier = {a};
+    for (int layer = 47; layer >= 31 && !frontier.empty(); --layer)
+        p.growPaths(frontier, layer);
+    ASSERT_EQ(1u, p.roots().size());
+    EXPECT_EQ(a, p.roots()[0]);
+    EXPECT_TRUE(a->hasFoot);
+    EXPECT_EQ(pt(900, 0, 31).x, a->points.back().x);
+    EXPECT_EQ(0, a->points.back().y);
+    EXPECT_EQ(31, a->points.back().layer);
+}
+
+TEST_F(PlannerTest, ABaseThatWouldNotFitIsLeftOffAndTheRootKeepsItsWay) {
+    // A tip over the plate with a low bump 1.4 mm beside it: the post clears
+    // the bump, the base (1.8 mm across at the plate) would not.
+    param.baseSize = 3.6f;
+    param.baseLayers = 10;
+    struct Case {
+        bool bump;
+        std::vector<int32_t> layers;
+        bool foot;
+    };
+    const Case cases[] = {
+        {false, {35, 32, 10, 0}, true},
+        {true, {35, 32, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bump);
+        resize(80);
+        // Models far off on either side put the branch inside the layers'
+        // boxes, where it grows straight down.
+        addBlock(0, 40, -20000, -5000, -19000, 5000);
+        addBlock(0, 40, 19000, -5000, 20000, 5000);
+        if (c.bump)
+            addBlock(0, 2, 1400, -1000, 3000, 1000);
+        const auto roots = plan({supportPoint(0, 0, 35)});
+        ASSERT_EQ(1u, roots.size());
+        std::vector<int32_t> layers;
+        for (const SupportPoint& q : roots[0]->points) {
+            layers.push_back(q.layer);
+            EXPECT_EQ(0, q.x);
+        }
+        EXPECT_EQ(c.layers, layers);
+        EXPECT_EQ(c.foot, roots[0]->hasFoot);
+    }
+}
+
+TEST_F(PlannerTest, TheBaseRunNeverReachesIntoTheTip) {
+    // A tip 12 layers above the plate with 10 base layers: the tip keeps its
+    // 3 layers and the base takes the 9 below them.
+    param.baseLayers = 10;
+    const auto roots = plan({supportPoint(0, 0, 12)});
+    ASSERT_EQ(1u, roots.size());
+    std::vector<int32_t> layers;
+    for (const SupportPoint& q : roots[0]->points)
+        layers.push_back(q.layer);
+    EXPECT_EQ((std::vector<int32_t>{12, 9, 0}), layers);
+    EXPECT_TRUE(roots[0]->hasFoot);
 }
 
 TEST_F(PlannerTest, DroppedTreesAreReleased) {

@@ -105,20 +105,28 @@ TEST_F(PillarSupportTest, APostEndsWhereItsAxisEntersTheModel) {
 
 TEST_F(PillarSupportTest, SixLayersAgainstTheModelsSideEndAPost) {
     struct Case {
+        int64_t side; // how far the model's side lies off the axis
         int touching; // layers from 60 down with the model beside the post
         bool ended;
     };
-    for (const Case& c : {Case{5, false}, Case{6, true}}) {
+    const Case cases[] = {
+        {200, 5, false},
+        {200, 6, true},
+        {800, 6, true},   // within the post's radius, if not within the tip's
+        {1100, 6, false}, // in the clearance zone, clear of the post
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
         fixtures::resizeCache(cache, 120);
-        // The side lies 200 micrometres off the axis: inside the clearance,
-        // within the tip radius, never under the axis itself.
-        fixtures::addBlock(cache, 60 - c.touching + 1, 60, 200, -1000, 3000, 1000, 500);
+        // Never under the axis itself; the clearance zone reaches the axis.
+        fixtures::addBlock(cache, 60 - c.touching + 1, 60, c.side, -1000, 3000, 1000, 1200);
         const auto work = posts({tip(0, 0, 93)});
         ASSERT_EQ(1u, work.size());
         const SupportPoint end = work[0].points.back();
         if (c.ended) {
             EXPECT_EQ(55, end.layer); // the sixth touching layer
-            EXPECT_EQ(300, end.x);    // the side found at the first of them
+            EXPECT_EQ(c.side, end.x); // the nearest point of the side at the first of them
+            EXPECT_EQ(0, end.y);
             EXPECT_EQ(57, work[0].points[work[0].points.size() - 2].layer);
         } else {
             EXPECT_EQ(0, end.layer);

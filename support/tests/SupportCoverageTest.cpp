@@ -8,6 +8,7 @@
 #include "support/src/SupportParam.h"
 #include "support/src/SupportStructure.h"
 
+#include "SupportChecks.h"
 #include "SupportModels.h"
 
 #include <gtest/gtest.h>
@@ -21,104 +22,9 @@ namespace {
 
 using support::SupportStructure;
 using support::SupportStructurePtr;
-
-// The model on the plate with a grid over x and y, for vertical rays.
-class VerticalRays {
-public:
-    explicit VerticalRays(const support::MeshInfo& model) {
-        const qxmesh::Mesh& mesh = *model.mesh;
-        m_vertices.reserve(mesh.vertices.size());
-        for (const auto& v : mesh.vertices)
-            m_vertices.push_back(model.matrix * v);
-        m_indices = mesh.indices;
-        m_x0 = model.box.min.x - 1;
-        m_y0 = model.box.min.y - 1;
-        m_nx = int((model.box.max.x - m_x0) / kCell) + 2;
-        m_ny = int((model.box.max.y - m_y0) / kCell) + 2;
-        m_cells.resize(size_t(m_nx * m_ny));
-        for (uint32_t f = 0; f < m_indices.size() / 3; ++f) {
-            float lx = 1e9f, ly = 1e9f, hx = -1e9f, hy = -1e9f;
-            for (int k = 0; k < 3; ++k) {
-                const auto& v = m_vertices[m_indices[3 * f + k]];
-                lx = std::min(lx, v.x), hx = std::max(hx, v.x);
-                ly = std::min(ly, v.y), hy = std::max(hy, v.y);
-            }
-            for (int i = cellX(lx); i <= cellX(hx); ++i)
-                for (int j = cellY(ly); j <= cellY(hy); ++j)
-                    m_cells[size_t(j * m_nx + i)].push_back(f);
-        }
-    }
-
-    struct Hit {
-        float z;
-        qxmesh::Vector3 normal; // unit
-    };
-
-    // Where the vertical line through (x, y) meets the surface, low to high.
-    std::vector<Hit> hits(float x, float y) const {
-        std::vector<Hit> out;
-        // Off the grid of generated vertices, so no ray runs along an edge.
-        x += 0.000137f;
-        y += 0.000071f;
-        const int i = cellX(x), j = cellY(y);
-        if (i < 0 || j < 0 || i >= m_nx || j >= m_ny)
-            return out;
-        for (uint32_t f : m_cells[size_t(j * m_nx + i)]) {
-            const auto& a = m_vertices[m_indices[3 * f]];
-            const auto& b = m_vertices[m_indices[3 * f + 1]];
-            const auto& c = m_vertices[m_indices[3 * f + 2]];
-            const double d = double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y);
-            if (d == 0)
-                continue;
-            const double u = (double(x - a.x) * (c.y - a.y) - double(c.x - a.x) * (y - a.y)) / d;
-            const double v = (double(b.x - a.x) * (y - a.y) - double(x - a.x) * (b.y - a.y)) / d;
-            if (u < 0 || v < 0 || u + v > 1)
-                continue;
-            const float z = float(a.z + u * (b.z - a.z) + v * (c.z - a.z));
-            qxmesh::Vector3 n = (b - a).crossProduct(c - a);
-            n = n * (1.0f / n.length());
-            out.push_back({z, n});
-        }
-        std::sort(out.begin(), out.end(), [](const Hit& p, const Hit& q) { return p.z < q.z; });
-        return out;
-    }
-
-    bool inside(const qxmesh::Vector3& p) const {
-        int above = 0;
-        for (const Hit& h : hits(p.x, p.y))
-            above += h.z > p.z;
-        return above % 2 == 1;
-    }
-
-private:
-    static constexpr float kCell = 1.0f;
-    int cellX(float x) const { return std::max(0, std::min(m_nx - 1, int((x - m_x0) / kCell))); }
-    int cellY(float y) const { return std::max(0, std::min(m_ny - 1, int((y - m_y0) / kCell))); }
-
-    std::vector<qxmesh::Vector3> m_vertices;
-    std::vector<uint32_t> m_indices;
-    float m_x0 = 0, m_y0 = 0;
-    int m_nx = 0, m_ny = 0;
-    std::vector<std::vector<uint32_t>> m_cells;
-};
-
-void forEach(const std::vector<SupportStructurePtr>& list,
-             const std::function<void(const SupportStructure&)>& visit) {
-    for (const SupportStructurePtr& s : list) {
-        visit(*s);
-        forEach(s->children, visit);
-    }
-}
-
-struct Model {
-    const char* name;
-    std::function<support::ModelInfo()> make;
-};
-
-// Names the case by its model in test listings (not by its bytes).
-void PrintTo(const Model& model, std::ostream* os) {
-    *os << model.name;
-}
+using supportmodels::forEachStructure;
+using supportmodels::ModelSurface;
+using Model = supportmodels::NamedModel;
 
 const Model kModels[] = {
     {"torus", supportmodels::standingTorus},
@@ -142,7 +48,7 @@ struct Sample {
 // Overhang points more than 1 mm above the plate, on a 2 mm grid, in
 // patches at least 2 `half` across: the points `half` away on each side are
 // overhang at about the same height.
-std::vector<Sample> overhangSamples(const VerticalRays& rays, const qxmesh::AABB& box,
+std::vector<Sample> overhangSamples(const ModelSurface& rays, const qxmesh::AABB& box,
                                     float overhangAngle, float half) {
     const float limit = std::cos((90.0f - overhangAngle) * supportmodels::kPi / 180.0f);
     auto overhangAt = [&](float x, float y, float nearZ, float tolerance) {
@@ -171,7 +77,7 @@ TEST_P(SupportCoverageTest, SupportsReachEveryOverhangAndTouchTheModelOnly) {
     const Model& model = GetParam();
     const support::ModelInfo models = model.make();
     ASSERT_GT(models.meshes[0].mesh->faceCount(), 180000u);
-    const VerticalRays rays(models.meshes[0]);
+    const ModelSurface rays(models.meshes[0]);
     for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
         SCOPED_TRACE(type == support::ST_TREE   ? "tree"
                      : type == support::ST_LINE ? "line"
@@ -186,7 +92,7 @@ TEST_P(SupportCoverageTest, SupportsReachEveryOverhangAndTouchTheModelOnly) {
         ASSERT_FALSE(out[0].empty());
 
         std::vector<qxmesh::Vector3> tops;
-        forEach(out[0], [&](const SupportStructure& s) {
+        forEachStructure(out[0], [&](const SupportStructure& s) {
             if (type == support::ST_LINE || s.hasTip)
                 tops.push_back(s.points.front());
         });
@@ -269,7 +175,7 @@ TEST_P(SupportCoverageTest, SupportsReachEveryOverhangAndTouchTheModelOnly) {
         // (c) Away from its ends no axis point lies inside the model.
         const float tipRun = float(param.tipLayers) * h;
         size_t inside = 0, tested = 0;
-        forEach(out[0], [&](const SupportStructure& s) {
+        forEachStructure(out[0], [&](const SupportStructure& s) {
             // A column's ends lie in the layer they touch, like a tip's.
             const float top = s.points.front().z - tipRun;
             const float bottom = s.points.back().z + std::max(tipRun, float(param.baseLayers) * h);

@@ -66,6 +66,7 @@ inline void flipFace(const std::vector<Vector3>& coords, Face& face) {
     std::swap(face.v[1], face.v[2]);
     face.calNormal(coords);
     std::swap(face.e[0], face.e[2]);
+    face.flag ^= FACE_TURNED;
 }
 
 } // namespace qxrepair

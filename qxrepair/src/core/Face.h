@@ -14,6 +14,14 @@ enum FaceFlag : int {
     FACE_HIDDEN = 0x08,
     FACE_ISOLATED = 0x40, // removed with a small isolated group (always with deleted)
     FACE_EXAMINED = 0x80, // already examined by the self-intersection pass
+    // Wound against the order its corners came in: every turn of the face
+    // toggles it, so the input's own winding can be told and given back.
+    FACE_TURNED = 0x100,
+    // What FACE_TURNED was once the repair data were built (their shells wound
+    // alike), kept by the automatic repair for a part it gives back.
+    FACE_TURNED_BUILT = 0x200,
+    // Turned by the closing normal unification, which may take it back.
+    FACE_UNIFIED = 0x400,
 };
 
 // One triangle. Edge slot 0 joins vertex slots 0 and 1, slot 1 joins 1 and 2,

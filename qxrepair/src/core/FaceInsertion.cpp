@@ -33,6 +33,24 @@ int ModelRepairData::getExistEdge(const IdList<6>& edgeList, int a, int b) const
     return -1;
 }
 
+int ModelRepairData::facesOnPair(int a, int b) const {
+    const int lo = std::min(a, b);
+    const int hi = std::max(a, b);
+    // Both ends list every record of the pair that has a face: the shorter
+    // list is read, so the tip of a wide fan costs no more than its rim.
+    const IdList<6>& atA = vertices[static_cast<size_t>(a)]->adjEdges;
+    const IdList<6>& atB = vertices[static_cast<size_t>(b)]->adjEdges;
+    int count = 0;
+    for (const uint32_t eid : atA.size() <= atB.size() ? atA : atB) {
+        const Edge* e = edges[eid];
+        if (e->v[0] != lo || e->v[1] != hi)
+            continue;
+        for (const uint32_t fid : e->adjFaces)
+            count += faces[fid]->isDeleted() ? 0 : 1;
+    }
+    return count;
+}
+
 int ModelRepairData::getExistFace(const IdList<6>& faceList, int a, int b, int c) const {
     const int orders[4][3] = {{a, b, c}, {a, c, b}, {c, b, a}, {b, a, c}};
     for (const uint32_t fid : faceList) {

@@ -4,9 +4,9 @@
 #include "qxrepair/src/core/DList.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
-#include "qxrepair/src/core/HashMix.h"
 #include "qxrepair/src/core/Math.h"
 #include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/PairCounts.h"
 #include "qxrepair/src/core/Vertex.h"
 
 #include <algorithm>
@@ -94,13 +94,6 @@ int otherCorner(const Face& face, int a, int b) {
         if (v != a && v != b)
             return v;
     return -1;
-}
-
-// One key per unordered vertex pair; never 0 (ids are below 2^31).
-uint64_t sideKey(int a, int b) {
-    const uint32_t lo = static_cast<uint32_t>(std::min(a, b));
-    const uint32_t hi = static_cast<uint32_t>(std::max(a, b));
-    return (uint64_t(1) << 63) | (static_cast<uint64_t>(hi) << 32) | lo;
 }
 
 // An ear candidate in the queue: the smallest measure first; among equal
@@ -315,45 +308,6 @@ bool earHoldsHoleVertex(const DList* list, Node* p, Node* n, Node* q,
 
 } // namespace
 
-size_t KeySet::slotOf(uint64_t key) const {
-    const size_t mask = m_slots.size() - 1;
-    size_t slot = mixBits(key) & mask;
-    while (m_slots[slot] != 0 && m_slots[slot] != key)
-        slot = (slot + 1) & mask;
-    return slot;
-}
-
-bool KeySet::contains(uint64_t key) const {
-    return !m_slots.empty() && m_slots[slotOf(key)] == key;
-}
-
-void KeySet::clear() {
-    if (m_count == 0)
-        return;
-    // A small table is kept for the next keys; a large one is let go, so
-    // that clearing it for each of many small sets costs nothing.
-    if (m_slots.size() > 1024)
-        std::vector<uint64_t>().swap(m_slots);
-    else
-        std::fill(m_slots.begin(), m_slots.end(), 0);
-    m_count = 0;
-}
-
-void KeySet::insert(uint64_t key) {
-    if ((m_count + 1) * 2 > m_slots.size()) {
-        std::vector<uint64_t> old(std::max<size_t>(m_slots.size() * 2, 64), 0);
-        old.swap(m_slots);
-        for (const uint64_t k : old)
-            if (k != 0)
-                m_slots[slotOf(k)] = k;
-    }
-    uint64_t& slot = m_slots[slotOf(key)];
-    if (slot == 0) {
-        slot = key;
-        ++m_count;
-    }
-}
-
 Vector3 ModelRepairData::calVertexNormalAngleAverage(int vertexId) {
     Vertex* vertex = vertices[vertexId];
     Vector3 sum;
@@ -502,9 +456,11 @@ int FillHole::triangulateHole(bool) {
         if (!waiting) {
             m_data->updateTopologyForAddFace(m_added.data() + joined, m_added.size() - joined);
             joined = m_added.size();
+            m_pending.clear();
         }
     }
     m_data->updateTopologyForAddFace(m_added.data() + joined, m_added.size() - joined);
+    m_pending.clear();
     return closed;
 }
 
@@ -608,6 +564,14 @@ void FillHole::triangulateOne(DList* list) {
                     mutableRecordOf(n).blockChecked = 1;
                     continue;
                 }
+            }
+            if (rec.measure != FLT_MAX &&
+                !earAllowed(list, n, predecessor(list, n), successor(list, n))) {
+                // An ear that would give a vertex pair a third face is not
+                // cut; it is rated again when a neighbour is cut.
+                rec.measure = FLT_MAX;
+                ++rec.version;
+                continue;
             }
             best = n;
             break;
@@ -735,19 +699,36 @@ float FillHole::getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q)
             }
             return false;
         };
-        if (m_sides->contains(sideKey(before.vertex, after.vertex)) || onSurface())
+        if (m_sides->count(pairKey(before.vertex, after.vertex)) > 0 || onSurface())
             measure += kRepeatedSidePenalty;
     }
     return measure;
+}
+
+bool FillHole::earAllowed(const DList* list, const Node* n, const Node* p, const Node* q) const {
+    const int tip = recordOf(n).vertex;
+    const int before = recordOf(p).vertex;
+    const int after = recordOf(q).vertex;
+    auto facesOn = [&](int a, int b) {
+        return m_data->facesOnPair(a, b) + static_cast<int>(m_pending.count(pairKey(a, b)));
+    };
+    // Each hole side at the tip has the face it borders, and the ear is its
+    // second. The side from predecessor to successor is new, unless the ear
+    // is the last one, which closes the hole along it.
+    const int onNewSide = list->count() == 3 ? 1 : 0;
+    return facesOn(before, tip) <= 1 && facesOn(tip, after) <= 1 &&
+           facesOn(before, after) <= onNewSide;
 }
 
 int FillHole::addNewFace(Node* n, Node* p, Node* q) {
     const int tip = recordOf(n).vertex;
     const int before = recordOf(p).vertex;
     const int after = recordOf(q).vertex;
+    for (const uint64_t side : {pairKey(before, tip), pairKey(tip, after), pairKey(before, after)})
+        m_pending.add(side);
     const Face* face = recordOf(n).againstLoop ? m_data->addFilledFace(after, tip, before, m_added)
                                                : m_data->addFilledFace(before, tip, after, m_added);
-    m_sides->insert(sideKey(before, after));
+    m_sides->add(pairKey(before, after));
     return face->id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "qxrepair/src/core/DList.h"
 #include "qxrepair/src/core/LargePages.h"
+#include "qxrepair/src/core/PairCounts.h"
 #include "qxrepair/src/core/Vector3.h"
 
 #include <cstdint>
@@ -40,20 +41,6 @@ struct HoleEdge {
     Vector3 laplacian;
 };
 
-// A set of non-zero 64-bit keys in open addressing: a node-based set costs a
-// heap block per key, and a filling pass adds one key per ear.
-class KeySet {
-public:
-    bool contains(uint64_t key) const;
-    void insert(uint64_t key);
-    void clear();
-
-private:
-    size_t slotOf(uint64_t key) const;
-    std::vector<uint64_t> m_slots; // 0: free
-    size_t m_count = 0;
-};
-
 // Closes holes by cutting ears: the ear at a hole vertex is the triangle with
 // its two hole neighbours, rated by its inner angle plus penalties for ears
 // that would overlap or fold over the surface. The best-rated ear becomes a
@@ -76,6 +63,9 @@ public:
     Vector3 getLapacianCoord(Vertex* vertex);
     // The ear measure at n with predecessor p and successor q.
     float getAngleForTriangulation(DList* list, Node* n, Node* p, Node* q);
+    // Whether the ear at n can be cut without giving a vertex pair more than
+    // two faces (those of the topology and those this pass made so far).
+    bool earAllowed(const DList* list, const Node* n, const Node* p, const Node* q) const;
     // Adds the ear face (p, n, q), oriented; returns its id.
     int addNewFace(Node* n, Node* p, Node* q);
     // Kept for the filler's interface; the added faces are not refined.
@@ -102,9 +92,11 @@ private:
     // unordered vertex pairs; they are not in the topology until the end.
     // The holes that share vertices with others keep theirs together; a hole
     // alone keeps its own (a small set stays in the cache).
-    KeySet m_madeSides;
-    KeySet m_holeSides;
-    KeySet* m_sides = &m_madeSides;
+    PairCounts m_madeSides;
+    PairCounts m_holeSides;
+    PairCounts* m_sides = &m_madeSides;
+    // The faces made and not yet joined to the topology, side by side.
+    PairCounts m_pending;
 };
 
 } // namespace qxrepair

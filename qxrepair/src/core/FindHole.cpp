@@ -3,6 +3,7 @@
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/PairCounts.h"
 #include "qxrepair/src/core/Vertex.h"
 
 #include <algorithm>
@@ -117,12 +118,27 @@ bool ModelRepairData::closeTriangularGaps(BoundaryGraph& graph) {
 void ModelRepairData::fillTriAnleHole() {
     std::vector<Face*> added;
     added.reserve(holes.size());
+    // The faces of the batch join the topology at its end; until then their
+    // sides are counted here.
+    PairCounts pending;
     for (const std::vector<uint32_t>& hole : holes) {
         if (hole.size() < 3)
             throw std::out_of_range(
                 "ModelRepairData::fillTriAnleHole: hole of fewer than 3 vertices");
-        addFilledFace(static_cast<int>(hole[0]), static_cast<int>(hole[1]),
-                      static_cast<int>(hole[2]), added);
+        const int corner[3] = {static_cast<int>(hole[0]), static_cast<int>(hole[1]),
+                               static_cast<int>(hole[2])};
+        // A gap whose side already has two faces (one of them on a fin split
+        // off an over-shared edge) would give that vertex pair a third.
+        bool full = false;
+        for (int k = 0; k < 3 && !full; ++k) {
+            const int a = corner[k], b = corner[(k + 1) % 3];
+            full = facesOnPair(a, b) + static_cast<int>(pending.count(pairKey(a, b))) > 1;
+        }
+        if (full)
+            continue;
+        for (int k = 0; k < 3; ++k)
+            pending.add(pairKey(corner[k], corner[(k + 1) % 3]));
+        addFilledFace(corner[0], corner[1], corner[2], added);
     }
     updateTopologyForAddFace(added);
 }

@@ -5,6 +5,8 @@
 #include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/MeshData.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -156,20 +158,48 @@ struct SortedTriple {
 ModelRepairData::ModelRepairData() = default;
 
 ModelRepairData::ModelRepairData(const _s_mesh_data& mesh) {
-    const size_t vertexCount = mesh.vertices.size() / 3;
-    reserveLarge(coordinates, vertexCount);
-    for (size_t i = 0; i < vertexCount; ++i)
-        coordinates.emplace_back(mesh.vertices[3 * i], mesh.vertices[3 * i + 1],
-                                 mesh.vertices[3 * i + 2]);
+    copyCoordinates(mesh.vertices);
     // The record's face normals and indices are not kept: every face gets its
     // normal from its vertices, and the faces are built straight from the
     // record's indices. A trailing incomplete triple names no face.
     try {
-        build(mesh.indices.data(), mesh.indices.size() / 3);
+        build(mesh.indices.data(), mesh.indices.size() / 3, nullptr);
     } catch (...) {
         clear();
         throw;
     }
+}
+
+ModelRepairData::ModelRepairData(_s_mesh_data&& mesh) {
+    copyCoordinates(mesh.vertices);
+    // What is read goes at once, so that the record and the topology built
+    // from it are not in memory together.
+    std::vector<float>().swap(mesh.vertices);
+    std::vector<float>().swap(mesh.normals);
+    giveBackFreedHeap();
+    try {
+        build(mesh.indices.data(), mesh.indices.size() / 3, &mesh.indices);
+    } catch (...) {
+        std::vector<uint32_t>().swap(mesh.indices);
+        clear();
+        throw;
+    }
+}
+
+void ModelRepairData::giveBackFreedHeap() {
+    // Once a process has freed large blocks, the heap serves blocks of that
+    // size itself instead of mapping them apart, and a block freed inside the
+    // heap keeps its pages: the record's arrays would stay in memory beside
+    // the topology (in the program, whose loading frees such blocks, a third
+    // of a million-face model's repair data more).
+    malloc_trim(0);
+}
+
+void ModelRepairData::copyCoordinates(const std::vector<float>& xyz) {
+    const size_t vertexCount = xyz.size() / 3;
+    reserveLarge(coordinates, vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i)
+        coordinates.emplace_back(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
 }
 
 ModelRepairData::ModelRepairData(ModelData* other) {
@@ -187,14 +217,15 @@ ModelRepairData::~ModelRepairData() {
 
 void ModelRepairData::init() {
     try {
-        build(faceIndices.data(), faceIndices.size() / 3);
+        build(faceIndices.data(), faceIndices.size() / 3, nullptr);
     } catch (...) {
         clear();
         throw;
     }
 }
 
-void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
+void ModelRepairData::build(const uint32_t* indices, size_t inputFaces,
+                            std::vector<uint32_t>* releaseIndices) {
     faces.destroyAll();
     // Ids are ints and a mesh has up to three edges per face.
     if (coordinates.size() > size_t(INT32_MAX) || inputFaces > size_t(INT32_MAX) / 3)
@@ -291,6 +322,10 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces) {
         face->calPerimeter(coordinates);
     }
 
+    if (releaseIndices) {
+        std::vector<uint32_t>().swap(*releaseIndices);
+        giveBackFreedHeap();
+    }
     report = "del depulate face:0, degenerate face:" + std::to_string(degenerate) +
              ", toatal:" + std::to_string(inputFaces - faces.size());
     qxmesh::logText("ModelRepairData::init --- facesize=%d\n", static_cast<int>(faces.size()));

@@ -29,6 +29,9 @@ public:
     // Copies the record's arrays and builds the topology; throws (after
     // clearing) when the record cannot be built.
     explicit ModelRepairData(const _s_mesh_data& mesh);
+    // The same, using the record up: its arrays are released as soon as they
+    // are read, whether or not the data can be built.
+    explicit ModelRepairData(_s_mesh_data&& mesh);
     explicit ModelRepairData(ModelData* other);
     ~ModelRepairData() override;
     ModelRepairData(const ModelRepairData&) = delete;
@@ -73,6 +76,9 @@ public:
     // Gives back the working arrays the steps share (they come back when a
     // step needs them again).
     void releaseScratch();
+    // Those working arrays, for a pass that is not a step of its own (the
+    // automatic repair's counts): borrowed in turn, never across a step.
+    ScratchArrays& scratch() { return m_scratch; }
     // Winds every shell consistently, and every closed shell that lies in
     // no other one outward.
     void checkFaceNormal();
@@ -171,6 +177,10 @@ public:
     // Face insertion. A filler creates faces with addFilledFace (created,
     // registered and oriented at once) and wires the batch in at the end.
     int getExistEdge(const IdList<6>& edgeList, int a, int b) const;
+    // Live faces on the vertex pair, over every edge record that joins the
+    // two (a fin split off an over-shared edge keeps the pair on a record of
+    // its own); O(edges at the end with fewer).
+    int facesOnPair(int a, int b) const;
     int getExistFace(const IdList<6>& faceList, int a, int b, int c) const;
     Face* addFilledFace(int a, int b, int c, std::vector<Face*>& added);
     void orientNewFace(Face& face);
@@ -202,8 +212,12 @@ public:
     std::vector<uint32_t> pickedPoints;
 
 private:
-    // Builds the faces from `count` index triples, then the topology.
-    void build(const uint32_t* indices, size_t count);
+    void copyCoordinates(const std::vector<float>& xyz);
+    // Returns the heap's free pages to the system.
+    static void giveBackFreedHeap();
+    // Builds the faces from `count` index triples, then the topology; the
+    // indices are released (when given) once the faces are made.
+    void build(const uint32_t* indices, size_t count, std::vector<uint32_t>* releaseIndices);
     // A new edge (a, b) or face (a, b, c), given the next id and appended to
     // its array.
     Edge* appendEdge(int a, int b);

@@ -1,3 +1,4 @@
+#include "qxrepair/src/core/ApexGeometry.h"
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/ModelRepairData.h"
@@ -30,9 +31,7 @@ bool compareSortFaceLoop(const std::vector<unsigned int>& a, const std::vector<u
 } // namespace
 
 void ModelRepairData::turnFace(Face& face) {
-    std::swap(face.v[1], face.v[2]);
-    face.calNormal(coordinates);
-    std::swap(face.e[0], face.e[2]);
+    flipFace(coordinates, face);
 }
 
 void ModelRepairData::antiFaceNormal() {

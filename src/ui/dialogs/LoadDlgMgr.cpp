@@ -181,6 +181,15 @@ void LoadDlgMgr::onModelLoaded(graph::ModelPtrs idList) {
         graph->layoutModelList(idList);
     }
 
+    // What the file lost is told first; the gaps it left come up as defects below.
+    const qxmesh::MeshLoadReport lost = graph->loadReport(idList);
+    if (!lost.empty()) {
+        MsgBox::warning(parent, text(TextId::TitleWarning),
+                        text(TextId::MsgModelPartlyRead)
+                            .arg(static_cast<qulonglong>(lost.droppedFaces))
+                            .arg(static_cast<qulonglong>(lost.skippedLines)));
+    }
+
     graph::ModelPtrs defective;
     for (const auto& model : idList) {
         if (graph->isModelError(model)) {

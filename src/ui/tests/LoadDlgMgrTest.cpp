@@ -330,6 +330,45 @@ TEST_F(LoadDlgMgrTest, DeletingDefectiveModelsDeletesTheWholeLoadIgnoringKeepsIt
     }
 }
 
+// What a reader left out of a file is told before anything else; a model the
+// gaps left open then goes through the repair question as any defect does.
+TEST_F(LoadDlgMgrTest, WhatAFileLostIsToldBeforeTheRepairQuestion) {
+    // A closed tetrahedron, one more face on a point that is no number, and
+    // a face line naming a vertex the file does not have.
+    QFile obj(file("lost.obj"));
+    ASSERT_TRUE(obj.open(QIODevice::WriteOnly));
+    obj.write("v 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\nv nan 0 0\n"
+              "f 1 3 2\nf 1 2 4\nf 2 3 4\nf 1 4 3\nf 1 2 5\nf 1 2 9\n");
+    obj.close();
+    // A cube whose last facet lies on a point beyond a kilometre: open now.
+    ASSERT_TRUE(writeCube(file("far.stl"), 0, 0, 0));
+    QFile stl(file("far.stl"));
+    ASSERT_TRUE(stl.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(stl.seek(84 + 11 * 50 + 12));
+    const float far = 5e6f;
+    stl.write(reinterpret_cast<const char*>(&far), sizeof far);
+    stl.close();
+
+    struct Case {
+        const char* name;
+        int faces, lines;
+        bool repairAsked;
+    };
+    for (const Case& c : {Case{"lost.obj", 1, 1, false}, Case{"far.stl", 1, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        m_graph->newProj();
+        BoxScript script({BoxScript::click("OK"), BoxScript::click(text(TextId::ToolIgnore))});
+        ASSERT_TRUE(loadAndWait({file(c.name)}, script));
+        ASSERT_EQ(script.seen.size(), c.repairAsked ? 2u : 1u);
+        EXPECT_EQ(script.seen[0].title, text(TextId::TitleWarning));
+        EXPECT_EQ(script.seen[0].text, text(TextId::MsgModelPartlyRead).arg(c.faces).arg(c.lines));
+        if (c.repairAsked) {
+            EXPECT_EQ(script.seen[1].text, text(TextId::MsgErrorsOccuredModel));
+        }
+        EXPECT_EQ(models().size(), 1u);
+    }
+}
+
 // The answer usually comes while the task thread still works: the repair
 // then starts once it is idle instead of being dropped.
 TEST_F(LoadDlgMgrTest, ARepairAskedForWhileTheThreadIsBusyRunsOnceItIsIdle) {

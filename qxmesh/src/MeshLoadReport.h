@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace qxmesh {
+
+// What a mesh reader left out of a file it otherwise read: faces with a
+// corner that is no usable point (not a number, or farther out than any
+// printer reaches) and lines of a text format that could not be read. A load
+// with anything left out still succeeds when faces remain; the caller tells
+// the user and lets the repair close what the gaps opened.
+struct MeshLoadReport {
+    uint64_t droppedFaces = 0;
+    uint64_t skippedLines = 0;
+
+    bool empty() const { return droppedFaces == 0 && skippedLines == 0; }
+    MeshLoadReport& operator+=(const MeshLoadReport& o) {
+        droppedFaces += o.droppedFaces;
+        skippedLines += o.skippedLines;
+        return *this;
+    }
+};
+
+} // namespace qxmesh
