@@ -23,6 +23,7 @@
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/slice/FileNameValidator.h"
 #include "src/ui/slice/SliceRequest.h"
+#include "support/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -41,10 +42,6 @@
 
 #include <memory>
 #include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
