@@ -13,8 +13,8 @@
 //
 // The whole figure is the read followed by the estimate and the split side
 // by side, as the preview model does them; an unmarked job is one run, which
-// one planner estimates, a marked one is estimated run by run on several
-// cores.
+// the estimate plans in pieces on several cores, a marked one is estimated
+// run by run on several cores.
 //
 // It also tells how much the estimate's fresh planner per path run leaves
 // out, against one planner per extruder carried through the whole job.

@@ -7,6 +7,7 @@
 //   build/<dir>/bench/SlicerOverheadBench
 
 #include "bench/BenchSupport.h"
+#include "bench/TorusModel.h"
 #include "engine/program/src/ChildProcess.h"
 #include "engine/program/src/CuraEngineRun.h"
 #include "engine/program/src/GcodeRewriter.h"
@@ -16,8 +17,6 @@
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
-#include "qxmesh/src/Mesh.h"
-#include "qxmesh/src/QXMParser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,18 +37,6 @@ namespace {
 const int kRings = 400;
 const int kSides = 200; // 2 x 400 x 200 = 160,000 triangles
 
-// A torus lying on the plate, 78 mm across and 18 mm high, as a ".qxm" file.
-void writeModel(const std::string& path) {
-    std::vector<float> xyz;
-    bench::appendTorusVertices(xyz, kRings, kSides, 30.0f, 9.0f);
-    auto mesh = std::make_shared<qxmesh::Mesh>();
-    for (std::size_t i = 0; i + 2 < xyz.size(); i += 3)
-        mesh->vertices.emplace_back(xyz[i], xyz[i + 1], xyz[i + 2] + 9.0f);
-    bench::appendTorusFaces(mesh->indices, kRings, kSides);
-    if (qxmesh::QXMParser().save(path, {{mesh, qxmesh::Matrix4::identity}}, nullptr, nullptr) != 0)
-        throw std::runtime_error("cannot write " + path);
-}
-
 struct Job {
     std::string dir;
     std::string params;
@@ -63,7 +50,7 @@ Job makeJob() {
     if (std::system(("mkdir -p " + j.dir).c_str()) != 0) {
         throw std::runtime_error("cannot make " + j.dir);
     }
-    writeModel(j.dir + "/torus.qxm");
+    bench::writeTorusModel(j.dir + "/torus.qxm", kRings, kSides);
     qxslicer::ConfigParser parser;
     parser.set_default(j.cfg);
     j.cfg.platform.sizeX = j.cfg.platform.sizeY = j.cfg.platform.sizeZ = 220;

@@ -15,13 +15,18 @@ set(QX_THREADED_TESTS
   graph_EditManagerGroupTest
   # Automatic supports generated on a worker under a lease, added on the GUI thread.
   graph_EditManagerSupportTest
-  # The G-code reader and estimate, which share their work out over cores.
+  # The G-code reader, split and estimate, which share their work out over cores.
   gcode_GcodeParserTest
   gcode_GcodeConsumeTest
+  gcode_PiecewiseEstimateTest
+  gcode_SplitGcodeCmdLayerTest
+  gcode_ParallelPartsTest
   # The slicing bridge: a slice cancelled from another thread, and a slice of
   # the graph library's document on a worker while the view draws.
   engine_QXEngineTest
   engine_DocumentSliceTest
+  # The slicer program's engine runs for the bands of layer heights, several at once.
+  slicer_program_BandSlicerTest
   # The printer library against its simulator's threads.
   com_ComLineReaderTest
   com_ComSocketTest

@@ -28,6 +28,8 @@ packages=(
   avrdude
   # the slicing engine behind the slicer program, and the mesh tool the benchmarks compare with
   cura-engine admesh
+  # another slicer: its G-code is what the G-code reading benchmark reads
+  prusa-slicer
 )
 
 missing=()

@@ -1,5 +1,8 @@
 #include "engine/src/Caller.h"
 
+#include "qxmesh/src/Log.h"
+
+#include <algorithm>
 #include <signal.h>
 #include <unistd.h>
 
@@ -13,6 +16,12 @@ constexpr int kStartTimeoutMs = 30000;
 constexpr int kLineWaitMs = 200;
 // How long a stopped program may take to tidy up before it is killed.
 constexpr int kStopGraceMs = 400;
+// The slicer program's lines on standard error: "qxslicer: <reason>", and
+// "qxslicer: warning: <text>" for what it mended or cannot do.
+const char kProgramName[] = "qxslicer: ";
+const char kWarning[] = "warning:";
+// A reason longer than this is cut: a box shows it.
+constexpr int kMostReason = 500;
 
 } // namespace
 
@@ -37,8 +46,9 @@ void SlicerProcess::killGroup() {
 }
 
 Caller::Caller() {
-    // Diagnostics of the program go where ours go; nothing collects them in memory.
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Standard error is read apart from the progress lines: it goes to the
+    // log, and its last line says why a run failed.
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
 }
 
 Caller::~Caller() {
@@ -53,7 +63,8 @@ int Caller::start(const QString& param, const SliceProfile& profile) {
 int Caller::launch(const QStringList& arguments) {
     m_process.start(m_profile.program, arguments, QIODevice::ReadWrite);
     if (!m_process.waitForStarted(kStartTimeoutMs)) {
-        return -1;
+        return refuseStart(QStringLiteral("the slicer program %1 cannot be started: %2")
+                               .arg(m_profile.program, m_process.errorString()));
     }
     beginParseProgress();
     return 0;
@@ -71,6 +82,7 @@ int Caller::wait() {
 
 bool Caller::isRunning(float& progress) {
     if (m_process.state() != QProcess::Running) {
+        readErrors();
         return false;
     }
     if (!m_process.canReadLine()) {
@@ -80,8 +92,60 @@ bool Caller::isRunning(float& progress) {
     if (m_process.canReadLine()) {
         parseProgress(m_process.readLine());
     }
+    readErrors();
     progress = m_progress;
     return true;
+}
+
+int Caller::refuseStart(const QString& reason) {
+    m_startError = reason;
+    qxmesh::logText("%s\n", qPrintable(reason));
+    return -1;
+}
+
+void Caller::readErrors() {
+    m_errorText += m_process.readAllStandardError();
+    const bool ended = m_process.state() == QProcess::NotRunning;
+    int start = 0;
+    for (;;) {
+        int end = m_errorText.indexOf('\n', start);
+        if (end < 0 && ended && start < m_errorText.size()) {
+            end = m_errorText.size(); // the last line, without its end
+        }
+        if (end < 0) {
+            break;
+        }
+        const QString line = QString::fromLocal8Bit(m_errorText.mid(start, end - start)).trimmed();
+        start = end + 1;
+        if (line.isEmpty()) {
+            continue;
+        }
+        qxmesh::logText("%s\n", qPrintable(line));
+        QString said = line;
+        if (said.startsWith(QLatin1String(kProgramName))) {
+            said.remove(0, int(sizeof(kProgramName)) - 1);
+        }
+        if (!said.startsWith(QLatin1String(kWarning))) {
+            m_reason = said.left(kMostReason);
+        }
+    }
+    m_errorText.remove(0, std::min(start, int(m_errorText.size())));
+}
+
+QString Caller::failureReason() const {
+    if (!m_startError.isEmpty()) {
+        return m_startError;
+    }
+    if (m_process.state() != QProcess::NotRunning || isNormalExit()) {
+        return QString();
+    }
+    if (!m_reason.isEmpty()) {
+        return m_reason;
+    }
+    if (m_process.exitStatus() == QProcess::CrashExit) {
+        return QStringLiteral("the slicer program crashed");
+    }
+    return QStringLiteral("the slicer program ended with code %1").arg(m_process.exitCode());
 }
 
 bool Caller::isNormalExit() const {

@@ -43,15 +43,30 @@ public:
     virtual bool isNormalExit() const;
     virtual QStringList getCommandParameter(const QString& param) const;
 
+    // Why the program did not start, or did not end well: the last line it
+    // wrote on standard error that is not a warning (its reason, without the
+    // program's name before it), else how it ended. Empty while it runs well.
+    QString failureReason() const;
+
 protected:
     virtual void beginParseProgress();
     virtual void parseProgress(const QByteArray& line);
     // Starts the profile's program with these arguments; 0 or -1.
     int launch(const QStringList& arguments);
+    // Writes every whole line the program has put on standard error to the
+    // log, and keeps its reason.
+    void readErrors();
+    // Logs and keeps why the program was not started; returns -1.
+    int refuseStart(const QString& reason);
 
     float m_progress = 0;
     SlicerProcess m_process;
     SliceProfile m_profile;
+
+private:
+    QByteArray m_errorText; // standard error not yet a whole line
+    QString m_reason;       // the last line that is not a warning
+    QString m_startError;
 };
 
 } // namespace engine

@@ -24,6 +24,9 @@ public:
     }
     void setUserData(void* userData) { m_userData = userData; }
     void setCallback(ProgressCallback callback) { m_callback = callback; }
+    // Why the job failed, in the words of the step that failed; empty when it
+    // did not. Read on the job's thread once slice has returned.
+    const QString& failureReason() const { return m_failure; }
 
 protected:
     void report(int percent) const {
@@ -33,6 +36,7 @@ protected:
     }
 
     std::atomic<bool> m_cancel{false};
+    QString m_failure;
     ProgressCallback m_callback = nullptr;
     void* m_userData = nullptr;
     std::shared_ptr<SliceScene> m_scene;

@@ -70,19 +70,17 @@ int QXCaller::start(const QString& outputFile, const QString& paramFile,
         getGcodeCommandParameter(models, outputFile, supportType);
     const QString unusable = unusableElement(m_profile.program, options, models);
     if (!unusable.isEmpty()) {
-        qxmesh::logText("%s\n", qPrintable(unusable));
-        return -1;
+        return refuseStart(unusable);
     }
 
     QFile file(paramFile);
+    const QString notWritten = QStringLiteral("the parameter file %1 cannot be written: %2");
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qxmesh::logText("%s\n", qPrintable(file.errorString()));
-        return -1;
+        return refuseStart(notWritten.arg(paramFile, file.errorString()));
     }
     const QByteArray text = parameterText(m_profile.program, options);
     if (file.write(text) != text.size() || !file.flush()) {
-        qxmesh::logText("%s\n", qPrintable(file.errorString()));
-        return -1;
+        return refuseStart(notWritten.arg(paramFile, file.errorString()));
     }
     file.close();
     return launch({paramFile});

@@ -47,6 +47,7 @@ int QXEngine::slice(const QString& target, const ModelList& models, const SliceP
                     const graph::GTimeParam& timeParam, const QImage* thumb0, const QImage* thumb1,
                     graph::GcodeInfo& info) {
     m_cancel = false;
+    m_failure.clear();
     m_gcodeOutput = !target.endsWith(QStringLiteral(".svgx"), Qt::CaseInsensitive);
     m_caller = std::make_unique<QXCaller>();
     int result = -1;
@@ -63,14 +64,17 @@ int QXEngine::slice(const QString& target, const ModelList& models, const SliceP
         qxmesh::logText("%s%s", e.text.c_str(),
                         !e.text.empty() && e.text.back() == '\n' ? "" : "\n");
         result = e.code;
+        failWith(QString::fromStdString(e.text));
     } catch (const std::exception& e) {
         removeTempFile();
         qxmesh::logText("%s\n", e.what());
         result = -1;
+        failWith(QString::fromLocal8Bit(e.what()));
     } catch (...) {
         removeTempFile();
         qxmesh::logText("Unknown Exception While Slicing!\n");
         result = -1;
+        failWith(QStringLiteral("Unknown Exception While Slicing!"));
     }
     // The program's process belongs to this thread; it ends with the job.
     m_caller.reset();
@@ -104,9 +108,17 @@ int QXEngine::runProgram() {
     }
     if (!m_caller->isNormalExit()) {
         removeTempFile();
+        failWith(m_caller->failureReason());
         return -1;
     }
     return 0;
+}
+
+void QXEngine::failWith(const QString& reason) {
+    // The first reason is the cause: a step that fails after it only follows.
+    if (m_failure.isEmpty()) {
+        m_failure = reason.trimmed();
+    }
 }
 
 void QXEngine::beginSlice(const ModelList& models, const SliceProfile& profile,
@@ -122,6 +134,7 @@ void QXEngine::beginSlice(const ModelList& models, const SliceProfile& profile,
     jobProfile.configFile = m_settingsFile;
     const int supportType = m_scene->getCurrentSupportType();
     if (m_caller->start(m_outputFile, m_paramFile, m_models, jobProfile, supportType) != 0) {
+        failWith(m_caller->failureReason());
         throw Exception{4, "qxslicer Caller Start Fail!"};
     }
     const std::pair<const QImage*, QString*> thumbs[] = {{thumb0, &m_thumb0File},

@@ -37,6 +37,8 @@ private:
     void processTempFile(const SliceProfile& profile);
     void removeTempFile();
     int runProgram();
+    // Keeps the reason of the job's failure, unless one is kept already.
+    void failWith(const QString& reason);
 
     void saveTempModel(const ModelList& models, const QString& path, int extruder, int type,
                        int sequence);

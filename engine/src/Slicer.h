@@ -31,6 +31,10 @@ public:
     virtual int stopSlice() = 0;
     // The text of a result code; empty for 0, 1 and unknown codes.
     virtual QString getErrorString(int code) const = 0;
+    // Why the last job failed, in the words of the step that failed (the
+    // slicer program's own reason where it gave one); empty when the last job
+    // did not fail. Safe from any thread.
+    virtual QString getFailureReason() const = 0;
 };
 
 class EngineFactory {

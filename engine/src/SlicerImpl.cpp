@@ -51,8 +51,12 @@ int SlicerImpl::slice(const QString& target, const ModelList& models, const Slic
     {
         std::lock_guard<std::mutex> lock(m_engineLock);
         m_engine = engine;
+        m_failure.clear();
     }
-    return engine->slice(target, models, profile, timeParam, thumb0, thumb1, info);
+    const int result = engine->slice(target, models, profile, timeParam, thumb0, thumb1, info);
+    std::lock_guard<std::mutex> lock(m_engineLock);
+    m_failure = engine->failureReason();
+    return result;
 }
 
 int SlicerImpl::stopSlice() {
@@ -69,6 +73,11 @@ int SlicerImpl::stopSlice() {
 
 QString SlicerImpl::getErrorString(int code) const {
     return errorMap.value(code);
+}
+
+QString SlicerImpl::getFailureReason() const {
+    std::lock_guard<std::mutex> lock(m_engineLock);
+    return m_failure;
 }
 
 } // namespace engine

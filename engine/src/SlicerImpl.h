@@ -20,6 +20,7 @@ public:
               graph::GcodeInfo& info, ProgressCallback callback, void* userData) override;
     int stopSlice() override;
     QString getErrorString(int code) const override;
+    QString getFailureReason() const override;
 
 private:
     static void initErrorMap();
@@ -29,6 +30,7 @@ private:
     // The job of the moment; stopSlice reaches it from another thread, so it
     // is swapped and read under the lock and kept alive by whoever holds it.
     std::shared_ptr<Engine> m_engine;
+    QString m_failure; // of the last job
     mutable std::mutex m_engineLock;
 };
 

@@ -277,27 +277,44 @@ TEST_F(SliceRunTest, AProgramThatEndsAtOnceReportsOnly99And100) {
     EXPECT_EQ(run("gcode"), 0) << "no callback";
 }
 
+// Each failure has its code and its reason, the program's own where it gave
+// one; what the program says on standard error goes to the log.
 TEST_F(SliceRunTest, FailuresGiveTheirCodesAndLeaveNoTemporaryFile) {
     struct Case {
         const char* script;
         QString program;
         int code;
+        QString reason; // the beginning of it
     };
     const QString program = QX_SCRIPTED_SLICER;
     const Case cases[] = {
-        {"progress:0.5;exit:3", program, -1},
-        {"gcode;crash", program, -1},
-        {"progress:0.5", program, 2}, // no output
-        {"gcode", m_tmp.filePath("no-such-program"), 4},
-        {"gcode", m_tmp.filePath("a\"b/qxslicer.exe"), 4},
-        {"check;gcode", program, 0}, // and the next job succeeds
+        {"progress:0.5;err:qxslicer: warning: a model was mended;"
+         "err:qxslicer: the slicing engine failed: no room;err:;exit:1",
+         program, -1, "the slicing engine failed: no room"},
+        {"progress:0.5;exit:3", program, -1, "the slicer program ended with code 3"},
+        {"gcode;crash", program, -1, "the slicer program crashed"},
+        {"progress:0.5", program, 2, "QXConverter Fail!"}, // no output
+        {"gcode", m_tmp.filePath("no-such-program"), 4,
+         "the slicer program " + m_tmp.filePath("no-such-program") + " cannot be started: "},
+        {"gcode", m_tmp.filePath("a\"b/qxslicer.exe"), 4, "Slicer program path not usable"},
+        {"check;gcode", program, 0, ""}, // and the next job succeeds
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
         m_profile.program = c.program;
-        EXPECT_EQ(run(c.script), c.code) << c.script << "\n" << m_printed;
-        EXPECT_TRUE(leftovers().isEmpty()) << c.script << qPrintable(leftovers().join(' '));
-        EXPECT_EQ(QFile::exists(m_target), c.code == 0) << c.script;
+        EXPECT_EQ(run(c.script), c.code) << m_printed;
+        EXPECT_TRUE(leftovers().isEmpty()) << qPrintable(leftovers().join(' '));
+        EXPECT_EQ(QFile::exists(m_target), c.code == 0);
+        const QString reason = m_slicer->getFailureReason();
+        EXPECT_TRUE(c.reason.isEmpty() ? reason.isEmpty() : reason.startsWith(c.reason))
+            << qPrintable(reason);
+        EXPECT_EQ(reason.contains('\n'), false);
     }
+    // Standard error is the log's, warnings and all.
+    run(cases[0].script);
+    EXPECT_NE(m_printed.find("qxslicer: warning: a model was mended\n"), std::string::npos)
+        << m_printed;
+    EXPECT_NE(m_printed.find("qxslicer: the slicing engine failed: no room\n"), std::string::npos);
     EXPECT_EQ(m_slicer->getErrorString(2), "Gcode Converter Fail");
     EXPECT_EQ(m_slicer->getErrorString(4), "Process Operation Fail");
     EXPECT_EQ(m_slicer->getErrorString(-1), "Unknown Fail");

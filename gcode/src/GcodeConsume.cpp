@@ -1,6 +1,7 @@
 #include "gcode/src/GcodeConsume.h"
 
 #include "gcode/src/ParallelParts.h"
+#include "gcode/src/PiecewiseEstimate.h"
 #include "gcode/src/TimeConsume.h"
 
 #include <cfloat>
@@ -9,6 +10,12 @@
 namespace graph {
 
 namespace {
+
+// A run worth planning in pieces on several cores: on a shorter one,
+// starting the threads costs about what they save.
+bool isLong(const GcodeCommandSpan& commands) {
+    return commands.size() >= 16 * PiecewiseEstimate::kPieceRecords;
+}
 
 // A sum as a float the header and the dialogs can take: never NaN, never
 // beyond the float range.
@@ -36,7 +43,16 @@ GcodeConsume::GcodeConsume(const std::vector<LayerCommand>& layers, const GTimeP
     // sum bit for bit as one thread would. The filament carries its last
     // position from run to run and is cheap: it is added up in order.
     std::vector<double> runSeconds(runs.size(), 0.0);
-    runParts(runs.size(), [&](size_t run) { runSeconds[run] = planRun(*runs[run]); });
+    // A long run is planned in pieces on several cores itself.
+    std::vector<size_t> shortRuns;
+    for (size_t run = 0; run < runs.size(); ++run) {
+        if (isLong(*runs[run]))
+            runSeconds[run] = planRun(*runs[run]);
+        else
+            shortRuns.push_back(run);
+    }
+    runParts(shortRuns.size(),
+             [&](size_t i) { runSeconds[shortRuns[i]] = planRun(*runs[shortRuns[i]]); });
     double time = 0.0, filament1 = 0.0, filament2 = 0.0, lastE1 = 0.0, lastE2 = 0.0;
     for (size_t run = 0; run < runs.size(); ++run) {
         time += runSeconds[run];
@@ -69,6 +85,9 @@ void GcodeConsume::calculateConsume(const GcodeCommandSpan& commands, double& ti
 }
 
 double GcodeConsume::planRun(const GcodeCommandSpan& commands) const {
+    double seconds = 0.0;
+    if (isLong(commands) && PiecewiseEstimate::plan(commands, m_param, seconds))
+        return seconds;
     int moves1 = 0, moves2 = 0;
     for (const GcodeCommand& command : commands) {
         if (command.isG1())

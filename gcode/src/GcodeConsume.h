@@ -9,7 +9,8 @@ namespace graph {
 
 // The print time and the filament used by each extruder of a loaded job:
 // either the values stored in a "gx" header, or computed from the moves with
-// the TimeConsume planner, one fresh planner per extruder for each path run.
+// the TimeConsume planner, one fresh planner per extruder for each path run
+// (a long run planned in pieces on several cores to the same time).
 // Extruder changes are not part of it: the model manager adds their time.
 class GcodeConsume {
 public:

@@ -10,10 +10,12 @@ namespace graph {
 size_t partThreads(size_t parts);
 
 // Runs work(part) for every part from 0 to parts - 1, on up to
-// partThreads(parts) threads, the calling thread among them; every part has
+// partThreads(parts) threads, the calling thread among them (the others are
+// helper threads the process keeps, shared by all callers); every part has
 // run when it returns. Parts are taken in order as threads come free, so each
 // part must write only what is its own. The first exception a part throws is
-// thrown again here once every thread has ended.
+// thrown again here once every part taken has ended; the parts not yet taken
+// then do not run.
 void runParts(size_t parts, const std::function<void(size_t part)>& work);
 
 } // namespace graph

@@ -1,10 +1,13 @@
 #include "gcode/src/SplitGcodeCmdLayer.h"
 
+#include "gcode/src/ParallelParts.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace graph {
 
@@ -58,6 +61,33 @@ void sortPositive(std::vector<float>& values) {
         std::memcpy(&values[i], &keys[i], sizeof(float));
 }
 
+// One thread takes the widths of consecutive layers of about this many
+// records at a time; a smaller job is measured on the calling thread alone,
+// where starting threads would cost more than they save.
+const size_t kRecordsPerPart = size_t(1) << 15;
+
+// A move carried from layer to layer, or none.
+struct Carried {
+    G1Command move;
+    bool has = false;
+};
+
+// The last move of a layer's first run (the only run the split makes).
+Carried lastMove(const LayerCommand& layer) {
+    Carried last;
+    if (layer.empty())
+        return last;
+    const GcodeCommandSpan& commands = layer.front().commands;
+    for (size_t i = commands.size(); i-- > 0;) {
+        if (commands[i].isG1()) {
+            last.move = commands[i].g1();
+            last.has = true;
+            break;
+        }
+    }
+    return last;
+}
+
 float distance(const G1Command& a, const G1Command& b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -74,13 +104,34 @@ void SplitGcodeCmdLayer::splitCmds(const GcodeCommandSpan& commands,
 
 namespace {
 
-// A move of a spiral (a vase): it extrudes along the wall while Z climbs.
-// Flat layers never climb while they extrude, so their cuts stay as they are.
-bool isSpiralMove(const G1Command* previous, const G1Command& move) {
-    if (!previous || move.e - previous->e < kNoExtrusion || !(move.z > previous->z))
+// How an extruding move that travels along the plate goes in height.
+enum class Slope { None, Climbs, Level, Other };
+
+// A move of a spiral (a vase) extrudes along the wall while Z climbs. Its Z
+// is written with few decimals, so a short move of the spiral may keep the Z
+// of the one before: such a level move goes on with the spiral when it
+// follows one. Flat layers never climb while they extrude, so their cuts stay
+// as they are.
+// Whether a move whose squared length along the plate is `squared` goes
+// further than kSamePoint. The root is taken only near the bound, where it
+// decides as it always did; every move of a job asks.
+bool travelsAlong(float squared) {
+    if (squared > 4.0f * kSamePoint * kSamePoint)
+        return true;
+    if (!(squared >= 0.25f * kSamePoint * kSamePoint))
         return false;
+    return std::sqrt(squared) > kSamePoint;
+}
+
+Slope slopeOf(const G1Command* previous, const G1Command& move) {
+    if (!previous || move.e - previous->e < kNoExtrusion)
+        return Slope::None;
     const float dx = move.x - previous->x, dy = move.y - previous->y;
-    return std::sqrt(dx * dx + dy * dy) > kSamePoint;
+    if (!travelsAlong(dx * dx + dy * dy))
+        return Slope::None;
+    if (move.z > previous->z)
+        return Slope::Climbs;
+    return std::fabs(move.z - previous->z) < kSameHeight ? Slope::Level : Slope::Other;
 }
 
 } // namespace
@@ -101,6 +152,8 @@ void SplitGcodeCmdLayer::makeLayers(const GcodeCommandSpan& commands,
     bool commentSeen = false;
     bool commentPending = false;
     float band = kDefaultHeight;
+    // Whether the last extruding move along the plate was part of a spiral.
+    bool onSpiral = false;
     for (size_t i = 0; i < commands.size(); ++i) {
         for (; nextComment != comments.end() && *nextComment <= commands.index(i); ++nextComment) {
             if (*nextComment == commands.index(i))
@@ -112,8 +165,11 @@ void SplitGcodeCmdLayer::makeLayers(const GcodeCommandSpan& commands,
         }
         const G1Command move = commands[i].g1();
         const G1Command* before = hasPrevious ? &previous : nullptr;
+        const Slope slope = slopeOf(before, move);
+        if (slope != Slope::None)
+            onSpiral = slope == Slope::Climbs || (onSpiral && slope == Slope::Level);
         bool cut;
-        if (layerZ != FLT_MAX && isSpiralMove(before, move)) {
+        if (layerZ != FLT_MAX && slope != Slope::None && onSpiral) {
             cut = commentSeen ? commentPending : move.z - layerZ >= band - kSameHeight;
         } else {
             cut = isNewLayer(before, move, layerZ);
@@ -236,13 +292,40 @@ void SplitGcodeCmdLayer::procUnnormalPathWidthLayer(std::vector<LayerCommand>& l
     if (layers.empty())
         return;
     // The first layer's width is not taken: it holds the start code.
-    std::vector<float> widths(layers.size(), 0.0f);
-    G1Command previous;
-    bool hasPrevious = false;
+    const size_t count = layers.size();
+    std::vector<float> widths(count, 0.0f);
+    // A layer's first path starts at the last move of the layers before it,
+    // from the second layer on: found for each layer apart, then carried
+    // over layers without a move. The layers' widths are then taken apart
+    // on several cores, and added up in order.
+    std::vector<Carried> from(count);
+    std::vector<size_t> partFirst{1};
+    size_t records = 0;
+    for (size_t i = 1; i < count; ++i) {
+        if (records >= kRecordsPerPart) {
+            partFirst.push_back(i);
+            records = 0;
+        }
+        records += layers[i].empty() ? 0 : layers[i].front().commands.size();
+    }
+    partFirst.push_back(count);
+    auto eachLayer = [&](const std::function<void(size_t layer)>& work) {
+        runParts(partFirst.size() - 1, [&](size_t part) {
+            for (size_t i = partFirst[part]; i < partFirst[part + 1]; ++i)
+                work(i);
+        });
+    };
+    std::vector<Carried> last(count);
+    eachLayer([&](size_t i) { last[i] = lastMove(layers[i]); });
+    for (size_t i = 2; i < count; ++i)
+        from[i] = last[i - 1].has ? last[i - 1] : from[i - 1];
+    eachLayer([&](size_t i) {
+        Carried previous = from[i];
+        widths[i] = getRefPathWidth(layers[i], previous.move, previous.has);
+    });
     float sum = 0.0f;
     size_t counted = 0;
-    for (size_t i = 1; i < layers.size(); ++i) {
-        widths[i] = getRefPathWidth(layers[i], previous, hasPrevious);
+    for (size_t i = 1; i < count; ++i) {
         sum += widths[i];
         counted += widths[i] > 0.0f;
     }

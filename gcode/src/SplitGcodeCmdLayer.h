@@ -11,7 +11,8 @@ namespace graph {
 // height, and then corrects the height of layers whose extrusion is too wide
 // for the height they were given. Every layer of the result has exactly one
 // run; the runs share the records of the input, nothing is copied.
-// O(n log n) in the number of moves (the widths of each layer are sorted).
+// O(n) in the number of records; the layers' widths are taken on several
+// cores.
 class SplitGcodeCmdLayer {
 public:
     // `layers` must be empty.

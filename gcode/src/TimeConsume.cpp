@@ -49,6 +49,15 @@ TimeConsume::TimeConsume(const GTimeParam& param, size_t flushBlocks)
     reset();
 }
 
+bool TimeConsume::Carry::operator==(const Carry& other) const {
+    for (int axis = 0; axis < 4; ++axis) {
+        if (!(previousSpeed[axis] == other.previousSpeed[axis]) ||
+            !(position[axis] == other.position[axis]))
+            return false;
+    }
+    return previousNominalSpeed == other.previousNominalSpeed && hasBlock == other.hasBlock;
+}
+
 void TimeConsume::reset() {
     for (int axis = 0; axis < 4; ++axis) {
         m_previousSpeed[axis] = 0.0f;
@@ -60,6 +69,8 @@ void TimeConsume::reset() {
     m_scanFrom = 1;
     m_hasBlock = false;
     m_time = 0.0;
+    m_frontFinal = true;
+    m_piece = nullptr;
 }
 
 void TimeConsume::reserveBlock(int count) {
@@ -215,16 +226,20 @@ double TimeConsume::blockTime(const Block& block) const {
 }
 
 void TimeConsume::plannerReversePass(Block* current, const Block* next) const {
-    if (current->entrySpeed == current->maxEntrySpeed)
+    reverse(*current, next->entrySpeed);
+}
+
+void TimeConsume::reverse(Block& current, float nextEntry) const {
+    if (current.entrySpeed == current.maxEntrySpeed)
         return;
-    if (current->nominalLength == 0.0f && current->maxEntrySpeed > next->entrySpeed) {
-        current->entrySpeed = std::min(
-            current->maxEntrySpeed, std::sqrt(2.0f * current->acceleration * current->millimeters +
-                                              next->entrySpeed * next->entrySpeed));
+    if (current.nominalLength == 0.0f && current.maxEntrySpeed > nextEntry) {
+        current.entrySpeed = std::min(
+            current.maxEntrySpeed,
+            std::sqrt(2.0f * current.acceleration * current.millimeters + nextEntry * nextEntry));
     } else {
-        current->entrySpeed = current->maxEntrySpeed;
+        current.entrySpeed = current.maxEntrySpeed;
     }
-    current->recalculate = true;
+    current.recalculate = true;
 }
 
 void TimeConsume::reversePass() {
@@ -252,21 +267,25 @@ void TimeConsume::recalcTrapezoids() {
 
 void TimeConsume::flush() {
     m_nextFlush = m_blocks.size() + m_flushBlocks;
-    // The last block whose speed is final, the run's last block excepted.
-    // Only the blocks added since the last flush are looked at: a long run
-    // of short moves that never settles would otherwise be searched whole
-    // at every flush, quadratic in the run's length.
+    // The last block whose speed is final, the last block held excepted (it
+    // may end the run). Only the blocks added since the last flush are
+    // looked at: a long run of short moves that never settles would
+    // otherwise be searched whole at every flush, quadratic in the run's
+    // length.
+    const size_t last = m_blocks.size() - 1;
     size_t settled = 0;
-    for (size_t i = m_blocks.size() - 1; i-- > m_scanFrom;) {
+    bool found = false;
+    for (size_t i = last; i-- > m_scanFrom;) {
         if (isSettled(m_blocks[i])) {
             settled = i;
+            found = true;
             break;
         }
     }
     // Everything after the block found (or after the front) is unsettled,
-    // the run's last block being still unseen.
-    m_scanFrom = std::max<size_t>(m_blocks.size() - 1 - settled, 1);
-    if (settled == 0)
+    // the last block held being still unseen.
+    m_scanFrom = std::max<size_t>(found ? last - settled : last, 1);
+    if (!found)
         return;
 
     Block& final = m_blocks[settled];
@@ -274,16 +293,88 @@ void TimeConsume::flush() {
         final.entrySpeed = final.maxEntrySpeed;
         final.recalculate = true;
     }
-    for (size_t i = settled; i-- > 1;)
+    const size_t firstOpen = m_frontFinal ? 1 : 0;
+    for (size_t i = settled; i-- > firstOpen;)
         plannerReversePass(&m_blocks[i], &m_blocks[i + 1]);
+    if (m_piece && !m_piece->firstEntryKnown) {
+        m_piece->firstEntryKnown = true;
+        m_piece->firstEntry = m_blocks.front().entrySpeed;
+    }
     for (size_t i = 0; i < settled; ++i) {
         Block& current = m_blocks[i];
         trapezoid(current, current.entrySpeed, m_blocks[i + 1].entrySpeed);
         current.recalculate = false;
-        m_time += blockTime(current);
+        addTime(blockTime(current));
     }
     m_blocks.erase(m_blocks.begin(), m_blocks.begin() + static_cast<std::ptrdiff_t>(settled));
+    m_frontFinal = true;
     m_nextFlush = m_blocks.size() + m_flushBlocks;
+}
+
+void TimeConsume::addTime(double seconds) {
+    if (m_piece)
+        m_piece->times[m_piece->timed++] = seconds;
+    else
+        m_time += seconds;
+}
+
+TimeConsume::Carry TimeConsume::carry() const {
+    Carry carry;
+    std::copy(m_previousSpeed, m_previousSpeed + 4, carry.previousSpeed);
+    std::copy(m_position, m_position + 4, carry.position);
+    carry.previousNominalSpeed = m_previousNominalSpeed;
+    carry.hasBlock = m_hasBlock;
+    return carry;
+}
+
+void TimeConsume::beginPiece(Piece& piece, bool runStart, double* times) {
+    m_blocks.clear();
+    m_nextFlush = m_flushBlocks;
+    m_scanFrom = runStart ? 1 : 0;
+    m_frontFinal = runStart;
+    m_time = 0.0;
+    m_piece = &piece;
+    piece = Piece();
+    piece.start = carry();
+    piece.times = times;
+}
+
+void TimeConsume::endPiece(Piece& piece) {
+    piece.end = carry();
+    piece.frontFinal = m_frontFinal;
+    piece.waiting.assign(m_blocks.begin(), m_blocks.end());
+    reset();
+}
+
+void TimeConsume::timeWaiting(Piece& piece, bool& hasNext, float& nextEntry,
+                              const GTimeParam& param) {
+    const TimeConsume planner(param);
+    // From the piece's last block back: each waiting block enters at the
+    // speed the reverse pass gives it before the block after it; the run's
+    // last block keeps its own and slows down to the minimum planner speed.
+    double* const times = piece.times + piece.timed;
+    for (size_t i = piece.waiting.size(); i-- > 0;) {
+        Block& block = piece.waiting[i];
+        if (hasNext) {
+            if (i > 0 || !piece.frontFinal)
+                planner.reverse(block, nextEntry);
+            planner.trapezoid(block, block.entrySpeed, nextEntry);
+        } else {
+            planner.trapezoid(block, block.entrySpeed, planner.m_param.minPlannerSpeed);
+        }
+        times[i] = planner.blockTime(block);
+        nextEntry = block.entrySpeed;
+        hasNext = true;
+    }
+    piece.timed += piece.waiting.size();
+    if (piece.waiting.empty())
+        return;
+    if (!piece.firstEntryKnown) {
+        piece.firstEntryKnown = true;
+        piece.firstEntry = piece.waiting.front().entrySpeed;
+    }
+    nextEntry = piece.firstEntry;
+    piece.waiting = std::vector<Block>();
 }
 
 float TimeConsume::calculate() {

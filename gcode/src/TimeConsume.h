@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gcode/src/BulkMemory.h"
 #include "gcode/src/GTimeParam.h"
 
 #include <cstddef>
@@ -21,6 +22,14 @@ struct G1Command;
 // blocks once it holds `flushBlocks` of them: memory stays bounded on files
 // whose whole job is one run, and the result is the same as with every block
 // kept. O(n) in the number of moves.
+//
+// A long run can also be planned in pieces on several cores (Piece): the
+// speeds of a block depend on the blocks before it only through the carry
+// of the move before (position, speeds), so a piece's planner first replays
+// a few moves before the piece to take on that carry; its blocks that settle
+// inside the piece are timed there, and the rest are timed once the next
+// piece's first entry speed is known (timeWaiting). Adding the times in
+// block order gives the run's time bit for bit as one planner does.
 class TimeConsume {
 public:
     struct Block {
@@ -41,6 +50,35 @@ public:
     };
 
     static const size_t kFlushBlocks = 4096;
+
+    // What the planner carries from one move to the next: two planners with
+    // the same carry make the same blocks of the same moves.
+    struct Carry {
+        float previousSpeed[4];
+        float position[4];
+        float previousNominalSpeed;
+        bool hasBlock;
+
+        // Exact equality (a NaN never matches).
+        bool operator==(const Carry& other) const;
+        bool operator!=(const Carry& other) const { return !(*this == other); }
+    };
+
+    // One piece of a run, planned apart.
+    struct Piece {
+        Carry start{}; // the carry the piece was planned from
+        Carry end{};   // the carry after its last move
+        // Seconds of its blocks in order, as they are timed: room for one a
+        // move, given by the caller.
+        double* times = nullptr;
+        size_t timed = 0;
+        // Its last blocks, untimed until the next piece's first entry speed
+        // is known.
+        std::vector<Block> waiting;
+        bool frontFinal = false; // the entry speed of waiting[0] is final
+        bool firstEntryKnown = false;
+        float firstEntry = 0.0f; // the entry speed of the piece's first block, once final
+    };
 
     // Parameters that would divide by zero or give no finite time (zero,
     // negative, NaN or infinite limits) are held within sound bounds.
@@ -64,17 +102,36 @@ public:
     void plannerReversePass(Block* current, const Block* next) const;
     void recalcTrapezoids();
 
+    Carry carry() const;
+    // Starts planning a piece: the moves planned so far only gave the carry,
+    // and their blocks are dropped untimed. A piece that starts the run
+    // (`runStart`) keeps its first block's entry speed, as one planner does.
+    // The blocks' times go to `times`, which has room for one a move.
+    void beginPiece(Piece& piece, bool runStart, double* times);
+    // Ends the piece begun last; the planner is reset.
+    void endPiece(Piece& piece);
+    // Times a piece's waiting blocks once the entry speed of the block after
+    // them is known (`hasNext` false: the piece ends the run); afterwards
+    // they hold the entry speed of the piece's first block, unless the piece
+    // has no block. Pieces are so timed from the run's last back.
+    static void timeWaiting(Piece& piece, bool& hasNext, float& nextEntry, const GTimeParam& param);
+
 private:
     void trapezoid(Block& block, float initialRate, float finalRate) const;
     double blockTime(const Block& block) const;
+    // The reverse pass of one block before a block entering at `nextEntry`.
+    void reverse(Block& current, float nextEntry) const;
     // Times and drops the blocks whose speeds are final.
     void flush();
+    void addTime(double seconds);
 
     float m_previousSpeed[4];
     float m_position[4];
     float m_previousNominalSpeed;
     GTimeParam m_param;
-    std::vector<Block> m_blocks;
+    // A run whose short moves never settle holds all its blocks: such a
+    // run of a million moves takes some 80 MB, asked for in huge pages.
+    std::vector<Block, BulkAllocator<Block>> m_blocks;
 
     size_t m_flushBlocks;
     size_t m_nextFlush;
@@ -84,6 +141,11 @@ private:
     size_t m_scanFrom = 1;
     bool m_hasBlock = false;
     double m_time = 0.0;
+    // The entry speed of the first block held is final: the run's first
+    // block, or one a flush settled. A piece's first block is not final.
+    bool m_frontFinal = true;
+    // The piece being planned, whose times are kept apart; null otherwise.
+    Piece* m_piece = nullptr;
 };
 
 } // namespace graph

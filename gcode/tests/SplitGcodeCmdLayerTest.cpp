@@ -142,6 +142,34 @@ TEST(SplitGcodeCmdLayer, GivesTooWideLayersTheHeightBelowToo) {
     }
 }
 
+TEST(SplitGcodeCmdLayer, WidensALayerWhosePathStartsInTheLayersBefore) {
+    // Forty layers of one 10 mm path each, back and forth: a layer's only
+    // width is measured from the last move of the layers before it. Layer 17
+    // is 2.5 times as wide as the rest, and the layer before it holds no
+    // move, so its path starts two layers down; measured from nowhere it
+    // would have no width and keep its height.
+    const int layerCount = 40, wide = 17, empty = 16;
+    double e = 0;
+    int moves = 0;
+    std::string text = "G1 X0 Y0 Z0.2\n";
+    for (int i = 1; i < layerCount; ++i) {
+        if (i == empty) {
+            text += "M106 S255\n";
+            continue;
+        }
+        e += (i == wide ? 1.0 : 0.4) * 10.0 * 0.2 / 2.4052875;
+        text += line("G1 X%.0f E%.5f\n", 10.0 * (++moves % 2), e);
+    }
+    const GcodeCommandSpan run = parseRun(text);
+    ASSERT_EQ(run.size(), size_t(layerCount));
+    std::vector<LayerCommand> layers;
+    for (int i = 0; i < layerCount; ++i)
+        layers.push_back(LayerCommand{PathCommand{0.2f, GcodeCommandSpan(run.store(), i, i + 1)}});
+    SplitGcodeCmdLayer().procUnnormalPathWidthLayer(layers);
+    for (int i = 0; i < layerCount; ++i)
+        EXPECT_NEAR(layers[i][0].height, i == wide ? 0.4f : 0.2f, 1e-4f) << "layer " << i;
+}
+
 TEST(SplitGcodeCmdLayer, ReferenceWidthIsTheCommonWidth) {
     // 16 paths 0.4 wide, 3 of 0.8 and one of 2.0: the common width wins over
     // the mean and the widest.
@@ -263,6 +291,61 @@ TEST(SplitGcodeCmdLayer, CutsASpiralByItsLayerCommentsOrByOneLayerHeight) {
             if (l > 0 && l + 1 < c.spiralMoves.size()) {
                 EXPECT_NEAR(layers[2 + l][0].height, 0.2f, 0.01f);
             }
+        }
+    }
+}
+
+TEST(SplitGcodeCmdLayer, CutsASpiralWhoseHeightRepeatsOnlyWhereItsLayersBegin) {
+    // Slicers write a spiral's Z with few decimals, so short moves of the wall
+    // keep the Z of the move before. Two flat layers, then 5 turns of 40
+    // moves climbing 0.2 mm a turn, Z written to 0.01 mm: every other move
+    // repeats its Z. Such a level move goes on with the spiral; it must not
+    // start a layer of its own.
+    struct Case {
+        const char* name;
+        const char* comment; // written before each layer, or null
+        bool relative;       // filament written as steps (M83)
+    };
+    const Case cases[] = {
+        {"layer-change comments", ";LAYER_CHANGE\n", false},
+        {"layer-change comments, relative filament", ";LAYER_CHANGE\n", true},
+        {"Cura-style comments", ";LAYER:%.0f\n", false},
+        {"no comments: one layer height a layer", nullptr, false},
+    };
+    const double pi = 3.14159265358979323846;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.relative ? "G28\nM83\n" : "G28\nG92 E0\n";
+        double e = 0.0;
+        int layer = 0;
+        for (float z : {0.2f, 0.4f}) {
+            if (c.comment)
+                text += line(c.comment, layer++);
+            text += line("G1 X0 Y0 Z%.2f\n", z);
+            for (int k = 1; k <= 20; ++k)
+                text += line("G1 X%.0f Y0 E%.5f\n", 10.0 * k, c.relative ? 0.33 : (e += 0.33));
+        }
+        for (int turn = 0; turn < 5; ++turn) {
+            if (c.comment)
+                text += line(c.comment, layer++);
+            for (int k = 1; k <= 40; ++k) {
+                const double angle = 2.0 * pi * k / 40.0;
+                const double z = 0.4 + 0.2 * turn + 0.2 * k / 40.0;
+                text += line("G1 X%.4f Y%.4f Z%.2f", 10.0 * std::cos(angle), 10.0 * std::sin(angle),
+                             z) +
+                        line(" E%.5f\n", c.relative ? 0.05 : (e += 0.05));
+            }
+        }
+        const std::vector<LayerCommand> layers = split(text);
+        ASSERT_EQ(layers.size(), 7u);
+        if (!c.comment)
+            continue;
+        for (size_t l = 2; l < layers.size(); ++l) {
+            SCOPED_TRACE(l);
+            size_t moves = 0;
+            for (const GcodeCommand& command : layers[l][0].commands)
+                moves += command.isG1();
+            EXPECT_EQ(moves, 40u);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/qxslicer/src/ConfigFields.h"
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
+#include "qxmesh/src/Log.h"
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/SliceCheckRules.h"
@@ -398,7 +399,7 @@ engine::SliceProfile EngineProfileBuilder::emptyProfile() {
 
 bool EngineProfileBuilder::getBaseProfile(engine::SliceProfile& engine, const DatMachine& machine,
                                           int frameMode, const QString& engineDir,
-                                          const QString& tempDir) {
+                                          const QString& tempDir, QString* reason) {
     const QString path = Utils::joinPath(engineDir, QStringLiteral("default-fdm.cfg"));
     qxslicer::slicer_config_t cfg = engine.config;
     try {
@@ -406,7 +407,13 @@ bool EngineProfileBuilder::getBaseProfile(engine::SliceProfile& engine, const Da
         const QByteArray name = QFile::encodeName(path);
         qxslicer::ConfigParser().load(
             std::make_shared<qxslicer::DiskFile>(std::string(name.constData(), name.size())), cfg);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        const QString why = QStringLiteral("the slicer's base settings %1 cannot be read: %2")
+                                .arg(path, QString::fromLocal8Bit(e.what()));
+        qxmesh::logText("%s\n", qPrintable(why));
+        if (reason) {
+            *reason = why;
+        }
         return false;
     }
 

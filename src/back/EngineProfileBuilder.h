@@ -29,9 +29,11 @@ public:
 
     // Loads the base settings file of `engineDir` into the settings block and
     // sets the machine's values, the paths and the duplicate or mirror print.
-    // False, with nothing changed, when the file cannot be opened or read.
+    // False, with nothing changed, when the file cannot be opened or read; the
+    // log and `reason`, when given, then say why.
     static bool getBaseProfile(engine::SliceProfile& engine, const DatMachine& machine,
-                               int frameMode, const QString& engineDir, const QString& tempDir);
+                               int frameMode, const QString& engineDir, const QString& tempDir,
+                               QString* reason = nullptr);
     // The build plate, narrowed by the side space that only one extruder
     // reaches.
     static void getPlatformProfile(engine::SliceProfile& engine, const SliceProfile& profile,

@@ -2,6 +2,8 @@
 
 #include "src/back/GraphSliceScene.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QMutexLocker>
 
 namespace {
@@ -36,17 +38,22 @@ int SliceMgr::slice(std::vector<std::shared_ptr<graph::Model>>& models,
                     graph::GcodeInfo& info, engine::ProgressCallback cb, void* user) {
     int result = kFailed;
     QString text;
+    QString reason;
     if (m_slicer) {
         result = m_slicer->slice(path, models, profile, param, image, image2, info, cb, user);
         // Negative codes are failures too.
         if (static_cast<unsigned>(result) > 1u) {
             text = m_slicer->getErrorString(result);
+            reason = m_slicer->getFailureReason();
+            qxmesh::logText("Slicing failed: %s%s%s\n", qPrintable(text),
+                            reason.isEmpty() ? "" : ": ", qPrintable(reason));
         }
     } else {
         text = QString::fromLatin1(kNoSlicer);
     }
     QMutexLocker lock(&m_errorLock);
     m_errorString = text;
+    m_errorReason = reason == text ? QString() : reason;
     return result;
 }
 
@@ -59,4 +66,9 @@ void SliceMgr::abortSlice() {
 QString SliceMgr::errorString() const {
     QMutexLocker lock(&m_errorLock);
     return m_errorString;
+}
+
+QString SliceMgr::errorReason() const {
+    QMutexLocker lock(&m_errorLock);
+    return m_errorReason;
 }

@@ -39,6 +39,10 @@ public:
     // Stops the running slice; nothing when none runs.
     void abortSlice();
     QString errorString() const;
+    // Why the last slice failed, as the engine tells it (the slicer
+    // program's own reason where it gave one); empty when it did not fail or
+    // the engine says nothing more than errorString.
+    QString errorReason() const;
 
 private:
     friend class Singleton<SliceMgr>;
@@ -47,4 +51,5 @@ private:
     std::unique_ptr<engine::Slicer> m_slicer;
     mutable QMutex m_errorLock;
     QString m_errorString;
+    QString m_errorReason;
 };

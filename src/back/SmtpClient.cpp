@@ -97,6 +97,7 @@ SmtpClient::SmtpClient(const QString& user, const QString& password, const QStri
     : QObject(parent), m_user(user), m_password(password), m_host(host), m_port(port),
       m_timeoutMs(timeoutMs), m_socket(new QSslSocket(this)) {
     connect(m_socket, &QSslSocket::readyRead, this, &SmtpClient::onReadyRead);
+    connect(m_socket, &QAbstractSocket::connected, this, &SmtpClient::onConnected);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &SmtpClient::onSocketError);
     connect(m_socket, &QSslSocket::encrypted, this, &SmtpClient::onEncrypted);
     connect(m_socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this,
@@ -157,6 +158,7 @@ bool SmtpClient::connectToServer() {
     m_buffer.clear();
     m_writing = false;
     m_startTlsOffered = false;
+    m_connecting = false;
     m_stopped = false;
     QSslConfiguration conf = m_socket->sslConfiguration();
     if (!m_caFile.isEmpty()) {
@@ -166,12 +168,21 @@ bool SmtpClient::connectToServer() {
     }
     m_socket->setSslConfiguration(conf);
     m_socket->setPeerVerifyName(m_host);
+    // The connection is made while the event loop runs; the same time-out
+    // then covers the greeting. A server that cannot be reached ends in done
+    // like any other failure, without holding the caller's thread.
+    m_connecting = true;
+    m_replyTimer.start(m_timeoutMs);
     m_socket->connectToHost(m_host, quint16(m_port), QIODevice::ReadWrite,
                             QAbstractSocket::AnyIPProtocol);
-    const bool connected = m_socket->waitForConnected(m_timeoutMs);
-    if (connected)
-        m_replyTimer.start(m_timeoutMs);
-    return connected;
+    return true;
+}
+
+void SmtpClient::onConnected() {
+    if (m_stopped)
+        return;
+    m_connecting = false;
+    m_replyTimer.start(m_timeoutMs);
 }
 
 void SmtpClient::stopSend() {
@@ -350,6 +361,10 @@ void SmtpClient::finish(Errno code) {
 void SmtpClient::onReplyTimeout() {
     if (m_stopped)
         return;
+    if (m_connecting) {
+        fail(tr("The mail server could not be reached within %1 ms.").arg(m_timeoutMs));
+        return;
+    }
     fail(tr("The mail server did not answer within %1 ms while waiting for %2.")
              .arg(m_timeoutMs)
              .arg(QLatin1String(waitingFor(m_state))));

@@ -13,9 +13,11 @@ class QSslSocket;
 // The program's own mail sender: one account, one MIME multipart message at a
 // time (an HTML body in UTF-8 and files attached in Base64), over SMTP with
 // STARTTLS where the server offers it and AUTH LOGIN when the account has a
-// password. Runs on the GUI thread, driven by the socket's signals; every
-// reply and every written piece of the message waits at most the account's
-// time-out. The outcome of a send or a connection test arrives through done.
+// password. Runs on the GUI thread, driven by the socket's signals, and never
+// blocks it: the connection, every reply and every written piece of the
+// message wait at most the account's time-out while the event loop runs. The
+// outcome of a send or a connection test arrives through done, also for a
+// server that cannot be reached.
 class SmtpClient : public QObject {
     Q_OBJECT
 public:
@@ -33,11 +35,14 @@ public:
     // certificate of its own.
     void setCaFile(const QString& path);
 
-    // Starts sending one mail; false when the addresses are unfit for the
-    // dialogue or the connection could not be made within the time-out.
+    // Starts sending one mail and returns at once; false when the addresses
+    // are unfit for the dialogue (done has then told so). Whether the server
+    // could be reached, and everything after, arrives through done, which
+    // may come before this returns.
     bool sendMail(const QString& recipient, const QString& subject, const QString& body,
                   const QStringList& attachments);
-    // Connects and waits for the greeting only.
+    // Starts a connection that waits for the greeting only; its outcome
+    // arrives through done.
     bool testHost();
     // Abandons the mail: nothing is delivered and nothing is emitted.
     void stopSend();
@@ -58,6 +63,7 @@ private slots:
     void onSocketError();
     void onEncrypted();
     void onReplyTimeout();
+    void onConnected();
 
 private:
     bool connectToServer();
@@ -97,6 +103,7 @@ private:
     bool m_writing = false;
     bool m_stopped = false;
     bool m_startTlsOffered = false;
+    bool m_connecting = false; // the time-out running is the connection's
     QFile m_file;
     QSslSocket* m_socket;
     QTimer m_replyTimer;

@@ -76,7 +76,13 @@ void TaskSlice::run() {
     if (result == kCancelled || m_abortRequested) {
         emit aborted();
     } else if (result != 0) {
-        emit errored(TaskError{TaskError::Slice, TextMgr::get(TextId::MsgWentWrongSlicing)});
+        // The reason goes under the message, so the user knows what to mend.
+        QString text = TextMgr::get(TextId::MsgWentWrongSlicing);
+        const QString reason = SliceMgr::instance()->errorReason();
+        if (!reason.isEmpty()) {
+            text += QLatin1Char('\n') + reason;
+        }
+        emit errored(TaskError{TaskError::Slice, text});
     }
     m_models.clear();
     m_thumb0 = QImage();

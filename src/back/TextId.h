@@ -896,6 +896,10 @@ enum class TextId : int {
     TipModelFile = 886,
     MsgLayerRangesOverlap = 887,
     MsgModelPartlyRead = 888,
+    MsgProfilesNotLoaded = 889,
+    MsgWaitDisconnecting = 890,
+    MsgWaitClosing = 891,
+    MsgWorkNotEndedYet = 892,
 };
 
-constexpr int kTextCount = 889;
+constexpr int kTextCount = 893;

@@ -899,6 +899,10 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::TipModelFile, QX_TEXT("tip", "Model File")},
     {TextId::MsgLayerRangesOverlap, QX_TEXT("def", "Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.")},
     {TextId::MsgModelPartlyRead, QX_TEXT("def", "Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.")},
+    {TextId::MsgProfilesNotLoaded, QX_TEXT("def", "Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:")},
+    {TextId::MsgWaitDisconnecting, QX_TEXT("def", "Disconnecting, please wait...")},
+    {TextId::MsgWaitClosing, QX_TEXT("def", "Closing, please wait...")},
+    {TextId::MsgWorkNotEndedYet, QX_TEXT("def", "The work has not ended yet. Please try again in a moment.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -76,6 +76,13 @@ void ComConnection::disconnect() {
     m_disconnect.set(true);
 }
 
+void ComConnection::cutOff() {
+    m_disconnect.set(true);
+    std::lock_guard<std::mutex> lock(m_comMutex);
+    if (m_com)
+        m_com->interrupt();
+}
+
 bool ComConnection::isSetDisconnect() const {
     return m_disconnect.get();
 }

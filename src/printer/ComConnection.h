@@ -57,6 +57,12 @@ public:
     // Asks the thread to end; noticed within about 100 ms after the command that runs.
     void disconnect();
     bool isSetDisconnect() const;
+    // Asks the thread to end and cuts short whatever it waits for on its
+    // printer (a reply, room to send, the close of a cancelled upload): the
+    // running command fails at once and the link closes without the release
+    // exchange, which a printer takes as its release. For the program's end,
+    // once a printer has had its time to let go.
+    void cutOff();
     // Takes cmd in every case; false (and cmd destroyed) when no transport is open.
     // A duplicate that the queue drops still gives true.
     bool putCmd(ComCmd* cmd, int priority, bool unique);

@@ -3,6 +3,9 @@
 #include "src/printer/ComStartPrint.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int kPriorityUser = 3;
@@ -19,6 +22,8 @@ MultiComMgr::~MultiComMgr() {
     for (const auto& c : m_connections)
         c->disconnect();
     for (const auto& c : m_connections)
+        c->wait();
+    for (const auto& c : m_ending)
         c->wait();
 }
 
@@ -124,17 +129,24 @@ void MultiComMgr::forget(int id) {
     ComConnection* conn = connection(id);
     if (!conn)
         return;
-    // The thread has sent its last signal and released its printer; this wait
-    // only lets it return.
-    conn->wait();
     m_byId.remove(id);
     m_dat.erase(id);
     m_ready.erase(id);
     for (int i = 0; i < m_connections.size(); ++i) {
-        if (m_connections[i].data() == conn) {
-            m_connections.removeAt(i);
-            break;
+        if (m_connections[i].data() != conn)
+            continue;
+        const QSharedPointer<ComConnection> owned = m_connections.takeAt(i);
+        // The thread has sent its last signal and released its printer, but
+        // may not have returned yet: it is kept, not waited for, until it has.
+        if (!owned->isFinished()) {
+            m_ending.append(owned);
+            connect(conn, &QThread::finished, this, [this] {
+                m_ending.erase(std::remove_if(m_ending.begin(), m_ending.end(),
+                                              [](const auto& c) { return c->isFinished(); }),
+                               m_ending.end());
+            });
         }
+        break;
     }
 }
 
@@ -165,8 +177,28 @@ bool MultiComMgr::isCloseAll() const {
 
 void MultiComMgr::exit(int ms) {
     closeAllConnection();
+    // One deadline for all: the threads end side by side, so waiting for each
+    // in turn with a limit of its own would only add up the limits.
+    const QDeadlineTimer deadline(ms);
     for (const auto& c : m_connections)
-        c->wait(static_cast<unsigned long>(ms));
+        c->wait(deadline);
+    for (const auto& c : m_ending)
+        c->wait(deadline);
+}
+
+void MultiComMgr::cutOffAll() {
+    for (const auto& c : m_connections)
+        c->cutOff();
+}
+
+bool MultiComMgr::allEnded() const {
+    for (const auto& c : m_connections)
+        if (!c->isFinished())
+            return false;
+    for (const auto& c : m_ending)
+        if (!c->isFinished())
+            return false;
+    return true;
 }
 
 int MultiComMgr::getConnectionCnt() const {

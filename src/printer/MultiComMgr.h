@@ -34,8 +34,16 @@ public:
     bool closeConnection(int id);
     bool closeAllConnection();
     bool isCloseAll() const;
-    // Asks every connection to end and waits for each thread at most ms.
+    // Asks every connection to end and waits for their threads, which end side
+    // by side, at most ms in all. Blocks; the window's close uses the two
+    // calls below instead.
     void exit(int ms);
+    // Whether every connection thread has ended, those already forgotten
+    // included: then every printer has been given back.
+    bool allEnded() const;
+    // Cuts every connection short (ComConnection::cutOff): for the program's
+    // end, after closeAllConnection has given the printers their time.
+    void cutOffAll();
 
     int getConnectionCnt() const;
     int getCurrentConnection() const;
@@ -100,6 +108,9 @@ private:
     int m_nextId = 0;
     int m_currentId = -1;
     QList<QSharedPointer<ComConnection>> m_connections;
+    // Forgotten connections whose thread had sent its last signal but not yet
+    // returned; each goes once its thread has finished.
+    QList<QSharedPointer<ComConnection>> m_ending;
     QHash<int, ComConnection*> m_byId;
     std::map<int, ComDat> m_dat;
     std::set<int> m_ready;

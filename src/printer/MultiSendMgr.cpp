@@ -4,8 +4,6 @@
 #include "src/printer/CurrentMachine.h"
 #include "src/printer/MultiComMgr.h"
 
-#include <QEventLoop>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -148,9 +146,7 @@ void MultiSendMgr::abortMultiSend(int id) {
         it->second.cancel();
         com->abortStartPrint(target);
     }
-    if (m_sending.isEmpty())
-        return;
-    QEventLoop loop;
-    connect(this, &MultiSendMgr::sendMultiGcodeDone, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Nothing is waited for here: each cancelled upload ends on its printer's
+    // thread within moments and reports back like any other, and the batch
+    // ends with sendMultiGcodeDone once the last of them has.
 }

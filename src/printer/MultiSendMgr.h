@@ -34,8 +34,9 @@ public:
     bool sendMultiGcode(const QList<int>& ids, const QString& localPath, const QString& remoteName);
     // True while an upload of the batch is in flight.
     bool isBusy() const;
-    // Cancels the batch (-1) or one printer's part of it, then waits, with user
-    // input held back, until the batch is done.
+    // Cancels the batch (-1) or one printer's part of it and returns at once;
+    // the other uploads of the batch go on. The cancelled uploads end as
+    // failed, and sendMultiGcodeDone follows once no upload runs any more.
     void abortMultiSend(int id);
     // The progress callback of every upload; user carries the connection id.
     static void updateCall(int percent, float speed, void* user);

@@ -1,5 +1,6 @@
 #include "engine/program/src/ChildProcess.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -12,17 +13,38 @@ namespace qxslicer {
 
 namespace {
 
-// Written only by the handler and by start/reap, read by the handler: the
-// group to kill when a termination signal comes.
-volatile sig_atomic_t g_childGroup = 0;
+// The groups of the running children, to kill when a termination signal
+// comes: a slot is 0 when free, -1 while its child is being started, else the
+// child's group. Claimed and freed by start, wait and reap on any thread, read
+// by the handler; lock-free atomics are safe in a signal handler.
+constexpr int kMostChildren = 16;
+std::atomic<pid_t> g_childGroups[kMostChildren];
+static_assert(std::atomic<pid_t>::is_always_lock_free, "the handler reads the slots");
 volatile sig_atomic_t g_termination = 0;
+
+void killChildren() {
+    for (const std::atomic<pid_t>& slot : g_childGroups) {
+        const pid_t group = slot.load();
+        if (group > 0) {
+            ::kill(-group, SIGKILL);
+        }
+    }
+}
 
 void onTermination(int signal) {
     g_termination = signal;
-    const pid_t group = g_childGroup;
-    if (group > 0) {
-        ::kill(-group, SIGKILL);
+    killChildren();
+}
+
+// A free slot, held for a child about to start; -1 when all are taken.
+int claimSlot() {
+    for (int i = 0; i < kMostChildren; ++i) {
+        pid_t free = 0;
+        if (g_childGroups[i].compare_exchange_strong(free, -1)) {
+            return i;
+        }
     }
+    return -1;
 }
 
 const int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -73,9 +95,18 @@ int ChildProcess::terminationSignal() {
     return g_termination;
 }
 
+void ChildProcess::killAll() {
+    killChildren();
+}
+
 bool ChildProcess::start(const std::vector<std::string>& args, std::string& error) {
     if (args.empty() || m_pid > 0) {
         error = "no program to start";
+        return false;
+    }
+    m_slot = claimSlot();
+    if (m_slot < 0) {
+        error = "too many programs at once";
         return false;
     }
     std::vector<char*> argv;
@@ -92,6 +123,7 @@ bool ChildProcess::start(const std::vector<std::string>& args, std::string& erro
         if (devNull >= 0) {
             close(devNull);
         }
+        freeSlot();
         return false;
     }
     if (pipe2(statusPipe, O_CLOEXEC) != 0) {
@@ -99,6 +131,7 @@ bool ChildProcess::start(const std::vector<std::string>& args, std::string& erro
         close(devNull);
         close(errPipe[0]);
         close(errPipe[1]);
+        freeSlot();
         return false;
     }
     const pid_t parent = getpid();
@@ -113,13 +146,14 @@ bool ChildProcess::start(const std::vector<std::string>& args, std::string& erro
         error = std::string("cannot start ") + args[0] + ": " + std::strerror(errno);
         close(errPipe[0]);
         close(statusPipe[0]);
+        freeSlot();
         return false;
     }
     // Both sides set the group, so that a kill right after start finds it.
     setpgid(pid, pid);
     m_pid = pid;
     m_errFd = errPipe[0];
-    g_childGroup = pid;
+    g_childGroups[m_slot] = pid;
     if (g_termination) {
         kill();
     }
@@ -177,7 +211,7 @@ ChildProcess::Exit ChildProcess::wait(const std::function<void(const std::string
            errno == EINTR) {
     }
     ::kill(-m_pid, SIGKILL);
-    g_childGroup = 0;
+    freeSlot();
     if (info.si_code == CLD_EXITED) {
         result.exited = true;
         result.code = info.si_status;
@@ -198,9 +232,16 @@ void ChildProcess::kill() {
     }
 }
 
+void ChildProcess::freeSlot() {
+    if (m_slot >= 0) {
+        g_childGroups[m_slot] = 0;
+        m_slot = -1;
+    }
+}
+
 void ChildProcess::reap() {
     if (m_pid > 0) {
-        g_childGroup = 0;
+        freeSlot();
         while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
         }
         m_pid = -1;

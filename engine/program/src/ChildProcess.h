@@ -7,9 +7,11 @@
 
 namespace qxslicer {
 
-// One helper program run as a child on Linux. It gets a process group of its
+// One helper program run as a child on Linux; several may run at once, each
+// started and waited for on one thread. It gets a process group of its
 // own and is killed by the kernel when this process dies, however it dies
-// (PR_SET_PDEATHSIG), so a cancelled slice never leaves it behind. Its
+// (PR_SET_PDEATHSIG, which follows the thread that started it: that thread
+// waits for its end), so a cancelled slice never leaves it behind. Its
 // standard input and output are /dev/null: standard output belongs to the
 // progress lines. Its standard error comes back line by line.
 class ChildProcess {
@@ -38,17 +40,21 @@ public:
 
     pid_t pid() const { return m_pid; }
 
-    // SIGTERM, SIGINT and SIGHUP kill the running child and are remembered;
-    // the program then ends its run as cancelled.
+    // SIGTERM, SIGINT and SIGHUP kill the running children and are
+    // remembered; the program then ends its run as cancelled.
     static void installTerminationHandlers();
     // The termination signal received, 0 when none came.
     static int terminationSignal();
+    // Kills the process group of every child running, from any thread.
+    static void killAll();
 
 private:
     void reap();
+    void freeSlot();
 
     pid_t m_pid = -1;
     int m_errFd = -1;
+    int m_slot = -1; // in the table of running children's groups
 };
 
 } // namespace qxslicer

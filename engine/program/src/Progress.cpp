@@ -32,6 +32,10 @@ void Progress::print(double whole) {
         return;
     }
     m_printed = rounded;
+    if (m_sink) {
+        m_sink(rounded);
+        return;
+    }
     std::fprintf(m_out, "progress:%.3f\n", rounded);
     std::fflush(m_out);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace qxslicer {
 
@@ -10,6 +12,10 @@ namespace qxslicer {
 class Progress {
 public:
     explicit Progress(std::FILE* out) : m_out(out) {}
+    // Hands the wholes it would print to `sink` instead: the share of one of
+    // several runs going on at once.
+    explicit Progress(std::function<void(double whole)> sink)
+        : m_out(nullptr), m_sink(std::move(sink)) {}
 
     // The next stage covers the whole from `from` to `to`; it begins at `from`.
     void beginStage(double from, double to);
@@ -25,6 +31,7 @@ private:
     void print(double whole);
 
     std::FILE* m_out;
+    std::function<void(double)> m_sink;
     double m_from = 0.0;
     double m_to = 1.0;
     double m_printed = -1.0;

@@ -79,11 +79,11 @@ void addDensityRegions(const SliceJob& job, const slicer_config_t& cfg, const Sl
             continue;
         }
         const int from = steps[k].first - 1 - firstLayer - plan.raftLayers;
-        const float bottom = modelLayerBottom(cfg, std::max(from, 0));
+        const float bottom = layerBottom(plan.bands, from);
         float top = box.max.z + kRegionMargin;
         if (k + 1 < steps.size()) {
             const int to = steps[k + 1].first - 1 - firstLayer - plan.raftLayers;
-            top = std::min(top, modelLayerBottom(cfg, std::max(to, 0)));
+            top = std::min(top, layerBottom(plan.bands, to));
         }
         if (!(top > bottom) || bottom > box.max.z) {
             continue;
@@ -105,11 +105,6 @@ void addDensityRegions(const SliceJob& job, const slicer_config_t& cfg, const Sl
 }
 
 } // namespace
-
-float modelLayerBottom(const slicer_config_t& cfg, int layer) {
-    return layer <= 0 ? 0.0f
-                      : cfg.firstLayerHeight + static_cast<float>(layer - 1) * cfg.layerHeight;
-}
 
 float flowOf(const slicer_config_t& cfg, const SlicePlan& plan, MoveKind kind) {
     switch (kind) {
@@ -185,17 +180,24 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
                                 format(cfg.primeTower.posX0) + ", " + format(cfg.primeTower.posY0) +
                                 ")");
     }
-    if (!job.gradualHeights.empty()) {
-        plan.warnings.push_back("per-range layer heights are not supported: sliced with the base "
-                                "layer height of " +
-                                format(cfg.layerHeight) + " mm");
-    }
 
     // Groups by sequence number, in rising order: one group unless sequential.
     std::map<int, std::vector<std::size_t>> bySequence;
     for (std::size_t i = 0; i < job.models.size(); ++i) {
         bySequence[job.models[i].sequence].push_back(i);
     }
+    float jobTop = 0;
+    for (const ConvertedModel& model : converted) {
+        jobTop = std::max(jobTop, model.box.max.z);
+    }
+    const bool oneByOne = bySequence.size() > 1;
+    if (oneByOne && !job.gradualHeights.empty()) {
+        plan.warnings.push_back("per-layer heights apply to models printed all at once: sliced "
+                                "model after model with the base layer height of " +
+                                format(cfg.layerHeight) + " mm");
+    }
+    plan.bands =
+        planLayerBands(oneByOne ? StepList() : job.gradualHeights, cfg, plan.raftLayers, jobTop);
     int firstLayer = 0; // printed layers of the groups before
     int regions = 0;
     for (const auto& entry : bySequence) {

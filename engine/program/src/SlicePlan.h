@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/program/src/GcodeDialect.h"
+#include "engine/program/src/LayerBandPlanner.h"
 #include "engine/program/src/ModelConverter.h"
 
 #include <string>
@@ -41,12 +42,15 @@ struct SlicePlan {
     bool primeTower = false;
     int raftLayers = 0;
     std::vector<std::vector<PlanMesh>> groups; // printed one after another
+    std::vector<LayerBand> bands;              // of the layer heights, from the bottom up
     std::vector<std::string> warnings;
 };
 
 // The plan of a job whose models are converted (`converted` runs parallel to
 // the job's models). Regions of another infill density become boxes written
-// into `workDir`. Throws std::runtime_error for a job without a model.
+// into `workDir`. Per-layer heights become bands of a job printed all at
+// once; one printed model after model keeps the base heights, with a warning.
+// Throws std::runtime_error for a job without a model.
 SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
                    const std::vector<ConvertedModel>& converted, const std::string& workDir);
 
@@ -55,8 +59,6 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
 float flowOf(const slicer_config_t& cfg, const SlicePlan& plan, MoveKind kind);
 // The temperature an extruder prints its first layer with.
 int firstLayerTemp(const slicer_config_t& cfg, const SlicePlan& plan, int extruder);
-// The bottom of the sliced layer `layer` (0 the first) above the plate or raft.
-float modelLayerBottom(const slicer_config_t& cfg, int layer);
 
 RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& cfg,
                                     const SlicePlan& plan);

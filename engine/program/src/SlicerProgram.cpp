@@ -1,5 +1,6 @@
 #include "engine/program/src/SlicerProgram.h"
 
+#include "engine/program/src/BandSlicer.h"
 #include "engine/program/src/ChildProcess.h"
 #include "engine/program/src/CuraEngineRun.h"
 #include "engine/program/src/GcodeRewriter.h"
@@ -214,7 +215,7 @@ void sliceJob(const SliceJob& job, Progress& progress) {
 
     progress.beginStage(kConverted, kSliced);
     const std::string engineGcode = work.path() + "/engine.gcode";
-    CuraEngineRun::run(cfg, plan, engineGcode, progress);
+    sliceInBands(cfg, plan, work.path(), engineGcode, progress);
     checkStopped();
 
     progress.beginStage(kSliced, 1.0);

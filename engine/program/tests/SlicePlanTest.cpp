@@ -166,6 +166,18 @@ TEST_F(SlicePlanTest, DensityRangesBecomeBoxesOverTheirLayers) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_FLOAT_EQ(boxes[0].first, 0.0f);
     EXPECT_FLOAT_EQ(boxes[0].second, 1.1f);
+
+    // Layer heights of a list: 0.3 mm from the first layer, 0.1 mm from the eighth.
+    cfg.raft.enable = false;
+    job.gradualHeights = {{1, 0.3f}, {8, 0.1f}};
+    const SlicePlan bands = plan();
+    ASSERT_EQ(bands.bands.size(), 2u);
+    EXPECT_TRUE(bands.warnings.empty());
+    boxes = densityBoxes(bands);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_FLOAT_EQ(boxes[0].first, 1.2f);
+    EXPECT_FLOAT_EQ(boxes[0].second, 2.3f);
+    EXPECT_FLOAT_EQ(boxes[1].first, 3.3f);
 }
 
 TEST_F(SlicePlanTest, RewritingFollowsTheJob) {

@@ -1,6 +1,7 @@
 // The slicer program from the parameter file to the G-code, with the real
 // engine, read back by the application's own G-code reader.
 
+#include "engine/program/src/BandSlicer.h"
 #include "gcode/src/GcodeStructure.h"
 #include "qxmesh/src/SlcParser.h"
 
@@ -43,6 +44,9 @@ protected:
             for (const std::string& fault : gcodeTraps(text, cfg)) {
                 ADD_FAILURE() << fault;
             }
+            for (const std::string& fault : extrusionBlobs(text, cfg)) {
+                ADD_FAILURE() << fault;
+            }
         }
         return run;
     }
@@ -51,6 +55,23 @@ protected:
                       const std::string& type = "model", int sequence = 0) {
         writeBoxes(ws.file(name), boxes);
         return modelOption(ws.file(name), extruder, type, sequence);
+    }
+
+    // Moves of sparse infill in a printed layer, counted from 1.
+    static int sparseInfill(const ReadBack& back, int layer) {
+        return back.structures(layer - 1)[graph::GS_SPARSE_INFILL];
+    }
+
+    // Each of the denser layers lays more than twice the sparse infill of
+    // each of the sparser ones.
+    static void expectDenser(const ReadBack& back, std::initializer_list<int> denser,
+                             std::initializer_list<int> sparser) {
+        for (int dense : denser) {
+            for (int sparse : sparser) {
+                EXPECT_GT(sparseInfill(back, dense), 2 * sparseInfill(back, sparse))
+                    << "layers " << dense << " and " << sparse;
+            }
+        }
     }
 
     // The values of the ";layer:" lines.
@@ -254,14 +275,8 @@ TEST_F(SlicerProgramTest, DensityChangesOverItsLayers) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const ReadBack back = readBack(output);
     ASSERT_TRUE(back.loaded);
-    const auto infill = [&](int layer) {
-        return back.structures(layer - 1)[graph::GS_SPARSE_INFILL];
-    };
-    for (int layer : {20, 25, 29}) {
-        EXPECT_GT(infill(layer), 2 * infill(15)) << "layer " << layer;
-        EXPECT_GT(infill(layer), 2 * infill(35)) << "layer " << layer;
-    }
-    EXPECT_NEAR(infill(15), infill(35), infill(15) / 4);
+    expectDenser(back, {20, 25, 29}, {15, 35});
+    EXPECT_NEAR(sparseInfill(back, 15), sparseInfill(back, 35), sparseInfill(back, 15) / 4);
 }
 
 TEST_F(SlicerProgramTest, GapsAreStatedInTheHeader) {
@@ -269,19 +284,157 @@ TEST_F(SlicerProgramTest, GapsAreStatedInTheHeader) {
     cfg.primeTower.combinedTower = false;
     cfg.primeTower.posX0 = 40;
     cfg.primeTower.posY0 = 40;
-    const ProgramRun run = slice({"--model", model("right.qxm", {box(-15, -10, 0, -5, 0, 2)}, 0),
-                                  "--model", model("left.qxm", {box(5, -10, 0, 15, 0, 2)}, 1),
-                                  "--gradual-heights", "3,0.1;6,0.18;"});
+    // Printed one after the other: the layer heights of the list are not for such a job.
+    const ProgramRun run =
+        slice({"--model", model("right.qxm", {box(-15, -10, 0, -5, 0, 2)}, 0, "model", 0),
+               "--model", model("left.qxm", {box(5, -10, 0, 15, 0, 2)}, 1, "model", 1),
+               "--gradual-heights", "3,0.1;6,0.18;"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string header = text.substr(0, text.find(";start"));
-    EXPECT_NE(header.find(";warning: per-range layer heights are not supported"),
-              std::string::npos);
+    EXPECT_NE(header.find(";warning: per-layer heights apply to models printed all at once"),
+              std::string::npos)
+        << header;
     EXPECT_NE(header.find(";warning: the engine builds one prime tower"), std::string::npos);
     EXPECT_NE(run.err.find("warning"), std::string::npos);
-    // Sliced with the base layer height all through.
+    // Sliced with the base layer heights all through.
     const std::vector<float> values = layerValues();
-    EXPECT_TRUE(std::all_of(values.begin() + 1, values.end(),
-                            [](float v) { return std::fabs(v - 0.18f) < 1e-5f; }));
+    EXPECT_TRUE(std::all_of(values.begin(), values.end(), [](float v) {
+        return std::fabs(v - 0.18f) < 1e-5f || std::fabs(v - 0.27f) < 1e-5f;
+    }));
+}
+
+// Heights of the layers: (the first printed layer, counted from 1, the height
+// from there on) up to the next.
+using Heights = std::vector<std::pair<int, float>>;
+
+float heightOf(const Heights& heights, std::size_t layer) {
+    float height = 0;
+    for (const auto& h : heights) {
+        if (static_cast<std::size_t>(h.first) <= layer + 1) {
+            height = h.second;
+        }
+    }
+    return height;
+}
+
+// The z of every extruding move of a layer, once each.
+std::vector<float> extrusionZ(const ReadBack& back, std::size_t layer) {
+    std::vector<float> z;
+    for (const graph::PathCommand& run : back.layers.at(layer)) {
+        for (const graph::GcodeCommand& command : run.commands) {
+            if (command.isG1() && command.g1().structure < graph::GS_TRAVEL &&
+                std::find(z.begin(), z.end(), command.g1().z) == z.end()) {
+                z.push_back(command.g1().z);
+            }
+        }
+    }
+    return z;
+}
+
+// A list of layer heights: each band of heights is sliced on its own and the
+// bands are joined, the layers numbered on and the nozzle rising by each
+// layer's height, over a raft and with tool changes too.
+TEST_F(SlicerProgramTest, LayerHeightsFollowTheirList) {
+    cfg.layerHeight = 0.2f;
+    cfg.primeTower.posX0 = 40;
+    cfg.primeTower.posY0 = 40;
+    const struct Case {
+        const char* name;
+        bool raft;
+        bool twoExtruders;
+        float top;
+        const char* steps;
+        Heights heights;
+    } cases[] = {
+        // 0.3 mm for layers 1 to 20, 0.1 mm for 21 to 40, the base 0.2 mm above.
+        {"one extruder",
+         false,
+         false,
+         12.0f,
+         "1,0.3;21,0.1;41,0.2;",
+         {{1, 0.3f}, {21, 0.1f}, {41, 0.2f}}},
+        // Four raft layers keep their own heights: a step at one of them takes
+        // effect at the model's first layer, which lies over the raft's gap.
+        {"raft and two extruders",
+         true,
+         true,
+         6.0f,
+         "3,0.3;8,0.1;14,0.25;",
+         {{1, 0.4f}, {2, 0.2f}, {5, 0.3f + 0.2f}, {6, 0.3f}, {8, 0.1f}, {14, 0.25f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg.raft.enable = c.raft;
+        cfg.primeTower.enable = c.twoExtruders;
+        std::vector<std::string> options = {
+            "--model",
+            model("right.qxm", {box(-15, -10, 0, -5, 10, c.top)}, 0),
+            "--model",
+            model("left.qxm", {box(5, -10, 0, 15, 10, c.top)}, c.twoExtruders ? 1 : 0),
+            "--gradual-heights",
+            c.steps};
+        const ProgramRun run = slice(options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(text.find(";warning:"), std::string::npos);
+        // The runs of the bands report as one, rising through the engine's share.
+        std::vector<double> progress;
+        ASSERT_TRUE(progressValues(run.out, progress)) << run.out;
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_EQ(std::adjacent_find(progress.begin(), progress.end()), progress.end());
+        EXPECT_GT(std::count_if(progress.begin(), progress.end(),
+                                [](double p) { return p > 0.1 && p < 0.9; }),
+                  20);
+
+        const std::vector<float> values = layerValues();
+        const ReadBack back = readBack(output);
+        ASSERT_TRUE(back.loaded);
+        ASSERT_EQ(back.layers.size(), values.size());
+        double z = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            SCOPED_TRACE("layer " + std::to_string(i + 1));
+            EXPECT_NEAR(values[i], heightOf(c.heights, i), 1e-4);
+            z += values[i];
+            const std::vector<float> at = extrusionZ(back, i);
+            ASSERT_EQ(at.size(), 1u);
+            EXPECT_NEAR(at[0], z, 1e-3);
+        }
+        // Up to the models' top, the raft under them.
+        const float raft = c.raft ? 1.2f : 0.0f;
+        EXPECT_GT(z, c.top + raft - 0.2);
+        EXPECT_LT(z, c.top + raft + 0.2);
+        if (c.twoExtruders) {
+            // Both extruders print on both sides of every join.
+            for (std::size_t layer : {10, 11, 17, 18}) {
+                std::vector<int> both = back.extruders(layer);
+                std::sort(both.begin(), both.end());
+                EXPECT_EQ(both, (std::vector<int>{1, 2})) << "layer " << layer + 1;
+                EXPECT_GT(back.structures(static_cast<int>(layer))[graph::GS_PRIME_TOWER], 0);
+            }
+        }
+    }
+}
+
+// Pauses, temperatures and infill densities of a job with a list of layer
+// heights count its printed layers, whichever band prints them.
+TEST_F(SlicerProgramTest, PerLayerChangesCountTheLayersOfAllBands) {
+    cfg.layerHeight = 0.2f;
+    cfg.infill.sparseCombineCnt = 1;
+    const ProgramRun run =
+        slice({"--model", model("cube.qxm", {box(-10, -10, 0, 10, 10, 12)}), "--gradual-heights",
+               "1,0.3;21,0.1;41,0.2;", "--pause-layers", "21,41,", "--reset-tempsR", "41,215;",
+               "--reset-densitys", "30,0.8;36,0.15;"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> layers = layerTexts(text);
+    ASSERT_EQ(layers.size(), 60u);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const std::size_t layer = i + 1;
+        SCOPED_TRACE("layer " + std::to_string(layer));
+        EXPECT_EQ(layers[i].find("\nM25 ") != std::string::npos, layer == 21 || layer == 41);
+        EXPECT_EQ(layers[i].find("M104 S215 T0") != std::string::npos, layer == 41);
+    }
+    const ReadBack back = readBack(output);
+    ASSERT_TRUE(back.loaded);
+    expectDenser(back, {30, 32, 35}, {25, 38});
 }
 
 // A model with a few holes is mended, sliced and the mend said in the header
@@ -310,11 +463,12 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
     writeText(ws.file("empty.qxm"), cube.substr(0, 16) + std::string(8, '\0'));
     writeText(ws.file("cut.qxm"), cube.substr(0, cube.size() / 2));
     writeBoxes(ws.file("flat.qxm"), {box(-5, -5, 0, 5, 5, 0)});
+    writeText(ws.file("damaged.cfg"), "layerHeight = 0.2\n[platform\nsizeX = 220\n");
     const struct {
         const char* name;
         std::vector<std::string> options;
         std::string env;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {"empty mesh", {"--model", modelOption(ws.file("empty.qxm"))}, "", "no triangles"},
         {"truncated mesh", {"--model", modelOption(ws.file("cut.qxm"))}, "", "damaged"},
@@ -336,6 +490,15 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
          "",
          "bad parameter file"},
         {"x3g", {"-X", output, "--model", modelOption(ws.file("cube.qxm"))}, "", "X3G"},
+        // The last settings file named is the one read.
+        {"damaged settings",
+         {"--config", ws.file("damaged.cfg"), "--model", modelOption(ws.file("cube.qxm"))},
+         "",
+         "cannot read the settings file: "},
+        {"missing settings",
+         {"--config", ws.file("none.cfg"), "--model", modelOption(ws.file("cube.qxm"))},
+         "",
+         "cannot read the settings file: fail to open file " + ws.file("none.cfg")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -393,25 +556,41 @@ std::vector<pid_t> enginesIn(const std::string& folder) {
     return found;
 }
 
+// Of one run, and of the runs of three bands of layer heights going at once.
 TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
     // Thin layers of a solid cube keep the engine busy for a while.
     cfg.layerHeight = 0.05f;
     cfg.infill.density = 1.0f;
-    for (int signal : {SIGKILL, SIGTERM}) {
-        SCOPED_TRACE(signal);
+    const struct {
+        int signal;
+        const char* heights;
+        std::size_t engines; // running at once
+    } cases[] = {{SIGKILL, "", 1},
+                 {SIGTERM, "", 1},
+                 {SIGTERM, "40,0.08;80,0.06;", std::size_t(qxslicer::bandRunsAtOnce(3))},
+                 {SIGKILL, "40,0.08;80,0.06;", std::size_t(qxslicer::bandRunsAtOnce(3))}};
+    for (const auto& c : cases) {
+        const int signal = c.signal;
+        SCOPED_TRACE(std::to_string(signal) + " " + c.heights);
         Workspace tmp;
         writeConfig(ws.file("settings.cfg"), cfg);
-        writeParams(ws.file("params.txt"),
-                    {"-G", output, "--config", ws.file("settings.cfg"), "--model",
-                     model("cube.qxm", {box(-20, -20, 0, 20, 20, 20)})});
+        std::vector<std::string> args = {
+            "-G",       output,
+            "--config", ws.file("settings.cfg"),
+            "--model",  model("cube.qxm", {box(-20, -20, 0, 20, 20, 20)})};
+        if (*c.heights) {
+            args.insert(args.end(), {"--gradual-heights", c.heights});
+        }
+        writeParams(ws.file("params.txt"), args);
         const pid_t program = startProgram(ws.file("params.txt"), ws.path(), tmp.path());
-        // Wait until the engine runs: its progress comes after the models' share.
+        // Wait until the engines run: their progress comes after the models' share.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (enginesIn(tmp.path()).empty() && std::chrono::steady_clock::now() < deadline) {
+        while (enginesIn(tmp.path()).size() < c.engines &&
+               std::chrono::steady_clock::now() < deadline) {
             ASSERT_EQ(waitpid(program, nullptr, WNOHANG), 0) << "the program ended early";
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        ASSERT_FALSE(enginesIn(tmp.path()).empty());
+        ASSERT_EQ(enginesIn(tmp.path()).size(), c.engines);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         kill(program, signal);
         int status = 0;

@@ -5,6 +5,7 @@
 //   check            the settings file loads and every model file exists (else exit 7)
 //   progress:<text>  prints "progress:<text>" on its own line
 //   line:<text>      prints the text as a line
+//   err:<text>       prints the text as a line on standard error
 //   sleep:<ms>       waits
 //   gcode[:m,r,l]    writes a small G-code to the output file; its summary line
 //                    gives minutes and metres of filament right and left
@@ -145,6 +146,8 @@ int main(int argc, char** argv) {
             std::cout << "progress:" << arg << std::endl;
         } else if (word == "line") {
             std::cout << arg << std::endl;
+        } else if (word == "err") {
+            std::cerr << arg << std::endl;
         } else if (word == "sleep") {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(arg.c_str())));
         } else if (word == "gcode") {

@@ -343,6 +343,31 @@ TEST_F(SmtpClientTest, SilenceClosesAndMissingFilesEndTheSend) {
     }
 }
 
+// The caller's thread is the window's: a server that cannot be reached must
+// not hold it for the time-out. The attempt ends through done instead.
+TEST_F(SmtpClientTest, AnUnreachableServerFailsThroughDoneWithoutHoldingTheCaller) {
+    qxtest::UnreachableServer server;
+    ASSERT_NE(server.port(), 0);
+    for (bool test : {true, false}) {
+        SCOPED_TRACE(test ? "connection test" : "mail");
+        SmtpClient client(kUser, kPassword, "127.0.0.1", server.port(), 1500);
+        qint64 callMs = -1;
+        QElapsedTimer clock;
+        const Outcome out = runClient(client, [&] {
+            clock.start();
+            EXPECT_TRUE(test ? client.testHost() : client.sendMail(kUser, "s", "b", {}));
+            callMs = clock.elapsed();
+        });
+        const qint64 doneMs = clock.elapsed();
+        EXPECT_LT(callMs, 100) << "the call waited for the connection";
+        ASSERT_TRUE(out.done);
+        EXPECT_EQ(out.code, 1);
+        EXPECT_TRUE(out.msg.contains("could not be reached")) << out.msg.toStdString();
+        EXPECT_GE(doneMs, 1400);
+        EXPECT_LT(doneMs, 5000);
+    }
+}
+
 TEST_F(SmtpClientTest, AddressesThatWouldInjectCommandsAreRefusedBeforeConnecting) {
     ScriptedPeer peer("220 ready\r\n", untilData());
     for (const char* recipient :

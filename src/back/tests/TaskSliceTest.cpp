@@ -149,6 +149,32 @@ TEST_F(TaskSliceTest, ATwentyMillimetreCubeSlicesToAJobWithLayersAndAPrintTime) 
     EXPECT_EQ(SliceMgr::instance()->errorString().toStdString(), "");
 }
 
+// A list of layer heights, in percent of the layer height as the dialogs give
+// it: 0.3 mm for layers 1 to 20, 0.1 mm for 21 to 40, the base 0.2 mm above.
+// The preview's layers rise by those heights, layer by layer, as the
+// preview's layer readout shows them.
+TEST_F(TaskSliceTest, ThePreviewShowsTheHeightsOfTheLayerHeightList) {
+    m_target = m_tmp.filePath(QStringLiteral("out.gx"));
+    m_profile.config.layerHeight = 0.2f;
+    m_profile.gradualHeights = {{1, 150.0f}, {21, 50.0f}, {41, 100.0f}};
+    slice(cube());
+    ASSERT_EQ(endEvents(),
+              (std::vector<std::string>{"started slice", "finished slice", "stoped slice"}));
+    int frameMode = 0;
+    std::unique_ptr<graph::GcodeModel> gcode(graph::ModelLoader::getGcodeModel(
+        frameMode, QFile::encodeName(m_target).toStdString(), graph::GTimeParam(), nullptr, nullptr,
+        graph::CCT_PLANNED));
+    ASSERT_NE(gcode, nullptr);
+    ASSERT_EQ(gcode->layerCount(), 100); // 20 mm: 6 mm, 2 mm, then 12 mm of 0.2 mm
+    float top = 0;
+    for (int layer = 1; layer <= gcode->layerCount(); ++layer) {
+        top += layer <= 20 ? 0.3f : layer <= 40 ? 0.1f : 0.2f;
+        gcode->setCurrentLayer(layer);
+        EXPECT_NEAR(gcode->getCurrentHeight(), top, 1e-3) << "layer " << layer;
+    }
+    EXPECT_NEAR(top, 20.0f, 1e-3);
+}
+
 TEST_F(TaskSliceTest, AnAbortDuringTheRunStopsTheProgramAndLeavesNothingBehind) {
     const auto models = cube();
     qxtest::ProcessMark mark;
@@ -163,22 +189,20 @@ TEST_F(TaskSliceTest, AnAbortDuringTheRunStopsTheProgramAndLeavesNothingBehind) 
             .entryList({QStringLiteral("qxslicer-*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
     };
     bool aborted = false;
-    bool programWorked = false;
     QObject context;
-    // The user's abort, from the GUI thread, once the program runs.
+    // The user's abort, from the GUI thread, once the program works in its
+    // folder (on a busy machine it may start after the first report).
     QObject::connect(TaskMgr::instance(), &TaskMgr::taskUpdated, &context,
                      [&](TaskBase*, TaskStatus status) {
-                         if (status.percent >= 1 && !aborted) {
+                         if (status.percent >= 1 && !aborted && !workFolders().isEmpty()) {
                              aborted = true;
-                             programWorked = !workFolders().isEmpty();
                              EXPECT_TRUE(TaskMgr::instance()->canAbortTask());
                              TaskMgr::instance()->abortTask();
                          }
                      });
     slice(models);
     qputenv("TMPDIR", oldTmp);
-    EXPECT_TRUE(aborted);
-    EXPECT_TRUE(programWorked) << "the program ran with its working folder in TMPDIR";
+    EXPECT_TRUE(aborted) << "the program ran with its working folder in TMPDIR";
     EXPECT_EQ(endEvents(),
               (std::vector<std::string>{"started slice", "aborted slice", "stoped slice"}));
     EXPECT_TRUE(waitFor([&] { return mark.running() == 0; }, 10000))
@@ -213,13 +237,18 @@ TEST_F(TaskSliceTest, AnAbortBeforeTheEngineTakesTheJobEndsTheRunAsAborted) {
     EXPECT_EQ(endEvents()[1].rfind("errored slice 8 ", 0), 0u) << endEvents()[1];
 }
 
+// The message says that slicing failed, and the line under it why.
 TEST_F(TaskSliceTest, AMissingSlicerProgramFailsWithTheEnginesText) {
     m_profile.program = m_tmp.filePath(QStringLiteral("missing/qxslicer.exe"));
     slice(cube());
     const std::string failed = TextMgr::get(TextId::MsgWentWrongSlicing).toStdString();
-    EXPECT_EQ(endEvents(), (std::vector<std::string>{"started slice", "errored slice 8 " + failed,
-                                                     "stoped slice"}));
+    const std::string reason =
+        "the slicer program " + m_profile.program.toStdString() + " cannot be started: ";
+    ASSERT_EQ(endEvents().size(), 3u);
+    EXPECT_EQ(endEvents()[1].rfind("errored slice 8 " + failed + "\n" + reason, 0), 0u)
+        << endEvents()[1];
     EXPECT_EQ(SliceMgr::instance()->errorString().toStdString(), "Process Operation Fail");
+    EXPECT_EQ(SliceMgr::instance()->errorReason().toStdString().rfind(reason, 0), 0u);
     EXPECT_EQ(jobFiles().join(' ').toStdString(), "");
     EXPECT_FALSE(m_task.holdsModels());
 }

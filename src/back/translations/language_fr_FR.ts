@@ -3186,6 +3186,21 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
+    </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3196,6 +3196,22 @@ Do you want to delete it anyway?</source>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>ファイルの一部を読み込めなかったため、除外しました：座標が数値でないか範囲外の点を持つ面 %1 個、読み込めなかった行 %2 行。</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>組み込みのスライスプロファイルを読み込めませんでした。スライスダイアログには読み込めたプロファイルだけが表示されます:</translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>接続を切断しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>終了しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>処理はまだ終わっていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3196,6 +3196,22 @@ Do you want to delete it anyway?</source>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>파일의 일부를 읽을 수 없어 제외했습니다: 좌표가 숫자가 아니거나 범위를 벗어난 점이 있는 면 %1개, 읽을 수 없는 줄 %2개.</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>기본 제공 슬라이스 프로파일을 불러오지 못했습니다. 슬라이스 대화 상자에는 불러온 프로파일만 표시됩니다:</translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>연결을 끊는 중입니다. 잠시 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>종료하는 중입니다. 잠시 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>작업이 아직 끝나지 않았습니다. 잠시 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -5,3929 +5,4054 @@
     <name>QAbstractSpinBox</name>
     <message>
         <source>&amp;Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шаг вверх</translation>
     </message>
     <message>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг в&amp;низ</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выделить все</translation>
     </message>
 </context>
 <context>
     <name>QColorDialog</name>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор цвета</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тон:</translation>
     </message>
     <message>
         <source>&amp;Sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Насыщенность:</translation>
     </message>
     <message>
         <source>&amp;Val:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Яркость:</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Красный:</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зеленый:</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;иний:</translation>
     </message>
     <message>
         <source>A&amp;lpha channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Альфа-канал:</translation>
     </message>
     <message>
         <source>&amp;Basic colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Основные цвета</translation>
     </message>
     <message>
         <source>&amp;Custom colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пользовательские цвета</translation>
     </message>
     <message>
         <source>Cursor at %1, %2, color: %3
 Press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсор в точке %1, %2, цвет: %3
+Нажмите ESC для отмены</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить к пользовательским цветам</translation>
     </message>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять цвет с экрана</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Что это?</translation>
     </message>
 </context>
 <context>
     <name>QDialogButtonBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует.
+Заменить его?</translation>
     </message>
     <message>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Файл не найден.
+Проверьте правильность имени файла.</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Мой компьютер</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Переименовать</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать &amp;скрытые файлы</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительская папка</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробно</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файлов:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Папка не найдена.
+Проверьте правильность имени папки.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is write protected.
 Do you want to delete it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; защищен от записи.
+Все равно удалить?</translation>
     </message>
     <message>
         <source>Are sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить папку.</translation>
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние места</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Find Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти папку</translation>
     </message>
     <message>
         <source>Show </source>
-        <translation type="unfinished"></translation>
+        <translation>Показать </translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперед</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая папка</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выбрать</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Имя файла:</translation>
     </message>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать в:</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать папку</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*.*)</translation>
     </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вырезать</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить все</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вырезать</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить все</translation>
     </message>
 </context>
 <context>
     <name>count</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Число слоев</translation>
     </message>
 </context>
 <context>
     <name>cut</name>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
 </context>
 <context>
     <name>def</name>
     <message>
         <source>About Quovin 3D Slicer</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Quovin 3D Slicer</translation>
     </message>
     <message>
         <source>Quovin 3D Slicer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quovin 3D Slicer</translation>
     </message>
     <message>
         <source>Connect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить все</translation>
     </message>
     <message>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить принтер</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель управления</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрезать</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Weight Estimation</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценка массы</translation>
     </message>
     <message>
         <source>Convert image to stl</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать изображение в STL</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Machine Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о принтере</translation>
     </message>
     <message>
         <source>Model Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Галерея моделей</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение</translation>
     </message>
     <message>
         <source>Multi-Machine Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление несколькими принтерами</translation>
     </message>
     <message>
         <source>On Board Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки в принтере</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Reset Motherboard Completely</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный сброс материнской платы</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить новый профиль</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл для загрузки</translation>
     </message>
     <message>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип принтера</translation>
     </message>
     <message>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите место для сохранения файла</translation>
     </message>
     <message>
         <source>Select Current Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор текущего подключения</translation>
     </message>
     <message>
         <source>Slice Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о нарезке</translation>
     </message>
     <message>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры поддержек</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратная связь</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить прошивку</translation>
     </message>
     <message>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор вида</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ечать</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Инструменты</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый проект</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить проект</translation>
     </message>
     <message>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Примеры</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние файлы</translation>
     </message>
     <message>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить список недавних файлов</translation>
     </message>
     <message>
         <source>Clear recent connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить список недавних подключений</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю отмены</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Авторасстановка всех</translation>
     </message>
     <message>
         <source>Align Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять модели</translation>
     </message>
     <message>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить модели</translation>
     </message>
     <message>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по X</translation>
     </message>
     <message>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по Y</translation>
     </message>
     <message>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по Z</translation>
     </message>
     <message>
         <source>Repair Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить модели</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержки</translation>
     </message>
     <message>
         <source>Wiping Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Черновая башня</translation>
     </message>
     <message>
         <source>Disconnect All Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить все подключения</translation>
     </message>
     <message>
         <source>Recent Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние подключения</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип принтера</translation>
     </message>
     <message>
         <source>Nozzle Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр сопла</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Перспектива</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ортогональная</translation>
     </message>
     <message>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный вид</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сверху</translation>
     </message>
     <message>
         <source>Bottom View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид снизу</translation>
     </message>
     <message>
         <source>Left View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид слева</translation>
     </message>
     <message>
         <source>Right View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид справа</translation>
     </message>
     <message>
         <source>Front View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид спереди</translation>
     </message>
     <message>
         <source>Back View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сзади</translation>
     </message>
     <message>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать контур модели</translation>
     </message>
     <message>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать контур сечения модели</translation>
     </message>
     <message>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать крутые нависания</translation>
     </message>
     <message>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить/выключить</translation>
     </message>
     <message>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать порог нависания</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание справки</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Связаться с нами</translation>
     </message>
     <message>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмен моделями</translation>
     </message>
     <message>
         <source>&amp;Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Парковка</translation>
     </message>
     <message>
         <source>Homing All</source>
-        <translation type="unfinished"></translation>
+        <translation>Парковка всех осей</translation>
     </message>
     <message>
         <source>Homing X</source>
-        <translation type="unfinished"></translation>
+        <translation>Парковка X</translation>
     </message>
     <message>
         <source>Homing Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Парковка Y</translation>
     </message>
     <message>
         <source>Homing Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Парковка Z</translation>
     </message>
     <message>
         <source>Center Selected Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Центрировать выбранные модели</translation>
     </message>
     <message>
         <source>Delete Selected Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные модели</translation>
     </message>
     <message>
         <source>Copy Selected Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать выбранные модели</translation>
     </message>
     <message>
         <source>Select All Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все модели</translation>
     </message>
     <message>
         <source>Choose Right Extruder To Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать правым экструдером</translation>
     </message>
     <message>
         <source>Choose Left Extruder To Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать левым экструдером</translation>
     </message>
     <message>
         <source>Clear Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить стол</translation>
     </message>
     <message>
         <source>Binding Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Связать модели</translation>
     </message>
     <message>
         <source>Unbinding Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Разъединить модели</translation>
     </message>
     <message>
         <source>Split Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить модель</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть</translation>
     </message>
     <message>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>На стол</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать разрез</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Send GCode</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить G-code</translation>
     </message>
     <message>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподдержки</translation>
     </message>
     <message>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить поддержки</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Center X</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр X</translation>
     </message>
     <message>
         <source>Center Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр Y</translation>
     </message>
     <message>
         <source>Center Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр Z</translation>
     </message>
     <message>
         <source>Make current position zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять текущее положение за ноль</translation>
     </message>
     <message>
         <source>LED Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет подсветки</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить</translation>
     </message>
     <message>
         <source>Turn on LED</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить подсветку</translation>
     </message>
     <message>
         <source>Turn off LED</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить подсветку</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить модель</translation>
     </message>
     <message>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить модель</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Игнорировать</translation>
     </message>
     <message>
         <source>Add Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить кайму</translation>
     </message>
     <message>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить конфигурацию</translation>
     </message>
     <message>
         <source>Add Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить подложку</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить поиск</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить умолчания</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить эту версию</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Start Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать нарезку</translation>
     </message>
     <message>
         <source>Stop Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить нарезку</translation>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный режим</translation>
     </message>
     <message>
         <source>Duplicate Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим дублирования</translation>
     </message>
     <message>
         <source>Mirror Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркальный режим</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Дюймы</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>дюйм</translation>
     </message>
     <message>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить части на месте</translation>
     </message>
     <message>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчетное время печати</translation>
     </message>
     <message>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчетный расход материала</translation>
     </message>
     <message>
         <source>Estimated Material Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчетный расход материала (правый)</translation>
     </message>
     <message>
         <source>Estimated Material Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчетный расход материала (левый)</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуты</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Метры</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Занят</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободен</translation>
     </message>
     <message>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагрев</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлен</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>Парковка</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать</translation>
     </message>
     <message>
         <source>Converting image to stl...</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование изображения в STL...</translation>
     </message>
     <message>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрезание модели...</translation>
     </message>
     <message>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание поддерживающих структур...</translation>
     </message>
     <message>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка файла</translation>
     </message>
     <message>
         <source>Clearing motherboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка материнской платы...</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение файла</translation>
     </message>
     <message>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файла печати...</translation>
     </message>
     <message>
         <source>Sending firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка прошивки...</translation>
     </message>
     <message>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарезка модели...</translation>
     </message>
     <message>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправление модели...</translation>
     </message>
     <message>
         <source>Split model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделение модели...</translation>
     </message>
     <message>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите последовательный порт</translation>
     </message>
     <message>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес (порт)</translation>
     </message>
     <message>
         <source>(Occupied)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Используется)</translation>
     </message>
     <message>
         <source>Occupied</source>
-        <translation type="unfinished"></translation>
+        <translation>Используется</translation>
     </message>
     <message>
         <source>Connect Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Automatic Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический поиск</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Machine Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о принтере</translation>
     </message>
     <message>
         <source>Please wait for get file list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, идет получение списка файлов.</translation>
     </message>
     <message>
         <source>File not obtained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не получен.</translation>
     </message>
     <message>
         <source>No machine connected,please connect first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключенного принтера. Сначала подключите принтер!</translation>
     </message>
     <message>
         <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить в</translation>
     </message>
     <message>
         <source>Move To Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить наверх</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить группу</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать группу</translation>
     </message>
     <message>
         <source>Rename Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать принтер</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая группа</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя группы</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущен</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
     <message>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип материала</translation>
     </message>
     <message>
         <source>Material Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал (правый)</translation>
     </message>
     <message>
         <source>Material Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал (левый)</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Экструдер</translation>
     </message>
     <message>
         <source>Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый экструдер</translation>
     </message>
     <message>
         <source>Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый экструдер</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Подложка</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Стенка</translation>
     </message>
     <message>
         <source>Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Кайма</translation>
     </message>
     <message>
         <source>Slice</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарезать</translation>
     </message>
     <message>
         <source>Slice Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль нарезки</translation>
     </message>
     <message>
         <source>Layer Height Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим высоты слоя</translation>
     </message>
     <message>
         <source>Fixed Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянная высота слоя</translation>
     </message>
     <message>
         <source>Variable Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Переменная высота слоя</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота слоя</translation>
     </message>
     <message>
         <source>First Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота первого слоя</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished"></translation>
+        <translation>Периметры</translation>
     </message>
     <message>
         <source>Perimeter Shells</source>
-        <translation type="unfinished"></translation>
+        <translation>Число периметров</translation>
     </message>
     <message>
         <source>Top Solid Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошные слои сверху</translation>
     </message>
     <message>
         <source>Bottom Solid Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошные слои снизу</translation>
     </message>
     <message>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнение</translation>
     </message>
     <message>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность заполнения</translation>
     </message>
     <message>
         <source>Fill Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон заполнения</translation>
     </message>
     <message>
         <source>Combine Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединение заполнения</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линии</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Шестиугольники</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Треугольники</translation>
     </message>
     <message>
         <source>3D Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-заполнение</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Maximum shell speed above the support</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость периметров над поддержкой</translation>
     </message>
     <message>
         <source>Maximum infill speed above the support</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость заполнения над поддержкой</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость печати</translation>
     </message>
     <message>
         <source>Travel Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость холостых перемещений</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Стол</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее</translation>
     </message>
     <message>
         <source>Automatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда включен</translation>
     </message>
     <message>
         <source>Always Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда выключен</translation>
     </message>
     <message>
         <source>ON (when first layer printed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. (после печати первого слоя)</translation>
     </message>
     <message>
         <source>ON (while printing raft top)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. (при печати верха подложки)</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер</translation>
     </message>
     <message>
         <source>Extruder Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура экструдера</translation>
     </message>
     <message>
         <source>Right Extruder Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура правого экструдера</translation>
     </message>
     <message>
         <source>Left Extruder Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура левого экструдера</translation>
     </message>
     <message>
         <source>Platform Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура стола</translation>
     </message>
     <message>
         <source>Chamber Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура камеры</translation>
     </message>
     <message>
         <source>Chamber Preheat Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время прогрева камеры</translation>
     </message>
     <message>
         <source>Temperature Control List</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица управления температурой</translation>
     </message>
     <message>
         <source>Control Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Управляемый модуль</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Start Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный слой</translation>
     </message>
     <message>
         <source>End Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный слой</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент</translation>
     </message>
     <message>
         <source>Slow Down First Few Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Замедление первых слоев</translation>
     </message>
     <message>
         <source>First Few Layers Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость первых слоев</translation>
     </message>
     <message>
         <source>Slow Down For Overhangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Замедление на нависаниях</translation>
     </message>
     <message>
         <source>Enable &quot;Slow Down For Overhangs&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить «Замедление на нависаниях»</translation>
     </message>
     <message>
         <source>Maximum Speed When Overhang &gt;75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость при нависании &gt;75%</translation>
     </message>
     <message>
         <source>Maximum Speed When Overhang &gt;50%</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость при нависании &gt;50%</translation>
     </message>
     <message>
         <source>Maximum Speed When Overhang &gt;25%</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость при нависании &gt;25%</translation>
     </message>
     <message>
         <source>Maximum Speed When Overhang &gt;10%</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость при нависании &gt;10%</translation>
     </message>
     <message>
         <source>Maximum Speed When Enable Overhang Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость заполнения на нависаниях</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение</translation>
     </message>
     <message>
         <source>Default Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение по умолчанию</translation>
     </message>
     <message>
         <source>Exterior Shell Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение внешнего периметра</translation>
     </message>
     <message>
         <source>Interior Shell Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение внутренних периметров</translation>
     </message>
     <message>
         <source>Solid Infill Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение сплошного заполнения</translation>
     </message>
     <message>
         <source>Sparse Infill Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение разреженного заполнения</translation>
     </message>
     <message>
         <source>Travel Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение холостых перемещений</translation>
     </message>
     <message>
         <source>Retract Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость ретракта</translation>
     </message>
     <message>
         <source>Right Retract Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость ретракта (правый)</translation>
     </message>
     <message>
         <source>Left Retract Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость ретракта (левый)</translation>
     </message>
     <message>
         <source>Extrude Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость возврата</translation>
     </message>
     <message>
         <source>Right Extrude Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость возврата (правый)</translation>
     </message>
     <message>
         <source>Left Extrude Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость возврата (левый)</translation>
     </message>
     <message>
         <source>Extra Restart Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. длина при возобновлении</translation>
     </message>
     <message>
         <source>Right Extra Restart Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. длина при возобновлении (правый)</translation>
     </message>
     <message>
         <source>Left Extra Restart Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. длина при возобновлении (левый)</translation>
     </message>
     <message>
         <source>Retraction While Switch Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретракт при смене экструдера</translation>
     </message>
     <message>
         <source>Infill Density Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление плотностью заполнения</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность</translation>
     </message>
     <message>
         <source>Small Area Filling Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление заполнения малых участков</translation>
     </message>
     <message>
         <source>Enable Small Area Filling Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить усиление малых участков</translation>
     </message>
     <message>
         <source>Small Area Filling Reinforcement Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог усиления малых участков</translation>
     </message>
     <message>
         <source>Small Area Filling Reinforcement Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина усиления малых участков</translation>
     </message>
     <message>
         <source>Small Area Filling Reinforcement Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность усиления малых участков</translation>
     </message>
     <message>
         <source>Angle Between Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол относительно модели</translation>
     </message>
     <message>
         <source>Cooling Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление обдувом</translation>
     </message>
     <message>
         <source>Right Cooling Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление правым обдувом</translation>
     </message>
     <message>
         <source>Left Cooling Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление левым обдувом</translation>
     </message>
     <message>
         <source>Cooling Fan Default Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость вентилятора обдува по умолчанию</translation>
     </message>
     <message>
         <source>Right Cooling Fan Default Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость правого вентилятора по умолчанию</translation>
     </message>
     <message>
         <source>Left Cooling Fan Default Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость левого вентилятора по умолчанию</translation>
     </message>
     <message>
         <source>Cooling Fan Control List</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица управления обдувом</translation>
     </message>
     <message>
         <source>Right Cooling Fan Control List</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица управления правым обдувом</translation>
     </message>
     <message>
         <source>Left Cooling Fan Control List</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица управления левым обдувом</translation>
     </message>
     <message>
         <source>Back Fan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость заднего вентилятора</translation>
     </message>
     <message>
         <source>Fan For Model Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор обдува модели</translation>
     </message>
     <message>
         <source>Speed of Model Cooling Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость вентилятора обдува модели</translation>
     </message>
     <message>
         <source>Model Cooling Auxiliary Fan Control List</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица доп. вентилятора обдува модели</translation>
     </message>
     <message>
         <source>Cool Down Inactive Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Охлаждение неактивного экструдера</translation>
     </message>
     <message>
         <source>Heat up Ahead of Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагрев заранее</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Траектория</translation>
     </message>
     <message>
         <source>Ironing</source>
-        <translation type="unfinished"></translation>
+        <translation>Разглаживание</translation>
     </message>
     <message>
         <source>Enable Ironing</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить разглаживание</translation>
     </message>
     <message>
         <source>Fuzzy Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечеткая поверхность</translation>
     </message>
     <message>
         <source>Enable Fuzzy Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить нечеткую поверхность</translation>
     </message>
     <message>
         <source>Fuzzy Skin Outside Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечеткая поверхность только снаружи</translation>
     </message>
     <message>
         <source>Fuzzy Skin Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина нечеткой поверхности</translation>
     </message>
     <message>
         <source>Fuzzy Skin Point Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг точек нечеткой поверхности</translation>
     </message>
     <message>
         <source>Linear Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное опережение</translation>
     </message>
     <message>
         <source>K Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент K</translation>
     </message>
     <message>
         <source>Right Extruder K Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент K правого экструдера</translation>
     </message>
     <message>
         <source>Left Extruder K Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент K левого экструдера</translation>
     </message>
     <message>
         <source>Maximum Flow Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. объемный расход</translation>
     </message>
     <message>
         <source>Material Shrinkage Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсация усадки материала</translation>
     </message>
     <message>
         <source>X Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсация по X</translation>
     </message>
     <message>
         <source>Y Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсация по Y</translation>
     </message>
     <message>
         <source>Z Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсация по Z</translation>
     </message>
     <message>
         <source>Z Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение по Z</translation>
     </message>
     <message>
         <source>Pause At Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза на слоях</translation>
     </message>
     <message>
         <source>Pause Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Слои с паузой</translation>
     </message>
     <message>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как новый</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя профиля</translation>
     </message>
     <message>
         <source>Material Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название материала</translation>
     </message>
     <message>
         <source>Material Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность материала</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Base Print Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая скорость печати</translation>
     </message>
     <message>
         <source>Minimum Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная скорость</translation>
     </message>
     <message>
         <source>First Layer Maximum Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость первого слоя</translation>
     </message>
     <message>
         <source>First Layer Maximum Travel Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость перемещений на первом слое</translation>
     </message>
     <message>
         <source>Retraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретракт</translation>
     </message>
     <message>
         <source>Retraction Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина ретракта</translation>
     </message>
     <message>
         <source>Right Extruder Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина (правый экструдер)</translation>
     </message>
     <message>
         <source>Right Extruder Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость (правый экструдер)</translation>
     </message>
     <message>
         <source>Left Extruder Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина (левый экструдер)</translation>
     </message>
     <message>
         <source>Left Extruder Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость (левый экструдер)</translation>
     </message>
     <message>
         <source>Only Retract When Crossing Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретракт только при пересечении контура</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Периметр</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина</translation>
     </message>
     <message>
         <source>Shell Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число периметров</translation>
     </message>
     <message>
         <source>Start Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальные точки</translation>
     </message>
     <message>
         <source>closest to specific location</source>
-        <translation type="unfinished"></translation>
+        <translation>ближайшая к заданному месту</translation>
     </message>
     <message>
         <source>inner recess point</source>
-        <translation type="unfinished"></translation>
+        <translation>внутренняя вогнутая точка</translation>
     </message>
     <message>
         <source>use random start points</source>
-        <translation type="unfinished"></translation>
+        <translation>случайные начальные точки</translation>
     </message>
     <message>
         <source>Start Point Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение в начальной точке</translation>
     </message>
     <message>
         <source>Enable Start Point Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить ускорение в начальной точке</translation>
     </message>
     <message>
         <source>Start Point Acceleration Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь ускорения в начальной точке</translation>
     </message>
     <message>
         <source>Right Extruder X</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый экструдер X</translation>
     </message>
     <message>
         <source>Right Extruder Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый экструдер Y</translation>
     </message>
     <message>
         <source>Left Extruder X</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый экструдер X</translation>
     </message>
     <message>
         <source>Left Extruder Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый экструдер Y</translation>
     </message>
     <message>
         <source>Permit optimize start points</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить оптимизацию начальных точек</translation>
     </message>
     <message>
         <source>Exterior Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость внешнего периметра</translation>
     </message>
     <message>
         <source>Exterior Maximum Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость внешнего периметра</translation>
     </message>
     <message>
         <source>Visible Interior Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость видимых внутренних периметров</translation>
     </message>
     <message>
         <source>Visible Interior Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость видимых внутренних периметров</translation>
     </message>
     <message>
         <source>Invisible Interior Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость невидимых внутренних периметров</translation>
     </message>
     <message>
         <source>Invisible Interior Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость невидимых внутренних периметров</translation>
     </message>
     <message>
         <source>Shell Print Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок печати периметров</translation>
     </message>
     <message>
         <source>from inner to outer</source>
-        <translation type="unfinished"></translation>
+        <translation>изнутри наружу</translation>
     </message>
     <message>
         <source>from outer to inner</source>
-        <translation type="unfinished"></translation>
+        <translation>снаружи внутрь</translation>
     </message>
     <message>
         <source>anti-overrush deceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>замедление против перебега</translation>
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный угол</translation>
     </message>
     <message>
         <source>Cross Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол пересечения</translation>
     </message>
     <message>
         <source>Overlap Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекрытие периметров</translation>
     </message>
     <message>
         <source>Vase Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим вазы</translation>
     </message>
     <message>
         <source>Solid Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость сплошного заполнения</translation>
     </message>
     <message>
         <source>First Top Solid Layer Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость первого верхнего сплошного слоя</translation>
     </message>
     <message>
         <source>Sparse Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость разреженного заполнения</translation>
     </message>
     <message>
         <source>Maximum Solid Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. объединение сплошного заполнения</translation>
     </message>
     <message>
         <source>Maximum Sparse Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. объединение разреженного заполнения</translation>
     </message>
     <message>
         <source>Combine Area Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог площади объединения</translation>
     </message>
     <message>
         <source>Strength Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиливающее заполнение</translation>
     </message>
     <message>
         <source>Interval Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал слоев</translation>
     </message>
     <message>
         <source>Solid Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошные слои</translation>
     </message>
     <message>
         <source>Select Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор экструдера</translation>
     </message>
     <message>
         <source>Space to Model (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор до модели (X/Y)</translation>
     </message>
     <message>
         <source>Auto Setup Z Hop</source>
-        <translation type="unfinished"></translation>
+        <translation>Автонастройка подъема по Z</translation>
     </message>
     <message>
         <source>Space to Model (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор до модели (Z)</translation>
     </message>
     <message>
         <source>Above Raft Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент экструзии над подложкой</translation>
     </message>
     <message>
         <source>Above Raft Maximum Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость над подложкой</translation>
     </message>
     <message>
         <source>Space to Raft (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор до подложки (Z)</translation>
     </message>
     <message>
         <source>Path Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма траектории</translation>
     </message>
     <message>
         <source>Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ломаная</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Path Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность траекторий</translation>
     </message>
     <message>
         <source>Path Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг траекторий</translation>
     </message>
     <message>
         <source>Path Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол траекторий</translation>
     </message>
     <message>
         <source>Support Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина поддержки</translation>
     </message>
     <message>
         <source>Top Solid Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность сплошного верха</translation>
     </message>
     <message>
         <source>Horizontal Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальное расширение</translation>
     </message>
     <message>
         <source>Print Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать контур</translation>
     </message>
     <message>
         <source>Raft Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Слои подложки</translation>
     </message>
     <message>
         <source>Raft Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность подложки</translation>
     </message>
     <message>
         <source>Enable Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить подложку</translation>
     </message>
     <message>
         <source>The desired gap between object</source>
-        <translation type="unfinished"></translation>
+        <translation>Желаемый зазор до объекта</translation>
     </message>
     <message>
         <source>Bottom Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний слой</translation>
     </message>
     <message>
         <source>Middle Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Средние слои</translation>
     </message>
     <message>
         <source>Top Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхние слои</translation>
     </message>
     <message>
         <source>Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>Pre-extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительная экструзия</translation>
     </message>
     <message>
         <source>Enable Pre-extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить предварительную экструзию</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Отступ</translation>
     </message>
     <message>
         <source>Path Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина траектории</translation>
     </message>
     <message>
         <source>Enable Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить стенку</translation>
     </message>
     <message>
         <source>Generate Wall inside holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавать стенку внутри отверстий</translation>
     </message>
     <message>
         <source>Enable Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить кайму</translation>
     </message>
     <message>
         <source>Fully Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда включена</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключена</translation>
     </message>
     <message>
         <source>Enable By Contact Area</source>
-        <translation type="unfinished"></translation>
+        <translation>По площади контакта</translation>
     </message>
     <message>
         <source>Max Contact Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. площадь контакта</translation>
     </message>
     <message>
         <source>Brim Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Слои каймы</translation>
     </message>
     <message>
         <source>Generate Brim inside holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавать кайму внутри отверстий</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Охлаждение</translation>
     </message>
     <message>
         <source>Decelerate/Delay For Filament Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Замедление/задержка для охлаждения прутка</translation>
     </message>
     <message>
         <source>Deceleration Area Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог площади для замедления</translation>
     </message>
     <message>
         <source>Delay Area Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог площади для задержки</translation>
     </message>
     <message>
         <source>Maximum Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время задержки</translation>
     </message>
     <message>
         <source>Back Fan Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние заднего вентилятора</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Мосты</translation>
     </message>
     <message>
         <source>Enable Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить мосты</translation>
     </message>
     <message>
         <source>Bridge Area Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог площади моста</translation>
     </message>
     <message>
         <source>Path Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина траектории</translation>
     </message>
     <message>
         <source>Path Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность траектории</translation>
     </message>
     <message>
         <source>Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент экструзии</translation>
     </message>
     <message>
         <source>First Layer Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент экструзии первого слоя</translation>
     </message>
     <message>
         <source>Dimensional Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция размеров</translation>
     </message>
     <message>
         <source>Enable Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить коррекцию</translation>
     </message>
     <message>
         <source>External Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешняя компенсация</translation>
     </message>
     <message>
         <source>Internal Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя компенсация</translation>
     </message>
     <message>
         <source>Z Hop</source>
-        <translation type="unfinished"></translation>
+        <translation>Подъем по Z</translation>
     </message>
     <message>
         <source>Z Hop Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим подъема по Z</translation>
     </message>
     <message>
         <source>Always Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда включен</translation>
     </message>
     <message>
         <source>Always Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда выключен</translation>
     </message>
     <message>
         <source>Enable When Cross Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>При пересечении контура</translation>
     </message>
     <message>
         <source>Z Hop Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота подъема по Z</translation>
     </message>
     <message>
         <source>Z Hop Minimum Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. расстояние для подъема по Z</translation>
     </message>
     <message>
         <source>Sequential Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательная печать</translation>
     </message>
     <message>
         <source>Enable Sequential Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить последовательную печать</translation>
     </message>
     <message>
         <source>Nozzle Margin X</source>
-        <translation type="unfinished"></translation>
+        <translation>Габарит сопла X</translation>
     </message>
     <message>
         <source>Nozzle Margin Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Габарит сопла Y</translation>
     </message>
     <message>
         <source>Right Nozzle Margin X</source>
-        <translation type="unfinished"></translation>
+        <translation>Габарит правого сопла X</translation>
     </message>
     <message>
         <source>Right Nozzle Margin Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Габарит правого сопла Y</translation>
     </message>
     <message>
         <source>Left Nozzle Margin X</source>
-        <translation type="unfinished"></translation>
+        <translation>Габарит левого сопла X</translation>
     </message>
     <message>
         <source>Left Nozzle Margin Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Габарит левого сопла Y</translation>
     </message>
     <message>
         <source>Gantry Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота портала</translation>
     </message>
     <message>
         <source>Machine Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя принтера</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия прошивки</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Machine Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер принтера</translation>
     </message>
     <message>
         <source>Extruder Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число экструдеров</translation>
     </message>
     <message>
         <source>Jog Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручное перемещение</translation>
     </message>
     <message>
         <source>Jog Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим перемещения</translation>
     </message>
     <message>
         <source>Continuous Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывное перемещение</translation>
     </message>
     <message>
         <source>X Right</source>
-        <translation type="unfinished"></translation>
+        <translation>X вправо</translation>
     </message>
     <message>
         <source>X Left</source>
-        <translation type="unfinished"></translation>
+        <translation>X влево</translation>
     </message>
     <message>
         <source>X/Y Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость X/Y</translation>
     </message>
     <message>
         <source>Z Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость Z</translation>
     </message>
     <message>
         <source>Limit Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Концевые выключатели</translation>
     </message>
     <message>
         <source>X Maximum Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Концевик X макс.</translation>
     </message>
     <message>
         <source>Y Maximum Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Концевик Y макс.</translation>
     </message>
     <message>
         <source>Z Maximum Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Концевик Z макс.</translation>
     </message>
     <message>
         <source>Z Minimum Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Концевик Z мин.</translation>
     </message>
     <message>
         <source>Filament Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик прутка</translation>
     </message>
     <message>
         <source>Filament Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние прутка</translation>
     </message>
     <message>
         <source>Filament Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Пруток загружен</translation>
     </message>
     <message>
         <source>Filament Unoaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Пруток выгружен</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Сработал</translation>
     </message>
     <message>
         <source>Not Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сработал</translation>
     </message>
     <message>
         <source>Stepper Motor Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление шаговыми двигателями</translation>
     </message>
     <message>
         <source>Servo Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление сервоприводом</translation>
     </message>
     <message>
         <source>Extruder Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление экструдером</translation>
     </message>
     <message>
         <source>Motor Speed (RPM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость двигателя (об/мин)</translation>
     </message>
     <message>
         <source>Extrude Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность экструзии</translation>
     </message>
     <message>
         <source>Motor Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление двигателями</translation>
     </message>
     <message>
         <source>Temperature Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление температурой</translation>
     </message>
     <message>
         <source>Temperature Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>График температуры</translation>
     </message>
     <message>
         <source>When Extruder and Platform are both need to heat up, Extruder will NOT heat up until Platform reach the given temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если нужно нагреть и экструдер, и стол, экструдер НЕ начнет нагреваться, пока стол не достигнет заданной температуры.</translation>
     </message>
     <message>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип поддержек</translation>
     </message>
     <message>
         <source>Treelike</source>
-        <translation type="unfinished"></translation>
+        <translation>Древовидные</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейные</translation>
     </message>
     <message>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог нависания</translation>
     </message>
     <message>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр стойки</translation>
     </message>
     <message>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр основания</translation>
     </message>
     <message>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота основания</translation>
     </message>
     <message>
         <source>Pillar Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер колонны</translation>
     </message>
     <message>
         <source>Touch Platform Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только от стола</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Base Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер основания</translation>
     </message>
     <message>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина периметров</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер шрифта</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Мелкий</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Крупный</translation>
     </message>
     <message>
         <source>Color Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовая тема</translation>
     </message>
     <message>
         <source>Light Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлая тема</translation>
     </message>
     <message>
         <source>Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Темная тема</translation>
     </message>
     <message>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>Авторасстановка новых импортированных моделей</translation>
     </message>
     <message>
         <source>Preferred Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпочитаемый экструдер</translation>
     </message>
     <message>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять обновления при запуске</translation>
     </message>
     <message>
         <source>Basic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Простой режим</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертный режим</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Select model from the gallery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите модель из галереи:</translation>
     </message>
     <message>
         <source>The model library is empty, please click &quot;Add&quot; button to add a model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека моделей пуста. Нажмите кнопку «Добавить», чтобы добавить модель.</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Add To Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить на стол</translation>
     </message>
     <message>
         <source>Select a model for adding</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите модель для добавления</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоскость</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Сфера</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Труба</translation>
     </message>
     <message>
         <source>Canister</source>
-        <translation type="unfinished"></translation>
+        <translation>Банка</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Абажур</translation>
     </message>
     <message>
         <source>Seal</source>
-        <translation type="unfinished"></translation>
+        <translation>Штамп</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Darker is thicker</source>
-        <translation type="unfinished"></translation>
+        <translation>Темнее — толще</translation>
     </message>
     <message>
         <source>Lighter is thicker</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлее — толще</translation>
     </message>
     <message>
         <source>Equatorial Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Экваториальный диаметр</translation>
     </message>
     <message>
         <source>Base Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина основания</translation>
     </message>
     <message>
         <source>Maximum Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальная толщина</translation>
     </message>
     <message>
         <source>Pattern Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина рисунка</translation>
     </message>
     <message>
         <source>Top Solid Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина сплошного верха</translation>
     </message>
     <message>
         <source>Bottom Solid Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина сплошного низа</translation>
     </message>
     <message>
         <source>Width (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина (X)</translation>
     </message>
     <message>
         <source>Depth (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина (Y)</translation>
     </message>
     <message>
         <source>Height (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота (Z)</translation>
     </message>
     <message>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний диаметр</translation>
     </message>
     <message>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний диаметр</translation>
     </message>
     <message>
         <source>Enable Ellipsoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить эллипсоид</translation>
     </message>
     <message>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>бита</translation>
     </message>
     <message>
         <source>Quovin 3D Slicer is a product of Quovin 3D. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quovin 3D Slicer — продукт Quovin 3D. Все права защищены.</translation>
     </message>
     <message>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Список изменений</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок</translation>
     </message>
     <message>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Предложение</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема</translation>
     </message>
     <message>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст отзыва</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Вложения</translation>
     </message>
     <message>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить файлы журналов</translation>
     </message>
     <message>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш e-mail</translation>
     </message>
     <message>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать файлы для вложения</translation>
     </message>
     <message>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка отзыва...</translation>
     </message>
     <message>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка сетевого подключения...</translation>
     </message>
     <message>
         <source>Extruder Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между экструдерами</translation>
     </message>
     <message>
         <source>Machine Name (32 Bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя принтера (32 байта)</translation>
     </message>
     <message>
         <source>Please update the firmware to the latest version on the printer, otherwise the machine name modification may fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите прошивку принтера до последней версии, иначе изменить имя принтера может не получиться.</translation>
     </message>
     <message>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Структура</translation>
     </message>
     <message>
         <source>Only Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Только текущий слой</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Слои</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаги</translation>
     </message>
     <message>
         <source>Solid Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошное заполнение</translation>
     </message>
     <message>
         <source>Inner Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний периметр</translation>
     </message>
     <message>
         <source>Outer Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний периметр</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть предпросмотр</translation>
     </message>
     <message>
         <source>Slice Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр нарезки</translation>
     </message>
     <message>
         <source>Local Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное сохранение</translation>
     </message>
     <message>
         <source>Save To Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить локально</translation>
     </message>
     <message>
         <source>Send To Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить на принтер</translation>
     </message>
     <message>
         <source>Slice File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя нарезанного файла</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка обновлений...</translation>
     </message>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать это сообщение</translation>
     </message>
     <message>
         <source>Gcode Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла G-code</translation>
     </message>
     <message>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модели не выбраны. Выберите модель, чтобы изменить ее.</translation>
     </message>
     <message>
         <source>The current connection has been disconnected. Please re-select the current connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее подключение разорвано. Выберите текущее подключение заново.</translation>
     </message>
     <message>
         <source>Select Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать прошивку</translation>
     </message>
     <message>
         <source>Please select the machine type first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите тип принтера.</translation>
     </message>
     <message>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверхностью на стол</translation>
     </message>
     <message>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между моделями</translation>
     </message>
     <message>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональное масштабирование</translation>
     </message>
     <message>
         <source>Base Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные сведения</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход выполнения</translation>
     </message>
     <message>
         <source>File Memory List</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы в памяти</translation>
     </message>
     <message>
         <source>The current camera is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера выключена</translation>
     </message>
     <message>
         <source>Abnormal connection of camera 
  unable to display </source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой подключения камеры 
+ изображение недоступно </translation>
     </message>
     <message>
         <source>Duplicate Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число копий</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модели</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>Current Print Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий слой печати</translation>
     </message>
     <message>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>При создании поддержек произошла ошибка!</translation>
     </message>
     <message>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>При обращении к серверу произошла ошибка.</translation>
     </message>
     <message>
         <source>Brims of models will overlap. Please make space between models bigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каймы моделей будут перекрываться. Увеличьте расстояние между моделями.</translation>
     </message>
     <message>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>После очистки нельзя будет отменить или повторить предыдущие действия. Очистить историю отмены?</translation>
     </message>
     <message>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать печать?</translation>
     </message>
     <message>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Идет сохранение файла. Прервать эту задачу?</translation>
     </message>
     <message>
         <source>Printing file is sending, do you want to abort?</source>
-        <translation type="unfinished"></translation>
+        <translation>Идет отправка файла печати. Прервать?</translation>
     </message>
     <message>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Идет нарезка. Прервать эту задачу?</translation>
     </message>
     <message>
         <source>The dual extruder wiping tower cannot print correctly on the single extruder printer, do you want to delete wiping tower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Черновую башню для двух экструдеров нельзя правильно напечатать на принтере с одним экструдером. Удалить черновую башню?</translation>
     </message>
     <message>
         <source>The dual extruder wiping tower cannot print correctly under the Mirror or Duplicate mode, do you want to delete wiping tower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Черновую башню для двух экструдеров нельзя правильно напечатать в зеркальном режиме или режиме дублирования. Удалить черновую башню?</translation>
     </message>
     <message>
         <source>Do you want to delete selected group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранную группу?</translation>
     </message>
     <message>
         <source>Tips:When deleting the group, all the machines in the group will also be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: при удалении группы будут удалены и все принтеры в ней!</translation>
     </message>
     <message>
         <source>Warning: Running your extruder at a high temperature for a long time may damage the extruder (Over %1). Is it continuing to slice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение: длительная работа экструдера при высокой температуре (выше %1) может его повредить. Продолжить нарезку?</translation>
     </message>
     <message>
         <source>NOW extruder temperature is over %1 please make sure that the nozzle of printer is specific high-temperature nozzle; Otherwise it will cause damage to the 3D Printer. Is it continuing to slice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура экструдера сейчас выше %1. Убедитесь, что на принтере установлено специальное высокотемпературное сопло, иначе 3D-принтер может быть поврежден. Продолжить нарезку?</translation>
     </message>
     <message>
         <source>The wiping tower number is be setted 2, but there is only one wiping tower added. Continuously slice for two extruders by using one wipper tower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Число черновых башен задано равным 2, но добавлена только одна башня. Нарезать для двух экструдеров с одной черновой башней?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 уже существует. Перезаписать его?</translation>
     </message>
     <message>
         <source>Auto Supports will delete current supports, sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподдержки удалят текущие поддержки. Продолжить?</translation>
     </message>
     <message>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить профиль «%1»?</translation>
     </message>
     <message>
         <source>If the model with treelike support is saved in %1 file, Quovin 3D Slicer will not able to distinguish between the original model and the support after being reloaded, which will eventually influence the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Если модель с древовидной поддержкой сохранить в файл %1, то после повторной загрузки Quovin 3D Slicer не сможет отличить исходную модель от поддержки, что в итоге скажется на качестве печати. Вы действительно хотите это сделать?</translation>
     </message>
     <message>
         <source>If the model with linear supports is saved as %1 format, the part will be saved without the supports. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Если модель с линейными поддержками сохранить в формате %1, деталь будет сохранена без поддержек. Вы действительно хотите это сделать?</translation>
     </message>
     <message>
         <source>Please make sure there is a &quot;sys&quot; folder in the root directory in SD card when updating the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>При обновлении прошивки убедитесь, что в корневом каталоге SD-карты есть папка «sys».</translation>
     </message>
     <message>
         <source>Upgrading firmware might interrupt the printer&apos;s task, ensure your printer is in an idle state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки может прервать задание принтера. Убедитесь, что принтер простаивает.</translation>
     </message>
     <message>
         <source>Clearing motherboard might interrupt the printer&apos;s task, ensure your printer is in an idle state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка материнской платы может прервать задание принтера. Убедитесь, что принтер простаивает.</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети!</translation>
     </message>
     <message>
         <source>Connect failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться!</translation>
     </message>
     <message>
         <source>Convert image to stl failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось преобразовать изображение в STL!</translation>
     </message>
     <message>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>При разрезании модели произошла ошибка!</translation>
     </message>
     <message>
         <source>The device is not available, please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство недоступно, проверьте его.</translation>
     </message>
     <message>
         <source>The extruder will collide with models when printing one at a time. Please make space between models bigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>При поочередной печати экструдер столкнется с моделями. Увеличьте расстояние между моделями.</translation>
     </message>
     <message>
         <source>A new version of the firmware has been downloaded, you can upgrade it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружена новая версия прошивки, ее можно установить сейчас.</translation>
     </message>
     <message>
         <source>Firmware has been uploaded, reboot your printer to complete the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка передана. Перезагрузите принтер, чтобы завершить обновление.</translation>
     </message>
     <message>
         <source>Firmware has successfully uploaded to the printer. Please follow the directions on the printer&apos;s display to complete the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка успешно передана на принтер. Следуйте указаниям на экране принтера, чтобы завершить обновление.</translation>
     </message>
     <message>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл печати выходит за пределы области печати, принтер не сможет его напечатать. </translation>
     </message>
     <message>
         <source>The gantry will collide with models when printing one at a time. Please lower the models.</source>
-        <translation type="unfinished"></translation>
+        <translation>При поочередной печати портал столкнется с моделями. Уменьшите высоту моделей.</translation>
     </message>
     <message>
         <source>A group with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа с таким именем уже существует.</translation>
     </message>
     <message>
         <source>Profile import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать профиль.</translation>
     </message>
     <message>
         <source>Profile import completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт профиля завершен.</translation>
     </message>
     <message>
         <source>Invalid group name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введено недопустимое имя группы.</translation>
     </message>
     <message>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введено недопустимое имя профиля.</translation>
     </message>
     <message>
         <source>The setting of current layer repeats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка текущего слоя повторяется.</translation>
     </message>
     <message>
         <source>The current layer data has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные текущего слоя заданы.</translation>
     </message>
     <message>
         <source>Load file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл</translation>
     </message>
     <message>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC or STEP or STP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя открыть несколько файлов сразу, если это не файлы STL, OBJ, 3MF, SLC, STEP или STP.</translation>
     </message>
     <message>
         <source>This machine is already connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот принтер уже подключен.</translation>
     </message>
     <message>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер занят, ожидание...</translation>
     </message>
     <message>
         <source>This machine has been occupied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот принтер уже используется.</translation>
     </message>
     <message>
         <source>Machine name can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя принтера не может быть пустым.</translation>
     </message>
     <message>
         <source>The max number of group is 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное число групп — 8.</translation>
     </message>
     <message>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>В модели обнаружены ошибки. Вы можете:</translation>
     </message>
     <message>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель находится за пределами стола. Поставить ее на стол?</translation>
     </message>
     <message>
         <source>X-axis print range is %1mm when printing with two extruders.</source>
-        <translation type="unfinished"></translation>
+        <translation>При печати двумя экструдерами область печати по оси X составляет %1mm.</translation>
     </message>
     <message>
         <source>Continue to slice or not when the model is out of the print range after enabling any of these functions (Raft, Support Horizontal Expansion, Fuzzy Skin, External Compensation, Material Shrinkage Compensation, Z Compensation or Z Hop)?</source>
-        <translation type="unfinished"></translation>
+        <translation>После включения любой из этих функций (Подложка, Горизонтальное расширение поддержек, Нечеткая поверхность, Внешняя компенсация, Компенсация усадки материала, Компенсация по Z или Подъем по Z) модель выходит за пределы области печати. Все равно нарезать?</translation>
     </message>
     <message>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Модели находятся за пределами стола. Продолжить нарезку?</translation>
     </message>
     <message>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель исправлена.</translation>
     </message>
     <message>
         <source>The Wiping Tower is off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Черновая башня находится за пределами стола. Продолжить нарезку?</translation>
     </message>
     <message>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет плоскости разреза. Сначала нарисуйте плоскость мышью, затем воспользуйтесь функцией «Разрезать».</translation>
     </message>
     <message>
         <source>No firmware available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступной прошивки.</translation>
     </message>
     <message>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступных принтеров.</translation>
     </message>
     <message>
         <source>No machine available, please connect %1 with USB before use &quot;Update Firmware&quot; function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступных принтеров. Перед использованием функции «Обновить прошивку» подключите %1 по USB.</translation>
     </message>
     <message>
         <source>Printing one at a time does not support to use both extruders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поочередная печать не поддерживает использование обоих экструдеров.</translation>
     </message>
     <message>
         <source>Printing one at a time does not support to pause at heights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поочередная печать не поддерживает паузы на заданной высоте.</translation>
     </message>
     <message>
         <source>Printing one at a time does not support Wiping Tower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поочередная печать не поддерживает черновую башню.</translation>
     </message>
     <message>
         <source>Printing one at a time does not support Wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поочередная печать не поддерживает стенку.</translation>
     </message>
     <message>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл отсутствует, или не найдено приложение, чтобы открыть файл %1.</translation>
     </message>
     <message>
         <source>Open image failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть изображение!</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти!</translation>
     </message>
     <message>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти! Попробуйте освободить память командой [Правка]--[Очистить историю отмены].</translation>
     </message>
     <message>
         <source>Pre-extrusions of models will overlap. Please make space between models bigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительные экструзии моделей будут перекрываться. Увеличьте расстояние между моделями.</translation>
     </message>
     <message>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль с таким именем уже существует.</translation>
     </message>
     <message>
         <source>Raft is suggested to add when printing under mirror/duplicate mode to guarantee the success rate. Would you like to add a Raft?</source>
-        <translation type="unfinished"></translation>
+        <translation>При печати в зеркальном режиме или режиме дублирования рекомендуется добавить подложку для надежности печати. Добавить подложку?</translation>
     </message>
     <message>
         <source>A Raft or Brim is suggested for fixing Treelike Supports onto the plate. Would you like to add a Raft or Brim?</source>
-        <translation type="unfinished"></translation>
+        <translation>Для крепления древовидных поддержек к столу рекомендуется подложка или кайма. Добавить подложку или кайму?</translation>
     </message>
     <message>
         <source>A Raft or Brim is suggested for fixing Walls onto the plate. Would you like to add a Raft or Brim ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Для крепления стенок к столу рекомендуется подложка или кайма. Добавить подложку или кайму?</translation>
     </message>
     <message>
         <source>Add wall or not? Suggest that add wall to scrape oozing from idle extruder in dual extrusion printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить стенку? При печати двумя экструдерами рекомендуется добавить стенку, которая снимает подтеки с неактивного экструдера.</translation>
     </message>
     <message>
         <source>Dual-extrusion models will not print correctly on a single-extruder printer. Convert to print with a single extruder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Модели для двойной экструзии не будут правильно напечатаны на принтере с одним экструдером. Преобразовать их для печати одним экструдером?</translation>
     </message>
     <message>
         <source>This printer cannot support dual extruder working independently, convert to print with a single extruder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот принтер не поддерживает независимую работу двух экструдеров. Преобразовать для печати одним экструдером?</translation>
     </message>
     <message>
         <source>Different types of supports cannot exist at the same time, do you want to delete existing supports then change supports type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Разные типы поддержек не могут существовать одновременно. Удалить существующие поддержки и сменить тип поддержек?</translation>
     </message>
     <message>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в этом файле перед закрытием?</translation>
     </message>
     <message>
         <source>Rafts of models will overlap. Please make space between models bigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подложки моделей будут перекрываться. Увеличьте расстояние между моделями.</translation>
     </message>
     <message>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл %1. Повторите попытку с другим именем файла.</translation>
     </message>
     <message>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>При исправлении модели произошла ошибка!</translation>
     </message>
     <message>
         <source>Error occurred when clearing motherboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>При очистке материнской платы произошла ошибка!</translation>
     </message>
     <message>
         <source>Clear motherboard completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка материнской платы завершена.</translation>
     </message>
     <message>
         <source>Save file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл</translation>
     </message>
     <message>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя %1 достигает предела в 36 байт. Сократите его и загрузите файл заново перед печатью.</translation>
     </message>
     <message>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла длиннее 36 байт — предела для отправки на 3D-принтер по USB или Wi-Fi. Сократить имя до %1?</translation>
     </message>
     <message>
         <source>Something went wrong during sending firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>При отправке прошивки произошла ошибка!</translation>
     </message>
     <message>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>При отправке файла печати произошла ошибка!</translation>
     </message>
     <message>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>При нарезке произошла ошибка!</translation>
     </message>
     <message>
         <source>You are running the latest version of Quovin 3D Slicer.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас установлена последняя версия Quovin 3D Slicer.</translation>
     </message>
     <message>
         <source>A new version of Quovin 3D Slicer is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия Quovin 3D Slicer. Загрузить ее?</translation>
     </message>
     <message>
         <source>The value of start layer need smaller than end layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный слой должен быть меньше конечного.</translation>
     </message>
     <message>
         <source>Quovin 3D Slicer 3.24.0 stop support Quovin 3D Varrow, please download the latest DLP Slicing Software at www.quovin3d.example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quovin 3D Slicer 3.24.0 больше не поддерживает Quovin 3D Varrow. Загрузите последнюю версию программы нарезки для DLP на сайте www.quovin3d.example.</translation>
     </message>
     <message>
         <source>Supports being out of the printing range after horizontal extension, continue slicing or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>После горизонтального расширения поддержки выходят за пределы области печати. Продолжить нарезку?</translation>
     </message>
     <message>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется предыдущая задача, ожидание...</translation>
     </message>
     <message>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>На TF-карте принтера нет свободного места.</translation>
     </message>
     <message>
         <source>The thickness of top/bottom layer is too thin to print well (%1mm/%2mm), do you want to slice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний/нижний слой слишком тонкий для качественной печати (%1mm/%2mm). Нарезать?</translation>
     </message>
     <message>
         <source>Update firmware task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идет обновление прошивки, ожидание...</translation>
     </message>
     <message>
         <source>Unknown error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка!</translation>
     </message>
     <message>
         <source>Dual-extrusion gcode can&apos;t print on a single-extruder printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code для двойной экструзии нельзя напечатать на принтере с одним экструдером.</translation>
     </message>
     <message>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеокарта поддерживает только старые версии OpenGL. Рекомендуется обновить драйвер до версии с поддержкой OpenGL 2.1 или выше.</translation>
     </message>
     <message>
         <source>This printer cannot support dual extruder working independently, being unable to print this gcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот принтер не поддерживает независимую работу двух экструдеров и не может напечатать этот G-code.</translation>
     </message>
     <message>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для моделей с поддержками функция «Поверхностью на стол» недоступна.</translation>
     </message>
     <message>
         <source>All connections need to be disconnected first before updating the firmware. Do you want to disconnect all connections?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед обновлением прошивки нужно отключить все подключения. Отключить все подключения?</translation>
     </message>
     <message>
         <source>Use support in printing Vase models, may lead to printing failure because of the possible dangling internal support, continue to slice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержки при печати моделей в режиме вазы могут привести к сбою печати из-за висящих внутренних поддержек. Продолжить нарезку?</translation>
     </message>
     <message>
         <source>The filename is too long to show on %1 (30 bytes), shorten the name to &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла слишком длинное для отображения на %1 (30 байт). Сократить имя до «%2»?</translation>
     </message>
     <message>
         <source>Are you sure to stop printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите остановить печать?</translation>
     </message>
     <message>
         <source>Please upgrade to the High Speed suite and firmware version 3.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновитесь до комплекта High Speed и прошивки версии 3.0.</translation>
     </message>
     <message>
         <source>Model cannot be split.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель нельзя разделить.</translation>
     </message>
     <message>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок отзыва не может быть пустым.</translation>
     </message>
     <message>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст отзыва не может быть пустым.</translation>
     </message>
     <message>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок отзыва слишком длинный; предел в байтах: %1.</translation>
     </message>
     <message>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст отзыва слишком длинный; предел в байтах: %1.</translation>
     </message>
     <message>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное число вложенных файлов: %1.</translation>
     </message>
     <message>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер вложенного файла не может превышать %1M.</translation>
     </message>
     <message>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>При отправке отзыва произошли ошибки.</translation>
     </message>
     <message>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасибо за ценное предложение, мы учтем его при доработке.</translation>
     </message>
     <message>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать отправку отзыва?</translation>
     </message>
     <message>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип принтера можно изменить в строке меню: [Печать]-&gt;[Тип принтера].</translation>
     </message>
     <message>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щелкните поверхность, чтобы положить ее на стол.</translation>
     </message>
     <message>
         <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Два диапазона послойной настройки содержат один и тот же слой. Исправьте послойные настройки перед нарезкой.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часть файла не удалось прочитать, и она пропущена. Граней, точки которых не являются числами или выходят за допустимый диапазон: %1. Нечитаемых строк: %2.</translation>
+    </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>Не удалось загрузить встроенные профили нарезки; в окнах нарезки доступны только загруженные профили:</translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>Отключение, подождите...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>Закрытие, подождите...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>Работа ещё не завершена. Повторите попытку через некоторое время.</translation>
     </message>
 </context>
 <context>
     <name>extruder</name>
     <message>
         <source>Right Cooling Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура охлаждения (правый)</translation>
     </message>
     <message>
         <source>Left Cooling Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура охлаждения (левый)</translation>
     </message>
 </context>
 <context>
     <name>material</name>
     <message>
         <source>Custom Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой материал</translation>
     </message>
     <message>
         <source>Conductive PLA</source>
-        <translation type="unfinished"></translation>
+        <translation>Токопроводящий PLA</translation>
     </message>
     <message>
         <source>Flexible Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Гибкий пруток</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево</translation>
     </message>
 </context>
 <context>
     <name>motor</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить</translation>
     </message>
 </context>
 <context>
     <name>quality</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартное</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Детальное</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое</translation>
     </message>
 </context>
 <context>
     <name>raft</name>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Отступ</translation>
     </message>
 </context>
 <context>
     <name>roll</name>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперед</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>temp</name>
     <message>
         <source>Extruder Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопло: текущая</translation>
     </message>
     <message>
         <source>Extruder Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопло: заданная</translation>
     </message>
     <message>
         <source>Right Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Правое: текущая</translation>
     </message>
     <message>
         <source>Right Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Правое: заданная</translation>
     </message>
     <message>
         <source>Left Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Левое: текущая</translation>
     </message>
     <message>
         <source>Left Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Левое: заданная</translation>
     </message>
     <message>
         <source>Platform Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Стол: текущая</translation>
     </message>
     <message>
         <source>Platform Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Стол: заданная</translation>
     </message>
 </context>
 <context>
     <name>tip</name>
     <message>
         <source>Extruder&apos;s temperature during printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура экструдера во время печати.</translation>
     </message>
     <message>
         <source>Appropriate temperature of build plate can improve adhesion and help
 large models avoid warping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подходящая температура стола улучшает адгезию и помогает
+избежать коробления больших моделей.</translation>
     </message>
     <message>
         <source>The setting time for maintaining heat balance before starting printing,
 when set to 0, the printer starts printing immediately when the get the
 purpose tempurature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время выдержки для выравнивания температуры перед началом печати;
+при значении 0 принтер начинает печать сразу после достижения
+заданной температуры.</translation>
     </message>
     <message>
         <source>Set printing temperature according to different layers for better quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задает температуру печати для разных слоев ради лучшего качества.</translation>
     </message>
     <message>
         <source>Select modules needed to control temperature when added, it will get work
 during printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите модули, температурой которых нужно управлять; после добавления
+они действуют во время печати.</translation>
     </message>
     <message>
         <source>Include selected temperature control start layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный начальный слой управления температурой включается в диапазон.</translation>
     </message>
     <message>
         <source>Include selected temperature control end layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный конечный слой управления температурой включается в диапазон.</translation>
     </message>
     <message>
         <source>Thickness of each layer. The less thickness of layers, the more time
 will be used and the better model will be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина каждого слоя. Чем тоньше слои, тем дольше
+идет печать и тем качественнее получается модель.</translation>
     </message>
     <message>
         <source>When printed with thinner layers, comparative thicker bottom layer
 could improve adhesion and tolerance for non-perfect build plates.</source>
-        <translation type="unfinished"></translation>
+        <translation>При печати тонкими слоями более толстый первый слой
+улучшает адгезию и прощает неровности стола.</translation>
     </message>
     <message>
         <source>Base speed at which extruder moves during extrusion, which is the base
 value of subsequent speeds counting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая скорость движения экструдера при экструзии; от этого значения
+рассчитываются остальные скорости.</translation>
     </message>
     <message>
         <source>Speed at which extruder moves when not extruding filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость движения экструдера, когда он не выдавливает пруток.</translation>
     </message>
     <message>
         <source>The minimum movement speed during extrusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная скорость движения во время экструзии.</translation>
     </message>
     <message>
         <source>To limit the print speed of first layer, which will help with adhesion.
 When enabling Raft, this limit will not apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничивает скорость печати первого слоя, что улучшает адгезию.
+При включенной подложке это ограничение не действует.</translation>
     </message>
     <message>
         <source>To limit the travel speed of first layer, which will help with adhesion.
 When enabling Raft, this limit will not apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничивает скорость холостых перемещений на первом слое, что улучшает адгезию.
+При включенной подложке это ограничение не действует.</translation>
     </message>
     <message>
         <source>Slow down first few layers settings, improve successful rate; If you set
 the option to 3 layers, 3 0mm/s, the speed at the layer 2 to layer 4 will
 be 30mm/s The first layer is not controlled by the command; When
 setting to 0, the command would not take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Замедляет первые слои, чтобы повысить надежность печати. Если задать
+3 слоя и 30mm/s, скорость со 2-го по 4-й слой
+составит 30mm/s. На первый слой настройка не влияет. При
+значении 0 настройка не действует.</translation>
     </message>
     <message>
         <source>When enabling &quot;Slow down for overhangs&quot;, extrusion lines of the wall 
 will be divided into several groups according to different overhang degrees. 
 And lines with different overhang degrees will be mapped to different printing speeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>При включенном «Замедлении на нависаниях» линии экструзии периметра 
+делятся на несколько групп по степени нависания. 
+Каждой степени нависания соответствует своя скорость печати.</translation>
     </message>
     <message>
         <source>Length of filament to be pulled back into nozzle before extruder
 traveling or changing, which help prevent from stringing and oozing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина прутка, втягиваемого в сопло перед холостым перемещением
+или сменой экструдера; помогает избежать паутины и подтеков.</translation>
     </message>
     <message>
         <source>Used to reduce retraction, but stringing appears easily on top solid layer.
 Choose &quot;No&quot; to avoid the issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сокращает число ретрактов, но на верхнем сплошном слое легко появляется паутина.
+Выберите «Нет», чтобы избежать этого.</translation>
     </message>
     <message>
         <source>Number of paths superimposed for building the shell, more paths make thicker shell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число наложенных друг на друга проходов, образующих периметр; чем больше проходов, тем толще периметр.</translation>
     </message>
     <message>
         <source>The maximum allowed overlap for perimeters inside a thin wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимально допустимое перекрытие периметров внутри тонкой стенки.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing outer-most perimeter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент от базовой скорости печати для самого внешнего периметра.</translation>
     </message>
     <message>
         <source>To limit the print speed of outer-most perimeter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничивает скорость печати самого внешнего периметра.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing inner perimeters
 which is visible when print done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент от базовой скорости печати для внутренних периметров,
+которые видны на готовой модели.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing inner perimeters
 which is invisible when print done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент от базовой скорости печати для внутренних периметров,
+которые не видны на готовой модели.</translation>
     </message>
     <message>
         <source>Determines the rule of selecting layer start points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет правило выбора начальных точек слоев.</translation>
     </message>
     <message>
         <source>All layer start points are aligned as close as possible to specified XY location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальные точки всех слоев выравниваются как можно ближе к заданному положению XY.</translation>
     </message>
     <message>
         <source>Priority use &quot;inner recess point&quot; as the start point, or use
 &quot;closest to specific location&quot; as the start point.</source>
-        <translation type="unfinished"></translation>
+        <translation>В первую очередь начальной точкой служит «внутренняя вогнутая точка», иначе —
+точка, «ближайшая к заданному месту».</translation>
     </message>
     <message>
         <source>Layer start points are randomly distributed all over the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальные точки слоев случайно распределяются по всей модели.</translation>
     </message>
     <message>
         <source>X-coordinate where all layer start points are aligned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Координата X, к которой выравниваются начальные точки всех слоев.</translation>
     </message>
     <message>
         <source>Y-coordinate where all layer start points are aligned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Координата Y, к которой выравниваются начальные точки всех слоев.</translation>
     </message>
     <message>
         <source>Allow to adjust start points location when needed, which select
 a location as start point except &quot;closest to specific location&quot;.
 Suggest to select &quot;No&quot; when printing upright reliefs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешает при необходимости смещать начальные точки, выбирая
+начальную точку, отличную от «ближайшей к заданному месту».
+При печати вертикальных рельефов рекомендуется выбрать «Нет».</translation>
     </message>
     <message>
         <source>Number of solid layers on the upper surface of model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число сплошных слоев на верхней поверхности модели.</translation>
     </message>
     <message>
         <source>Number of solid layers on the under surface of model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число сплошных слоев на нижней поверхности модели.</translation>
     </message>
     <message>
         <source>Determines the interior solidity of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет, насколько плотной будет внутренняя часть модели.</translation>
     </message>
     <message>
         <source>Determines the infill pattern for the interior of model. Hexagon infill is with the
 highest strength while line infill is with the shortest print time. Triangle infill takes
 slightly more time than line infill, but with more cohesiveness between layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет шаблон заполнения внутренней части модели. Шестиугольное заполнение дает
+наибольшую прочность, а линейное — наименьшее время печати. Треугольное печатается
+чуть дольше линейного, но лучше связывает слои между собой.</translation>
     </message>
     <message>
         <source>
 3D Infill is a 3D spiral infill shape, generally used when infilling density is lower,
 and it is recommended to turn off combined infill function.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+3D-заполнение — объемное спиральное заполнение, обычно используемое при низкой плотности;
+рекомендуется отключить функцию объединения заполнения.</translation>
     </message>
     <message>
         <source>The infill path direction of first layer (each triangle infill layer
 has same path direction).</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление траекторий заполнения первого слоя (у всех слоев
+треугольного заполнения направление одинаковое).</translation>
     </message>
     <message>
         <source>The angle between two adjacent infill layers path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол между траекториями заполнения двух соседних слоев.</translation>
     </message>
     <message>
         <source>Percentage of extrusion width that will overlap between infill and perimeters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент ширины экструзии, на который заполнение перекрывает периметры.</translation>
     </message>
     <message>
         <source>It can be used to print the single layer model without seams. Under this circumstance,
 the number of perimeter shells is constant to be 1, the density of infill is constant to be
 0, and the number of top solid layers is default to be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служит для печати однослойных моделей без швов. В этом режиме
+число периметров всегда равно 1, плотность заполнения всегда равна
+0, а число верхних сплошных слоев по умолчанию равно 0.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing top and bottom solid infill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент от базовой скорости печати для верхнего и нижнего сплошного заполнения.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing interior infill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент от базовой скорости печати для внутреннего заполнения.</translation>
     </message>
     <message>
         <source>This option allows to combine the overlapped infill to speed up printing.
 After combined, infill will be thicker while the thickness of perimeter keeps
 unchanged. And the combined layer height of Solid Infill is suggested not
 more than 0.2mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта опция объединяет перекрывающиеся слои заполнения, чтобы ускорить печать.
+После объединения заполнение становится толще, а толщина периметров не
+меняется. Рекомендуется, чтобы объединенная высота слоя сплошного заполнения не превышала
+0,2mm.</translation>
     </message>
     <message>
         <source>This option allows to combine the overlapped infill to speed up printing.
 After combined, infill will be thicker while the thickness of perimeter keeps
 unchanged. And the combined layer height of Sparse Infill is suggested not
 more than 0.36mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта опция объединяет перекрывающиеся слои заполнения, чтобы ускорить печать.
+После объединения заполнение становится толще, а толщина периметров не
+меняется. Рекомендуется, чтобы объединенная высота слоя разреженного заполнения не превышала
+0,36mm.</translation>
     </message>
     <message>
         <source>When printing area of an layer is smaller than the threshold area, Quovin 3D Slicer
 will not do the combined infilling in this layer, to increase the printing time of
 this layer and make sure filament has cooled down before printing next layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если площадь печати слоя меньше этого порога, Quovin 3D Slicer
+не объединяет заполнение на этом слое, чтобы увеличить время его печати и
+дать прутку остыть перед печатью следующего слоя.</translation>
     </message>
     <message>
         <source>At regular intervals layer, force several solid layers to make model more
 solid. 0 means not activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Через заданный интервал слоев принудительно печатает несколько сплошных слоев, чтобы модель была
+прочнее. 0 — функция отключена.</translation>
     </message>
     <message>
         <source>The number of solid layers force added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число принудительно добавляемых сплошных слоев.</translation>
     </message>
     <message>
         <source>Add adding infill layer control command, which is helpful for strengthening
 intensity of materials partly according to the need of model design. Infill flowrate
 control has specific setted flowrate from start layer to end layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляет послойное управление заполнением, полезное для местного
+усиления материала по требованиям конструкции модели. Управление задает
+расход заполнения от начального до конечного слоя.</translation>
     </message>
     <message>
         <source>Increase the infill density for model reinforcement when the area or width
 is smaller than the set value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличивает плотность заполнения для усиления модели там, где площадь или ширина
+меньше заданного значения.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing linear supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент от базовой скорости печати для линейных поддержек.</translation>
     </message>
     <message>
         <source>Determines the minimum horizontal space between model and supports,
 which makes supports easier to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет минимальный горизонтальный зазор между моделью и поддержками,
+чтобы поддержки было легче удалить.</translation>
     </message>
     <message>
         <source>Determines the vertical space between model and supports, which makes
 supports easier to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет вертикальный зазор между моделью и поддержками, чтобы
+поддержки было легче удалить.</translation>
     </message>
     <message>
         <source>Determines the vertical space between Raft and supports, which makes
 supports easier to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет вертикальный зазор между подложкой и поддержками, чтобы
+поддержки было легче удалить.</translation>
     </message>
     <message>
         <source>Set path shape of linear support, polyline-shaped path is more beneficial for
 support removal while grid-shaped path support structure is more stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задает форму траекторий линейной поддержки: ломаная облегчает
+удаление поддержки, а сетка дает более устойчивую структуру.</translation>
     </message>
     <message>
         <source>Set support path density, the larger path density makes more stable
 support, but longer printing time and more filament consumption as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задает плотность траекторий поддержки: чем она выше, тем устойчивее
+поддержка, но тем дольше печать и больше расход прутка.</translation>
     </message>
     <message>
         <source>Determines the space between adjacent support paths. Smaller space give finer
 surface supported, but take more time to print and against to supports removing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет шаг между соседними траекториями поддержки. Меньший шаг дает более
+гладкую опорную поверхность, но удлиняет печать и затрудняет удаление поддержек.</translation>
     </message>
     <message>
         <source>The angle between support printing path and the first layer infill printing path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол между траекториями поддержки и траекториями заполнения первого слоя.</translation>
     </message>
     <message>
         <source>Setting higher thickness to get the more solid support, while lower thickness
 result in easy-remove support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Большая толщина дает более прочную поддержку, а меньшая —
+поддержку, которую легко удалить.</translation>
     </message>
     <message>
         <source>Solid top of linear supports will improve printing quality of interface between
 model and supports, but makes supports harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошной верх линейных поддержек улучшает качество контакта между
+моделью и поддержками, но поддержки труднее удалить.</translation>
     </message>
     <message>
         <source>Extend the supports horizontally to avoid the lack of supports at the edge of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширяет поддержки по горизонтали, чтобы у края модели не оставалось участков без поддержки.</translation>
     </message>
     <message>
         <source>Print ountline of line support region or not? Print outline to aviod the problem
 of incomplete region with line support, otherwise it is better to strip support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать контур области линейной поддержки? Контур предотвращает неполные
+участки линейной поддержки, без него поддержку легче отделить.</translation>
     </message>
     <message>
         <source>The addition of a support base plate helps stabilize support printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Основание поддержки помогает сделать ее печать устойчивой.</translation>
     </message>
     <message>
         <source>The greater the density of the bottom valve, the stronger and stronger it takes, the longer the printing time required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чем выше плотность основания, тем оно прочнее, но тем дольше печать.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing treelike support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент от базовой скорости печати для древовидной поддержки.</translation>
     </message>
     <message>
         <source>Number of paths superimposed for building treelike support shell.
 More paths will generate a thicker skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число наложенных друг на друга проходов, образующих оболочку древовидной поддержки.
+Чем больше проходов, тем толще оболочка.</translation>
     </message>
     <message>
         <source>Auto setup Z Hop parameters. Lift the extruder or lower the platform
 when the extruder is traveling, to avoid the tree support from being
 knocked down by the extruder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически настраивает подъем по Z. Поднимает экструдер или опускает стол
+во время холостых перемещений, чтобы экструдер не сбил
+древовидную поддержку.</translation>
     </message>
     <message>
         <source>Creates a raft below the model which can help with adhesion and tolerance for non-perfect build plates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создает под моделью подложку, которая улучшает адгезию и прощает неровности стола.</translation>
     </message>
     <message>
         <source>Raft offset from the outline of the model&apos;s first layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отступ подложки от контура первого слоя модели.</translation>
     </message>
     <message>
         <source>Determines the vertical space between model and raft, which makes raft easier to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет вертикальный зазор между моделью и подложкой, чтобы подложку было легче удалить.</translation>
     </message>
     <message>
         <source>Set the extrusion ratio for the first layer; the higher the extrusion ratio,
 the better the first layer and the more difficult for the raft to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задает коэффициент экструзии первого слоя; чем он выше,
+тем лучше первый слой и тем труднее удалить подложку.</translation>
     </message>
     <message>
         <source>Limits the print speed of the first layer above raft to make models stick to raft better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничивает скорость печати первого слоя над подложкой, чтобы модели лучше к ней прилипали.</translation>
     </message>
     <message>
         <source>Higher bottom layer height will improve adhesion for non-perfect build plates.
 When build plate temperature is high, the thicker raft also has better insulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Более высокий нижний слой улучшает адгезию на неровном столе.
+При высокой температуре стола толстая подложка еще и лучше изолирует.</translation>
     </message>
     <message>
         <source>Wider bottom path width makes it easier to paste raft to the build plate,
 but the wider path requires the lower printing speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Более широкая нижняя траектория облегчает прилипание подложки к столу,
+но требует меньшей скорости печати.</translation>
     </message>
     <message>
         <source>The higher filling density, the more stable the raft will paste to build
 plate, the longer printing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чем выше плотность заполнения, тем прочнее подложка держится на
+столе и тем дольше печать.</translation>
     </message>
     <message>
         <source>The higher layer height, the wider extrusion, the slower printing speed
 should be chosen, or extruder will not be able to extrusion in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чем больше высота слоя и ширина экструзии, тем ниже нужно выбирать
+скорость печати, иначе экструдер не будет успевать выдавливать пруток.</translation>
     </message>
     <message>
         <source>The thickness of middle raft (transition layers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина средней части подложки (переходные слои).</translation>
     </message>
     <message>
         <source>The layers of middle raft (transition layers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Число слоев средней части подложки (переходные слои).</translation>
     </message>
     <message>
         <source>The lower printing speed, the easier to paste transition layer on bottom layer,
 the more printing time it will take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чем ниже скорость печати, тем лучше переходный слой ложится на нижний слой,
+но тем дольше печать.</translation>
     </message>
     <message>
         <source>The thickness of raft top solid layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина верхних сплошных слоев подложки.</translation>
     </message>
     <message>
         <source>The layers of top raft, when build plate temperature is higher than %1,
 it is recommended to print more layers to improve the thermal insulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число верхних слоев подложки; если температура стола выше %1,
+рекомендуется печатать больше слоев для лучшей теплоизоляции.</translation>
     </message>
     <message>
         <source>The lower speed, the better surface finish the top raft will have, the
 longer printing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чем ниже скорость, тем лучше качество поверхности верха подложки,
+но тем дольше печать.</translation>
     </message>
     <message>
         <source>Print an extra extrusion path before model printing for stable extrusion later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатает дополнительную траекторию экструзии перед моделью, чтобы дальше экструзия шла стабильно.</translation>
     </message>
     <message>
         <source>Determines the spacing between pre-extrusion path and the outline of the model&apos;s first layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет расстояние между траекторией предварительной экструзии и контуром первого слоя модели.</translation>
     </message>
     <message>
         <source>Determines the length of pre-extrusion path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет длину траектории предварительной экструзии.</translation>
     </message>
     <message>
         <source>Speed at which the filament is pre-extruded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость предварительной экструзии прутка.</translation>
     </message>
     <message>
         <source>Creates a wall around the model to scrape oozing from the idle extruder.
 It&apos;s suggested to enable in dual extrusion printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создает вокруг модели стенку, которая снимает подтеки с неактивного экструдера.
+Рекомендуется включать при печати двумя экструдерами.</translation>
     </message>
     <message>
         <source>Number of paths superimposed for building wall. More paths will
 generate a higher strength wall but take more print time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число наложенных друг на друга проходов, образующих стенку. Чем больше проходов,
+тем прочнее стенка, но тем дольше печать.</translation>
     </message>
     <message>
         <source>Determines the spacing between model and wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет расстояние между моделью и стенкой.</translation>
     </message>
     <message>
         <source>Speed at which the wall is printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость печати стенки.</translation>
     </message>
     <message>
         <source>Expand the outline of model&apos;s bottom layers to a Brim which helps
 anchor the edges of the model to the plate to avoid warping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширяет контур нижних слоев модели в кайму, которая помогает
+закрепить края модели на столе и избежать коробления.</translation>
     </message>
     <message>
         <source>The contact area between the model and the build plate. If the data
 lower than this value, birm will be added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь контакта модели со столом. Если она
+меньше этого значения, кайма добавляется автоматически.</translation>
     </message>
     <message>
         <source>The width of Brim, the wider brim is, the more stable it will be
 the longer it will take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина каймы: чем шире кайма, тем она устойчивее,
+но тем дольше печать.</translation>
     </message>
     <message>
         <source>A smaller gap can improve the connection strength while
 a larger gap will make disassembling easier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Меньший зазор повышает прочность соединения, а
+больший зазор облегчает отделение.</translation>
     </message>
     <message>
         <source>The more layer of Brim the better anchoring the edges of the model,
 the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чем больше слоев каймы, тем лучше закреплены края модели,
+но тем труднее ее удалить.</translation>
     </message>
     <message>
         <source>Speed at which the Brim is printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость печати каймы.</translation>
     </message>
     <message>
         <source>The width of extrusion path. The default value is 0.4mm which equals the diameter of nozzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина траектории экструзии. По умолчанию 0,4mm — это диаметр сопла.</translation>
     </message>
     <message>
         <source>Determines the extrusion path resolution when model is over-detailed. The bigger the value is,
 the lower path coordinate resolution is. However, the extrusion precision will be higher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет разрешение траекторий при избыточной детализации модели. Чем больше значение,
+тем ниже разрешение координат траектории, но тем выше точность экструзии.</translation>
     </message>
     <message>
         <source>Extrusion multiplier for all extrusion movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Множитель экструзии для всех движений с экструзией.</translation>
     </message>
     <message>
         <source>Extrusion multiplier for the first layer extrusion movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Множитель экструзии для движений с экструзией на первом слое.</translation>
     </message>
     <message>
         <source>Go over the top surface one additional time, but this time extruding very
 little material. This is meant to melt the plastic on top further, creating a
 smoother surface. The pressure is the nozzle chamber is kept high so that
 the creases in the surface are filled with material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Еще раз проходит по верхней поверхности, выдавливая очень мало
+материала. Это дополнительно расплавляет пластик сверху и делает
+поверхность более гладкой. Давление в камере сопла остается высоким, чтобы
+впадины поверхности заполнялись материалом.</translation>
     </message>
     <message>
         <source>Randomly jitter while printing the outer wall, so that the surface has a
 rough and fuzzy look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайно смещает сопло при печати внешнего периметра, чтобы поверхность выглядела
+шероховатой и нечеткой.</translation>
     </message>
     <message>
         <source>Jitter only the parts&apos; outlines ans not the parts&apos; holes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещения только на внешних контурах деталей, но не в отверстиях.</translation>
     </message>
     <message>
         <source>The width within which to jitter, It&apos;s advised to keep this below the outer
 wall width, since the inner walls are unaltered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина зоны случайных смещений. Рекомендуется делать ее меньше ширины внешнего
+периметра, поскольку внутренние периметры не меняются.</translation>
     </message>
     <message>
         <source>The average distance between the random points introduced on each line segment.
 Note that the original points of the polygon are discarded, so a high smoothness
 results in a reduction of the resolution, This value must be higher than half the Fuzzy
 Skin Thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее расстояние между случайными точками, добавляемыми на каждом отрезке.
+Исходные точки многоугольника отбрасываются, поэтому высокая гладкость
+снижает разрешение. Значение должно быть больше половины Толщины
+нечеткой поверхности.</translation>
     </message>
     <message>
         <source>This parameter refers to the nozzle&apos;s ability to extrude material in a given time.
 Different materials have different parameters, and higher extrusion rates
 allow for higher printing speeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот параметр отражает способность сопла выдавить материал за заданное время.
+У разных материалов разные параметры, и больший расход
+позволяет печатать на больших скоростях.</translation>
     </message>
     <message>
         <source>Set up the time to turn on the cooling fan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задает момент включения вентилятора обдува.</translation>
     </message>
     <message>
         <source>You can set different fan speed based on the different layer structure. Setting
 air flow according to different model structure, improving cooling quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно задать разную скорость вентилятора для разной структуры слоев.
+Поток воздуха по структуре модели улучшает качество охлаждения.</translation>
     </message>
     <message>
         <source>Set the status of cooling fan on the printer backboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задает состояние вентилятора на задней панели принтера.</translation>
     </message>
     <message>
         <source>When the print area of one layer is less than the area threshold, printer will
 slow down to ensure enough time for filament cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если площадь печати слоя меньше порога, принтер
+замедляется, чтобы пруток успел остыть.</translation>
     </message>
     <message>
         <source>When the print area of one layer is less than the area threshold, printer will
 delay printing to ensure enough time for filament cooling. Printer doesn&apos;t
 delay printing for filament cooling if the Delay Area Threshold is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если площадь печати слоя меньше порога, принтер
+делает задержку, чтобы пруток успел остыть. Принтер не
+делает задержку для охлаждения, если Порог площади для задержки равен 0.</translation>
     </message>
     <message>
         <source>The maximum delay time for filament cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное время задержки для охлаждения прутка.</translation>
     </message>
     <message>
         <source>Compensation model %1 axis size, set positive to enlarge height
 and set negative to reduce height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсирует размер модели по оси %1: положительное значение увеличивает размер,
+отрицательное — уменьшает.</translation>
     </message>
     <message>
         <source>Adjust extrusion paths to compensate printing error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Корректирует траектории экструзии, чтобы компенсировать погрешности печати.</translation>
     </message>
     <message>
         <source>Adjust the model&apos;s outer diameter, set positive to enlarge dimension
 and set negative to shrink dimension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Корректирует внешний диаметр модели: положительное значение увеличивает размер,
+отрицательное — уменьшает.</translation>
     </message>
     <message>
         <source>Adjust the model&apos;s inner diameter, set positive to enlarge dimension
 and set negative to shrink dimension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Корректирует внутренний диаметр модели: положительное значение увеличивает размер,
+отрицательное — уменьшает.</translation>
     </message>
     <message>
         <source>Speed at which the Wiping Tower is printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость печати черновой башни.</translation>
     </message>
     <message>
         <source>Using the bottom up branch of Post to support model, it&apos;s suited to
 support the irregular surface, less filament consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживает модель ветвями стоек, растущими снизу вверх; подходит
+для неровных поверхностей, расход прутка меньше.</translation>
     </message>
     <message>
         <source>Using pillar to identify the support area, those area will generate
 linear supports after slice done, it&apos;s suited to support flat surface
 with large area, more filament consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Колонны отмечают область поддержки, где после нарезки
+создаются линейные поддержки; подходит для плоских поверхностей
+большой площади, расход прутка больше.</translation>
     </message>
     <message>
         <source>The parameters used to judge whether the model surface need to generate
 the supports. The higher the value, the less the supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр, по которому решается, нужны ли поверхности модели
+поддержки. Чем больше значение, тем меньше поддержек.</translation>
     </message>
     <message>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр стойки поддержки: чем больше диаметр,
+тем прочнее стойка, но тем труднее ее удалить.</translation>
     </message>
     <message>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр основания стойки: чем он больше, тем лучше
+поддержки держатся на столе, но тем труднее их удалить.</translation>
     </message>
     <message>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота утолщенной части у основания поддержки: чем выше
+основание, тем прочнее низ поддержки, но тем труднее ее удалить.</translation>
     </message>
     <message>
         <source>Used to identify the widen of the support area of the pillar, the smaller
 size of pillar the finer the area identification, the longer the time automatic
  support and slice, and against to manually add or delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задает ширину области поддержки, отмечаемой колонной: чем меньше
+колонна, тем точнее область, но тем дольше автоподдержки
+ и нарезка, и тем сложнее добавлять или удалять поддержки вручную.</translation>
     </message>
     <message>
         <source>Only create the supports contact with the build plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создает только поддержки, опирающиеся на стол.</translation>
     </message>
     <message>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>После разрезания новые модели остаются на исходном месте
+и больше не сдвигаются автоматически.</translation>
     </message>
     <message>
         <source>Optimized effect of tool path and shorten the span of tool path to
 improve the effect of floating printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизирует траекторию инструмента и сокращает ее пролеты, чтобы
+улучшить печать над пустотой.</translation>
     </message>
     <message>
         <source>When the floating area is less than the specified threshold area,
 bridge function is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если площадь над пустотой меньше заданного порога,
+функция мостов не применяется.</translation>
     </message>
     <message>
         <source>The ratio of the bridge print speed to the reference speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отношение скорости печати мостов к опорной скорости.</translation>
     </message>
     <message>
         <source>Lift the extruder or lower the platform when traveling to avoid
 the extruder from bumping into the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поднимает экструдер или опускает стол при холостых перемещениях, чтобы
+экструдер не задевал модель.</translation>
     </message>
     <message>
         <source>The height at which the extruder is lifted or the platform is
 lowered when the extruder is traveling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота, на которую поднимается экструдер или опускается
+стол при холостом перемещении экструдера.</translation>
     </message>
     <message>
         <source>When the traveling distance is less than the specified value,
 the Z Hop is not performed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если расстояние перемещения меньше заданного значения,
+подъем по Z не выполняется.</translation>
     </message>
     <message>
         <source>Print one model completely and then print the next one. It can reduce the stringing
 caused by the nozzle moving back and forth between models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатает одну модель целиком, а затем следующую. Уменьшает паутину
+от перемещений сопла между моделями.</translation>
     </message>
     <message>
         <source>Maximum distance from the nozzle center to the extruder border. 
@@ -3935,35 +4060,41 @@ In order to avoid the collision between the extruder and models,
 model spacing must be greater than this distance. If raft or brim
 is enabled, the model spacing needs to be additionally increased 
 by the maximum width of raft or brim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное расстояние от центра сопла до края экструдера. 
+Чтобы экструдер не столкнулся с моделями, 
+расстояние между моделями должно быть больше этого значения. Если включена подложка
+или кайма, расстояние между моделями нужно дополнительно увеличить 
+на максимальную ширину подложки или каймы.</translation>
     </message>
     <message>
         <source>The minimum distance from the bottom of the nozzle to the Y-axis screw. 
 In order to avoid the collision between the gantry and models, only one
 model is allowed to exceed this height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное расстояние от низа сопла до ходового винта оси Y. 
+Чтобы портал не столкнулся с моделями, только одна
+модель может быть выше этого значения.</translation>
     </message>
     <message>
         <source>Model File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл модели</translation>
     </message>
 </context>
 <context>
     <name>unit</name>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
 </context>
 <context>
     <name>url</name>
     <message>
         <source>&lt;a href=&quot;https://www.quovin3d.example&quot;&gt;www.quovin3d.example</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.quovin3d.example&quot;&gt;www.quovin3d.example</translation>
     </message>
 </context>
 </TS>

@@ -3196,6 +3196,22 @@ Do you want to delete it anyway?</source>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>文件中有部分内容无法读取，已被略去：%1 个面的顶点不是数字或超出范围，%2 行无法读取。</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>无法加载内置切片配置；切片对话框只提供已加载的配置：</translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>正在断开连接，请稍候...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>正在关闭，请稍候...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>操作尚未结束。请稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

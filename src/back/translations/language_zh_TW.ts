@@ -3196,6 +3196,22 @@ Do you want to delete it anyway?</source>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
         <translation>檔案中有部分內容無法讀取，已略去：%1 個面的頂點不是數字或超出範圍，%2 行無法讀取。</translation>
     </message>
+    <message>
+        <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
+        <translation>無法載入內建切片設定檔；切片對話框只提供已載入的設定檔：</translation>
+    </message>
+    <message>
+        <source>Disconnecting, please wait...</source>
+        <translation>正在中斷連線，請稍候...</translation>
+    </message>
+    <message>
+        <source>Closing, please wait...</source>
+        <translation>正在關閉，請稍候...</translation>
+    </message>
+    <message>
+        <source>The work has not ended yet. Please try again in a moment.</source>
+        <translation>作業尚未結束。請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

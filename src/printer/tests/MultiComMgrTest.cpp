@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <atomic>
@@ -191,6 +192,29 @@ TEST_F(MultiComMgrTest, ConnectionErrorsNameThePrinter) {
         waitFor([&] { return log.has(QString("connectStateChanged(%1,0)").arg(id)); }, 30000));
     EXPECT_TRUE(
         log.has(QString("connectionError(%1,Lab - (IP: 127.0.0.1) Network error!)").arg(id)));
+}
+
+// Printers that stop answering hold their threads for a command's time-out
+// each; the threads end side by side, so exit's limit is one for all of them,
+// not one for each in turn.
+TEST_F(MultiComMgrTest, ExitWaitsForTheThreadsSideBySideWithinOneLimit) {
+    NetSim nets[3];
+    for (int i = 0; i < 3; ++i)
+        mgr->openConnection("127.0.0.1", nets[i].port);
+    ASSERT_TRUE(waitReady({0, 1, 2}));
+    for (NetSim& net : nets)
+        net.setSilent(true);
+    QElapsedTimer clock;
+    clock.start();
+    mgr->exit(200);
+    const qint64 took = clock.elapsed();
+    EXPECT_LT(took, 450) << "three limits of 200 ms in turn";
+    EXPECT_FALSE(mgr->allEnded()) << "the silent printers still hold their threads";
+    ASSERT_TRUE(waitFor([&] { return mgr->allEnded(); }, 8000));
+    ASSERT_TRUE(waitFor([&] { return mgr->getConnectionCnt() == 0; }, 3000));
+    EXPECT_TRUE(mgr->allEnded());
+    for (NetSim& net : nets)
+        EXPECT_EQ(net.count("~M602"), 1) << "each printer is asked to let go";
 }
 
 TEST_F(MultiComMgrTest, UsbPrintersAreKnownByBusAndAddress) {

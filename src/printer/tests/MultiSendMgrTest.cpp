@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -260,10 +261,15 @@ TEST_F(MultiSendMgrTest, AbortingTheBatchCancelsRunningAndDropsWaitingUploads) {
             return n == 5;
         },
         5000));
+    send->abortMultiSend(-1);
+    // The call only asks; the uploads end on their threads and report back.
+    EXPECT_TRUE(results.empty());
     QElapsedTimer clock;
     clock.start();
-    send->abortMultiSend(-1);
-    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_TRUE(waitDone(20000));
+    // The printers' idle time (ten seconds) would end them too; the cancel
+    // must, well before.
+    EXPECT_LT(clock.elapsed(), 8000) << "the cancel, not the printers' idle time, ends the uploads";
     EXPECT_FALSE(send->isBusy());
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].failed, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
@@ -277,6 +283,43 @@ TEST_F(MultiSendMgrTest, AbortingTheBatchCancelsRunningAndDropsWaitingUploads) {
     QCoreApplication::processEvents();
     for (int i : {5, 6})
         EXPECT_EQ(nets[i]->count(m28), 0) << "waiting printers receive nothing";
+}
+
+// One printer's abort returns at once: the user is not held until the
+// other uploads of the batch are through.
+TEST_F(MultiSendMgrTest, AbortingOnePrinterLeavesTheOthersUploading) {
+    // Ten seconds an upload.
+    const QString big = dir.filePath("big.gx");
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2000 * 1024, 'G'));
+    f.close();
+    auto nets = sims(3);
+    const std::vector<int> ids = openAll(nets);
+    ManagerLog log(*mgr);
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), big, kName));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (int id : ids)
+                if (progress[id].empty() || progress[id].back() < 5)
+                    return false;
+            return true;
+        },
+        5000));
+    QElapsedTimer clock;
+    clock.start();
+    send->abortMultiSend(ids[1]);
+    EXPECT_LT(clock.elapsed(), 250);
+    EXPECT_TRUE(send->isBusy());
+    EXPECT_TRUE(results.empty());
+    ASSERT_TRUE(waitFor([&] { return log.has(QString("sendGcodeDone(%1,15)").arg(ids[1])); }, 8000))
+        << log.events.join(" ").toStdString();
+    EXPECT_TRUE(send->isBusy()) << "the other two are still uploading";
+    EXPECT_TRUE(results.empty());
+    ASSERT_TRUE(waitDone(30000));
+    EXPECT_EQ(results[0].failed, set({ids[1]}));
+    EXPECT_EQ(results[0].succeeded, set({ids[0], ids[2]}));
+    EXPECT_TRUE(nets[1]->sim.state().files.empty());
 }
 
 TEST_F(MultiSendMgrTest, AQueuedUploadEndsAtItsStartWhenAbortedOrNeverRuns) {
@@ -295,6 +338,7 @@ TEST_F(MultiSendMgrTest, AQueuedUploadEndsAtItsStartWhenAbortedOrNeverRuns) {
     ASSERT_TRUE(mgr->putCmd(id, new ComPausePrint));
     ASSERT_TRUE(send->sendMultiGcode({id}, job, kName));
     send->abortMultiSend(id);
+    ASSERT_TRUE(waitDone(5000));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].failed, set({id}));
     EXPECT_TRUE(log.has(QString("sendGcodeDone(%1,15)").arg(id)));

@@ -214,24 +214,34 @@ bool FeedbackDlg::checkConnection() {
                                  .arg(TextMgr::get(TextId::DlgCheckingNetworkConnection)),
                              &checking);
     (new QVBoxLayout(&checking))->addWidget(label);
-    bool shown = false;
+    // The outcome may come at once (a refused connection) or after the
+    // client's time-out (a server that cannot be reached); the checking
+    // dialog shows meanwhile, and closing it gives up.
+    bool answered = false;
+    bool greeted = false;
     connect(m_client.get(), &SmtpClient::done, &checking,
             [&](SmtpClient::Errno code, const QString& msg) {
-                if (code == SmtpClient::Success) {
+                answered = true;
+                greeted = code == SmtpClient::Success;
+                if (greeted) {
                     checking.accept();
                     return;
                 }
                 checking.reject();
-                shown = true;
                 MsgBox::critical(boxParent(this), TextMgr::get(TextId::TitleError),
                                  QStringLiteral("%1 %2").arg(
                                      TextMgr::get(TextId::MsgErrorOccurredWhileAccessing), msg));
             });
     if (!m_client->testHost())
         return false;
-    if (shown)
-        return false;
-    return checking.exec() == QDialog::Accepted;
+    if (!answered) {
+        checking.exec();
+        if (!answered) {
+            m_client->stopSend(); // closed by hand: the attempt is given up
+            return false;
+        }
+    }
+    return greeted;
 }
 
 void FeedbackDlg::onTypeChanged() {
@@ -329,8 +339,10 @@ void FeedbackDlg::onSubmit() {
         getLogFiles(files, uiTail, transportTail);
 
     QObject context;
+    bool ended = false;
     connect(m_client.get(), &SmtpClient::done, &context,
-            [this](SmtpClient::Errno code, const QString& msg) {
+            [this, &ended](SmtpClient::Errno code, const QString& msg) {
+                ended = true;
                 m_progress->accept();
                 if (code != SmtpClient::Success) {
                     MsgBox::critical(boxParent(this), TextMgr::get(TextId::TitleError),
@@ -342,10 +354,9 @@ void FeedbackDlg::onSubmit() {
                                     TextMgr::get(TextId::MsgThankValuableSuggestionWe));
                 accept();
             });
-    if (m_client->sendMail(m_mailbox, subject, body, files)) {
+    // The result may already have come while the connection was started.
+    if (m_client->sendMail(m_mailbox, subject, body, files) && !ended) {
         m_progress->setProgerss(0);
-        // The result may already have come while connecting.
-        if (isVisible())
-            m_progress->exec();
+        m_progress->exec();
     }
 }

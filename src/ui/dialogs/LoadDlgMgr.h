@@ -45,9 +45,11 @@ public:
 
     // Before the document is replaced or closed: true when the caller may go
     // on (nothing to save, "No", or a save that has succeeded and ended).
-    // Waits for the save with user input excluded. `text` empty: the
+    // Waits for the save in a box that shows its progress, at most
+    // kSaveWaitMs; stopping that wait gives false. `text` empty: the
     // default question.
     bool questionSaveAndWait(const QString& text);
+    static constexpr int kSaveWaitMs = 300000;
 
     // The task objects, for callers that follow the task thread's signals.
     static TaskLoadFile& loadTask();

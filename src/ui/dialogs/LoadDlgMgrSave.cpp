@@ -10,8 +10,8 @@
 #include "src/ui/dialogs/LoadDlgRules.h"
 #include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/WaitBox.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
@@ -122,20 +122,29 @@ bool LoadDlgMgr::questionSaveAndWait(const QString& question) {
     if (answer != 0) {
         return false;
     }
-    // The loop ends with the save's own stop: a stop of an earlier task may
-    // still be on its way when the save is queued.
-    QEventLoop loop;
+    // The wait ends with the save's own stop: a stop of an earlier task may
+    // still be on its way when the save is queued. It shows the save's
+    // progress and lets the window draw; a user who stops waiting, or a save
+    // that outlasts the deadline, keeps the caller from going on while the
+    // save finishes on its own.
     TaskSaveFile* save = &saveTask();
-    connect(TaskMgr::instance(), &TaskMgr::taskStoped, &loop, [&loop, save](TaskBase* task) {
-        if (task == save) {
-            loop.quit();
-        }
-    });
+    WaitBox box(mainWnd(), save->description(), true);
+    bool stopped = false;
+    connect(TaskMgr::instance(), &TaskMgr::taskStoped, &box,
+            [&box, &stopped, save](TaskBase* task) {
+                if (task == save) {
+                    stopped = true;
+                    box.check();
+                }
+            });
     m_saveSucceeded = true;
     if (!saveProj()) {
         return false;
     }
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    box.followTask(save);
+    if (box.wait([&stopped] { return stopped; }, kSaveWaitMs) != WaitBox::Done) {
+        return false;
+    }
     return m_saveSucceeded;
 }
 

@@ -7,10 +7,9 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/WaitBox.h"
 
 #include <QMessageBox>
-
-#include <climits>
 
 bool TaskAbortMgr::abortAll() {
     const TaskBase* running = TaskMgr::instance()->runningTask();
@@ -35,13 +34,19 @@ bool TaskAbortMgr::questionAbort(const QString& text) {
     }
     // While the box was open the task may have ended, and another may have
     // started that the user was not asked about.
-    if (asked && tasks->runningTask() == asked) {
-        tasks->abortTask();
-        // A save cannot be aborted: the caller goes on only once the file is
-        // complete, so that closing never cuts it short.
-        tasks->waitTask(ULONG_MAX);
+    if (!asked || tasks->runningTask() != asked) {
+        return true;
     }
-    return true;
+    tasks->abortTask();
+    // A save cannot be aborted: the caller goes on only once the file is
+    // complete, so that closing never cuts it short. The wait lets the window
+    // draw and shows the task's progress; the user may stop waiting, and then
+    // the caller does not go on.
+    WaitBox box(MainWndAid::instance()->mainWnd, asked->description(), true);
+    box.followTask(asked);
+    connect(tasks, &TaskMgr::taskStoped, &box, &WaitBox::check);
+    return box.wait([tasks, asked] { return tasks->runningTask() != asked; }, kTaskEndWaitMs) ==
+           WaitBox::Done;
 }
 
 bool TaskAbortMgr::abortCom(int) {

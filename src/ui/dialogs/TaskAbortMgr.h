@@ -17,8 +17,15 @@ class TaskAbortMgr : public QObject, public Singleton<TaskAbortMgr> {
 
 public:
     // Asks `text`; on Yes the task that was running when asked is aborted if
-    // it can be, and in every case has ended when this returns true.
+    // it can be, and in every case has ended when this returns true. The wait
+    // for its end shows a box with the task's progress and keeps the window
+    // drawing; false when the user answered No, stopped waiting, or the task
+    // outlasted the wait's deadline (it then goes on).
     bool questionAbort(const QString& text);
+
+    // The longest wait for the task's end: a save of a large project under
+    // a slow disk.
+    static constexpr int kTaskEndWaitMs = 300000;
 
 public slots:
     // True when the caller may go on.

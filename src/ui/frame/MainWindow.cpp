@@ -67,6 +67,11 @@ namespace {
 const int kThreadEndMs = 5000;
 // The threads that wait on the network are told to stop and given this long.
 const int kNetThreadEndMs = 50;
+// How long the close gives the printers, all together, to let go with the
+// release exchange, and then, cut off, to end. A thread still running after
+// both is left to end on its own.
+const int kPrintersLetGoMs = 2500;
+const int kPrintersCutOffMs = 2500;
 
 } // namespace
 
@@ -79,6 +84,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     createMenus();
     // One feedback form for the whole run: it keeps what the user entered.
     m_feedbackDlg = new FeedbackDlg(this);
+    m_closer = new WindowCloser(this);
     // Queued: the dialog runs modally once the open logic has returned.
     m_img2StlDlg = new Img2StlDlg(this);
     connect(LoadDlgMgr::instance(), &LoadDlgMgr::imageSelected, m_img2StlDlg,
@@ -917,6 +923,36 @@ void MainWindow::showEvent(QShowEvent* event) {
         return;
     }
     m_firstShow = false;
+    if (DataMgr::instance()->profileErrors().isEmpty()) {
+        afterFirstShow();
+        return;
+    }
+    // A damaged or missing profile database leaves the slicing dialogs with
+    // fewer profiles or none: the user hears why once the window is on
+    // screen, before anything else asks.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            MsgBox::warning(this, TextMgr::get(TextId::TitleWarning),
+                            profileErrorsText(DataMgr::instance()->profileErrors()));
+            afterFirstShow();
+        },
+        Qt::QueuedConnection);
+}
+
+QString MainWindow::profileErrorsText(const QStringList& errors) {
+    // A database that is damaged all through fails for every profile: the
+    // first few say it.
+    constexpr int kMostShown = 8;
+    QStringList lines = errors.mid(0, kMostShown);
+    if (errors.size() > kMostShown) {
+        lines << QStringLiteral("(%1 more)").arg(errors.size() - kMostShown);
+    }
+    return TextMgr::get(TextId::MsgProfilesNotLoaded) + QLatin1Char('\n') +
+           lines.join(QLatin1Char('\n'));
+}
+
+void MainWindow::afterFirstShow() {
     if (ConfigMgr::instance()->configReset) {
         // A first run: the window is on screen before the question, and the
         // rest waits for the answer, whatever it is.
@@ -944,24 +980,84 @@ void MainWindow::startBackground() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_closeDone) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // The window closes once the threads have ended: this event only starts
+    // that, and the last step closes the window again.
+    event->ignore();
+    if (m_closer->isRunning()) {
+        return;
+    }
     // Each question may keep the window open, with every thread running.
     if (!TaskAbortMgr::instance()->abortAll() || !m_multiCtrlDlg->abortMultiSend() ||
         !LoadDlgMgr::instance()->questionSaveAndWait(QString())) {
-        event->ignore();
         return;
     }
     // The panel is a window of its own and would keep the program running.
     m_ctrlPanelDlg->close();
     // A window of its own would keep the program running.
     m_multiCtrlDlg->hide();
-    stopThreads();
+    m_closer->run(closeSteps(), [this] { finishClose(); });
+}
+
+std::vector<WindowCloser::Step> MainWindow::closeSteps() {
+    TaskMgr* tasks = TaskMgr::instance();
+    ModelGalleryThd* gallery = ModelGalleryThd::instance();
+    MultiComMgr* printers = MultiComMgr::instance();
+    std::vector<WindowCloser::Step> steps;
+    // Every printer is asked at once and each thread gives its printer back
+    // on its own. A printer still busy after its time (an upload the
+    // questions cancelled waits for the printer to close it) is cut off: its
+    // link closes, which gives it back as well.
+    steps.push_back({"printers", [printers] { printers->closeAllConnection(); },
+                     [printers] { return printers->allEnded(); }, kPrintersLetGoMs});
+    steps.push_back({"printers cut off", [printers] { printers->cutOffAll(); },
+                     [printers] { return printers->allEnded(); }, kPrintersCutOffMs});
+    // A load, a save or a repair cannot be aborted: stopping the thread or
+    // destroying the OpenGL contexts under it would cut a save short. The
+    // task's result still reaches the document. The gallery's thread reads a
+    // file with a context shared with the view's.
+    steps.push_back(
+        {"work", nullptr, [tasks, gallery] { return !tasks->isBusy() && !gallery->isBusy(); }, 0});
+    steps.push_back({"task thread", [tasks] { tasks->exit(0); },
+                     [tasks] { return !tasks->isRunning(); }, kThreadEndMs});
+    // The network threads end within their wait, whatever a server does;
+    // each step blocks for at most that wait.
+    steps.push_back({"firmware",
+                     [this] {
+                         if (m_firmwareStarted) {
+                             FirmwareMgr::instance()->exit(kNetThreadEndMs);
+                         }
+                     },
+                     nullptr, 0});
+    steps.push_back({"advertisements",
+                     [this] {
+                         if (m_adStarted) {
+                             AdMgr::instance()->exit(kNetThreadEndMs);
+                         }
+                     },
+                     nullptr, 0});
+    steps.push_back({"gallery", [gallery] { gallery->exit(0); },
+                     [gallery] { return !gallery->isRunning(); }, kThreadEndMs});
+    steps.push_back(
+        {"update check", [this] { m_checkUpdateDlg->exitThread(kNetThreadEndMs); }, nullptr, 0});
+    steps.push_back({"service addresses", [] { UrlMgr::exitIfMade(kNetThreadEndMs); }, nullptr, 0});
+    return steps;
+}
+
+void MainWindow::finishClose() {
+    m_threadsStopped =
+        !TaskMgr::instance()->isRunning() && !ModelGalleryThd::instance()->isRunning();
     // The last slicing result lives in the temporary folder only while the
     // program runs; with the task thread stopped nothing reads it any more.
     SliceDlgAid::instance()->cleanTmpGcode();
     ConfigMgr::syncPrimeTower();
     ConfigMgr::syncSupport();
     saveHistory();
-    QMainWindow::closeEvent(event);
+    m_closeDone = true;
+    close();
 }
 
 void MainWindow::saveHistory() {

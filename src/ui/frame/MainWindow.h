@@ -1,6 +1,10 @@
 #pragma once
 
+#include "src/ui/frame/WindowCloser.h"
+
 #include <QMainWindow>
+
+#include <vector>
 
 class AboutDlg;
 class CtrlPanelDlg;
@@ -37,6 +41,10 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow();
     ~MainWindow() override;
+
+    // The warning for what the profile database lacked at start: the message,
+    // then the reasons, a line each (the first few of a long list).
+    static QString profileErrorsText(const QStringList& errors);
 
     // Opens the files the command line names that the open logic accepts.
     void loadArgFile();
@@ -113,11 +121,19 @@ private:
     void loadConfig();
     void updateTitle();
     void saveHistory();
-    // Ends every worker thread this window started; true once all have ended.
+    // Ends every worker thread this window started, waiting for each; true
+    // once all have ended. For a window that goes without its close.
     bool stopThreads();
+    // The close's steps once its questions are answered, and its end.
+    std::vector<WindowCloser::Step> closeSteps();
+    void finishClose();
     // The work of the first show that waits for the first run's machine
     // choice: the firmware thread and the quiet update check.
     void startBackground();
+    // The first show's questions and threads, once the window is on screen:
+    // what the profile database lacks, the first run's machine choice, then
+    // the work in the background.
+    void afterFirstShow();
 
     MainWndAid* m_aid = nullptr;
     QGraphicsView* m_view = nullptr;
@@ -204,6 +220,9 @@ private:
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;
     bool m_threadsStopped = false;
+    // Runs the close's steps; the window closes once they are over.
+    WindowCloser* m_closer = nullptr;
+    bool m_closeDone = false;
     bool m_firstShow = true;
     bool m_firmwareStarted = false;
     bool m_adStarted = false;

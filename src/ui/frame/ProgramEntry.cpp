@@ -1,5 +1,6 @@
 #include "src/ui/frame/ProgramEntry.h"
 
+#include "src/back/DataMgr.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
@@ -126,6 +127,10 @@ int run(Application& app, const std::function<void()>& startStep) {
     try {
         app.initialize();
         reopenPrintf();
+        // The profile database was read before the log was open.
+        for (const QString& error : DataMgr::instance()->profileErrors()) {
+            std::printf("%s\n", error.toUtf8().constData());
+        }
         checkOpenGl();
         if (startStep) {
             startStep();

@@ -8,11 +8,13 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/WaitBox.h"
 #include "src/ui/printer/ConnectMachineDlg.h"
 #include "src/ui/printer/SetCurrentDlg.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 
 #include <stdexcept>
 #include <vector>
@@ -31,8 +33,12 @@ ConnectMgr::ConnectMgr() {
     MultiComMgr* com = MultiComMgr::instance();
     connect(com, &MultiComMgr::connectStateChanged, this, &ConnectMgr::onConnectStateChanged);
     connect(com, &MultiComMgr::connectionError, this, &ConnectMgr::onErrored);
-    connect(com, &MultiComMgr::disconnectFinished, this, [this](int) { endWaits(); });
-    connect(com, &MultiComMgr::connectFinished, this, [this](int, bool, bool) { endWaits(); });
+    // Every signal that can end a connection: one that never finished
+    // connecting ends with connectFinished alone.
+    connect(com, &MultiComMgr::disconnectFinished, this,
+            [this](int) { emit _connectionsChanged(); });
+    connect(com, &MultiComMgr::connectFinished, this,
+            [this](int, bool, bool) { emit _connectionsChanged(); });
 }
 
 void ConnectMgr::setDlg(ConnectMachineDlg* connectDlg, SetCurrentDlg* currentDlg,
@@ -75,12 +81,10 @@ bool ConnectMgr::disconnect(int id) {
         return false;
     }
     MultiComMgr* com = MultiComMgr::instance();
-    if (com->closeConnection(id) && com->isConnected(id)) {
-        m_disconnectId = id;
-        m_disconnectLoop.exec(QEventLoop::ExcludeUserInputEvents);
-        m_disconnectId = -1;
+    if (!com->closeConnection(id)) {
+        return true;
     }
-    return true;
+    return waitGone([com, id] { return !com->isConnected(id); });
 }
 
 bool ConnectMgr::disconnectAll() {
@@ -88,20 +92,19 @@ bool ConnectMgr::disconnectAll() {
         return false;
     }
     MultiComMgr* com = MultiComMgr::instance();
-    if (com->closeAllConnection() && com->getConnectionCnt() > 0) {
-        m_disconnectAllLoop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!com->closeAllConnection()) {
+        return true;
     }
-    return true;
+    return waitGone([com] { return com->getConnectionCnt() == 0; });
 }
 
-void ConnectMgr::endWaits() {
-    MultiComMgr* com = MultiComMgr::instance();
-    if (m_disconnectLoop.isRunning() && !com->isConnected(m_disconnectId)) {
-        m_disconnectLoop.quit();
+bool ConnectMgr::waitGone(const std::function<bool()>& gone) {
+    if (gone()) {
+        return true;
     }
-    if (m_disconnectAllLoop.isRunning() && com->getConnectionCnt() == 0) {
-        m_disconnectAllLoop.quit();
-    }
+    WaitBox box(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::MsgWaitDisconnecting), true);
+    connect(this, &ConnectMgr::_connectionsChanged, &box, &WaitBox::check);
+    return box.wait(gone, kDisconnectWaitMs) == WaitBox::Done;
 }
 
 void ConnectMgr::onConnectStateChanged(int id, bool connected) {
@@ -119,7 +122,7 @@ void ConnectMgr::onConnectStateChanged(int id, bool connected) {
             m_currentDlg->exec();
         }
     }
-    endWaits();
+    emit _connectionsChanged();
     if (connected) {
         const QString info = getMachineInfo(id);
         if (!info.isEmpty()) {

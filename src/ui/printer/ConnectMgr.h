@@ -2,9 +2,10 @@
 
 #include "src/back/Singleton.h"
 
-#include <QEventLoop>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class ConnectMachineDlg;
 class QDialog;
@@ -32,25 +33,32 @@ public slots:
     void connectNew(QWidget* parent, const QString& ipPort);
     void connectNew(QWidget* parent);
     bool checkAndSetCurrent();
-    // False when the task thread refused; otherwise true once the connection
-    // is gone.
+    // True once the connection is gone; false when the task thread refused,
+    // or when the printer did not let go before the wait's deadline or the
+    // user stopped waiting (its thread still ends on its own). The wait shows
+    // a box and lets the window draw.
     bool disconnect(int id);
     bool disconnectAll();
 
     void onConnectStateChanged(int id, bool connected);
     void onErrored(int id, const QString& msg);
 
+public:
+    // How long a disconnect waits for its printers: a printer that stops
+    // answering holds its thread for the command that runs and for the
+    // release, a command's time-out each.
+    static constexpr int kDisconnectWaitMs = 10000;
+
+signals:
+    // A signal that may end a connection came; a running wait looks again.
+    void _connectionsChanged();
+
 private:
     ConnectMgr();
-    // Quits a running wait whose connections have all gone; every signal that
-    // can end a connection calls it, since a connection that never finished
-    // connecting ends with connectFinished alone.
-    void endWaits();
+    // Waits, with its box, until `gone` holds.
+    bool waitGone(const std::function<bool()>& gone);
 
     ConnectMachineDlg* m_connectDlg = nullptr;
     SetCurrentDlg* m_currentDlg = nullptr;
     QDialog* m_multiCtrlDlg = nullptr;
-    QEventLoop m_disconnectAllLoop;
-    QEventLoop m_disconnectLoop;
-    int m_disconnectId = -1; // the id m_disconnectLoop waits for
 };

@@ -386,6 +386,13 @@ void MMachineItem::onSendGcodeDone(int id, const ComRet&) {
 }
 
 void MMachineItem::progressBarStyleChanged(bool upload) {
+    // Progress and polls come every few hundred milliseconds from each
+    // printer; a style sheet is parsed and every widget under it polished
+    // again at each setting, so it is set only when the colour changes.
+    const int colour = upload ? 1 : 0;
+    if (colour == m_barColour)
+        return;
+    m_barColour = colour;
     m_progress->setObjectName("ItemProgressBar");
     m_progress->setStyleSheet(
         QStringLiteral(

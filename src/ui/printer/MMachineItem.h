@@ -130,6 +130,7 @@ private:
     bool m_resultHold = false;
     bool m_sendSeen = false;
     bool m_uploadAborted = false;
+    int m_barColour = -1; // the progress bar's colour as set: 1 upload, 0 print
     bool m_detailRunning = false;
     bool m_deleteAfterDetail = false;
 };

@@ -28,7 +28,8 @@ public:
     explicit MultiCtrlProDlg(QWidget* parent);
     ~MultiCtrlProDlg() override;
 
-    // False when the user wants the uploads to go on.
+    // False when the user wants the uploads to go on; true once they are asked
+    // to stop (each ends on its printer's thread within moments).
     bool abortMultiSend();
     // Shows the window on the tab of the current printer.
     void show();

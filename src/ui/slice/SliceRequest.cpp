@@ -32,14 +32,15 @@ bool SliceRequest::run(QDialog* dialog, SliceProfile& profile,
     // The scene as the questions left it.
     const SliceSceneFacts scene = SliceSceneFacts::fromGraph();
     engine::SliceProfile engine = EngineProfileBuilder::emptyProfile();
+    QString reason;
     if (!EngineProfileBuilder::getBaseProfile(engine, machine, scene.frameMode,
                                               PathMgr::instance()->engineDir,
-                                              PathMgr::instance()->appTempDir)) {
+                                              PathMgr::instance()->appTempDir, &reason)) {
         if (dialog) {
             dialog->reject();
         }
         MsgBox::critical(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleWarning),
-                         TextMgr::get(TextId::MsgWentWrongSlicing));
+                         TextMgr::get(TextId::MsgWentWrongSlicing) + QLatin1Char('\n') + reason);
         return false;
     }
     EngineProfileBuilder::getPlatformProfile(engine, profile, machine, scene);

@@ -1,6 +1,6 @@
 // The connection coordinator with the connect dialog, the current-printer
 // dialog and the recent menu as the window wires them, against printer
-// simulators on 127.0.0.5 to 127.0.0.16, each test case on addresses of its
+// simulators on 127.0.0.5 to 127.0.0.18, each test case on addresses of its
 // own (the cases run as separate processes at once).
 #include "src/ui/printer/ConnectMgr.h"
 
@@ -9,16 +9,19 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/TaskFirmware.h"
 #include "src/ui/frame/Ip4Edit.h"
+#include "src/ui/frame/WaitBox.h"
 #include "src/ui/printer/ConnectMachineDlg.h"
 #include "src/ui/printer/MultiCtrlProDlg.h"
 #include "src/ui/printer/RecentIPPortMenu.h"
 #include "src/ui/printer/SetCurrentDlg.h"
 
 #include "printer/ConnectFixture.h"
+#include "support/GuiWatchdog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -270,7 +273,8 @@ TEST_F(ConnectMgrTest, WithTwoTheOtherTakesOverAndDisconnectAllChoosesNone) {
     EXPECT_TRUE(mgr->disconnectAll());
     EXPECT_EQ(com->getConnectionCnt(), 0);
     EXPECT_EQ(currents, QList<int>{-1});
-    EXPECT_TRUE(answer.dialogs.isEmpty());
+    answer.dialogs.removeAll("WaitBox"); // the wait's own box
+    EXPECT_TRUE(answer.dialogs.isEmpty()) << answer.dialogs.join(' ').toStdString();
 
     // Nothing left: the call returns at once.
     QElapsedTimer clock;
@@ -292,6 +296,42 @@ TEST_F(ConnectMgrTest, DisconnectingAPrinterStillConnectingEndsWithItsAttempt) {
         EXPECT_LT(clock.elapsed(), 4500) << "within the 2 s connect limit and its drain";
         EXPECT_FALSE(com->isConnected(id));
     }
+}
+
+// A printer slow to let go: the wait shows its box while the window goes on
+// answering. One that stays silent past the deadline is told of, and its
+// connection still ends on its own.
+TEST_F(ConnectMgrTest, ADisconnectWaitsInItsBoxUpToADeadline) {
+    LoopSim slow("127.0.0.17");
+    com->openConnection(slow.ip, slow.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
+    slow.setFaults([](comsim::Faults& x) { x.reply_delay_ms = 250; });
+    QString shown;
+    Answerer answer([&](QWidget* w) {
+        if (auto* box = qobject_cast<WaitBox*>(w)) {
+            shown = box->label()->text();
+        }
+        return true;
+    });
+    GuiWatchdog dog;
+    dog.start();
+    EXPECT_TRUE(mgr->disconnectAll());
+    dog.stop();
+    EXPECT_EQ(shown, "Disconnecting, please wait...");
+    EXPECT_EQ(com->getConnectionCnt(), 0);
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+    EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join('\n').toStdString();
+
+    LoopSim silent("127.0.0.18");
+    const int id = com->openConnection(silent.ip, silent.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
+    silent.setFaults([](comsim::Faults& x) { x.silent = true; });
+    WaitBox::setDeadlineCap(200);
+    EXPECT_FALSE(mgr->disconnect(id));
+    WaitBox::setDeadlineCap(0);
+    EXPECT_EQ(answer.boxes,
+              QStringList{"Information|The work has not ended yet. Please try again in a moment."});
+    ASSERT_TRUE(waitFor([&] { return !com->isConnected(id); }, 10000));
 }
 
 TEST_F(ConnectMgrTest, AFirmwareTaskRefusesEveryDisconnect) {

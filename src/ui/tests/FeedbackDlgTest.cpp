@@ -12,10 +12,13 @@
 
 #include "src/back/tests/support/MailServer.h"
 #include "support/BoxScript.h"
+#include "support/GuiWatchdog.h"
 #include "support/UiTestApp.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -64,6 +67,14 @@ protected:
     void TearDown() override {
         ConfigMgr::instance()->feedbackCfg = m_saved;
         FeedbackDlg::setFilePicker(nullptr);
+    }
+
+    // The feedback account on this machine's port, with a short time-out.
+    static void accountAt(int port, int timeoutMs) {
+        CfgFeedback& account = ConfigMgr::instance()->feedbackCfg;
+        account.host = "127.0.0.1";
+        account.port = port;
+        account.timeoutMs = timeoutMs;
     }
 
     QString fileOf(const QString& name, qint64 size) {
@@ -195,11 +206,14 @@ TEST_F(FeedbackDlgTest, OpensOnlyWhenTheServerGreets) {
         SCOPED_TRACE("no server");
         account.port = qxtest::freePort();
         FeedbackDlg form(nullptr);
+        // The checking dialog may show for a moment before the refusal.
         BoxScript boxes({BoxScript::click("OK")});
         EXPECT_EQ(form.exec(), 0);
-        ASSERT_EQ(boxes.seen.size(), 1u);
-        EXPECT_TRUE(boxes.seen[0].text.startsWith("An error occurred while accessing the server. "))
-            << boxes.seen[0].text.toStdString();
+        ASSERT_FALSE(boxes.seen.empty());
+        EXPECT_EQ(boxes.seen.back().className, "QMessageBox");
+        EXPECT_TRUE(
+            boxes.seen.back().text.startsWith("An error occurred while accessing the server. "))
+            << boxes.seen.back().text.toStdString();
     }
     {
         SCOPED_TRACE("a greeting of 421");
@@ -217,6 +231,87 @@ TEST_F(FeedbackDlgTest, OpensOnlyWhenTheServerGreets) {
         EXPECT_EQ(boxes.seen.back().text,
                   QString("An error occurred while accessing the server. 421"));
     }
+}
+
+// A mail server that cannot be reached: the checking dialog shows until the
+// account's time-out while the window goes on answering, and the failure is
+// told; the form does not open.
+TEST_F(FeedbackDlgTest, AnUnreachableServerKeepsTheWindowAnsweringWhileChecked) {
+    qxtest::UnreachableServer server;
+    ASSERT_NE(server.port(), 0);
+    accountAt(server.port(), 1500);
+    FeedbackDlg form(nullptr);
+    QString checking;
+    BoxScript boxes({[&](QWidget* w) {
+                         if (auto* label = w->findChild<QLabel*>())
+                             checking = label->text();
+                     },
+                     BoxScript::click("OK")});
+    GuiWatchdog dog;
+    dog.start();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(form.exec(), 0);
+    const qint64 took = clock.elapsed();
+    dog.stop();
+    EXPECT_TRUE(checking.contains("Checking network connection...")) << checking.toStdString();
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    EXPECT_TRUE(boxes.seen[1].text.startsWith("An error occurred while accessing the server. "))
+        << boxes.seen[1].text.toStdString();
+    EXPECT_GE(took, 1400);
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+}
+
+// The server greets the check and cannot be reached for the mail itself:
+// the progress dialog shows while the send tries, the window answers, and
+// the failure is told with the form kept open and filled.
+TEST_F(FeedbackDlgTest, ASendToAnUnreachableServerKeepsTheWindowAnswering) {
+    qxtest::UnreachableServer server("220 ready\r\n");
+    ASSERT_NE(server.port(), 0);
+    accountAt(server.port(), 1500);
+    FeedbackDlg form(nullptr);
+    GuiWatchdog dog;
+    bool progressShown = false;
+    QString failure;
+    BoxScript boxes;
+    BoxScript::Step tellFailure;
+    const BoxScript::Step fill = [&](QWidget* w) {
+        auto* f = qobject_cast<FeedbackDlg*>(w);
+        if (!f) {
+            boxes.add(fill); // the checking dialog, gone again
+            return;
+        }
+        P::title(*f)->setText("Slow");
+        P::content(*f)->setPlainText("It hangs.");
+        dog.start();
+        QTimer::singleShot(0, f, [f] {
+            for (QPushButton* b : f->findChildren<QPushButton*>())
+                if (b->text() == "Submit")
+                    b->click();
+        });
+        boxes.add([&, f](QWidget* w) {
+            progressShown = qobject_cast<FeedbackProgDlg*>(w) != nullptr;
+            boxes.add(tellFailure = [&, f](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box) {
+                    boxes.add(tellFailure); // the form, in front again
+                    return;
+                }
+                failure = box->text();
+                dog.stop();
+                BoxScript::click("OK")(w);
+                QTimer::singleShot(0, f, &QDialog::reject);
+            });
+        });
+    };
+    boxes.add(fill);
+    EXPECT_EQ(form.exec(), QDialog::Rejected);
+    EXPECT_TRUE(server.greeted());
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(failure.startsWith("Errors occurred while sending feedback. "))
+        << failure.toStdString();
+    EXPECT_EQ(P::title(form)->text(), "Slow") << "the form keeps its fields";
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
 }
 
 TEST_F(FeedbackDlgTest, AFeedbackMailReachesTheServer) {

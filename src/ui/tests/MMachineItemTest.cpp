@@ -12,6 +12,7 @@
 #include "src/ui/frame/ImgPushBtn.h"
 
 #include "com/sim/PrinterSim.h"
+#include "support/GuiWatchdog.h"
 #include "support/PrinterTestSupport.h"
 #include "support/UiTestApp.h"
 
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -363,9 +365,10 @@ TEST_F(MMachineItemTest, AbortingTheUploadClosesItAndKeepsTheRowQuiet) {
     r.abortButton()->click();
     EXPECT_EQ(asked, "Printing file is sending, do you want to abort?");
     EXPECT_FALSE(r.isEnabled());
-    // The batch's upload ends at once (the printer's own wait for the rest
-    // of the data would take many seconds), and nothing is stored.
-    ASSERT_TRUE(waitText(r, "Idle......", 8000));
+    // The upload ends once the printer has answered its close or, as this
+    // printer that takes the data slowly does, given up waiting for the rest
+    // of it; nothing is stored.
+    ASSERT_TRUE(waitText(r, "Idle......", 25000));
     EXPECT_TRUE(p.sim.state().files.empty());
     EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
     // The page reports the failed send; the row shows no "Failed".
@@ -378,6 +381,51 @@ TEST_F(MMachineItemTest, AbortingTheUploadClosesItAndKeepsTheRowQuiet) {
     // A later failure is told again.
     r.sendGcodeStatus(2);
     EXPECT_EQ(r.statusLabel()->text(), "Failed");
+}
+
+// Five rows uploading one batch: aborting one row's upload comes back at
+// once, with the other four still uploading, and the window answers all the
+// while.
+TEST_F(MMachineItemTest, AbortingOneUploadAmongFiveLeavesTheOthersGoing) {
+    std::vector<std::unique_ptr<Printer>> printers;
+    std::vector<MMachineItem*> rows;
+    QList<int> ids;
+    for (int host = 111; host <= 115; ++host) {
+        printers.push_back(std::make_unique<Printer>(host, 100 * 1024));
+        rows.push_back(&row(*printers.back()));
+        ids << rows.back()->m_connId;
+    }
+    MultiSendMgr* send = MultiSendMgr::instance();
+    ASSERT_TRUE(send->sendMultiGcode(ids, job(2000 * 1024), "part.gx")); // twenty seconds
+    for (MMachineItem* r : rows)
+        ASSERT_TRUE(waitText(*r, "Streaming printing file..."));
+    MMachineItem& aborted = *rows[1];
+
+    GuiWatchdog dog;
+    dog.start();
+    QString asked;
+    answerQuestion(true, &asked);
+    aborted.abortButton()->click();
+    EXPECT_EQ(asked, "Printing file is sending, do you want to abort?");
+    EXPECT_TRUE(send->isBusy()) << "the click came back only once the batch had ended";
+    for (MMachineItem* r : rows) {
+        if (r != &aborted) {
+            EXPECT_EQ(r->statusLabel()->text(), "Streaming printing file...");
+        }
+    }
+    EXPECT_FALSE(aborted.isEnabled());
+    // The others go on, and so does the window.
+    QTest::qWait(1500);
+    EXPECT_TRUE(send->isBusy());
+    for (MMachineItem* r : rows) {
+        if (r != &aborted) {
+            EXPECT_EQ(r->statusLabel()->text(), "Streaming printing file...");
+        }
+    }
+    dog.stop();
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+    EXPECT_TRUE(printers[1]->sim.state().files.empty());
+    // The printers' end closes the links, and with them the uploads.
 }
 
 TEST_F(MMachineItemTest, SendResultsAreHeldOnTheStatusText) {

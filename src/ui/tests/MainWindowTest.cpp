@@ -1,5 +1,6 @@
 #include "src/ui/frame/MainWindow.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
@@ -8,19 +9,34 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/tests/support/SceneRender.h"
+#include "src/printer/MultiComMgr.h"
+#include "src/printer/MultiSendMgr.h"
 #include "src/ui/frame/Application.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
+#include "src/ui/view/OverlayMenu.h"
+#include "src/ui/view/SliceBtn.h"
+#include "support/BoxScript.h"
 #include "support/CubeStl.h"
+#include "support/GuiWatchdog.h"
+#include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
+
+#include "com/sim/PrinterSim.h"
+#include "com/src/ComSocket.h"
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/Simple3DObject.h"
+#include "qxmesh/src/StlParser.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
@@ -38,12 +54,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
 
 // The window is the program's one, and its close ends the task thread for
 // good; the tests share one window and the close comes last.
 
 namespace {
+
+using qxtest::waitFor;
 
 // Runs until the test opens its gate; cannot be aborted, as a load cannot.
 class GateTask : public TaskBase {
@@ -168,6 +190,15 @@ QAction* actionNamed(const QString& text) {
         }
     }
     return nullptr;
+}
+
+// The close ends the task thread for good: one close per process. CTest runs
+// each case in a process of its own; a run of the whole program closes once.
+bool takeTheClose() {
+    static bool taken = false;
+    const bool first = !taken;
+    taken = true;
+    return first;
 }
 
 } // namespace
@@ -321,8 +352,58 @@ TEST(MainWindow, ContactUsOpensTheConfiguredSupportPage) {
                                            "https://help.quovin3d.example/contact"}));
 }
 
+// A slice the engine refuses: the error box says that slicing failed and,
+// on the line under it, the engine's own reason, which the log has too.
+TEST(MainWindow, AFailedSliceShowsTheEnginesReasonUnderTheMessage) {
+    MainWindow* w = window();
+    const QString engine = PathMgr::instance()->appTempDir + "/refusing-engine.sh";
+    QFile script(engine);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"[ERROR] Trying to retrieve setting with no value given: "
+                 "'brim_gap'\" >&2\nexit 1\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    qputenv("QXSLICER_ENGINE", QFile::encodeName(engine));
+    ConfigMgr::instance()->expertSliceMode = false;
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("refused.stl")});
+    settle();
+
+    std::string log;
+    qxmesh::setLogSink(
+        [](const char* text, void* user) { *static_cast<std::string*>(user) += text; }, &log);
+    BoxScript boxes({[](QWidget* dialog) {
+                         auto* simple = qobject_cast<SliceDlgSimple*>(dialog);
+                         ASSERT_NE(simple, nullptr);
+                         QMetaObject::invokeMethod(simple->sliceBtn(), "click",
+                                                   Qt::QueuedConnection);
+                     },
+                     BoxScript::click("OK")});
+    QTest::mouseClick(w->overlayMenu()->sliceButton(), Qt::LeftButton);
+    QElapsedTimer waited;
+    waited.start();
+    while (!boxes.done() && waited.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    settle();
+    qxmesh::setLogSink(nullptr, nullptr);
+    qunsetenv("QXSLICER_ENGINE");
+
+    ASSERT_TRUE(boxes.done());
+    const SeenBox& error = boxes.seen.back();
+    EXPECT_EQ(error.title, "Error");
+    const QString reason = QStringLiteral(
+        "the slicing engine failed: Trying to retrieve setting with no value given: 'brim_gap'");
+    EXPECT_EQ(error.text, "Something went wrong during slicing!\n" + reason);
+    EXPECT_NE(log.find("qxslicer: " + reason.toStdString()), std::string::npos) << log;
+    EXPECT_NE(log.find("Slicing failed: Unknown Fail: " + reason.toStdString()), std::string::npos)
+        << log;
+}
+
 TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {
     window();
+    // From an empty document, whatever the cases before left in it.
+    GraphMgr::instance()->newProj();
+    settle();
     const QString notes = PathMgr::instance()->appTempDir + "/notes.txt";
     QFile(notes).open(QIODevice::WriteOnly);
     const QStringList refused[] = {{}, {"Quovin3DSlicer"}, {"Quovin3DSlicer", notes}};
@@ -338,8 +419,158 @@ TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {
     EXPECT_EQ(window()->windowTitle(), "Quovin 3D Slicer - untitled.qmp*");
 }
 
+// A model of a million faces in, and out again as a mesh file, through the
+// window's own load and "Save As...": the reading and the writing take
+// seconds on the task thread, and the GUI thread meanwhile (taking the model
+// in, the file dialog, the results) never goes without events for longer than
+// a user notices. The window stays hidden while it runs: this build draws
+// with software OpenGL, where one frame of such a model outlasts the limit by
+// itself, and drawing is not what is measured here.
+TEST(MainWindow, ALargeLoadAndSaveKeepTheWindowAnswering) {
+    MainWindow* w = window();
+    const QString big = PathMgr::instance()->appTempDir + "/big-torus.stl";
+    size_t faces = 0;
+    {
+        qxmesh::MeshList meshes;
+        meshes.emplace_back(qxmesh::Simple3DObject::makeTorus(40, 10, 710, 710),
+                            qxmesh::Matrix4::identity);
+        faces = meshes[0].first->faceCount();
+        ASSERT_GE(faces, 1000000u);
+        ASSERT_EQ(qxmesh::STLParser().saveMesh(QFile::encodeName(big).toStdString(), meshes, true,
+                                               nullptr),
+                  0);
+    }
+    GraphMgr* graph = GraphMgr::instance();
+    graph->newProj();
+    settle();
+    QApplication::setQuitOnLastWindowClosed(false);
+    w->hide();
+    GuiWatchdog dog;
+    dog.start();
+    w->loadArgFile({"Quovin3DSlicer", big});
+    const bool loaded = waitFor(
+        [&] { return !TaskMgr::instance()->isBusy() && graph->getModelCnt() == 1; }, 300000);
+    QTest::qWait(300);
+    dog.stop();
+    const qint64 loadGap = dog.longestGapMs();
+    const QString loadReport = dog.report();
+    // The save is measured from the moment the user has chosen the file: the
+    // file dialog is the user's part.
+    const QString out = PathMgr::instance()->appTempDir + "/big-out.stl";
+    BoxScript script({[&](QWidget* dialog) {
+        BoxScript::choose({out})(dialog);
+        dog.start();
+    }});
+    actionNamed("Save As...")->trigger();
+    const bool saved = waitFor([] { return TaskMgr::instance()->isBusy(); }, 30000) &&
+                       waitFor([] { return !TaskMgr::instance()->isBusy(); }, 300000);
+    QTest::qWait(300);
+    dog.stop();
+    graph->newProj();
+    settle();
+    w->show();
+    QApplication::setQuitOnLastWindowClosed(true);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(saved);
+    // A binary STL: header, count and 50 bytes a face.
+    EXPECT_EQ(QFileInfo(out).size(), qint64(84 + 50 * faces));
+    EXPECT_LT(loadGap, GuiWatchdog::kLimitMs) << "load: " << loadReport.toStdString();
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << "save: " << dog.report().toStdString();
+}
+
+// Five printers connected, one of them taking an upload, all slow to let go:
+// the close asks about the upload, cancels it and lets the printers go side
+// by side, while the window keeps answering; every printer is released.
+TEST(MainWindow, CloseWithFivePrintersAndAnUploadEndsSoonAndReleasesEveryPrinter) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    MainWindow* w = window();
+    MultiComMgr* printers = MultiComMgr::instance();
+    std::vector<std::unique_ptr<comsim::PrinterSim>> sims;
+    std::vector<int> ids;
+    for (int i = 0; i < 5; ++i) {
+        comsim::SimOptions options;
+        options.temp_rate = 0;
+        options.print_rate = 0;
+        options.upload_rate = 100 * 1024; // the upload below takes twenty seconds
+        sims.push_back(std::make_unique<comsim::PrinterSim>(options));
+        std::string error;
+        const unsigned short port = sims.back()->listen_tcp("127.0.0.1", 0, error);
+        ASSERT_NE(port, 0) << error;
+        ids.push_back(printers->openConnection("127.0.0.1", port));
+    }
+    ASSERT_TRUE(waitFor(
+        [&] {
+            std::vector<int> ready;
+            printers->getReadyConnections(ready);
+            return ready.size() == 5u;
+        },
+        20000));
+    const QString job = PathMgr::instance()->appTempDir + "/job.gx";
+    {
+        QFile f(job);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2000 * 1024, 'G'));
+    }
+    MultiSendMgr* send = MultiSendMgr::instance();
+    std::vector<int> percents;
+    QObject::connect(send, &MultiSendMgr::sendPrecentChanged, w,
+                     [&](int, int percent, float) { percents.push_back(percent); });
+    ASSERT_TRUE(send->sendMultiGcode({ids[2]}, job, "job.gx"));
+    ASSERT_TRUE(waitFor([&] { return !percents.empty() && percents.back() >= 3; }, 20000));
+    // Each reply line now comes a while late: every printer needs a moment
+    // to let go, the command that runs first, then the release.
+    comsim::Faults slow;
+    slow.reply_delay_ms = 300;
+    for (auto& sim : sims) {
+        sim->clear_requests();
+        sim->set_faults(slow);
+    }
+
+    GuiWatchdog dog;
+    dog.start();
+    dog.mark("close");
+    // Yes to the upload's question; No to the save question should the
+    // document have changed.
+    BoxScript script({BoxScript::click("Yes"), BoxScript::click("No")});
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(w->close()) << "the close only starts";
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 20000));
+    const qint64 took = clock.elapsed();
+    dog.stop();
+    RecordProperty("closeMs", static_cast<int>(took));
+    RecordProperty("longestGapMs", static_cast<int>(dog.longestGapMs()));
+
+    ASSERT_GE(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
+    EXPECT_LT(took, 6000);
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+    EXPECT_TRUE(printers->allEnded());
+    for (size_t i = 0; i < sims.size(); ++i) {
+        // The idle printers were let go with the release exchange; the one
+        // whose cancelled upload held it was cut off, its link closed. Each
+        // takes a new controller.
+        const std::vector<std::string> asked = sims[i]->requests();
+        if (i != 2) {
+            EXPECT_NE(std::find(asked.begin(), asked.end(), "~M602\r\n"), asked.end())
+                << "printer " << i << " was not let go";
+        }
+        sims[i]->set_faults(comsim::Faults());
+        com::ComSocket next(&comsim::PrinterSim::link_opener, sims[i].get(), "", false);
+        EXPECT_EQ(next.connect(3000, true, false), 0) << "printer " << i << " is still held";
+        next.disconnect();
+    }
+    EXPECT_TRUE(sims[2]->state().files.empty()) << "the cancelled upload stored nothing";
+    EXPECT_TRUE(TaskMgr::instance()->isFinished());
+}
+
 // Last: the close ends the task thread.
 TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
     MainWindow* w = window();
     w->showNormal();
     w->setGeometry(150, 120, 1400, 950);
@@ -364,12 +595,21 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(TaskMgr::instance()->isRunning());
 
+    // A task that cannot be stopped: the window stays, answering, until it
+    // is done, and only then goes.
     static GateTask save;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&save));
-    QTimer::singleShot(200, [] { save.open = true; });
     asked = clickInNextBox("No");
-    EXPECT_TRUE(w->close());
+    GuiWatchdog dog;
+    dog.start();
+    EXPECT_FALSE(w->close()) << "the close only starts";
     EXPECT_TRUE(*asked);
+    QTest::qWait(500);
+    EXPECT_TRUE(w->isVisible()) << "closed under a running task";
+    save.open = true;
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 20000));
+    dog.stop();
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
     EXPECT_TRUE(save.done); // the task was not cut short
     EXPECT_TRUE(TaskMgr::instance()->isFinished());
 

@@ -647,7 +647,7 @@ struct BoxAnswer {
     QPointer<QMessageBox> seen;
 };
 
-TEST_F(GroupSend, TheShutdownQuestionWaitsForTheUploads) {
+TEST_F(GroupSend, TheShutdownQuestionCancelsTheUploads) {
     makeWindow();
     auto s1 = printer(1, 30000), s2 = printer(2, 30000);
     const int id1 = connect(*s1), id2 = connect(*s2);
@@ -669,7 +669,8 @@ TEST_F(GroupSend, TheShutdownQuestionWaitsForTheUploads) {
     EXPECT_TRUE(waitFor([&] { return s1->requests().contains(remote); }, 5000));
     EXPECT_TRUE(waitFor([&] { return s2->requests().contains(remote); }, 5000));
 
-    // "Yes": back only once both uploads have been closed.
+    // "Yes": both uploads are cancelled and end within moments; the answer
+    // does not wait for them.
     for (LoopSim* s : {s1.get(), s2.get()})
         s->sim.update([](comsim::PrinterState& st) {
             st.machine = comsim::Machine::Ready;
@@ -685,7 +686,9 @@ TEST_F(GroupSend, TheShutdownQuestionWaitsForTheUploads) {
         BoxAnswer yes(QMessageBox::Yes);
         EXPECT_TRUE(w->abortMultiSend());
     }
-    EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
+    // Each ends once its printer has answered the close of the upload or, as
+    // these printers that take the data slowly do, given up on the rest.
+    EXPECT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 25000));
     // Both printers have seen their uploads closed, and keep no part of them.
     // Neither printer keeps any part of the cancelled job: each closed the
     // upload ("~M29") or lost the link it came on.

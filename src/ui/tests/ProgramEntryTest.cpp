@@ -1,13 +1,20 @@
 #include "src/ui/frame/ProgramEntry.h"
 
+#include "src/back/ConfigMgr.h"
+#include "src/back/DataMgr.h"
+#include "src/back/MainWndAid.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/Application.h"
 #include "support/UiTestApp.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -113,6 +120,72 @@ TEST(ProgramEntry, TheMessageHandlerDropsOnlyTheShaderLinkReportWithoutErrors) {
     QFile written(out.fileName());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), expected);
+}
+
+// A profile database cut short: the slicing dialogs lose its profiles, and
+// the user hears why once the window shows (before the first run's machine
+// choice); the log says it too. The folders are read once in a program: this
+// test needs a program of its own, as CTest gives every test.
+TEST(ProgramEntry, ADamagedProfileDatabaseIsReportedOnceTheWindowShows) {
+    QTemporaryDir appDir;
+    ASSERT_TRUE(appDir.isValid());
+    const QDir built(QStringLiteral(QX_APP_DIR));
+    for (const QString& name : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (name != "profile.dat") {
+            ASSERT_TRUE(QFile::link(built.filePath(name), appDir.filePath(name)));
+        }
+    }
+    QFile whole(built.filePath("profile.dat"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QFile cut(appDir.filePath("profile.dat"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(whole.size() / 2));
+    cut.close();
+    qputenv("QX_APP_DIR", QFile::encodeName(appDir.path()));
+    app(); // before the watcher's timer
+    if (PathMgr::instance()->profileDatFile != appDir.filePath("profile.dat")) {
+        // CTest runs every test in a program of its own; run alone, the
+        // program reads its folders in an earlier test.
+        GTEST_SKIP() << "the folders were read before this test";
+    }
+
+    BoxWatcher boxes;
+    QTimer closer;
+    int result = -1;
+    {
+        StdoutToFile keep(QStringLiteral("/dev/null")); // restored after the log took it
+        result = ProgramEntry::run(app(), [&] {
+            // The window closes once the warning and the machine choice have
+            // been answered, or after a minute in vain.
+            const bool firstRun = ConfigMgr::instance()->configReset;
+            QElapsedTimer waited;
+            waited.start();
+            QObject::connect(&closer, &QTimer::timeout, [&, firstRun, waited] {
+                const bool warned = !boxes.shown.empty();
+                if (QApplication::activeModalWidget() ||
+                    ((!warned || (firstRun && boxes.shown.size() < 2)) &&
+                     waited.elapsed() < 60000)) {
+                    return;
+                }
+                closer.stop();
+                MainWndAid::instance()->mainWnd->close();
+            });
+            closer.start(50);
+        });
+    }
+    EXPECT_EQ(result, 0);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown[0].title, "Warning");
+    EXPECT_EQ(boxes.shown[0].text,
+              "Built-in slicing profiles could not be loaded; the slicing dialogs offer only "
+              "those that could:\nBuilt-in profiles not loaded: profile data cut short.");
+    QFile log(PathMgr::instance()->appTempDir + "/ui.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Built-in profiles not loaded: profile data cut short.\n"));
+    // The dialogs have nothing to offer, and say so through the warning alone.
+    for (const auto& solution : DataMgr::machine(34).solutions) {
+        EXPECT_TRUE(solution.second.profiles.empty()) << solution.first;
+    }
 }
 
 // A start-up step that throws: the one critical box, then a failure code, and

@@ -354,19 +354,35 @@ TEST_F(SliceDlgSimpleTest, CancelOrARefusedQuestionStoresNothing) {
     EXPECT_EQ(stored("sliceSimple_34_0.4/qualityName"), "Standard");
 }
 
+// Without the slicer's base settings, or with a file its reader refuses, the
+// dialog closes with the error, and the line under it says why.
 TEST_F(SliceDlgSimpleTest, WithoutTheSlicersBaseSettingsTheDialogClosesWithAnError) {
     loadCube();
-    show();
-    PathMgr::instance()->engineDir = m_tmp.filePath("no-engine");
-    BoxScript boxes(slicetest::answers({"OK"}));
-    pressSlice();
-    ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].title, "Warning");
-    EXPECT_EQ(boxes.seen[0].text, "Something went wrong during slicing!");
-    EXPECT_FALSE(m_dlg->isVisible());
-    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
-    EXPECT_FALSE(TaskMgr::instance()->isBusy());
-    EXPECT_EQ(stored("sliceSimple_34_0.4/qualityName"), "Standard");
+    ASSERT_TRUE(QDir().mkpath(m_tmp.filePath("damaged")));
+    QFile damaged(m_tmp.filePath("damaged/default-fdm.cfg"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("layerHeight = 0.2\n[platform\nsizeX = 220\n");
+    damaged.close();
+    for (const char* folder : {"no-engine", "damaged"}) {
+        SCOPED_TRACE(folder);
+        show();
+        PathMgr::instance()->engineDir = m_tmp.filePath(folder);
+        BoxScript boxes(slicetest::answers({"OK"}));
+        pressSlice();
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].title, "Warning");
+        const QStringList lines = boxes.seen[0].text.split('\n');
+        ASSERT_EQ(lines.size(), 2) << boxes.seen[0].text.toStdString();
+        EXPECT_EQ(lines[0], "Something went wrong during slicing!");
+        const QString reason = "the slicer's base settings " + m_tmp.filePath(folder) +
+                               "/default-fdm.cfg cannot be read: ";
+        EXPECT_TRUE(lines[1].startsWith(reason) && lines[1].size() > reason.size())
+            << lines[1].toStdString();
+        EXPECT_FALSE(m_dlg->isVisible());
+        EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
+        EXPECT_FALSE(TaskMgr::instance()->isBusy());
+        EXPECT_EQ(stored("sliceSimple_34_0.4/qualityName"), "Standard");
+    }
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 
+#include "src/ui/frame/WaitBox.h"
 #include "support/BoxScript.h"
+#include "support/GuiWatchdog.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
@@ -24,6 +26,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -129,12 +133,18 @@ TEST_F(TaskAbortMgrTest, NoKeepsASliceRunning) {
     EXPECT_TRUE(m_recorder.waitStoped(m_slice, 1, 180000));
 }
 
+// The wait for the stop lets the window draw: its box shows, and the GUI
+// thread never goes without events for long.
 TEST_F(TaskAbortMgrTest, YesAbortsASliceAndReturnsOnceItHasStopped) {
     startSlice();
     BoxScript script({answer("Yes")});
+    GuiWatchdog dog;
+    dog.start();
     EXPECT_TRUE(m_abort->abortAll());
+    dog.stop();
     ASSERT_TRUE(m_busyWhenAnswered) << "the slice ended before the question was answered";
     EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
     ASSERT_TRUE(m_recorder.waitStoped(m_slice));
     std::vector<std::string> ends;
     for (const std::string& e : m_recorder.events) {
@@ -166,15 +176,55 @@ TEST_F(TaskAbortMgrTest, YesDuringASaveReturnsOnlyOnceTheFileIsComplete) {
     const QString out = m_tmp.filePath(QStringLiteral("out.stl"));
     QImage none;
     save.setFileName(none, out, true);
-    BoxScript script({answer("Yes", &save)});
+    // The save writes only once the waiting box has shown: the box is what
+    // the user sees while the file is completed.
+    QString waitingText;
+    BoxScript script({answer("Yes"), [&](QWidget* w) {
+                          if (auto* box = qobject_cast<WaitBox*>(w)) {
+                              waitingText = box->label()->text();
+                          }
+                          save.released = true;
+                      }});
     ASSERT_TRUE(TaskMgr::instance()->doTask(&save));
+    GuiWatchdog dog;
+    dog.start();
     EXPECT_TRUE(m_abort->abortAll());
-    ASSERT_EQ(script.seen.size(), 1u);
+    dog.stop();
+    ASSERT_EQ(script.seen.size(), 2u);
     EXPECT_EQ(script.seen[0].text, text(TextId::MsgSavingFileTaskProgress));
+    EXPECT_EQ(script.seen[1].className, "WaitBox");
+    EXPECT_TRUE(waitingText.startsWith(text(TextId::TaskSavingFile))) << waitingText.toStdString();
     ASSERT_TRUE(m_busyWhenAnswered) << "the save ended before the question was answered";
     EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
     // A binary STL: header, count and 50 bytes a face.
     EXPECT_EQ(QFileInfo(out).size(), qint64(84 + 50 * faces));
+}
+
+// The user may stop waiting for a save that cannot be aborted: the caller
+// does not go on, and the save still completes its file.
+TEST_F(TaskAbortMgrTest, StoppingTheWaitForASaveKeepsTheCallerBack) {
+    HeldSave save;
+    save.setObjectName(QStringLiteral("save"));
+    const QString out = m_tmp.filePath(QStringLiteral("cube.stl"));
+    ASSERT_TRUE(qxtest::writeCubeStl(m_tmp.filePath(QStringLiteral("in.stl")), 20.0f));
+    ASSERT_EQ(m_graph->loadModel(m_tmp.filePath(QStringLiteral("in.stl")), graph::ET_RIGHT, nullptr,
+                                 nullptr),
+              0);
+    QCoreApplication::processEvents();
+    QImage none;
+    save.setFileName(none, out, true);
+    BoxScript script({answer("Yes"), [](QWidget* w) {
+                          if (auto* box = qobject_cast<WaitBox*>(w)) {
+                              box->stopButton()->click();
+                          }
+                      }});
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&save));
+    EXPECT_FALSE(m_abort->abortAll());
+    EXPECT_TRUE(TaskMgr::instance()->isBusy()) << "the save goes on";
+    save.released = true;
+    ASSERT_TRUE(m_recorder.waitStoped(save));
+    EXPECT_EQ(QFileInfo(out).size(), qint64(84 + 50 * 12));
 }
 
 } // namespace

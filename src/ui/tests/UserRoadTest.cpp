@@ -157,6 +157,11 @@ private:
         if (m_busy || !modal || !modal->isVisible() || modal == m_last.data()) {
             return;
         }
+        // A box that only says what the program waits for (the close's) asks
+        // nothing and goes by itself.
+        if (modal->inherits("WaitBox")) {
+            return;
+        }
         m_last = modal;
         Seen s{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), {}};
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -765,11 +770,16 @@ void Driver::slice() {
     EXPECT_TRUE(dialogFacts.contains("Layer Height : 0.2mm<")) << dialogFacts.toStdString();
 
     if (m_road == Road::SlicerMissing) {
-        // The engine cannot start: the slice ends in the error box.
+        // The engine cannot start: the slice ends in the error box, which
+        // says why under its message, as the log does.
         ASSERT_TRUE(qxtest::waitFor([&] { return !modals.unexpected.empty(); }, 120000));
         const Seen box = modals.unexpected.front();
+        const QString reason = "the slicing engine cannot be run (cannot run "
+                               "/nonexistent/CuraEngine: No such file or directory)";
         EXPECT_EQ(box.title, "Error");
-        EXPECT_EQ(box.text, "Something went wrong during slicing!");
+        EXPECT_EQ(box.text, "Something went wrong during slicing!\n" + reason);
+        EXPECT_TRUE(readAll(PathMgr::instance()->appTempDir + "/ui.log")
+                        .contains(("qxslicer: " + reason).toUtf8()));
         modals.unexpected.clear();
         settle();
         shot("slice-failed");

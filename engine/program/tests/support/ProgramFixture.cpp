@@ -258,12 +258,14 @@ bool word(const std::string& command, char letter, double& value) {
 
 } // namespace
 
-std::vector<std::string> gcodeTraps(const std::string& text, const qxslicer::slicer_config_t& cfg) {
-    std::vector<std::string> faults;
+namespace {
+
+// Calls f(where, command, tool) for every line of a printer's G-code: where
+// the line stands, for a fault's text; the command without its line number
+// and comment; and the extruder that is current.
+template <typename F>
+void eachCommand(const std::string& text, const qxslicer::slicer_config_t& cfg, F f) {
     const bool maker = cfg.gcodeFlavor == 0;
-    const double halfX = cfg.platform.sizeX / 2.0 + 1e-3;
-    const double halfY = cfg.platform.sizeY / 2.0 + 1e-3;
-    double e[2] = {0, 0};
     int tool = 0;
     std::istringstream lines(text);
     std::string line;
@@ -274,12 +276,24 @@ std::vector<std::string> gcodeTraps(const std::string& text, const qxslicer::sli
         if (!command.empty() && command[0] == 'N') {
             command = command.substr(command.find(' ') + 1);
         }
-        const std::string where = "line " + std::to_string(number) + " (" + line + "): ";
-        if (command.compare(0, 4, "M109") == 0 && maker && command.find('T') != std::string::npos) {
-            faults.push_back(where + "M109 with T in the maker's flavour");
-        }
         if ((maker && command.compare(0, 6, "M108 T") == 0) || (!maker && command[0] == 'T')) {
             tool = command[maker ? 6 : 1] == '1' ? 1 : 0;
+        }
+        f("line " + std::to_string(number) + " (" + line + "): ", command, tool);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> gcodeTraps(const std::string& text, const qxslicer::slicer_config_t& cfg) {
+    std::vector<std::string> faults;
+    const bool maker = cfg.gcodeFlavor == 0;
+    const double halfX = cfg.platform.sizeX / 2.0 + 1e-3;
+    const double halfY = cfg.platform.sizeY / 2.0 + 1e-3;
+    double e[2] = {0, 0};
+    eachCommand(text, cfg, [&](const std::string& where, const std::string& command, int tool) {
+        if (command.compare(0, 4, "M109") == 0 && maker && command.find('T') != std::string::npos) {
+            faults.push_back(where + "M109 with T in the maker's flavour");
         }
         double v = 0;
         if (command.compare(0, 4, "G92 ") == 0 && word(command, 'E', v)) {
@@ -288,7 +302,7 @@ std::vector<std::string> gcodeTraps(const std::string& text, const qxslicer::sli
             }
         }
         if (command.compare(0, 3, "G1 ") != 0 && command.compare(0, 3, "G0 ") != 0) {
-            continue;
+            return;
         }
         double x = 0, y = 0, z = 0;
         const bool planar = word(command, 'X', x) | word(command, 'Y', y);
@@ -310,7 +324,39 @@ std::vector<std::string> gcodeTraps(const std::string& text, const qxslicer::sli
             }
             e[tool] = v;
         }
-    }
+    });
+    return faults;
+}
+
+std::vector<std::string> extrusionBlobs(const std::string& text,
+                                        const qxslicer::slicer_config_t& cfg) {
+    std::vector<std::string> faults;
+    const double pi = 3.14159265358979;
+    const double area[2] = {pi * cfg.filamentDiameter0 * cfg.filamentDiameter0 / 4,
+                            pi * cfg.filamentDiameter1 * cfg.filamentDiameter1 / 4};
+    double e[2] = {0, 0};
+    double at[2] = {0, 0};
+    eachCommand(text, cfg, [&](const std::string& where, const std::string& command, int tool) {
+        double v = 0;
+        if (command.compare(0, 4, "G92 ") == 0 && word(command, 'E', v)) {
+            e[tool] = v;
+        }
+        if (command.compare(0, 3, "G1 ") != 0 && command.compare(0, 3, "G0 ") != 0) {
+            return;
+        }
+        double x = at[0], y = at[1];
+        const bool planar = word(command, 'X', x) | word(command, 'Y', y);
+        const double length = std::hypot(x - at[0], y - at[1]);
+        at[0] = x;
+        at[1] = y;
+        if (word(command, 'E', v)) {
+            // No path is thicker than 2 mm² (a raft's base is 2 mm by 0.4 mm).
+            if (planar && (v - e[tool]) * area[tool] > 2.0 * std::max(length, 0.05)) {
+                faults.push_back(where + "a move lays more filament than its path holds");
+            }
+            e[tool] = v;
+        }
+    });
     return faults;
 }
 

@@ -94,6 +94,11 @@ ReadBack readBack(const std::string& gcodePath);
 // than by a retraction, and a move off the plate. One line per fault.
 std::vector<std::string> gcodeTraps(const std::string& text, const qxslicer::slicer_config_t& cfg);
 
+// Moves of an engine's print that lay more filament than a path can hold:
+// the blob a jump of E leaves. One line per fault.
+std::vector<std::string> extrusionBlobs(const std::string& text,
+                                        const qxslicer::slicer_config_t& cfg);
+
 // The text after each ";layer:" line up to the next, by layer from 0.
 std::vector<std::string> layerTexts(const std::string& text);
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/program/src/GcodeDialect.h"
+
+#include <string>
+#include <vector>
+
+namespace qxslicer {
+
+// The layers one band takes from its engine run's G-code.
+struct BandPart {
+    std::string gcode;        // the engine's G-code of the whole job at the band's height
+    int firstEngineLayer = 0; // the run's layer that prints the band's first layer
+    int layerCount = 0;       // 0: every layer from the first on, and the end of the file
+    int firstLayer = 0;       // the number the band's first layer gets in the joined G-code
+};
+
+// Speeds of the moves the joiner adds where two bands meet, in mm/min.
+struct JoinFeeds {
+    double retract[2] = {1800, 1800}; // per extruder
+    double z = 420;
+    double travel = 7200;
+};
+
+// Joins the bands of a job into one G-code in the engine's own dialect, as if
+// one run had printed it: the first band keeps what comes before its layers
+// (the start, and the raft), every band contributes its own layers under
+// continuous layer numbers, and the last one the end of the file. Where two
+// bands meet, the joiner carries the nozzle over from the state the first
+// left it in to the state the second expects: its extruder, temperatures,
+// fans, retraction, place and feed, and the extrusion position rebased so
+// that the filament goes on without a jump. Streams every file once, line by
+// line; linear in their size.
+//
+// Throws std::runtime_error with a reason when a file cannot be read or
+// written, or a band's G-code lacks the band's first layer.
+void joinBands(const std::vector<BandPart>& parts, const GcodeDialect& dialect,
+               const JoinFeeds& feeds, const std::string& output);
+
+} // namespace qxslicer

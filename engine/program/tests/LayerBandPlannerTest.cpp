@@ -1,0 +1,124 @@
+// The bands of a list of layer heights: where each begins, and the engine
+// run whose layers meet it.
+
+#include "engine/program/src/LayerBandPlanner.h"
+
+#include "engine/program/src/SliceJob.h"
+#include "engine/qxslicer/src/SlicerConfig.h"
+
+#include "support/ProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace qxslicer;
+
+namespace {
+
+// (height, first model layer, layer count, bottom), all in µm but the layers.
+struct Expected {
+    int height;
+    int firstModelLayer;
+    int layerCount;
+    int bottom;
+};
+
+TEST(LayerBandPlanner, BandsFollowTheSteps) {
+    slicer_config_t cfg = qxtest::machineConfig();
+    cfg.layerHeight = 0.2f;
+    cfg.firstLayerHeight = 0.27f;
+    const struct Case {
+        const char* name;
+        const char* steps;
+        int raftLayers;
+        float top;
+        int firstHeight; // of the first band's first layer
+        std::vector<Expected> bands;
+    } cases[] = {
+        {"no steps", "", 0, 20, 270, {{200, 0, 0, 0}}},
+        {"thick, thin, base",
+         "1,0.3;21,0.1;41,0.2;",
+         0,
+         12,
+         300,
+         {{300, 0, 20, 0}, {100, 20, 20, 6000}, {200, 40, 0, 8000}}},
+        {"steps above the top", "1,0.3;21,0.1;", 0, 5, 300, {{300, 0, 0, 0}}},
+        {"a step at the top", "11,0.1;", 0, 2.07f, 270, {{200, 0, 0, 0}}},
+        {"equal heights are one band",
+         "10,0.2;20,0.2;30,0.1;",
+         0,
+         20,
+         270,
+         {{200, 0, 29, 0}, {100, 29, 0, 5870}}},
+        {"the last of two steps at a layer",
+         "5,0.1;5,0.3;",
+         0,
+         20,
+         270,
+         {{200, 0, 4, 0}, {300, 4, 0, 870}}},
+        {"held to the range of layer heights", "1,5;2,0.001;", 0, 20, 2000, {{10, 0, 0, 0}}},
+        {"a step at layer 0 is one before the first", "0,0.15;", 0, 20, 150, {{150, 0, 0, 0}}},
+        // Four raft layers: a step at one of them holds from the model's first layer.
+        {"over a raft", "3,0.3;8,0.1;", 4, 20, 300, {{300, 0, 3, 0}, {100, 3, 0, 900}}},
+        {"a band beginning below its own height",
+         "2,0.05;3,1;",
+         0,
+         20,
+         270,
+         {{50, 0, 2, 0}, {1000, 2, 0, 320}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<LayerBand> bands =
+            planLayerBands(parseStepList(c.steps), cfg, c.raftLayers, c.top);
+        ASSERT_EQ(bands.size(), c.bands.size());
+        EXPECT_EQ(bands[0].firstHeight, c.firstHeight);
+        EXPECT_EQ(bands[0].firstEngineLayer, 0);
+        for (std::size_t k = 0; k < bands.size(); ++k) {
+            SCOPED_TRACE("band " + std::to_string(k));
+            const LayerBand& b = bands[k];
+            EXPECT_EQ(b.height, c.bands[k].height);
+            EXPECT_EQ(b.firstModelLayer, c.bands[k].firstModelLayer);
+            EXPECT_EQ(b.layerCount, c.bands[k].layerCount);
+            EXPECT_EQ(b.bottom, c.bands[k].bottom);
+            if (k == 0) {
+                continue;
+            }
+            // The run's layers end where the band begins, its first layer no
+            // thinner than needed and no thicker than two of the band's.
+            EXPECT_EQ(b.firstHeight + (b.firstEngineLayer - 1) * b.height, b.bottom);
+            EXPECT_GT(b.firstHeight, 0);
+            EXPECT_LT(b.firstHeight, 2 * b.height);
+            EXPECT_TRUE(b.firstHeight >= b.height || b.firstEngineLayer == 1);
+            // Bands meet: the one below ends where this one begins.
+            const LayerBand& below = bands[k - 1];
+            const int belowTop = k == 1 ? below.firstHeight + (below.layerCount - 1) * below.height
+                                        : below.bottom + below.layerCount * below.height;
+            EXPECT_EQ(belowTop, b.bottom);
+        }
+    }
+}
+
+TEST(LayerBandPlanner, LayerBottomsAndTheRunsSettings) {
+    slicer_config_t cfg = qxtest::machineConfig();
+    cfg.layerHeight = 0.2f;
+    const std::vector<LayerBand> bands =
+        planLayerBands(parseStepList("1,0.3;21,0.1;41,0.2;"), cfg, 0, 12);
+    const std::pair<int, float> bottoms[] = {{-1, 0.0f}, {0, 0.0f},  {1, 0.3f}, {20, 6.0f},
+                                             {21, 6.1f}, {40, 8.0f}, {45, 9.0f}};
+    for (const auto& b : bottoms) {
+        EXPECT_FLOAT_EQ(layerBottom(bands, b.first), b.second) << "layer " << b.first;
+    }
+    const slicer_config_t run = bandConfig(cfg, bands[1]);
+    EXPECT_FLOAT_EQ(run.layerHeight, 0.1f);
+    EXPECT_FLOAT_EQ(run.firstLayerHeight, 0.1f);
+    EXPECT_EQ(run.shell.count, cfg.shell.count);
+
+    // Without a list the run's settings are the job's, bit for bit.
+    cfg.layerHeight = 0.1234f;
+    cfg.firstLayerHeight = 0.2718f;
+    const slicer_config_t same = bandConfig(cfg, planLayerBands({}, cfg, 0, 12).front());
+    EXPECT_EQ(same.layerHeight, cfg.layerHeight);
+    EXPECT_EQ(same.firstLayerHeight, cfg.firstLayerHeight);
+}
+
+} // namespace
