@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 tools/install-deps.sh
 tools/check-format.sh
 tools/check-includes.py
+tools/check-translations.py
 
 # LeakSanitizer of GCC 12 follows the dynamic TLS blocks of glibc 2.36 wrongly and
 # now and then crashes scanning them at exit (Mesa and LLVM load TLS with dlopen).

@@ -10,6 +10,8 @@ set(QX_THREADED_TESTS
   graph_RenderMeshTest
   graph_GcodeRendererTest
   graph_GcodeModelTest
+  # A project saved and read on a worker while the window asks its name.
+  graph_ProjectManagerImplTest
   # The cut and the split on the task thread, their results entered on the GUI thread.
   graph_EditManagerCutTest
   graph_EditManagerGroupTest

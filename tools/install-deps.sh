@@ -28,6 +28,8 @@ packages=(
   avrdude
   # the slicing engine behind the slicer program, and the mesh tool the benchmarks compare with
   cura-engine admesh
+  # glyphs of Japanese, Korean and Chinese for the translated window's pictures under Xvfb
+  fonts-wqy-microhei
   # another slicer: its G-code is what the G-code reading benchmark reads
   prusa-slicer
 )

@@ -729,11 +729,14 @@ ModelRenameCommand::ModelRenameCommand(const std::shared_ptr<Model>& model, cons
 void ModelRenameCommand::start() {
     m_model->setName(m_newName);
     m_model->setSequence(0);
+    // The name is saved with the project: a rename modifies it.
+    m_model->setDirtyFlag();
 }
 
 void ModelRenameCommand::cancel() {
     m_model->setName(m_oldName);
     m_model->setSequence(m_oldSequence);
+    m_model->setDirtyFlag();
 }
 
 // --- Supports ----------------------------------------------------------------

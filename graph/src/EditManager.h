@@ -124,7 +124,10 @@ public:
     virtual bool endDragCutPlane() = 0;
 
     virtual int levelModel(const std::shared_ptr<Model>& model) = 0;
+    // Moves the models to the best free place of the plate: 0 done, -1
+    // nothing to do (no models, or they stand there already).
     virtual int layoutModel(const Models& models) = 0;
+    // 0 done, -1 nothing to do (nothing picked, or no such axis).
     virtual int mirrorPickedModel(AxisType axis) = 0;
 
     // Prime towers.

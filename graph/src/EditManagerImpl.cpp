@@ -335,7 +335,7 @@ int EditManagerImpl::mirrorPickedModel(AxisType axis) {
     // model and one of the three axes.
     const Models& picked = picks()->pickedModels();
     if (picked.empty() || axis < AT_X || axis > AT_Z) {
-        return 1;
+        return -1; // nothing to do
     }
     run(std::make_unique<MirrorCommand>(picked, axis));
     return 0;
@@ -356,7 +356,7 @@ bool EditManagerImpl::layoutModels(float spacing, LayoutType type) {
 
 int EditManagerImpl::layoutModel(const Models& models) {
     if (models.empty()) {
-        return 1;
+        return -1; // nothing to do
     }
     std::unordered_set<const Model*> moving;
     for (const auto& model : models) {
@@ -371,7 +371,7 @@ int EditManagerImpl::layoutModel(const Models& models) {
     qxmesh::Vector3 offset;
     plateLayout().getOptimalPos(offset, fixed, models, kPlacementSpacing);
     if (std::fabs(offset.x) <= kEps && std::fabs(offset.y) <= kEps && std::fabs(offset.z) <= kEps) {
-        return 1; // already in place
+        return -1; // already in place: nothing to do
     }
     run(std::make_unique<MoveCommand>(models, offset));
     return 0;
@@ -592,9 +592,8 @@ std::shared_ptr<Model> ownerOf(const PickInfo& info) {
     return info.subModel ? info.subModel : info.model;
 }
 
-void printCaught(const char* format, const char* what) {
-    std::printf(format, what);
-    std::fflush(stdout);
+void printCaught(const char* kind, const char* what) {
+    qxmesh::logText("%s: %s\n", kind, what);
 }
 
 } // namespace
@@ -798,17 +797,16 @@ int EditManagerImpl::generateSupport(Supports& supports, const Models& models,
         m_generatedParam = std::make_unique<support::SupportParam>(param);
         return 0;
     } catch (const std::bad_alloc& e) {
-        printCaught("Bad Alloc: %s\n", e.what());
+        printCaught("Bad Alloc", e.what());
         return 2;
     } catch (const std::runtime_error& e) {
-        printCaught("Runtime Error: %s\n", e.what());
+        printCaught("Runtime Error", e.what());
         return 3;
     } catch (const std::exception& e) {
-        printCaught("Unknown Error: %s\n", e.what());
+        printCaught("Unknown Error", e.what());
         return 3;
     } catch (...) {
-        std::printf("Unknown Error!\n");
-        std::fflush(stdout);
+        qxmesh::logText("Unknown Error!\n");
         return 1;
     }
 }
@@ -1279,6 +1277,11 @@ qxmesh::Plane EditManagerImpl::getCutPlane(float x1, float y1, float x2, float y
 }
 
 bool EditManagerImpl::addCutPlane(const qxmesh::Plane& plane) {
+    // The disc is sized to the picked models: with none there is nothing to
+    // cut and nothing to size it by.
+    if (picks()->pickedModels().empty()) {
+        return false;
+    }
     if (!m_cutPlane->update(plane)) {
         return false;
     }

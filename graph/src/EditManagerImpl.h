@@ -188,8 +188,8 @@ public:
     const CutPlane& cutPlane() const { return *m_cutPlane; }
 
     // Places the plane (sized to the picked models' box), shows it and
-    // attaches it to the scene. A plane without a direction is refused: the
-    // old one stays as it was.
+    // attaches it to the scene. A plane without a direction, or nothing
+    // picked, is refused: the old one stays as it was.
     bool addCutPlane(const qxmesh::Plane& plane);
     // The plane of a line drawn across the view: it holds the line of sight
     // through the first point and the near point under the second; its

@@ -12,10 +12,13 @@
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/MeshTriAdjacency.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <cmath>
 #include <cstdio>
+#include <future>
+#include <optional>
 
 namespace graph {
 
@@ -69,6 +72,9 @@ int ModelManagerImpl::loadModel(Models& models, bool& error, const QString& path
 }
 
 int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContext& file) {
+    // Each step's time goes to the log: a slow load says where it spent it.
+    QElapsedTimer step;
+    step.start();
     qxmesh::MeshLoadReport report;
     const std::shared_ptr<qxmesh::Mesh> mesh =
         qxmesh::MeshLoader::loadMesh(file.pathUtf8, file.progress, file.user, &report);
@@ -77,18 +83,46 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
         qxmesh::logText("Fail To Load Model From File(%s)!\n", file.pathUtf8.c_str());
         return 1;
     }
+    qxmesh::logText("Mesh read in %lld ms\n", static_cast<long long>(step.restart()));
+    // The display lists need this thread's OpenGL context; the level-plane
+    // search and the defect test only read the mesh, so they run beside them,
+    // each on a thread of its own. The plane is set once all have read.
+    std::future<std::optional<qxmesh::Plane>> level;
     if (file.level) {
-        qxmesh::Plane plane;
-        if (qxmesh::MeshLevel::getLevelPlane(
-                *mesh, qxmesh::MeshTriAdjacency::getTriAdjacencys(*mesh), plane) &&
-            std::fabs(-1.0f - plane.normal.z) > kDownTolerance) {
-            mesh->setMaxPlane(plane);
-        }
+        level = std::async(std::launch::async, [mesh]() -> std::optional<qxmesh::Plane> {
+            QElapsedTimer searching;
+            searching.start();
+            qxmesh::Plane plane;
+            const bool found = qxmesh::MeshLevel::getLevelPlane(
+                *mesh, qxmesh::MeshTriAdjacency::getTriAdjacencys(*mesh), plane);
+            qxmesh::logText("Level plane searched in %lld ms\n",
+                            static_cast<long long>(searching.elapsed()));
+            if (found && std::fabs(-1.0f - plane.normal.z) > kDownTolerance) {
+                return plane;
+            }
+            return std::nullopt;
+        });
+    }
+    std::future<bool> defective;
+    if (file.check) {
+        defective = std::async(std::launch::async, [this, mesh]() {
+            QElapsedTimer testing;
+            testing.start();
+            const bool result = isMeshError(mesh);
+            qxmesh::logText("Mesh checked in %lld ms\n", static_cast<long long>(testing.elapsed()));
+            return result;
+        });
     }
     auto model = std::make_shared<MeshModel>(mesh);
+    qxmesh::logText("Display lists built in %lld ms\n", static_cast<long long>(step.restart()));
     model->setLoadReport(report);
-    if (file.check) {
-        model->setError(isMeshError(mesh) ? EF_ERROR : EF_NO_ERROR);
+    if (level.valid()) {
+        if (const std::optional<qxmesh::Plane> plane = level.get()) {
+            mesh->setMaxPlane(*plane);
+        }
+    }
+    if (defective.valid()) {
+        model->setError(defective.get() ? EF_ERROR : EF_NO_ERROR);
         error = error || model->getError() == EF_ERROR;
     }
     model->setLocalFilePath(file.path);

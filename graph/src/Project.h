@@ -2,6 +2,8 @@
 
 #include "support/src/SupportParam.h"
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -47,6 +49,9 @@ struct Project {
     // works on the task thread and leaves them for applyProject to store.
     bool hasSupportParam = false;
     support::SupportParam supportParam;
+    // The file it was read from: the reader runs on the task thread while the
+    // window shows the project's name, so applyProject names the project.
+    QString path;
 };
 
 typedef std::shared_ptr<Project> ProjectPtr;

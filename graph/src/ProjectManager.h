@@ -23,12 +23,14 @@ public:
     // Names the project "untitled.qmp" with no file of its own, hides both
     // prime towers and marks the scene unmodified. Models stay: clear first.
     virtual int newProject() = 0;
-    // Reads a project file into `project` (replaced); the scene is not touched.
+    // Reads a project file into `project` (replaced); neither the scene nor
+    // the project's name is touched.
     virtual int openProject(ProjectPtr& project, const QString& path,
                             qxmesh::ProgressCallback progress, void* user) = 0;
     // Puts a project read by openProject into the scene: its models, frame
-    // mode, prime towers and model names; the scene ends unmodified. -1 for a
-    // null project, which changes nothing.
+    // mode, prime towers and model names; the project is named after the file
+    // read and the scene ends unmodified. -1 for a null project, which
+    // changes nothing.
     virtual int applyProject(const ProjectPtr& project) = 0;
     // Saves under the project's own name when the scene is modified;
     // succeeds without writing when it is not.
@@ -36,6 +38,11 @@ public:
                             qxmesh::ProgressCallback progress, void* user) = 0;
     virtual int saveProject(const QString& path, const QImage& thumbnail, const QImage& thumbnail2,
                             qxmesh::ProgressCallback progress, void* user) = 0;
+    // A save runs on the task thread while the window shows the project's
+    // name and modified mark, so it changes neither: the caller hands each
+    // save that wrote `path` back here, on the GUI thread. The project is
+    // then named `path`, has a file, and the scene is unmodified.
+    virtual void markSaved(const QString& path) = 0;
     // Empties the undo history, returns to model editing and removes every
     // model, the support preview and the picks. Towers and name stay.
     virtual int clearProject() = 0;

@@ -125,10 +125,10 @@ int ProjectManagerImpl::openProject(ProjectPtr& project, const QString& path,
     if (result != 0) {
         return result;
     }
-    // The scene's modified flag is the old document's until applyProject puts
-    // this one in its place: the project read may never be applied.
-    m_name = path;
-    m_untitled = false;
+    // The name and the scene's modified flag are the old document's until
+    // applyProject puts this one in its place on the GUI thread: the window
+    // reads them meanwhile, and the project read may never be applied.
+    project->path = path;
     return 0;
 }
 
@@ -152,6 +152,10 @@ int ProjectManagerImpl::applyProject(const ProjectPtr& project) {
         // the user had rather than all zero.
         s->primeTower(ET_RIGHT)->setVisible(false);
         s->primeTower(ET_LEFT)->setVisible(false);
+    }
+    if (!project->path.isEmpty()) {
+        m_name = project->path;
+        m_untitled = false;
     }
     s->setDirty(false);
     return 0;
@@ -209,13 +213,14 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
         }
         return 0;
     });
-    if (result != 0) {
-        return result;
-    }
+    // The name and the modified flag change on the GUI thread (markSaved).
+    return result;
+}
+
+void ProjectManagerImpl::markSaved(const QString& path) {
     m_name = path;
     m_untitled = false;
-    s->setDirty(false);
-    return 0;
+    scene()->setDirty(false);
 }
 
 int ProjectManagerImpl::clearProject() {

@@ -21,6 +21,7 @@ public:
                     qxmesh::ProgressCallback progress, void* user) override;
     int saveProject(const QString& path, const QImage& thumbnail, const QImage& thumbnail2,
                     qxmesh::ProgressCallback progress, void* user) override;
+    void markSaved(const QString& path) override;
     int clearProject() override;
     bool isUntitled() override;
     bool isDirty() override;

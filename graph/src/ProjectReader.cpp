@@ -69,6 +69,15 @@ const float kInch = 25.4f;
 const int kMeshData = 0;
 const int kSlcData = 1;
 
+// No plate reaches this far from its centre (mm): a model placed beyond it,
+// or whose placement overflows, comes from a damaged file.
+const float kPlateReach = 1.0e6f;
+
+bool withinReach(const qxmesh::Vector3& p) {
+    return std::fabs(p.x) <= kPlateReach && std::fabs(p.y) <= kPlateReach &&
+           std::fabs(p.z) <= kPlateReach; // false for NaN too
+}
+
 static_assert(sizeof(qxmesh::Vector3) == kVertexBytes, "vertices are read in place");
 static_assert(sizeof(qxmesh::Vector2) == kPointBytes, "contour points are read in place");
 
@@ -115,6 +124,9 @@ public:
             parserProject_430();
         } else {
             parserProject();
+        }
+        for (const auto& model : m_project.models) {
+            checkPlacement(*model);
         }
     }
 
@@ -165,6 +177,7 @@ private:
         }
     }
     void finishLegacyModel(const std::shared_ptr<Model>& model);
+    void checkPlacement(const Model& model) const;
 
     // Bounded primitives.
     [[noreturn]] void damaged(const std::string& what) const {
@@ -728,6 +741,40 @@ void Reader::parserProject_430() {
     getModelData(m_project.info.dataCount);
     modelGroups(groups, kModelRecord430,
                 [this] { m_project.models.push_back(getModelRecord_430()); });
+}
+
+// Every number of a placement is finite, yet their product may not be: the
+// placed box of each model (each member of a group, which holds its own full
+// placement) and the points of its supports must lie within reach of a plate.
+// A mesh's placed box lies within the placed corners of its own box.
+void Reader::checkPlacement(const Model& model) const {
+    if (const auto* group = dynamic_cast<const BindModel*>(&model)) {
+        for (const auto& member : group->models()) {
+            checkPlacement(*member);
+        }
+        return;
+    }
+    bool placed = true;
+    if (const auto* mesh = dynamic_cast<const MeshModel*>(&model)) {
+        const qxmesh::Matrix4 m = model.fullTransformedMatrix();
+        const qxmesh::AABB& b = mesh->mesh()->box;
+        for (int corner = 0; corner < 8 && placed; ++corner) {
+            placed = withinReach(m * qxmesh::Vector3(corner & 1 ? b.max.x : b.min.x,
+                                                     corner & 2 ? b.max.y : b.min.y,
+                                                     corner & 4 ? b.max.z : b.min.z));
+        }
+    } else if (const auto* slc = dynamic_cast<const SlcModel*>(&model)) {
+        const qxmesh::AABB b = slc->calcAABB();
+        placed = withinReach(b.min) && withinReach(b.max);
+    }
+    for (const auto& support : model.allSupports()) {
+        for (const qxmesh::Vector3& p : support->points()) {
+            placed = placed && withinReach(support->matrix() * p);
+        }
+    }
+    if (!placed) {
+        damaged("model placed beyond any plate");
+    }
 }
 
 void Reader::finishLegacyModel(const std::shared_ptr<Model>& model) {

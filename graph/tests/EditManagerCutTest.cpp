@@ -116,6 +116,40 @@ TEST_F(EditManagerCutTest, PlacingReportingAndMovingThePlane) {
     EXPECT_FALSE(m_edit.dragCutPlane(1, 1));
 }
 
+// Each way of placing the plane refuses with nothing picked, and a plane
+// already shown stays as it was.
+TEST_F(EditManagerCutTest, NothingPickedPlacesNoPlane) {
+    auto box = addBox(Vector3(-10, -10, 0), Vector3(10, 10, 20));
+    int x = 0, y = 0, x2 = 0, y2 = 0;
+    screenOf(Vector3(0, 0, 10), x, y);
+    screenOf(Vector3(0, 0, 18), x2, y2);
+    const auto placings = [&] {
+        return std::array<bool, 3>{
+            m_edit.addCutPlane(qxmesh::Plane(Vector3::unitZ, -5.0f)),
+            m_edit.addCutPlane(graph::CPT_X),
+            m_edit.addCutPlane(float(x), float(y), float(x2), float(y2)),
+        };
+    };
+    pick({});
+    EXPECT_EQ(placings(), (std::array<bool, 3>{false, false, false}));
+    float a = 0, b = 0, c = 0, d = 0;
+    EXPECT_FALSE(m_edit.getCutPlaneInfo(a, b, c, d)) << "nothing shown";
+    EXPECT_EQ(nullptr, m_scene->cutPlane());
+
+    // A plane shown for an earlier pick is not resized to nothing or moved.
+    pick({box});
+    ASSERT_TRUE(m_edit.addCutPlane(graph::CPT_Z));
+    const float radius = m_edit.cutPlane().discRadius();
+    const Vector3 centre = m_edit.cutPlane().boxCenter();
+    pick({});
+    EXPECT_EQ(placings(), (std::array<bool, 3>{false, false, false}));
+    ASSERT_TRUE(m_edit.getCutPlaneInfo(a, b, c, d));
+    EXPECT_EQ(Vector3(0, 0, 1), Vector3(a, b, c));
+    EXPECT_FLOAT_EQ(10.0f, d);
+    EXPECT_EQ(radius, m_edit.cutPlane().discRadius());
+    EXPECT_EQ(centre, m_edit.cutPlane().boxCenter());
+}
+
 // A drag moves the plane along its normal by as much as the mouse's point,
 // at the depth of the picked models' centre, moved along it.
 TEST_F(EditManagerCutTest, ADragMovesThePlaneByWhatTheMouseMoved) {

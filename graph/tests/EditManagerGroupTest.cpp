@@ -199,12 +199,19 @@ TEST_F(EditManagerGroupTest, RenameShowsTheNewNameAndUndoTheOld) {
     auto model = add("a.stl", 0);
     model->setSequence(2);
     ASSERT_EQ("a-2.stl", model->fullName());
+    // As a save leaves the project: nothing modified.
+    model->clearDirtyFlag();
+    scene->setDirty(false);
     edit.setModelName(model, QString::fromUtf8("b\xc3\xa9.stl"));
     EXPECT_EQ("b\xc3\xa9.stl", model->fullName());
+    EXPECT_TRUE(scene->isDirty()) << "the name is saved with the project";
     // The new name is known: the next model of that name is numbered after it.
     EXPECT_EQ(1, Singleton<graph::DataCache>::instance()->getModelNameSequence("b\xc3\xa9.stl"));
+    model->clearDirtyFlag();
+    scene->setDirty(false);
     ASSERT_TRUE(edit.undo());
     EXPECT_EQ("a-2.stl", model->fullName());
+    EXPECT_TRUE(scene->isDirty()) << "an undone rename modifies the project too";
     ASSERT_TRUE(edit.redo());
     EXPECT_EQ("b\xc3\xa9.stl", model->fullName());
 

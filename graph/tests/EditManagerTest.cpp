@@ -284,10 +284,11 @@ TEST_F(EditManagerTest, ZeroScaleFactorsAreRefused) {
 }
 
 TEST_F(EditManagerTest, MirrorNeedsAPickAndWorksInEveryMode) {
-    EXPECT_EQ(1, edit.mirrorPickedModel(graph::AT_X));
+    // Nothing to do is -1, which no caller takes for done (0) or a failure.
+    EXPECT_EQ(-1, edit.mirrorPickedModel(graph::AT_X));
     EXPECT_FALSE(edit.canUndo());
     pick({a});
-    EXPECT_EQ(1, edit.mirrorPickedModel(static_cast<graph::AxisType>(3)));
+    EXPECT_EQ(-1, edit.mirrorPickedModel(static_cast<graph::AxisType>(3)));
     scene->setRenderMode(graph::RM_GCODE_PREVIEW, true);
     const float before = a->aabb().min.x;
     EXPECT_EQ(0, edit.mirrorPickedModel(graph::AT_X));
@@ -351,7 +352,7 @@ TEST_F(EditManagerTest, LayoutOperations) {
     expectNear(Vector3(-20, -20, 0), a->aabb().min, "back in place");
 
     // One model placed beside the others.
-    EXPECT_EQ(1, edit.layoutModel({}));
+    EXPECT_EQ(-1, edit.layoutModel({}));
     auto c = graph::test::makeBoxModel(Vector3(-15, -15, 3), Vector3(-5, -5, 8));
     scene->addModel(c);
     ASSERT_EQ(0, edit.layoutModel({c}));
@@ -360,7 +361,7 @@ TEST_F(EditManagerTest, LayoutOperations) {
         EXPECT_FALSE(overlapXY(c->aabb(), other->aabb()));
     }
     const size_t steps = history().undoCount();
-    EXPECT_EQ(1, edit.layoutModel({c})) << "already at the best free place";
+    EXPECT_EQ(-1, edit.layoutModel({c})) << "already at the best free place";
     EXPECT_EQ(steps, history().undoCount());
 }
 

@@ -15,6 +15,7 @@
 #include "graph/src/RenderSlcData.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/SlcModel.h"
+#include "graph/src/ThreadOwner.h"
 
 #include <QDir>
 #include <QImage>
@@ -27,8 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace graph::test {
@@ -183,8 +186,14 @@ protected:
         target = dir.filePath("doc.qmp");
     }
 
+    // Saves to the target and hands a written save back, as the application
+    // does on the GUI thread.
     int save(const QImage& thumbnail = QImage()) {
-        return project->saveProject(target, thumbnail, QImage(), nullptr, nullptr);
+        const int result = project->saveProject(target, thumbnail, QImage(), nullptr, nullptr);
+        if (result == 0) {
+            project->markSaved(target);
+        }
+        return result;
     }
     // Opens the target and puts it into the scene as the application does.
     void openAndApply() {
@@ -434,11 +443,14 @@ TEST_F(ProjectFileTest, AnOpenedProjectIsItsFileAndUnmodifiedUntilEdited) {
     scene->setDirty(true);
     ProjectPtr read;
     ASSERT_EQ(other->openProject(read, target, nullptr, nullptr), 0);
-    EXPECT_EQ(other->getProjectName(), target);
-    EXPECT_FALSE(other->isUntitled());
-    EXPECT_TRUE(other->isDirty()) << "the document shown is not the one read until it is applied";
+    // The document shown, name and all, is not the one read until it is applied.
+    EXPECT_EQ(other->getProjectName(), "untitled.qmp");
+    EXPECT_TRUE(other->isUntitled());
+    EXPECT_TRUE(other->isDirty());
     other->clearProject();
     ASSERT_EQ(other->applyProject(read), 0);
+    EXPECT_EQ(other->getProjectName(), target);
+    EXPECT_FALSE(other->isUntitled());
     EXPECT_FALSE(other->isDirty());
 
     // Nothing to save: nothing written.
@@ -450,6 +462,8 @@ TEST_F(ProjectFileTest, AnOpenedProjectIsItsFileAndUnmodifiedUntilEdited) {
     EXPECT_TRUE(other->isDirty());
     EXPECT_EQ(other->saveProject(QImage(), QImage(), nullptr, nullptr), 0);
     EXPECT_TRUE(QFile::exists(target));
+    EXPECT_TRUE(other->isDirty()) << "unmodified when the save is handed back";
+    other->markSaved(target);
     EXPECT_FALSE(other->isDirty());
 
     // An untitled project has no file to save to.
@@ -505,6 +519,45 @@ TEST_F(ProjectFileTest, ProgressRisesToOneHundredInStepsThatChange) {
     expectRisingTo100(g_percents);
 }
 
+// A save and an open run on the task thread while the window shows the
+// project's name and modified mark: neither changes them there. The save is
+// handed back on the GUI thread (as the read project is, by applyProject),
+// so the window never reads what the worker writes.
+TEST_F(ProjectFileTest, SaveAndOpenOnTheWorkerLeaveTheNameAndMarkToTheGuiThread) {
+    scene->addModel(meshModel(graphtest::unitCube(), "cube.stl", 0, ET_RIGHT));
+    scene->setDirty(true);
+    std::atomic<bool> done{false};
+    int saved = -1;
+    int opened = -1;
+    ProjectPtr read;
+    std::thread worker([&] {
+        {
+            const DocumentLease lease;
+            saved = project->saveProject(target, QImage(), QImage(), nullptr, nullptr);
+        }
+        opened = project->openProject(read, target, nullptr, nullptr);
+        done = true;
+    });
+    // What the window's title asks meanwhile.
+    bool changedMeanwhile = false;
+    while (!done && !changedMeanwhile) {
+        changedMeanwhile = project->getProjectName() != "untitled.qmp" || !project->isUntitled() ||
+                           !project->isDirty();
+    }
+    worker.join();
+    EXPECT_FALSE(changedMeanwhile);
+    ASSERT_EQ(saved, 0);
+    ASSERT_EQ(opened, 0);
+    EXPECT_EQ(project->getProjectName(), "untitled.qmp");
+    EXPECT_TRUE(project->isUntitled());
+    EXPECT_TRUE(project->isDirty());
+
+    project->markSaved(target);
+    EXPECT_EQ(project->getProjectName(), target);
+    EXPECT_FALSE(project->isUntitled());
+    EXPECT_FALSE(project->isDirty());
+}
+
 // A save killed half-way, or stopped by a full disk (here a file-size
 // limit), leaves the old project whole; each runs in a child process.
 TEST_F(ProjectFileTest, AKilledOrFailedSaveLeavesTheOldFile) {
@@ -534,8 +587,9 @@ TEST_F(ProjectFileTest, AKilledOrFailedSaveLeavesTheOldFile) {
         EXPECT_EQ(WTERMSIG(status), SIGKILL);
         EXPECT_TRUE(bytes() == old) << "the old project, byte for byte";
     }
-    // The killed save could not clean up after itself; the failed one must.
-    const QStringList leftByTheKill = strayFiles();
+    // The killed save could not clean up after itself: its temporary, as
+    // large as the project, stays until the folder is next written.
+    ASSERT_EQ(strayFiles().size(), 1) << strayFiles().join(", ").toStdString();
     {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -552,7 +606,8 @@ TEST_F(ProjectFileTest, AKilledOrFailedSaveLeavesTheOldFile) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << "10 + the result when the save did not fail cleanly";
         EXPECT_TRUE(bytes() == old) << "the old project, byte for byte";
-        EXPECT_EQ(strayFiles(), leftByTheKill);
+        // The failed save removed its own temporary and the killed one's.
+        EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(", ").toStdString();
     }
     ProjectPtr read;
     ASSERT_EQ(project->openProject(read, target, nullptr, nullptr), 0);

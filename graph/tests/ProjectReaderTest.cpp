@@ -172,9 +172,14 @@ TEST_F(ProjectReaderTest, HeaderAndExtensionDecideWhatIsRead) {
             manager->openProject(project, QString::fromStdString(path(c.file)), nullptr, nullptr),
             c.result);
         EXPECT_EQ(project != nullptr, c.result != -1) << "a refused extension reads nothing";
+        if (c.result == 0) {
+            EXPECT_EQ(project->path, QString::fromStdString(path(c.file)))
+                << "the project read carries the name it is to take";
+        }
     }
-    EXPECT_EQ(manager->getProjectName(), QString::fromStdString(path("upper.QMP")))
-        << "only the successful open names the project";
+    EXPECT_EQ(manager->getProjectName(), "untitled.qmp")
+        << "the name changes when the project read is applied, on the GUI thread";
+    EXPECT_TRUE(manager->isUntitled());
 }
 
 // One file per layout nothing writes any more, each with what its version
@@ -483,6 +488,24 @@ TEST_F(ProjectReaderTest, DamagedFilesAreRefusedWithWhatIsWrong) {
          [&] { return patched(matrix + 12, std::numeric_limits<float>::infinity()); }},
         {"matrix whose bottom row is not 0 0 0 1", [&] { return patched(matrix + 48, 0.5f); }},
         {"non-finite prime tower size", [&] { return patched(info + 21, std::nanf("")); }},
+        // Finite numbers whose placement lies beyond any plate, or overflows.
+        {"model placed beyond any plate", [&] { return patched(matrix + 12, 3e38f); }},
+        {"model placed beyond any plate", [&] { return patched(matrix + 28, -2e6f); }},
+        {"model placed beyond any plate", [&] { return patched(matrix, 3e38f); }},
+        {"model placed beyond any plate", [&] { return patched(vertices + 4, 3e38f); }},
+        {"model placed beyond any plate",
+         [] {
+             ProjectBytes b = ProjectBytes::header("#Quillmarch38 ");
+             b.i32(1).i32(0).i32(0);
+             record410(b, "c.stl", 2, movedTo(0, 0, 5e6f));
+             return b;
+         }},
+        {"model placed beyond any plate",
+         [&] {
+             ProjectBytes records;
+             supportRecord(records, 4500, -1, {{1, 1, 1}, {1, 1, 0}}, 0, movedTo(3e38f, 0, 0));
+             return withSupports(4500, 1, records);
+         }},
         {"model name beyond the end of the file",
          [&] { return patched(matrix + 64, uint32_t(9)); }},
         {"layer count beyond the end of the file",
@@ -560,6 +583,18 @@ TEST_F(ProjectReaderTest, DamagedFilesAreRefusedWithWhatIsWrong) {
     EXPECT_TRUE(scene.isDirty());
     EXPECT_TRUE(manager->isUntitled());
     EXPECT_EQ(manager->getProjectName(), "untitled.qmp");
+}
+
+// A model placed far out, yet within reach of a plate, is no damage.
+TEST_F(ProjectReaderTest, AModelFarOutOnItsPlateOpens) {
+    std::string data = small4500().data();
+    const float x = 9e5f;
+    std::memcpy(&data[kMatrix + 12], &x, sizeof(x));
+    ProjectBytes b;
+    b.raw(data.data(), data.size());
+    ASSERT_EQ(open(b), 0);
+    ASSERT_EQ(read->models.size(), 1u);
+    EXPECT_FLOAT_EQ(read->models[0]->fullTransformedMatrix()[0][3], 9e5f);
 }
 
 // Stored supports come back as trees with their render meshes rebuilt. A

@@ -1,5 +1,6 @@
 #include "qxmesh/src/MeshFileHelpers.h"
 
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/base/Matrix4.h"
 
 #include <algorithm>
@@ -10,9 +11,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <istream>
 #include <limits>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -215,6 +218,56 @@ void appendPoint(std::string& out, const char* prefix, const Vector3& point) {
 
 } // namespace meshfile
 
+namespace {
+
+const char kTempPrefix[] = ".qxsave";
+const char kTempSuffix[] = ".tmp";
+
+// The process id in a temporary's name ".qxsave<pid>_<n>.tmp"; 0 for any
+// other name.
+pid_t temporaryOwner(const char* name) {
+    const size_t prefix = sizeof(kTempPrefix) - 1;
+    const size_t suffix = sizeof(kTempSuffix) - 1;
+    const size_t length = std::strlen(name);
+    if (length <= prefix + suffix || std::strncmp(name, kTempPrefix, prefix) != 0 ||
+        std::strcmp(name + length - suffix, kTempSuffix) != 0)
+        return 0;
+    const char* p = name + prefix;
+    const char* end = name + length - suffix;
+    long long pid = 0;
+    const std::from_chars_result owner = std::from_chars(p, end, pid);
+    if (owner.ptr == p || owner.ptr == end || *owner.ptr != '_' || pid <= 0 ||
+        pid != static_cast<pid_t>(pid))
+        return 0;
+    unsigned long long count = 0;
+    const std::from_chars_result n = std::from_chars(owner.ptr + 1, end, count);
+    return n.ptr != owner.ptr + 1 && n.ptr == end ? static_cast<pid_t>(pid) : 0;
+}
+
+// A process of that id runs (perhaps under another user).
+bool processRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// A save killed part-way leaves its temporary, as large as the file it was
+// to replace, behind for good: those of processes that no longer run are
+// removed whenever their folder is written again. This process's own, and
+// those of any process still running, stay (they may be written right now).
+void removeDeadTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return;
+    const pid_t self = ::getpid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t owner = temporaryOwner(entry->d_name);
+        if (owner != 0 && owner != self && !processRuns(owner))
+            (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
 AtomicFile::AtomicFile(const std::string& path) : m_path(path), m_target(path) {}
 
 AtomicFile::~AtomicFile() {
@@ -248,22 +301,22 @@ bool AtomicFile::open() {
     // In the target's folder, so that the rename stays on one file system.
     const size_t slash = m_target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : m_target.substr(0, slash + 1);
+    removeDeadTemporaries(folder);
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temp = folder + ".qxsave" + std::to_string(::getpid()) + "_" +
-                                 std::to_string(counter.fetch_add(1)) + ".tmp";
+        const std::string temp = folder + kTempPrefix + std::to_string(::getpid()) + "_" +
+                                 std::to_string(counter.fetch_add(1)) + kTempSuffix;
         // 0666 lets the umask decide, as for any new file.
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            // A folder that takes no new file may still hold a file the user
-            // can write: replace its contents in place then.
-            if (m_keepMode && ::access(m_path.c_str(), W_OK) == 0) {
-                m_inPlace = true;
-                m_writePath = m_path;
-                return true;
-            }
+            // Writing over the file in place would lose the only copy if the
+            // save failed or were killed part-way: refused.
+            if (m_keepMode && (errno == EACCES || errno == EPERM || errno == EROFS))
+                logText("%s not saved: its folder takes no new file, and the file is never "
+                        "written over in place\n",
+                        m_path.c_str());
             return false;
         }
         if (m_keepMode)

@@ -120,11 +120,15 @@ void appendPoint(std::string& out, const char* prefix, const Vector3& point);
 
 // Replaces a file whole or not at all: the writer fills a temporary file
 // beside the target, and commit() renames it over the target only after
-// every byte reached the disk. A failed save therefore leaves the old file
-// as it was. A target that is not a regular file (a device, a pipe), or a
-// file in a folder where no new file can be made, is written in place. The
-// temporary's name is short whatever the target's, so that a target whose
-// name is as long as the folder allows can be saved too.
+// every byte reached the disk. A failed or killed save therefore leaves the
+// old file as it was. A target that is not a regular file (a device, a
+// pipe) is written in place; a file in a folder where no new file can be
+// made is not saved at all (open() fails and the log says why), since
+// writing over it in place would risk the only copy. The temporary's name is
+// short whatever the target's (".qxsave<pid>_<n>.tmp"), so that a target
+// whose name is as long as the folder allows can be saved too; open()
+// removes the temporaries that processes no longer running left in the
+// folder.
 class AtomicFile {
 public:
     explicit AtomicFile(const std::string& path);

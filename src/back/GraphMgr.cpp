@@ -41,6 +41,7 @@ GraphMgr::GraphMgr() : QObject(nullptr) {
     connect(this, &GraphMgr::_modelLoaded, this, &GraphMgr::onLoadModel);
     connect(this, &GraphMgr::_gcodeLoaded, this, &GraphMgr::onLoadGcode);
     connect(this, &GraphMgr::_projectLoaded, this, &GraphMgr::onLoadProject);
+    connect(this, &GraphMgr::_projectSaved, this, &GraphMgr::onProjectSaved);
     connect(this, &GraphMgr::_modelCuted, this, &GraphMgr::onCutModel);
     connect(this, &GraphMgr::_modelSplited, this, &GraphMgr::onSplitModel);
     connect(this, &GraphMgr::_modelRepaired, this, &GraphMgr::onRepairModel);
@@ -184,16 +185,23 @@ bool GraphMgr::saveProj(const QString& path, const QImage& thumbnail, ProgressCa
     if (m_projectMgr->saveProject(path, thumbnail, QImage(), cb, user) != 0) {
         return false;
     }
-    emit projStateUpdated();
+    emit _projectSaved(path);
     return true;
 }
 
 bool GraphMgr::saveProj(const QImage& thumbnail, ProgressCallback cb, void* user) {
     const WorkerLease lease(this);
+    // Read before the save: only a modified project is written, under its name.
+    const bool modified = m_projectMgr->isDirty();
+    const QString name = m_projectMgr->getProjectName();
     if (m_projectMgr->saveProject(thumbnail, QImage(), cb, user) != 0) {
         return false;
     }
-    emit projStateUpdated();
+    if (modified) {
+        emit _projectSaved(name);
+    } else {
+        emit projStateUpdated();
+    }
     return true;
 }
 
@@ -270,6 +278,11 @@ void GraphMgr::onLoadProject(graph::ProjectPtr ptr) {
     emit modelCntChanged();
     emit pickedModelChanged();
     emitEdited();
+}
+
+void GraphMgr::onProjectSaved(QString path) {
+    m_projectMgr->markSaved(path);
+    emit projStateUpdated();
 }
 
 void GraphMgr::onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList) {

@@ -68,6 +68,10 @@ typedef std::vector<std::shared_ptr<Support>> SupportPtrs;
 // projStateUpdated and sceneUpdated ("E" in the comments below); a view-only
 // change emits sceneUpdated ("S"). Operations the graph library refuses pass
 // its failure value through and emit what the rule gives for it.
+//
+// While a task that reads the document runs on the worker (a save, a slice,
+// a cut, split, repair or support generation), every edit of the document
+// changes nothing and returns its failure value, whoever calls it.
 class GraphMgr : public QObject, public Singleton<GraphMgr> {
     Q_OBJECT
     friend class Singleton<GraphMgr>;
@@ -166,6 +170,7 @@ public:
     int duplicatePickedModel(int count);
     bool setPickedModelExtruder(graph::ExtruderType extruder);
     bool convertToSingleExtruder();
+    // One undoable step; E.
     void setModelName(const std::shared_ptr<graph::Model>& model, const QString& name);
     void bindPickedModels();
     void unbindPickedModels();
@@ -356,6 +361,8 @@ signals:
     void _modelLoaded(graph::ModelPtrs idList, graph::ExtruderType extruder);
     void _gcodeLoaded(graph::GcodeId id);
     void _projectLoaded(graph::ProjectPtr ptr);
+    // A project written to `path`: its name and modified mark change here.
+    void _projectSaved(QString path);
     void _modelCuted(graph::ModelPtrs idList, graph::ModelPtrs retList);
     void _modelSplited(graph::ModelPtrs idList, graph::ModelPtrs retList);
     void _modelRepaired(graph::ModelPtrs idList);
@@ -367,6 +374,7 @@ private slots:
     void onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder);
     void onLoadGcode(graph::GcodeId id);
     void onLoadProject(graph::ProjectPtr ptr);
+    void onProjectSaved(QString path);
     void onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList);
     void onSplitModel(graph::ModelPtrs idList, graph::ModelPtrs retList);
     void onRepairModel(graph::ModelPtrs idList);
@@ -378,6 +386,10 @@ private:
 
     // projEdited, projStateUpdated, sceneUpdated.
     void emitEdited();
+    // True, with a line in the log, while a task that reads the document
+    // runs on the worker: every edit of the document asks first and changes
+    // nothing then (a save or a slice would read a torn document).
+    bool editRefused() const;
     // emitEdited, or sceneUpdated, when an operation changed something; its
     // answer.
     bool editedIf(bool changed);

@@ -13,10 +13,24 @@
 #include "graph/src/TextInfo.h"
 #include "graph/src/UpdateType.h"
 #include "graph/src/ViewMode.h"
+#include "qxmesh/src/Log.h"
+#include "src/back/TaskBase.h"
+#include "src/back/TaskMgr.h"
 
 #include <QImage>
 #include <QVector3D>
 #include <QVector>
+
+bool GraphMgr::editRefused() const {
+    const TaskBase* task = TaskMgr::instance()->runningTask();
+    if (!task || !task->readsDocument()) {
+        return false;
+    }
+    // The window greys its commands only once the task's start reaches it;
+    // a command that came before, or a caller that did not ask, ends here.
+    qxmesh::logText("GraphMgr: an edit of the document was refused: a task reads it\n");
+    return true;
+}
 
 bool GraphMgr::editedIf(bool changed) {
     if (changed) {
@@ -193,6 +207,9 @@ void GraphMgr::setFrameExtruderSideSpace(float space) {
 }
 
 void GraphMgr::setFrameMode(graph::FrameMode mode) {
+    if (editRefused()) {
+        return;
+    }
     if (mode == m_sceneMgr->frameMode()) {
         return;
     }
@@ -297,6 +314,9 @@ void GraphMgr::setModelSelected(const Models& models) {
 // --- Transforms, arrangement and drags --------------------------------------
 
 bool GraphMgr::movePickedModel(float x, float y, float z) {
+    if (editRefused()) {
+        return false;
+    }
     const bool done = m_editMgr->translatePickedModel(x, y, z);
     if (done) {
         emit pickedModelMoved();
@@ -306,6 +326,9 @@ bool GraphMgr::movePickedModel(float x, float y, float z) {
 }
 
 bool GraphMgr::rotatePickedModel(float axisX, float axisY, float axisZ, float degrees) {
+    if (editRefused()) {
+        return false;
+    }
     const bool done = m_editMgr->rotatePickedModel(axisX, axisY, axisZ, degrees);
     if (done) {
         emit pickedModelMoved();
@@ -317,6 +340,9 @@ bool GraphMgr::rotatePickedModel(float axisX, float axisY, float axisZ, float de
 }
 
 bool GraphMgr::scalePickedModel(float x, float y, float z) {
+    if (editRefused()) {
+        return false;
+    }
     const bool done = m_editMgr->scalePickedModel(x, y, z);
     if (done) {
         emit pickedModelScaled();
@@ -326,6 +352,9 @@ bool GraphMgr::scalePickedModel(float x, float y, float z) {
 }
 
 int GraphMgr::mirrorPickedModel(graph::AxisType axis) {
+    if (editRefused()) {
+        return 1;
+    }
     const int result = m_editMgr->mirrorPickedModel(axis);
     if (result == 0) {
         emitEdited();
@@ -334,6 +363,9 @@ int GraphMgr::mirrorPickedModel(graph::AxisType axis) {
 }
 
 void GraphMgr::centerPickedModel() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->centerPickedModel()) {
         emit pickedModelMoved();
         emitEdited();
@@ -341,6 +373,9 @@ void GraphMgr::centerPickedModel() {
 }
 
 void GraphMgr::onPlatformPickedModel() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->platformPickedModel()) {
         emit pickedModelMoved();
         emitEdited();
@@ -348,6 +383,9 @@ void GraphMgr::onPlatformPickedModel() {
 }
 
 void GraphMgr::maximizePickedModel() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->maximizePickedModel(true, 0.0f)) {
         emit pickedModelScaled();
         emitEdited();
@@ -355,6 +393,9 @@ void GraphMgr::maximizePickedModel() {
 }
 
 void GraphMgr::resetPickedModelPos() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->resetPickedModelPosition()) {
         emit projEdited();
         emit pickedModelMoved();
@@ -364,6 +405,9 @@ void GraphMgr::resetPickedModelPos() {
 }
 
 void GraphMgr::resetPickedModelRotation() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->resetPickedModelRotation()) {
         emit pickedModelRotated();
         emit pickedModelScaled();
@@ -372,6 +416,9 @@ void GraphMgr::resetPickedModelRotation() {
 }
 
 void GraphMgr::resetPickedModelSize() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->resetPickedModelScale()) {
         emit pickedModelScaled();
         emitEdited();
@@ -379,6 +426,9 @@ void GraphMgr::resetPickedModelSize() {
 }
 
 void GraphMgr::alignDualPickedModels() {
+    if (editRefused()) {
+        return;
+    }
     m_editMgr->unifyPickedModels();
     emit pickedModelMoved();
     emit pickedModelRotated();
@@ -387,6 +437,9 @@ void GraphMgr::alignDualPickedModels() {
 }
 
 bool GraphMgr::centerAndPlatformModelList(const Models& models, bool undoable) {
+    if (editRefused()) {
+        return false;
+    }
     const bool done = m_editMgr->centerAndPlatformModel(models, undoable);
     if (done) {
         emit pickedModelMoved();
@@ -396,6 +449,9 @@ bool GraphMgr::centerAndPlatformModelList(const Models& models, bool undoable) {
 }
 
 bool GraphMgr::layoutModel(float spacing) {
+    if (editRefused()) {
+        return false;
+    }
     const bool done = m_editMgr->layoutModels(spacing, graph::LT_DEFAULT);
     if (done) {
         if (m_editMgr->getPickedModelCount() != 0) {
@@ -408,6 +464,9 @@ bool GraphMgr::layoutModel(float spacing) {
 }
 
 int GraphMgr::layoutModelList(const Models& models) {
+    if (editRefused()) {
+        return 1;
+    }
     const int result = m_editMgr->layoutModel(models);
     if (result == 0) {
         emit pickedModelMoved();
@@ -417,6 +476,9 @@ int GraphMgr::layoutModelList(const Models& models) {
 }
 
 int GraphMgr::levelModel(const std::shared_ptr<graph::Model>& model) {
+    if (editRefused()) {
+        return 1;
+    }
     const int result = m_editMgr->levelModel(model);
     if (result == 0) {
         emitEdited();
@@ -425,6 +487,9 @@ int GraphMgr::levelModel(const std::shared_ptr<graph::Model>& model) {
 }
 
 bool GraphMgr::snapModel(int x, int y, bool& hasSupport) {
+    if (editRefused()) {
+        return false;
+    }
     const bool done = m_editMgr->orientModel(float(x), float(y), hasSupport);
     if (done) {
         emit pickedModelMoved();
@@ -439,10 +504,16 @@ void GraphMgr::setDraggingMode(graph::DraggingMode mode) {
 }
 
 void GraphMgr::beginDragPickedModel(int x, int y) {
+    if (editRefused()) {
+        return;
+    }
     m_editMgr->beginDragPickedModel(x, y);
 }
 
 void GraphMgr::dragPickedModel(int x, int y, bool vertical) {
+    if (editRefused()) {
+        return;
+    }
     m_editMgr->dragPickedModel(x, y, vertical);
     switch (m_editMgr->getDraggingMode()) {
     case graph::DM_SCALE:
@@ -470,6 +541,9 @@ void GraphMgr::endDragPickedModel() {
 // --- Models -----------------------------------------------------------------
 
 void GraphMgr::deletePickedModel() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->deletePickedModel()) {
         emit modelCntChanged();
         emit pickedModelChanged();
@@ -478,6 +552,9 @@ void GraphMgr::deletePickedModel() {
 }
 
 bool GraphMgr::deleteModelList(const Models& models) {
+    if (editRefused()) {
+        return false;
+    }
     const bool done = m_editMgr->deleteModel(models);
     if (done) {
         emit modelCntChanged();
@@ -487,6 +564,9 @@ bool GraphMgr::deleteModelList(const Models& models) {
 }
 
 int GraphMgr::duplicatePickedModel(int count) {
+    if (editRefused()) {
+        return 1;
+    }
     const int result = m_editMgr->duplicatePickedModel(count);
     emit modelCntChanged();
     emitEdited();
@@ -494,6 +574,9 @@ int GraphMgr::duplicatePickedModel(int count) {
 }
 
 void GraphMgr::duplicatePickedModel() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->duplicatePickedModel(1) == 0) {
         emit modelCntChanged();
         emitEdited();
@@ -501,19 +584,34 @@ void GraphMgr::duplicatePickedModel() {
 }
 
 bool GraphMgr::setPickedModelExtruder(graph::ExtruderType extruder) {
+    if (editRefused()) {
+        return false;
+    }
     return editedIf(m_editMgr->setPickedModelExtruder(extruder));
 }
 
 void GraphMgr::resetPickedModelExtruder() {
+    if (editRefused()) {
+        return;
+    }
     editedIf(m_editMgr->resetPickedModelExtruder());
 }
 
 bool GraphMgr::convertToSingleExtruder() {
+    if (editRefused()) {
+        return false;
+    }
     return editedIf(m_editMgr->convertToSingleExtruder());
 }
 
 void GraphMgr::setModelName(const std::shared_ptr<graph::Model>& model, const QString& name) {
+    if (!model || editRefused()) {
+        return;
+    }
+    // A new name is a change of the project like any other: it is saved,
+    // and a close asks before it is lost.
     m_editMgr->setModelName(model, name);
+    emitEdited();
 }
 
 namespace {
@@ -530,18 +628,27 @@ void emitGroupChange(GraphMgr& mgr) {
 } // namespace
 
 void GraphMgr::bindPickedModels() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->bindModels(m_sceneMgr->getPickedModel())) {
         emitGroupChange(*this);
     }
 }
 
 void GraphMgr::unbindPickedModels() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->unbindModels(m_sceneMgr->getPickedModel())) {
         emitGroupChange(*this);
     }
 }
 
 void GraphMgr::newProj() {
+    if (editRefused()) {
+        return;
+    }
     m_projectMgr->clearProject();
     m_projectMgr->newProject();
     emit modelCntChanged();
@@ -552,6 +659,9 @@ void GraphMgr::newProj() {
 // --- Cut plane --------------------------------------------------------------
 
 bool GraphMgr::addCutPlane(graph::CutPlaneType type) {
+    if (editRefused()) {
+        return false;
+    }
     const bool result = m_editMgr->addCutPlane(type);
     emit cutPosChanged();
     emit sceneUpdated();
@@ -559,6 +669,9 @@ bool GraphMgr::addCutPlane(graph::CutPlaneType type) {
 }
 
 bool GraphMgr::addCutPlane(float x0, float y0, float x1, float y1) {
+    if (editRefused()) {
+        return false;
+    }
     const bool result = m_editMgr->addCutPlane(x0, y0, x1, y1);
     emit cutPosChanged();
     emit sceneUpdated();
@@ -566,10 +679,16 @@ bool GraphMgr::addCutPlane(float x0, float y0, float x1, float y1) {
 }
 
 bool GraphMgr::beginDragCutPlane(float x, float y) {
+    if (editRefused()) {
+        return false;
+    }
     return m_editMgr->beginDragCutPlane(x, y);
 }
 
 bool GraphMgr::dragCutPlane(float x, float y) {
+    if (editRefused()) {
+        return false;
+    }
     const bool result = m_editMgr->dragCutPlane(x, y);
     emit cutPosChanged();
     emit sceneUpdated();
@@ -589,6 +708,9 @@ bool GraphMgr::removeCutPlane() {
 }
 
 bool GraphMgr::setCutPlaneDist(float distance) {
+    if (editRefused()) {
+        return false;
+    }
     const bool result = m_editMgr->setCutPlaneDistance(distance);
     emit cutPosChanged();
     emit sceneUpdated();
@@ -604,6 +726,9 @@ float GraphMgr::getCutPlaneDist() {
 // --- Supports ---------------------------------------------------------------
 
 bool GraphMgr::addSupport(int x, int y, const support::SupportParam& param, bool preview) {
+    if (editRefused()) {
+        return false;
+    }
     const bool done = m_editMgr->addSupport(x, y, param, preview);
     if (done) {
         // A preview is drawn but is not yet part of the document.
@@ -617,23 +742,38 @@ bool GraphMgr::addSupport(int x, int y, const support::SupportParam& param, bool
 }
 
 bool GraphMgr::beginAddSupport(int x, int y) {
+    if (editRefused()) {
+        return false;
+    }
     return redrawIf(m_editMgr->beginAddSupport(x, y));
 }
 
 bool GraphMgr::dragPreviewSupport(int x, int y, const support::SupportParam& param) {
+    if (editRefused()) {
+        return false;
+    }
     return redrawIf(m_editMgr->dragPreviewSupport(x, y, param));
 }
 
 bool GraphMgr::endAddSupport(int x, int y, const support::SupportParam& param) {
+    if (editRefused()) {
+        return false;
+    }
     return editedIf(m_editMgr->endAddSupport(x, y, param));
 }
 
 bool GraphMgr::deleteSupport(int x, int y) {
+    if (editRefused()) {
+        return false;
+    }
     return editedIf(m_editMgr->removeSupport(x, y));
 }
 
 bool GraphMgr::mouseMoveForSupport(int x, int y, const support::SupportParam& param,
                                    bool showHeight, bool preview) {
+    if (editRefused()) {
+        return false;
+    }
     return redrawIf(m_editMgr->mouseMoveForSupport(x, y, param, showHeight, preview));
 }
 
@@ -643,6 +783,9 @@ void GraphMgr::resetPreviewedSupport() {
 }
 
 void GraphMgr::deletePickedSupport() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->removePickedSupport()) {
         emit pickedSupportChanged();
         emitEdited();
@@ -650,10 +793,16 @@ void GraphMgr::deletePickedSupport() {
 }
 
 bool GraphMgr::removePickedModelSupport(bool undoable) {
+    if (editRefused()) {
+        return false;
+    }
     return editedIf(m_editMgr->removePickedModelSupport(undoable));
 }
 
 bool GraphMgr::removeModelSupport(bool undoable) {
+    if (editRefused()) {
+        return false;
+    }
     const bool done =
         m_editMgr->removeModelSupport(m_modelMgr->getExtruderTypeMesh(graph::ET_NONE), undoable);
     emitEdited();
@@ -661,6 +810,9 @@ bool GraphMgr::removeModelSupport(bool undoable) {
 }
 
 bool GraphMgr::setPickedSupportExtruder(graph::ExtruderType extruder) {
+    if (editRefused()) {
+        return false;
+    }
     return editedIf(m_editMgr->setPickedSupportExtruder(extruder));
 }
 
@@ -668,6 +820,9 @@ bool GraphMgr::setPickedSupportExtruder(graph::ExtruderType extruder) {
 
 bool GraphMgr::addPrimeTower(graph::ExtruderType extruder, int x, int y,
                              const graph::PrimeTowerParam& param, bool preview) {
+    if (editRefused()) {
+        return false;
+    }
     const bool done = m_editMgr->addPrimeTower(extruder, x, y, param, preview);
     if (done) {
         if (!preview) {
@@ -680,10 +835,16 @@ bool GraphMgr::addPrimeTower(graph::ExtruderType extruder, int x, int y,
 }
 
 bool GraphMgr::deletePrimeTower(int x, int y) {
+    if (editRefused()) {
+        return false;
+    }
     return editedIf(m_editMgr->removePrimeTower(x, y));
 }
 
 void GraphMgr::clearPrimeTower(bool undoable) {
+    if (editRefused()) {
+        return;
+    }
     const int before = m_editMgr->primeTowerCount();
     m_editMgr->clearPrimeTowers(undoable);
     if (before != 0) {
@@ -692,6 +853,9 @@ void GraphMgr::clearPrimeTower(bool undoable) {
 }
 
 void GraphMgr::setDoublePrimeTower(bool on) {
+    if (editRefused()) {
+        return;
+    }
     // Announced whenever the setting changes, switching off included; asking
     // again afterwards also covers a refused change.
     const bool before = m_editMgr->isDoublePrimeTower();
@@ -762,12 +926,18 @@ void emitUndoRedo(GraphMgr& mgr) {
 } // namespace
 
 void GraphMgr::undoEdit() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->undo()) {
         emitUndoRedo(*this);
     }
 }
 
 void GraphMgr::redoEdit() {
+    if (editRefused()) {
+        return;
+    }
     if (m_editMgr->redo()) {
         emitUndoRedo(*this);
     }
@@ -782,5 +952,8 @@ bool GraphMgr::canRedoEdit() {
 }
 
 void GraphMgr::clearUndoStack() {
+    if (editRefused()) {
+        return;
+    }
     m_editMgr->clearCommandStack();
 }

@@ -22,8 +22,13 @@ bool isWebUrl(const QUrl& u) {
     return u.isValid() && isWebScheme(u) && !u.host().isEmpty();
 }
 
-bool isPlaceholderHost(const QUrl& u) {
-    const QString host = u.host().toLower();
+// A host of a domain reserved for examples, written as a name would be
+// looked up: in any case, and with or without the root's trailing dot.
+bool inReservedDomain(QString host) {
+    host = host.toLower();
+    if (host.endsWith(QLatin1Char('.'))) {
+        host.chop(1);
+    }
     for (const char* domain : {"example", "invalid"}) {
         const QString d = QLatin1String(domain);
         if (host == d || host.endsWith(QLatin1Char('.') + d)) {
@@ -31,6 +36,10 @@ bool isPlaceholderHost(const QUrl& u) {
         }
     }
     return false;
+}
+
+bool isPlaceholderHost(const QUrl& u) {
+    return inReservedDomain(u.host());
 }
 
 NetFetch::Result failure(int status, const QString& why) {
@@ -164,4 +173,8 @@ bool NetFetch::isWebAddress(const QString& url) {
 
 bool NetFetch::isPlaceholder(const QString& url) {
     return isPlaceholderHost(QUrl(url, QUrl::TolerantMode));
+}
+
+bool NetFetch::isPlaceholderHostName(const QString& host) {
+    return inReservedDomain(host);
 }

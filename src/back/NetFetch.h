@@ -42,4 +42,6 @@ public:
     static bool isWebAddress(const QString& url);
     // Whether its host lies in a domain reserved for examples.
     static bool isPlaceholder(const QString& url);
+    // The same for a bare host name (a mail server's).
+    static bool isPlaceholderHostName(const QString& host);
 };

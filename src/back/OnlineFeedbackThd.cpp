@@ -1,5 +1,6 @@
 #include "src/back/OnlineFeedbackThd.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/NetFetch.h"
 
@@ -63,7 +64,7 @@ void OnlineFeedbackThd::run() {
         const NetFetch::Result r =
             NetFetch::post(m_options.url, QByteArrayLiteral("application/json"), data, o);
         if (!r.ok) {
-            std::printf("%s\n", r.error.toLocal8Bit().constData());
+            qxmesh::logText("%s\n", r.error.toLocal8Bit().constData());
         }
         if (m_exit) {
             break;

@@ -4,6 +4,8 @@
 #include "src/back/SliceProfile.h"
 #include "src/back/SliceProfileKeys.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,6 +35,58 @@ const QHash<QString, QString>& fallbackKeys() {
         {"fillSoildOnSparseSpeedRatio", "fillSolidSpeedRatio"},
     };
     return fallbacks;
+}
+
+// The range a value read for a key must lie in: the expert dialog's range,
+// without an upper end where the machine sets it (the reader knows no
+// machine). A key without an editor takes any finite value.
+bool inReadRange(const SliceProfileKey& k, double value) {
+    if (!k.hasRange()) {
+        return true;
+    }
+    const bool fixedHigh = k.bound == ProfileBound::Fixed;
+    return value >= k.low && (!fixedHigh || value <= k.high);
+}
+
+// A value that cannot be a setting: the key keeps the value it would have
+// if it were missing, and the log says so.
+void logRefused(const SliceProfileKey& k, const QVariant& value, const char* why, double kept) {
+    qxmesh::logText("Profile key %s: \"%s\" %s; %g kept\n", k.key,
+                    value.toString().toUtf8().constData(), why, kept);
+}
+
+float readFloat(const SliceProfileKey& k, const QVariant& value, float fallback) {
+    if (!value.isValid()) {
+        return fallback;
+    }
+    bool ok = false;
+    const float f = value.toFloat(&ok);
+    if (!ok || !std::isfinite(f)) {
+        logRefused(k, value, "is no number", fallback);
+        return fallback;
+    }
+    if (!inReadRange(k, f)) {
+        logRefused(k, value, "lies outside the setting's range", fallback);
+        return fallback;
+    }
+    return f;
+}
+
+int readInt(const SliceProfileKey& k, const QVariant& value, int fallback) {
+    if (!value.isValid()) {
+        return fallback;
+    }
+    bool ok = false;
+    const int i = value.toInt(&ok);
+    if (!ok) {
+        logRefused(k, value, "is no whole number", fallback);
+        return fallback;
+    }
+    if (!inReadRange(k, i)) {
+        logRefused(k, value, "is none of the setting's choices", fallback);
+        return fallback;
+    }
+    return i;
 }
 
 float floatMember(const SliceProfile& profile, const QString& key) {
@@ -181,13 +235,11 @@ void SliceProfileLoader::getStdConfig(const KeySource& source, SliceProfile& pro
                 using T = std::decay_t<decltype(target)>;
                 if constexpr (std::is_same_v<T, float>) {
                     const auto fb = fallbackKeys().constFind(key);
-                    target =
-                        toFloat(value, fb != fallbackKeys().constEnd() ? floatMember(profile, *fb)
+                    target = readFloat(k, value,
+                                       fb != fallbackKeys().constEnd() ? floatMember(profile, *fb)
                                                                        : target);
                 } else if constexpr (std::is_same_v<T, int>) {
-                    if (value.isValid()) {
-                        target = value.toInt();
-                    }
+                    target = readInt(k, value, target);
                 } else if constexpr (std::is_same_v<T, bool>) {
                     if (value.isValid()) {
                         target = value.toBool();

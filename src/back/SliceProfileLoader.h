@@ -70,14 +70,16 @@ public:
     // not told apart and there is no comment syntax; a later key wins.
     static QMap<QString, QVariant> parseIniText(const QByteArray& text);
 
-    // Reads every profile key from a source, converting without complaint: a
-    // number that does not convert reads as 0, a list that does not decode
-    // keeps its entries, a missing key keeps the member's value.
+    // Reads every profile key from a source: a missing key keeps the
+    // member's value (or, for the second retraction set, the first set's),
+    // and so does a number that does not convert or lies outside the
+    // setting's range, which the log names; a list that does not decode
+    // keeps its entries.
     static void getStdConfig(const KeySource& source, SliceProfile& profile);
 
-    // A float as every profile reader converts it: text that is not a number
-    // reads as 0, while an absent value, NaN, an infinity or a number beyond
-    // the float range gives `fallback`, so a damaged file never puts a
+    // A float as the older profile readers convert it: text that is not a
+    // number reads as 0, while an absent value, NaN, an infinity or a number
+    // beyond the float range gives `fallback`, so a damaged file never puts a
     // non-finite value into a profile.
     static float toFloat(const QVariant& value, float fallback);
 

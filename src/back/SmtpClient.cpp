@@ -1,5 +1,7 @@
 #include "src/back/SmtpClient.h"
 
+#include "src/back/NetFetch.h"
+
 #include "qxmesh/src/Log.h"
 
 #include <QEventLoop>
@@ -159,6 +161,14 @@ bool SmtpClient::connectToServer() {
     m_writing = false;
     m_startTlsOffered = false;
     m_connecting = false;
+    // The host of an unconfigured build lies in a domain reserved for
+    // examples: it is refused before any name lookup.
+    if (NetFetch::isPlaceholderHostName(m_host)) {
+        qxmesh::logText("SmtpClient:: %s is a placeholder; no mail server is configured\n",
+                        m_host.toUtf8().constData());
+        emit done(Failed, tr("No mail server is configured: %1 is a placeholder.").arg(m_host));
+        return false;
+    }
     m_stopped = false;
     QSslConfiguration conf = m_socket->sslConfiguration();
     if (!m_caFile.isEmpty()) {

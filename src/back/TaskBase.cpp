@@ -18,6 +18,10 @@ bool TaskBase::blocksNewProj() const {
     return false;
 }
 
+bool TaskBase::readsDocument() const {
+    return true;
+}
+
 void TaskBase::report(int percent, const QString& text) {
     emit updated(TaskStatus{percent, text});
 }

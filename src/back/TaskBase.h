@@ -24,6 +24,10 @@ public:
     virtual bool canAbort() const;
     // Whether the new-project command is to be disabled while this task runs.
     virtual bool blocksNewProj() const;
+    // Whether the task reads the document on the worker; while it runs the
+    // graph facade refuses every edit of the document. Default: true. A task
+    // that only brings new things in (loads, printer work) reads nothing.
+    virtual bool readsDocument() const;
     // The caption shown when the task starts.
     virtual QString description() const = 0;
     // The work, on the task thread.

@@ -29,6 +29,10 @@ bool TaskLoadAnaglyph::blocksNewProj() const {
     return true;
 }
 
+bool TaskLoadAnaglyph::readsDocument() const {
+    return false;
+}
+
 QString TaskLoadAnaglyph::description() const {
     return TextMgr::get(TextId::TaskConvertingImageToStl);
 }

@@ -26,6 +26,8 @@ public:
     bool holdsImage() const { return m_image != nullptr; }
 
     bool blocksNewProj() const override;
+    // Reads its files only; the models come in through the facade's result slot.
+    bool readsDocument() const override;
     QString description() const override;
     void run() override;
 

@@ -46,6 +46,10 @@ bool TaskLoadFile::blocksNewProj() const {
     return true;
 }
 
+bool TaskLoadFile::readsDocument() const {
+    return false;
+}
+
 QString TaskLoadFile::description() const {
     return TextMgr::get(TextId::TaskLoadingFile);
 }

@@ -28,6 +28,8 @@ public:
     bool useSceneName() const { return m_useSceneName; }
 
     bool blocksNewProj() const override;
+    // Reads its files only; the models come in through the facade's result slot.
+    bool readsDocument() const override;
     QString description() const override;
     void run() override;
 

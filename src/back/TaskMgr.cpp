@@ -9,6 +9,7 @@
 #include "qxmesh/src/Log.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGLContext>
 #include <QMutexLocker>
 
@@ -142,6 +143,10 @@ void TaskMgr::runOne(TaskBase* task) {
     // Every signal of this run names `task`: once the busy flag is cleared, a
     // receiver may already have stored the next task in m_task.
     emit taskStarted(task);
+    const char* kind = task->metaObject()->className();
+    qxmesh::logText("%s started\n", kind);
+    QElapsedTimer running;
+    running.start();
     m_aborted = false;
     m_errorCode = TaskError::None;
     m_errorText.clear();
@@ -170,6 +175,11 @@ void TaskMgr::runOne(TaskBase* task) {
         QMutexLocker lock(&m_taskLock);
         m_busy.set(false);
     }
+    qxmesh::logText("%s %s after %lld ms\n", kind,
+                    m_aborted                        ? "aborted"
+                    : m_errorCode != TaskError::None ? "failed"
+                                                     : "finished",
+                    static_cast<long long>(running.elapsed()));
     if (m_aborted) {
         emit taskAborted(task);
     } else if (m_errorCode != TaskError::None) {

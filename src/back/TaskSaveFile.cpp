@@ -48,7 +48,16 @@ void TaskSaveFile::run() {
     }
     if (!saved) {
         const QString what = m_pathGiven ? m_path : graph.getProjectName();
-        emit errored(TaskError{TaskError::SaveFile,
-                               TextMgr::get(TextId::MsgSaveFileFailed) + QLatin1Char(' ') + what});
+        emit errored(TaskError{TaskError::SaveFile, failureText(what)});
     }
+}
+
+QString TaskSaveFile::failureText(const QString& path) {
+    // Files are replaced through a new file beside them, never written over
+    // in place: a folder that takes no new file is the reason to name.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (folder.isDir() && !folder.isWritable()) {
+        return TextMgr::get(TextId::MsgSaveFolderTakesNoFile).arg(path);
+    }
+    return TextMgr::get(TextId::MsgSaveFileFailed) + QLatin1Char(' ') + path;
 }

@@ -22,6 +22,9 @@ public:
     void run() override;
 
     static void updateCall(int percent, void* task);
+    // What the user is told when the save to `path` failed: why, where the
+    // reason can be told.
+    static QString failureText(const QString& path);
 
 private:
     QString m_path;

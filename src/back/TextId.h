@@ -900,6 +900,7 @@ enum class TextId : int {
     MsgWaitDisconnecting = 890,
     MsgWaitClosing = 891,
     MsgWorkNotEndedYet = 892,
+    MsgSaveFolderTakesNoFile = 893,
 };
 
-constexpr int kTextCount = 893;
+constexpr int kTextCount = 894;

@@ -897,12 +897,13 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::TipNozzleMargin, QX_TEXT("tip", "Maximum distance from the nozzle center to the extruder border. \nIn order to avoid the collision between the extruder and models, \nmodel spacing must be greater than this distance. If raft or brim\nis enabled, the model spacing needs to be additionally increased \nby the maximum width of raft or brim.")},
     {TextId::TipGantryHeight, QX_TEXT("tip", "The minimum distance from the bottom of the nozzle to the Y-axis screw. \nIn order to avoid the collision between the gantry and models, only one\nmodel is allowed to exceed this height.")},
     {TextId::TipModelFile, QX_TEXT("tip", "Model File")},
-    {TextId::MsgLayerRangesOverlap, QX_TEXT("def", "Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.")},
+    {TextId::MsgLayerRangesOverlap, QX_TEXT("def", "Two ranges of the per-layer setting \"%1\" share a layer. Please correct them before slicing.")},
     {TextId::MsgModelPartlyRead, QX_TEXT("def", "Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.")},
     {TextId::MsgProfilesNotLoaded, QX_TEXT("def", "Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:")},
     {TextId::MsgWaitDisconnecting, QX_TEXT("def", "Disconnecting, please wait...")},
     {TextId::MsgWaitClosing, QX_TEXT("def", "Closing, please wait...")},
     {TextId::MsgWorkNotEndedYet, QX_TEXT("def", "The work has not ended yet. Please try again in a moment.")},
+    {TextId::MsgSaveFolderTakesNoFile, QX_TEXT("def", "%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

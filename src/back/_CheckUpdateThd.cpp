@@ -1,5 +1,6 @@
 #include "src/back/_CheckUpdateThd.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/NetFetch.h"
 #include "src/back/UrlMgr.h"
@@ -94,7 +95,7 @@ void _CheckUpdateThd::check(const QString& infoUrl, const QString& language, boo
     o.cap = m_options.infoCap;
     const NetFetch::Result info = NetFetch::get(infoUrl, o);
     if (!info.ok) {
-        std::printf("Update information not read: %s\n", qUtf8Printable(info.error));
+        qxmesh::logText("Update information not read: %s\n", qUtf8Printable(info.error));
         emit checkDone(false, true, QString());
         return;
     }
@@ -159,7 +160,7 @@ bool _CheckUpdateThd::readIntro(const QStringList& list, const QString& prefix,
     o.cap = m_options.introCap;
     const NetFetch::Result r = NetFetch::get(chosen, o);
     if (!r.ok) {
-        std::printf("Release notes not read: %s\n", qUtf8Printable(r.error));
+        qxmesh::logText("Release notes not read: %s\n", qUtf8Printable(r.error));
         return false;
     }
     if (!r.body.startsWith(kIntroHead)) {

@@ -70,6 +70,10 @@ QString TaskFirmware::description() const {
     return TextMgr::get(TextId::TaskSendingFirmware);
 }
 
+bool TaskFirmware::readsDocument() const {
+    return false;
+}
+
 void TaskFirmware::updateCall(int percent, float speed, void* task) {
     auto* self = static_cast<TaskFirmware*>(task);
     QString text = self->description();

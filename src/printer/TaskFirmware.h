@@ -29,6 +29,8 @@ public:
     // Stores the arguments and forgets the marks of an earlier run.
     void setArgs(const QString& file, int pid, const QString& port);
     QString description() const override;
+    // Talks to a printer only; the document is not touched.
+    bool readsDocument() const override;
     void run() override;
 
     // The transport's upload callback: reports the percent (kept within 0 to

@@ -12,6 +12,10 @@ QString TaskResetPrinter::description() const {
     return TextMgr::get(TextId::TaskClearingMotherboard);
 }
 
+bool TaskResetPrinter::readsDocument() const {
+    return false;
+}
+
 void TaskResetPrinter::run() {
     if (ComUtils::instance()->clearFirmwareParameters(m_port) != 0) {
         emit errored(TaskError{TaskError::Firmware,

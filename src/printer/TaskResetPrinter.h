@@ -11,6 +11,8 @@ class TaskResetPrinter : public TaskBase {
 public:
     void setArgs(const QString& port);
     QString description() const override;
+    // Talks to a printer only; the document is not touched.
+    bool readsDocument() const override;
     void run() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "support/src/LineSupport.h"
 
+#include "qxmesh/src/Log.h"
 #include "support/src/BoostGeo.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/Polygon.h"
@@ -240,8 +241,8 @@ void LineSupport::updateSupportPath(std::vector<SupportPath>& station) const {
 bool LineSupport::isPointInLayerPolygon(const IntPoint& p, int32_t layer,
                                         int32_t& modelIndex) const {
     if (layer < 0 || size_t(layer) >= m_areaPolygons.size()) {
-        std::printf("[%s] %i line support outofrange: layer (%i), total (%i)\n", "src/LineSupport",
-                    __LINE__, layer, int(m_areaPolygons.size()));
+        qxmesh::logText("[%s] %i line support outofrange: layer (%i), total (%i)\n",
+                        "src/LineSupport", __LINE__, layer, int(m_areaPolygons.size()));
         return false;
     }
     for (const ModelPolygons& entry : m_areaPolygons[size_t(layer)]) {
@@ -260,8 +261,8 @@ bool LineSupport::isPointInLayerPolygon(const IntPoint& p, int32_t layer,
 bool LineSupport::isIntersectLayerPolygon(const IntPoint& p, int64_t halfSize, int32_t layer,
                                           int32_t& modelIndex) const {
     if (layer < 0 || size_t(layer) >= m_areaPolygons.size()) {
-        std::printf("[%s] %i line support outofrange: layer (%i), total (%i)\n", "src/LineSupport",
-                    __LINE__, layer, int(m_areaPolygons.size()));
+        qxmesh::logText("[%s] %i line support outofrange: layer (%i), total (%i)\n",
+                        "src/LineSupport", __LINE__, layer, int(m_areaPolygons.size()));
         return false;
     }
     const IntPoint lo(p.X - halfSize, p.Y - halfSize), hi(p.X + halfSize, p.Y + halfSize);

@@ -1,5 +1,6 @@
 #include "support/src/ModelSliceData.h"
 
+#include "qxmesh/src/Log.h"
 #include "support/src/Polygon.h"
 #include "support/src/Slicer.h"
 #include "support/src/SupportParam.h"
@@ -152,8 +153,8 @@ void ModelSliceData::optimizeData() {
 bool ModelSliceData::isPointInPolygon(const IntPoint& p, int32_t layer, bool useClearance,
                                       int32_t& modelIndex) const {
     if (layer < 0 || size_t(layer) >= polygons.size()) {
-        std::printf("[%s] %i line support out of range: layer (%i), total (%i)\n",
-                    "src/ModelSliceData", __LINE__, layer, int(polygons.size()));
+        qxmesh::logText("[%s] %i line support out of range: layer (%i), total (%i)\n",
+                        "src/ModelSliceData", __LINE__, layer, int(polygons.size()));
         return false;
     }
     const auto& models = useClearance ? clearancePolygons[size_t(layer)] : polygons[size_t(layer)];
@@ -175,8 +176,8 @@ bool ModelSliceData::isPointInPolygon(const IntPoint& p, const PathPolygon& poly
 bool ModelSliceData::isPointInPolygon(const IntPoint& p, int32_t layer, float margin,
                                       int32_t& modelIndex) const {
     if (layer < 0 || size_t(layer) >= polygons.size()) {
-        std::printf("[%s] %i line support outofrange: layer (%i), total (%i)\n",
-                    "src/ModelSliceData", __LINE__, layer, int(polygons.size()));
+        qxmesh::logText("[%s] %i line support outofrange: layer (%i), total (%i)\n",
+                        "src/ModelSliceData", __LINE__, layer, int(polygons.size()));
         return false;
     }
     const LayerData& slices = sliceData.layers[size_t(layer)];

@@ -1,5 +1,6 @@
 #include "support/src/SupportGenerator.h"
 
+#include "qxmesh/src/Log.h"
 #include "support/src/ModelInfo.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/RequestCheck.h"
@@ -17,7 +18,7 @@ namespace support {
 namespace {
 
 void refuse(const std::string& reason) {
-    std::printf("[%s] support request refused: %s\n", "src/SupportGenerator", reason.c_str());
+    qxmesh::logText("[%s] support request refused: %s\n", "src/SupportGenerator", reason.c_str());
 }
 
 // The check every request makes: its settings and its models.

@@ -1,5 +1,6 @@
 #include "support/src/SupportLayout.h"
 
+#include "qxmesh/src/Log.h"
 #include "support/src/RequestCheck.h"
 #include "support/src/SupportParam.h"
 
@@ -89,7 +90,7 @@ void SupportLayout::makeArea(const SliceData& slices, const SupportParam& param,
                              SupportArea& area) {
     std::string reason;
     if (!checkSupportParam(param, reason)) {
-        std::printf("[%s] support request refused: %s\n", "src/SupportLayout", reason.c_str());
+        qxmesh::logText("[%s] support request refused: %s\n", "src/SupportLayout", reason.c_str());
         return;
     }
     initParam(param, {});

@@ -3,6 +3,7 @@
 // update of the areas above each new point.
 #include "support/src/SupportLayout.h"
 
+#include "qxmesh/src/Log.h"
 #include "support/src/BoostGeo.h"
 #include "support/src/MedialAxis.h"
 #include "support/src/RequestCheck.h"
@@ -53,7 +54,7 @@ void SupportLayout::makeLayout(const SliceData& slices, const SupportParam& para
                                std::vector<SupportPath>& paths) {
     std::string reason;
     if (!checkSupportParam(param, reason)) {
-        std::printf("[%s] support request refused: %s\n", "src/SupportLayout", reason.c_str());
+        qxmesh::logText("[%s] support request refused: %s\n", "src/SupportLayout", reason.c_str());
         return;
     }
     initParam(param, boxes);

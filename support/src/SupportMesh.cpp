@@ -1,5 +1,6 @@
 #include "support/src/SupportMesh.h"
 
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/Simple3DObject.h"
 #include "qxmesh/src/base/Maths.h"
@@ -62,8 +63,8 @@ void SupportMesh::initialize(int32_t type, float post, float tip, float ball, fl
         shapes[SDT_BALL] = qxmesh::Simple3DObject::makeSphere(ball, n, n);
         ++m_roundBuilds;
     } catch (const std::exception&) {
-        std::printf("[%s,%i] Fail In SupportData::initialize()!\n", "src/SupportMesh",
-                    kFailureLine);
+        qxmesh::logText("[%s,%i] Fail In SupportData::initialize()!\n", "src/SupportMesh",
+                        kFailureLine);
         // The sizes must not claim shapes that were never built.
         segments = 0;
         throw;

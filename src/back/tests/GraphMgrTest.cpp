@@ -15,7 +15,9 @@
 #include "src/back/ConfigMgr.h"
 #include "src/back/DataMgr.h"
 #include "src/back/MachineChoice.h"
+#include "src/back/TaskMgr.h"
 #include "support/QtApp.h"
+#include "support/TaskRecorder.h"
 #include "support/src/SupportParam.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -525,9 +528,14 @@ TEST_F(GraphMgrTest, GroupsRenameAndLevelAreUndoableSteps) {
     EXPECT_TRUE(f->hasBindModelPicked());
     EXPECT_EQ(f->levelModel(group), -1) << "a group has no level plane of its own";
 
+    // A rename alone modifies a saved project, as any edit does.
+    ASSERT_TRUE(f->saveProj(files().dir.filePath("pair.qmp"), QImage(), nullptr, nullptr));
+    ASSERT_FALSE(f->isDirty());
+    recorder.take();
     f->setModelName(group, "pair.stl");
-    EXPECT_EQ(recorder.take(), none);
+    EXPECT_EQ(recorder.take(), E());
     EXPECT_EQ(f->getModelName(group), "pair.stl");
+    EXPECT_TRUE(f->isDirty());
     f->undoEdit();
     EXPECT_EQ(f->getModelName(group), "cube-bind.stl");
 
@@ -572,6 +580,141 @@ TEST_F(GraphMgrTest, GcodePreviewIsUnmodifiedAndLeavingItDropsTheJob) {
     EXPECT_EQ(graph::Singleton<Scene>::instance()->gcodeModel(), nullptr);
     EXPECT_EQ(f->getGcodeLayerCnt(), 0);
     EXPECT_TRUE(f->isDirty()) << "the document itself is still modified";
+}
+
+// Holds the task thread until released; `reads` tells whether it reads the
+// document, as a save does, or only brings new things in, as a load does.
+class HeldTask : public qxtest::ScriptTask {
+public:
+    explicit HeldTask(bool reads)
+        : ScriptTask(QStringLiteral("held"),
+                     [this](ScriptTask&) {
+                         while (!released) {
+                             QThread::msleep(2);
+                         }
+                     }),
+          m_reads(reads) {}
+    bool readsDocument() const override { return m_reads; }
+    std::atomic<bool> released{false};
+
+private:
+    const bool m_reads;
+};
+
+// What an edit may change, as text: each model's name, box and supports, the
+// history, the frame mode, the towers, the cut plane and the modified state.
+QString documentState(GraphMgr& g) {
+    QStringList out;
+    GraphMgr::Models models;
+    g.getModelList(models);
+    for (const auto& m : models) {
+        const qxmesh::AABB box = m->aabb();
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                   .arg(g.getModelName(m))
+                   .arg(box.min.x)
+                   .arg(box.min.y)
+                   .arg(box.min.z)
+                   .arg(box.max.x)
+                   .arg(box.max.y)
+                   .arg(box.max.z)
+                   .arg(m->supports().size())
+                   .arg(int(g.getModelExtruder(m)));
+    }
+    out << QStringLiteral("undo %1 redo %2 frame %3 towers %4 %5 cut %6 dirty %7 picked %8")
+               .arg(g.canUndoEdit())
+               .arg(g.canRedoEdit())
+               .arg(int(g.getFrameMode()))
+               .arg(g.getPrimeTowerCnt())
+               .arg(g.isDoublePrimeTower())
+               .arg(g.getCutPlaneDist())
+               .arg(g.isDirty())
+               .arg(g.getPickedModelCnt());
+    return out.join('\n');
+}
+
+// The task thread, started once over a view-like widget of its own; the
+// facade's context stays the current one.
+void startTaskThread() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    QSurface* surface = context ? context->surface() : nullptr;
+    qxtest::startTaskThread();
+    if (context) {
+        context->makeCurrent(surface);
+    }
+}
+
+// While a task reads the document on the worker (a save, a slice), every edit
+// changes nothing and says nothing, whoever calls it: the window greys its
+// entries only when the task's start reaches it, and a shortcut or a panel
+// may come first.
+TEST_F(GraphMgrTest, WhileATaskReadsTheDocumentNoEditChangesIt) {
+    const auto all = [](GraphMgr& g) {
+        GraphMgr::Models models;
+        g.getModelList(models);
+        return models;
+    };
+    const std::vector<std::pair<const char*, std::function<void(GraphMgr&)>>> edits = {
+        {"movePickedModel", [](GraphMgr& g) { g.movePickedModel(10, 0, 0); }},
+        {"rotatePickedModel", [](GraphMgr& g) { g.rotatePickedModel(0, 0, 1, 45); }},
+        {"scalePickedModel", [](GraphMgr& g) { g.scalePickedModel(2, 2, 2); }},
+        {"mirrorPickedModel", [](GraphMgr& g) { g.mirrorPickedModel(graph::AT_X); }},
+        {"centerPickedModel", [](GraphMgr& g) { g.centerPickedModel(); }},
+        {"onPlatformPickedModel", [](GraphMgr& g) { g.onPlatformPickedModel(); }},
+        {"maximizePickedModel", [](GraphMgr& g) { g.maximizePickedModel(); }},
+        {"resetPickedModelPos", [](GraphMgr& g) { g.resetPickedModelPos(); }},
+        {"resetPickedModelRotation", [](GraphMgr& g) { g.resetPickedModelRotation(); }},
+        {"resetPickedModelSize", [](GraphMgr& g) { g.resetPickedModelSize(); }},
+        {"alignDualPickedModels", [](GraphMgr& g) { g.alignDualPickedModels(); }},
+        {"centerAndPlatformModelList",
+         [all](GraphMgr& g) { g.centerAndPlatformModelList(all(g), true); }},
+        {"layoutModel", [](GraphMgr& g) { g.layoutModel(5); }},
+        {"layoutModelList", [all](GraphMgr& g) { g.layoutModelList(all(g)); }},
+        {"dragPickedModel",
+         [](GraphMgr& g) {
+             g.setDraggingMode(graph::DM_TRANSLATE);
+             g.beginDragPickedModel(10, 10);
+             g.dragPickedModel(60, 40, false);
+         }},
+        {"deletePickedModel", [](GraphMgr& g) { g.deletePickedModel(); }},
+        {"deleteModelList", [all](GraphMgr& g) { g.deleteModelList(all(g)); }},
+        {"duplicatePickedModel(int)", [](GraphMgr& g) { g.duplicatePickedModel(2); }},
+        {"duplicatePickedModel()", [](GraphMgr& g) { g.duplicatePickedModel(); }},
+        {"setPickedModelExtruder", [](GraphMgr& g) { g.setPickedModelExtruder(graph::ET_LEFT); }},
+        {"setModelName", [all](GraphMgr& g) { g.setModelName(all(g).front(), "other.stl"); }},
+        {"newProj", [](GraphMgr& g) { g.newProj(); }},
+        {"setFrameMode", [](GraphMgr& g) { g.setFrameMode(graph::FM_DUPLICATE); }},
+        {"addCutPlane", [](GraphMgr& g) { g.addCutPlane(graph::CPT_Z); }},
+        {"setCutPlaneDist", [](GraphMgr& g) { g.setCutPlaneDist(3); }},
+        {"setDoublePrimeTower", [](GraphMgr& g) { g.setDoublePrimeTower(true); }},
+        {"undoEdit", [](GraphMgr& g) { g.undoEdit(); }},
+        {"clearUndoStack", [](GraphMgr& g) { g.clearUndoStack(); }},
+    };
+    startTaskThread();
+    for (const auto& [name, edit] : edits) {
+        prepare(Undoable);
+        const QString before = documentState(*f);
+        HeldTask save(true);
+        qxtest::TaskRecorder tasks;
+        ASSERT_TRUE(TaskMgr::instance()->doTask(&save));
+        edit(*f);
+        EXPECT_EQ(recorder.take(), none) << name;
+        EXPECT_EQ(documentState(*f).toStdString(), before.toStdString()) << name;
+        save.released = true;
+        ASSERT_TRUE(tasks.waitStoped(save)) << name;
+    }
+
+    // A load reads only its files: the open logic lays out the first file's
+    // models while the next one loads.
+    prepare(Undoable);
+    const QString before = documentState(*f);
+    HeldTask load(false);
+    qxtest::TaskRecorder tasks;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&load));
+    EXPECT_TRUE(f->movePickedModel(10, 0, 0));
+    EXPECT_EQ(recorder.take(), E({"pickedModelMoved"}));
+    EXPECT_NE(documentState(*f), before);
+    load.released = true;
+    ASSERT_TRUE(tasks.waitStoped(load));
 }
 
 // The worker-side operations run on a thread of their own with a context

@@ -175,7 +175,9 @@ TEST_F(DamagedProfileFiles, NonFiniteNumbersKeepTheTargetsValue) {
         EXPECT_EQ(p->retractLenE0, start().retractLen0);
         EXPECT_TRUE(SliceProfile::isEqualRangeCfgs(p->fanLayerSpeeds0, start().fanLayerSpeeds0));
         EXPECT_EQ(p->layerLHeights, start().layerLHeights);
-        EXPECT_EQ(p->platformTemp, 0.0f); // text that is not a number reads as 0
+        // Text that is not a number counts as absent too: never a 0 that
+        // would reach the slicer as a setting.
+        EXPECT_EQ(p->platformTemp, start().platformTemp);
     }
     EXPECT_EQ(r.customNozzle, 0.4f);
     EXPECT_EQ(r.custom.materialDensity0, 0.0f);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -42,30 +44,67 @@ TEST(SliceProfileLoader, ParsesIniTextLineByLine) {
     EXPECT_EQ(keys, want);
 }
 
-TEST(SliceProfileLoader, ConvertsValuesWithoutComplaint) {
+// A value that cannot be the setting (no number, not finite, outside the
+// setting's range or choices) leaves the member with the value it would keep
+// if the key were missing, and the log names the key; a machine's upper
+// bound is not known when a file is read, so only its lower end counts.
+TEST(SliceProfileLoader, UnreadableOrOutOfRangeValuesKeepTheirValue) {
+    SliceProfile start;
+    start.extruderTemp1 = 220; // as a built-in profile under the file has it
+    testing::internal::CaptureStdout();
     const SliceProfile p = load("extruderTemp0 = 215\n"
-                                "platformTemp=abc\n"
-                                "layerHeight=0,2\n"
-                                "baseSpeed=1e2\n"
-                                "shellPrintOrder=2.0\n"
-                                "fillPattern=-3\n"
-                                "ExtruderTemp1=199\n"
+                                "extruderTemp1=abc\n"
+                                "platformTemp=-5\n"
                                 "chamberTemp=inf\n"
+                                "layerHeight=0,2\n"
+                                "firstLayerHeight=0.9\n"
+                                "baseSpeed=1e2\n"
                                 "minSpeed=nan\n"
                                 "firstLayerMaxSpeed=-1e39\n"
+                                "retractLen0=2.5\n"
+                                "retractLenE0=abc\n"
+                                "retractLen1=25\n"
+                                "shellPrintOrder=2.0\n"
+                                "fillPattern=-3\n"
+                                "brimMode=7\n"
                                 "[Other]\n"
-                                "travelSpeed=90\n");
+                                "travelSpeed=90\n",
+                                start);
+    const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(p.extruderTemp0, 215.0f);
-    EXPECT_EQ(p.platformTemp, 0.0f);
-    EXPECT_EQ(p.layerHeight, 0.0f);
+    EXPECT_EQ(p.extruderTemp1, 220.0f) << "not 0: the value the profile had";
+    EXPECT_EQ(p.platformTemp, 50.0f);
+    EXPECT_EQ(p.chamberTemp, 30.0f);
+    EXPECT_EQ(p.layerHeight, 0.18f);
+    EXPECT_EQ(p.firstLayerHeight, 0.9f) << "the nozzle's bound is not known here";
     EXPECT_EQ(p.baseSpeed, 100.0f);
-    EXPECT_EQ(p.shellPrintOrder, 0);
-    EXPECT_EQ(p.fillPattern, -3);
-    EXPECT_EQ(p.extruderTemp1, 210.0f); // keys are case-sensitive
-    EXPECT_EQ(p.chamberTemp, 30.0f);    // nothing non-finite enters a profile
     EXPECT_EQ(p.minSpeed, 5.0f);
     EXPECT_EQ(p.firstLayerMaxSpeed, 20.0f);
+    EXPECT_EQ(p.retractLenE0, 2.5f) << "the first set's value, as when missing";
+    EXPECT_EQ(p.retractLen1, 1.3f);
+    EXPECT_EQ(p.shellPrintOrder, 2);
+    EXPECT_EQ(p.fillPattern, 1);
+    EXPECT_EQ(p.brimMode, 1);
     EXPECT_EQ(p.travelSpeed, 90.0f); // any section counts
+    for (const char* line : {
+             "Profile key extruderTemp1: \"abc\" is no number; 220 kept\n",
+             "Profile key platformTemp: \"-5\" lies outside the setting's range; 50 kept\n",
+             "Profile key chamberTemp: \"inf\" is no number; 30 kept\n",
+             "Profile key layerHeight: \"0,2\" is no number; 0.18 kept\n",
+             "Profile key minSpeed: \"nan\" is no number; 5 kept\n",
+             "Profile key firstLayerMaxSpeed: \"-1e39\" is no number; 20 kept\n",
+             "Profile key retractLenE0: \"abc\" is no number; 2.5 kept\n",
+             "Profile key retractLen1: \"25\" lies outside the setting's range; 1.3 kept\n",
+             "Profile key shellPrintOrder: \"2.0\" is no whole number; 2 kept\n",
+             "Profile key fillPattern: \"-3\" is none of the setting's choices; 1 kept\n",
+             "Profile key brimMode: \"7\" is none of the setting's choices; 1 kept\n",
+         }) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 11) << log;
+
+    // Keys are case-sensitive: a key of another case is no key at all.
+    EXPECT_EQ(load("ExtruderTemp0=199").extruderTemp0, 210.0f);
 
     const struct {
         const char* text;

@@ -3,6 +3,8 @@
 
 #include "src/back/SmtpClient.h"
 
+#include "src/back/NetFetch.h"
+
 #include "support/MailServer.h"
 #include "support/QtApp.h"
 
@@ -379,6 +381,37 @@ TEST_F(SmtpClientTest, AddressesThatWouldInjectCommandsAreRefusedBeforeConnectin
     }
     spin(50);
     EXPECT_TRUE(peer.commands.isEmpty());
+}
+
+// A server in a domain reserved for examples is the placeholder of an
+// unconfigured build: refused at once, with no name lookup and no socket.
+TEST_F(SmtpClientTest, PlaceholderServersAreNeverLookedUp) {
+    for (const char* host :
+         {"smtp.quovin3d.example", "Mail.Quovin3D.EXAMPLE", "smtp.quovin3d.example.", "invalid"}) {
+        SCOPED_TRACE(host);
+        SmtpClient client(kUser, kPassword, host, 25, 3000);
+        auto* socket = client.findChild<QAbstractSocket*>();
+        ASSERT_TRUE(socket);
+        std::vector<QAbstractSocket::SocketState> states;
+        QObject::connect(socket, &QAbstractSocket::stateChanged,
+                         [&](QAbstractSocket::SocketState s) { states.push_back(s); });
+        for (bool test : {true, false}) {
+            const Outcome out = runClient(client, [&] {
+                EXPECT_FALSE(test ? client.testHost() : client.sendMail(kUser, "s", "b", {}));
+            });
+            EXPECT_EQ(out.doneCount, 1);
+            EXPECT_EQ(out.code, 1);
+            EXPECT_EQ(out.msg,
+                      QString("No mail server is configured: %1 is a placeholder.").arg(host));
+        }
+        spin(20);
+        EXPECT_TRUE(states.empty()) << "the socket never left its unconnected state";
+    }
+    // A web address in such a domain, written with the root's dot, is one too.
+    EXPECT_TRUE(NetFetch::isPlaceholder("https://www.quovin3d.example./adInfo1"));
+    // A name that only contains such a word is a real one.
+    EXPECT_FALSE(NetFetch::isPlaceholderHostName("example.com"));
+    EXPECT_FALSE(NetFetch::isPlaceholderHostName("mail.invalidation.net"));
 }
 
 TEST_F(SmtpClientTest, APasswordCrossesPlainTcpOnlyToThisMachine) {

@@ -35,7 +35,11 @@ TEST(TaskMgrNoContextTest, WithoutAContextTheWorkerSaysSoAndStillRunsTasks) {
     qxmesh::setLogSink(&capture, &log);
     TaskMgr::instance()->init(nullptr);
     qxmesh::setLogSink(nullptr, nullptr);
-    EXPECT_EQ(log, "Task thread: no OpenGL context shared with the view; tasks run without one\n");
+    // The stored task may already be running and logging its start.
+    EXPECT_NE(
+        log.find("Task thread: no OpenGL context shared with the view; tasks run without one\n"),
+        std::string::npos)
+        << log;
     ASSERT_TRUE(recorder.waitStoped(g_static));
     EXPECT_EQ(g_static.runs, 1);
 

@@ -12,7 +12,9 @@
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QVector3D>
@@ -21,6 +23,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using qxtest::TaskRecorder;
 
@@ -75,6 +82,50 @@ protected:
 };
 
 const std::vector<std::string> kFinished = {"started save", "finished save", "stoped save"};
+
+// Makes a folder take no new file while its files stay writable, for as
+// long as it lives: immutable (which binds root too), or without write
+// permission for a user other than root. locked() is false when neither can
+// be had.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder) : m_path(QFile::encodeName(folder).toStdString()) {
+        if (setImmutable(true)) {
+            m_immutable = true;
+        } else if (::geteuid() != 0 && ::chmod(m_path.c_str(), 0555) == 0) {
+            m_readOnly = true;
+        }
+    }
+    ~FolderLock() {
+        if (m_immutable) {
+            setImmutable(false);
+        }
+        if (m_readOnly) {
+            ::chmod(m_path.c_str(), 0700);
+        }
+    }
+    bool locked() const { return m_immutable || m_readOnly; }
+
+private:
+    bool setImmutable(bool on) const {
+        const int fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    std::string m_path;
+    bool m_immutable = false;
+    bool m_readOnly = false;
+};
 
 TEST_F(TaskSaveFileTest, MeshFilesReadBackWithTheModelsWorldGeometry) {
     ASSERT_NEAR(m_min.x(), 5.0f, 1e-3f) << "the cube was moved";
@@ -140,3 +191,33 @@ TEST_F(TaskSaveFileTest, AProjectPathSavesTheProjectWithItsThumbnail) {
 }
 
 } // namespace
+
+// A project whose folder takes no new file is not written over in place,
+// where a failed or killed save would lose it: the save is refused, the file
+// stays as it was, and the user is told why.
+TEST_F(TaskSaveFileTest, AFolderThatTakesNoNewFileKeepsItsFileAndSaysSo) {
+    ASSERT_TRUE(QDir(m_tmp.path()).mkdir(QStringLiteral("locked")));
+    const QString path = m_tmp.filePath(QStringLiteral("locked/doc.qmp"));
+    ASSERT_EQ(save(path), kFinished);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    ASSERT_TRUE(m_graph->movePickedModel(5.0f, 0.0f, 0.0f));
+    {
+        const FolderLock lock(QFileInfo(path).absolutePath());
+        if (!lock.locked()) {
+            GTEST_SKIP() << "no folder here can be made to take no new file";
+        }
+        const std::string told =
+            TextMgr::get(TextId::MsgSaveFolderTakesNoFile).arg(path).toStdString();
+        EXPECT_EQ(save(path), (std::vector<std::string>{"started save", "errored save 7 " + told,
+                                                        "stoped save"}));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
+                  .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList(QStringLiteral("doc.qmp")));
+    EXPECT_TRUE(m_graph->isDirty());
+}

@@ -5,3944 +5,4058 @@
     <name>QAbstractSpinBox</name>
     <message>
         <source>&amp;Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erhöhen</translation>
     </message>
     <message>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verringern</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
 </context>
 <context>
     <name>QColorDialog</name>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe auswählen</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbton:</translation>
     </message>
     <message>
         <source>&amp;Sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sättigung:</translation>
     </message>
     <message>
         <source>&amp;Val:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hellwert:</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rot:</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grün:</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bla&amp;u:</translation>
     </message>
     <message>
         <source>A&amp;lpha channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lphakanal:</translation>
     </message>
     <message>
         <source>&amp;Basic colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grundfarben</translation>
     </message>
     <message>
         <source>&amp;Custom colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzerdefinierte Farben</translation>
     </message>
     <message>
         <source>Cursor at %1, %2, color: %3
 Press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor bei %1, %2, Farbe: %3
+Zum Abbrechen ESC drücken</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu benutzerdefinierten Farben &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfarbe wählen</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkthilfe</translation>
     </message>
 </context>
 <context>
     <name>QDialogButtonBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnisse</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.
+Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Datei nicht gefunden.
+Bitte prüfen Sie, ob der Dateiname richtig ist.</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Computer</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versteckte Dateien anzeigen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordnetes Verzeichnis</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenansicht</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailansicht</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien des Typs:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis:</translation>
     </message>
     <message>
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Verzeichnis nicht gefunden.
+Bitte prüfen Sie, ob der Verzeichnisname richtig ist.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is write protected.
 Do you want to delete it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist schreibgeschützt.
+Soll die Datei trotzdem gelöscht werden?</translation>
     </message>
     <message>
         <source>Are sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll „%1“ wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verzeichnis konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt besucht</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Find Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis suchen</translation>
     </message>
     <message>
         <source>Show </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeige </translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Ordner</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auswählen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei&amp;name:</translation>
     </message>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen in:</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Ordner erstellen</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;infügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;infügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
     <name>count</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichten</translation>
     </message>
 </context>
 <context>
     <name>cut</name>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
     <name>def</name>
     <message>
         <source>About Quovin 3D Slicer</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quovin 3D Slicer</translation>
     </message>
     <message>
         <source>Quovin 3D Slicer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quovin 3D Slicer</translation>
     </message>
     <message>
         <source>Connect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verbinden</translation>
     </message>
     <message>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker verbinden</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienfeld</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneiden</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Weight Estimation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsschätzung</translation>
     </message>
     <message>
         <source>Convert image to stl</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in STL umwandeln</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Machine Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerinformationen</translation>
     </message>
     <message>
         <source>Model Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellgalerie</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Multi-Machine Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Drucker steuern</translation>
     </message>
     <message>
         <source>On Board Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinstellungen</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Reset Motherboard Completely</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptplatine vollständig zurücksetzen</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Profil speichern</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren</translation>
     </message>
     <message>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zum Laden auswählen</translation>
     </message>
     <message>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckertyp auswählen</translation>
     </message>
     <message>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort für die Datei auswählen</translation>
     </message>
     <message>
         <source>Select Current Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Verbindung auswählen</translation>
     </message>
     <message>
         <source>Slice Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Slice-Informationen</translation>
     </message>
     <message>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen-Optionen</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aktualisieren</translation>
     </message>
     <message>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht festlegen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;rucken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei laden...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Dateien</translation>
     </message>
     <message>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Dateien leeren</translation>
     </message>
     <message>
         <source>Clear recent connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Verbindungen leeren</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig-Verlauf leeren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle automatisch anordnen</translation>
     </message>
     <message>
         <source>Align Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle ausrichten</translation>
     </message>
     <message>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle spiegeln</translation>
     </message>
     <message>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>X spiegeln</translation>
     </message>
     <message>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y spiegeln</translation>
     </message>
     <message>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z spiegeln</translation>
     </message>
     <message>
         <source>Repair Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle reparieren</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen</translation>
     </message>
     <message>
         <source>Wiping Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinigungsturm</translation>
     </message>
     <message>
         <source>Disconnect All Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Verbindungen trennen</translation>
     </message>
     <message>
         <source>Recent Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Verbindungen</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckertyp</translation>
     </message>
     <message>
         <source>Nozzle Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsengröße</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektivisch</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthografisch</translation>
     </message>
     <message>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Startansicht</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von oben</translation>
     </message>
     <message>
         <source>Bottom View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von unten</translation>
     </message>
     <message>
         <source>Left View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von links</translation>
     </message>
     <message>
         <source>Right View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von rechts</translation>
     </message>
     <message>
         <source>Front View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von vorn</translation>
     </message>
     <message>
         <source>Back View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von hinten</translation>
     </message>
     <message>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellumriss anzeigen</translation>
     </message>
     <message>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Slice-Umriss des Modells anzeigen</translation>
     </message>
     <message>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Steile Überhänge anzeigen</translation>
     </message>
     <message>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein/Aus</translation>
     </message>
     <message>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Überhangschwelle festlegen</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle teilen</translation>
     </message>
     <message>
         <source>&amp;Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Referenzfahrt</translation>
     </message>
     <message>
         <source>Homing All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Achsen referenzieren</translation>
     </message>
     <message>
         <source>Homing X</source>
-        <translation type="unfinished"></translation>
+        <translation>X referenzieren</translation>
     </message>
     <message>
         <source>Homing Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y referenzieren</translation>
     </message>
     <message>
         <source>Homing Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z referenzieren</translation>
     </message>
     <message>
         <source>Center Selected Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Modelle zentrieren</translation>
     </message>
     <message>
         <source>Delete Selected Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Modelle löschen</translation>
     </message>
     <message>
         <source>Copy Selected Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Modelle kopieren</translation>
     </message>
     <message>
         <source>Select All Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Modelle auswählen</translation>
     </message>
     <message>
         <source>Choose Right Extruder To Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit rechtem Extruder drucken</translation>
     </message>
     <message>
         <source>Choose Left Extruder To Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit linkem Extruder drucken</translation>
     </message>
     <message>
         <source>Clear Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattform leeren</translation>
     </message>
     <message>
         <source>Binding Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle verbinden</translation>
     </message>
     <message>
         <source>Unbinding Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellverbindung lösen</translation>
     </message>
     <message>
         <source>Split Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell aufteilen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Plattform</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrieren</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt starten</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Send GCode</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code senden</translation>
     </message>
     <message>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Stützen</translation>
     </message>
     <message>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen entfernen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Center X</source>
-        <translation type="unfinished"></translation>
+        <translation>X zentrieren</translation>
     </message>
     <message>
         <source>Center Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y zentrieren</translation>
     </message>
     <message>
         <source>Center Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z zentrieren</translation>
     </message>
     <message>
         <source>Make current position zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Position als Nullpunkt</translation>
     </message>
     <message>
         <source>LED Color</source>
-        <translation type="unfinished"></translation>
+        <translation>LED-Farbe</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Turn on LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED einschalten</translation>
     </message>
     <message>
         <source>Turn off LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED ausschalten</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell reparieren</translation>
     </message>
     <message>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell löschen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Add Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Brim hinzufügen</translation>
     </message>
     <message>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration speichern</translation>
     </message>
     <message>
         <source>Add Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut suchen</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version überspringen</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Start Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen starten</translation>
     </message>
     <message>
         <source>Stop Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen stoppen</translation>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalmodus</translation>
     </message>
     <message>
         <source>Duplicate Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikatmodus</translation>
     </message>
     <message>
         <source>Mirror Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelmodus</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile an Ort und Stelle lassen</translation>
     </message>
     <message>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Druckzeit</translation>
     </message>
     <message>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätztes Material</translation>
     </message>
     <message>
         <source>Estimated Material Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätztes Material rechts</translation>
     </message>
     <message>
         <source>Estimated Material Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätztes Material links</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschäftigt</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheizen</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzfahrt</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Converting image to stl...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird in STL umgewandelt...</translation>
     </message>
     <message>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird geschnitten...</translation>
     </message>
     <message>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützstrukturen werden erzeugt...</translation>
     </message>
     <message>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird geladen</translation>
     </message>
     <message>
         <source>Clearing motherboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptplatine wird zurückgesetzt...</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gespeichert</translation>
     </message>
     <message>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckdatei wird übertragen...</translation>
     </message>
     <message>
         <source>Sending firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware wird gesendet...</translation>
     </message>
     <message>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird gesliced...</translation>
     </message>
     <message>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird repariert...</translation>
     </message>
     <message>
         <source>Split model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird aufgeteilt...</translation>
     </message>
     <message>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle wählen</translation>
     </message>
     <message>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse (Port)</translation>
     </message>
     <message>
         <source>(Occupied)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Belegt)</translation>
     </message>
     <message>
         <source>Occupied</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt</translation>
     </message>
     <message>
         <source>Connect Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>Automatic Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Suche</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Machine Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerdetails</translation>
     </message>
     <message>
         <source>Please wait for get file list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die Dateiliste wird abgerufen.</translation>
     </message>
     <message>
         <source>File not obtained.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht abgerufen.</translation>
     </message>
     <message>
         <source>No machine connected,please connect first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker verbunden. Bitte zuerst verbinden!</translation>
     </message>
     <message>
         <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben nach</translation>
     </message>
     <message>
         <source>Move To Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben verschieben</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe löschen</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe umbenennen</translation>
     </message>
     <message>
         <source>Rename Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker umbenennen</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenname</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialtyp</translation>
     </message>
     <message>
         <source>Material Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Material rechts</translation>
     </message>
     <message>
         <source>Material Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Material links</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruder</translation>
     </message>
     <message>
         <source>Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Extruder</translation>
     </message>
     <message>
         <source>Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Extruder</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutzwand</translation>
     </message>
     <message>
         <source>Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Brim</translation>
     </message>
     <message>
         <source>Slice</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen</translation>
     </message>
     <message>
         <source>Slice Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Slice-Profil</translation>
     </message>
     <message>
         <source>Layer Height Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichthöhenmodus</translation>
     </message>
     <message>
         <source>Fixed Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Schichthöhe</translation>
     </message>
     <message>
         <source>Variable Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable Schichthöhe</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichthöhe</translation>
     </message>
     <message>
         <source>First Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der ersten Schicht</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished"></translation>
+        <translation>Wände</translation>
     </message>
     <message>
         <source>Perimeter Shells</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandlinien</translation>
     </message>
     <message>
         <source>Top Solid Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere massive Schichten</translation>
     </message>
     <message>
         <source>Bottom Solid Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere massive Schichten</translation>
     </message>
     <message>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Fülldichte</translation>
     </message>
     <message>
         <source>Fill Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllmuster</translation>
     </message>
     <message>
         <source>Combine Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung zusammenfassen</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechseck</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
     <message>
         <source>3D Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Füllung</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Maximum shell speed above the support</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Wandgeschwindigkeit über Stützen</translation>
     </message>
     <message>
         <source>Maximum infill speed above the support</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Füllgeschwindigkeit über Stützen</translation>
     </message>
     <message>
         <source>Print Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckgeschwindigkeit</translation>
     </message>
     <message>
         <source>Travel Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahrgeschwindigkeit</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattform</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Automatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Always On</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer an</translation>
     </message>
     <message>
         <source>Always Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer aus</translation>
     </message>
     <message>
         <source>ON (when first layer printed)</source>
-        <translation type="unfinished"></translation>
+        <translation>AN (nach der ersten Schicht)</translation>
     </message>
     <message>
         <source>ON (while printing raft top)</source>
-        <translation type="unfinished"></translation>
+        <translation>AN (beim Drucken der Raft-Oberseite)</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Extruder Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrudertemperatur</translation>
     </message>
     <message>
         <source>Right Extruder Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur rechter Extruder</translation>
     </message>
     <message>
         <source>Left Extruder Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur linker Extruder</translation>
     </message>
     <message>
         <source>Platform Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattformtemperatur</translation>
     </message>
     <message>
         <source>Chamber Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauraumtemperatur</translation>
     </message>
     <message>
         <source>Chamber Preheat Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheizzeit Bauraum</translation>
     </message>
     <message>
         <source>Temperature Control List</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur je Schicht</translation>
     </message>
     <message>
         <source>Control Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuermodul</translation>
     </message>
     <message>
         <source>Chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauraum</translation>
     </message>
     <message>
         <source>Start Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Startschicht</translation>
     </message>
     <message>
         <source>End Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Endschicht</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicht</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Slow Down First Few Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schichten verlangsamen</translation>
     </message>
     <message>
         <source>First Few Layers Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit erste Schichten</translation>
     </message>
     <message>
         <source>Slow Down For Overhangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Überhängen verlangsamen</translation>
     </message>
     <message>
         <source>Enable &quot;Slow Down For Overhangs&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Bei Überhängen verlangsamen“ aktivieren</translation>
     </message>
     <message>
         <source>Maximum Speed When Overhang &gt;75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit bei Überhang &gt;75%</translation>
     </message>
     <message>
         <source>Maximum Speed When Overhang &gt;50%</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit bei Überhang &gt;50%</translation>
     </message>
     <message>
         <source>Maximum Speed When Overhang &gt;25%</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit bei Überhang &gt;25%</translation>
     </message>
     <message>
         <source>Maximum Speed When Overhang &gt;10%</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit bei Überhang &gt;10%</translation>
     </message>
     <message>
         <source>Maximum Speed When Enable Overhang Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit bei Überhangfüllung</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung</translation>
     </message>
     <message>
         <source>Default Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbeschleunigung</translation>
     </message>
     <message>
         <source>Exterior Shell Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung Außenwand</translation>
     </message>
     <message>
         <source>Interior Shell Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung Innenwände</translation>
     </message>
     <message>
         <source>Solid Infill Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung massive Füllung</translation>
     </message>
     <message>
         <source>Sparse Infill Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung Füllung</translation>
     </message>
     <message>
         <source>Travel Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung Verfahrwege</translation>
     </message>
     <message>
         <source>Retract Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzugsgeschwindigkeit</translation>
     </message>
     <message>
         <source>Right Retract Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzugsgeschwindigkeit rechts</translation>
     </message>
     <message>
         <source>Left Retract Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzugsgeschwindigkeit links</translation>
     </message>
     <message>
         <source>Extrude Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsgeschwindigkeit</translation>
     </message>
     <message>
         <source>Right Extrude Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsgeschwindigkeit rechts</translation>
     </message>
     <message>
         <source>Left Extrude Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsgeschwindigkeit links</translation>
     </message>
     <message>
         <source>Extra Restart Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Neustartlänge</translation>
     </message>
     <message>
         <source>Right Extra Restart Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Neustartlänge rechts</translation>
     </message>
     <message>
         <source>Left Extra Restart Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Neustartlänge links</translation>
     </message>
     <message>
         <source>Retraction While Switch Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug beim Extruderwechsel</translation>
     </message>
     <message>
         <source>Infill Density Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Fülldichte je Schicht</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Small Area Filling Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung kleiner Flächen</translation>
     </message>
     <message>
         <source>Enable Small Area Filling Reinforcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung kleiner Flächen aktivieren</translation>
     </message>
     <message>
         <source>Small Area Filling Reinforcement Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle Verstärkung kleiner Flächen</translation>
     </message>
     <message>
         <source>Small Area Filling Reinforcement Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite Verstärkung kleiner Flächen</translation>
     </message>
     <message>
         <source>Small Area Filling Reinforcement Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte Verstärkung kleiner Flächen</translation>
     </message>
     <message>
         <source>Angle Between Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel zum Modell</translation>
     </message>
     <message>
         <source>Cooling Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüftersteuerung</translation>
     </message>
     <message>
         <source>Right Cooling Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüftersteuerung rechts</translation>
     </message>
     <message>
         <source>Left Cooling Fan Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüftersteuerung links</translation>
     </message>
     <message>
         <source>Cooling Fan Default Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter-Standarddrehzahl</translation>
     </message>
     <message>
         <source>Right Cooling Fan Default Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter-Standarddrehzahl rechts</translation>
     </message>
     <message>
         <source>Left Cooling Fan Default Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter-Standarddrehzahl links</translation>
     </message>
     <message>
         <source>Cooling Fan Control List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfterdrehzahl je Schicht</translation>
     </message>
     <message>
         <source>Right Cooling Fan Control List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfterdrehzahl je Schicht rechts</translation>
     </message>
     <message>
         <source>Left Cooling Fan Control List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfterdrehzahl je Schicht links</translation>
     </message>
     <message>
         <source>Back Fan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl Rückwandlüfter</translation>
     </message>
     <message>
         <source>Fan For Model Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellkühllüfter</translation>
     </message>
     <message>
         <source>Speed of Model Cooling Fan</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl Modellkühllüfter</translation>
     </message>
     <message>
         <source>Model Cooling Auxiliary Fan Control List</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslüfter je Schicht</translation>
     </message>
     <message>
         <source>Cool Down Inactive Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiven Extruder abkühlen</translation>
     </message>
     <message>
         <source>Heat up Ahead of Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeitig aufheizen</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Ironing</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätten</translation>
     </message>
     <message>
         <source>Enable Ironing</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätten aktivieren</translation>
     </message>
     <message>
         <source>Fuzzy Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Raue Außenhaut</translation>
     </message>
     <message>
         <source>Enable Fuzzy Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Raue Außenhaut aktivieren</translation>
     </message>
     <message>
         <source>Fuzzy Skin Outside Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Raue Außenhaut nur außen</translation>
     </message>
     <message>
         <source>Fuzzy Skin Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke raue Außenhaut</translation>
     </message>
     <message>
         <source>Fuzzy Skin Point Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktabstand raue Außenhaut</translation>
     </message>
     <message>
         <source>Linear Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear Advance</translation>
     </message>
     <message>
         <source>K Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Faktor</translation>
     </message>
     <message>
         <source>Right Extruder K Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Faktor rechter Extruder</translation>
     </message>
     <message>
         <source>Left Extruder K Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Faktor linker Extruder</translation>
     </message>
     <message>
         <source>Maximum Flow Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Durchflussrate</translation>
     </message>
     <message>
         <source>Material Shrinkage Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwindungsausgleich</translation>
     </message>
     <message>
         <source>X Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Ausgleich</translation>
     </message>
     <message>
         <source>Y Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Ausgleich</translation>
     </message>
     <message>
         <source>Z Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Ausgleich</translation>
     </message>
     <message>
         <source>Z Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Versatz</translation>
     </message>
     <message>
         <source>Pause At Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause bei Schichten</translation>
     </message>
     <message>
         <source>Pause Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenschichten</translation>
     </message>
     <message>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neu speichern</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilname</translation>
     </message>
     <message>
         <source>Material Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialname</translation>
     </message>
     <message>
         <source>Material Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialdichte</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Base Print Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis-Druckgeschwindigkeit</translation>
     </message>
     <message>
         <source>Minimum Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgeschwindigkeit</translation>
     </message>
     <message>
         <source>First Layer Maximum Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit erste Schicht</translation>
     </message>
     <message>
         <source>First Layer Maximum Travel Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Verfahrgeschwindigkeit erste Schicht</translation>
     </message>
     <message>
         <source>Retraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug</translation>
     </message>
     <message>
         <source>Retraction Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzugslänge</translation>
     </message>
     <message>
         <source>Right Extruder Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge rechter Extruder</translation>
     </message>
     <message>
         <source>Right Extruder Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit rechter Extruder</translation>
     </message>
     <message>
         <source>Left Extruder Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge linker Extruder</translation>
     </message>
     <message>
         <source>Left Extruder Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit linker Extruder</translation>
     </message>
     <message>
         <source>Only Retract When Crossing Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur beim Überqueren von Konturen einziehen</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke</translation>
     </message>
     <message>
         <source>Shell Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienanzahl</translation>
     </message>
     <message>
         <source>Start Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkte</translation>
     </message>
     <message>
         <source>closest to specific location</source>
-        <translation type="unfinished"></translation>
+        <translation>nächstgelegen zu einer Position</translation>
     </message>
     <message>
         <source>inner recess point</source>
-        <translation type="unfinished"></translation>
+        <translation>innerer Einbuchtungspunkt</translation>
     </message>
     <message>
         <source>use random start points</source>
-        <translation type="unfinished"></translation>
+        <translation>zufällige Startpunkte</translation>
     </message>
     <message>
         <source>Start Point Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunktbeschleunigung</translation>
     </message>
     <message>
         <source>Enable Start Point Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunktbeschleunigung aktivieren</translation>
     </message>
     <message>
         <source>Start Point Acceleration Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungsstrecke am Startpunkt</translation>
     </message>
     <message>
         <source>Right Extruder X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Extruder X</translation>
     </message>
     <message>
         <source>Right Extruder Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Extruder Y</translation>
     </message>
     <message>
         <source>Left Extruder X</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Extruder X</translation>
     </message>
     <message>
         <source>Left Extruder Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Extruder Y</translation>
     </message>
     <message>
         <source>Permit optimize start points</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkte optimieren</translation>
     </message>
     <message>
         <source>Exterior Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit Außenwand</translation>
     </message>
     <message>
         <source>Exterior Maximum Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit Außenwand</translation>
     </message>
     <message>
         <source>Visible Interior Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit sichtbare Innenwände</translation>
     </message>
     <message>
         <source>Visible Interior Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschw. sichtbare Innenwände</translation>
     </message>
     <message>
         <source>Invisible Interior Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit verdeckte Innenwände</translation>
     </message>
     <message>
         <source>Invisible Interior Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschw. verdeckte Innenwände</translation>
     </message>
     <message>
         <source>Shell Print Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge der Wände</translation>
     </message>
     <message>
         <source>from inner to outer</source>
-        <translation type="unfinished"></translation>
+        <translation>von innen nach außen</translation>
     </message>
     <message>
         <source>from outer to inner</source>
-        <translation type="unfinished"></translation>
+        <translation>von außen nach innen</translation>
     </message>
     <message>
         <source>anti-overrush deceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung gegen Überschwingen</translation>
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel</translation>
     </message>
     <message>
         <source>Cross Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzungswinkel</translation>
     </message>
     <message>
         <source>Overlap Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandüberlappung</translation>
     </message>
     <message>
         <source>Vase Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasenmodus</translation>
     </message>
     <message>
         <source>Solid Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit massiv</translation>
     </message>
     <message>
         <source>First Top Solid Layer Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit erste obere Schicht</translation>
     </message>
     <message>
         <source>Sparse Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit Füllung</translation>
     </message>
     <message>
         <source>Maximum Solid Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Massive Füllung zusammenfassen</translation>
     </message>
     <message>
         <source>Maximum Sparse Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung zusammenfassen (max.)</translation>
     </message>
     <message>
         <source>Combine Area Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenschwelle Zusammenfassen</translation>
     </message>
     <message>
         <source>Strength Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkende Füllung</translation>
     </message>
     <message>
         <source>Interval Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtabstand</translation>
     </message>
     <message>
         <source>Solid Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Massive Schichten</translation>
     </message>
     <message>
         <source>Select Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruder wählen</translation>
     </message>
     <message>
         <source>Space to Model (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zum Modell (X/Y)</translation>
     </message>
     <message>
         <source>Auto Setup Z Hop</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Sprung automatisch einrichten</translation>
     </message>
     <message>
         <source>Space to Model (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zum Modell (Z)</translation>
     </message>
     <message>
         <source>Above Raft Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsverhältnis über Raft</translation>
     </message>
     <message>
         <source>Above Raft Maximum Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit über Raft</translation>
     </message>
     <message>
         <source>Space to Raft (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zum Raft (Z)</translation>
     </message>
     <message>
         <source>Path Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadform</translation>
     </message>
     <message>
         <source>Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zickzack</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter</translation>
     </message>
     <message>
         <source>Path Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfaddichte</translation>
     </message>
     <message>
         <source>Path Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadabstand</translation>
     </message>
     <message>
         <source>Path Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadwinkel</translation>
     </message>
     <message>
         <source>Support Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützendicke</translation>
     </message>
     <message>
         <source>Top Solid Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte der Oberseite</translation>
     </message>
     <message>
         <source>Horizontal Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Erweiterung</translation>
     </message>
     <message>
         <source>Print Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Umriss drucken</translation>
     </message>
     <message>
         <source>Raft Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft-Schichten</translation>
     </message>
     <message>
         <source>Raft Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft-Dichte</translation>
     </message>
     <message>
         <source>Enable Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft aktivieren</translation>
     </message>
     <message>
         <source>The desired gap between object</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschter Abstand zum Objekt</translation>
     </message>
     <message>
         <source>Bottom Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterste Schicht</translation>
     </message>
     <message>
         <source>Middle Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Schichten</translation>
     </message>
     <message>
         <source>Top Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Schichten</translation>
     </message>
     <message>
         <source>Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätze</translation>
     </message>
     <message>
         <source>Pre-extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorextrusion</translation>
     </message>
     <message>
         <source>Enable Pre-extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorextrusion aktivieren</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <source>Path Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadlänge</translation>
     </message>
     <message>
         <source>Enable Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutzwand aktivieren</translation>
     </message>
     <message>
         <source>Generate Wall inside holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutzwand in Löchern erzeugen</translation>
     </message>
     <message>
         <source>Enable Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Brim aktivieren</translation>
     </message>
     <message>
         <source>Fully Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständig aktivieren</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Enable By Contact Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Kontaktfläche aktivieren</translation>
     </message>
     <message>
         <source>Max Contact Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Kontaktfläche</translation>
     </message>
     <message>
         <source>Brim Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Brim-Schichten</translation>
     </message>
     <message>
         <source>Generate Brim inside holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Brim in Löchern erzeugen</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlung</translation>
     </message>
     <message>
         <source>Decelerate/Delay For Filament Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangsamen/Warten zum Abkühlen</translation>
     </message>
     <message>
         <source>Deceleration Area Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenschwelle Verlangsamen</translation>
     </message>
     <message>
         <source>Delay Area Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenschwelle Warten</translation>
     </message>
     <message>
         <source>Maximum Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Wartezeit</translation>
     </message>
     <message>
         <source>Back Fan Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Rückwandlüfter</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Brücke</translation>
     </message>
     <message>
         <source>Enable Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Brücken aktivieren</translation>
     </message>
     <message>
         <source>Bridge Area Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenschwelle Brücke</translation>
     </message>
     <message>
         <source>Path Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite</translation>
     </message>
     <message>
         <source>Path Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadgenauigkeit</translation>
     </message>
     <message>
         <source>Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsverhältnis</translation>
     </message>
     <message>
         <source>First Layer Extrusion Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsverhältnis erste Schicht</translation>
     </message>
     <message>
         <source>Dimensional Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßanpassung</translation>
     </message>
     <message>
         <source>Enable Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung aktivieren</translation>
     </message>
     <message>
         <source>External Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenmaßausgleich</translation>
     </message>
     <message>
         <source>Internal Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenmaßausgleich</translation>
     </message>
     <message>
         <source>Z Hop</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Sprung</translation>
     </message>
     <message>
         <source>Z Hop Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Sprung-Modus</translation>
     </message>
     <message>
         <source>Always Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer aktiv</translation>
     </message>
     <message>
         <source>Always Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer aus</translation>
     </message>
     <message>
         <source>Enable When Cross Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Überqueren von Konturen</translation>
     </message>
     <message>
         <source>Z Hop Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Sprung-Höhe</translation>
     </message>
     <message>
         <source>Z Hop Minimum Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Sprung-Mindestabstand</translation>
     </message>
     <message>
         <source>Sequential Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeldruck nacheinander</translation>
     </message>
     <message>
         <source>Enable Sequential Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacheinander drucken aktivieren</translation>
     </message>
     <message>
         <source>Nozzle Margin X</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsenabstand X</translation>
     </message>
     <message>
         <source>Nozzle Margin Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsenabstand Y</translation>
     </message>
     <message>
         <source>Right Nozzle Margin X</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsenabstand rechts X</translation>
     </message>
     <message>
         <source>Right Nozzle Margin Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsenabstand rechts Y</translation>
     </message>
     <message>
         <source>Left Nozzle Margin X</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsenabstand links X</translation>
     </message>
     <message>
         <source>Left Nozzle Margin Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsenabstand links Y</translation>
     </message>
     <message>
         <source>Gantry Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Portalhöhe</translation>
     </message>
     <message>
         <source>Machine Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckername</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Machine Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckergröße</translation>
     </message>
     <message>
         <source>Extruder Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Extruder</translation>
     </message>
     <message>
         <source>Jog Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen verfahren</translation>
     </message>
     <message>
         <source>Jog Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahrmodus</translation>
     </message>
     <message>
         <source>Continuous Jog</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontinuierlich verfahren</translation>
     </message>
     <message>
         <source>X Right</source>
-        <translation type="unfinished"></translation>
+        <translation>X rechts</translation>
     </message>
     <message>
         <source>X Left</source>
-        <translation type="unfinished"></translation>
+        <translation>X links</translation>
     </message>
     <message>
         <source>X/Y Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Y-Geschwindigkeit</translation>
     </message>
     <message>
         <source>Z Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Geschwindigkeit</translation>
     </message>
     <message>
         <source>Limit Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Endschalter</translation>
     </message>
     <message>
         <source>X Maximum Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Max-Endschalter</translation>
     </message>
     <message>
         <source>Y Maximum Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Max-Endschalter</translation>
     </message>
     <message>
         <source>Z Maximum Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Max-Endschalter</translation>
     </message>
     <message>
         <source>Z Minimum Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Min-Endschalter</translation>
     </message>
     <message>
         <source>Filament Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamentsensor</translation>
     </message>
     <message>
         <source>Filament Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamentstatus</translation>
     </message>
     <message>
         <source>Filament Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Filament eingelegt</translation>
     </message>
     <message>
         <source>Filament Unoaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Filament</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst</translation>
     </message>
     <message>
         <source>Not Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgelöst</translation>
     </message>
     <message>
         <source>Stepper Motor Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittmotoren</translation>
     </message>
     <message>
         <source>Servo Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Servosteuerung</translation>
     </message>
     <message>
         <source>Extruder Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrudersteuerung</translation>
     </message>
     <message>
         <source>Motor Speed (RPM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motordrehzahl (U/min)</translation>
     </message>
     <message>
         <source>Extrude Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsdauer</translation>
     </message>
     <message>
         <source>Motor Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorsteuerung</translation>
     </message>
     <message>
         <source>Temperature Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursteuerung</translation>
     </message>
     <message>
         <source>Temperature Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturverlauf</translation>
     </message>
     <message>
         <source>When Extruder and Platform are both need to heat up, Extruder will NOT heat up until Platform reach the given temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Extruder und Plattform beide aufheizen müssen, heizt der Extruder erst, wenn die Plattform ihre Solltemperatur erreicht hat.</translation>
     </message>
     <message>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützentyp</translation>
     </message>
     <message>
         <source>Treelike</source>
-        <translation type="unfinished"></translation>
+        <translation>Baumartig</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Überhangschwelle</translation>
     </message>
     <message>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammdurchmesser</translation>
     </message>
     <message>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußdurchmesser</translation>
     </message>
     <message>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußhöhe</translation>
     </message>
     <message>
         <source>Pillar Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Säulengröße</translation>
     </message>
     <message>
         <source>Touch Platform Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur von der Plattform</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Base Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisgröße</translation>
     </message>
     <message>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanddicke</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Color Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema</translation>
     </message>
     <message>
         <source>Light Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu importierte Modelle automatisch anordnen</translation>
     </message>
     <message>
         <source>Preferred Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugter Extruder</translation>
     </message>
     <message>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start nach Updates suchen</translation>
     </message>
     <message>
         <source>Basic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismodus</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertenmodus</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Select model from the gallery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell aus der Galerie wählen:</translation>
     </message>
     <message>
         <source>The model library is empty, please click &quot;Add&quot; button to add a model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Modellbibliothek ist leer. Klicken Sie auf „Hinzufügen“, um ein Modell hinzuzufügen.</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Add To Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Plattform hinzufügen</translation>
     </message>
     <message>
         <source>Select a model for adding</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell zum Hinzufügen auswählen</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kugel</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhre</translation>
     </message>
     <message>
         <source>Canister</source>
-        <translation type="unfinished"></translation>
+        <translation>Dose</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe</translation>
     </message>
     <message>
         <source>Seal</source>
-        <translation type="unfinished"></translation>
+        <translation>Stempel</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Darker is thicker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler ist dicker</translation>
     </message>
     <message>
         <source>Lighter is thicker</source>
-        <translation type="unfinished"></translation>
+        <translation>Heller ist dicker</translation>
     </message>
     <message>
         <source>Equatorial Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Äquatordurchmesser</translation>
     </message>
     <message>
         <source>Base Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Sockeldicke</translation>
     </message>
     <message>
         <source>Maximum Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Dicke</translation>
     </message>
     <message>
         <source>Pattern Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Musterdicke</translation>
     </message>
     <message>
         <source>Top Solid Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke oben massiv</translation>
     </message>
     <message>
         <source>Bottom Solid Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke unten massiv</translation>
     </message>
     <message>
         <source>Width (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (X)</translation>
     </message>
     <message>
         <source>Depth (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe (Y)</translation>
     </message>
     <message>
         <source>Height (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (Z)</translation>
     </message>
     <message>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser oben</translation>
     </message>
     <message>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser unten</translation>
     </message>
     <message>
         <source>Enable Ellipsoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipsoid aktivieren</translation>
     </message>
     <message>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <source>Quovin 3D Slicer is a product of Quovin 3D. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quovin 3D Slicer ist ein Produkt von Quovin 3D. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreff</translation>
     </message>
     <message>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschlag</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt des Feedbacks</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge</translation>
     </message>
     <message>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldateien senden</translation>
     </message>
     <message>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail</translation>
     </message>
     <message>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge auswählen</translation>
     </message>
     <message>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback wird gesendet...</translation>
     </message>
     <message>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkverbindung wird geprüft...</translation>
     </message>
     <message>
         <source>Extruder Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruderabstand</translation>
     </message>
     <message>
         <source>Machine Name (32 Bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckername (32 Byte)</translation>
     </message>
     <message>
         <source>Please update the firmware to the latest version on the printer, otherwise the machine name modification may fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktualisieren Sie die Firmware des Druckers auf die neueste Version, sonst kann die Änderung des Druckernamens fehlschlagen.</translation>
     </message>
     <message>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur</translation>
     </message>
     <message>
         <source>Only Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur aktuelle Schicht</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichten</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>Solid Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Massive Füllung</translation>
     </message>
     <message>
         <source>Inner Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenwand</translation>
     </message>
     <message>
         <source>Outer Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenwand</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahrweg</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau schließen</translation>
     </message>
     <message>
         <source>Slice Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Slice-Vorschau</translation>
     </message>
     <message>
         <source>Local Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal speichern</translation>
     </message>
     <message>
         <source>Save To Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal speichern</translation>
     </message>
     <message>
         <source>Send To Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>An Drucker senden</translation>
     </message>
     <message>
         <source>Slice File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Slice-Datei</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates...</translation>
     </message>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>Gcode Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code-Dateiname</translation>
     </message>
     <message>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Modelle ausgewählt. Wählen Sie ein Modell zum Bearbeiten aus.</translation>
     </message>
     <message>
         <source>The current connection has been disconnected. Please re-select the current connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Verbindung wurde getrennt. Bitte wählen Sie die aktuelle Verbindung erneut aus.</translation>
     </message>
     <message>
         <source>Select Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware auswählen</translation>
     </message>
     <message>
         <source>Please select the machine type first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie zuerst den Druckertyp aus.</translation>
     </message>
     <message>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche auf Plattform</translation>
     </message>
     <message>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen Modellen</translation>
     </message>
     <message>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßig skalieren</translation>
     </message>
     <message>
         <source>Base Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisinformationen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>File Memory List</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Dateien</translation>
     </message>
     <message>
         <source>The current camera is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera ist ausgeschaltet</translation>
     </message>
     <message>
         <source>Abnormal connection of camera 
  unable to display </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera nicht richtig verbunden, 
+ Anzeige nicht möglich </translation>
     </message>
     <message>
         <source>Duplicate Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Kopien</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Current Print Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Druckschicht</translation>
     </message>
     <message>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Erzeugen der Stützen ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf den Server ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Brims of models will overlap. Please make space between models bigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Brims der Modelle überlappen sich. Bitte vergrößern Sie den Abstand zwischen den Modellen.</translation>
     </message>
     <message>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Leeren können die bisherigen Schritte nicht mehr rückgängig gemacht oder wiederhergestellt werden. Rückgängig-Verlauf wirklich leeren?</translation>
     </message>
     <message>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Druck abbrechen?</translation>
     </message>
     <message>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird gerade gespeichert. Möchten Sie den Vorgang abbrechen?</translation>
     </message>
     <message>
         <source>Printing file is sending, do you want to abort?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckdatei wird gerade gesendet. Möchten Sie abbrechen?</translation>
     </message>
     <message>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Slicen läuft. Möchten Sie es abbrechen?</translation>
     </message>
     <message>
         <source>The dual extruder wiping tower cannot print correctly on the single extruder printer, do you want to delete wiping tower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Reinigungsturm für zwei Extruder kann auf einem Drucker mit einem Extruder nicht richtig gedruckt werden. Möchten Sie den Reinigungsturm löschen?</translation>
     </message>
     <message>
         <source>The dual extruder wiping tower cannot print correctly under the Mirror or Duplicate mode, do you want to delete wiping tower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Reinigungsturm für zwei Extruder kann im Spiegel- oder Duplikatmodus nicht richtig gedruckt werden. Möchten Sie den Reinigungsturm löschen?</translation>
     </message>
     <message>
         <source>Do you want to delete selected group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählte Gruppe löschen?</translation>
     </message>
     <message>
         <source>Tips:When deleting the group, all the machines in the group will also be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Beim Löschen der Gruppe werden auch alle Drucker der Gruppe gelöscht!</translation>
     </message>
     <message>
         <source>Warning: Running your extruder at a high temperature for a long time may damage the extruder (Over %1). Is it continuing to slice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Wird der Extruder lange bei hoher Temperatur (über %1) betrieben, kann er beschädigt werden. Trotzdem slicen?</translation>
     </message>
     <message>
         <source>NOW extruder temperature is over %1 please make sure that the nozzle of printer is specific high-temperature nozzle; Otherwise it will cause damage to the 3D Printer. Is it continuing to slice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Extrudertemperatur liegt jetzt über %1. Bitte stellen Sie sicher, dass der Drucker eine spezielle Hochtemperaturdüse hat; andernfalls wird der 3D-Drucker beschädigt. Trotzdem slicen?</translation>
     </message>
     <message>
         <source>The wiping tower number is be setted 2, but there is only one wiping tower added. Continuously slice for two extruders by using one wipper tower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Anzahl der Reinigungstürme ist 2 eingestellt, aber es ist nur ein Reinigungsturm vorhanden. Für beide Extruder mit einem Reinigungsturm slicen?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist bereits vorhanden. Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>Auto Supports will delete current supports, sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Stützen löscht die vorhandenen Stützen. Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Profil „%1“ wirklich entfernen?</translation>
     </message>
     <message>
         <source>If the model with treelike support is saved in %1 file, Quovin 3D Slicer will not able to distinguish between the original model and the support after being reloaded, which will eventually influence the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird das Modell mit baumartigen Stützen als %1-Datei gespeichert, kann Quovin 3D Slicer nach dem erneuten Laden Modell und Stützen nicht mehr unterscheiden, was die Druckqualität beeinträchtigen kann. Möchten Sie das wirklich tun?</translation>
     </message>
     <message>
         <source>If the model with linear supports is saved as %1 format, the part will be saved without the supports. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird das Modell mit linearen Stützen im Format %1 gespeichert, wird es ohne die Stützen gespeichert. Möchten Sie das wirklich tun?</translation>
     </message>
     <message>
         <source>Please make sure there is a &quot;sys&quot; folder in the root directory in SD card when updating the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie beim Aktualisieren der Firmware sicher, dass sich im Stammverzeichnis der SD-Karte ein Ordner „sys“ befindet.</translation>
     </message>
     <message>
         <source>Upgrading firmware might interrupt the printer&apos;s task, ensure your printer is in an idle state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aktualisieren der Firmware kann einen laufenden Auftrag des Druckers unterbrechen. Stellen Sie sicher, dass der Drucker bereit ist.</translation>
     </message>
     <message>
         <source>Clearing motherboard might interrupt the printer&apos;s task, ensure your printer is in an idle state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zurücksetzen der Hauptplatine kann einen laufenden Auftrag des Druckers unterbrechen. Stellen Sie sicher, dass der Drucker bereit ist.</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler!</translation>
     </message>
     <message>
         <source>Connect failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Convert image to stl failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung des Bildes in STL fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schneiden des Modells ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>The device is not available, please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht verfügbar, bitte prüfen.</translation>
     </message>
     <message>
         <source>The extruder will collide with models when printing one at a time. Please make space between models bigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken nacheinander stößt der Extruder an Modelle. Bitte vergrößern Sie den Abstand zwischen den Modellen.</translation>
     </message>
     <message>
         <source>A new version of the firmware has been downloaded, you can upgrade it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Firmware-Version wurde heruntergeladen. Sie können sie jetzt installieren.</translation>
     </message>
     <message>
         <source>Firmware has been uploaded, reboot your printer to complete the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wurde übertragen. Starten Sie den Drucker neu, um die Aktualisierung abzuschließen.</translation>
     </message>
     <message>
         <source>Firmware has successfully uploaded to the printer. Please follow the directions on the printer&apos;s display to complete the upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wurde erfolgreich auf den Drucker übertragen. Folgen Sie den Anweisungen auf dem Display des Druckers, um die Aktualisierung abzuschließen.</translation>
     </message>
     <message>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckdatei liegt außerhalb des Druckbereichs; der Drucker kann sie nicht drucken. </translation>
     </message>
     <message>
         <source>The gantry will collide with models when printing one at a time. Please lower the models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken nacheinander stößt das Portal an Modelle. Bitte verringern Sie die Höhe der Modelle.</translation>
     </message>
     <message>
         <source>A group with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gruppe mit diesem Namen ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Profile import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilimport fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Profile import completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilimport abgeschlossen.</translation>
     </message>
     <message>
         <source>Invalid group name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Gruppenname.</translation>
     </message>
     <message>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Profilname.</translation>
     </message>
     <message>
         <source>The setting of current layer repeats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung für diese Schicht ist doppelt.</translation>
     </message>
     <message>
         <source>The current layer data has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten für diese Schicht sind bereits festgelegt.</translation>
     </message>
     <message>
         <source>Load file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden der Datei fehlgeschlagen</translation>
     </message>
     <message>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC or STEP or STP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Dateien können nur gleichzeitig geöffnet werden, wenn sie vom Typ STL, OBJ, 3MF, SLC, STEP oder STP sind.</translation>
     </message>
     <message>
         <source>This machine is already connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Drucker ist bereits verbunden.</translation>
     </message>
     <message>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker ist beschäftigt, bitte warten...</translation>
     </message>
     <message>
         <source>This machine has been occupied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Drucker ist bereits belegt.</translation>
     </message>
     <message>
         <source>Machine name can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckername darf nicht leer sein.</translation>
     </message>
     <message>
         <source>The max number of group is 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind höchstens 8 Gruppen möglich.</translation>
     </message>
     <message>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Modell wurden Fehler gefunden. Sie können</translation>
     </message>
     <message>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Modell liegt außerhalb der Plattform. Möchten Sie es auf die Plattform setzen?</translation>
     </message>
     <message>
         <source>X-axis print range is %1mm when printing with two extruders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken mit zwei Extrudern beträgt der Druckbereich in X %1 mm.</translation>
     </message>
     <message>
         <source>Continue to slice or not when the model is out of the print range after enabling any of these functions (Raft, Support Horizontal Expansion, Fuzzy Skin, External Compensation, Material Shrinkage Compensation, Z Compensation or Z Hop)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell liegt außerhalb des Druckbereichs, wenn eine dieser Funktionen aktiviert ist (Raft, horizontale Erweiterung der Stützen, Raue Außenhaut, Außenmaßausgleich, Schwindungsausgleich, Z-Ausgleich oder Z-Sprung). Trotzdem slicen?</translation>
     </message>
     <message>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle liegen außerhalb der Plattform. Möchten Sie trotzdem slicen?</translation>
     </message>
     <message>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell wurde repariert.</translation>
     </message>
     <message>
         <source>The Wiping Tower is off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Reinigungsturm liegt außerhalb der Plattform. Möchten Sie trotzdem slicen?</translation>
     </message>
     <message>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Schnittebene vorhanden. Zeichnen Sie zuerst mit der Maus eine Ebene und verwenden Sie dann die Schneiden-Funktion.</translation>
     </message>
     <message>
         <source>No firmware available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Firmware verfügbar.</translation>
     </message>
     <message>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker verfügbar.</translation>
     </message>
     <message>
         <source>No machine available, please connect %1 with USB before use &quot;Update Firmware&quot; function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker verfügbar. Bitte verbinden Sie %1 per USB, bevor Sie „Firmware aktualisieren“ verwenden.</translation>
     </message>
     <message>
         <source>Printing one at a time does not support to use both extruders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken nacheinander können nicht beide Extruder verwendet werden.</translation>
     </message>
     <message>
         <source>Printing one at a time does not support to pause at heights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken nacheinander ist keine Pause bei bestimmten Höhen möglich.</translation>
     </message>
     <message>
         <source>Printing one at a time does not support Wiping Tower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken nacheinander ist kein Reinigungsturm möglich.</translation>
     </message>
     <message>
         <source>Printing one at a time does not support Wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken nacheinander ist keine Schutzwand möglich.</translation>
     </message>
     <message>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei fehlt oder es gibt keine Anwendung zum Öffnen der Datei %1.</translation>
     </message>
     <message>
         <source>Open image failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher!</translation>
     </message>
     <message>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher! Versuchen Sie, mit [Bearbeiten]--[Rückgängig-Verlauf leeren] Speicher freizugeben.</translation>
     </message>
     <message>
         <source>Pre-extrusions of models will overlap. Please make space between models bigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorextrusionen der Modelle überlappen sich. Bitte vergrößern Sie den Abstand zwischen den Modellen.</translation>
     </message>
     <message>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Profil mit diesem Namen ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Raft is suggested to add when printing under mirror/duplicate mode to guarantee the success rate. Would you like to add a Raft?</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Spiegel- oder Duplikatmodus wird ein Raft empfohlen, damit der Druck gelingt. Möchten Sie ein Raft hinzufügen?</translation>
     </message>
     <message>
         <source>A Raft or Brim is suggested for fixing Treelike Supports onto the plate. Would you like to add a Raft or Brim?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Raft oder Brim wird empfohlen, um baumartige Stützen auf der Platte zu halten. Möchten Sie ein Raft oder Brim hinzufügen?</translation>
     </message>
     <message>
         <source>A Raft or Brim is suggested for fixing Walls onto the plate. Would you like to add a Raft or Brim ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Raft oder Brim wird empfohlen, um Schutzwände auf der Platte zu halten. Möchten Sie ein Raft oder Brim hinzufügen?</translation>
     </message>
     <message>
         <source>Add wall or not? Suggest that add wall to scrape oozing from idle extruder in dual extrusion printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutzwand hinzufügen? Beim Drucken mit zwei Extrudern wird eine Schutzwand empfohlen, an der austretendes Material des inaktiven Extruders abgestreift wird.</translation>
     </message>
     <message>
         <source>Dual-extrusion models will not print correctly on a single-extruder printer. Convert to print with a single extruder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle für zwei Extruder werden auf einem Drucker mit einem Extruder nicht richtig gedruckt. Für den Druck mit einem Extruder umwandeln?</translation>
     </message>
     <message>
         <source>This printer cannot support dual extruder working independently, convert to print with a single extruder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Drucker unterstützt keine unabhängig arbeitenden zwei Extruder. Für den Druck mit einem Extruder umwandeln?</translation>
     </message>
     <message>
         <source>Different types of supports cannot exist at the same time, do you want to delete existing supports then change supports type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedene Stützentypen können nicht gleichzeitig vorhanden sein. Möchten Sie die vorhandenen Stützen löschen und den Stützentyp ändern?</translation>
     </message>
     <message>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an dieser Datei vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Rafts of models will overlap. Please make space between models bigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rafts der Modelle überlappen sich. Bitte vergrößern Sie den Abstand zwischen den Modellen.</translation>
     </message>
     <message>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht entfernt werden. Versuchen Sie es mit einem anderen Dateinamen erneut.</translation>
     </message>
     <message>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Reparieren des Modells ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>Error occurred when clearing motherboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zurücksetzen der Hauptplatine ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>Clear motherboard completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hauptplatine wurde zurückgesetzt.</translation>
     </message>
     <message>
         <source>Save file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der Datei fehlgeschlagen</translation>
     </message>
     <message>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name von %1 erreicht die Grenze von 36 Byte. Bitte kürzen Sie ihn und laden Sie die Datei vor dem Drucken neu.</translation>
     </message>
     <message>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist für die Übertragung an den 3D-Drucker per USB oder WLAN länger als 36 Byte. Auf %1 kürzen?</translation>
     </message>
     <message>
         <source>Something went wrong during sending firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Senden der Firmware ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Senden der Druckdatei ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Slicen ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>You are running the latest version of Quovin 3D Slicer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden die neueste Version von Quovin 3D Slicer.</translation>
     </message>
     <message>
         <source>A new version of Quovin 3D Slicer is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von Quovin 3D Slicer ist verfügbar. Möchten Sie sie herunterladen?</translation>
     </message>
     <message>
         <source>The value of start layer need smaller than end layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startschicht muss kleiner als die Endschicht sein.</translation>
     </message>
     <message>
         <source>Quovin 3D Slicer 3.24.0 stop support Quovin 3D Varrow, please download the latest DLP Slicing Software at www.quovin3d.example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quovin 3D Slicer 3.24.0 unterstützt Quovin 3D Varrow nicht mehr. Bitte laden Sie die neueste DLP-Slicing-Software von www.quovin3d.example herunter.</translation>
     </message>
     <message>
         <source>Supports being out of the printing range after horizontal extension, continue slicing or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stützen liegen nach der horizontalen Erweiterung außerhalb des Druckbereichs. Trotzdem slicen?</translation>
     </message>
     <message>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Aufgabe läuft noch, bitte warten...</translation>
     </message>
     <message>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die TF-Karte des Druckers ist voll.</translation>
     </message>
     <message>
         <source>The thickness of top/bottom layer is too thin to print well (%1mm/%2mm), do you want to slice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die oberen/unteren Schichten sind zu dünn für einen guten Druck (%1 mm/%2 mm). Möchten Sie trotzdem slicen?</translation>
     </message>
     <message>
         <source>Update firmware task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wird aktualisiert, bitte warten...</translation>
     </message>
     <message>
         <source>Unknown error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler!</translation>
     </message>
     <message>
         <source>Dual-extrusion gcode can&apos;t print on a single-extruder printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code für zwei Extruder kann nicht auf einem Drucker mit einem Extruder gedruckt werden.</translation>
     </message>
     <message>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grafikkarte unterstützt nur alte OpenGL-Versionen. Bitte aktualisieren Sie den Treiber, damit OpenGL 2.1 oder höher unterstützt wird.</translation>
     </message>
     <message>
         <source>This printer cannot support dual extruder working independently, being unable to print this gcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Drucker unterstützt keine unabhängig arbeitenden zwei Extruder und kann diesen G-Code nicht drucken.</translation>
     </message>
     <message>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle mit Stützen unterstützen die Funktion „Fläche auf Plattform“ nicht.</translation>
     </message>
     <message>
         <source>All connections need to be disconnected first before updating the firmware. Do you want to disconnect all connections?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Aktualisieren der Firmware müssen alle Verbindungen getrennt werden. Möchten Sie alle Verbindungen trennen?</translation>
     </message>
     <message>
         <source>Use support in printing Vase models, may lead to printing failure because of the possible dangling internal support, continue to slice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen in Vasenmodellen können zu Fehldrucken führen, da innere Stützen frei hängen können. Trotzdem slicen?</translation>
     </message>
     <message>
         <source>The filename is too long to show on %1 (30 bytes), shorten the name to &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist zu lang für die Anzeige auf %1 (30 Byte). Auf „%2“ kürzen?</translation>
     </message>
     <message>
         <source>Are you sure to stop printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Druck wirklich stoppen?</translation>
     </message>
     <message>
         <source>Please upgrade to the High Speed suite and firmware version 3.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte rüsten Sie auf das High-Speed-Kit und die Firmware-Version 3.0 auf.</translation>
     </message>
     <message>
         <source>Model cannot be split.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell kann nicht aufgeteilt werden.</translation>
     </message>
     <message>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betreff des Feedbacks darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhalt des Feedbacks darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betreff des Feedbacks ist zu lang, höchstens %1 Byte.</translation>
     </message>
     <message>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhalt des Feedbacks ist zu lang, höchstens %1 Byte.</translation>
     </message>
     <message>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können höchstens %1 Dateien angehängt werden.</translation>
     </message>
     <message>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angehängte Datei darf höchstens %1 MB groß sein.</translation>
     </message>
     <message>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Senden des Feedbacks sind Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank für Ihren wertvollen Vorschlag. Wir werden uns bemühen, ihn umzusetzen.</translation>
     </message>
     <message>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Senden des Feedbacks wirklich abbrechen?</translation>
     </message>
     <message>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können den Druckertyp über [Drucken]-&gt;[Druckertyp] in der Menüleiste ändern.</translation>
     </message>
     <message>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie auf eine Fläche, um sie auf die Plattform zu legen.</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation type="unfinished"></translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Zwei Bereiche der Einstellung je Schicht &quot;%1&quot; teilen sich eine Schicht. Bitte korrigieren Sie sie vor dem Slicen.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
+        <translation>Ein Teil der Datei konnte nicht gelesen werden und wurde weggelassen: %1 Flächen, deren Punkte keine Zahlen sind oder außerhalb des gültigen Bereichs liegen, und %2 Zeilen, die nicht gelesen werden konnten.</translation>
     </message>
     <message>
         <source>Built-in slicing profiles could not be loaded; the slicing dialogs offer only those that could:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige integrierte Slicing-Profile konnten nicht geladen werden; die Slicing-Dialoge bieten nur die geladenen an:</translation>
     </message>
     <message>
         <source>Disconnecting, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird getrennt, bitte warten...</translation>
     </message>
     <message>
         <source>Closing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geschlossen, bitte warten...</translation>
     </message>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang ist noch nicht beendet. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>%1 wurde nicht gespeichert: Der Ordner lässt keine neuen Dateien zu, und eine Datei wird nie an Ort und Stelle überschrieben, weil ein fehlgeschlagenes Speichern sie sonst zerstören würde. Bitte speichern Sie in einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
     <name>extruder</name>
     <message>
         <source>Right Cooling Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühltemperatur rechts</translation>
     </message>
     <message>
         <source>Left Cooling Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühltemperatur links</translation>
     </message>
 </context>
 <context>
     <name>material</name>
     <message>
         <source>Custom Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Material</translation>
     </message>
     <message>
         <source>Conductive PLA</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähiges PLA</translation>
     </message>
     <message>
         <source>Flexible Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexibles Filament</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Holz</translation>
     </message>
 </context>
 <context>
     <name>motor</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
 </context>
 <context>
     <name>quality</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fein</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
 </context>
 <context>
     <name>raft</name>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
 </context>
 <context>
     <name>roll</name>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts</translation>
     </message>
 </context>
 <context>
     <name>temp</name>
     <message>
         <source>Extruder Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruder Ist</translation>
     </message>
     <message>
         <source>Extruder Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruder Soll</translation>
     </message>
     <message>
         <source>Right Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts Ist</translation>
     </message>
     <message>
         <source>Right Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts Soll</translation>
     </message>
     <message>
         <source>Left Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Links Ist</translation>
     </message>
     <message>
         <source>Left Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Links Soll</translation>
     </message>
     <message>
         <source>Platform Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattform Ist</translation>
     </message>
     <message>
         <source>Platform Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattform Soll</translation>
     </message>
 </context>
 <context>
     <name>tip</name>
     <message>
         <source>Extruder&apos;s temperature during printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur des Extruders während des Drucks.</translation>
     </message>
     <message>
         <source>Appropriate temperature of build plate can improve adhesion and help
 large models avoid warping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine passende Temperatur der Druckplatte verbessert die Haftung und hilft
+großen Modellen, sich nicht zu verziehen.</translation>
     </message>
     <message>
         <source>The setting time for maintaining heat balance before starting printing,
 when set to 0, the printer starts printing immediately when the get the
 purpose tempurature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit für den Wärmeausgleich vor dem Druckbeginn. Bei 0 beginnt
+der Drucker sofort zu drucken, sobald er die Zieltemperatur
+erreicht hat.</translation>
     </message>
     <message>
         <source>Set printing temperature according to different layers for better quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucktemperatur je nach Schicht einstellen, für eine bessere Qualität.</translation>
     </message>
     <message>
         <source>Select modules needed to control temperature when added, it will get work
 during printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Module wählen, die die Temperatur steuern sollen; hinzugefügte Module
+werden während des Drucks wirksam.</translation>
     </message>
     <message>
         <source>Include selected temperature control start layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Startschicht der Temperatursteuerung ist eingeschlossen.</translation>
     </message>
     <message>
         <source>Include selected temperature control end layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Endschicht der Temperatursteuerung ist eingeschlossen.</translation>
     </message>
     <message>
         <source>Thickness of each layer. The less thickness of layers, the more time
 will be used and the better model will be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke jeder Schicht. Je dünner die Schichten, desto länger dauert
+der Druck und desto besser wird das Modell gedruckt.</translation>
     </message>
     <message>
         <source>When printed with thinner layers, comparative thicker bottom layer
 could improve adhesion and tolerance for non-perfect build plates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken mit dünnen Schichten verbessert eine etwas dickere erste Schicht
+die Haftung und gleicht unebene Druckplatten aus.</translation>
     </message>
     <message>
         <source>Base speed at which extruder moves during extrusion, which is the base
 value of subsequent speeds counting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundgeschwindigkeit des Extruders beim Extrudieren; die weiteren
+Geschwindigkeiten werden daraus berechnet.</translation>
     </message>
     <message>
         <source>Speed at which extruder moves when not extruding filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit des Extruders bei Bewegungen ohne Extrusion.</translation>
     </message>
     <message>
         <source>The minimum movement speed during extrusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geringste Bewegungsgeschwindigkeit beim Extrudieren.</translation>
     </message>
     <message>
         <source>To limit the print speed of first layer, which will help with adhesion.
 When enabling Raft, this limit will not apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die Druckgeschwindigkeit der ersten Schicht, was die Haftung verbessert.
+Mit Raft gilt diese Grenze nicht.</translation>
     </message>
     <message>
         <source>To limit the travel speed of first layer, which will help with adhesion.
 When enabling Raft, this limit will not apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die Verfahrgeschwindigkeit der ersten Schicht, was die Haftung verbessert.
+Mit Raft gilt diese Grenze nicht.</translation>
     </message>
     <message>
         <source>Slow down first few layers settings, improve successful rate; If you set
 the option to 3 layers, 3 0mm/s, the speed at the layer 2 to layer 4 will
 be 30mm/s The first layer is not controlled by the command; When
 setting to 0, the command would not take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangsamt die ersten Schichten, damit der Druck besser gelingt. Bei 3 Schichten
+und 30 mm/s wird von Schicht 2 bis Schicht 4 mit 30 mm/s gedruckt.
+Die erste Schicht ist davon nicht betroffen.
+Bei 0 ist die Einstellung wirkungslos.</translation>
     </message>
     <message>
         <source>When enabling &quot;Slow down for overhangs&quot;, extrusion lines of the wall 
 will be divided into several groups according to different overhang degrees. 
 And lines with different overhang degrees will be mapped to different printing speeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist „Bei Überhängen verlangsamen“ aktiviert, werden die Linien der Wand 
+nach dem Grad des Überhangs in Gruppen eingeteilt. 
+Jedem Überhangsgrad wird eine eigene Druckgeschwindigkeit zugeordnet.</translation>
     </message>
     <message>
         <source>Length of filament to be pulled back into nozzle before extruder
 traveling or changing, which help prevent from stringing and oozing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge des Filaments, das vor einer Verfahrbewegung oder einem Extruderwechsel
+in die Düse zurückgezogen wird; verhindert Fädenziehen und Nachtropfen.</translation>
     </message>
     <message>
         <source>Used to reduce retraction, but stringing appears easily on top solid layer.
 Choose &quot;No&quot; to avoid the issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert die Anzahl der Einzüge, aber auf der oberen Schicht entstehen leicht Fäden.
+Wählen Sie „Nein“, um das zu vermeiden.</translation>
     </message>
     <message>
         <source>Number of paths superimposed for building the shell, more paths make thicker shell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der übereinanderliegenden Linien der Wand; mehr Linien ergeben eine dickere Wand.</translation>
     </message>
     <message>
         <source>The maximum allowed overlap for perimeters inside a thin wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die größte zulässige Überlappung der Wandlinien in einer dünnen Wand.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing outer-most perimeter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Basis-Druckgeschwindigkeit für die äußerste Wandlinie.</translation>
     </message>
     <message>
         <source>To limit the print speed of outer-most perimeter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die Druckgeschwindigkeit der äußersten Wandlinie.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing inner perimeters
 which is visible when print done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Basis-Druckgeschwindigkeit für innere Wandlinien,
+die am fertigen Druck sichtbar sind.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing inner perimeters
 which is invisible when print done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Basis-Druckgeschwindigkeit für innere Wandlinien,
+die am fertigen Druck nicht sichtbar sind.</translation>
     </message>
     <message>
         <source>Determines the rule of selecting layer start points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, wie die Startpunkte der Schichten gewählt werden.</translation>
     </message>
     <message>
         <source>All layer start points are aligned as close as possible to specified XY location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Startpunkte der Schichten liegen möglichst nah an der angegebenen XY-Position.</translation>
     </message>
     <message>
         <source>Priority use &quot;inner recess point&quot; as the start point, or use
 &quot;closest to specific location&quot; as the start point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorrangig einen „inneren Einbuchtungspunkt“ als Startpunkt verwenden, sonst den Punkt
+„nächstgelegen zu einer Position“.</translation>
     </message>
     <message>
         <source>Layer start points are randomly distributed all over the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startpunkte der Schichten werden zufällig über das Modell verteilt.</translation>
     </message>
     <message>
         <source>X-coordinate where all layer start points are aligned.</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Koordinate, an der alle Startpunkte der Schichten ausgerichtet werden.</translation>
     </message>
     <message>
         <source>Y-coordinate where all layer start points are aligned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Koordinate, an der alle Startpunkte der Schichten ausgerichtet werden.</translation>
     </message>
     <message>
         <source>Allow to adjust start points location when needed, which select
 a location as start point except &quot;closest to specific location&quot;.
 Suggest to select &quot;No&quot; when printing upright reliefs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt, die Startpunkte bei Bedarf zu verschieben, wobei ein anderer Punkt als
+„nächstgelegen zu einer Position“ gewählt werden kann.
+Für stehende Reliefs wird „Nein“ empfohlen.</translation>
     </message>
     <message>
         <source>Number of solid layers on the upper surface of model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der massiven Schichten an der Oberseite des Modells.</translation>
     </message>
     <message>
         <source>Number of solid layers on the under surface of model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der massiven Schichten an der Unterseite des Modells.</translation>
     </message>
     <message>
         <source>Determines the interior solidity of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, wie massiv das Innere des Modells ist.</translation>
     </message>
     <message>
         <source>Determines the infill pattern for the interior of model. Hexagon infill is with the
 highest strength while line infill is with the shortest print time. Triangle infill takes
 slightly more time than line infill, but with more cohesiveness between layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt das Füllmuster im Inneren des Modells fest. Sechseck ist am stabilsten,
+Linie druckt am schnellsten. Dreieck dauert etwas länger als Linie,
+verbindet die Schichten aber besser.</translation>
     </message>
     <message>
         <source>
 3D Infill is a 3D spiral infill shape, generally used when infilling density is lower,
 and it is recommended to turn off combined infill function.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+3D-Füllung ist eine räumliche Spiralform, meist für geringe Fülldichten;
+schalten Sie dabei „Füllung zusammenfassen“ am besten aus.</translation>
     </message>
     <message>
         <source>The infill path direction of first layer (each triangle infill layer
 has same path direction).</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung der Füllbahnen in der ersten Schicht (jede Schicht der Dreiecksfüllung
+hat dieselbe Richtung).</translation>
     </message>
     <message>
         <source>The angle between two adjacent infill layers path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel zwischen den Füllbahnen zweier benachbarter Schichten.</translation>
     </message>
     <message>
         <source>Percentage of extrusion width that will overlap between infill and perimeters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Extrusionsbreite, um den sich Füllung und Wandlinien überlappen.</translation>
     </message>
     <message>
         <source>It can be used to print the single layer model without seams. Under this circumstance,
 the number of perimeter shells is constant to be 1, the density of infill is constant to be
 0, and the number of top solid layers is default to be 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt ein Modell in einer einzigen Spirallinie ohne Naht. Dabei ist die Anzahl
+der Wandlinien fest 1, die Fülldichte fest
+0 und die Anzahl oberer massiver Schichten standardmäßig 0.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing top and bottom solid infill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Basis-Druckgeschwindigkeit für die massive Füllung oben und unten.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing interior infill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Basis-Druckgeschwindigkeit für die innere Füllung.</translation>
     </message>
     <message>
         <source>This option allows to combine the overlapped infill to speed up printing.
 After combined, infill will be thicker while the thickness of perimeter keeps
 unchanged. And the combined layer height of Solid Infill is suggested not
 more than 0.2mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasst überlappende Füllung zusammen, um schneller zu drucken.
+Die Füllung wird dadurch dicker, die Wanddicke bleibt
+gleich. Die zusammengefasste Schichthöhe der massiven Füllung sollte
+0,2 mm nicht überschreiten.</translation>
     </message>
     <message>
         <source>This option allows to combine the overlapped infill to speed up printing.
 After combined, infill will be thicker while the thickness of perimeter keeps
 unchanged. And the combined layer height of Sparse Infill is suggested not
 more than 0.36mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasst überlappende Füllung zusammen, um schneller zu drucken.
+Die Füllung wird dadurch dicker, die Wanddicke bleibt
+gleich. Die zusammengefasste Schichthöhe der dünnen Füllung sollte
+0,36 mm nicht überschreiten.</translation>
     </message>
     <message>
         <source>When printing area of an layer is smaller than the threshold area, Quovin 3D Slicer
 will not do the combined infilling in this layer, to increase the printing time of
 this layer and make sure filament has cooled down before printing next layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist die Druckfläche einer Schicht kleiner als diese Fläche, fasst Quovin 3D Slicer
+die Füllung in dieser Schicht nicht zusammen. So dauert die Schicht länger
+und das Filament kühlt ab, bevor die nächste Schicht gedruckt wird.</translation>
     </message>
     <message>
         <source>At regular intervals layer, force several solid layers to make model more
 solid. 0 means not activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt in regelmäßigen Schichtabständen einige massive Schichten ein, um das Modell
+stabiler zu machen. 0 bedeutet: aus.</translation>
     </message>
     <message>
         <source>The number of solid layers force added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der eingefügten massiven Schichten.</translation>
     </message>
     <message>
         <source>Add adding infill layer control command, which is helpful for strengthening
 intensity of materials partly according to the need of model design. Infill flowrate
 control has specific setted flowrate from start layer to end layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Fülldichte für Schichtbereiche fest, um das Modell dort gezielt
+zu verstärken, wo es das Design verlangt. Von der Start- bis zur
+Endschicht gilt die eingestellte Dichte.</translation>
     </message>
     <message>
         <source>Increase the infill density for model reinforcement when the area or width
 is smaller than the set value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht die Fülldichte zur Verstärkung, wenn Fläche oder Breite
+kleiner als der eingestellte Wert sind.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing linear supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Basis-Druckgeschwindigkeit für lineare Stützen.</translation>
     </message>
     <message>
         <source>Determines the minimum horizontal space between model and supports,
 which makes supports easier to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den kleinsten waagerechten Abstand zwischen Modell und Stützen fest,
+damit sich die Stützen leichter entfernen lassen.</translation>
     </message>
     <message>
         <source>Determines the vertical space between model and supports, which makes
 supports easier to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den senkrechten Abstand zwischen Modell und Stützen fest, damit
+sich die Stützen leichter entfernen lassen.</translation>
     </message>
     <message>
         <source>Determines the vertical space between Raft and supports, which makes
 supports easier to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den senkrechten Abstand zwischen Raft und Stützen fest, damit
+sich die Stützen leichter entfernen lassen.</translation>
     </message>
     <message>
         <source>Set path shape of linear support, polyline-shaped path is more beneficial for
 support removal while grid-shaped path support structure is more stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Form der Bahnen linearer Stützen: Zickzack lässt sich leichter
+entfernen, ein Gitter ist stabiler.</translation>
     </message>
     <message>
         <source>Set support path density, the larger path density makes more stable
 support, but longer printing time and more filament consumption as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte der Stützbahnen. Eine höhere Dichte ergibt stabilere
+Stützen, aber längere Druckzeit und mehr Filamentverbrauch.</translation>
     </message>
     <message>
         <source>Determines the space between adjacent support paths. Smaller space give finer
 surface supported, but take more time to print and against to supports removing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen benachbarten Stützbahnen. Ein kleinerer Abstand stützt die Oberfläche
+feiner, dauert aber länger und erschwert das Entfernen der Stützen.</translation>
     </message>
     <message>
         <source>The angle between support printing path and the first layer infill printing path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel zwischen den Bahnen der Stützen und den Füllbahnen der ersten Schicht.</translation>
     </message>
     <message>
         <source>Setting higher thickness to get the more solid support, while lower thickness
 result in easy-remove support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Größere Dicke ergibt stabilere Stützen, geringere Dicke
+lässt sich leichter entfernen.</translation>
     </message>
     <message>
         <source>Solid top of linear supports will improve printing quality of interface between
 model and supports, but makes supports harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine massive Oberseite linearer Stützen verbessert die Fläche zwischen
+Modell und Stützen, erschwert aber das Entfernen.</translation>
     </message>
     <message>
         <source>Extend the supports horizontally to avoid the lack of supports at the edge of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert die Stützen waagerecht, damit am Rand des Modells keine Stützen fehlen.</translation>
     </message>
     <message>
         <source>Print ountline of line support region or not? Print outline to aviod the problem
 of incomplete region with line support, otherwise it is better to strip support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umriss der linearen Stützbereiche drucken? Der Umriss verhindert unvollständige
+Stützbereiche, ohne ihn lassen sich die Stützen besser ablösen.</translation>
     </message>
     <message>
         <source>The addition of a support base plate helps stabilize support printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Grundplatte unter den Stützen macht den Druck der Stützen stabiler.</translation>
     </message>
     <message>
         <source>The greater the density of the bottom valve, the stronger and stronger it takes, the longer the printing time required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je höher die Dichte der Grundplatte, desto stabiler wird sie und desto länger dauert der Druck.</translation>
     </message>
     <message>
         <source>Percentage of Base Print Speed for printing treelike support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Basis-Druckgeschwindigkeit für baumartige Stützen.</translation>
     </message>
     <message>
         <source>Number of paths superimposed for building treelike support shell.
 More paths will generate a thicker skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der übereinanderliegenden Linien der Hülle baumartiger Stützen.
+Mehr Linien ergeben eine dickere Hülle.</translation>
     </message>
     <message>
         <source>Auto setup Z Hop parameters. Lift the extruder or lower the platform
 when the extruder is traveling, to avoid the tree support from being
 knocked down by the extruder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtet den Z-Sprung automatisch ein: Der Extruder hebt sich oder die Plattform senkt sich
+bei Verfahrbewegungen, damit der Extruder die Baumstützen
+nicht umstößt.</translation>
     </message>
     <message>
         <source>Creates a raft below the model which can help with adhesion and tolerance for non-perfect build plates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt ein Raft unter dem Modell, das die Haftung verbessert und unebene Druckplatten ausgleicht.</translation>
     </message>
     <message>
         <source>Raft offset from the outline of the model&apos;s first layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand des Rafts vom Umriss der ersten Modellschicht.</translation>
     </message>
     <message>
         <source>Determines the vertical space between model and raft, which makes raft easier to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den senkrechten Abstand zwischen Modell und Raft fest, damit sich das Raft leichter entfernen lässt.</translation>
     </message>
     <message>
         <source>Set the extrusion ratio for the first layer; the higher the extrusion ratio,
 the better the first layer and the more difficult for the raft to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsverhältnis der ersten Schicht; je höher es ist,
+desto besser die erste Schicht und desto schwerer lässt sich das Raft entfernen.</translation>
     </message>
     <message>
         <source>Limits the print speed of the first layer above raft to make models stick to raft better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die Druckgeschwindigkeit der ersten Schicht über dem Raft, damit das Modell besser am Raft haftet.</translation>
     </message>
     <message>
         <source>Higher bottom layer height will improve adhesion for non-perfect build plates.
 When build plate temperature is high, the thicker raft also has better insulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine höhere unterste Schicht verbessert die Haftung auf unebenen Druckplatten.
+Bei hoher Temperatur der Druckplatte isoliert ein dickeres Raft auch besser.</translation>
     </message>
     <message>
         <source>Wider bottom path width makes it easier to paste raft to the build plate,
 but the wider path requires the lower printing speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitere Bahnen der untersten Schicht haften besser auf der Druckplatte,
+verlangen aber eine geringere Druckgeschwindigkeit.</translation>
     </message>
     <message>
         <source>The higher filling density, the more stable the raft will paste to build
 plate, the longer printing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je höher die Fülldichte, desto fester haftet das Raft auf der Druckplatte
+und desto länger dauert der Druck.</translation>
     </message>
     <message>
         <source>The higher layer height, the wider extrusion, the slower printing speed
 should be chosen, or extruder will not be able to extrusion in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je größer Schichthöhe und Extrusionsbreite, desto langsamer sollte gedruckt werden,
+sonst kann der Extruder nicht schnell genug extrudieren.</translation>
     </message>
     <message>
         <source>The thickness of middle raft (transition layers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke der mittleren Raft-Schichten (Übergangsschichten).</translation>
     </message>
     <message>
         <source>The layers of middle raft (transition layers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der mittleren Raft-Schichten (Übergangsschichten).</translation>
     </message>
     <message>
         <source>The lower printing speed, the easier to paste transition layer on bottom layer,
 the more printing time it will take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je langsamer gedruckt wird, desto besser haftet die Übergangsschicht auf der untersten Schicht,
+aber desto länger dauert der Druck.</translation>
     </message>
     <message>
         <source>The thickness of raft top solid layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke der oberen massiven Raft-Schichten.</translation>
     </message>
     <message>
         <source>The layers of top raft, when build plate temperature is higher than %1,
 it is recommended to print more layers to improve the thermal insulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der oberen Raft-Schichten. Liegt die Temperatur der Druckplatte über %1,
+empfehlen sich mehr Schichten für eine bessere Wärmeisolierung.</translation>
     </message>
     <message>
         <source>The lower speed, the better surface finish the top raft will have, the
 longer printing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je langsamer, desto glatter wird die Oberseite des Rafts, aber desto
+länger dauert der Druck.</translation>
     </message>
     <message>
         <source>Print an extra extrusion path before model printing for stable extrusion later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt vor dem Modell eine zusätzliche Extrusionsbahn, damit die Extrusion danach gleichmäßig ist.</translation>
     </message>
     <message>
         <source>Determines the spacing between pre-extrusion path and the outline of the model&apos;s first layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den Abstand zwischen der Vorextrusionsbahn und dem Umriss der ersten Modellschicht fest.</translation>
     </message>
     <message>
         <source>Determines the length of pre-extrusion path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Länge der Vorextrusionsbahn fest.</translation>
     </message>
     <message>
         <source>Speed at which the filament is pre-extruded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit, mit der das Filament vorextrudiert wird.</translation>
     </message>
     <message>
         <source>Creates a wall around the model to scrape oozing from the idle extruder.
 It&apos;s suggested to enable in dual extrusion printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt eine Wand um das Modell, an der austretendes Material des inaktiven Extruders abgestreift wird.
+Für den Druck mit zwei Extrudern empfohlen.</translation>
     </message>
     <message>
         <source>Number of paths superimposed for building wall. More paths will
 generate a higher strength wall but take more print time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der übereinanderliegenden Linien der Schutzwand. Mehr Linien ergeben
+eine stabilere Wand, verlängern aber die Druckzeit.</translation>
     </message>
     <message>
         <source>Determines the spacing between model and wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den Abstand zwischen Modell und Schutzwand fest.</translation>
     </message>
     <message>
         <source>Speed at which the wall is printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit, mit der die Schutzwand gedruckt wird.</translation>
     </message>
     <message>
         <source>Expand the outline of model&apos;s bottom layers to a Brim which helps
 anchor the edges of the model to the plate to avoid warping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert den Umriss der untersten Modellschichten zu einem Brim, das die Ränder
+des Modells auf der Platte hält und Verziehen verhindert.</translation>
     </message>
     <message>
         <source>The contact area between the model and the build plate. If the data
 lower than this value, birm will be added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktfläche zwischen Modell und Druckplatte. Ist sie kleiner
+als dieser Wert, wird automatisch ein Brim hinzugefügt.</translation>
     </message>
     <message>
         <source>The width of Brim, the wider brim is, the more stable it will be
 the longer it will take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Brims; je breiter, desto stabiler,
+aber desto länger dauert der Druck.</translation>
     </message>
     <message>
         <source>A smaller gap can improve the connection strength while
 a larger gap will make disassembling easier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kleinerer Abstand verbessert die Verbindung,
+ein größerer erleichtert das Abnehmen.</translation>
     </message>
     <message>
         <source>The more layer of Brim the better anchoring the edges of the model,
 the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je mehr Brim-Schichten, desto besser haften die Ränder des Modells,
+aber desto schwerer lässt sich das Brim entfernen.</translation>
     </message>
     <message>
         <source>Speed at which the Brim is printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit, mit der das Brim gedruckt wird.</translation>
     </message>
     <message>
         <source>The width of extrusion path. The default value is 0.4mm which equals the diameter of nozzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite der Extrusionsbahn. Der Standardwert 0,4 mm entspricht dem Düsendurchmesser.</translation>
     </message>
     <message>
         <source>Determines the extrusion path resolution when model is over-detailed. The bigger the value is,
 the lower path coordinate resolution is. However, the extrusion precision will be higher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Auflösung der Extrusionsbahnen bei sehr detailreichen Modellen fest. Je größer der Wert,
+desto geringer die Koordinatenauflösung der Bahnen, desto genauer aber die Extrusion.</translation>
     </message>
     <message>
         <source>Extrusion multiplier for all extrusion movements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsfaktor für alle Extrusionsbewegungen.</translation>
     </message>
     <message>
         <source>Extrusion multiplier for the first layer extrusion movement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsfaktor für die Extrusionsbewegungen der ersten Schicht.</translation>
     </message>
     <message>
         <source>Go over the top surface one additional time, but this time extruding very
 little material. This is meant to melt the plastic on top further, creating a
 smoother surface. The pressure is the nozzle chamber is kept high so that
 the creases in the surface are filled with material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fährt ein weiteres Mal über die Oberseite und extrudiert dabei nur sehr
+wenig Material. So schmilzt der Kunststoff oben weiter und die Oberfläche
+wird glatter. Der Druck in der Düse bleibt hoch, damit
+Rillen in der Oberfläche mit Material gefüllt werden.</translation>
     </message>
     <message>
         <source>Randomly jitter while printing the outer wall, so that the surface has a
 rough and fuzzy look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegt den Extruder beim Drucken der Außenwand zufällig hin und her, sodass die Oberfläche
+rau und strukturiert aussieht.</translation>
     </message>
     <message>
         <source>Jitter only the parts&apos; outlines ans not the parts&apos; holes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die äußeren Umrisse der Teile aufrauen, nicht die Löcher.</translation>
     </message>
     <message>
         <source>The width within which to jitter, It&apos;s advised to keep this below the outer
 wall width, since the inner walls are unaltered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite, in der die Bewegung schwankt. Sie sollte kleiner als die Breite der Außenwand
+sein, da die Innenwände unverändert bleiben.</translation>
     </message>
     <message>
         <source>The average distance between the random points introduced on each line segment.
 Note that the original points of the polygon are discarded, so a high smoothness
 results in a reduction of the resolution, This value must be higher than half the Fuzzy
 Skin Thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlerer Abstand der Zufallspunkte auf jedem Liniensegment.
+Die ursprünglichen Punkte des Polygons entfallen; ein großer Wert
+verringert also die Auflösung. Der Wert muss größer als die halbe
+Dicke der rauen Außenhaut sein.</translation>
     </message>
     <message>
         <source>This parameter refers to the nozzle&apos;s ability to extrude material in a given time.
 Different materials have different parameters, and higher extrusion rates
 allow for higher printing speeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt an, wie viel Material die Düse in einer bestimmten Zeit extrudieren kann.
+Jedes Material hat eigene Werte; höhere Extrusionsraten
+erlauben höhere Druckgeschwindigkeiten.</translation>
     </message>
     <message>
         <source>Set up the time to turn on the cooling fan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, wann der Kühllüfter eingeschaltet wird.</translation>
     </message>
     <message>
         <source>You can set different fan speed based on the different layer structure. Setting
 air flow according to different model structure, improving cooling quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt je nach Schichtstruktur unterschiedliche Lüfterdrehzahlen fest. Ein an das
+Modell angepasster Luftstrom verbessert die Kühlung.</translation>
     </message>
     <message>
         <source>Set the status of cooling fan on the printer backboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den Zustand des Lüfters an der Rückwand des Druckers fest.</translation>
     </message>
     <message>
         <source>When the print area of one layer is less than the area threshold, printer will
 slow down to ensure enough time for filament cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist die Druckfläche einer Schicht kleiner als die Flächenschwelle, druckt der Drucker
+langsamer, damit das Filament genug Zeit zum Abkühlen hat.</translation>
     </message>
     <message>
         <source>When the print area of one layer is less than the area threshold, printer will
 delay printing to ensure enough time for filament cooling. Printer doesn&apos;t
 delay printing for filament cooling if the Delay Area Threshold is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist die Druckfläche einer Schicht kleiner als die Flächenschwelle, wartet der Drucker,
+damit das Filament genug Zeit zum Abkühlen hat. Ist die
+Flächenschwelle Warten 0, wartet der Drucker nicht.</translation>
     </message>
     <message>
         <source>The maximum delay time for filament cooling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die längste Wartezeit zum Abkühlen des Filaments.</translation>
     </message>
     <message>
         <source>Compensation model %1 axis size, set positive to enlarge height
 and set negative to reduce height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Größe des Modells in der Achse %1 aus: positive Werte vergrößern,
+negative Werte verkleinern.</translation>
     </message>
     <message>
         <source>Adjust extrusion paths to compensate printing error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Extrusionsbahnen an, um Maßabweichungen beim Druck auszugleichen.</translation>
     </message>
     <message>
         <source>Adjust the model&apos;s outer diameter, set positive to enlarge dimension
 and set negative to shrink dimension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt den Außendurchmesser des Modells an: positive Werte vergrößern,
+negative Werte verkleinern das Maß.</translation>
     </message>
     <message>
         <source>Adjust the model&apos;s inner diameter, set positive to enlarge dimension
 and set negative to shrink dimension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt den Innendurchmesser des Modells an: positive Werte vergrößern,
+negative Werte verkleinern das Maß.</translation>
     </message>
     <message>
         <source>Speed at which the Wiping Tower is printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit, mit der der Reinigungsturm gedruckt wird.</translation>
     </message>
     <message>
         <source>Using the bottom up branch of Post to support model, it&apos;s suited to
 support the irregular surface, less filament consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützt das Modell mit von unten verzweigten Stämmen. Geeignet für
+unregelmäßige Oberflächen, braucht wenig Filament.</translation>
     </message>
     <message>
         <source>Using pillar to identify the support area, those area will generate
 linear supports after slice done, it&apos;s suited to support flat surface
 with large area, more filament consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Säulen kennzeichnen den Stützbereich; dort entstehen nach dem Slicen
+lineare Stützen. Geeignet für große, flache
+Flächen, braucht mehr Filament.</translation>
     </message>
     <message>
         <source>The parameters used to judge whether the model surface need to generate
 the supports. The higher the value, the less the supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, ab wann die Oberfläche des Modells Stützen braucht.
+Je höher der Wert, desto weniger Stützen.</translation>
     </message>
     <message>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser der Stützstämme; je größer der Durchmesser,
+desto stabiler die Stütze und desto schwerer lässt sie sich entfernen.</translation>
     </message>
     <message>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser des Stammfußes; je größer, desto besser haften
+die Stützen auf der Druckplatte und desto schwerer lassen sie sich entfernen.</translation>
     </message>
     <message>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des verstärkten Fußes der Stütze; je höher der Fuß,
+desto stabiler der Stützenfuß und desto schwerer lässt er sich entfernen.</translation>
     </message>
     <message>
         <source>Used to identify the widen of the support area of the pillar, the smaller
 size of pillar the finer the area identification, the longer the time automatic
  support and slice, and against to manually add or delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Größe der Säulen fest, die den Stützbereich kennzeichnen. Je kleiner
+die Säulen, desto feiner der Bereich, aber desto länger dauern automatische
+ Stützen und Slicen, und desto mühsamer ist manuelles Hinzufügen oder Löschen.</translation>
     </message>
     <message>
         <source>Only create the supports contact with the build plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Stützen erzeugen, die auf der Druckplatte stehen.</translation>
     </message>
     <message>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Schneiden bleiben die neuen Modelle an ihrer ursprünglichen Position
+und werden nicht mehr automatisch verschoben.</translation>
     </message>
     <message>
         <source>Optimized effect of tool path and shorten the span of tool path to
 improve the effect of floating printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert die Werkzeugbahnen und verkürzt ihre Spannweite,
+um frei hängende Bereiche besser zu drucken.</translation>
     </message>
     <message>
         <source>When the floating area is less than the specified threshold area,
 bridge function is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist die frei hängende Fläche kleiner als diese Flächenschwelle,
+wird keine Brücke gedruckt.</translation>
     </message>
     <message>
         <source>The ratio of the bridge print speed to the reference speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis der Brückengeschwindigkeit zur Referenzgeschwindigkeit.</translation>
     </message>
     <message>
         <source>Lift the extruder or lower the platform when traveling to avoid
 the extruder from bumping into the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt den Extruder an oder senkt die Plattform bei Verfahrbewegungen, damit
+der Extruder nicht gegen das Modell stößt.</translation>
     </message>
     <message>
         <source>The height at which the extruder is lifted or the platform is
 lowered when the extruder is traveling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe, um die der Extruder angehoben oder die Plattform
+abgesenkt wird, wenn der Extruder verfährt.</translation>
     </message>
     <message>
         <source>When the traveling distance is less than the specified value,
 the Z Hop is not performed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist der Verfahrweg kürzer als dieser Wert,
+wird kein Z-Sprung ausgeführt.</translation>
     </message>
     <message>
         <source>Print one model completely and then print the next one. It can reduce the stringing
 caused by the nozzle moving back and forth between models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt ein Modell vollständig und dann das nächste. Das verringert Fäden,
+die entstehen, wenn die Düse zwischen den Modellen hin und her fährt.</translation>
     </message>
     <message>
         <source>Maximum distance from the nozzle center to the extruder border. 
@@ -3950,35 +4064,41 @@ In order to avoid the collision between the extruder and models,
 model spacing must be greater than this distance. If raft or brim
 is enabled, the model spacing needs to be additionally increased 
 by the maximum width of raft or brim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Abstand von der Düsenmitte bis zum Rand des Extruders. 
+Damit Extruder und Modelle nicht kollidieren, 
+muss der Abstand der Modelle größer sein. Ist ein Raft oder Brim
+aktiviert, muss der Abstand der Modelle zusätzlich 
+um die größte Breite des Rafts oder Brims wachsen.</translation>
     </message>
     <message>
         <source>The minimum distance from the bottom of the nozzle to the Y-axis screw. 
 In order to avoid the collision between the gantry and models, only one
 model is allowed to exceed this height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinster Abstand von der Unterseite der Düse bis zur Spindel der Y-Achse. 
+Damit Portal und Modelle nicht kollidieren, darf nur ein
+Modell höher als dieser Wert sein.</translation>
     </message>
     <message>
         <source>Model File</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei</translation>
     </message>
 </context>
 <context>
     <name>unit</name>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
 </context>
 <context>
     <name>url</name>
     <message>
         <source>&lt;a href=&quot;https://www.quovin3d.example&quot;&gt;www.quovin3d.example</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.quovin3d.example&quot;&gt;www.quovin3d.example</translation>
     </message>
 </context>
 </TS>

@@ -2016,7 +2016,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Deceleration Area Threshold</source>
-        <translation>Umbral de área para desacelerar</translation>
+        <translation>Umbral para desacelerar</translation>
     </message>
     <message>
         <source>Delay Area Threshold</source>
@@ -2104,7 +2104,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Z Hop Minimum Distance</source>
-        <translation>Distancia mínima para salto en Z</translation>
+        <translation>Distancia mín. para salto en Z</translation>
     </message>
     <message>
         <source>Sequential Printing</source>
@@ -3189,8 +3189,8 @@ Do you want to delete it anyway?</source>
         <translation>Haga doble clic en una superficie para apoyarla en la plataforma.</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>Dos rangos de una configuración por capa comparten una capa. Corrija la configuración por capa antes de laminar.</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Dos rangos de la configuración por capa &quot;%1&quot; comparten una capa. Corríjalos antes de laminar.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>El trabajo aún no ha terminado. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>No se guardó %1: su carpeta no permite crear archivos nuevos, y un archivo nunca se sobrescribe directamente, porque si el guardado fallara se perdería. Guárdelo en otra carpeta.</translation>
     </message>
 </context>
 <context>

@@ -3189,8 +3189,8 @@ Do you want to delete it anyway?</source>
         <translation>面をダブルクリックするとビルドプレートに接地します。</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>レイヤーごとの設定で、2 つの範囲が同じレイヤーを含んでいます。スライスする前にレイヤーごとの設定を修正してください。</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>レイヤーごとの設定「%1」で、2 つの範囲が同じレイヤーを含んでいます。スライスする前に修正してください。</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>処理はまだ終わっていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>%1 は保存されませんでした。フォルダーに新しいファイルを作成できません。保存に失敗するとファイルが失われるため、ファイルをその場で上書きすることはありません。別のフォルダーに保存してください。</translation>
     </message>
 </context>
 <context>

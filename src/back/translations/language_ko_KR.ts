@@ -3189,8 +3189,8 @@ Do you want to delete it anyway?</source>
         <translation>면을 두 번 클릭하면 빌드 플레이트에 닿도록 놓습니다.</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>레이어별 설정의 두 범위가 같은 레이어를 포함합니다. 슬라이스하기 전에 레이어별 설정을 수정하십시오.</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>레이어별 설정 &quot;%1&quot;의 두 범위가 같은 레이어를 포함합니다. 슬라이스하기 전에 수정하십시오.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>작업이 아직 끝나지 않았습니다. 잠시 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>%1을(를) 저장하지 못했습니다. 폴더에 새 파일을 만들 수 없으며, 저장에 실패하면 파일이 손실되므로 파일을 그 자리에서 덮어쓰지 않습니다. 다른 폴더에 저장하십시오.</translation>
     </message>
 </context>
 <context>

@@ -3189,8 +3189,8 @@ Czy mimo to chcesz go usunąć?</translation>
         <translation>Kliknij dwukrotnie powierzchnię, aby położyć ją na stole.</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>Dwa zakresy ustawienia warstwowego obejmują tę samą warstwę. Popraw ustawienia warstwowe przed cięciem.</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Dwa zakresy ustawienia warstwowego „%1” obejmują tę samą warstwę. Popraw je przed cięciem.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Czy mimo to chcesz go usunąć?</translation>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>Praca jeszcze się nie zakończyła. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>Nie zapisano %1: folder nie pozwala na tworzenie nowych plików, a plik nigdy nie jest nadpisywany bezpośrednio, ponieważ nieudany zapis spowodowałby jego utratę. Zapisz go w innym folderze.</translation>
     </message>
 </context>
 <context>

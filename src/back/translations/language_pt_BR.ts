@@ -1464,7 +1464,7 @@ Deseja excluí-lo mesmo assim?</translation>
     </message>
     <message>
         <source>Enable Small Area Filling Reinforcement</source>
-        <translation>Ativar reforço de preenchimento em áreas pequenas</translation>
+        <translation>Reforçar preenchimento em áreas pequenas</translation>
     </message>
     <message>
         <source>Small Area Filling Reinforcement Threshold</source>
@@ -3189,8 +3189,8 @@ Deseja excluí-lo mesmo assim?</translation>
         <translation>Clique duas vezes em uma superfície para apoiá-la na mesa.</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>Dois intervalos de uma configuração por camada compartilham uma camada. Corrija as configurações por camada antes de fatiar.</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Dois intervalos da configuração por camada &quot;%1&quot; compartilham uma camada. Corrija-os antes de fatiar.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Deseja excluí-lo mesmo assim?</translation>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>O trabalho ainda não terminou. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>%1 não foi salvo: a pasta não permite novos arquivos, e um arquivo nunca é sobrescrito diretamente, pois uma falha ao salvar o perderia. Salve em outra pasta.</translation>
     </message>
 </context>
 <context>

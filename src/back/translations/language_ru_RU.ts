@@ -2664,7 +2664,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Uniform Scaling</source>
-        <translation>Пропорциональное масштабирование</translation>
+        <translation>Сохранять пропорции</translation>
     </message>
     <message>
         <source>Base Information</source>
@@ -3189,8 +3189,8 @@ Do you want to delete it anyway?</source>
         <translation>Дважды щелкните поверхность, чтобы положить ее на стол.</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>Два диапазона послойной настройки содержат один и тот же слой. Исправьте послойные настройки перед нарезкой.</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>Два диапазона послойной настройки «%1» содержат один и тот же слой. Исправьте их перед нарезкой.</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>Работа ещё не завершена. Повторите попытку через некоторое время.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>Файл %1 не сохранён: в его папке нельзя создавать новые файлы, а перезаписывать файл на месте нельзя, так как при сбое сохранения он был бы потерян. Сохраните его в другую папку.</translation>
     </message>
 </context>
 <context>

@@ -3189,8 +3189,8 @@ Do you want to delete it anyway?</source>
         <translation>双击模型表面，使其贴合打印平台。</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>分层设置中有两个范围包含同一层。请在切片前修正分层设置。</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>分层设置“%1”中有两个范围包含同一层。请在切片前修正。</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>操作尚未结束。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>未保存 %1：其所在文件夹不允许创建新文件，而直接覆盖原文件会在保存失败时丢失该文件，因此不会这样做。请保存到其他文件夹。</translation>
     </message>
 </context>
 <context>

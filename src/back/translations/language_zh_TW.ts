@@ -3189,8 +3189,8 @@ Do you want to delete it anyway?</source>
         <translation>按兩下表面，使其貼齊列印平台。</translation>
     </message>
     <message>
-        <source>Two ranges of a per-layer setting share a layer. Please correct the per-layer settings before slicing.</source>
-        <translation>分層設定中有兩個範圍包含同一層。請在切片前修正分層設定。</translation>
+        <source>Two ranges of the per-layer setting &quot;%1&quot; share a layer. Please correct them before slicing.</source>
+        <translation>分層設定「%1」中有兩個範圍包含同一層。請在切片前修正。</translation>
     </message>
     <message>
         <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range, and %2 lines that could not be read.</source>
@@ -3211,6 +3211,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The work has not ended yet. Please try again in a moment.</source>
         <translation>作業尚未結束。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
+        <translation>未儲存 %1：其所在資料夾不允許建立新檔案，而直接覆寫原檔案會在儲存失敗時遺失該檔案，因此不會這樣做。請儲存至其他資料夾。</translation>
     </message>
 </context>
 <context>

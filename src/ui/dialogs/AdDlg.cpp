@@ -6,6 +6,7 @@
 #include "src/back/ConfigMgr.h"
 #include "src/back/NetFetch.h"
 #include "src/back/PathMgr.h"
+#include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 
 #include <QCheckBox>
@@ -107,7 +108,7 @@ int AdDlg::exec(const AdItem& item) {
         m_url = url;
         loadPicture(img);
         adjustWndSize(UiStateMgr::instance()->fontSize());
-        m_disableBox->setText(QStringLiteral("Don't show this message again"));
+        m_disableBox->setText(TextMgr::get(TextId::DlgDontShowAgain));
     }
     if (m_url.isEmpty() || m_pixmap.isNull()) {
         return 0;

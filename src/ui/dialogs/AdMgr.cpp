@@ -2,6 +2,7 @@
 
 #include "src/ui/dialogs/AdDlg.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/NetFetch.h"
 #include "src/back/PathMgr.h"
@@ -228,7 +229,7 @@ void AdMgr::cycle() {
         }
     }
     if (!isSafeIndex(ini)) {
-        std::printf("Advertisement index refused\n");
+        qxmesh::logText("Advertisement index refused\n");
         return;
     }
     QStringList names;

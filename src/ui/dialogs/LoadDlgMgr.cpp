@@ -15,6 +15,7 @@
 #include "src/ui/dialogs/LoadDlgRules.h"
 #include "src/ui/frame/MsgBox.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -55,6 +56,11 @@ LoadDlgMgr::LoadDlgMgr() : QObject(nullptr) {
     TaskMgr* tasks = TaskMgr::instance();
     connect(tasks, &TaskMgr::taskErrored, this, &LoadDlgMgr::onSaveProjErrored);
     connect(tasks, &TaskMgr::taskStoped, this, &LoadDlgMgr::onTaskStoped);
+    // Looks again whether the foreign dialog has closed.
+    const int kModalPollMs = 100;
+    m_loadedWait.setSingleShot(true);
+    m_loadedWait.setInterval(kModalPollMs);
+    connect(&m_loadedWait, &QTimer::timeout, this, &LoadDlgMgr::takeLoaded);
 }
 
 // --- Opening ----------------------------------------------------------------
@@ -152,6 +158,7 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
         return false;
     }
     task.setArgs(fileList, timeParam, extruder, false);
+    m_loadOwner = QApplication::activeModalWidget();
     if (!tasks->doTask(&task)) {
         MsgBox::tellBusy(parent);
         return false;
@@ -165,6 +172,30 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
 // --- After a load -----------------------------------------------------------
 
 void LoadDlgMgr::onModelLoaded(graph::ModelPtrs idList) {
+    m_loaded.push_back(std::move(idList));
+    takeLoaded();
+}
+
+bool LoadDlgMgr::foreignModalOpen() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != m_loadOwner.data();
+}
+
+void LoadDlgMgr::takeLoaded() {
+    while (!m_loaded.empty()) {
+        // Also the question of an earlier load, still open: the next one
+        // waits for its answer.
+        if (foreignModalOpen()) {
+            m_loadedWait.start();
+            return;
+        }
+        const graph::ModelPtrs idList = std::move(m_loaded.front());
+        m_loaded.pop_front();
+        placeAndAsk(idList);
+    }
+}
+
+void LoadDlgMgr::placeAndAsk(const graph::ModelPtrs& idList) {
     GraphMgr* graph = GraphMgr::instance();
     QWidget* parent = mainWnd();
     if (!ConfigMgr::instance()->autoLayout) {

@@ -3,9 +3,12 @@
 #include "src/back/Singleton.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -93,6 +96,13 @@ private:
     static QString text(TextId id);
     // Runs the open dialog and opens what it accepts.
     bool openChosen(const QString& filter, QWidget* parent, bool several);
+    // Places the loads that have arrived and asks their questions, each once
+    // no other modal dialog stands open (the first run's machine choice, an
+    // advertisement): two modal boxes at once would leave the user guessing.
+    void takeLoaded();
+    void placeAndAsk(const graph::ModelPtrs& idList);
+    // A modal dialog is open that did not start the load.
+    bool foreignModalOpen() const;
     // Starts the repair now, or once the task thread is idle.
     void startRepair(const graph::ModelPtrs& models);
     // Queues the save task, with the project thumbnail when asked; false
@@ -105,4 +115,10 @@ private:
     // Repairs the user asked for while the task thread was busy, started on
     // its next stop.
     graph::ModelPtrs m_pendingRepair;
+    // The modal dialog a load was started from (the model gallery), if any:
+    // its loads ask over it.
+    QPointer<QWidget> m_loadOwner;
+    // Loads whose questions wait for a foreign modal dialog to close.
+    std::deque<graph::ModelPtrs> m_loaded;
+    QTimer m_loadedWait;
 };

@@ -30,6 +30,7 @@
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
+#include "src/ui/dialogs/UiStateAid.h"
 #include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MenuRules.h"
 #include "src/ui/frame/MsgBox.h"
@@ -59,6 +60,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -104,6 +107,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     // Its thread starts with it and waits for a request.
     m_checkUpdateDlg = new CheckUpdateDlg(this);
     m_mSelectDlg = new MSelectDlg(this);
+    // A loaded project's supports reach the user's support settings, or the
+    // user hears that pillar supports are not served here.
+    m_uiStateAid = new UiStateAid(this);
     initialize();
     translate();
     connectEvent();
@@ -302,13 +308,20 @@ void MainWindow::setupEditMenu() {
     connect(m_redoAct, &QAction::triggered, this, &MainWindow::onUndoRedo);
     connect(m_clearUndoAct, &QAction::triggered, this, &MainWindow::onClearUndoStack);
     connect(m_selectAllAct, &QAction::triggered, graph, [graph] { graph->pickAll(); });
-    connect(m_duplicateAct, &QAction::triggered, graph, [graph] { graph->duplicatePickedModel(); });
+    connect(m_duplicateAct, &QAction::triggered, this, [this, graph] {
+        if (!CommandRefusal::refuseWhileBusy(this)) {
+            graph->duplicatePickedModel();
+        }
+    });
     connect(m_deleteAct, &QAction::triggered, this, &MainWindow::onDelete);
     connect(m_alignAct, &QAction::triggered, this, &MainWindow::onAlignDualModels);
     const QAction* mirrors[] = {m_mirrorXAct, m_mirrorYAct, m_mirrorZAct};
     for (int axis = 0; axis < 3; ++axis) {
-        connect(mirrors[axis], &QAction::triggered, graph,
-                [graph, axis] { graph->mirrorPickedModel(graph::AxisType(axis)); });
+        connect(mirrors[axis], &QAction::triggered, this, [this, graph, axis] {
+            if (!CommandRefusal::refuseWhileBusy(this)) {
+                graph->mirrorPickedModel(graph::AxisType(axis));
+            }
+        });
     }
     connect(m_repairAct, &QAction::triggered, this, &MainWindow::onRepairModels);
     connect(m_supportsAct, &QAction::triggered, this,
@@ -525,6 +538,10 @@ void MainWindow::connectEvent() {
 
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             [this](int size, QObject*) { onFontSizeChanged(size); });
+
+    // Emitted on the firmware thread: it arrives queued.
+    connect(FirmwareMgr::instance(), &FirmwareMgr::machineDetectFinished, this,
+            &MainWindow::onMachineDetectFinished);
 }
 
 void MainWindow::loadConfig() {
@@ -738,13 +755,25 @@ void MainWindow::onMachineIdChanged(int id) {
 }
 
 void MainWindow::onMachineDetectFinished(int machineId, bool isDetected) {
-    if (machineId == UiStateMgr::instance()->machineId()) {
-        m_firmwareAct->setVisible(isDetected);
+    if (machineId != UiStateMgr::instance()->machineId()) {
+        return;
+    }
+    m_firmwareAct->setVisible(isDetected);
+    // The printer it would update has gone.
+    if (!isDetected && m_firmwareDlg->isVisible()) {
+        m_firmwareDlg->reject();
     }
 }
 
 void MainWindow::onNewProj() {
-    if (!LoadDlgMgr::instance()->questionSaveAndWait(QString())) {
+    // The entries that edit the document go grey only when the task's start
+    // reaches the window: a shortcut may come first.
+    if (CommandRefusal::refuseWhileBusy(this) ||
+        !LoadDlgMgr::instance()->questionSaveAndWait(QString())) {
+        return;
+    }
+    // The save question may have let a task in.
+    if (CommandRefusal::refuseWhileBusy(this)) {
         return;
     }
     GraphMgr* graph = GraphMgr::instance();
@@ -755,6 +784,9 @@ void MainWindow::onNewProj() {
 }
 
 void MainWindow::onUndoRedo() {
+    if (CommandRefusal::refuseWhileBusy(this)) {
+        return;
+    }
     GraphMgr* graph = GraphMgr::instance();
     if (sender() == m_undoAct) {
         graph->undoEdit();
@@ -764,8 +796,10 @@ void MainWindow::onUndoRedo() {
 }
 
 void MainWindow::onClearUndoStack() {
-    if (MsgBox::question(this, TextMgr::get(TextId::TitleWarning),
-                         TextMgr::get(TextId::MsgOnceClearedCannotUndo)) != QMessageBox::Yes) {
+    if (CommandRefusal::refuseWhileBusy(this) ||
+        MsgBox::question(this, TextMgr::get(TextId::TitleWarning),
+                         TextMgr::get(TextId::MsgOnceClearedCannotUndo)) != QMessageBox::Yes ||
+        CommandRefusal::refuseWhileBusy(this)) {
         return;
     }
     GraphMgr::instance()->clearUndoStack();
@@ -775,6 +809,9 @@ void MainWindow::onClearUndoStack() {
 }
 
 void MainWindow::onDelete() {
+    if (CommandRefusal::refuseWhileBusy(this)) {
+        return;
+    }
     GraphMgr* graph = GraphMgr::instance();
     switch (UiStateMgr::instance()->uiMode()) {
     case UiModeModel:
@@ -789,6 +826,9 @@ void MainWindow::onDelete() {
 }
 
 void MainWindow::onAlignDualModels() {
+    if (CommandRefusal::refuseWhileBusy(this)) {
+        return;
+    }
     GraphMgr* graph = GraphMgr::instance();
     graph->showPickedFacet(false);
     graph->alignDualPickedModels();
@@ -799,7 +839,8 @@ void MainWindow::onRepairModels() {
 }
 
 void MainWindow::onExecSlice() {
-    if (CommandRefusal::refuseWhileBusy(this)) {
+    // A job being sent to printers holds the slice back as a task does.
+    if (CommandRefusal::refuseWhileBusy(this, MultiSendMgr::instance()->isBusy())) {
         return;
     }
     if (ConfigMgr::instance()->expertSliceMode) {
@@ -828,6 +869,9 @@ void MainWindow::createSliceDlgs() {
 }
 
 void MainWindow::onEditPrimeTower() {
+    if (CommandRefusal::refuseWhileBusy(this)) {
+        return;
+    }
     UiStateMgr* ui = UiStateMgr::instance();
     GraphMgr* graph = GraphMgr::instance();
     const bool dual = ui->machine() && ui->machine()->dualExtruder;
@@ -872,6 +916,13 @@ void MainWindow::loadArgFile() {
 }
 
 void MainWindow::loadArgFile(QStringList arguments) {
+    // On a first run the machine is chosen first: the files come onto its
+    // plate, and no question of theirs (a defective model's repair) stands
+    // beside the choice as a second modal box.
+    if (m_machineChoicePending) {
+        m_pendingArguments = arguments;
+        return;
+    }
     if (!arguments.isEmpty()) {
         arguments.removeFirst(); // the program itself
     }
@@ -923,6 +974,8 @@ void MainWindow::showEvent(QShowEvent* event) {
         return;
     }
     m_firstShow = false;
+    // The command line's files wait from here, also through the warning below.
+    m_machineChoicePending = ConfigMgr::instance()->configReset;
     if (DataMgr::instance()->profileErrors().isEmpty()) {
         afterFirstShow();
         return;
@@ -956,7 +1009,17 @@ void MainWindow::afterFirstShow() {
     if (ConfigMgr::instance()->configReset) {
         // A first run: the window is on screen before the question, and the
         // rest waits for the answer, whatever it is.
-        connect(m_mSelectDlg, &QDialog::finished, this, [this] { startBackground(); });
+        m_machineChoicePending = true;
+        connect(m_mSelectDlg, &QDialog::finished, this, [this] {
+            if (!m_machineChoicePending) {
+                return;
+            }
+            m_machineChoicePending = false;
+            startBackground();
+            if (!m_pendingArguments.isEmpty()) {
+                loadArgFile(std::exchange(m_pendingArguments, QStringList()));
+            }
+        });
         QMetaObject::invokeMethod(m_mSelectDlg, "exec", Qt::QueuedConnection);
     } else {
         startBackground();

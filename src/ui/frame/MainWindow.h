@@ -3,6 +3,7 @@
 #include "src/ui/frame/WindowCloser.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <vector>
 
@@ -30,6 +31,7 @@ class QMenu;
 class SliceDlgExpert;
 class SliceDlgSimple;
 class TaskBase;
+class UiStateAid;
 
 // The application's one top-level window: the 3-D view as its central widget,
 // the overlay over it and the menu bar. It serves the requests other widgets
@@ -46,7 +48,8 @@ public:
     // then the reasons, a line each (the first few of a long list).
     static QString profileErrorsText(const QStringList& errors);
 
-    // Opens the files the command line names that the open logic accepts.
+    // Opens the files the command line names that the open logic accepts; on
+    // a first run once the machine choice has been answered.
     void loadArgFile();
     // The same for `arguments` as the program got them (its own path first).
     void loadArgFile(QStringList arguments);
@@ -216,6 +219,7 @@ private:
     MInfoDlg* m_machineInfoDlg = nullptr;
     CheckUpdateDlg* m_checkUpdateDlg = nullptr;
     MSelectDlg* m_mSelectDlg = nullptr;
+    UiStateAid* m_uiStateAid = nullptr;
 
     // The support generation whose stop gives the undo stack back.
     const TaskBase* m_genSupportTask = nullptr;
@@ -224,6 +228,10 @@ private:
     WindowCloser* m_closer = nullptr;
     bool m_closeDone = false;
     bool m_firstShow = true;
+    // A first run's machine choice has not been answered yet; the files the
+    // command line named wait for it.
+    bool m_machineChoicePending = false;
+    QStringList m_pendingArguments;
     bool m_firmwareStarted = false;
     bool m_adStarted = false;
     AdDlg* m_adDlg = nullptr;

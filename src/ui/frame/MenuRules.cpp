@@ -9,8 +9,14 @@ bool undoMode(int mode) {
     return mode != 1 && mode != 3;
 }
 
+// Aligning moves models and the wiping-tower editor may add or drop towers:
+// both wait for any task, which may be reading the document.
 bool alignOk(const Terms& t) {
-    return t.picked > 1 && t.mode == 0 && !t.slicing && t.pickedSupports == 0;
+    return t.picked > 1 && t.mode == 0 && !t.busy && t.pickedSupports == 0;
+}
+
+bool wipingTowerOk(const Terms& t) {
+    return !t.busy && t.mode == 0 && t.models > 0;
 }
 
 bool repairOk(const Terms& t) {
@@ -58,7 +64,7 @@ EditStates modelEdit(const Terms& t) {
     s.align = alignOk(t);
     s.repair = repairOk(t);
     s.supports = supportsOk(t);
-    s.wipingTower = !t.slicing && t.mode == 0 && t.models > 0;
+    s.wipingTower = wipingTowerOk(t);
     return s;
 }
 
@@ -71,7 +77,7 @@ ProjStates onProjState(const Terms& t) {
     s.redo = !t.busy && t.canRedo && undoMode(t.mode);
     s.clearUndo = s.undo || s.redo;
     s.supports = supportsOk(t);
-    s.wipingTower = !t.slicing && t.mode == 0 && t.models > 0;
+    s.wipingTower = wipingTowerOk(t);
     return s;
 }
 

@@ -82,3 +82,7 @@ void MsgBox::tellBusy(QWidget* parent) {
     information(parent, TextMgr::get(TextId::TitleInformation),
                 TextMgr::get(TextId::MsgLastTaskProgressPending));
 }
+
+void MsgBox::tellNotSent(QWidget* parent) {
+    critical(parent, TextMgr::get(TextId::TitleError), TextMgr::get(TextId::MsgNetworkError));
+}

@@ -22,8 +22,11 @@ public:
     static int question(QWidget* parent, const QString& title, const QString& text,
                         const QString& button1, const QString& button2, const QString& button3);
 
-    // The two refusals the window's commands share, each in an information
-    // box. The task thread is busy: a command that reads or edits the
-    // document waits for the running task.
+    // The two refusals the window's commands share. The task thread is busy
+    // (an information box): a command that reads or edits the document waits
+    // for the running task.
     static void tellBusy(QWidget* parent);
+    // A printer command found no open link to its printer (an error box):
+    // the connection has ended or is ending.
+    static void tellNotSent(QWidget* parent);
 };

@@ -11,16 +11,23 @@
 #include "src/ui/frame/MainWindow.h"
 #include "src/ui/frame/MsgBox.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QGLFormat>
 #include <QtDebug>
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <dlfcn.h>
+#include <fstream>
+#include <iterator>
 #include <link.h>
 #include <memory>
 #include <new>
+#include <sstream>
 #include <typeinfo>
+#include <unistd.h>
 
 namespace {
 
@@ -48,10 +55,56 @@ const char* platformName() {
 // language.
 void checkOpenGl() {
     const QGLFormat::OpenGLVersionFlags flags = QGLFormat::openGLVersionFlags();
-    std::printf("OpenGL version flags: 0x%x%s\n", unsigned(flags),
-                flags.testFlag(QGLFormat::OpenGL_Version_2_1) ? "" : " (no OpenGL 2.1)");
+    qxmesh::logText("OpenGL version flags: 0x%x%s\n", unsigned(flags),
+                    flags.testFlag(QGLFormat::OpenGL_Version_2_1) ? "" : " (no OpenGL 2.1)");
     OglExceptDlg notice(nullptr);
     notice.exec();
+}
+
+qint64 bootClockNs() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// When the process began on the clock that counts from boot: the kernel
+// records it in clock ticks. The time the loader and the static objects took
+// before the entry then counts too. Without the record, the first use here.
+qint64 processStartNs() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    // The program's name in parentheses may hold spaces: count from its end.
+    const size_t nameEnd = stat.rfind(')');
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (nameEnd != std::string::npos && ticksPerSecond > 0) {
+        std::istringstream fields(stat.substr(nameEnd + 1));
+        std::string field;
+        // The state is the third field, the start time the twenty-second.
+        for (int i = 3; i <= 22 && (fields >> field); ++i) {
+        }
+        char* end = nullptr;
+        const unsigned long long ticks = std::strtoull(field.c_str(), &end, 10);
+        if (fields && end && *end == '\0' && !field.empty()) {
+            return qint64(ticks) * 1000000000 / ticksPerSecond;
+        }
+    }
+    return bootClockNs();
+}
+
+// Taken while the program's static objects are made, before the entry.
+const qint64 kProcessStartNs = processStartNs();
+
+// Whether the next text written to the log begins a line. Read and written
+// only by the sink, which the log calls under its lock.
+bool g_logAtLineStart = true;
+
+// The program's log sink: each line stamped with the milliseconds since start.
+void writeStamped(const char* text, void*) {
+    const std::string stamped =
+        ProgramEntry::stampLines(text, ProgramEntry::msSinceStart(), g_logAtLineStart);
+    // One write: a line printed elsewhere cannot come between stamp and text.
+    std::fwrite(stamped.data(), 1, stamped.size(), stdout);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -81,12 +134,29 @@ QString ProgramEntry::appVersion() {
 
 namespace ProgramEntry {
 
+qint64 msSinceStart() {
+    return (bootClockNs() - kProcessStartNs) / 1000000;
+}
+
+std::string stampLines(const char* text, qint64 ms, bool& atLineStart) {
+    const std::string stamp = std::to_string(ms) + ' ';
+    std::string out;
+    for (const char* c = text; c && *c; ++c) {
+        if (atLineStart) {
+            out += stamp;
+        }
+        out += *c;
+        atLineStart = *c == '\n';
+    }
+    return out;
+}
+
 void onShowMsg(QtMsgType, const QMessageLogContext&, const QString& msg) {
     if (msg.startsWith(QLatin1String(kShaderLinkOk), Qt::CaseSensitive)) {
         return;
     }
-    // One puts per message: the stream's lock keeps lines of several threads whole.
-    std::puts(msg.toUtf8().constData());
+    // One text per message: the log's lock keeps lines of several threads whole.
+    qxmesh::logText("%s\n", msg.toUtf8().constData());
 }
 
 void reopenPrintf() {
@@ -95,8 +165,9 @@ void reopenPrintf() {
         return;
     }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    std::printf("%s\n", platformName());
-    std::printf("version %s, %d bits\n", kAppVersion, int(sizeof(void*) * 8));
+    qxmesh::setLogSink(writeStamped, nullptr);
+    qxmesh::logText("%s\n", platformName());
+    qxmesh::logText("version %s, %d bits\n", kAppVersion, int(sizeof(void*) * 8));
 }
 
 QString tryTs(TextId id, const char* fallback) {
@@ -129,7 +200,7 @@ int run(Application& app, const std::function<void()>& startStep) {
         reopenPrintf();
         // The profile database was read before the log was open.
         for (const QString& error : DataMgr::instance()->profileErrors()) {
-            std::printf("%s\n", error.toUtf8().constData());
+            qxmesh::logText("%s\n", error.toUtf8().constData());
         }
         checkOpenGl();
         if (startStep) {

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 
 class Application;
 class QMessageLogContext;
@@ -29,13 +30,23 @@ int main(int argc, char** argv);
 // before the window is built.
 int run(Application& app, const std::function<void()>& startStep = {});
 
-// Writes the message to standard output (the log once it is open), dropping
+// Milliseconds since the process began (before the entry: loading the
+// program and its libraries counts).
+qint64 msSinceStart();
+
+// `text` with `ms` and a space put before each line it begins. `atLineStart`
+// says whether the text continues a line and is left saying whether the next
+// text begins one, so a line written in pieces is stamped once.
+std::string stampLines(const char* text, qint64 ms, bool& atLineStart);
+
+// Writes the message to the log (standard output until the log is open), dropping
 // the toolkit's report of a shader link without errors.
 void onShowMsg(QtMsgType type, const QMessageLogContext& context, const QString& msg);
 
 // Standard output becomes "ui.log" of the program's temporary folder,
-// rewritten at every start and headed by the platform and the version. Without
-// the file the program runs without a log.
+// rewritten at every start and headed by the platform and the version; from
+// then on each line the libraries log begins with the milliseconds since
+// start. Without the file the program runs without a log.
 void reopenPrintf();
 
 // The critical box for an exception; null for one not derived from

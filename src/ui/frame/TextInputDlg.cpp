@@ -20,7 +20,7 @@ TextInputDlg::TextInputDlg(QWidget* parent, Qt::WindowFlags flags)
     layout->addLayout(buttons);
 
     connect(m_edit, &QLineEdit::textChanged, this, &TextInputDlg::onTextValueChanged);
-    connect(m_okBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_okBtn, &QPushButton::clicked, this, &TextInputDlg::onOk);
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -66,6 +66,28 @@ QString TextInputDlg::textValue() const {
 
 void TextInputDlg::onTextValueChanged(const QString& text) {
     m_okBtn->setEnabled(!text.trimmed().isEmpty());
+}
+
+void TextInputDlg::onOk() {
+    // The line edit lets a text the validator calls intermediate stand (a
+    // name that begins with a blank): it is fixed or refused here.
+    if (const QValidator* validator = m_edit->validator()) {
+        QString text = m_edit->text();
+        int pos = text.size();
+        QValidator::State state = validator->validate(text, pos);
+        if (state != QValidator::Acceptable) {
+            validator->fixup(text);
+            pos = text.size();
+            state = validator->validate(text, pos);
+        }
+        if (text != m_edit->text()) {
+            m_edit->setText(text);
+        }
+        if (state != QValidator::Acceptable || text.trimmed().isEmpty()) {
+            return;
+        }
+    }
+    accept();
 }
 
 EmailValidator::EmailValidator(QObject* parent)

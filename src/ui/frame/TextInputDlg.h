@@ -9,7 +9,9 @@ class QLineEdit;
 class QPushButton;
 
 // Asks for one line of text, optionally through a validator. OK is enabled
-// only while the text holds more than blanks.
+// only while the text holds more than blanks, and accepts only a text the
+// validator takes: one it does not is fixed by the validator first, and when
+// even the fixed text is not taken the dialog stays open with it.
 class TextInputDlg : public QDialog {
 public:
     TextInputDlg(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
@@ -25,6 +27,7 @@ public:
     void fixup();
     QString textValue() const;
     void onTextValueChanged(const QString& text);
+    void onOk();
 
     QLineEdit* lineEdit() const { return m_edit; }
     QPushButton* okButton() const { return m_okBtn; }

@@ -12,6 +12,7 @@
 #include "src/ui/printer/ComSetExtruderDist.h"
 #include "src/ui/printer/ComSetName.h"
 #include "src/ui/printer/ConnectMgr.h"
+#include "src/ui/printer/PrinterCmd.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -186,8 +187,10 @@ void BoardPrefDlg::onOk() {
     }
     MultiComMgr* com = MultiComMgr::instance();
     const ComDat& dat = com->dat(m_id);
+    // A printer that has gone keeps the dialog open with what was entered.
     if (name != dat.info.name) {
-        com->putCmd(m_id, new ComSetName(name));
+        if (!PrinterCmd::send(this, m_id, new ComSetName(name)))
+            return;
         com->putCmd(m_id, new ComGetInfo);
     }
     if (m_xSpin->isEnabled()) {
@@ -195,7 +198,8 @@ void BoardPrefDlg::onOk() {
         const double x = m_xSpin->value();
         const double y = m_ySpin->value();
         if (std::fabs(x - dist.x) >= 0.01 || std::fabs(y - dist.y) > 0.01) {
-            com->putCmd(m_id, new ComSetExtruderDist(float(x), float(y)));
+            if (!PrinterCmd::send(this, m_id, new ComSetExtruderDist(float(x), float(y))))
+                return;
             com->putCmd(m_id, new ComGetExtruderDist);
         }
     }

@@ -5,6 +5,7 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/printer/ComJog.h"
+#include "src/ui/printer/PrinterCmd.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -86,13 +87,12 @@ void CtrlExtruderWgt::changeEvent(QEvent* e) {
 }
 
 void CtrlExtruderWgt::onRoll() {
-    MultiComMgr* mgr = MultiComMgr::instance();
     if (sender() == m_stop) {
-        mgr->putCmdCurrent(new ComStopJog);
+        PrinterCmd::sendCurrent(this, new ComStopJog);
         return;
     }
     auto* jog = new ComJog;
     rollMove(m_speed->value(), m_duration->currentData().toFloat(), sender() == m_forward, jog->e,
              jog->f);
-    mgr->putCmdCurrent(jog);
+    PrinterCmd::sendCurrent(this, jog);
 }

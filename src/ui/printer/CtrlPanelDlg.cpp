@@ -26,6 +26,7 @@
 #include "src/ui/printer/CtrlMachine.h"
 #include "src/ui/printer/CtrlTempPlot.h"
 #include "src/ui/printer/CtrlTempWgt.h"
+#include "src/ui/printer/PrinterCmd.h"
 
 #include <QColorDialog>
 #include <QEvent>
@@ -92,6 +93,8 @@ int sizeIndex(int size) {
     return size == 0 || size == 1 ? size : 2;
 }
 
+// Queries and the panel's own follow-ups; the user's commands go through
+// PrinterCmd, which tells when the printer has gone.
 void putCurrent(ComCmd* cmd) {
     MultiComMgr::instance()->putCmdCurrent(cmd);
 }
@@ -563,17 +566,17 @@ void CtrlPanelDlg::onClickJog(int jogType) {
     const float s = step();
     if (s == kContinuous || jogType < 0 || jogType > 5)
         return;
-    putCurrent(jogOf(jogType, s, m_c.xySpeedSld->value(), m_c.zSpeedSld->value()));
-    putPosQuery();
+    if (PrinterCmd::sendCurrent(this,
+                                jogOf(jogType, s, m_c.xySpeedSld->value(), m_c.zSpeedSld->value())))
+        putPosQuery();
 }
 
 void CtrlPanelDlg::onPressJog(int jogType) {
     if (step() != kContinuous || jogType < 0 || jogType > 5)
         return;
-    MultiComMgr* mgr = MultiComMgr::instance();
-    if (mgr->putCmdCurrent(
-            jogOf(jogType, kContinuous, m_c.xySpeedSld->value(), m_c.zSpeedSld->value())))
-        m_jogConnection = mgr->getCurrentConnection();
+    if (PrinterCmd::sendCurrent(
+            this, jogOf(jogType, kContinuous, m_c.xySpeedSld->value(), m_c.zSpeedSld->value())))
+        m_jogConnection = MultiComMgr::instance()->getCurrentConnection();
 }
 
 void CtrlPanelDlg::onStopJog() {
@@ -607,15 +610,15 @@ void CtrlPanelDlg::onJogTo() {
         cmd->z = 0;
         cmd->f = static_cast<float>(m_c.zSpeedSld->value());
     }
-    putCurrent(cmd);
-    putPosQuery();
+    if (PrinterCmd::sendCurrent(this, cmd))
+        putPosQuery();
 }
 
 void CtrlPanelDlg::onMakeZero() {
     auto* cmd = new ComSetCoord;
     cmd->x = cmd->y = cmd->z = 0;
-    putCurrent(cmd);
-    putPosQuery();
+    if (PrinterCmd::sendCurrent(this, cmd))
+        putPosQuery();
 }
 
 void CtrlPanelDlg::onHoming() {
@@ -624,7 +627,8 @@ void CtrlPanelDlg::onHoming() {
     cmd->x = s == m_c.homing[0] || s == m_c.homing[1];
     cmd->y = s == m_c.homing[0] || s == m_c.homing[2];
     cmd->z = s == m_c.homing[0] || s == m_c.homing[3];
-    putCurrent(cmd);
+    if (!PrinterCmd::sendCurrent(this, cmd))
+        return;
     putCurrent(new ComGetStatus);
     putPosQuery();
     if (m_c.jogTab->isVisible()) {
@@ -644,7 +648,7 @@ void CtrlPanelDlg::onTurnFan() {
             auto* cmd = new ComTurnFan;
             cmd->on = r.on;
             cmd->tool = r.tool;
-            putCurrent(cmd);
+            PrinterCmd::sendCurrent(this, cmd);
             return;
         }
     }
@@ -653,13 +657,13 @@ void CtrlPanelDlg::onTurnFan() {
 void CtrlPanelDlg::onEnableMotor() {
     auto* cmd = new ComEnableMotor;
     cmd->enable = sender() == m_c.enableMotor;
-    putCurrent(cmd);
+    PrinterCmd::sendCurrent(this, cmd);
 }
 
 void CtrlPanelDlg::onTurnServo() {
     auto* cmd = new ComTurnServo;
     cmd->open = sender() == m_c.servoOn;
-    putCurrent(cmd);
+    PrinterCmd::sendCurrent(this, cmd);
 }
 
 void CtrlPanelDlg::onShowColorDlg() {
@@ -673,7 +677,7 @@ void CtrlPanelDlg::onShowColorDlg() {
 void CtrlPanelDlg::onSetLedColor(QColor color) {
     auto* cmd = new ComSetLedColor;
     cmd->color = color;
-    putCurrent(cmd);
+    PrinterCmd::sendCurrent(this, cmd);
 }
 
 void CtrlPanelDlg::onSpeedChanged() {

@@ -7,6 +7,7 @@
 #include "src/ui/frame/IntValidator.h"
 #include "src/ui/printer/ComSetTemp.h"
 #include "src/ui/printer/CtrlMachine.h"
+#include "src/ui/printer/PrinterCmd.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -128,7 +129,7 @@ void CtrlTempWgt::onSetTemp() {
     auto* cmd = new ComSetTemp;
     cmd->target = static_cast<float>(m_type);
     cmd->temperature = static_cast<float>(m_targetEdt->text().toInt());
-    MultiComMgr::instance()->putCmdCurrent(cmd);
+    PrinterCmd::sendCurrent(this, cmd);
 }
 
 void CtrlTempWgt::onComTempUpdated() {

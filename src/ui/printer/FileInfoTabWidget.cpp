@@ -9,6 +9,7 @@
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/printer/ComSetTemp.h"
 #include "src/ui/printer/MachineDetailCmds.h"
+#include "src/ui/printer/PrinterCmd.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -43,11 +44,11 @@ QString tempText(int current, int target) {
         .arg(TextMgr::get(TextId::SymCelsius));
 }
 
-void queueTemp(int id, int heater, int temperature) {
+bool queueTemp(QWidget* parent, int id, int heater, int temperature) {
     auto* cmd = new ComSetTemp;
     cmd->target = static_cast<float>(heater);
     cmd->temperature = static_cast<float>(temperature);
-    MultiComMgr::instance()->putCmd(id, cmd);
+    return PrinterCmd::send(parent, id, cmd);
 }
 
 } // namespace
@@ -272,23 +273,22 @@ void FileInfoTabWidget::setSpinBoxTemp() {
 }
 
 void FileInfoTabWidget::onClickPauseBtn() {
-    MultiComMgr* com = MultiComMgr::instance();
     if (m_pauseBtn->text() == TextMgr::get(TextId::PrintPause)) {
         if (MsgBox::question(this, TextMgr::get(TextId::TitleInformation),
                              TextMgr::get(TextId::MsgSureStopPrinting)) != QMessageBox::Yes)
             return;
-        m_pauseBtn->setText(TextMgr::get(TextId::PrintContinue));
-        com->putCmd(m_id, new ComPausePrint);
+        if (PrinterCmd::send(this, m_id, new ComPausePrint))
+            m_pauseBtn->setText(TextMgr::get(TextId::PrintContinue));
     } else {
-        m_pauseBtn->setText(TextMgr::get(TextId::PrintPause));
-        com->putCmd(m_id, new ComContinuePrint);
+        if (PrinterCmd::send(this, m_id, new ComContinuePrint))
+            m_pauseBtn->setText(TextMgr::get(TextId::PrintPause));
     }
 }
 
 void FileInfoTabWidget::onClickCancelBtn() {
     if (MsgBox::question(this, TextMgr::get(TextId::TitleInformation),
                          TextMgr::get(TextId::MsgAbortPrinting)) == QMessageBox::Yes)
-        MultiComMgr::instance()->putCmd(m_id, new ComAbortPrint);
+        PrinterCmd::send(this, m_id, new ComAbortPrint);
 }
 
 void FileInfoTabWidget::onClickOkBtn() {
@@ -299,14 +299,14 @@ void FileInfoTabWidget::onClickOkBtn() {
     const int left = static_cast<int>(m_leftSpin->value());
     const int right = static_cast<int>(m_rightSpin->value());
     const int platform = static_cast<int>(m_platformSpin->value());
-    if (m_leftShown && left != t.tool1Target)
-        queueTemp(m_id, kLeftTool, left);
-    if (m_rightShown && right != t.tool0Target)
-        queueTemp(m_id, kRightTool, right);
-    if (platform != t.platformTarget)
-        queueTemp(m_id, kPlatform, platform);
-    MultiComMgr::instance()->putCmd(m_id,
-                                    new ComSetPrintSpeed(static_cast<int>(m_speedSpin->value())));
+    // Once the printer has gone the user hears it once, not per heater.
+    if (m_leftShown && left != t.tool1Target && !queueTemp(this, m_id, kLeftTool, left))
+        return;
+    if (m_rightShown && right != t.tool0Target && !queueTemp(this, m_id, kRightTool, right))
+        return;
+    if (platform != t.platformTarget && !queueTemp(this, m_id, kPlatform, platform))
+        return;
+    PrinterCmd::send(this, m_id, new ComSetPrintSpeed(static_cast<int>(m_speedSpin->value())));
 }
 
 void FileInfoTabWidget::onPausePrintDone(int id, const ComRet&) {

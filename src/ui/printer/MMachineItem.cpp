@@ -12,6 +12,7 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/printer/MachineDetailDlg.h"
 #include "src/ui/printer/PopupFrame.h"
+#include "src/ui/printer/PrinterCmd.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -406,16 +407,16 @@ void MMachineItem::onCtrlPrint() {
     MultiComMgr* com = MultiComMgr::instance();
     QObject* button = sender();
     if (button == m_pause) {
-        com->putCmd(m_connId, new ComPausePrint);
+        PrinterCmd::send(this, m_connId, new ComPausePrint);
     } else if (button == m_resume) {
-        com->putCmd(m_connId, new ComContinuePrint);
+        PrinterCmd::send(this, m_connId, new ComContinuePrint);
     } else if (button == m_abort) {
         const int state = com->dat(m_connId).status.state;
         const QString title = TextMgr::get(TextId::TitleInformation);
         if (state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting) {
             if (MsgBox::question(this, title, TextMgr::get(TextId::MsgAbortPrinting)) ==
                 QMessageBox::Yes)
-                com->putCmd(m_connId, new ComAbortPrint);
+                PrinterCmd::send(this, m_connId, new ComAbortPrint);
         } else if (state == ComStateSending) {
             if (MsgBox::question(this, title, TextMgr::get(TextId::MsgPrintingFileSendingAbort)) ==
                 QMessageBox::Yes) {

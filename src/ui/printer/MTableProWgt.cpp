@@ -728,9 +728,13 @@ void MTableProWgt::onAbortPrint() {
                          TextMgr::get(TextId::MsgAbortPrinting)) != QMessageBox::Yes)
         return;
     MultiComMgr* com = MultiComMgr::instance();
+    bool refused = false;
     for (int id : getSelectedConnections()) {
-        if (isPrinting(stateOf(id)))
-            com->putCmd(id, new ComAbortPrint);
+        if (isPrinting(stateOf(id)) && !com->putCmd(id, new ComAbortPrint))
+            refused = true;
     }
+    // Told once for all printers that have gone meanwhile.
+    if (refused)
+        MsgBox::tellNotSent(this);
     m_selectAllBox->setCheckState(Qt::Unchecked);
 }

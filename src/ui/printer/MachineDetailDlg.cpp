@@ -10,6 +10,7 @@
 #include "src/ui/printer/FileInfoTabWidget.h"
 #include "src/ui/printer/FileListWidget.h"
 #include "src/ui/printer/MachineDetailCmds.h"
+#include "src/ui/printer/PrinterCmd.h"
 #include "src/ui/printer/TransVideoSnapshot.h"
 #include "src/ui/printer/TransVideoStream.h"
 
@@ -314,6 +315,7 @@ void MachineDetailDlg::onRefreshFileList() {
     m_printBtn->setEnabled(false);
     m_backupNames = m_names;
     m_backupPictures = m_pictures;
+    m_backupPaths = m_paths;
     // A thumbnail still on its way belongs to the rows being replaced.
     m_pendingRequest = 0;
     m_fetchIndex = m_names.size();
@@ -352,6 +354,8 @@ void MachineDetailDlg::onGetFileListDone(int id, const ComFileList& ret) {
             recoverFileList();
             m_names = m_backupNames;
             m_pictures = m_backupPictures;
+            // The rows shown again lie where the earlier list said.
+            m_paths = m_backupPaths;
             m_fetchIndex = m_names.size();
             addItems();
             m_refreshBtn->setEnabled(true);
@@ -434,13 +438,20 @@ void MachineDetailDlg::onPrint() {
     auto* row = qobject_cast<FileListWidget*>(m_list->itemWidget(selected.first()));
     if (!row)
         return;
-    const QString name = row->getFileName();
-    if (!DetailRules::isSendableName(name)) {
+    // The file is started where the printer listed it; a bare name lies in
+    // the printer's user folder.
+    const int index = m_list->row(selected.first());
+    const QString listed =
+        m_paths && index >= 0 && index < m_paths->size() ? m_paths->at(index) : QString();
+    const QString path = listed.contains(QLatin1Char('/'))
+                             ? listed
+                             : QString::fromLatin1(kRemoteFolder) + row->getFileName();
+    if (!DetailRules::isSendableName(path)) {
         qxmesh::logText("print of a stored file refused: its name holds a line break\n");
         return;
     }
-    MultiComMgr::instance()->putCmd(m_id, new ComStartRemotePrint(kRemoteFolder + name));
-    m_printStarted = true;
+    if (PrinterCmd::send(this, m_id, new ComStartRemotePrint(path)))
+        m_printStarted = true;
 }
 
 void MachineDetailDlg::onDatStatusUpdated(int id) {
@@ -488,7 +499,11 @@ void MachineDetailDlg::onLightOn() {
     setLightLook(m_lightOn);
     auto* cmd = new ComSetLedColor;
     cmd->color = wasOn ? QColor(0, 0, 0) : QColor(255, 255, 255);
-    MultiComMgr::instance()->putCmd(m_id, cmd);
+    if (!PrinterCmd::send(this, m_id, cmd)) {
+        m_lightOn = wasOn;
+        m_lightPending = false;
+        setLightLook(m_lightOn);
+    }
 }
 
 void MachineDetailDlg::onVideoOn() {

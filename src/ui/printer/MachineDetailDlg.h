@@ -106,6 +106,7 @@ private:
     QList<QPixmap> m_pictures;
     QList<QString> m_backupNames;
     QList<QPixmap> m_backupPictures;
+    QSharedPointer<QStringList> m_backupPaths;
     int m_id = -1;
     bool m_jobShown = false;
     bool m_lightOn = false;

@@ -1,5 +1,6 @@
 #include "src/ui/printer/TransVideo.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/FileSaveDlg.h"
@@ -36,11 +37,12 @@ void TransVideo::showFrame(const QPixmap& picture) {
 }
 
 void TransVideo::reportDataError(const char* format, ...) {
+    char text[512] = "";
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    std::fflush(stdout);
+    qxmesh::logText("%s", text);
 }
 
 void TransVideo::snapVideo() {

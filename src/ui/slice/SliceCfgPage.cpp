@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <variant>
@@ -142,6 +143,10 @@ int cfgWrapLimit(CfgWrap wrap, int fontSize) {
         return fontSize == 0 ? 250 : fontSize == 1 ? 300 : 400;
     }
     return fontSize == 0 ? 200 : fontSize == 1 ? 240 : 320;
+}
+
+int cfgTextWidth(const QFontMetrics& metrics, const QString& text) {
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
 }
 
 SliceCfgPage::SliceCfgPage(CfgPage page, QWidget* host)
@@ -452,6 +457,25 @@ void SliceCfgPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+bool SliceCfgPage::event(QEvent* event) {
+    // The layout has handled its request by now: its heights are current.
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        fitHeight();
+    }
+    return done;
+}
+
+void SliceCfgPage::fitHeight() {
+    if (!m_grid || !m_grid->hasHeightForWidth() || width() <= 0) {
+        return;
+    }
+    const int need = m_grid->totalHeightForWidth(width());
+    if (need > height()) {
+        resize(width(), need);
+    }
+}
+
 void SliceCfgPage::updateLblsWordWarp(int fontSize) {
     m_fontSize = fontSize;
     for (const SliceCfgRow& row : m_rows) {
@@ -466,8 +490,7 @@ void SliceCfgPage::updateLblsWordWarp(int fontSize) {
             continue;
         }
         const int limit = cfgWrapLimit(row.def->wrap, fontSize);
-        const QRect bounds = QFontMetrics(label->font()).boundingRect(label->text());
-        const bool wraps = bounds.right() - bounds.left() + 1 > limit;
+        const bool wraps = cfgTextWidth(QFontMetrics(label->font()), label->text()) > limit;
         label->setWordWrap(wraps);
         label->setMinimumWidth(wraps ? limit : 0);
         label->setMaximumWidth(limit);

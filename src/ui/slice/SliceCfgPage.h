@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QFontMetrics;
 class QGridLayout;
 class QLabel;
 class SliceCfgResetBtn;
@@ -77,6 +78,9 @@ public:
 protected:
     // A language change sets every text again and wraps the labels anew.
     void changeEvent(QEvent* event) override;
+    // Once its layout has settled, the page grows to the height its rows
+    // need at its width (see fitHeight).
+    bool event(QEvent* event) override;
 
 private:
     void build(QWidget* host);
@@ -84,6 +88,11 @@ private:
     void layoutRows();
     void setRange(const SliceCfgRow& row, const DatMachine* machine, float nozzle);
     void showMachineValue(const SliceCfgRow& row, const DatMachine& machine);
+    // The page lies in a scroll area that leaves its size to the page. A
+    // hidden page takes the dialog's font size only when it shows, after the
+    // dialog sized it: its wrapped labels then need more lines than it has
+    // room for, and would be cut without this.
+    void fitHeight();
 
     CfgPage m_page;
     bool m_printer;
@@ -96,3 +105,8 @@ private:
 // The label widths at which a row label (narrow) and a section title or a
 // Printer page label (wide) wrap, for a font size index.
 int cfgWrapLimit(CfgWrap wrap, int fontSize);
+
+// The width a label needs to draw `text` on one line: the pen's advance or
+// the last glyph's ink, whichever reaches further. A label narrower than
+// that cuts the text's end.
+int cfgTextWidth(const QFontMetrics& metrics, const QString& text);

@@ -13,6 +13,7 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/slice/FileNameValidator.h"
+#include "src/ui/view/CommandRefusal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,7 +104,8 @@ bool SliceDlgAid::startSlice(const QString& outputPath, const engine::SliceProfi
                         big ? &bigThumb : nullptr);
     m_loadForPreview = loadForPreview;
     m_outputPath = outputPath;
-    return TaskMgr::instance()->doTask(&m_taskSlice);
+    // The pre-slice questions let events in: a task may have come first.
+    return CommandRefusal::startTask(mainWnd(), &m_taskSlice);
 }
 
 void SliceDlgAid::onTaskFinished(TaskBase* task) {
@@ -147,7 +149,7 @@ void SliceDlgAid::onTaskFinished(TaskBase* task) {
 
 void SliceDlgAid::startLoad() {
     m_taskLoad.setArgs(QStringList{m_previewPath}, m_timeParam, graph::ET_NONE, true);
-    TaskMgr::instance()->doTask(&m_taskLoad);
+    CommandRefusal::startTask(mainWnd(), &m_taskLoad);
 }
 
 void SliceDlgAid::removeTmpGcode() {

@@ -1,5 +1,6 @@
 #include "src/ui/slice/SliceRequest.h"
 
+#include "src/back/DatMachine.h"
 #include "src/back/EngineProfileBuilder.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
@@ -14,6 +15,50 @@
 #include "src/ui/slice/SliceStateDlgAid.h"
 
 #include <QDialog>
+
+#include <optional>
+
+namespace {
+
+// The per-layer range lists and the texts that name them in the expert
+// dialog: the list's switch, and for the temperature lists the part it heats.
+struct RangeListName {
+    const char* key;
+    TextId name;
+    std::optional<TextId> part;
+};
+
+const RangeListName kRangeListNames[] = {
+    {"layerExtruderTemps0", TextId::SetTemperatureControlList, TextId::SetRightExtruder},
+    {"layerExtruderTemps1", TextId::SetTemperatureControlList, TextId::SetLeftExtruder},
+    {"layerPlatTemps", TextId::SetTemperatureControlList, TextId::SetPlatform},
+    {"layerChamberTemps", TextId::SetTemperatureControlList, TextId::SetChamber},
+    {"fillLayerDensitys", TextId::SetInfillDensityControl, std::nullopt},
+    {"fanLayerSpeeds0", TextId::SetRightCoolingFanControlList, std::nullopt},
+    {"fanLayerSpeeds1", TextId::SetLeftCoolingFanControlList, std::nullopt},
+    {"auxFanLayerSpeeds", TextId::SetModelCoolingAuxiliaryFanControlList, std::nullopt},
+};
+
+} // namespace
+
+QString SliceRequest::rangeListName(const QString& key, const DatMachine& machine) {
+    for (const RangeListName& row : kRangeListNames) {
+        if (key != QLatin1String(row.key)) {
+            continue;
+        }
+        // With one fan the right fan's list is the only one, named plainly.
+        TextId name = row.name;
+        if (name == TextId::SetRightCoolingFanControlList && !machine.separatedFan) {
+            name = TextId::SetCoolingFanControlList;
+        }
+        QString text = TextMgr::get(name);
+        if (row.part) {
+            text += QStringLiteral(" - ") + TextMgr::get(*row.part);
+        }
+        return text;
+    }
+    return key;
+}
 
 bool SliceRequest::run(QDialog* dialog, SliceProfile& profile,
                        const SliceMaterialChoice& materials) {
@@ -46,10 +91,12 @@ bool SliceRequest::run(QDialog* dialog, SliceProfile& profile,
     EngineProfileBuilder::getPlatformProfile(engine, profile, machine, scene);
     EngineProfileBuilder::getMaterialProfile(engine, materials);
     EngineProfileBuilder::getPrimeTowerProfile(engine, scene);
-    if (!EngineProfileBuilder::convertProfile(profile, engine, machine, scene)) {
+    QString overlapping;
+    if (!EngineProfileBuilder::convertProfile(profile, engine, machine, scene, &overlapping)) {
         // Ranges sharing a layer would give the slicer steps nobody asked for.
-        MsgBox::warning(dialog, TextMgr::get(TextId::TitleWarning),
-                        TextMgr::get(TextId::MsgLayerRangesOverlap));
+        MsgBox::warning(
+            dialog, TextMgr::get(TextId::TitleWarning),
+            TextMgr::get(TextId::MsgLayerRangesOverlap).arg(rangeListName(overlapping, machine)));
         return false;
     }
     if (!checks->confirmPrintRangeSliced(dialog, profile, engine)) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 class QDialog;
+struct DatMachine;
 struct SliceMaterialChoice;
 struct SliceProfile;
 
@@ -14,4 +17,9 @@ public:
     SliceRequest() = delete;
 
     static bool run(QDialog* dialog, SliceProfile& profile, const SliceMaterialChoice& materials);
+
+    // The per-layer range list of a profile key as the expert dialog names
+    // it ("Temperature Control List - Right Extruder"); the key itself for a
+    // key that names no such list.
+    static QString rangeListName(const QString& key, const DatMachine& machine);
 };

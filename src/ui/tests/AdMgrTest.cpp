@@ -7,6 +7,7 @@
 
 #include "support/HttpTestServer.h"
 #include "support/TaskRecorder.h"
+#include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 
 #include "src/back/ConfigMgr.h"
@@ -434,6 +435,32 @@ TEST_F(AdTest, TheWindowShowsThePictureOpensTheLinkAndRecordsTheShowing) {
         EXPECT_EQ(ConfigMgr::instance()->lastShowTimeMap[5], kNow);
     }
     EXPECT_EQ(opened.urls, QStringList({"https://shop.example/a", "https://shop.example/a"}));
+}
+
+// The box's text is the interface's: it follows the language.
+TEST_F(AdTest, TheDoNotShowAgainBoxSpeaksTheInterfacesLanguage) {
+    writeFile(adDir.path() + "/a.png", png(400, 300));
+    AdItem ad;
+    ad.id = 6;
+    ad.canDisable = true;
+    ad.urls["url_en_US"] = "https://shop.example/a";
+    ad.imgs["img_en_US"] = "a.png";
+    AdOpenedUrls opened;
+    for (const char* language : {"fr_FR", "en_US"}) {
+        SCOPED_TRACE(language);
+        switchTestLanguage(language);
+        QWidget parent;
+        AdDlg dlg(&parent, adDir.path());
+        QString text;
+        answerNextModal([&](QWidget* w) {
+            auto* d = static_cast<AdDlg*>(w);
+            text = d->disableBox()->text();
+            QTest::mouseClick(d->closeButton(), Qt::LeftButton);
+        });
+        EXPECT_EQ(dlg.exec(ad), int(QDialog::Rejected));
+        EXPECT_EQ(text, QString(language) == "fr_FR" ? "Ne plus afficher ce message"
+                                                     : "Don't show this message again");
+    }
 }
 
 // ---- The download cycle ---------------------------------------------------

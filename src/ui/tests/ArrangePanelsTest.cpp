@@ -98,6 +98,44 @@ TEST_F(ArrangePanelsTest, GapBoxKeepsItsRangeAndReachesTheLayout) {
     EXPECT_DOUBLE_EQ(gap->value(), 15); // kept for the next use
 }
 
+// A caption that wraps at the panel's width, as a long translation does,
+// gets every line it wraps to: when the panel shows and after each change
+// of the font size.
+TEST_F(ArrangePanelsTest, TheCaptionKeepsEveryLineItWrapsTo) {
+    UiStateMgr::instance()->setFontSize(FontSmall, nullptr);
+    AutoLayoutDlg dlg(nullptr);
+    QLabel* caption = nullptr;
+    for (QLabel* label : dlg.findChildren<QLabel*>()) {
+        if (label->wordWrap() && label->isVisibleTo(&dlg)) {
+            caption = label;
+        }
+    }
+    ASSERT_NE(caption, nullptr);
+    caption->setText(QStringLiteral("Abstand zwischen den Modellen auf der Druckplatte"));
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const int lines =
+            caption->heightForWidth(caption->width()) / caption->fontMetrics().lineSpacing();
+        EXPECT_GE(lines, 2);
+        EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()));
+    };
+    QFont font = dlg.font();
+    font.setPixelSize(15);
+    dlg.setFont(font);
+    dlg.show();
+    QCoreApplication::processEvents();
+    check("shown");
+    for (FontSize size : {FontMiddle, FontLarge}) {
+        // The style gives the new size's font, then the size changes.
+        font.setPixelSize(size == FontMiddle ? 18 : 21);
+        dlg.setFont(font);
+        UiStateMgr::instance()->setFontSize(size, nullptr);
+        QTest::qWait(50);
+        check(size == FontMiddle ? "middle" : "large");
+    }
+    UiStateMgr::instance()->setFontSize(FontSmall, nullptr);
+}
+
 TEST_F(ArrangePanelsTest, DuplicateMakesTheCountInOneUndoStep) {
     DuplicateDlg dlg(nullptr);
     QSpinBox* count = dlg.countBox();

@@ -18,10 +18,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QGLWidget>
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -580,4 +583,65 @@ TEST_F(GraphicsViewTest, RunningOutOfMemoryWhileDrawingShowsOneBoxAndDrawsAgain)
     settle();
     QTest::qWait(100);
     EXPECT_EQ(watcher.boxes.size(), 2);
+}
+
+namespace {
+
+// Counts the paints of a widget while it lives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintCounter() override { m_widget->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
+
+} // namespace
+
+// A panel's editor with the focus repaints nothing while the user rests: each
+// repaint over the view would draw the whole 3-D picture again. An editor
+// elsewhere keeps the system's blinking cursor.
+TEST_F(GraphicsViewTest, AnEditorOverTheViewRestsWithoutRepaintingIt) {
+    auto* spin = new QSpinBox;
+    QGraphicsProxyWidget* panel = window().view->scene()->addWidget(spin);
+    panel->setPos(kWidth - 100, 10);
+    QLineEdit elsewhere;
+    elsewhere.show();
+    const int systemFlashTime = QApplication::cursorFlashTime();
+    ASSERT_GT(systemFlashTime, 0);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QApplication::setActiveWindow(window().top);
+        window().view->setFocus();
+        spin->setFocus();
+        settle();
+        ASSERT_TRUE(spin->hasFocus());
+        QTest::qWait(100);
+        {
+            PaintCounter counter(viewport());
+            QTest::qWait(systemFlashTime + 300); // two blinks at the system's period
+            EXPECT_EQ(counter.paints, 0);
+        }
+        QApplication::setActiveWindow(&elsewhere);
+        elsewhere.setFocus();
+        settle();
+        ASSERT_TRUE(elsewhere.hasFocus());
+        QTest::qWait(100);
+        PaintCounter blinks(&elsewhere);
+        QTest::qWait(systemFlashTime + 300);
+        EXPECT_GE(blinks.paints, 2);
+    }
+    delete panel;
+    settle();
 }

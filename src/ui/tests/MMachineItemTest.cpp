@@ -12,6 +12,7 @@
 #include "src/ui/frame/ImgPushBtn.h"
 
 #include "com/sim/PrinterSim.h"
+#include "support/BoxScript.h"
 #include "support/GuiWatchdog.h"
 #include "support/PrinterTestSupport.h"
 #include "support/UiTestApp.h"
@@ -317,6 +318,26 @@ TEST_F(MMachineItemTest, ButtonsSendTheirCommands) {
     answerQuestion(true);
     r.abortButton()->click();
     EXPECT_TRUE(waitFor([&] { return p.count("~M26") == 1; }, 3000));
+}
+
+// A command for a printer whose connection has ended meanwhile is told, not
+// dropped without a word.
+TEST_F(MMachineItemTest, ACommandForAPrinterThatHasGoneIsTold) {
+    Printer p(43);
+    MMachineItem& r = row(p);
+    p.set([](comsim::PrinterState& s) { s.machine = Machine::Printing; });
+    ASSERT_TRUE(waitText(r, "Printing..."));
+    MultiComMgr* mgr = MultiComMgr::instance();
+    const int id = r.m_connId;
+    ASSERT_TRUE(mgr->closeConnection(id));
+    ASSERT_TRUE(waitFor([&] { return !mgr->isConnected(id); }, 8000));
+    ASSERT_TRUE(r.pauseButton()->isVisible());
+    BoxScript script({BoxScript::click("OK")});
+    r.pauseButton()->click();
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0].title, "Error");
+    EXPECT_EQ(script.seen[0].text, "Network error!");
+    EXPECT_EQ(p.count("~M25"), 0);
 }
 
 TEST_F(MMachineItemTest, UploadCycleSelectsTheRowAndTurnsTheBarGreen) {

@@ -404,6 +404,41 @@ TEST_F(MachineDetailDlgTest, StartingAStoredFile) {
     EXPECT_TRUE(d.refreshButton()->isEnabled());
 }
 
+// A stored file starts where the printer listed it, also when an empty
+// reply brought the earlier rows back; a bare name lies in the user folder.
+TEST_F(MachineDetailDlgTest, StoredFilesStartWhereThePrinterListedThem) {
+    Printer p(13);
+    p.storeFiles();
+    p.set([](comsim::PrinterState& s) { s.files["bare.gx"] = {gxJob(Qt::green, kGcode), ""}; });
+    const int id = connect(p);
+    MachineDetailDlg& d = dialog(id);
+    waitList(d);
+    const auto start = [&](const QString& name) {
+        const int before = p.requestsStarting("~M23").size();
+        d.fileList()->setCurrentRow(rowNames(d).indexOf(name));
+        d.printButton()->click();
+        EXPECT_TRUE(waitFor([&] { return p.requestsStarting("~M23").size() > before; }, 5000));
+        return p.requestsStarting("~M23").value(before);
+    };
+    EXPECT_EQ(start("x.gx"), "~M23 /a/b/x.gx");
+    EXPECT_TRUE(waitFor([&] { return p.sim.state().machine == Machine::Printing; }, 5000));
+    EXPECT_EQ(p.sim.state().current_file, "/a/b/x.gx");
+
+    // The job ends; the printer's list comes back empty and the rows shown
+    // before stay, each with its own folder.
+    p.set([](comsim::PrinterState& s) {
+        s.machine = Machine::Ready;
+        s.files.clear();
+    });
+    ASSERT_TRUE(waitFor([&] { return d.fileList()->isVisible(); }, 5000));
+    waitList(d);
+    d.refreshButton()->click();
+    waitList(d);
+    ASSERT_EQ(rowNames(d), QStringList({"x.gx", "PART.GX", "cube.gx", "y.gcode", "bare.gx"}));
+    EXPECT_EQ(start("x.gx"), "~M23 /a/b/x.gx");
+    EXPECT_EQ(start("bare.gx"), "~M23 0:/user/bare.gx");
+}
+
 // A printer in the middle of a job on its right extruder.
 void printing(Printer& p) {
     p.storeFiles();

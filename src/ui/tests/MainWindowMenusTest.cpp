@@ -9,8 +9,11 @@
 #include "graph/src/ExtruderType.h"
 #include "graph/src/Model.h"
 #include "graph/src/Support.h"
+#include "graph/src/ThreadOwner.h"
+#include "printer/FirmwareUsbBus.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"
@@ -18,7 +21,9 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/tests/support/SceneRender.h"
+#include "src/printer/ComConnection.h"
 #include "src/printer/MultiComMgr.h"
+#include "src/printer/MultiSendMgr.h"
 #include "src/ui/dialogs/ModelGalleryDlg.h"
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/frame/Application.h"
@@ -28,6 +33,7 @@
 #include "src/ui/view/SupportDlg.h"
 #include "support/CubeStl.h"
 #include "support/GcodeFixture.h"
+#include "support/MenuRoad.h"
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 #include "support/ViewPicture.h"
@@ -64,7 +70,9 @@ namespace {
 
 MainWindow* window() {
     static MainWindow* made = [] {
-        ensureProgramApp()->initialize();
+        Application* app = ensureProgramApp();
+        testmachines::add();
+        app->initialize();
         // A returning user: no machine choice at the first show.
         ConfigMgr::instance()->configReset = false;
         auto* w = new MainWindow;
@@ -193,6 +201,21 @@ void press(MainWindow* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
     QTest::keyClick(w, key, modifiers);
 }
 
+// Reads the document on the worker, as a save does, until the test lets it go.
+class ReadingTask : public TaskBase {
+public:
+    std::atomic<bool> reading{false};
+    std::atomic<bool> open{false};
+    QString description() const override { return QStringLiteral("reading"); }
+    void run() override {
+        graph::DocumentLease lease;
+        reading = true;
+        while (!open) {
+            QThread::msleep(2);
+        }
+    }
+};
+
 } // namespace
 
 TEST(MainWindowMenus, GcodePreviewDisablesTheDocumentEntries) {
@@ -241,7 +264,10 @@ TEST(MainWindowMenus, DocumentEditsWaitForAnyRunningTask) {
     document(1);
     ASSERT_TRUE(facade()->movePickedModel(5.0f, 0.0f, 0.0f));
     settle();
-    const char* edits[] = {"Undo", "Empty Undo-Stack", "Duplicate", "Delete"};
+    // The wiping-tower editor adds and drops towers: it waits as the other
+    // edits do, not only for a slice. ("Align Models", the same rule, is
+    // hidden on this one-extruder machine.)
+    const char* edits[] = {"Undo", "Empty Undo-Stack", "Duplicate", "Delete", "Wiping Tower"};
     for (const char* text : edits) {
         ASSERT_TRUE(entry(w->editMenu(), text)->isEnabled()) << text;
     }
@@ -391,21 +417,67 @@ TEST(MainWindowMenus, ToolsPrinterEntriesOpenTheirDialogs) {
     }
     ASSERT_EQ(com->getCurrentConnection(), id);
     auto trigger = [w](const char* text) {
-        QAction* act = entry(w->toolsMenu(), text);
-        return modalOf([act] { act->trigger(); });
+        return modalOf([w, text] { EXPECT_TRUE(chooseEntry(w->toolsMenu(), text)) << text; });
     };
     EXPECT_EQ(trigger("Machine Information"), "MInfoDlg|");
     EXPECT_EQ(trigger("On Board Preferences"), "BoardPrefDlg|On Board Preferences");
-    EXPECT_EQ(trigger("Reset Motherboard Completely"),
-              "ResetPrinterDlg|Reset Motherboard Completely");
-    // The firmware dialog first asks to let the printers go; No keeps them.
-    EXPECT_EQ(trigger("Update Firmware"),
-              "QMessageBox|Information|All connections need to be disconnected first before "
-              "updating the firmware. Do you want to disconnect all connections?");
-    EXPECT_EQ(com->getConnectionCnt(), 1);
+    // The built-in machine's data offers no firmware update and no reset.
+    EXPECT_FALSE(entry(w->toolsMenu(), "Update Firmware")->isVisible());
+    EXPECT_FALSE(entry(w->toolsMenu(), "Reset Motherboard Completely")->isVisible());
     entry(w->printMenu(), "Disconnect All Connection")->trigger();
     ASSERT_EQ(com->getConnectionCnt(), 0);
-    EXPECT_EQ(trigger("Update Firmware"), "FirmwareDlg|Update Firmware");
+
+    UiStateMgr::instance()->setMachineId(testmachines::kBoardReset, nullptr);
+    EXPECT_EQ(trigger("Reset Motherboard Completely"),
+              "ResetPrinterDlg|Reset Motherboard Completely");
+    EXPECT_FALSE(entry(w->toolsMenu(), "Machine Information")->isVisible());
+    UiStateMgr::instance()->setMachineId(34, nullptr);
+    EXPECT_FALSE(entry(w->toolsMenu(), "Reset Motherboard Completely")->isVisible());
+}
+
+// "Update Firmware" shows while a printer of the current machine hangs on
+// USB and opens its dialog then; when the printer goes, the entry and an
+// open dialog go with it. The built-in VK240, whose data offers no update,
+// never shows it, printer or not.
+TEST(MainWindowMenus, UpdateFirmwareFollowsThePrinterFoundOnUsb) {
+    MainWindow* w = window();
+    QMenu* tools = w->toolsMenu();
+    QAction* update = entry(tools, "Update Firmware");
+    ASSERT_FALSE(update->isVisible());
+    comsim::FakeUsb* empty = firmwarebus::empty();
+    comsim::FakeUsb* attached = firmwarebus::withPrinter();
+    ComConnection::setUsbApi(empty);
+    UiStateMgr::instance()->setMachineId(testmachines::kUsbFirmware, nullptr);
+    // Offered by the data until the firmware thread's next pass finds no printer.
+    EXPECT_TRUE(waitUntil([&] { return !update->isVisible(); }, 15000));
+    ComConnection::setUsbApi(attached);
+    ASSERT_TRUE(waitUntil([&] { return update->isVisible(); }, 15000));
+
+    // The dialog opens, and closes by itself once the printer has gone.
+    QString opened;
+    QPointer<QTimer> watch = answerNextModal(
+        [&](QWidget* modal) {
+            opened =
+                QString::fromLatin1(modal->metaObject()->className()) + "|" + modal->windowTitle();
+            ComConnection::setUsbApi(empty);
+            // Closed from here only if the window never does.
+            QTimer::singleShot(20000, modal, [modal] { static_cast<QDialog*>(modal)->reject(); });
+        },
+        nullptr, 5000, "FirmwareDlg");
+    QElapsedTimer open;
+    open.start();
+    EXPECT_TRUE(chooseEntry(tools, "Update Firmware"));
+    delete watch.data();
+    EXPECT_EQ(opened, "FirmwareDlg|Update Firmware");
+    EXPECT_LT(open.elapsed(), 19000) << "the dialog stayed open without its printer";
+    EXPECT_FALSE(update->isVisible());
+
+    ComConnection::setUsbApi(attached);
+    UiStateMgr::instance()->setMachineId(34, nullptr);
+    EXPECT_FALSE(update->isVisible());
+    EXPECT_FALSE(waitUntil([&] { return update->isVisible(); }, 4000))
+        << "the VK240's data names no printer to look for";
+    ComConnection::setUsbApi(nullptr);
 }
 
 TEST(MainWindowMenus, EmptyUndoStackAnsweredNoChangesNothing) {
@@ -733,4 +805,86 @@ TEST(MainWindowMenus, AnX3gPreviewDisablesThePrintMenu) {
         settle();
         EXPECT_TRUE(w->printMenu()->isEnabled()) << name;
     }
+}
+
+// A shortcut in the moment between a task's start and the window hearing of
+// it (the start reaches the window queued) finds the task running and says
+// so; the document the worker reads stays as it is.
+TEST(MainWindowMenus, AShortcutBeforeTheTaskStartArrivesLeavesTheDocumentAlone) {
+    MainWindow* w = window();
+    struct Key {
+        const char* entry;
+        QMenu* menu;
+        Qt::Key key;
+    };
+    const Key keys[] = {
+        {"Delete", w->editMenu(), Qt::Key_Backspace},
+        {"Undo", w->editMenu(), Qt::Key_Z},
+        {"Duplicate", w->editMenu(), Qt::Key_V},
+        {"New Project", w->fileMenu(), Qt::Key_N},
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.entry);
+        document(2);
+        ASSERT_TRUE(facade()->movePickedModel(5.0f, 0.0f, 0.0f));
+        settle();
+        float x0 = 0, y0 = 0, z0 = 0;
+        ASSERT_GT(facade()->getPickedModelPos(x0, y0, z0), 0);
+        ASSERT_TRUE(entry(k.menu, k.entry)->isEnabled());
+
+        ReadingTask task;
+        ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
+        // No events meanwhile: the task's start waits in the queue.
+        while (!task.reading) {
+            QThread::msleep(1);
+        }
+        ASSERT_TRUE(entry(k.menu, k.entry)->isEnabled()) << "the start came too early";
+        const Box box = boxOf([&] { press(w, k.key, Qt::ControlModifier); });
+        EXPECT_TRUE(box.shown);
+        EXPECT_EQ(box.text, "Last task is in progress, pending...");
+        EXPECT_EQ(facade()->getModelCnt(), 2);
+        float x1 = 0, y1 = 0, z1 = 0;
+        EXPECT_GT(facade()->getPickedModelPos(x1, y1, z1), 0);
+        EXPECT_FLOAT_EQ(x1, x0);
+        EXPECT_TRUE(facade()->canUndoEdit());
+        task.open = true;
+        settle();
+    }
+}
+
+// A job on its way to printers holds slicing back as a running task does.
+TEST(MainWindowMenus, ASliceRequestWaitsForAJobBeingSentToPrinters) {
+    window();
+    document(1);
+    comsim::SimOptions paced;
+    paced.upload_rate = 64 * 1024;
+    comsim::PrinterSim sim(paced);
+    std::string error;
+    const unsigned short port = sim.listen_tcp("127.0.0.43", 0, error);
+    ASSERT_NE(port, 0) << error;
+    MultiComMgr* com = MultiComMgr::instance();
+    const int id = com->openConnection(QStringLiteral("127.0.0.43"), port);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            std::vector<int> ready;
+            com->getReadyConnections(ready);
+            return !ready.empty() && com->dat(id).info.machineId == 34;
+        },
+        8000));
+    QTemporaryDir dir;
+    const QString job = dir.filePath("job.gcode");
+    QFile file(job);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 16000; ++i) {
+        file.write("G1 X10.000 Y10.000 E0.50000\n"); // about 450 KB: seven seconds
+    }
+    file.close();
+    MultiSendMgr* send = MultiSendMgr::instance();
+    ASSERT_TRUE(send->sendMultiGcode(QList<int>{id}, job, QStringLiteral("job.gcode")));
+    ASSERT_TRUE(send->isBusy());
+    EXPECT_EQ(modalOf([] { emit MainWndAid::instance()->execSlice(); }),
+              "QMessageBox|Information|Last task is in progress, pending...");
+    EXPECT_TRUE(waitUntil([&] { return !send->isBusy(); }, 60000));
+    com->closeConnection(id);
+    EXPECT_TRUE(waitUntil([&] { return com->getConnectionCnt() == 0; }, 10000));
 }

@@ -1,6 +1,8 @@
 #include "src/ui/frame/MainWindow.h"
 
+#include "graph/src/Model.h"
 #include "qxmesh/src/Log.h"
+#include "qxmesh/src/base/Vector3.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
@@ -21,6 +23,7 @@
 #include "support/GuiWatchdog.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
+#include "support/src/SupportParam.h"
 
 #include "com/sim/PrinterSim.h"
 #include "com/src/ComSocket.h"
@@ -40,6 +43,7 @@
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
+#include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -417,6 +421,83 @@ TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {
     settle();
     EXPECT_EQ(GraphMgr::instance()->getModelCnt(), 2);
     EXPECT_EQ(window()->windowTitle(), "Quovin 3D Slicer - untitled.qmp*");
+}
+
+// A new name is a change of the project like any other: the title marks it,
+// the close asks before it is lost, and a save keeps it.
+TEST(MainWindow, ARenameAloneIsAskedAboutAndSaved) {
+    MainWindow* w = window();
+    GraphMgr* g = GraphMgr::instance();
+    g->newProj();
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("rename.stl")});
+    settle();
+    const QString project = PathMgr::instance()->appTempDir + "/renamed.qmp";
+    QFile::remove(project);
+    ASSERT_TRUE(g->saveProj(project, QImage(), nullptr, nullptr));
+    settle();
+    ASSERT_FALSE(g->isDirty());
+    ASSERT_FALSE(w->windowTitle().endsWith('*'));
+    GraphMgr::Models models;
+    g->getModelList(models);
+    ASSERT_EQ(models.size(), 1u);
+
+    g->setModelName(models.front(), "bracket.stl");
+    EXPECT_TRUE(g->isDirty());
+    EXPECT_TRUE(w->windowTitle().endsWith('*'));
+    std::shared_ptr<bool> asked = clickInNextBox("Cancel");
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(*asked) << "the close lost the new name without a word";
+    EXPECT_TRUE(w->isVisible());
+
+    // New Project asks the same question; Yes saves into the project's file.
+    asked = clickInNextBox("Yes");
+    actionNamed("New Project")->trigger();
+    EXPECT_TRUE(*asked);
+    settle();
+    EXPECT_EQ(g->getModelCnt(), 0);
+    w->loadArgFile({"Quovin3DSlicer", project});
+    settle();
+    g->getModelList(models);
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(g->getModelName(models.front()), "bracket.stl");
+    g->newProj();
+}
+
+// Pillar supports belong to the brand's resin printer: a project that brings
+// them tells the user, as it opens, that they are not served here.
+TEST(MainWindow, AProjectWithPillarSupportsIsToldAsItOpens) {
+    MainWindow* w = window();
+    GraphMgr* g = GraphMgr::instance();
+    g->newProj();
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("pillar.stl")});
+    settle();
+    GraphMgr::Models models;
+    g->getModelList(models);
+    ASSERT_EQ(models.size(), 1u);
+    // Lifted off the plate, the cube's bottom needs supports.
+    models.front()->translate(qxmesh::Vector3(0, 0, 10), true);
+    UiStateMgr::instance()->setUiMode(UiModeSupport, nullptr);
+    support::SupportParam pillars;
+    pillars.type = 2;
+    ASSERT_EQ(g->generateSupport(models, pillars, nullptr, nullptr), 0);
+    settle();
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    ASSERT_GT(g->getModelSupportCnt(), 0);
+    ASSERT_EQ(g->getCurrentSupportType(), 2);
+    const QString project = PathMgr::instance()->appTempDir + "/pillars.qmp";
+    QFile::remove(project);
+    ASSERT_TRUE(g->saveProj(project, QImage(), nullptr, nullptr));
+    g->newProj();
+
+    const Box told = nextBox([&] { w->loadArgFile({"Quovin3DSlicer", project}); }, 30000);
+    EXPECT_TRUE(told.seen);
+    EXPECT_EQ(told.title, "Information");
+    EXPECT_EQ(told.text.toStdString(),
+              "Quovin 3D Slicer 3.24.0 stop support Quovin 3D Varrow, please download the latest "
+              "DLP Slicing Software at www.quovin3d.example.");
+    settle();
+    EXPECT_EQ(g->getModelCnt(), 1);
+    g->newProj();
 }
 
 // A model of a million faces in, and out again as a mesh file, through the

@@ -56,8 +56,10 @@ TEST(MenuRules, ModelEditEntries) {
         {"redo only", [](Terms& t) { t.canUndo = false, t.canRedo = true; },
          "redo clear dup supports tower"},
         {"slicing", [](Terms& t) { t.slicing = t.busy = true; }, ""},
-        // A load or save reads the document: edits wait, the panels not.
-        {"other task", [](Terms& t) { t.busy = true; }, "supports tower"},
+        // A load or save reads the document: edits wait, the supports panel
+        // not (it greys itself).
+        {"other task", [](Terms& t) { t.busy = true; }, "supports"},
+        {"other task, two picked", [](Terms& t) { t.busy = true, t.picked = 2; }, "supports"},
         {"two picked", [](Terms& t) { t.picked = 2; }, "undo clear dup align supports tower"},
         {"two picked, one with supports", [](Terms& t) { t.picked = 2, t.pickedSupports = 3; },
          "undo clear dup supports tower"},
@@ -83,7 +85,7 @@ TEST(MenuRules, ProjectStateKeepsUndoOffWhileAnyTaskRuns) {
     const Case cases[] = {
         {"idle", [](Terms&) {}, "edit undo clear supports tower"},
         {"slicing", [](Terms& t) { t.slicing = t.busy = true; }, "edit"},
-        {"generating supports", [](Terms& t) { t.busy = true; }, "edit supports tower"},
+        {"generating supports", [](Terms& t) { t.busy = true; }, "edit supports"},
         {"preview", [](Terms& t) { t.mode = 1; }, ""},
         {"tower editing", [](Terms& t) { t.mode = 3; }, "edit"},
     };
@@ -107,6 +109,7 @@ TEST(MenuRules, DeleteSelectAllAndPicks) {
         {"model picked", [](Terms&) {}, "del all dup mirrorZ"},
         {"nothing picked", [](Terms& t) { t.picked = 0; }, "all mirrorZ"},
         {"task running", [](Terms& t) { t.busy = true; }, "all mirrorZ"},
+        {"task running, two picked", [](Terms& t) { t.busy = true, t.picked = 2; }, "all mirrorZ"},
         {"picked supports", [](Terms& t) { t.picked = 2, t.pickedSupports = 1; }, "del all dup"},
         {"support delete mode with a pick",
          [](Terms& t) { t.mode = 2, t.supportEdit = 1, t.supportPicked = true, t.supports = 1; },

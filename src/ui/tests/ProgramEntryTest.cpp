@@ -8,14 +8,16 @@
 #include "src/ui/frame/Application.h"
 #include "support/UiTestApp.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include <new>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,6 +51,17 @@ public:
 
 private:
     int m_saved = -1;
+};
+
+// What the libraries log while it lives, instead of the program's sink.
+class LogCapture {
+public:
+    LogCapture() {
+        qxmesh::setLogSink(
+            [](const char* text, void* user) { *static_cast<QByteArray*>(user) += text; }, &text);
+    }
+    ~LogCapture() { qxmesh::setLogSink(nullptr, nullptr); }
+    QByteArray text;
 };
 
 Application& app() {
@@ -105,21 +119,48 @@ TEST(ProgramEntry, TheMessageHandlerDropsOnlyTheShaderLinkReportWithoutErrors) {
                            "e aus dem Thread"),
          true},
     };
-    QTemporaryFile out;
-    ASSERT_TRUE(out.open());
     QByteArray expected;
-    {
-        StdoutToFile redirect(out.fileName());
-        for (const auto& c : cases) {
-            ProgramEntry::onShowMsg(QtWarningMsg, QMessageLogContext(), c.message);
-            if (c.written) {
-                expected += c.message.toUtf8() + '\n';
-            }
+    LogCapture log;
+    for (const auto& c : cases) {
+        ProgramEntry::onShowMsg(QtWarningMsg, QMessageLogContext(), c.message);
+        if (c.written) {
+            expected += c.message.toUtf8() + '\n';
         }
     }
-    QFile written(out.fileName());
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), expected);
+    EXPECT_EQ(log.text, expected);
+}
+
+// Each line of the log begins with the milliseconds since start, also when a
+// text holds several lines or a line comes in pieces.
+TEST(ProgramEntry, EveryLineOfTheLogBeginsWithTheTime) {
+    const struct {
+        const char* name;
+        std::vector<const char*> texts;
+        const char* stamped;
+    } cases[] = {
+        {"one line", {"Linux\n"}, "42 Linux\n"},
+        {"two lines in one text", {"a\nb\n"}, "42 a\n42 b\n"},
+        {"a line in three pieces", {"hole num", " = ", "3\n"}, "42 hole num = 3\n"},
+        {"an unended line, then the next",
+         {"fillHole --- 1", "\nnext\n"},
+         "42 fillHole --- 1\n42 next\n"},
+        {"an empty line", {"\n\n"}, "42 \n42 \n"},
+        {"nothing", {"", nullptr}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool atLineStart = true;
+        std::string out;
+        for (const char* text : c.texts) {
+            out += ProgramEntry::stampLines(text, 42, atLineStart);
+        }
+        EXPECT_EQ(out, c.stamped);
+    }
+    // The time counts from the process's start, which came before this test.
+    const qint64 first = ProgramEntry::msSinceStart();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 24 * 3600 * 1000);
+    EXPECT_GE(ProgramEntry::msSinceStart(), first);
 }
 
 // A profile database cut short: the slicing dialogs lose its profiles, and
@@ -225,6 +266,18 @@ TEST(ProgramEntry, AnExceptionInStartUpShowsOneCriticalBoxAndFails) {
         EXPECT_EQ(boxes.shown[0].text, c.text);
         QFile written(log);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(written.readAll().startsWith("Linux\nversion 5.8.3, 64 bits\n"));
+        // Rewritten, each line stamped with the time since start.
+        const QStringList lines = QString::fromUtf8(written.readAll()).split('\n');
+        ASSERT_GE(lines.size(), 3);
+        const QRegularExpression stamp("^(\\d+) (.*)$");
+        const auto platform = stamp.match(lines[0]), version = stamp.match(lines[1]);
+        EXPECT_EQ(platform.captured(2), "Linux");
+        EXPECT_EQ(version.captured(2), "version 5.8.3, 64 bits");
+        EXPECT_LE(platform.captured(1).toLongLong(), version.captured(1).toLongLong());
+        EXPECT_LE(version.captured(1).toLongLong(), ProgramEntry::msSinceStart());
+        for (const QString& line : lines.mid(2, lines.size() - 3)) {
+            EXPECT_TRUE(stamp.match(line).hasMatch()) << line.toStdString();
+        }
+        EXPECT_EQ(lines.last(), QString());
     }
 }

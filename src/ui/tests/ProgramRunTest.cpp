@@ -3,8 +3,10 @@
 // choice, and File > Quit from the keyboard, with the web service's candidate
 // server accepting requests and never answering.
 
+#include "src/back/ConfigMgr.h"
 #include "src/back/UiStateRules.h"
 #include "support/CubeStl.h"
+#include "support/GcodeFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,8 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -31,6 +36,23 @@
 namespace {
 
 const int kStartMs = 120000; // the sanitizer build starts slowly
+
+// Share of a core the program may use at rest, in per cent. The sanitizers
+// slow the timers' small work several times over; a window that keeps
+// drawing takes far more.
+#if defined(__SANITIZE_ADDRESS__)
+const double kRestingLoad = 10.0;
+#else
+const double kRestingLoad = 2.0;
+#endif
+
+// The large model: 2,000,000 facets; a tenth of them in a sanitizer build,
+// which loads many times slower and whose time says nothing of the program's.
+#if defined(__SANITIZE_ADDRESS__)
+const int kTorusSide = 316;
+#else
+const int kTorusSide = 1000;
+#endif
 
 // An X server of its own with the screen the program is tried on.
 class Xserver {
@@ -357,6 +379,110 @@ bool quit(const Sandbox& run, const QProcess& program, const QString& id) {
     return menu && asked;
 }
 
+// A closed torus of 2 x `rings` x `segments` facets, 60 mm across, written
+// as a binary STL; false when the file could not be written.
+bool writeTorusStl(const QString& path, int rings, int segments) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const double R = 20, r = 10, pi = std::acos(-1.0);
+    auto point = [&](int i, int j) {
+        const double u = 2 * pi * (i % rings) / rings, v = 2 * pi * (j % segments) / segments;
+        return std::vector<float>{float((R + r * std::cos(v)) * std::cos(u)),
+                                  float((R + r * std::cos(v)) * std::sin(u)),
+                                  float(r + r * std::sin(v))};
+    };
+    QByteArray head(80, ' ');
+    const quint32 count = quint32(2 * rings * segments);
+    head.append(reinterpret_cast<const char*>(&count), 4);
+    if (file.write(head) != head.size()) {
+        return false;
+    }
+    QByteArray ring;
+    for (int i = 0; i < rings; ++i) {
+        ring.clear();
+        for (int j = 0; j < segments; ++j) {
+            const std::vector<float> a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1),
+                                     d = point(i, j + 1);
+            for (const auto& t : {std::vector<std::vector<float>>{a, b, c}, {a, c, d}}) {
+                float facet[12] = {0, 0, 0}; // the reader computes the normals
+                for (int k = 0; k < 3; ++k) {
+                    std::copy(t[size_t(k)].begin(), t[size_t(k)].end(), facet + 3 + 3 * k);
+                }
+                ring.append(reinterpret_cast<const char*>(facet), sizeof facet);
+                ring.append(2, '\0');
+            }
+        }
+        if (file.write(ring) != ring.size()) {
+            return false;
+        }
+    }
+    return file.flush();
+}
+
+// Processor time the process used so far, in clock ticks; -1 when gone.
+long long cpuTicks(qint64 pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray text = stat.readAll();
+    // Fields after the name in parentheses; user and system time are the
+    // 14th and 15th of the line.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 13 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+// Share of one core the process uses over `ms`, in per cent.
+double loadOver(qint64 pid, int ms) {
+    const long long before = cpuTicks(pid);
+    QElapsedTimer timer;
+    timer.start();
+    QThread::msleep(ms);
+    const long long after = cpuTicks(pid);
+    const double seconds = timer.elapsed() / 1000.0;
+    return 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+// Share of one core the process uses at rest, in per cent: the lower of two
+// periods of 10 s in a row. The frames an action asked for may still be
+// drawn in the first on a busy machine; a window that keeps drawing shows in
+// both.
+double restingLoad(qint64 pid) {
+    const double first = loadOver(pid, 10000);
+    return std::min(first, loadOver(pid, 10000));
+}
+
+// A returning user's settings: no first-run question, the one service
+// candidate a server that never answers.
+void returningUser(const Sandbox& run, int servicePort) {
+    QDir().mkpath(run.home() + "/.Quovin3DSlicer");
+    QSettings config(run.home() + "/.Quovin3DSlicer/config", QSettings::IniFormat);
+    config.setValue("version", QString::fromLatin1(ConfigMgr::kVersion));
+    config.setValue("general_/serverUrls",
+                    QStringList{QString("http://127.0.0.1:%1/").arg(servicePort)});
+}
+
+// Starts the program on `file` for a returning user; the window's id, or empty.
+QString startOn(const Sandbox& run, QProcess& program, const QString& file) {
+    program.setProcessEnvironment(run.env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setWorkingDirectory(run.temp());
+    program.start(QStringLiteral(QX_PROGRAM), {file});
+    if (!program.waitForStarted(10000)) {
+        return {};
+    }
+    return run.waitForWindow();
+}
+
+void printLog(const Sandbox& run) {
+    QFile log(run.temp() + "/.Quovin3DSlicer/ui.log");
+    if (log.open(QIODevice::ReadOnly)) {
+        std::printf("ui.log:\n%s", log.readAll().constData());
+    }
+}
+
 } // namespace
 
 TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
@@ -444,9 +570,17 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     EXPECT_GT(cubeBox.center().y(), view.center().y());
     EXPECT_LT(cubeBox.center().y(), view.top() + view.height() * 3 / 4);
 
+    // Each line of the log begins with the milliseconds since start.
     QFile log(run.temp() + "/.Quovin3DSlicer/ui.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().startsWith("Linux\nversion 5.8.3, 64 bits\n"));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_TRUE(QRegularExpression("^\\d+ Linux$").match(lines[0]).hasMatch())
+        << lines[0].toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d+ version 5.8.3, 64 bits$").match(lines[1]).hasMatch());
+    for (const QString& line : lines.mid(0, lines.size() - 1)) {
+        EXPECT_TRUE(QRegularExpression("^\\d+ ").match(line).hasMatch()) << line.toStdString();
+    }
 
     EXPECT_TRUE(quit(run, program, id));
     ASSERT_TRUE(program.waitForFinished(kStartMs));
@@ -539,4 +673,79 @@ TEST(ProgramRun, TheSliceButtonOpensTheDialogOfTheModeChosenLast) {
         QSettings config(run.home() + "/.Quovin3DSlicer/config", QSettings::IniFormat);
         EXPECT_TRUE(config.value("history/expertSliceMode").toBool());
     }
+}
+
+// A large model named on the command line: the time until the window shows
+// it is printed (the build decides it; a sanitizer build is slow), and then
+// the window rests: it draws nothing while nothing changes, in model editing
+// and in the G-code preview, so it uses next to no processor time.
+TEST(ProgramRun, DrawsALargeModelFromTheCommandLineAndRestsQuietly) {
+    Sandbox run;
+    ASSERT_TRUE(run.root.isValid());
+    ASSERT_FALSE(run.x.display.isEmpty()) << "Xvfb did not start";
+    StalledServer stalled;
+    ASSERT_NE(stalled.port, 0);
+    returningUser(run, stalled.port);
+    const QString torus = run.temp() + "/torus.stl";
+    ASSERT_TRUE(writeTorusStl(torus, kTorusSide, kTorusSide));
+
+    QProcess program;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const QString id = startOn(run, program, torus);
+    ASSERT_FALSE(id.isEmpty()) << "no window";
+    // The loaded model is the picked one: drawn once its yellow shows.
+    qint64 drawnMs = -1;
+    while (drawnMs < 0 && sinceStart.elapsed() < kStartMs) {
+        const qint64 shotMs = sinceStart.elapsed();
+        const QImage screen = screenShot(run, "ProgramRun-torus.png");
+        if (!screen.isNull() && pickedPixels(screen, geometryOf(run, id)) > 5000) {
+            drawnMs = shotMs;
+        }
+    }
+    ASSERT_GE(drawnMs, 0) << "the torus was not drawn";
+    std::printf("%d facets drawn %lld ms after the start\n", 2 * kTorusSide * kTorusSide, drawnMs);
+    printLog(run);
+
+    QThread::msleep(2000); // the last frames and the background threads' start
+    const double editing = restingLoad(program.processId());
+    std::printf("at rest in model editing: %.2f %% of a core\n", editing);
+    EXPECT_LT(editing, kRestingLoad);
+    EXPECT_TRUE(quit(run, program, id));
+    ASSERT_TRUE(program.waitForFinished(kStartMs));
+
+    // The G-code preview of a job of 300 layers, first as it opens, then
+    // with the text cursor in its layer box.
+    const QString job = run.temp() + "/job.gcode";
+    {
+        QFile file(job);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string text = GcodeFixture::layeredJob(std::vector<int>(300, 400));
+        ASSERT_EQ(file.write(text.data(), qint64(text.size())), qint64(text.size()));
+    }
+    QProcess preview;
+    const QString previewId = startOn(run, preview, job);
+    ASSERT_FALSE(previewId.isEmpty()) << "no window";
+    // The log tells when the job's first frame is on the screen.
+    EXPECT_TRUE(waitUntil([&] {
+        QFile log(run.temp() + "/.Quovin3DSlicer/ui.log");
+        const QByteArray text = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        const int loaded = text.indexOf("TaskLoadFile finished");
+        return loaded >= 0 && text.indexOf("Frame drawn", loaded) >= 0;
+    }));
+    QThread::msleep(3000);
+    const double previewing = restingLoad(preview.processId());
+    std::printf("at rest in the G-code preview: %.2f %% of a core\n", previewing);
+    EXPECT_LT(previewing, kRestingLoad);
+    // The layer box of the preview panel, below the middle of the view.
+    const QRect window = geometryOf(run, previewId);
+    click(run, QPoint(window.center().x() + 50, window.bottom() - 85));
+    QThread::msleep(5000); // the frames the click asked for
+    EXPECT_FALSE(screenShot(run, "ProgramRun-layer-box.png").isNull());
+    const double typing = restingLoad(preview.processId());
+    std::printf("at rest in the G-code preview, cursor in the layer box: %.2f %% of a core\n",
+                typing);
+    EXPECT_LT(typing, kRestingLoad);
+    preview.terminate();
+    EXPECT_TRUE(preview.waitForFinished(kStartMs));
 }

@@ -18,6 +18,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -316,9 +318,9 @@ TEST_F(SliceCfgPageTest, GridsPlaceEveryRowInItsColumns) {
                 Qt::AlignTop);
 }
 
-// Section titles and the Printer page's labels wrap past the wide limit,
-// other row labels past the narrow one; the linear advance and flow rate
-// labels never wrap.
+// Section titles and the Printer page's labels wrap once their drawn text
+// passes the wide limit, other row labels the narrow one; the linear advance
+// and flow rate labels never wrap.
 TEST_F(SliceCfgPageTest, LabelsWrapPastTheirLimit) {
     std::vector<std::unique_ptr<SliceCfgPage>> pages;
     for (int p = 0; p < kCfgPageCount; ++p) {
@@ -348,9 +350,14 @@ TEST_F(SliceCfgPageTest, LabelsWrapPastTheirLimit) {
                     row.def->ctrl == CfgCtrl::Title || row.def->place == CfgPlace::TitleWithControl;
                 const bool wide = page->page() == CfgPage::Printer || title;
                 const int limit = limits[size][wide ? 0 : 1];
-                const int width =
-                    QFontMetrics(row.label->font()).boundingRect(row.label->text()).width();
+                const QFontMetrics metrics(row.label->font());
+                const int width = cfgTextWidth(metrics, row.label->text());
                 EXPECT_EQ(row.label->wordWrap(), width > limit);
+                // A label left on one line shows its text whole.
+                if (!row.label->wordWrap()) {
+                    EXPECT_LE(metrics.horizontalAdvance(row.label->text()),
+                              row.label->maximumWidth());
+                }
                 EXPECT_EQ(row.label->minimumWidth(), width > limit ? limit : 0);
                 EXPECT_EQ(row.label->maximumWidth(), limit);
                 (width > limit ? wrapped : unwrapped)++;
@@ -359,6 +366,48 @@ TEST_F(SliceCfgPageTest, LabelsWrapPastTheirLimit) {
     }
     EXPECT_GT(wrapped, 0);
     EXPECT_GT(unwrapped, 0);
+}
+
+// The expert dialog's scroll areas leave a page's size to the page, which
+// the dialog sets once as it shows. A page sized at the small font that
+// takes the large one later (a hidden page does so only when it shows) grows
+// to what its rows need: every label gets the lines it wraps to.
+TEST_F(SliceCfgPageTest, APageGrowsToTheLinesItsLabelsWrapTo) {
+    std::vector<std::unique_ptr<QScrollArea>> scrolls;
+    for (int p = 0; p < kCfgPageCount; ++p) {
+        auto* page = new SliceCfgPage(CfgPage(p), nullptr);
+        page->applyMachine(everyFlag(), 0.4f);
+        page->updateLblsWordWarp(FontSmall);
+        scrolls.push_back(std::make_unique<QScrollArea>());
+        scrolls.back()->setWidget(page);
+        scrolls.back()->resize(900, 400);
+        page->adjustSize();
+        page->setFixedWidth(page->width());
+        scrolls.back()->show();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(scrolls.back().get()));
+    const QLabel* first = static_cast<SliceCfgPage*>(scrolls.front()->widget())->rows()[0].label;
+    const int smallHeight = first->fontMetrics().height();
+    UiStateMgr::instance()->setFontSize(FontLarge, nullptr);
+    for (const auto& scroll : scrolls) {
+        static_cast<SliceCfgPage*>(scroll->widget())->updateLblsWordWarp(FontLarge);
+    }
+    QTest::qWait(100);
+    ASSERT_GT(first->fontMetrics().height(), smallHeight);
+    int wrapped = 0;
+    for (const auto& scroll : scrolls) {
+        const auto* page = static_cast<SliceCfgPage*>(scroll->widget());
+        for (const SliceCfgRow& row : page->rows()) {
+            if (!row.label || !row.label->isVisible() || !row.label->wordWrap()) {
+                continue;
+            }
+            SCOPED_TRACE(row.label->text().toStdString());
+            EXPECT_GE(row.label->height(), row.label->heightForWidth(row.label->width()));
+            ++wrapped;
+        }
+    }
+    EXPECT_GT(wrapped, 0);
+    UiStateMgr::instance()->setFontSize(FontSmall, nullptr);
 }
 
 // Percent rows show the key's fraction range times 100; choices list their

@@ -10,6 +10,7 @@
 #include "support/WorkerModels.h"
 #include "tasks/SliceDocument.h"
 
+#include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/EngineProfileBuilder.h"
 #include "src/back/GraphMgr.h"
@@ -36,10 +37,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -178,6 +182,66 @@ TEST_F(SliceDlgAidTest, TheStandardProfileSlicesACubeToItsPreviewName) {
     }
 }
 
+// A per-layer list whose ranges share a layer is refused before anything is
+// sliced, and the warning names the setting as the expert dialog does.
+TEST_F(SliceDlgAidTest, OverlappingRangesAreRefusedNamingTheirSetting) {
+    const SliceRangeCfgs overlapping{{1, 10, 60}, {5, 20, 70}};
+    struct Case {
+        const char* name;
+        std::function<void(SliceProfile&)> set;
+        const char* setting;
+    };
+    const Case cases[] = {
+        {"platform temperatures",
+         [&](SliceProfile& p) {
+             p.layerTempsEnable = true;
+             p.layerPlatTemps = overlapping;
+         },
+         "Temperature Control List - Platform"},
+        {"infill densities",
+         [&](SliceProfile& p) {
+             p.fillLayerDensityEnable = true;
+             p.fillLayerDensitys = overlapping;
+         },
+         "Infill Density Control"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SliceProfile profile = m_standard;
+        c.set(profile);
+        BoxScript script(slicetest::answers({}));
+        EXPECT_FALSE(SliceRequest::run(m_dialog.get(), profile, m_materials));
+        const QStringList seen = slicetest::texts(script);
+        EXPECT_EQ(seen, QStringList(text(TextId::MsgLayerRangesOverlap).arg(c.setting)));
+        EXPECT_TRUE(seen.value(0).contains(QString("\"%1\"").arg(c.setting)));
+        EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    }
+
+    // Every list by its name; the right fan's list is the only one, named
+    // plainly, on a machine with one fan.
+    DatMachine machine = *UiStateMgr::instance()->machine();
+    for (bool twoFans : {true, false}) {
+        machine.separatedFan = twoFans;
+        const struct {
+            const char* key;
+            const char* name;
+        } names[] = {
+            {"layerExtruderTemps0", "Temperature Control List - Right Extruder"},
+            {"layerExtruderTemps1", "Temperature Control List - Left Extruder"},
+            {"layerPlatTemps", "Temperature Control List - Platform"},
+            {"layerChamberTemps", "Temperature Control List - Chamber"},
+            {"fillLayerDensitys", "Infill Density Control"},
+            {"fanLayerSpeeds0",
+             twoFans ? "Right Cooling Fan Control List" : "Cooling Fan Control List"},
+            {"fanLayerSpeeds1", "Left Cooling Fan Control List"},
+            {"auxFanLayerSpeeds", "Model Cooling Auxiliary Fan Control List"},
+        };
+        for (const auto& n : names) {
+            EXPECT_EQ(SliceRequest::rangeListName(n.key, machine), n.name) << n.key;
+        }
+    }
+}
+
 TEST_F(SliceDlgAidTest, ASliceStartedInThePreviewIsLoadedAtOnce) {
     UiStateMgr::instance()->setUiMode(UiModeGcode, nullptr);
     QSignalSpy loaded(m_graph, &GraphMgr::gcodeLoaded);
@@ -268,6 +332,28 @@ TEST_F(SliceDlgAidTest, AnOldJobThatCannotBeRemovedStartsNothing) {
     EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleError));
     EXPECT_EQ(boxes.seen[0].text, text(TextId::MsgFailedRemoveFileTry).arg(blocked));
     QDir(blocked).removeRecursively();
+}
+
+// The pre-slice questions let events in: a task that came first meanwhile
+// makes the task thread refuse the slice, and the user hears so.
+TEST_F(SliceDlgAidTest, ASliceTheTaskThreadRefusesIsTold) {
+    std::atomic<bool> open{false};
+    qxtest::ScriptTask other(QStringLiteral("other"), [&open](qxtest::ScriptTask&) {
+        while (!open) {
+            QThread::msleep(2);
+        }
+    });
+    qxtest::TaskRecorder tasks;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&other));
+    BoxScript boxes(slicetest::answers({"OK"}));
+    engine::SliceProfile engine = EngineProfileBuilder::emptyProfile();
+    EXPECT_FALSE(m_aid->doSlice(engine, m_models, false, m_dialog.get()));
+    open = true;
+    EXPECT_TRUE(tasks.waitStoped(other));
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleInformation));
+    EXPECT_EQ(boxes.seen[0].text, text(TextId::MsgLastTaskProgressPending));
+    EXPECT_TRUE(tasks.of(m_aid->sliceTask()).empty());
 }
 
 TEST_F(SliceDlgAidTest, AJobThatCannotTakeThePreviewNameLeavesNoResult) {

@@ -3,6 +3,7 @@
 #include "src/ui/view/PrimeTowerDlg.h"
 #include "src/ui/view/SupportDlg.h"
 
+#include "support/BoxScript.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/scene/SceneFixture.h"
@@ -439,6 +440,32 @@ TEST_F(SupportPanelsTest, ATaskInProgressRefusesAndDisablesThePanel) {
         blocking.release();
     }
     ASSERT_TRUE(qxtest::waitFor([dlg] { return dlg->isEnabled(); }));
+}
+
+// The question lets events in: a task that starts while it is open keeps the
+// supports, which go only when the new generation can start right after.
+TEST_F(SupportPanelsTest, ATaskThatStartsDuringTheQuestionKeepsTheSupports) {
+    SupportDlg* dlg = supportPanel();
+    const auto model = addT();
+    ASSERT_TRUE(model);
+    ui->setUiMode(UiModeSupport, nullptr);
+    facade()->clearPickedModel();
+    autoSupports(dlg);
+    const int generated = supportsOf(model);
+    ASSERT_GT(generated, 0);
+
+    BlockingTask blocking;
+    BoxScript script({[&](QWidget* box) {
+                          EXPECT_TRUE(blocking.start());
+                          BoxScript::click("Yes")(box);
+                      },
+                      BoxScript::click("OK")});
+    dlg->onAutoSupport();
+    blocking.release();
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].text, "Auto Supports will delete current supports, sure to continue?");
+    EXPECT_EQ(script.seen[1].text, "Last task is in progress, pending...");
+    EXPECT_EQ(supportsOf(model), generated);
 }
 
 // "Back" leaves support editing; only then the file holds the new values.

@@ -1,5 +1,7 @@
 #include "src/ui/frame/TextInputDlg.h"
 
+#include "src/ui/slice/FileNameValidator.h"
+
 #include "support/UiTestApp.h"
 
 #include <QLineEdit>
@@ -27,6 +29,15 @@ public:
         return Acceptable;
     }
     void fixup(QString& input) const override { input.remove(QRegularExpression("[0-9]")); }
+};
+
+// Takes texts of three characters or more; a shorter one may still grow,
+// and its fixup cannot lengthen it.
+class AtLeastThree : public QValidator {
+public:
+    State validate(QString& input, int&) const override {
+        return input.size() >= 3 ? Acceptable : Intermediate;
+    }
 };
 
 } // namespace
@@ -102,4 +113,47 @@ TEST_F(TextInputDlgTest, ValidatorThatRefusesTheTextFixesItAtOnce) {
     // An accepted text stays as it is.
     dlg.setTextValue("plain");
     EXPECT_EQ(dlg.textValue(), "plain");
+}
+
+// OK takes only what the validator takes: a typed name that begins with
+// blanks (which the line edit lets stand, the validator calling it
+// intermediate) is fixed before the dialog accepts; a text that even the
+// fixup cannot make acceptable keeps the dialog open.
+TEST_F(TextInputDlgTest, OkAcceptsOnlyWhatTheValidatorTakes) {
+    struct Case {
+        const char* typed;
+        const char* value;
+    };
+    const Case names[] = {
+        {"  job", "job"},
+        {" a b ", "a b "},
+        {"part", "part"},
+    };
+    for (const Case& c : names) {
+        SCOPED_TRACE(c.typed);
+        TextInputDlg dlg(nullptr);
+        FileNameValidator validator(nullptr, 20);
+        dlg.setValidator(&validator);
+        answerNextModal([&](QWidget*) {
+            QTest::keyClicks(dlg.lineEdit(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(dlg.textValue(), QString::fromUtf8(c.typed)) << "typed as it is";
+            dlg.okButton()->click();
+        });
+        EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+        EXPECT_EQ(dlg.textValue(), QString::fromUtf8(c.value));
+    }
+
+    TextInputDlg dlg(nullptr);
+    AtLeastThree validator;
+    dlg.setValidator(&validator);
+    dlg.setTextValue("ab");
+    bool openAfterOk = false;
+    answerNextModal([&](QWidget*) {
+        dlg.okButton()->click();
+        openAfterOk = dlg.isVisible();
+        dlg.cancelButton()->click();
+    });
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(dlg.textValue(), "ab");
 }

@@ -13,4 +13,12 @@ bool refuseWhileBusy(QWidget* parent, bool otherWork) {
     return true;
 }
 
+bool startTask(QWidget* parent, TaskBase* task) {
+    if (TaskMgr::instance()->doTask(task)) {
+        return true;
+    }
+    MsgBox::tellBusy(parent);
+    return false;
+}
+
 } // namespace CommandRefusal

@@ -1,6 +1,7 @@
 #pragma once
 
 class QWidget;
+class TaskBase;
 
 namespace CommandRefusal {
 
@@ -9,5 +10,9 @@ namespace CommandRefusal {
 // takes one task at a time) or `otherWork`, work of the caller's own that
 // holds the command back the same way (an upload to a printer), is going on.
 bool refuseWhileBusy(QWidget* parent, bool otherWork = false);
+
+// Hands `task` to the task thread; when the thread refuses it (another task
+// came first), the user hears so over `parent` and the answer is false.
+bool startTask(QWidget* parent, TaskBase* task);
 
 } // namespace CommandRefusal

@@ -13,7 +13,10 @@
 #include "graph/src/PrimeTowerParam.h"
 #include "support/src/SupportParam.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
@@ -33,7 +36,13 @@ QWidget* boxParent() {
 } // namespace
 
 GraphicsScene::GraphicsScene() {
-    connect(GraphMgr::instance(), &GraphMgr::sceneUpdated, this, [this]() { update(); });
+    GraphMgr* graph = GraphMgr::instance();
+    connect(graph, &GraphMgr::sceneUpdated, this, [this]() { update(); });
+    // The log tells when what was loaded is first on the screen.
+    for (auto loaded : {&GraphMgr::projLoaded, &GraphMgr::gcodeLoaded}) {
+        connect(graph, loaded, this, [this]() { m_logNextFrame = true; });
+    }
+    connect(graph, &GraphMgr::modelLoaded, this, [this]() { m_logNextFrame = true; });
 }
 
 GraphicsScene::~GraphicsScene() = default;
@@ -92,7 +101,13 @@ void GraphicsScene::drawBackground(QPainter* painter, const QRectF&) {
     // the graph library draws with the fixed pipeline and its own state.
     painter->beginNativePainting();
     try {
+        QElapsedTimer frame;
+        frame.start();
         renderDocument();
+        if (m_logNextFrame) {
+            m_logNextFrame = false;
+            qxmesh::logText("Frame drawn in %lld ms\n", static_cast<long long>(frame.elapsed()));
+        }
         painter->endNativePainting();
     } catch (const std::bad_alloc&) {
         painter->endNativePainting();

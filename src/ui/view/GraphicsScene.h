@@ -71,4 +71,7 @@ private:
     // A box about running out of memory is queued or showing: later frames
     // that fail too do not add another.
     bool m_outOfMemoryBox = false;
+    // The next frame is the first, or the first with a loaded file: the log
+    // says how long it took.
+    bool m_logNextFrame = true;
 };

@@ -5,11 +5,15 @@
 #include "src/ui/view/GraphicsScene.h"
 #include "src/ui/view/ViewLinks.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QGLWidget>
+#include <QGraphicsProxyWidget>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QUrl>
+
+#include <algorithm>
 
 GraphicsView::GraphicsView() : QGraphicsView(static_cast<QWidget*>(nullptr)) {
     auto* gl =
@@ -30,11 +34,39 @@ GraphicsView::GraphicsView() : QGraphicsView(static_cast<QWidget*>(nullptr)) {
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAcceptDrops(true);
+
+    // An editor reads the blink period when it takes the focus: set it just
+    // before, for each editor that takes it.
+    m_systemFlashTime = QApplication::cursorFlashTime();
+    qApp->installEventFilter(this);
 }
 
 GraphicsView::~GraphicsView() {
+    qApp->removeEventFilter(this);
+    QApplication::setCursorFlashTime(m_systemFlashTime);
     // The scene detaches itself from the view as it goes.
     delete m_scene;
+}
+
+bool GraphicsView::isOverView(const QWidget* widget) {
+    const QGraphicsProxyWidget* panel = widget->window()->graphicsProxyWidget();
+    if (!panel || !panel->scene()) {
+        return false;
+    }
+    const QList<QGraphicsView*> views = panel->scene()->views();
+    return std::any_of(views.begin(), views.end(),
+                       [](QGraphicsView* v) { return qobject_cast<GraphicsView*>(v); });
+}
+
+bool GraphicsView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        // A panel's editor may take the focus through the view, which hands
+        // it on without the application seeing the editor's focus event.
+        const auto* widget = static_cast<QWidget*>(watched);
+        const bool steady = qobject_cast<const GraphicsView*>(widget) || isOverView(widget);
+        QApplication::setCursorFlashTime(steady ? 0 : m_systemFlashTime);
+    }
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void GraphicsView::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 SideMenuDlg::SideMenuDlg(QWidget* parent, bool pickDependent)
     : OverlayBaseWgt(parent, Qt::transparent, false),
       m_titleWgt(new OverlayTitleWgt(nullptr, false)), m_stack(new QStackedLayout),
@@ -130,7 +132,15 @@ void SideMenuDlg::paintEvent(QPaintEvent*) {
 }
 
 void SideMenuDlg::fitHeightLater() {
-    QMetaObject::invokeMethod(this, "adjustSize", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { fitHeight(); }, Qt::QueuedConnection);
+}
+
+void SideMenuDlg::fitHeight() {
+    adjustSize();
+    if (layout() && layout()->hasHeightForWidth()) {
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+    }
 }
 
 void SideMenuDlg::changeEvent(QEvent* event) {
@@ -143,5 +153,6 @@ void SideMenuDlg::changeEvent(QEvent* event) {
 
 void SideMenuDlg::showEvent(QShowEvent* event) {
     showPageOfPick();
+    fitHeight();
     OverlayBaseWgt::showEvent(event);
 }

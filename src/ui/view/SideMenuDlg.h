@@ -48,6 +48,11 @@ private:
     // Fits the height to the contents once the layout has taken in new texts
     // or a new font size, the panel's own and those of derived panels alike.
     void fitHeightLater();
+    // The panel lies over the view, not in a window of its own: adjustSize()
+    // takes its height from the size hints alone, one line short where a
+    // caption wraps at the panel's fixed width. The lines the layout needs at
+    // that width count too.
+    void fitHeight();
 
     OverlayTitleWgt* m_titleWgt;
     QStackedLayout* m_stack;

@@ -10,6 +10,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
+#include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/OverlayRules.h"
 
 #include <QCheckBox>
@@ -302,9 +303,7 @@ void SupportDlg::updateSetExtruderBtn() {
 }
 
 void SupportDlg::onAutoSupport() {
-    if (TaskMgr::instance()->isBusy()) {
-        MsgBox::information(mainWnd(), TextMgr::get(TextId::TitleInformation),
-                            TextMgr::get(TextId::MsgLastTaskProgressPending));
+    if (CommandRefusal::refuseWhileBusy(mainWnd())) {
         return;
     }
     GraphMgr* graph = GraphMgr::instance();
@@ -314,7 +313,9 @@ void SupportDlg::onAutoSupport() {
     if (supports > 0) {
         const int answer = MsgBox::question(mainWnd(), TextMgr::get(TextId::TitleInformation),
                                             TextMgr::get(TextId::MsgAutoSupportsDeleteCurrent));
-        if (answer != QMessageBox::Yes) {
+        // The question let events in, a task's start among them: the
+        // supports stay unless the new generation can start right after.
+        if (answer != QMessageBox::Yes || CommandRefusal::refuseWhileBusy(mainWnd())) {
             return;
         }
         if (picked) {
@@ -330,7 +331,7 @@ void SupportDlg::onAutoSupport() {
         graph->getModelList(models);
     }
     supportTask().setArgs(models, cfg());
-    TaskMgr::instance()->doTask(&supportTask());
+    CommandRefusal::startTask(mainWnd(), &supportTask());
 }
 
 void SupportDlg::onClearSupport() {

@@ -46,15 +46,33 @@ bool sameList(const LayerIdxs& a, const LayerIdxs& b) {
 SliceProfile shiftedProfile() {
     SliceProfile p;
     float step = 1.25f;
+    int index = 0;
     for (const SliceProfileKey& k : sliceProfileKeys()) {
+        ++index;
+        // Within the range a reader takes: at least the low end, and at most
+        // the high end where it is fixed rather than the machine's.
+        const bool fixedHigh = k.hasRange() && k.bound == ProfileBound::Fixed;
+        const auto fits = [&](double v) { return v >= k.low && (!fixedHigh || v <= k.high); };
         std::visit(
             [&](auto member) {
                 auto& value = p.*member;
                 using T = std::decay_t<decltype(value)>;
                 if constexpr (std::is_same_v<T, float>) {
-                    value += (step += 0.5f);
+                    const float shift = (step += 0.5f);
+                    if (fits(value + shift)) {
+                        value += shift;
+                    } else if (fits(value - shift)) {
+                        value -= shift;
+                    } else {
+                        // A narrow range: a point of it no other key takes.
+                        const float at = k.low + (k.high - k.low) * (0.3f + 0.001f * index);
+                        value = at != value ? at : k.low + (k.high - k.low) * 0.9f;
+                    }
                 } else if constexpr (std::is_same_v<T, int>) {
-                    value += 7;
+                    // Another choice when the choices are fixed.
+                    value = fixedHigh && k.high > k.low
+                                ? int(k.low) + (value - int(k.low) + 1) % (int(k.high - k.low) + 1)
+                                : value + 7;
                 } else if constexpr (std::is_same_v<T, bool>) {
                     value = !value;
                 } else if constexpr (std::is_same_v<T, SliceRangeCfgs>) {

@@ -6,7 +6,8 @@ struct SliceProfile;
 
 // A profile whose every keyed member differs from the defaults: floats moved
 // off their default by an amount no ratio or copy could produce, ints and
-// bools changed, and one odd entry in each list.
+// bools changed, and one odd entry in each list; every number within the
+// range the profile reader takes, so that it reads back as written.
 SliceProfile shiftedProfile();
 
 // Whether every keyed member, and the unkeyed supportLineReduceSpeed, holds

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-bool writeCubeStl(const QString& path) {
+bool writeCubeStl(const QString& path, bool holed) {
     const int corners[8][3] = {{0, 0, 0},  {20, 0, 0},  {20, 20, 0},  {0, 20, 0},
                                {0, 0, 20}, {20, 0, 20}, {20, 20, 20}, {0, 20, 20}};
     // Counter-clockwise seen from outside.
@@ -10,6 +10,9 @@ bool writeCubeStl(const QString& path) {
                               {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
     QByteArray text = "solid cube\n";
     for (const auto& face : faces) {
+        if (holed && &face == &faces[2]) {
+            continue;
+        }
         text += "facet normal 0 0 0\nouter loop\n";
         for (int v : face) {
             text += QString("vertex %1 %2 %3\n")

@@ -12,6 +12,10 @@
         <translation>Erreur</translation>
     </message>
     <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Ne plus afficher ce message</translation>
+    </message>
+    <message>
         <source>Enable</source>
         <translation>Activer</translation>
     </message>

@@ -1,0 +1,873 @@
+// The program's windows in the shipped languages. In German, whose words run
+// longest, and in Japanese, whose glyphs are widest, at each of the three font
+// sizes: the main window with the panels over its view, the simple and expert
+// slicing dialogs, the connect dialog, the multi-printer window, the
+// preferences and the control panel are each saved as a picture in the build
+// folder ("translated-windows/<language>-<size>px/") and searched for a label
+// or button whose text does not fit where it shows; the other languages the
+// same way on demand (--gtest_also_run_disabled_tests). And in every language:
+// choosing it in the preferences retranslates the open window and dialogs at
+// once, and choosing English again brings every text back.
+//
+// A language whose translation is not finished yet is skipped.
+
+#include "src/ui/frame/MainWindow.h"
+
+#include "com/sim/PrinterSim.h"
+#include "com/src/NetDiscovery.h"
+#include "src/back/ConfigMgr.h"
+#include "src/back/DataMgr.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
+#include "src/back/PathMgr.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
+#include "src/printer/MultiComMgr.h"
+#include "src/ui/dialogs/PrefDlg.h"
+#include "src/ui/frame/Application.h"
+#include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/Ip4Edit.h"
+#include "src/ui/printer/ConnectMachineDlg.h"
+#include "src/ui/printer/CtrlPanelDlg.h"
+#include "src/ui/printer/MMachineItem.h"
+#include "src/ui/printer/MTableProWgt.h"
+#include "src/ui/printer/MultiCtrlProDlg.h"
+#include "src/ui/slice/SliceDlgExpert.h"
+#include "src/ui/slice/SliceDlgSimple.h"
+#include "src/ui/view/MainSideMenu.h"
+#include "src/ui/view/OverlayMenu.h"
+#include "src/ui/view/SideMenuBtn.h"
+#include "src/ui/view/SupportDlg.h"
+#include "support/CubeStl.h"
+#include "support/TaskRecorder.h"
+#include "support/UiTestApp.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QWindow>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+const char* const kLanguages[] = {"de_DE", "es_CL", "fr_FR", "it_IT", "ja_JP", "ko_KR",
+                                  "pl_PL", "pt_BR", "ru_RU", "zh_CN", "zh_TW"};
+
+QString translationSource(const QString& language) {
+    return QStringLiteral(QX_TEST_DATA_DIR "/../../../back/translations/language_%1.ts")
+        .arg(language);
+}
+
+// The translations of a language's source file by context and English text;
+// empty while any of them is unfinished.
+std::map<std::pair<QString, QString>, QString> finishedTranslations(const QString& language) {
+    std::map<std::pair<QString, QString>, QString> out;
+    QFile file(translationSource(language));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return out;
+    }
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            if (xml.attributes().hasAttribute(QStringLiteral("type"))) {
+                return {};
+            }
+            out[{context, source}] = xml.readElementText();
+        }
+    }
+    return out;
+}
+
+bool finished(const QString& language) {
+    return !finishedTranslations(language).empty();
+}
+
+// ---------------------------------------------------------------------------
+// Cut text
+
+// A text and the room it gets, in the widget's own coordinates. A single line
+// needs the height of its glyphs, not of the font's line: a label lower than
+// the line cuts no letter its text has.
+struct Shown {
+    QString text;
+    QRect room; // where the widget draws its text
+    QSize need; // what the text takes in the widget's font
+    // Rich text's measure counts the leading below its last line, which a
+    // label may leave out.
+    int slack = 0;
+};
+
+QString plain(const QString& text) {
+    QString out = text;
+    out.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    out.remove('&');
+    out.replace('\x01', '&');
+    return out;
+}
+
+bool richText(const QLabel* label) {
+    return label->textFormat() == Qt::RichText ||
+           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+bool shownOf(const QLabel* label, Shown& s) {
+    if (label->text().trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull()) {
+        return false;
+    }
+    s.text = label->text();
+    if (richText(label)) {
+        s.slack = label->fontMetrics().height() / 4;
+        // Rich text is laid out by the label's own document: its size hint
+        // is what it takes, at the label's width when it wraps.
+        s.room = label->rect();
+        s.need = label->wordWrap() ? QSize(label->minimumSizeHint().width(),
+                                           label->heightForWidth(label->width()))
+                                   : label->sizeHint();
+        return true;
+    }
+    const int m = label->margin();
+    s.room = label->contentsRect().adjusted(m, m, -m, -m);
+    int flags = int(label->alignment());
+    if (label->wordWrap()) {
+        flags |= Qt::TextWordWrap;
+    }
+    if (label->buddy()) {
+        flags |= Qt::TextShowMnemonic;
+    }
+    const QFontMetrics metrics = label->fontMetrics();
+    s.need = metrics.boundingRect(s.room, flags, label->text()).size();
+    if (s.need.height() < 2 * metrics.lineSpacing()) {
+        s.need.setHeight(metrics.tightBoundingRect(plain(label->text())).height());
+    }
+    return true;
+}
+
+// Buttons draw their text in the style's contents rectangle, beside the icon.
+bool shownOf(const QAbstractButton* button, Shown& s) {
+    if (button->text().trimmed().isEmpty()) {
+        return false;
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button)) {
+        element = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<const QRadioButton*>(button)) {
+        element = QStyle::SE_RadioButtonContents;
+    } else if (!qobject_cast<const QPushButton*>(button)) {
+        return false;
+    }
+    QRect room = button->style()->subElementRect(element, &opt, button);
+    if (!button->icon().isNull()) {
+        room.setLeft(room.left() + button->iconSize().width() + 4);
+    }
+    s.text = button->text();
+    s.room = room;
+    s.need = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (!button->text().contains('\n')) {
+        s.need.setHeight(button->fontMetrics().tightBoundingRect(plain(button->text())).height());
+    }
+    return true;
+}
+
+// Where the widget is inside the window whose picture is taken: the part of
+// it its ancestors leave showing, in its own coordinates.
+QRect shownPart(QWidget* w) {
+    QRect part = w->rect();
+    QPoint offset(0, 0); // from `w` to the ancestor's coordinates
+    for (QWidget* p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget()) {
+        offset += p->pos();
+        part &= p->parentWidget()->rect().translated(-offset);
+    }
+    return part;
+}
+
+QString describe(QWidget* w, const Shown& s) {
+    QString where = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) {
+        where += "#" + w->objectName();
+    }
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (p->isWindow()) {
+            where += QStringLiteral(" in ") + QString::fromLatin1(p->metaObject()->className());
+            break;
+        }
+    }
+    return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+        .arg(where, plain(s.text).replace('\n', QStringLiteral("\\n")))
+        .arg(s.need.width())
+        .arg(s.need.height())
+        .arg(s.room.width())
+        .arg(s.room.height());
+}
+
+// The visible labels and buttons of `root` whose text does not fit the room
+// they give it, or shows beyond what their ancestors leave showing. A widget
+// in a scroll area is scrolled to first, as a user would.
+QStringList cutTexts(QWidget* root) {
+    QStringList out;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || w->window() != root->window() || w->width() <= 0) {
+            continue;
+        }
+        Shown s;
+        bool found = false;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            found = shownOf(label, s);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            found = shownOf(button, s);
+        }
+        if (!found) {
+            continue;
+        }
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+                scroll->ensureWidgetVisible(w, 0, 0);
+            }
+        }
+        // A pixel of rounding either way.
+        const bool fits = s.need.width() <= s.room.width() + 1 &&
+                          s.need.height() <= s.room.height() + 1 + s.slack;
+        const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                               s.need.boundedTo(s.room.size()), s.room);
+        const bool showing = shownPart(w).adjusted(-1, -1, 1, 1).contains(text);
+        if (!fits || !showing) {
+            out << describe(w, s) + (showing ? QString() : QStringLiteral(", partly hidden"));
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// The program's window and its dialogs
+
+void settle(int ms = 200) {
+    TaskMgr::instance()->waitTask(30000);
+    QTest::qWait(ms);
+}
+
+// The language and font size as the preferences set them.
+void useLanguage(const QString& language) {
+    ConfigMgr::instance()->language = language;
+    ConfigMgr::syncGeneral();
+    TextMgr::retranslate();
+    QCoreApplication::processEvents();
+}
+
+void useFontSize(FontSize size) {
+    ConfigMgr::instance()->fontSize = size;
+    UiStateMgr::instance()->setFontSize(size, nullptr);
+    QCoreApplication::processEvents();
+}
+
+MainWindow* window() {
+    static MainWindow* made = [] {
+        // Printers are searched for on no network interface of this machine.
+        qputenv(com::discovery_interfaces_env, "qx-none");
+        ensureProgramApp()->initialize();
+        // The translations the build compiled into the application's folder.
+        TextMgr::setEnv(
+            {[] { return ConfigMgr::sharedLanguage(); },
+             [] { return QStringLiteral(QX_APP_DIR "/data"); },
+             [](const QString& language) { return DataMgr::language(language).noColon; }});
+        // A returning user: no machine choice at the first show.
+        ConfigMgr::instance()->configReset = false;
+        auto* w = new MainWindow;
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
+    }();
+    return made;
+}
+
+QAction* actionNamed(QMenu* menu, TextId id) {
+    for (QAction* a : menu->actions()) {
+        if (a->text() == TextMgr::get(id)) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+// Runs `body` with the modal dialog of class `className` that `open` brings
+// up, then closes it.
+bool whileModal(const char* className, const std::function<void()>& open,
+                const std::function<void(QDialog*)>& body) {
+    bool seen = false;
+    answerNextModal(
+        [&](QWidget* w) {
+            auto* dlg = static_cast<QDialog*>(w);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg));
+            settle();
+            body(dlg);
+            dlg->reject();
+        },
+        &seen, 20000, className);
+    open();
+    return seen;
+}
+
+// A simulated printer on a free loopback port, connected through the connect
+// dialog as a user connects one.
+struct Printer {
+    comsim::PrinterSim sim;
+    unsigned short port = 0;
+    Printer() {
+        std::string error;
+        port = sim.listen_tcp("127.0.0.1", 0, error);
+        EXPECT_NE(port, 0) << error;
+    }
+    ~Printer() { sim.stop(); }
+};
+
+// The picture of a window as the screen shows it.
+QImage picture(QWidget* w) {
+    QWidget* top = w->window();
+    return top->windowHandle()->screen()->grabWindow(top->winId()).toImage();
+}
+
+// The search for cut text, on widgets made to fit or not: it finds each text
+// that does not fit and only those.
+TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
+    // The program's application object, as the other cases of this file use:
+    // a plain one made first would stand in its way.
+    ensureProgramApp();
+    const QString text = QStringLiteral("Zusätzliche Neustartlänge rechts");
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(text);
+    struct Case {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"label with room",
+         [&](QWidget* p) {
+             auto* l = new QLabel(text, p);
+             l->setFixedWidth(width + 2);
+             return l;
+         },
+         false},
+        {"label a few pixels short",
+         [&](QWidget* p) {
+             auto* l = new QLabel(text, p);
+             l->setFixedWidth(width - 4);
+             return l;
+         },
+         true},
+        {"label too low",
+         [&](QWidget* p) {
+             auto* l = new QLabel(text, p);
+             l->setFixedSize(width + 2, l->fontMetrics().ascent() / 2);
+             return l;
+         },
+         true},
+        {"wrapping label with room for two lines",
+         [&](QWidget* p) {
+             auto* l = new QLabel(text, p);
+             l->setWordWrap(true);
+             l->setFixedSize(width * 2 / 3, 3 * l->fontMetrics().height());
+             return l;
+         },
+         false},
+        {"wrapping label with room for one line",
+         [&](QWidget* p) {
+             auto* l = new QLabel(text, p);
+             l->setWordWrap(true);
+             l->setFixedSize(width * 2 / 3, l->fontMetrics().height());
+             return l;
+         },
+         true},
+        {"label past its parent's edge",
+         [&](QWidget* p) {
+             auto* l = new QLabel(text, p);
+             l->setFixedWidth(width + 2);
+             l->move(p->width() - width / 2, 0);
+             return l;
+         },
+         true},
+        {"button with room",
+         [&](QWidget* p) {
+             auto* b = new QPushButton(text, p);
+             b->setFixedWidth(width + 40);
+             return b;
+         },
+         false},
+        {"button too narrow",
+         [&](QWidget* p) {
+             auto* b = new QPushButton(text, p);
+             b->setFixedWidth(width / 2);
+             return b;
+         },
+         true},
+        {"check box too narrow",
+         [&](QWidget* p) {
+             auto* b = new QCheckBox(text, p);
+             b->setFixedWidth(width / 2);
+             return b;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(width * 2, 100);
+        QWidget* made = c.make(&window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QStringList cuts = cutTexts(&window);
+        EXPECT_EQ(cuts.size(), c.cut ? 1 : 0) << c.name << ": " << cuts.join('\n').toStdString();
+        delete made;
+    }
+}
+
+// Connects the test's printer through the connect dialog, once.
+void connectPrinter(MainWindow* w, Printer& printer) {
+    if (MultiComMgr::instance()->getConnectionCnt() > 0) {
+        return;
+    }
+    QAction* connect = actionNamed(w->printMenu(), TextId::TitleConnectMachine);
+    ASSERT_NE(connect, nullptr);
+    bool seen = false;
+    answerNextModal(
+        [&](QWidget* modal) {
+            auto* dlg = static_cast<ConnectMachineDlg*>(modal);
+            dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
+            dlg->ipEdit()->setIp(QStringLiteral("127.0.0.1"));
+            dlg->ipEdit()->setPort(QString::number(printer.port));
+            QMetaObject::invokeMethod(dlg->connectButton(), "click", Qt::QueuedConnection);
+        },
+        &seen, 20000, "ConnectMachineDlg");
+    connect->trigger();
+    ASSERT_TRUE(seen);
+    ASSERT_TRUE(
+        qxtest::waitFor([] { return MultiComMgr::instance()->getConnectionCnt() == 1; }, 20000));
+}
+
+MultiCtrlProDlg* multiWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* multi = qobject_cast<MultiCtrlProDlg*>(w)) {
+            return multi;
+        }
+    }
+    return nullptr;
+}
+
+// The pictures of one language at one font size, and the texts they cut.
+class Looker {
+public:
+    Looker(const QString& language, int px)
+        : m_folder(QDir::current().absoluteFilePath(
+              QStringLiteral("translated-windows/%1-%2px").arg(language).arg(px))) {
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+    }
+
+    // Saves the picture of `shown`'s window (by default `root`'s) as
+    // "<name>.png" and notes the texts `root` cuts; with `tabs`, each tab of
+    // its tab widgets in turn.
+    void look(const QString& name, QWidget* root, bool tabs = true, QWidget* shown = nullptr) {
+        m_shown = shown ? shown : root;
+        settle();
+        shoot(name, root);
+        if (!tabs) {
+            return;
+        }
+        for (QTabWidget* tab : root->findChildren<QTabWidget*>()) {
+            if (!tab->isVisible()) {
+                continue;
+            }
+            const int current = tab->currentIndex();
+            for (int i = 0; i < tab->count(); ++i) {
+                if (i != current && tab->isTabEnabled(i)) {
+                    tab->setCurrentIndex(i);
+                    settle(100);
+                    shoot(QStringLiteral("%1-tab%2").arg(name).arg(i), root);
+                }
+            }
+            tab->setCurrentIndex(current);
+        }
+    }
+
+    QStringList cuts() const { return m_cuts; }
+
+private:
+    void shoot(const QString& name, QWidget* root) {
+        const QImage shot = picture(m_shown);
+        EXPECT_FALSE(shot.isNull()) << name.toStdString();
+        shot.save(m_folder + "/" + name + ".png");
+        for (const QString& cut : cutTexts(root)) {
+            if (!m_cuts.contains(name + ": " + cut)) {
+                m_cuts << name + ": " + cut;
+            }
+        }
+    }
+
+    QString m_folder;
+    QStringList m_cuts;
+    QWidget* m_shown = nullptr;
+};
+
+struct Layout {
+    const char* language;
+    FontSize size;
+};
+
+void PrintTo(const Layout& c, std::ostream* out) {
+    *out << c.language << " at font size " << int(c.size);
+}
+
+class TranslatedWindowsLayout : public testing::TestWithParam<Layout> {};
+
+TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
+    const Layout c = GetParam();
+    if (!finished(c.language)) {
+        GTEST_SKIP() << c.language << " is not finished";
+    }
+    MainWindow* w = window();
+    useLanguage(c.language);
+    useFontSize(c.size);
+    static Printer printer;
+    const int px = UiStateMgr::instance()->fontPixelSize();
+    Looker looker(c.language, px);
+    w->resize(w->minimumSize());
+    looker.look(QStringLiteral("main-window"), w);
+    looker.look(QStringLiteral("main-window-panels"), w->overlay(), true, w);
+
+    // The side menu's tool panels, over a model.
+    if (GraphMgr::instance()->getModelCnt() == 0) {
+        const QString cube = PathMgr::instance()->appTempDir + "/cube.stl";
+        ASSERT_TRUE(writeCubeStl(cube));
+        w->loadArgFile({QStringLiteral("Quovin3DSlicer"), cube});
+        settle();
+    }
+    GraphMgr::instance()->pickAll();
+    settle();
+    auto* side = static_cast<MainSideMenu*>(w->overlayMenu()->panel(overlay::SideMenu));
+    const struct {
+        sidemenu::Button button;
+        const char* name;
+    } tools[] = {{sidemenu::Move, "move"},           {sidemenu::Rotate, "rotate"},
+                 {sidemenu::Scale, "scale"},         {sidemenu::Cut, "cut"},
+                 {sidemenu::Duplicate, "duplicate"}, {sidemenu::AutoLayout, "arrange"},
+                 {sidemenu::Supports, "supports"}};
+    for (const auto& tool : tools) {
+        SideMenuBtn* button = side->button(tool.button);
+        EXPECT_TRUE(button->isEnabled()) << tool.name;
+        if (!button->isEnabled()) {
+            continue;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        looker.look(QStringLiteral("panel-%1").arg(tool.name), w->overlay(), false, w);
+        if (tool.button == sidemenu::Supports) {
+            // The supports panel takes the side menu's place until its back
+            // button; the next round starts from the side menu.
+            auto* supports =
+                static_cast<SupportDlg*>(w->overlayMenu()->panel(overlay::SupportsPanel));
+            QTest::mouseClick(supports->backButton(), Qt::LeftButton);
+            settle();
+        }
+    }
+    QTest::mouseClick(side->button(sidemenu::View), Qt::LeftButton);
+    settle();
+
+    ConfigMgr::instance()->expertSliceMode = false;
+    EXPECT_TRUE(whileModal(
+        "SliceDlgSimple", [] { emit MainWndAid::instance()->execSlice(); },
+        [&](QDialog* dlg) { looker.look(QStringLiteral("slice-simple"), dlg); }));
+    ConfigMgr::instance()->expertSliceMode = true;
+    EXPECT_TRUE(whileModal(
+        "SliceDlgExpert", [] { emit MainWndAid::instance()->execSlice(); },
+        [&](QDialog* dlg) {
+            auto* expert = static_cast<SliceDlgExpert*>(dlg);
+            for (int p = 0; p < SliceDlgExpert::kPageCount; ++p) {
+                expert->pageBtn(p)->click();
+                looker.look(QStringLiteral("slice-expert-page%1").arg(p), dlg);
+            }
+        }));
+    ConfigMgr::instance()->expertSliceMode = false;
+
+    QAction* connect = actionNamed(w->printMenu(), TextId::TitleConnectMachine);
+    ASSERT_NE(connect, nullptr);
+    EXPECT_TRUE(whileModal(
+        "ConnectMachineDlg", [&] { connect->trigger(); },
+        [&](QDialog* dlg) { looker.look(QStringLiteral("connect"), dlg); }));
+
+    QAction* prefs = actionNamed(w->fileMenu(), TextId::TitlePreferences);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_TRUE(whileModal(
+        "PrefDlg", [&] { prefs->trigger(); },
+        [&](QDialog* dlg) { looker.look(QStringLiteral("preferences"), dlg); }));
+
+    connectPrinter(w, printer);
+    MultiCtrlProDlg* multi = multiWindow();
+    ASSERT_NE(multi, nullptr);
+    multi->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(multi));
+    ASSERT_TRUE(qxtest::waitFor(
+        [&] {
+            const QList<MMachineItem*> rows = multi->page(0)->rows();
+            return rows.size() == 1 && !rows.front()->statusLabel()->text().isEmpty();
+        },
+        20000));
+    // Its group tabs look alike; the last one adds a group.
+    looker.look(QStringLiteral("multi-printer"), multi, false);
+    multi->hide();
+
+    CtrlPanelDlg* panel = w->ctrlPanelDlg();
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    looker.look(QStringLiteral("control-panel"), panel);
+    panel->close();
+
+    EXPECT_TRUE(looker.cuts().isEmpty()) << looker.cuts().join('\n').toStdString();
+}
+
+// Each language of `languages` at the three font sizes.
+std::vector<Layout> layouts(std::initializer_list<const char*> languages) {
+    std::vector<Layout> out;
+    for (const char* language : languages) {
+        for (FontSize size : {FontSmall, FontMiddle, FontLarge}) {
+            out.push_back({language, size});
+        }
+    }
+    return out;
+}
+
+std::string layoutName(const testing::TestParamInfo<Layout>& info) {
+    return std::string(info.param.language) + "_" + std::to_string(int(info.param.size));
+}
+
+// German runs longest and Japanese has the widest glyphs: these two are
+// looked at in every run.
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsLayout,
+                         testing::ValuesIn(layouts({"de_DE", "ja_JP"})), layoutName);
+
+// The other languages take half a minute each at each size: they are looked
+// at on demand (--gtest_also_run_disabled_tests), after a change of their
+// texts or of a window's layout.
+INSTANTIATE_TEST_SUITE_P(DISABLED_OtherLanguages, TranslatedWindowsLayout,
+                         testing::ValuesIn(layouts({"es_CL", "fr_FR", "it_IT", "ko_KR", "pl_PL",
+                                                    "pt_BR", "ru_RU", "zh_CN", "zh_TW"})),
+                         layoutName);
+
+// ---------------------------------------------------------------------------
+// Switching languages
+
+// The texts a set of windows shows: each visible label's and button's, each
+// menu's title and entries, by the object that shows it.
+class Texts {
+public:
+    void take(QWidget* root) {
+        QList<QWidget*> widgets = root->findChildren<QWidget*>();
+        widgets.prepend(root);
+        for (QWidget* w : widgets) {
+            if (!w->isVisible()) {
+                continue;
+            }
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                add(label, [](QObject* o) { return static_cast<QLabel*>(o)->text(); });
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                add(button, [](QObject* o) { return static_cast<QAbstractButton*>(o)->text(); });
+            }
+        }
+    }
+    void take(QMenuBar* bar) {
+        for (QAction* menu : bar->actions()) {
+            add(menu, [](QObject* o) { return static_cast<QAction*>(o)->text(); });
+            if (menu->menu()) {
+                for (QAction* entry : menu->menu()->actions()) {
+                    if (!entry->isSeparator()) {
+                        add(entry, [](QObject* o) { return static_cast<QAction*>(o)->text(); });
+                    }
+                }
+            }
+        }
+    }
+
+    // Each text as it was taken and as it reads now, of the objects that still exist.
+    struct Pair {
+        QString then;
+        QString now;
+    };
+    std::vector<Pair> pairs() const {
+        std::vector<Pair> out;
+        for (const Entry& e : m_entries) {
+            if (e.object) {
+                out.push_back({e.text, e.read(e.object)});
+            }
+        }
+        return out;
+    }
+
+private:
+    struct Entry {
+        QPointer<QObject> object;
+        std::function<QString(QObject*)> read;
+        QString text;
+    };
+    void add(QObject* o, std::function<QString(QObject*)> read) {
+        const QString text = read(o);
+        if (!text.trimmed().isEmpty()) {
+            m_entries.push_back({o, read, text});
+        }
+    }
+    std::vector<Entry> m_entries;
+};
+
+// Chooses `language` in the preferences, opened from the File menu, and
+// presses OK.
+void chooseInPreferences(MainWindow* w, const QString& language) {
+    QAction* prefs = actionNamed(w->fileMenu(), TextId::TitlePreferences);
+    ASSERT_NE(prefs, nullptr);
+    bool seen = false;
+    answerNextModal(
+        [&](QWidget* modal) {
+            auto* dlg = static_cast<PrefDlg*>(modal);
+            ComboBox* list = dlg->list(PrefDlg::Language);
+            list->setCurrentIndex(list->findData(language));
+            for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+                if (b->text() == TextMgr::get(TextId::ToolOK)) {
+                    b->click();
+                    return;
+                }
+            }
+            dlg->reject();
+        },
+        &seen, 20000, "PrefDlg");
+    prefs->trigger();
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(ConfigMgr::instance()->language, language);
+}
+
+class TranslatedWindowsSwitch : public testing::TestWithParam<const char*> {};
+
+// With the main window, the multi-printer window and the control panel open,
+// choosing a language in the preferences shows every text of theirs that the
+// language translates in that language before the preferences have closed;
+// so do the slicing dialogs when they open next. English brings every text
+// back as it was.
+TEST_P(TranslatedWindowsSwitch, ThePreferencesRetranslateTheOpenWindowsAtOnce) {
+    const QString language = QString::fromLatin1(GetParam());
+    const auto translations = finishedTranslations(language);
+    if (translations.empty()) {
+        GTEST_SKIP() << GetParam() << " is not finished";
+    }
+    // What each English text may become, with the colon a label appends.
+    std::map<QString, QStringList> expected;
+    for (const auto& [key, translation] : translations) {
+        expected[key.second] << translation;
+        expected[key.second + ":"] << translation + ":";
+    }
+
+    MainWindow* w = window();
+    useLanguage(QStringLiteral("en_US"));
+    useFontSize(FontSmall);
+    static Printer printer;
+    connectPrinter(w, printer);
+    MultiCtrlProDlg* multi = multiWindow();
+    ASSERT_NE(multi, nullptr);
+    multi->show();
+    w->ctrlPanelDlg()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->ctrlPanelDlg()));
+    settle();
+
+    Texts open, dialogs;
+    for (QWidget* root : {static_cast<QWidget*>(w), w->overlay(), static_cast<QWidget*>(multi),
+                          static_cast<QWidget*>(w->ctrlPanelDlg())}) {
+        open.take(root);
+    }
+    open.take(w->menuBar());
+    auto takeSliceDialogs = [&](Texts& into) {
+        for (bool expert : {false, true}) {
+            ConfigMgr::instance()->expertSliceMode = expert;
+            EXPECT_TRUE(whileModal(
+                expert ? "SliceDlgExpert" : "SliceDlgSimple",
+                [] { emit MainWndAid::instance()->execSlice(); },
+                [&](QDialog* dlg) { into.take(dlg); }));
+        }
+        ConfigMgr::instance()->expertSliceMode = false;
+    };
+    takeSliceDialogs(dialogs);
+
+    chooseInPreferences(w, language);
+    // Read before anything else runs: the windows have their new texts already.
+    std::vector<Texts::Pair> switched = open.pairs();
+    takeSliceDialogs(dialogs);
+    for (const Texts::Pair& p : dialogs.pairs()) {
+        switched.push_back(p);
+    }
+    int translated = 0;
+    QStringList wrong;
+    for (const Texts::Pair& p : switched) {
+        const auto it = expected.find(p.then);
+        if (it == expected.end() || it->second.contains(p.then)) {
+            continue; // a name, a number or a word the language shares
+        }
+        ++translated;
+        if (!it->second.contains(p.now)) {
+            wrong << QStringLiteral("\"%1\" reads \"%2\"").arg(p.then, p.now);
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
+    EXPECT_GT(translated, 100);
+
+    chooseInPreferences(w, QStringLiteral("en_US"));
+    QStringList kept;
+    for (const Texts::Pair& p : open.pairs()) {
+        if (p.now != p.then) {
+            kept << QStringLiteral("\"%1\" reads \"%2\"").arg(p.then, p.now);
+        }
+    }
+    EXPECT_TRUE(kept.isEmpty()) << kept.join('\n').toStdString();
+    w->ctrlPanelDlg()->close();
+    multi->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsSwitch, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+
+// Triggers the entry with `text` in `menu` or its submenus as a user can:
+// only while the entry and every menu on its way are shown and enabled.
+// False, with nothing triggered, otherwise.
+bool chooseEntry(QMenu* menu, const QString& text);
+
+// Spins the event loop until `ready` holds or `ms` have passed; whether it holds.
+bool waitUntil(const std::function<bool()>& ready, int ms);
+
+// Machines the built-in data lacks, added before anything holds a machine
+// record: 960, whose firmware is updated once a printer of it (USB product
+// id 9) is found on USB, and 5, whose controller board can be reset.
+namespace testmachines {
+const int kUsbFirmware = 960;
+const unsigned short kUsbFirmwarePid = 9;
+const int kBoardReset = 5;
+void add();
+} // namespace testmachines
