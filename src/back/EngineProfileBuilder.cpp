@@ -189,8 +189,6 @@ const ConvRow kRows[] = {
     {"delay.decelerateMM2", "decelerateAreaThreshold", Conv::Int},
     {"delay.delayMM2", "delayAreaThreshold", Conv::Int},
     {"delay.maxDelayMsec", "delayMaxTime", Conv::Seconds},
-    {"fan.extraState", "extraFanMode", Conv::ExtraFan},
-    {"fan.extraSpeed", "extraFanSpeed", Conv::Int},
     {"idleExtruderTemp.enable", "idleExtruderTempEnable", Conv::Copy},
     {"idleExtruderTemp.coolingTemp0", "idleExtruderTempCoolingTemp0", Conv::Int},
     {"idleExtruderTemp.coolingTemp1", "idleExtruderTempCoolingTemp1", Conv::Int},
@@ -647,6 +645,14 @@ bool EngineProfileBuilder::convertProfile(const SliceProfile& p, engine::SlicePr
         cfg.wipeExtrude.pathWidth = cfg.preExtrude.pathWidth;
         cfg.wipeExtrude.speed = toInt(p.preExtrudeSpeed);
     }
+    // A speed of -1 leaves the fan on the backboard alone: a machine without
+    // one is sent no command for it.
+    if (machine.extraFan) {
+        cfg.fan.extraState = static_cast<int>(convert(Conv::ExtraFan, p.extraFanMode));
+        cfg.fan.extraSpeed = toInt(p.extraFanSpeed);
+    } else {
+        cfg.fan.extraSpeed = -1;
+    }
     if (machine.auxFan) {
         cfg.fan.auxState = 0; // always on
         cfg.fan.auxSpeed = toInt(p.auxFanSpeed);
@@ -695,6 +701,16 @@ bool EngineProfileBuilder::convertProfile(const SliceProfile& p, engine::SlicePr
 
     convertZHopProfile(p, engine, machine, scene);
     return ok;
+}
+
+QStringList EngineProfileBuilder::profileKeysOf(const QString& engineKey) {
+    QStringList keys;
+    for (const ConvRow& row : kRows) {
+        if (engineKey == QLatin1String(row.engineKey)) {
+            keys << QString::fromLatin1(row.profileKey);
+        }
+    }
+    return keys;
 }
 
 QString EngineProfileBuilder::checkTable() {

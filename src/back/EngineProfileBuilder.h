@@ -62,6 +62,11 @@ public:
     static void convertZHopProfile(const SliceProfile& profile, engine::SliceProfile& engine,
                                    const DatMachine& machine, const SliceSceneFacts& scene);
 
+    // The profile keys whose value a setting of the slicer's settings block
+    // takes by the conversion table; empty for a setting that comes from the
+    // machine, the scene or the base settings file.
+    static QStringList profileKeysOf(const QString& engineKey);
+
     // The settings keys of the conversion table that the slicer's settings
     // block lacks, or whose profile key is unknown; empty when the table is
     // sound.

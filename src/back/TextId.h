@@ -901,6 +901,7 @@ enum class TextId : int {
     MsgWaitClosing = 891,
     MsgWorkNotEndedYet = 892,
     MsgSaveFolderTakesNoFile = 893,
+    MsgSettingsNotHonoured = 894,
 };
 
-constexpr int kTextCount = 894;
+constexpr int kTextCount = 895;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -52,8 +53,7 @@ std::string percent(double ratio) {
 
 // Every speed of the print is held below the volume the hot end melts.
 double capped(const Context& c, double speed) {
-    const double section = static_cast<double>(c.cfg.pathWidth) * c.cfg.layerHeight;
-    return std::max(1.0, std::min(speed, c.cfg.maxVolumeSpeed / section));
+    return settingsSpeed(c.cfg, 1.0, speed);
 }
 
 std::string speed(const Context& c, double ratio, double maximum) {
@@ -130,13 +130,19 @@ double lineDistance(const Context& c, double density) {
     return density <= 0 ? 0.0 : c.cfg.pathWidth * infillPattern(c).lines / density;
 }
 
+// The engine measures line angles from the y axis, turning clockwise; the
+// settings, from the x axis turning counter-clockwise.
+int engineAngle(int degrees) {
+    return ((90 - degrees) % 180 + 180) % 180;
+}
+
 std::string infillAngles(const Context& c) {
     const int start = c.cfg.infill.startAngle;
     if (c.cfg.infill.shape == 0) {
-        return "[" + std::to_string(start) + "," + std::to_string(start + c.cfg.infill.crossAngle) +
-               "]";
+        return "[" + std::to_string(engineAngle(start)) + "," +
+               std::to_string(engineAngle(start + c.cfg.infill.crossAngle)) + "]";
     }
-    return "[" + std::to_string(start) + "]";
+    return "[" + std::to_string(engineAngle(start)) + "]";
 }
 
 double supportLineDistance(const Context& c) {
@@ -185,6 +191,9 @@ std::string seamType(const Context& c) {
 
 std::string seamCorner(const Context& c) {
     switch (c.cfg.shell.startMode) {
+    case 0:
+        // Closest to the point, moved to a corner nearby unless that is forbidden.
+        return c.cfg.shell.alterableStart ? "z_seam_corner_any" : "z_seam_corner_none";
     case 1:
         return "z_seam_corner_inner";
     case 2:
@@ -208,6 +217,135 @@ double towerVolume(const Context& c) {
     const double outer = c.cfg.primeTower.outerSize0;
     const double inner = c.cfg.primeTower.innerSize0;
     return std::max(0.0, outer * outer - inner * inner) * c.cfg.layerHeight;
+}
+
+// The heating of an idle extruder back to its print temperature starts the
+// settings' time ahead of its next use: the engine plans it from the heating
+// speed.
+double heatUpSpeed(const Context& c, int e) {
+    const auto& idle = c.cfg.idleExtruderTemp;
+    if (!idle.enable) {
+        return 2.0;
+    }
+    const double rise = temp(c, e) - (e == 1 ? idle.coolingTemp1 : idle.coolingTemp0);
+    return std::clamp(rise / std::max(1, idle.heatAheadOfTime), 0.1, 100.0);
+}
+
+// Support lines run at the settings' angle to the first layer's lines.
+int supportAngle(const Context& c);
+
+// The model's first layer above a raft lies at the settings' angle to the
+// raft's top lines, which the engine lays at 0 and 90 degrees in turn from
+// its first top layer.
+int skinAngle(const Context& c) {
+    if (c.plan.adhesion != Adhesion::Raft) {
+        return c.cfg.infill.startAngle;
+    }
+    const int lastTop = (std::max(1, c.cfg.raft.topLayerCnt) - 1) % 2 == 0 ? 0 : 90;
+    return (lastTop + c.cfg.raft.aboveCrossAngle) % 180;
+}
+
+// The engine slows walls that overhang more than one angle by one share of
+// their speed. The settings give a most speed for each share of the path
+// that hangs over the layer below: the first share whose speed is below the
+// outer wall's (the one that shows) sets the angle, and the lowest speed
+// from it on the share; the inner walls slow down by the same share.
+struct OverhangStep {
+    double angle = 90;  // degrees from the vertical
+    double factor = 1;  // of the walls' speed
+    int steps = 0;      // different speeds the settings ask for beyond the angle
+    double slowest = 0; // mm/s
+};
+
+// A speed of the settings: a share of the base speed, at most `maximum`.
+double speedOf(const Context& c, double ratio, double maximum) {
+    return capped(c, std::min(c.cfg.baseSpeed * ratio, maximum));
+}
+
+OverhangStep overhangStep(const Context& c) {
+    OverhangStep step;
+    const auto& o = c.cfg.overhangSpeed;
+    if (!o.reduceOverhangSpeed) {
+        return step;
+    }
+    double walls = speedOf(c, c.cfg.shell.outerSpeedRatio, c.cfg.shell.outerMaxSpeed);
+    const struct {
+        double share;
+        int speed;
+    } shares[] = {{0.10, o.overhangShellMaxSpeed10},
+                  {0.25, o.overhangShellMaxSpeed25},
+                  {0.50, o.overhangShellMaxSpeed50},
+                  {0.75, o.overhangShellMaxSpeed75}};
+    const auto firstBelow = [&](double speed) {
+        for (std::size_t i = 0; i < std::size(shares); ++i) {
+            if (shares[i].speed < speed) {
+                return i;
+            }
+        }
+        return std::size(shares);
+    };
+    std::size_t first = firstBelow(walls);
+    if (first == std::size(shares)) {
+        // None slows the outer wall: the inner walls' then, if any.
+        walls = speedOf(c, c.cfg.shell.visibleInnerSpeedRatio, c.cfg.shell.visibleInnerMaxSpeed);
+        first = firstBelow(walls);
+        if (first == std::size(shares)) {
+            return step;
+        }
+    }
+    step.slowest = shares[first].speed;
+    int last = -1;
+    for (std::size_t i = first; i < std::size(shares); ++i) {
+        step.slowest = std::min<double>(step.slowest, shares[i].speed);
+        if (shares[i].speed < walls && shares[i].speed != last) {
+            ++step.steps;
+            last = shares[i].speed;
+        }
+    }
+    const double hang = shares[first].share * c.cfg.pathWidth;
+    step.angle = std::atan2(hang, c.cfg.layerHeight) * 180.0 / kPi;
+    step.factor = std::clamp(step.slowest / walls, 0.01, 1.0);
+    return step;
+}
+
+// Bridges, and what the engine prints as one: skin over sparse infill when
+// the first solid layer on it has a speed of its own, and skin over air
+// when overhanging infill has a most speed.
+struct Bridging {
+    bool enabled = false;
+    double sparseDensity = 0; // percent: sparse infill below it counts as air
+    double wallSpeed = 0;
+    double skinSpeed = 0;
+    bool shared = false; // bridges and the first layer on sparse infill share a speed
+};
+
+Bridging bridging(const Context& c) {
+    Bridging b;
+    const double skin = speedOf(c, c.cfg.infill.solidSpeedRatio, c.cfg.infill.topMaxSpeed);
+    const double onSparse =
+        speedOf(c, c.cfg.infill.solidOnSparseSpeedRatio, c.cfg.infill.topMaxSpeed);
+    const bool sparseOwn = std::fabs(onSparse - skin) > 0.01 && c.cfg.infill.density < 1.0f;
+    const bool overhangCap = c.cfg.overhangSpeed.reduceOverhangSpeed;
+    b.enabled = c.cfg.bridge.enable || sparseOwn || overhangCap;
+    const double bridge = capped(c, c.cfg.baseSpeed * c.cfg.bridge.speedRatio);
+    b.wallSpeed = c.cfg.bridge.enable
+                      ? bridge
+                      : speedOf(c, c.cfg.shell.outerSpeedRatio, c.cfg.shell.outerMaxSpeed);
+    b.skinSpeed = c.cfg.bridge.enable ? bridge : skin;
+    if (sparseOwn) {
+        b.sparseDensity = c.cfg.infill.density * 100.0 + 1.0;
+        b.shared = c.cfg.bridge.enable && std::fabs(onSparse - bridge) > 0.01;
+        b.skinSpeed = c.cfg.bridge.enable ? std::min(bridge, onSparse) : onSparse;
+    }
+    if (overhangCap) {
+        b.skinSpeed = std::min<double>(b.skinSpeed, c.cfg.overhangSpeed.overhangInfillMaxSpeed);
+    }
+    b.skinSpeed = std::max(1.0, b.skinSpeed);
+    return b;
+}
+
+int supportAngle(const Context& c) {
+    return engineAngle(skinAngle(c) + c.cfg.lineSupport.pathAngle);
 }
 
 using Value = std::string (*)(const Context&, int extruder);
@@ -252,9 +390,11 @@ const EngineSetting kSettings[] = {
     QX_ALL("machine_nozzle_size", num(c.cfg.pathWidth)),
     QX_ALL("machine_nozzle_tip_outer_diameter", "1"),
     QX_ALL("machine_nozzle_temp_enabled", "true"),
-    QX_ALL("machine_nozzle_heat_up_speed", "2"),
+    QX_EXTRUDER("machine_nozzle_heat_up_speed", num(heatUpSpeed(c, e))),
     QX_ALL("machine_nozzle_cool_down_speed", "2"),
-    QX_ALL("machine_min_cool_heat_time_window", "50"),
+    // An idle extruder cools only when it waits longer than it takes to heat up again.
+    QX_ALL("machine_min_cool_heat_time_window",
+           num(c.cfg.idleExtruderTemp.enable ? std::max(1, c.cfg.idleExtruderTemp.heatAheadOfTime) : 50)),
     QX_ALL("machine_extruders_share_heater", "false"),
     QX_ALL("machine_extruders_share_nozzle", "false"),
     QX_ALL("machine_use_extruder_offset_to_offset_coords", "true"),
@@ -326,7 +466,7 @@ const EngineSetting kSettings[] = {
 
     // Extrusion: every flow is the program's extrusion ratio of that kind of line.
     QX_ALL("material_flow", percent(c.cfg.extrusionRatio)),
-    QX_ALL("material_flow_layer_0", percent(c.cfg.firstExtrusionRatio)),
+    QX_ALL("material_flow_layer_0", percent(engineFirstLayerFlow(c.cfg, c.plan))),
     QX_ALL("wall_0_material_flow", percent(flowOf(c.cfg, c.plan, MoveKind::OuterWall))),
     QX_ALL("wall_x_material_flow", percent(flowOf(c.cfg, c.plan, MoveKind::InnerWall))),
     QX_ALL("skin_material_flow", percent(flowOf(c.cfg, c.plan, MoveKind::Skin))),
@@ -341,7 +481,6 @@ const EngineSetting kSettings[] = {
     QX_ALL("bridge_skin_material_flow", percent(c.cfg.infill.solidExtrusionRatio)),
     QX_ALL("bridge_skin_material_flow_2", percent(c.cfg.infill.solidExtrusionRatio)),
     QX_ALL("bridge_skin_material_flow_3", percent(c.cfg.infill.solidExtrusionRatio)),
-    QX_ALL("wall_min_flow", "0"),
     QX_ALL("wall_min_flow_retract", "false"),
     QX_ALL("flow_rate_extrusion_offset_factor", "100"),
     QX_ALL("flow_rate_max_extrusion_offset", "0"),
@@ -380,22 +519,24 @@ const EngineSetting kSettings[] = {
     QX_ALL("speed_layer_0", speed(c, 1.0, c.cfg.speed.firstLayerMax)),
     QX_ALL("speed_print_layer_0", speed(c, 1.0, c.cfg.speed.firstLayerMax)),
     QX_ALL("speed_travel_layer_0", std::to_string(c.cfg.speed.firstLayerMaxTravel)),
-    QX_ALL("speed_slowdown_layers", std::to_string(std::max(1, c.cfg.speed.firstFewLayersCnt + 1))),
+    QX_ALL("speed_slowdown_layers", "1"), // the rewriting holds the next few layers' speed
     QX_ALL("speed_ironing", num(capped(c, c.cfg.ironing.speed))),
     QX_ALL("speed_z_hop", num(c.cfg.travelZSpeed)),
-    QX_ALL("speed_equalize_flow_enabled", "false"),
-    QX_ALL("bridge_wall_speed", speed(c, c.cfg.bridge.speedRatio, c.cfg.baseSpeed)),
-    QX_ALL("bridge_skin_speed", speed(c, c.cfg.bridge.speedRatio, c.cfg.baseSpeed)),
-    QX_ALL("bridge_skin_speed_2", speed(c, c.cfg.bridge.speedRatio, c.cfg.baseSpeed)),
-    QX_ALL("bridge_skin_speed_3", speed(c, c.cfg.bridge.speedRatio, c.cfg.baseSpeed)),
+    // Thin lines go faster so that the flow stays the same; the rewriting
+    // holds them below the settings' most.
+    QX_ALL("speed_equalize_flow_enabled", on(c.cfg.flowrate.speedUpThinInfill)),
+    QX_ALL("bridge_wall_speed", num(bridging(c).wallSpeed)),
+    QX_ALL("bridge_skin_speed", num(bridging(c).skinSpeed)),
+    QX_ALL("bridge_skin_speed_2", num(bridging(c).skinSpeed)),
+    QX_ALL("bridge_skin_speed_3", num(bridging(c).skinSpeed)),
     QX_ALL("raft_base_speed", num(capped(c, c.cfg.raft.bottomSpeed))),
     QX_ALL("raft_interface_speed", num(capped(c, c.cfg.raft.middleSpeed))),
     QX_ALL("raft_surface_speed", num(capped(c, c.cfg.raft.topSpeed))),
     QX_ALL("small_feature_max_length", "0"),
     QX_ALL("small_feature_speed_factor", "50"),
     QX_ALL("small_feature_speed_factor_0", "50"),
-    QX_ALL("wall_overhang_angle", "90"),
-    QX_ALL("wall_overhang_speed_factor", "100"),
+    QX_ALL("wall_overhang_angle", num(overhangStep(c).angle)),
+    QX_ALL("wall_overhang_speed_factor", percent(overhangStep(c).factor)),
 
     // Acceleration and jerk.
     QX_ALL("acceleration_enabled", on(c.cfg.acceleration.enable)),
@@ -449,12 +590,18 @@ const EngineSetting kSettings[] = {
     QX_ALL("fill_outline_gaps", "true"),
     QX_ALL("fill_perimeter_gaps", "everywhere"),
     QX_ALL("filter_out_tiny_gaps", "true"),
+    // Walls that overlap a wall already printed (in thin parts) are printed
+    // in full, as the program always has: the engine's compensation takes a
+    // quarter of the filament off thin-walled prints, and it cannot leave out
+    // a shell that overlaps more than the settings allow.
     QX_ALL("travel_compensate_overlapping_walls_0_enabled", "false"),
     QX_ALL("travel_compensate_overlapping_walls_x_enabled", "false"),
+    QX_ALL("wall_min_flow", "0"),
     QX_ALL("z_seam_type", seamType(c)),
     QX_ALL("z_seam_corner", seamCorner(c)),
-    QX_ALL("z_seam_x", num(c.cfg.shell.startClosestX0 + c.plan.shift[0])),
-    QX_ALL("z_seam_y", num(c.cfg.shell.startClosestY0 + c.plan.shift[1])),
+    // Each extruder's models start their loops near that extruder's point.
+    QX_EXTRUDER("z_seam_x", num((e == 1 ? c.cfg.shell.startClosestX1 : c.cfg.shell.startClosestX0) + c.plan.shift[0])),
+    QX_EXTRUDER("z_seam_y", num((e == 1 ? c.cfg.shell.startClosestY1 : c.cfg.shell.startClosestY0) + c.plan.shift[1])),
     QX_ALL("z_seam_relative", "false"),
     QX_ALL("xy_offset", num(c.cfg.dimension.enable ? c.cfg.dimension.outerOfs : 0.0f)),
     QX_ALL("xy_offset_layer_0", num(c.cfg.dimension.enable ? c.cfg.dimension.outerOfs : 0.0f)),
@@ -474,8 +621,7 @@ const EngineSetting kSettings[] = {
     QX_ALL("top_bottom_extruder_nr", "-1"),
     QX_ALL("top_bottom_pattern", "lines"),
     QX_ALL("top_bottom_pattern_0", "lines"),
-    QX_ALL("skin_angles", "[" + std::to_string(c.cfg.infill.startAngle) + "," +
-                              std::to_string(c.cfg.infill.startAngle + 90) + "]"),
+    QX_ALL("skin_angles", "[" + std::to_string(engineAngle(skinAngle(c))) + "," + std::to_string(engineAngle(skinAngle(c) + 90)) + "]"),
     QX_ALL("skin_outline_count", "0"),
     QX_ALL("skin_overlap_mm", num(c.cfg.infill.overlapRatio * c.cfg.pathWidth)),
     QX_ALL("skin_monotonic", "false"),
@@ -501,13 +647,13 @@ const EngineSetting kSettings[] = {
     QX_ALL("ironing_line_spacing", num(c.cfg.ironing.lineSpace)),
     QX_ALL("ironing_flow", percent(c.cfg.ironing.extrusionRatio)),
     QX_ALL("ironing_inset", num(c.cfg.ironing.inset)),
-    QX_ALL("bridge_settings_enabled", on(c.cfg.bridge.enable)),
+    QX_ALL("bridge_settings_enabled", on(bridging(c).enabled)),
     QX_ALL("bridge_enable_more_layers", "false"),
     QX_ALL("bridge_skin_support_threshold", "50"),
     QX_ALL("bridge_skin_density", "100"),
-    QX_ALL("bridge_sparse_infill_max_density", "0"),
+    QX_ALL("bridge_sparse_infill_max_density", num(bridging(c).sparseDensity)),
     QX_ALL("bridge_wall_min_length", num(c.cfg.bridge.minArea / 10.0)),
-    QX_ALL("bridge_wall_coast", "100"),
+    QX_ALL("bridge_wall_coast", c.cfg.bridge.enable ? "100" : "0"),
 
     // Sparse infill.
     QX_ALL("infill_extruder_nr", "-1"),
@@ -546,8 +692,10 @@ const EngineSetting kSettings[] = {
     QX_ALL("meshfix_union_all_remove_holes", "false"),
     QX_ALL("meshfix_extensive_stitching", "false"),
     QX_ALL("meshfix_keep_open_polygons", "false"),
-    QX_ALL("meshfix_maximum_resolution", "0.5"),
-    QX_ALL("meshfix_maximum_deviation", "0.025"),
+    // The settings' precision: the least length the engine keeps of an
+    // outline's segments, and how far it may stray from the model.
+    QX_ALL("meshfix_maximum_resolution", num(5.0 * c.cfg.precision)),
+    QX_ALL("meshfix_maximum_deviation", num(c.cfg.precision / 4.0)),
     QX_ALL("meshfix_maximum_travel_resolution", "0.8"),
     QX_ALL("minimum_polygon_circumference", "1"),
     QX_ALL("mold_enabled", "false"),
@@ -569,7 +717,7 @@ const EngineSetting kSettings[] = {
     QX_ALL("support_initial_layer_line_distance", num(supportLineDistance(c))),
     QX_ALL("support_wall_count",
            std::to_string(c.plan.treeSupport ? c.cfg.treeSupport.shellCnt : c.cfg.lineSupport.outlinePath ? 1 : 0)),
-    QX_ALL("support_infill_angles", "[" + std::to_string(c.cfg.lineSupport.pathAngle) + "]"),
+    QX_ALL("support_infill_angles", "[" + std::to_string(supportAngle(c)) + "]"),
     QX_ALL("support_infill_sparse_thickness", num(c.cfg.layerHeight)),
     QX_ALL("support_xy_distance",
            num(c.plan.treeSupport ? c.cfg.treeSupport.deltaXY : c.cfg.lineSupport.deltaXY)),
@@ -580,7 +728,7 @@ const EngineSetting kSettings[] = {
     QX_ALL("support_top_distance", num(c.cfg.lineSupport.deltaZ)),
     QX_ALL("support_bottom_distance", num(c.cfg.lineSupport.deltaZ)),
     QX_ALL("support_offset", num(c.plan.treeSupport ? 0.0f : c.cfg.lineSupport.margin)),
-    QX_ALL("support_join_distance", "2"),
+    QX_ALL("support_join_distance", num(std::max(0.0f, c.cfg.lineSupport.postUnionSpace))),
     QX_ALL("support_interface_skip_height", num(c.cfg.layerHeight)),
     QX_ALL("support_connect_zigzags", "true"),
     QX_ALL("support_skip_some_zags", "false"),
@@ -670,7 +818,9 @@ const EngineSetting kSettings[] = {
     QX_EXTRUDER("bridge_fan_speed", num(fanSpeed(c, e))),
     QX_EXTRUDER("bridge_fan_speed_2", num(fanSpeed(c, e))),
     QX_EXTRUDER("bridge_fan_speed_3", num(fanSpeed(c, e))),
-    QX_ALL("cool_min_layer_time", c.cfg.delay.enable ? "5" : "0"),
+    // Small layers are slowed down and waited after by the rewriting, by
+    // their area.
+    QX_ALL("cool_min_layer_time", "0"),
     QX_ALL("cool_min_layer_time_fan_speed_max", "10"),
     QX_ALL("cool_min_speed", std::to_string(c.cfg.minSpeed)),
     QX_ALL("cool_lift_head", "false"),
@@ -749,15 +899,34 @@ void addMesh(std::vector<std::string>& args, const Context& c, const PlanMesh& m
         args.push_back("-s");
         args.push_back(key + "=" + value);
     };
-    if (mesh.role == PlanMesh::Support) {
+    if (mesh.role == PlanMesh::Wall) {
+        // Only shells, as many as the wall has, at the wall's speed.
+        const std::string wallSpeed = num(capped(c, c.cfg.wall.speed));
+        set("wall_line_count", std::to_string(std::max(1, c.cfg.wall.count)));
+        set("infill_sparse_density", "0");
+        set("infill_line_distance", "0");
+        set("top_layers", "0");
+        set("bottom_layers", "0");
+        set("initial_bottom_layers", "0");
+        for (const char* key : {"speed_wall", "speed_wall_0", "speed_wall_x", "speed_print"}) {
+            set(key, wallSpeed);
+        }
+    } else if (mesh.role == PlanMesh::Support) {
         set("support_mesh", "true");
         set("support_mesh_drop_down", "false");
     } else if (mesh.role == PlanMesh::Density) {
         // Changes only the infill it overlaps: no walls and no skins of its own.
         set("infill_mesh", "true");
-        set("infill_mesh_order", "1");
-        set("infill_sparse_density", percent(mesh.density));
-        set("infill_line_distance", num(lineDistance(c, mesh.density)));
+        set("infill_mesh_order", std::to_string(mesh.order));
+        if (mesh.solid) {
+            set("infill_pattern", "lines");
+            set("infill_sparse_density", "100");
+            set("infill_line_distance", num(c.cfg.pathWidth));
+        } else {
+            set("infill_sparse_density", percent(mesh.density));
+            set("infill_line_distance", num(lineDistance(c, mesh.density)));
+        }
+        set("infill_sparse_thickness", num(c.cfg.layerHeight * std::max(1, mesh.combine)));
         set("wall_line_count", "0");
         set("top_layers", "0");
         set("bottom_layers", "0");
@@ -766,6 +935,25 @@ void addMesh(std::vector<std::string>& args, const Context& c, const PlanMesh& m
 }
 
 } // namespace
+
+std::vector<std::string> CuraEngineRun::partlyHonoured(const slicer_config_t& cfg,
+                                                       const SlicePlan& plan) {
+    const Context c{cfg, plan};
+    std::vector<std::string> said;
+    const OverhangStep step = overhangStep(c);
+    if (step.steps > 1) {
+        said.push_back("the engine slows overhanging walls in one step: every wall that "
+                       "overhangs more than " +
+                       num(step.angle) + " degrees at " + num(step.slowest) + " mm/s");
+    }
+    const Bridging b = bridging(c);
+    if (b.shared) {
+        said.push_back("the engine prints bridges and the first solid layer on sparse infill at "
+                       "one speed: " +
+                       num(b.skinSpeed) + " mm/s");
+    }
+    return said;
+}
 
 std::string CuraEngineRun::enginePath() {
     const char* path = std::getenv("QXSLICER_ENGINE");
@@ -817,6 +1005,7 @@ bool CuraEngineRun::parseProgress(const std::string& line, double& fraction) {
 const GcodeDialect& CuraEngineRun::dialect() {
     static const GcodeDialect dialect{";LAYER:",
                                       ";TYPE:",
+                                      ";MESH:",
                                       {{"WALL-OUTER", MoveKind::OuterWall},
                                        {"WALL-INNER", MoveKind::InnerWall},
                                        {"SKIN", MoveKind::Skin},

@@ -30,6 +30,11 @@ public:
 
     static const GcodeDialect& dialect();
 
+    // What the engine does only in part of what the settings ask, one
+    // sentence each.
+    static std::vector<std::string> partlyHonoured(const slicer_config_t& cfg,
+                                                   const SlicePlan& plan);
+
     // Runs the engine to the end. Throws std::runtime_error with the reason
     // when it cannot be started, fails, or is stopped.
     static void run(const slicer_config_t& cfg, const SlicePlan& plan, const std::string& gcode,

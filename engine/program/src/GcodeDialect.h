@@ -27,6 +27,7 @@ enum class MoveKind {
 struct GcodeDialect {
     std::string layerMarker; // followed by the layer's number; raft layers are below 0
     std::string kindMarker;  // followed by one of the words of `kinds`
+    std::string meshMarker;  // followed by the path of the mesh the lines after it print
     std::vector<std::pair<std::string, MoveKind>> kinds;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/program/src/GcodeRewriter.h"
 
 #include "engine/program/src/Progress.h"
+#include "engine/program/src/SegmentGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -26,8 +27,10 @@ constexpr std::size_t kBlock = 1 << 20;
 // Extrusion below this is no extrusion, and layers closer than this share a height.
 constexpr double kEpsilonE = 1e-6;
 constexpr double kEpsilonZ = 1e-4;
-constexpr int kAuxFan = 2;
+constexpr int kAuxFan = 2;  // the auxiliary model-cooling fan
+constexpr int kBackFan = 3; // the fan on the printer's backboard
 constexpr const char* kRaftWord = "raft";
+constexpr const char* kWallWord = "wall";
 
 void appendNumber(std::string& out, double value, int decimals) {
     char buffer[64];
@@ -113,15 +116,20 @@ struct Words {
     }
 };
 
-// The engine's extruder and extrusion state, in its own terms.
+// The engine's extruder, extrusion, position and speed, in its own terms.
 struct EngineState {
     int tool = 0;
     double e[2] = {0, 0};
+    double x = 0;
+    double y = 0;
     double z = 0;
+    double f = 0; // mm/min, modal
     bool zKnown = false;
+    bool retracted[2] = {false, false};
 
     // Follows one line; true when it is a move that extrudes in the XY plane.
-    bool follow(std::string_view line) {
+    // `length` is the move's length in the plane.
+    bool follow(std::string_view line, double* length = nullptr) {
         if (line.empty() || line[0] == ';') {
             return false;
         }
@@ -138,7 +146,10 @@ struct EngineState {
         if (!move && !startsWith(line, "G92 ")) {
             return false;
         }
-        const Words words(line);
+        return followWords(Words(line), move, length);
+    }
+
+    bool followWords(const Words& words, bool move, double* length = nullptr) {
         double value = 0;
         if (!move) {
             if (words.value('E', value)) {
@@ -146,17 +157,31 @@ struct EngineState {
             }
             return false;
         }
+        if (words.value('F', value)) {
+            f = value;
+        }
         if (words.value('Z', value)) {
             z = value;
             zKnown = true;
         }
+        double nx = x;
+        double ny = y;
+        const bool planar = words.value('X', nx) | words.value('Y', ny);
         bool extrudes = false;
         if (words.value('E', value)) {
-            double x = 0;
-            const bool planar = words.value('X', x) || words.value('Y', x);
             extrudes = planar && value > e[tool] + kEpsilonE;
+            if (!planar && value < e[tool] - kEpsilonE) {
+                retracted[tool] = true;
+            } else if (value > e[tool] + kEpsilonE) {
+                retracted[tool] = false;
+            }
             e[tool] = value;
         }
+        if (length) {
+            *length = std::hypot(nx - x, ny - y);
+        }
+        x = nx;
+        y = ny;
         return extrudes;
     }
 };
@@ -341,10 +366,55 @@ private:
     int m_next = 1;
 };
 
+// A fan's command: the maker's flavour names the fan with T, Marlin with P.
+std::string fanLine(GcodeFlavor flavor, int fan, double speed) {
+    const int s = static_cast<int>(std::lround(std::clamp(speed, 0.0, 255.0)));
+    std::string line = s > 0 ? "M106" : "M107";
+    if (flavor == GcodeFlavor::Marlin) {
+        if (fan != 0) {
+            line += " P" + std::to_string(fan);
+        }
+    } else {
+        line += " T" + std::to_string(fan);
+    }
+    if (s > 0) {
+        line += " S" + std::to_string(s);
+    }
+    return line + '\n';
+}
+
+constexpr std::size_t kKinds = static_cast<std::size_t>(MoveKind::Count);
+
+std::size_t index(MoveKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+bool isWall(MoveKind kind) {
+    return kind == MoveKind::OuterWall || kind == MoveKind::InnerWall;
+}
+
+bool isModelKind(MoveKind kind) {
+    return isWall(kind) || kind == MoveKind::Skin || kind == MoveKind::Infill;
+}
+
+bool isSupportKind(MoveKind kind) {
+    return kind == MoveKind::Support || kind == MoveKind::SupportInterface;
+}
+
+// One extruding path of the first layer's brim, in the engine's coordinates.
+struct BrimPath {
+    std::vector<double> xy;    // the start, then the end of every move
+    std::vector<double> e;     // the engine's extrusion of each move
+    std::vector<double> speed; // mm/min of each move
+};
+
 class Rewriter {
 public:
     Rewriter(const GcodeDialect& dialect, const RewriteSettings& settings, Assembler& out)
-        : m_dialect(dialect), m_settings(settings), m_out(out) {
+        : m_dialect(dialect), m_settings(settings), m_out(out),
+          m_supported(settings.supportedShellSpeed > 0 || settings.supportedInfillSpeed > 0),
+          m_supportNow(settings.supportReach), m_supportBelow(settings.supportReach),
+          m_modelNow(settings.pathWidth), m_modelBelow(settings.pathWidth) {
         m_pauses = settings.pauseLayers;
     }
 
@@ -376,22 +446,85 @@ public:
     const RewriteResult& result() const { return m_result; }
 
 private:
+    // What one pass over a layer's lines found before they are written.
+    struct LayerScan {
+        bool extrudes = false;
+        double firstZ = 0;  // of the first move that extrudes
+        double area = 0;    // mm² its extrusion covers
+        bool solid = false; // it prints solid infill
+    };
+
+    LayerScan scanLayer() const {
+        LayerScan found;
+        EngineState scan = m_engine;
+        double length = 0;
+        MoveKind kind = m_kind;
+        forEachLine([&](std::string_view text) {
+            if (startsWith(text, m_dialect.kindMarker)) {
+                kind = kindOf(text.substr(m_dialect.kindMarker.size()));
+            }
+            if (scan.follow(text, &length) && scan.zKnown) {
+                found.solid = found.solid || kind == MoveKind::Skin;
+                if (!found.extrudes) {
+                    found.extrudes = true;
+                    found.firstZ = scan.z;
+                }
+                found.area += length * m_settings.pathWidth;
+            }
+        });
+        return found;
+    }
+
     // Writes the lines gathered since the last layer marker: with a marker of
     // its own when they extrude, else as part of what came before.
     void flushLayer() {
-        double firstZ = 0;
-        bool extrudes = false;
-        EngineState scan = m_engine;
-        forEachLine([&](std::string_view text) {
-            if (!extrudes && scan.follow(text)) {
-                extrudes = scan.zKnown;
-                firstZ = scan.z;
-            }
-        });
-        if (m_inLayer && extrudes) {
-            beginLayer(firstZ);
+        flushHop();
+        const LayerScan scan = scanLayer();
+        const bool layer = m_inLayer && scan.extrudes;
+        // The engine's raft layers come first below its model layers; more
+        // layers below those hold supports between the raft and the model.
+        const bool raft = m_layerNumber < 0 && (m_settings.engineRaftLayers == 0 ||
+                                                m_raftSeen < m_settings.engineRaftLayers);
+        int copies = 1;
+        double copyHeight = 0;
+        if (layer && raft && m_raftSeen < 2) {
+            copies = m_settings.raftCopies[m_raftSeen];
+            copyHeight = m_settings.raftCopyHeight[m_raftSeen];
         }
-        forEachLine([&](std::string_view text) { emit(text); });
+        if (layer && raft) {
+            ++m_raftSeen;
+        }
+        const EngineState start = m_engine;
+        if (layer && copies == 0) {
+            // Left out: everything above comes down by its thickness.
+            const double below = m_result.layers > 0 ? m_lastEngineZ : 0.0;
+            forEachLine([&](std::string_view text) { m_engine.follow(text); });
+            m_zShift -= scan.firstZ - below;
+            m_lastEngineZ = scan.firstZ;
+        } else {
+            if (layer) {
+                m_raftLayer = raft;
+                m_raftTop = raft && m_raftSeen > 2;
+                m_hiddenShells = !scan.solid;
+                beginLayer(scan.firstZ, scan.area);
+            }
+            forEachLine([&](std::string_view text) { emit(text); });
+            flushHop();
+            for (int copy = 1; copy < copies; ++copy) {
+                const EngineState end = m_engine;
+                m_engine = start;
+                m_zShift += copyHeight;
+                m_markedWord.clear();
+                m_raftLayer = raft;
+                beginLayer(scan.firstZ, scan.area);
+                forEachLine([&](std::string_view text) { emit(text); });
+                flushHop();
+                m_engine.tool = end.tool; // the same lines end with the same tool
+            }
+            if (layer) {
+                delayAfterLayer(scan.area);
+            }
+        }
         m_out.lines(m_text);
         m_text.clear();
         m_layerText.clear();
@@ -408,7 +541,8 @@ private:
         }
     }
 
-    void beginLayer(double z) {
+    void beginLayer(double engineZ, double area) {
+        const double z = engineZ + m_zShift;
         double thickness = z;
         if (m_result.layers > 0) {
             if (z > m_lastLayerZ + kEpsilonZ) {
@@ -417,13 +551,35 @@ private:
                 thickness = m_lastThickness;
             } // else a new group starts from the plate
         }
+        if (m_supported) {
+            // What the layer below printed: the last supports, and the model.
+            if (!m_supportNow.empty()) {
+                std::swap(m_supportBelow, m_supportNow);
+                m_supportBelowZ = m_lastLayerZ;
+            }
+            m_supportNow.clear();
+            std::swap(m_modelBelow, m_modelNow);
+            m_modelNow.clear();
+        }
         m_lastLayerZ = z;
+        m_lastEngineZ = engineZ;
         m_lastThickness = thickness;
-        m_raftLayer = m_layerNumber < 0;
         m_firstModelLayer = m_layerNumber == 0;
+        if (m_firstModelLayer) {
+            m_firstLayerThickness = thickness;
+            m_brim.clear();
+        }
         m_result.layers += 1;
         m_result.raftLayers += m_raftLayer ? 1 : 0;
         const int layer = m_result.layers;
+
+        // A layer of little area is slowed down so that it cools as one of
+        // the threshold's area would.
+        m_slowFactor = 1.0;
+        if (m_settings.slowArea > 0 && area < m_settings.slowArea && !m_raftLayer) {
+            m_slowFactor = std::pow(std::max(area, 0.0) / m_settings.slowArea,
+                                    static_cast<double>(m_settings.slowRate));
+        }
 
         std::string& out = m_text;
         out += ";layer:";
@@ -435,6 +591,22 @@ private:
                 out += m_settings.flavor == GcodeFlavor::Marlin ? "M0 ;pause\n" : "M25 ;pause\n";
             }
             m_pauses.erase(m_pauses.begin());
+        }
+        if (m_layerNumber > 0 && m_layerNumber < m_settings.brimLayers && !m_brim.empty()) {
+            printBrimAgain(engineZ, thickness);
+        }
+    }
+
+    // A small layer's wait before the next one, off the print's top.
+    void delayAfterLayer(double area) {
+        if (m_settings.delayArea <= 0 || area >= m_settings.delayArea || m_raftLayer) {
+            return;
+        }
+        const double seconds =
+            m_settings.longestDelay * (1.0 - std::max(area, 0.0) / m_settings.delayArea);
+        const long ms = std::lround(seconds * 1000.0);
+        if (ms > 0) {
+            m_text += "G4 P" + std::to_string(ms) + '\n';
         }
     }
 
@@ -479,35 +651,100 @@ private:
     }
 
     std::string fanCommand(int fan, double speed) const {
-        const int s = static_cast<int>(std::lround(std::clamp(speed, 0.0, 255.0)));
-        const bool marlin = m_settings.flavor == GcodeFlavor::Marlin;
-        std::string line = s > 0 ? "M106" : "M107";
-        if (marlin) {
-            if (fan != 0) {
-                line += " P" + std::to_string(fan);
+        return fanLine(m_settings.flavor, fan, speed);
+    }
+
+    // Lines of one travel that lifts: held until it is known how far the
+    // travel goes, since a short one does not lift.
+    bool holdHop(std::string_view line) {
+        if (m_settings.leastHopTravel <= 0) {
+            return false;
+        }
+        const bool move = startsWith(line, "G0 ") || startsWith(line, "G1 ");
+        if (!m_hopHeld) {
+            if (!move) {
+                return false;
             }
-        } else {
-            line += " T" + std::to_string(fan);
+            const Words words(line);
+            double z = 0;
+            double ignored = 0;
+            if (!words.value('Z', z) || words.value('X', ignored) || words.value('Y', ignored) ||
+                words.value('E', ignored) || !m_engine.zKnown || z <= m_engine.z + kEpsilonZ) {
+                return false;
+            }
+            m_hopHeld = true;
+            m_hopBase = m_engine.z;
+            m_hopTravel = 0;
+            m_hopX = m_engine.x;
+            m_hopY = m_engine.y;
+            m_hopLines.emplace_back(line);
+            return true;
         }
-        if (s > 0) {
-            line += " S" + std::to_string(s);
+        m_hopLines.emplace_back(line);
+        if (line.empty() || line[0] == ';') {
+            return true;
         }
-        return line + '\n';
+        const Words words(line);
+        double x = m_hopX;
+        double y = m_hopY;
+        double z = 0;
+        double e = 0;
+        const bool planar = move && (words.value('X', x) | words.value('Y', y));
+        if (!move || words.value('E', e)) {
+            flushHop(); // anything but a travel ends the hold as it is
+            return true;
+        }
+        if (planar) {
+            m_hopTravel += std::hypot(x - m_hopX, y - m_hopY);
+            m_hopX = x;
+            m_hopY = y;
+        }
+        if (words.value('Z', z) && !planar && z <= m_hopBase + kEpsilonZ) {
+            flushHop(m_hopTravel < m_settings.leastHopTravel && z >= m_hopBase - kEpsilonZ);
+        }
+        return true;
+    }
+
+    // Writes the held lines; without their lift and descent when `flat`.
+    void flushHop(bool flat = false) {
+        if (!m_hopHeld) {
+            return;
+        }
+        m_hopHeld = false;
+        std::vector<std::string> lines;
+        lines.swap(m_hopLines);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (flat && (i == 0 || i + 1 == lines.size())) {
+                m_engine.follow(lines[i]); // the speed it set still counts
+                continue;
+            }
+            // The travel between stays at the height it would have left.
+            m_flatZ = flat ? m_hopBase : -1.0;
+            emitLine(lines[i]);
+        }
+        m_flatZ = -1.0;
     }
 
     void emit(std::string_view line) {
+        if (holdHop(line)) {
+            return;
+        }
+        emitLine(line);
+    }
+
+    void emitLine(std::string_view line) {
         if (line.empty()) {
             return;
         }
         if (line[0] == ';') {
             if (startsWith(line, m_dialect.kindMarker)) {
-                const std::string_view word = line.substr(m_dialect.kindMarker.size());
-                m_kind = MoveKind::Other;
-                for (const auto& kind : m_dialect.kinds) {
-                    if (word == kind.first) {
-                        m_kind = kind.second;
-                    }
-                }
+                m_kind = kindOf(line.substr(m_dialect.kindMarker.size()));
+                m_runLength = 0;
+                m_brimOpen = false;
+            } else if (!m_dialect.meshMarker.empty() && startsWith(line, m_dialect.meshMarker)) {
+                const std::string_view path = line.substr(m_dialect.meshMarker.size());
+                m_wallMesh = std::find(m_settings.wallMeshes.begin(), m_settings.wallMeshes.end(),
+                                       path) != m_settings.wallMeshes.end();
             }
             return; // the engine's other remarks are not the printers' business
         }
@@ -537,18 +774,29 @@ private:
         }
     }
 
-    void markStructure() {
-        const std::size_t k = static_cast<std::size_t>(m_kind);
-        static const std::string raft = kRaftWord;
-        const std::string& word = m_raftLayer ? raft : m_settings.kindWord[k];
-        float ratio = m_settings.kindRatio[k];
+    // The extrude ratio the G-code states for the current kind of move.
+    float currentRatio() const {
+        const std::size_t k = index(m_kind);
         if (m_raftLayer) {
-            ratio = m_settings.raftRatio;
-        } else if (m_firstModelLayer &&
-                   (m_kind == MoveKind::OuterWall || m_kind == MoveKind::InnerWall ||
-                    m_kind == MoveKind::Skin || m_kind == MoveKind::Infill)) {
-            ratio = m_settings.firstLayerRatio;
+            return m_raftTop ? m_settings.raftTopRatio : m_settings.raftRatio;
         }
+        return m_firstModelLayer ? m_settings.firstLayerRatio[k] : m_settings.kindRatio[k];
+    }
+
+    // What the engine's extrusion of the current kind of move is multiplied by.
+    double extrusionFactor() const {
+        if (m_raftLayer) {
+            return m_raftTop ? m_settings.raftTopRatio : m_settings.raftRatio;
+        }
+        return m_firstModelLayer ? m_settings.firstLayerFactor[index(m_kind)] : 1.0;
+    }
+
+    void markStructure() {
+        const std::size_t k = index(m_kind);
+        static const std::string raft = kRaftWord;
+        static const std::string wall = kWallWord;
+        const std::string& word = m_raftLayer ? raft : m_wallMesh ? wall : m_settings.kindWord[k];
+        const float ratio = currentRatio();
         std::string& out = m_text;
         if (!word.empty() && word != m_markedWord) {
             m_markedWord = word;
@@ -562,9 +810,73 @@ private:
         }
     }
 
+    MoveKind kindOf(std::string_view word) const {
+        for (const auto& kind : m_dialect.kinds) {
+            if (word == kind.first) {
+                return kind.second;
+            }
+        }
+        return MoveKind::Other;
+    }
+
+    // The speed an extruding move of `length` mm is printed at, from the
+    // engine's: the limits of the settings, the slow start of wall loops and
+    // the slow-down of small layers.
+    double printSpeed(double engineSpeed, double length, double x, double y) {
+        double speed = engineSpeed;
+        if (m_kind == MoveKind::InnerWall && m_hiddenShells && !m_raftLayer && !m_firstModelLayer) {
+            speed *= m_settings.hiddenShellFactor;
+        }
+        const auto cap = [&](float limit) {
+            if (limit > 0) {
+                speed = std::min(speed, limit * 60.0);
+            }
+        };
+        if (m_supported && isModelKind(m_kind) && onSupport(x, y)) {
+            cap(isWall(m_kind) ? m_settings.supportedShellSpeed : m_settings.supportedInfillSpeed);
+        }
+        if (isModelKind(m_kind)) {
+            cap(m_settings.thinLineSpeed);
+        }
+        if (m_layerNumber > 0 && m_layerNumber <= m_settings.firstFewLayers) {
+            cap(m_settings.firstFewLayersSpeed);
+        }
+        if (isWall(m_kind) && m_settings.startDistance > 0 &&
+            speed > m_settings.startThreshold * 60.0) {
+            const double along = m_runLength + length / 2.0;
+            const double share =
+                m_settings.startRatio +
+                (1.0 - m_settings.startRatio) * std::min(1.0, along / m_settings.startDistance);
+            speed = std::max(speed * share, m_settings.startThreshold * 60.0);
+        }
+        m_runLength += length;
+        if (m_slowFactor < 1.0) {
+            speed = std::min(speed, std::max(speed * m_slowFactor, m_settings.slowestSpeed * 60.0));
+        }
+        return speed;
+    }
+
+    // A point of this layer that lies on the supports' top: near a support
+    // line of a layer just below, and not on the model's lines below.
+    bool onSupport(double x, double y) const {
+        if (m_supportBelowZ < 0 || m_supportBelow.empty() ||
+            m_lastLayerZ - m_supportBelowZ >
+                m_settings.supportGap + 2.0 * m_lastThickness + kEpsilonZ) {
+            return false;
+        }
+        return m_supportBelow.near(x, y, m_settings.supportReach) &&
+               !m_modelBelow.near(x, y, 0.5 * m_settings.pathWidth);
+    }
+
+    // One move as written: the plate's coordinates, E continuous per
+    // extruder, and F and Z stated whenever they differ from what the
+    // printer holds.
     void emitMove(std::string_view line) {
         const Words words(line);
         const int tool = m_engine.tool;
+        const double eBefore = m_engine.e[tool];
+        const double xBefore = m_engine.x;
+        const double yBefore = m_engine.y;
         double e = 0;
         const bool hasE = words.value('E', e);
         double xyz[3];
@@ -573,58 +885,223 @@ private:
         for (int a = 0; a < 3; ++a) {
             has[a] = words.value(axes[a], xyz[a]);
         }
-        // What EngineState::follow does, on the words read once.
-        if (has[2]) {
-            m_engine.z = xyz[2];
-            m_engine.zKnown = true;
-        }
-        bool extrudes = false;
-        if (hasE) {
-            extrudes = (has[0] || has[1]) && e > m_engine.e[tool] + kEpsilonE && m_engine.zKnown;
-            m_engine.e[tool] = e;
-        }
-        if (has[0] || has[1]) {
+        double length = 0;
+        const bool extrudes = m_engine.followWords(words, true, &length) && m_engine.zKnown;
+        const bool planar = has[0] || has[1];
+        if (planar) {
             markStructure();
         }
+        if (!planar && !extrudes) {
+            m_runLength = 0;
+        }
 
-        std::string& out = m_text;
+        double delta = hasE ? e - eBefore : 0.0;
+        if (extrudes) {
+            delta *= extrusionFactor();
+            if (m_firstModelLayer && m_settings.brimLayers > 1 && m_kind == MoveKind::Adhesion) {
+                recordBrim(delta, xBefore, yBefore);
+            } else {
+                m_brimOpen = false;
+            }
+        } else if (planar) {
+            m_runLength = 0;
+            m_brimOpen = false;
+        }
+
+        // Z of the plate: the engine's, moved by the layers left out or
+        // printed twice, and raised for the first supports above the raft.
+        double z = (m_flatZ >= 0 ? m_flatZ : m_engine.z) + m_zShift + m_settings.offset[2];
+        if (extrudes && isSupportKind(m_kind) && !m_raftLayer && m_result.raftLayers > 0 &&
+            m_supportOnRaft < 0) {
+            m_supportOnRaft = m_result.layers;
+        }
+        if (isSupportKind(m_kind) && m_supportOnRaft == m_result.layers) {
+            z += m_settings.supportRaftGap;
+        }
+        if (extrudes && !has[2] && m_zWritten && std::fabs(z - m_writtenZ) > 1e-4) {
+            writeZ(z);
+        }
+
+        const double midX = (xBefore + m_engine.x) / 2.0 + m_settings.offset[0];
+        const double midY = (yBefore + m_engine.y) / 2.0 + m_settings.offset[1];
+        const double speed = extrudes ? printSpeed(m_engine.f, length, midX, midY) : m_engine.f;
+        if (extrudes && m_supported) {
+            SegmentGrid& grid = isSupportKind(m_kind) ? m_supportNow : m_modelNow;
+            grid.add(xBefore + m_settings.offset[0], yBefore + m_settings.offset[1],
+                     m_engine.x + m_settings.offset[0], m_engine.y + m_settings.offset[1]);
+        }
         const bool travel = words.command == "G0";
+        std::string& out = m_text;
         out += travel && !m_settings.travelAsG1 ? "G0" : "G1";
+        bool speedWritten = false;
         for (std::string_view word : words) {
-            out += ' ';
             const char letter = word.empty() ? '\0' : word[0];
             const int axis = letter == 'X' ? 0 : letter == 'Y' ? 1 : letter == 'Z' ? 2 : -1;
             if (axis >= 0 && has[axis]) {
+                out += ' ';
                 out += letter;
-                appendNumber(out, xyz[axis] + m_settings.offset[axis], 3);
+                const double value = axis == 2 ? z : xyz[axis] + m_settings.offset[axis];
+                appendNumber(out, value, 3);
             } else if (letter == 'E' && hasE) {
-                const double written = m_eOffset[tool] + e;
-                m_outE[tool] = written;
-                out += 'E';
-                appendNumber(out, written, 5);
+                out += " E";
+                m_outE[tool] += delta;
+                appendNumber(out, m_outE[tool], 5);
+            } else if (letter == 'F') {
+                if (speed != m_writtenF || speed == m_engine.f) {
+                    out += " F";
+                    appendNumber(out, speed, 1);
+                    m_writtenF = speed;
+                }
+                speedWritten = true;
             } else {
+                out += ' ';
                 out.append(word.data(), word.size());
             }
         }
+        if (!speedWritten && speed != m_writtenF && m_writtenF >= 0) {
+            out += " F";
+            appendNumber(out, speed, 1);
+            m_writtenF = speed;
+        } else if (!speedWritten && m_writtenF < 0) {
+            m_writtenF = speed;
+        }
         out += '\n';
+        if (has[2]) {
+            m_writtenZ = z;
+            m_zWritten = true;
+        }
 
-        for (int a = 0; a < 3; ++a) {
+        for (int a = 0; a < 2; ++a) {
             if (has[a]) {
-                m_position[a] = xyz[a] + m_settings.offset[a];
+                m_position[a] = static_cast<float>(xyz[a] + m_settings.offset[a]);
                 m_known[a] = true;
             }
         }
-        if (extrudes && m_known[0] && m_known[1] && m_known[2]) {
-            for (int a = 0; a < 3; ++a) {
-                if (m_extruded) {
-                    m_result.range[a] = std::min(m_result.range[a], m_position[a]);
-                    m_result.range[a + 3] = std::max(m_result.range[a + 3], m_position[a]);
-                } else {
-                    m_result.range[a] = m_result.range[a + 3] = m_position[a];
-                }
-            }
-            m_extruded = true;
+        if (m_zWritten) {
+            m_position[2] = static_cast<float>(m_writtenZ);
+            m_known[2] = true;
         }
+        if (extrudes && m_known[0] && m_known[1] && m_known[2]) {
+            extend();
+        }
+    }
+
+    void writeZ(double z) {
+        m_text += "G1 Z";
+        appendNumber(m_text, z, 3);
+        m_text += '\n';
+        m_writtenZ = z;
+        m_zWritten = true;
+    }
+
+    void extend() {
+        for (int a = 0; a < 3; ++a) {
+            if (m_extruded) {
+                m_result.range[a] = std::min(m_result.range[a], m_position[a]);
+                m_result.range[a + 3] = std::max(m_result.range[a + 3], m_position[a]);
+            } else {
+                m_result.range[a] = m_result.range[a + 3] = m_position[a];
+            }
+        }
+        m_extruded = true;
+    }
+
+    // The brim of the first layer, kept to be printed again above it: its
+    // extruding moves, a new path after every break.
+    void recordBrim(double delta, double fromX, double fromY) {
+        if (!m_brimOpen) {
+            m_brim.emplace_back();
+            m_brim.back().xy = {fromX, fromY};
+            m_brimOpen = true;
+        }
+        BrimPath& path = m_brim.back();
+        path.xy.push_back(m_engine.x);
+        path.xy.push_back(m_engine.y);
+        path.e.push_back(delta);
+        path.speed.push_back(m_engine.f);
+    }
+
+    // The first layer's brim once more at the start of this layer, its
+    // extrusion in proportion to the layers' thickness; the engine's own
+    // lines then go on as it left them, retracted or not.
+    void printBrimAgain(double engineZ, double thickness) {
+        const int tool = m_engine.tool;
+        const double scale = m_firstLayerThickness > 0 ? thickness / m_firstLayerThickness : 1.0;
+        const double retract = m_settings.retractLength[tool];
+        std::string& out = m_text;
+        const auto speedWord = [&](double speed) {
+            if (speed != m_writtenF) {
+                out += " F";
+                appendNumber(out, speed, 1);
+                m_writtenF = speed;
+            }
+        };
+        const auto moveE = [&](double delta, double speed) {
+            m_outE[tool] += delta;
+            out += "G1";
+            speedWord(speed);
+            out += " E";
+            appendNumber(out, m_outE[tool], 5);
+            out += '\n';
+        };
+        const bool wasRetracted = m_engine.retracted[tool];
+        bool retracted = wasRetracted;
+        const double z = engineZ + m_zShift + m_settings.offset[2];
+        for (const BrimPath& path : m_brim) {
+            if (!retracted && retract > 0) {
+                moveE(-retract, m_settings.retractSpeed[tool] * 60.0);
+                retracted = true;
+            }
+            if (!m_zWritten || std::fabs(z - m_writtenZ) > 1e-4) {
+                out += m_settings.travelAsG1 ? "G1" : "G0";
+                speedWord(m_settings.zSpeed * 60.0);
+                out += " Z";
+                appendNumber(out, z, 3);
+                out += '\n';
+                m_writtenZ = z;
+                m_zWritten = true;
+            }
+            out += m_settings.travelAsG1 ? "G1" : "G0";
+            speedWord(m_settings.travelSpeed * 60.0);
+            out += " X";
+            appendNumber(out, path.xy[0] + m_settings.offset[0], 3);
+            out += " Y";
+            appendNumber(out, path.xy[1] + m_settings.offset[1], 3);
+            out += '\n';
+            if (retracted && retract > 0) {
+                moveE(retract, m_settings.primeSpeed[tool] * 60.0);
+            }
+            retracted = false;
+            m_markedWord.clear();
+            const MoveKind kind = m_kind;
+            m_kind = MoveKind::Adhesion;
+            markStructure();
+            m_kind = kind;
+            for (std::size_t i = 0; i < path.e.size(); ++i) {
+                const double x = path.xy[2 * i + 2];
+                const double y = path.xy[2 * i + 3];
+                m_outE[tool] += path.e[i] * scale;
+                out += "G1";
+                speedWord(path.speed[i]);
+                out += " X";
+                appendNumber(out, x + m_settings.offset[0], 3);
+                out += " Y";
+                appendNumber(out, y + m_settings.offset[1], 3);
+                out += " E";
+                appendNumber(out, m_outE[tool], 5);
+                out += '\n';
+                m_position[0] = static_cast<float>(x + m_settings.offset[0]);
+                m_position[1] = static_cast<float>(y + m_settings.offset[1]);
+                m_position[2] = static_cast<float>(z);
+                m_known[0] = m_known[1] = m_known[2] = true;
+                extend();
+            }
+        }
+        if (wasRetracted && !retracted && retract > 0) {
+            moveE(-retract, m_settings.retractSpeed[tool] * 60.0);
+        }
+        m_markedWord.clear();
+        m_markedRatio = -1.0f;
     }
 
     void emitToolChange(std::string_view line) {
@@ -644,13 +1121,7 @@ private:
 
     void emitG92(std::string_view line) {
         const Words words(line);
-        double e = 0;
-        const int tool = m_engine.tool;
-        if (words.value('E', e)) {
-            // The same filament position goes on under a new engine value.
-            m_eOffset[tool] = m_outE[tool] - e;
-        }
-        m_engine.follow(line);
+        m_engine.follow(line); // the same filament position goes on under a new engine value
         double ignored;
         if (words.value('X', ignored) || words.value('Y', ignored) || words.value('Z', ignored)) {
             fail("the engine's G-code moves its origin (G92 with a coordinate)");
@@ -715,20 +1186,50 @@ private:
     bool m_inLayer = false;
     int m_layerNumber = 0;
     bool m_raftLayer = false;
+    bool m_raftTop = false;
+    bool m_hiddenShells = false; // the layer prints no solid infill
+    int m_raftSeen = 0;          // raft layers of the engine met so far
     bool m_firstModelLayer = false;
     double m_lastLayerZ = 0;
+    double m_lastEngineZ = 0;
     double m_lastThickness = 0;
+    double m_firstLayerThickness = 0;
+    double m_zShift = 0;      // added to the engine's Z from the raft's copies on
+    int m_supportOnRaft = -1; // the printed layer of the first supports above the raft
+    double m_slowFactor = 1.0;
 
     EngineState m_engine;
-    double m_eOffset[2] = {0, 0};
     double m_outE[2] = {0, 0};
+    double m_writtenF = -1; // what the printer holds; -1 not yet known
+    double m_writtenZ = 0;
+    bool m_zWritten = false;
     float m_position[3] = {0, 0, 0};
     bool m_known[3] = {false, false, false};
     bool m_extruded = false;
 
     MoveKind m_kind = MoveKind::Other;
+    bool m_wallMesh = false; // the lines print the wall around the models
+    double m_runLength = 0;  // extruded since the last travel, for the slow start
     std::string m_markedWord;
     float m_markedRatio = -1.0f;
+
+    bool m_hopHeld = false;
+    std::vector<std::string> m_hopLines;
+    double m_hopBase = 0;
+    double m_hopTravel = 0;
+    double m_hopX = 0;
+    double m_hopY = 0;
+    double m_flatZ = -1.0; // the engine's height a travel stays at when its lift is dropped
+
+    bool m_supported; // shells and infill on supports have speeds of their own
+    SegmentGrid m_supportNow;
+    SegmentGrid m_supportBelow;
+    double m_supportBelowZ = -1;
+    SegmentGrid m_modelNow;
+    SegmentGrid m_modelBelow;
+
+    std::vector<BrimPath> m_brim;
+    bool m_brimOpen = false;
 
     std::vector<int> m_pauses;
     std::size_t m_tempIndex[2] = {0, 0};
@@ -744,10 +1245,10 @@ private:
 
 namespace {
 
-// The temperature an extruder heats to before the print: a change at the
-// first layer counts from the start.
+// The temperature an extruder heats to before the print: its first layer's
+// (a raft's bottom is printed hotter), or a change at the first layer.
 int initialTemp(const RewriteSettings& s, int e) {
-    int temp = s.extruderTemp[e];
+    int temp = s.firstLayerTemp[e];
     for (const auto& step : s.extruderTemps[e]) {
         if (step.first <= 1) {
             temp = static_cast<int>(std::lround(step.second));
@@ -780,6 +1281,26 @@ std::string rangeLine(const RewriteSettings& s, const RewriteResult& r) {
     return line;
 }
 
+// A purge line along the plate's edge, clear of the print: from 10 mm
+// inside one end, 3 mm inside the front or back edge.
+std::string wipeLine(const RewriteSettings& s) {
+    const RewriteSettings::WipeLine& w = s.wipe;
+    const double halfX = s.size[0] / 2.0;
+    const double halfY = s.size[1] / 2.0;
+    const double length = std::min<double>(w.length, 2.0 * halfX - 20.0);
+    if (length <= 0) {
+        return {};
+    }
+    const double x0 = s.center[0] + (w.atMinX ? -halfX + 10.0 : halfX - 10.0);
+    const double x1 = x0 + (w.atMinX ? length : -length);
+    const double y = s.center[1] + (w.atMinY ? -halfY + 3.0 : halfY - 3.0);
+    const double e = length * w.width * w.height * w.flow / s.filamentArea[s.firstExtruder];
+    return "G1 Z" + number(w.height, 3) + " F" + number(s.zSpeed * 60.0, 1) + "\nG1 X" +
+           number(x0, 3) + " Y" + number(y, 3) + " F" + number(s.travelSpeed * 60.0, 1) + "\nG1 X" +
+           number(x1, 3) + " Y" + number(y, 3) + " E" + number(e, 5) + " F" +
+           number(w.speed * 60.0, 1) + "\nG92 E0\n";
+}
+
 // What follows the print range at the start.
 std::string startCode(const RewriteSettings& s) {
     const bool marlin = s.flavor == GcodeFlavor::Marlin;
@@ -794,6 +1315,13 @@ std::string startCode(const RewriteSettings& s) {
     }
     if (s.chamber) {
         code += "M141 S" + std::to_string(s.chamberTemp) + '\n';
+    }
+    if (s.motorCurrents) {
+        // The motors' currents in percent: X, Y, Z and each extruder's.
+        const int* c = s.motorCurrent;
+        code += "M907 X" + std::to_string(c[0]) + " Y" + std::to_string(c[1]) + " Z" +
+                std::to_string(c[2]) + (marlin ? " E" : " A") + std::to_string(c[3]) + " B" +
+                std::to_string(c[4]) + '\n';
     }
     code += "G28\n";
     if (!marlin && s.dittoMode >= 0) {
@@ -811,8 +1339,30 @@ std::string startCode(const RewriteSettings& s) {
                            : "M6 T" + name + '\n';
         }
     }
+    if (s.chamber && s.chamberPreheatSeconds > 0) {
+        // The chamber is held at its temperature a while, so that the
+        // machine's parts are as warm as its air.
+        code += "M191 S" + std::to_string(s.chamberTemp) + "\nG4 S" +
+                std::to_string(s.chamberPreheatSeconds) + '\n';
+    }
     code += (marlin ? "T" : "M108 T") + std::to_string(s.firstExtruder) + '\n';
+    if (s.linearAdvance) {
+        for (int e = 0; e < 2; ++e) {
+            if (s.extruderUsed[e]) {
+                code += "M900 K" + number(s.linearAdvanceK[e], 4) + " T" + std::to_string(e) + '\n';
+            }
+        }
+    }
+    if (s.backFanSpeed >= 0) {
+        code += fanLine(s.flavor, kBackFan, s.backFanSpeed / 100.0 * 255.0);
+    }
+    if (s.auxFanSpeed >= 0) {
+        code += fanLine(s.flavor, kAuxFan, s.auxFanSpeed / 100.0 * 255.0);
+    }
     code += "M82\nG92 E0\n";
+    if (s.wipe.length > 0) {
+        code += wipeLine(s);
+    }
     return code;
 }
 
@@ -835,8 +1385,11 @@ std::string endCode(const RewriteSettings& s, const RewriteResult& r) {
             code += marlin ? (fan ? "M107 P1\n" : "M107\n") : "M107 T" + std::to_string(fan) + '\n';
         }
     }
+    if (s.auxFanSpeed >= 0 || !s.auxFans.empty()) {
+        code += fanLine(s.flavor, kAuxFan, 0);
+    }
     // Clear of the print, within the machine.
-    const double lift = std::min<double>(r.range[5] + 10.0, s.sizeZ);
+    const double lift = std::min<double>(r.range[5] + 10.0, s.size[2]);
     if (lift > r.range[5]) {
         code += "G1 Z" + number(lift, 3) + " F600\n";
     }
@@ -871,6 +1424,9 @@ RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& d
         }
         for (const std::string& warning : settings.warnings) {
             out.line(";warning: " + warning);
+        }
+        for (const std::string& setting : settings.notHonoured) {
+            out.line(";not_honoured:" + setting);
         }
         out.line(";start");
         std::string blank = settings.flavor == GcodeFlavor::Marlin ? "Q603" : "M118";

@@ -18,9 +18,16 @@ enum class GcodeFlavor { Kestrovane = 0, Marlin = 1 };
 
 // Everything the rewriting needs to know of the job, in the program's terms.
 struct RewriteSettings {
+    RewriteSettings() {
+        kindRatio.fill(1.0f);
+        firstLayerRatio.fill(1.0f);
+        firstLayerFactor.fill(1.0f);
+    }
+
     GcodeFlavor flavor = GcodeFlavor::Kestrovane;
     std::vector<std::string> header; // comment lines ";key:value", in order
     std::vector<std::string> warnings;
+    std::vector<std::string> notHonoured; // ";not_honoured:" lines, one per setting
 
     float offset[3] = {0, 0, 0}; // engine coordinates to the plate's
     bool travelAsG1 = true;      // the firmware wants G1 for travel too
@@ -31,21 +38,95 @@ struct RewriteSettings {
     bool extruderUsed[2] = {true, false};
     int firstExtruder = 0;
     int extruderTemp[2] = {200, 200};
-    int firstLayerTemp[2] = {200, 200}; // what the engine writes on the first layer
+    int firstLayerTemp[2] = {200,
+                             200}; // what the first layer prints at; the start code heats to it
     int platformTemp = 0;
     bool chamber = false;
     int chamberTemp = 0;
-    int dittoMode = -1; // -1 none, 0 duplicate, 1 mirror
+    int chamberPreheatSeconds = 0; // held at the chamber's temperature before printing
+    int dittoMode = -1;            // -1 none, 0 duplicate, 1 mirror
     bool stopAtCenter = false;
     float center[2] = {0, 0};
-    float sizeZ = 100;
+    float size[3] = {100, 100, 100}; // the plate, and the machine's height
+    bool linearAdvance = false;      // "M900" with each used extruder's factor
+    float linearAdvanceK[2] = {0, 0};
+    bool motorCurrents = false;                     // "M907" with the motors' currents in percent
+    int motorCurrent[5] = {100, 100, 40, 100, 100}; // X, Y, Z, extruder 0, extruder 1
+    int auxFanSpeed = -1;  // percent the auxiliary fan runs at from the start; -1 not there
+    int backFanSpeed = -1; // percent of the fan on the backboard; -1 not there
+    // A straight purge line at the plate's edge before the print; 0 long when none.
+    struct WipeLine {
+        float length = 0;
+        float width = 1.6f;
+        float height = 0.2f;
+        float speed = 20; // mm/s
+        bool atMinX = false;
+        bool atMinY = false;
+        float flow = 1; // the extrusion ratio it is printed with
+    } wipe;
+    float filamentArea[2] = {2.405f, 2.405f}; // mm² of each extruder's filament
 
     // The structure word and extrude ratio of each kind of move; raft layers
     // are "raft" whatever the engine calls their lines.
     std::array<std::string, static_cast<std::size_t>(MoveKind::Count)> kindWord;
     std::array<float, static_cast<std::size_t>(MoveKind::Count)> kindRatio{};
+    // The engine prints the raft without any extrusion ratio: its bottom and
+    // middle layers get raftRatio, its top layers raftTopRatio.
     float raftRatio = 1.0f;
-    float firstLayerRatio = 1.0f;
+    float raftTopRatio = 1.0f;
+    // What the first model layer prints each kind at, against what the
+    // engine printed it at (its own first-layer flow): the factor applied.
+    std::array<float, static_cast<std::size_t>(MoveKind::Count)> firstLayerRatio{};
+    std::array<float, static_cast<std::size_t>(MoveKind::Count)> firstLayerFactor{};
+    // The raft's bottom and middle layer are printed this many times, each
+    // copy this much higher than the one before; 0 copies leave it out.
+    int raftCopies[2] = {1, 1};
+    float raftCopyHeight[2] = {0.3f, 0.2f};
+    // The engine's raft layers (bottom, middle, top); it may print supports
+    // in layers of its own between the raft and the model, below its first
+    // model layer too. The first layer of supports above the raft stands this
+    // much higher, apart from the raft.
+    int engineRaftLayers = 0;
+    float supportRaftGap = 0;
+
+    // Speeds, mm/s; 0 leaves a limit off.
+    float pathWidth = 0.4f;
+    float travelSpeed = 120;
+    float zSpeed = 7;
+    // Each extruder's retraction on travel: length (mm) and speeds (mm/s).
+    float retractLength[2] = {0, 0};
+    float retractSpeed[2] = {30, 30};
+    float primeSpeed[2] = {30, 30};
+    float hiddenShellFactor = 1; // interior shells' speed on layers without solid infill
+    int firstFewLayers = 0; // model layers after the first printed at most at firstFewLayersSpeed
+    float firstFewLayersSpeed = 0;
+    float thinLineSpeed = 0; // the walls' and infills' moves, sped up on thin lines, at most
+    // Walls start a loop at startRatio of their speed and reach it after
+    // startDistance mm, when that speed is above startThreshold.
+    float startDistance = 0;
+    float startRatio = 1;
+    float startThreshold = 0;
+    // Layers that print less area than these (mm²) are slowed down, and
+    // waited after, to cool.
+    float slowArea = 0;
+    float slowRate = 1; // the slow-down's exponent of the area's share
+    float slowestSpeed = 1;
+    float delayArea = 0;
+    float longestDelay = 0;   // seconds
+    float leastHopTravel = 0; // a shorter travel does not lift
+    // Shells and infill that lie on supports (whose top is at most
+    // supportGap below their layer, with no model line below them) are held
+    // below these speeds; 0 leaves them as they are. A support line holds up
+    // what lies within supportReach of it.
+    float supportedShellSpeed = 0;
+    float supportedInfillSpeed = 0;
+    float supportReach = 1;
+    float supportGap = 0.2f;
+    // The engine's meshes (by path) that print the wall around the models.
+    std::vector<std::string> wallMeshes;
+    // The brim of the first layer is printed again on the layers above, up
+    // to this many layers in all.
+    int brimLayers = 1;
 
     // Changes at given layers, counted as printed from 1.
     std::vector<int> pauseLayers;

@@ -336,18 +336,39 @@ SurfaceDefects findSurfaceDefects(const qxmesh::Mesh& mesh) {
     return defects;
 }
 
-ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
-                            const qxmesh::Vector3& shift) {
-    auto mesh = std::make_shared<qxmesh::Mesh>();
+namespace {
+
+void loadModel(const JobModel& model, qxmesh::Mesh& mesh) {
     if (model.format == JobModel::Slc) {
-        loadSlcModel(model.path, *mesh);
+        loadSlcModel(model.path, mesh);
     } else {
-        loadQxmModel(model.path, *mesh);
+        loadQxmModel(model.path, mesh);
     }
-    if (mesh->faceCount() == 0) {
+    if (mesh.faceCount() == 0) {
         fail("model has no triangles: " + model.path);
     }
-    mesh->updateBoundingBox();
+    mesh.updateBoundingBox();
+}
+
+} // namespace
+
+qxmesh::AABB modelBox(const JobModel& model) {
+    qxmesh::Mesh mesh;
+    loadModel(model, mesh);
+    return mesh.box;
+}
+
+ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
+                            const qxmesh::Vector3& shift) {
+    ModelConversion how;
+    how.shift = shift;
+    return convertModel(model, meshPath, how);
+}
+
+ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
+                            const ModelConversion& how) {
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    loadModel(model, *mesh);
     ConvertedModel converted;
     const SurfaceDefects defects = findSurfaceDefects(*mesh);
     if (defects.openEdges > 0 || defects.reversedEdges > 0) {
@@ -362,14 +383,31 @@ ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
         fail("model encloses no volume: " + model.path);
     }
 
+    // Shrinkage compensation: the plate's height stays where it is, the
+    // rest grows or shrinks about the given point of the plate.
+    if (how.scale[0] != 1.0f || how.scale[1] != 1.0f || how.scale[2] != 1.0f) {
+        for (qxmesh::Vector3& v : mesh->vertices) {
+            v.x = how.scaleCentre[0] + (v.x - how.scaleCentre[0]) * how.scale[0];
+            v.y = how.scaleCentre[1] + (v.y - how.scaleCentre[1]) * how.scale[1];
+            v.z *= how.scale[2];
+        }
+        finishMesh(*mesh);
+    }
+
     converted.meshPath = meshPath;
     converted.box = mesh->box;
     converted.faces = mesh->faceCount();
     converted.baseArea = baseArea(*mesh);
+    if (how.areas) {
+        converted.layerAreas = crossSectionAreas(*mesh, how.layers);
+    }
+    if (how.loops) {
+        converted.layerLoops = crossSections(*mesh, how.layers);
+    }
     qxmesh::Matrix4 move = qxmesh::Matrix4::identity;
-    move.m[0][3] = shift.x;
-    move.m[1][3] = shift.y;
-    move.m[2][3] = shift.z;
+    move.m[0][3] = how.shift.x;
+    move.m[1][3] = how.shift.y;
+    move.m[2][3] = how.shift.z;
     qxmesh::STLParser writer;
     if (writer.saveMesh(meshPath, {{mesh, move}}, true, nullptr) != 0) {
         fail("cannot write the engine's model file " + meshPath);
@@ -377,16 +415,53 @@ ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
     return converted;
 }
 
-bool writeBoxMesh(const std::string& path, const qxmesh::AABB& box) {
+bool writeLayerSlabs(const std::string& path, const std::vector<std::vector<Loop>>& loops,
+                     const LayerHeights& layers, int firstLayer) {
     auto mesh = std::make_shared<qxmesh::Mesh>();
-    const qxmesh::Vector3& lo = box.min;
-    const qxmesh::Vector3& hi = box.max;
-    for (int i = 0; i < 8; ++i) {
-        mesh->vertices.emplace_back(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    qxmesh::GluPoly2Tri tessellator(kWindingOdd);
+    for (std::size_t k = 0; k < loops.size(); ++k) {
+        std::vector<qxmesh::slc_data_t::contour_t> contours;
+        for (const Loop& loop : loops[k]) {
+            auto clean = cleanContour(loop);
+            if (clean.size() >= 3) {
+                contours.push_back(std::move(clean));
+            }
+        }
+        if (contours.empty()) {
+            continue;
+        }
+        const int layer = firstLayer + static_cast<int>(k);
+        appendSlab(contours, layers.bottom(layer), layers.bottom(layer + 1), tessellator, *mesh);
     }
-    // Two outward triangles per side of the box.
-    mesh->indices = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
-                     2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+    if (mesh->indices.empty()) {
+        return false;
+    }
+    finishMesh(*mesh);
+    qxmesh::STLParser writer;
+    return writer.saveMesh(path, {{mesh, qxmesh::Matrix4::identity}}, true, nullptr) == 0;
+}
+
+bool writeBoxMesh(const std::string& path, const qxmesh::AABB& box) {
+    return writeBoxesMesh(path, {box});
+}
+
+bool writeBoxesMesh(const std::string& path, const std::vector<qxmesh::AABB>& boxes) {
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    // Two outward triangles per side of each box.
+    static const uint32_t sides[] = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                                     2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+    for (const qxmesh::AABB& box : boxes) {
+        const uint32_t base = static_cast<uint32_t>(mesh->vertices.size());
+        const qxmesh::Vector3& lo = box.min;
+        const qxmesh::Vector3& hi = box.max;
+        for (int i = 0; i < 8; ++i) {
+            mesh->vertices.emplace_back(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y,
+                                        i & 4 ? hi.z : lo.z);
+        }
+        for (uint32_t corner : sides) {
+            mesh->indices.push_back(base + corner);
+        }
+    }
     finishMesh(*mesh);
     qxmesh::STLParser writer;
     return writer.saveMesh(path, {{mesh, qxmesh::Matrix4::identity}}, true, nullptr) == 0;

@@ -1,5 +1,6 @@
 #include "engine/program/src/SlicePlan.h"
 
+#include "engine/program/src/ExtraRegions.h"
 #include "engine/program/src/GcodeRewriter.h"
 #include "engine/program/src/SliceJob.h"
 #include "engine/qxslicer/src/ConfigWords.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr int kBrimEnable = 0;
 constexpr int kBrimByBaseArea = 2;
 constexpr int kStopAtCenter = 0;
+constexpr int kAuxAlwaysOn = 0;
+constexpr int kAuxAlwaysOff = 1;
+constexpr int kExtraAlwaysOn = 0;
+constexpr int kLiftAlwaysOff = 1;
+constexpr double kPi = 3.14159265358979323846;
 // Density regions reach this far beyond their models, so no wall is cut.
 constexpr float kRegionMargin = 1.0f;
 constexpr float kSameDensity = 1e-4f;
@@ -53,7 +59,13 @@ Adhesion chooseAdhesion(const slicer_config_t& cfg, const std::vector<ConvertedM
             }
         }
     }
-    return cfg.preExtrude.enable ? Adhesion::Skirt : Adhesion::None;
+    // A machine that purges on a line at the plate's edge prints no skirt.
+    return cfg.preExtrude.enable && !cfg.wipeExtrude.enable ? Adhesion::Skirt : Adhesion::None;
+}
+
+bool isModelMove(MoveKind kind) {
+    return kind == MoveKind::OuterWall || kind == MoveKind::InnerWall || kind == MoveKind::Skin ||
+           kind == MoveKind::Infill;
 }
 
 // Printed layers (raft included) of a group whose models reach up to `top`.
@@ -66,41 +78,159 @@ int groupLayers(const slicer_config_t& cfg, int raftLayers, float top) {
     return raftLayers + layers;
 }
 
-// Boxes of another infill density over the models of one group and extruder,
-// one per run of layers whose density differs from the base.
-void addDensityRegions(const SliceJob& job, const slicer_config_t& cfg, const SlicePlan& plan,
-                       int firstLayer, const qxmesh::AABB& box, int extruder,
-                       const std::string& workDir, std::vector<PlanMesh>& meshes, int& count) {
-    // Steps count printed layers from 1; the engine's sliced layers count from 0.
+// The infill of one model layer.
+struct InfillState {
+    float density = 0;
+    int combine = 1;
+    bool solid = false;
+
+    bool operator==(const InfillState& o) const {
+        return std::fabs(density - o.density) < kSameDensity && combine == o.combine &&
+               solid == o.solid;
+    }
+    bool operator!=(const InfillState& o) const { return !(*this == o); }
+};
+
+// The infill of each model layer of a group: the settings' density and
+// combined layers, changed by the density steps (printed layers counted from
+// 1, raft included), forced solid at the strength layers, and not combined
+// where a layer's area is below the threshold.
+std::vector<InfillState> infillStates(const SliceJob& job, const slicer_config_t& cfg,
+                                      const SlicePlan& plan, int firstLayer, int layers,
+                                      const std::vector<double>& areas) {
+    InfillState base;
+    base.density = cfg.infill.density;
+    base.combine = std::max(1, cfg.infill.sparseCombineCnt);
+    std::vector<InfillState> states(static_cast<std::size_t>(std::max(0, layers)), base);
     const StepList& steps = job.resetDensities;
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        const float density = std::clamp(steps[k].second, 0.0f, 1.0f);
-        if (std::fabs(density - cfg.infill.density) < kSameDensity) {
-            continue;
+    std::size_t step = 0;
+    float density = base.density;
+    const int interval = cfg.infill.insideSolidInterval;
+    for (int i = 0; i < layers; ++i) {
+        InfillState& state = states[static_cast<std::size_t>(i)];
+        const int printed = firstLayer + plan.raftLayers + i + 1;
+        while (step < steps.size() && steps[step].first <= printed) {
+            density = std::clamp(steps[step].second, 0.0f, 1.0f);
+            ++step;
         }
-        const int from = steps[k].first - 1 - firstLayer - plan.raftLayers;
-        const float bottom = layerBottom(plan.bands, from);
-        float top = box.max.z + kRegionMargin;
-        if (k + 1 < steps.size()) {
-            const int to = steps[k + 1].first - 1 - firstLayer - plan.raftLayers;
-            top = std::min(top, layerBottom(plan.bands, to));
+        state.density = density;
+        if (interval > 0 && i >= interval && i % interval < cfg.infill.insideSolidCnt) {
+            state.solid = true;
+            state.density = 1.0f;
+            state.combine = 1;
         }
-        if (!(top > bottom) || bottom > box.max.z) {
-            continue;
+        if (state.combine > 1 && cfg.infill.minCombineLayerArea > 0 &&
+            static_cast<std::size_t>(i) < areas.size() && areas[static_cast<std::size_t>(i)] > 0 &&
+            areas[static_cast<std::size_t>(i)] < cfg.infill.minCombineLayerArea) {
+            state.combine = 1;
         }
-        qxmesh::AABB region(qxmesh::Vector3(box.min.x - kRegionMargin + plan.shift[0],
-                                            box.min.y - kRegionMargin + plan.shift[1], bottom),
-                            qxmesh::Vector3(box.max.x + kRegionMargin + plan.shift[0],
-                                            box.max.y + kRegionMargin + plan.shift[1], top));
+    }
+    return states;
+}
+
+// Regions of another infill over the models of one group and extruder: one
+// mesh of boxes per kind of infill, a box per run of layers.
+void addInfillRegions(const std::vector<InfillState>& states, const slicer_config_t& cfg,
+                      const SlicePlan& plan, const qxmesh::AABB& box, int extruder,
+                      const std::string& workDir, std::vector<PlanMesh>& meshes, int& count) {
+    InfillState base;
+    base.density = cfg.infill.density;
+    base.combine = std::max(1, cfg.infill.sparseCombineCnt);
+    std::vector<std::pair<InfillState, std::vector<qxmesh::AABB>>> kinds;
+    const int layers = static_cast<int>(states.size());
+    for (int i = 0; i < layers;) {
+        const InfillState& state = states[static_cast<std::size_t>(i)];
+        int j = i + 1;
+        while (j < layers && states[static_cast<std::size_t>(j)] == state) {
+            ++j;
+        }
+        const float bottom = layerBottom(plan.bands, i);
+        const float top = j < layers ? layerBottom(plan.bands, j) : box.max.z + kRegionMargin;
+        if (state != base && top > bottom && bottom <= box.max.z) {
+            const qxmesh::AABB region(
+                qxmesh::Vector3(box.min.x - kRegionMargin + plan.shift[0],
+                                box.min.y - kRegionMargin + plan.shift[1], bottom),
+                qxmesh::Vector3(box.max.x + kRegionMargin + plan.shift[0],
+                                box.max.y + kRegionMargin + plan.shift[1], top));
+            auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                     [&](const auto& k) { return k.first == state; });
+            if (kind == kinds.end()) {
+                kinds.push_back({state, {}});
+                kind = kinds.end() - 1;
+            }
+            kind->second.push_back(region);
+        }
+        i = j;
+    }
+    for (const auto& kind : kinds) {
         PlanMesh mesh;
         mesh.role = PlanMesh::Density;
         mesh.extruder = extruder;
-        mesh.density = density;
+        mesh.density = kind.first.density;
+        mesh.combine = kind.first.combine;
+        mesh.solid = kind.first.solid;
         mesh.path = workDir + "/density" + std::to_string(count++) + ".stl";
-        if (!writeBoxMesh(mesh.path, region)) {
+        if (!writeBoxesMesh(mesh.path, kind.second)) {
             throw std::runtime_error("cannot write the engine's model file " + mesh.path);
         }
         meshes.push_back(mesh);
+    }
+}
+
+// A mesh of slabs from outlines of the plate; false when there is nothing.
+bool writeSlabs(const std::string& path, LayerLoops loops, const SlicePlan& plan,
+                const slicer_config_t& cfg) {
+    moveLoops(loops, plan.shift[0], plan.shift[1]);
+    LayerHeights heights;
+    heights.first = cfg.firstLayerHeight;
+    heights.other = cfg.layerHeight;
+    heights.count = static_cast<int>(loops.size());
+    return writeLayerSlabs(path, loops, heights, 0);
+}
+
+// Meshes made from the outlines of a group's models: denser infill in
+// small islands, and the wall around the models.
+void addOutlineRegions(const SliceJob& job, const slicer_config_t& cfg,
+                       const std::vector<ConvertedModel>& converted,
+                       const std::vector<std::size_t>& group, const std::string& workDir,
+                       SlicePlan& plan, std::vector<PlanMesh>& meshes, int& count) {
+    LayerLoops outlines[2];
+    for (std::size_t i : group) {
+        if (!job.models[i].isSupport()) {
+            addLoops(outlines[job.models[i].extruder], converted[i].layerLoops);
+        }
+    }
+    const auto& small = cfg.infillSmallDensity;
+    if (small.enable) {
+        for (int e = 0; e < 2; ++e) {
+            PlanMesh mesh;
+            mesh.role = PlanMesh::Density;
+            mesh.extruder = e;
+            mesh.density = std::clamp(small.density, 0.0f, 1.0f);
+            mesh.combine = 1;
+            mesh.order = 2; // over the density of its layers
+            mesh.path = workDir + "/density" + std::to_string(count++) + ".stl";
+            if (writeSlabs(mesh.path,
+                           smallIslands(outlines[e], small.areaThreshold, small.widthThreshold),
+                           plan, cfg)) {
+                meshes.push_back(mesh);
+            }
+        }
+    }
+    if (cfg.wall.enable) {
+        LayerLoops all = outlines[0];
+        addLoops(all, outlines[1]);
+        PlanMesh mesh;
+        mesh.role = PlanMesh::Wall;
+        mesh.extruder = plan.firstExtruder;
+        mesh.path = workDir + "/wall" + std::to_string(count++) + ".stl";
+        const double width = std::max(1, cfg.wall.count) * static_cast<double>(cfg.pathWidth);
+        if (writeSlabs(mesh.path,
+                       ringAround(all, cfg.wall.distance, width, !cfg.wall.excludeInterior), plan,
+                       cfg)) {
+            meshes.push_back(mesh);
+            plan.wallMeshes.push_back(mesh.path);
+        }
     }
 }
 
@@ -118,6 +248,21 @@ float flowOf(const slicer_config_t& cfg, const SlicePlan& plan, MoveKind kind) {
     default:
         return cfg.extrusionRatio;
     }
+}
+
+double settingsSpeed(const slicer_config_t& cfg, double ratio, double maximum) {
+    const double section = static_cast<double>(cfg.pathWidth) * cfg.layerHeight;
+    const double speed = std::min(cfg.baseSpeed * ratio, maximum);
+    return std::max(1.0, std::min(speed, cfg.maxVolumeSpeed / section));
+}
+
+float engineFirstLayerFlow(const slicer_config_t& cfg, const SlicePlan& plan) {
+    return plan.adhesion == Adhesion::Raft ? cfg.raft.aboveExtrusionRatio : cfg.firstExtrusionRatio;
+}
+
+int raftLayerCount(const slicer_config_t& cfg) {
+    return std::max(1, cfg.raft.bottomLayerCnt) + std::max(0, cfg.raft.middleLayerCnt) +
+           cfg.raft.topLayerCnt;
 }
 
 int firstLayerTemp(const slicer_config_t& cfg, const SlicePlan& plan, int extruder) {
@@ -146,6 +291,7 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
         if (model.isSupport()) {
             supportOn[model.extruder] = true;
             plan.treeSupport = plan.treeSupport || model.kind == JobModel::TreeSupport;
+            plan.lineSupport = plan.lineSupport || model.kind == JobModel::LineSupport;
         }
     }
     if (!anyModel) {
@@ -164,7 +310,8 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
     plan.adhesionExtruder = pickExtruder(plan, preferred);
     plan.firstExtruder =
         plan.adhesion == Adhesion::None ? pickExtruder(plan, 0) : plan.adhesionExtruder;
-    plan.raftLayers = plan.adhesion == Adhesion::Raft ? 2 + cfg.raft.topLayerCnt : 0;
+    plan.raftLayers = plan.adhesion == Adhesion::Raft ? raftLayerCount(cfg) : 0;
+    plan.wipeLine = cfg.wipeExtrude.enable;
     if (plan.adhesion == Adhesion::Skirt) {
         const int e = plan.adhesionExtruder;
         const float given = job.models.front().preExtrudeLen[e];
@@ -174,12 +321,6 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
 
     const bool bothExtruders = plan.extruderUsed[0] && plan.extruderUsed[1];
     plan.primeTower = cfg.primeTower.enable && bothExtruders;
-    if (plan.primeTower && !cfg.primeTower.combinedTower) {
-        plan.warnings.push_back("the engine builds one prime tower: both extruders prime on the "
-                                "tower at (" +
-                                format(cfg.primeTower.posX0) + ", " + format(cfg.primeTower.posY0) +
-                                ")");
-    }
 
     // Groups by sequence number, in rising order: one group unless sequential.
     std::map<int, std::vector<std::size_t>> bySequence;
@@ -204,6 +345,7 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
         std::vector<PlanMesh> meshes;
         qxmesh::AABB boxes[2] = {qxmesh::AABB::invalid, qxmesh::AABB::invalid};
         float top = 0;
+        std::vector<double> areas; // of the group's models at each layer
         for (std::size_t i : entry.second) {
             const JobModel& model = job.models[i];
             PlanMesh mesh;
@@ -214,14 +356,22 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
             if (!model.isSupport()) {
                 boxes[model.extruder].merge(converted[i].box);
                 top = std::max(top, converted[i].box.max.z);
+                const std::vector<double>& own = converted[i].layerAreas;
+                areas.resize(std::max(areas.size(), own.size()), 0.0);
+                for (std::size_t k = 0; k < own.size(); ++k) {
+                    areas[k] += own[k];
+                }
             }
         }
+        const int layers = groupLayers(cfg, 0, top);
+        const std::vector<InfillState> states =
+            infillStates(job, cfg, plan, firstLayer, layers, areas);
         for (int e = 0; e < 2; ++e) {
             if (boxes[e].min.x <= boxes[e].max.x) {
-                addDensityRegions(job, cfg, plan, firstLayer, boxes[e], e, workDir, meshes,
-                                  regions);
+                addInfillRegions(states, cfg, plan, boxes[e], e, workDir, meshes, regions);
             }
         }
+        addOutlineRegions(job, cfg, converted, entry.second, workDir, plan, meshes, regions);
         firstLayer += groupLayers(cfg, plan.raftLayers, top);
         plan.groups.push_back(std::move(meshes));
     }
@@ -292,7 +442,45 @@ RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& 
     s.stopAtCenter = cfg.stopPos == kStopAtCenter;
     s.center[0] = cfg.platform.centerX;
     s.center[1] = cfg.platform.centerY;
-    s.sizeZ = cfg.platform.sizeZ;
+    s.size[0] = cfg.platform.sizeX;
+    s.size[1] = cfg.platform.sizeY;
+    s.size[2] = cfg.platform.sizeZ;
+    s.chamberPreheatSeconds = cfg.chamber.enable ? std::max(0, cfg.chamber.preheatTime) : 0;
+    s.linearAdvance = cfg.linearAdvance.enable;
+    s.linearAdvanceK[0] = cfg.linearAdvance.k0;
+    s.linearAdvanceK[1] = cfg.linearAdvance.k1;
+    s.motorCurrents = cfg.voltage.enable;
+    const int currents[5] = {cfg.voltage.voltageX, cfg.voltage.voltageY, cfg.voltage.voltageZ,
+                             cfg.voltage.voltageA, cfg.voltage.voltageB};
+    std::copy(std::begin(currents), std::end(currents), s.motorCurrent);
+    s.auxFanSpeed = cfg.fan.auxState == kAuxAlwaysOn    ? std::clamp(cfg.fan.auxSpeed, 0, 100)
+                    : cfg.fan.auxState == kAuxAlwaysOff ? 0
+                                                        : -1;
+    if (cfg.fan.extraSpeed >= 0) {
+        s.backFanSpeed =
+            cfg.fan.extraState == kExtraAlwaysOn ? std::min(cfg.fan.extraSpeed, 100) : 0;
+    }
+    if (plan.wipeLine) {
+        const int e = plan.firstExtruder;
+        s.wipe.length = e == 1 ? cfg.preExtrude.length1 : cfg.preExtrude.length0;
+        s.wipe.width = cfg.wipeExtrude.pathWidth;
+        s.wipe.height = cfg.preExtrude.layerHeight;
+        s.wipe.speed = static_cast<float>(cfg.wipeExtrude.speed);
+        s.wipe.atMinX = cfg.wipeExtrude.startAtMinX;
+        s.wipe.atMinY = cfg.wipeExtrude.startAtMinY;
+        s.wipe.flow = cfg.extrusionRatio;
+    }
+    for (int e = 0; e < 2; ++e) {
+        const float d = e == 1 ? cfg.filamentDiameter1 : cfg.filamentDiameter0;
+        s.filamentArea[e] = static_cast<float>(kPi / 4.0) * d * d;
+        const auto& r = cfg.retract;
+        s.retractLength[e] = e == 1 ? r.lengthT1 : r.lengthT0;
+        s.retractSpeed[e] = static_cast<float>(e == 1 ? r.retractSpeedT1 : r.retractSpeedT0);
+        s.primeSpeed[e] = static_cast<float>(e == 1 ? r.extrudeSpeedT1 : r.extrudeSpeedT0);
+    }
+    s.pathWidth = cfg.pathWidth;
+    s.travelSpeed = static_cast<float>(cfg.travelSpeed);
+    s.zSpeed = cfg.travelZSpeed;
 
     const bool tree = plan.treeSupport;
     const char* adhesionWord = plan.adhesion == Adhesion::Skirt ? "pre-extrude" : "brim";
@@ -312,9 +500,76 @@ RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& 
         s.kindWord[k] = w.second;
         s.kindRatio[k] = flowOf(cfg, plan, w.first);
     }
+    // The engine prints its raft at its own flow, and the first layer at
+    // one ratio for every kind, which the rewriting makes each kind's own.
     s.raftRatio = cfg.extrusionRatio;
-    s.firstLayerRatio = cfg.firstExtrusionRatio;
+    s.raftTopRatio = cfg.raft.topExtrusionRatio;
+    const bool raft = plan.adhesion == Adhesion::Raft;
+    for (const auto& w : words) {
+        const std::size_t k = static_cast<std::size_t>(w.first);
+        const float engine = s.kindRatio[k] * engineFirstLayerFlow(cfg, plan) / cfg.extrusionRatio;
+        float wanted = engine;
+        if (raft) {
+            wanted = isModelMove(w.first) ? cfg.raft.aboveExtrusionRatio : engine;
+        } else if (w.first == MoveKind::OuterWall || w.first == MoveKind::InnerWall) {
+            wanted = cfg.shell.firstExtrusionRatio;
+        } else if (w.first == MoveKind::Skin || w.first == MoveKind::Infill) {
+            wanted = cfg.infill.firstExtrusionRatio;
+        }
+        s.firstLayerRatio[k] = wanted;
+        s.firstLayerFactor[k] = engine > 0 ? wanted / engine : 1.0f;
+    }
+    if (raft) {
+        s.raftCopies[0] = std::max(1, cfg.raft.bottomLayerCnt);
+        s.raftCopies[1] = std::max(0, cfg.raft.middleLayerCnt);
+        s.raftCopyHeight[0] = cfg.raft.bottomHeight;
+        s.raftCopyHeight[1] = cfg.raft.middleHeight;
+        s.engineRaftLayers = 2 + cfg.raft.topLayerCnt;
+        s.supportRaftGap = cfg.lineSupport.deltaRaft;
+    }
 
+    // Speeds the engine has no word for. Interior shells show on the layers
+    // of solid infill (the top and bottom of the model); elsewhere they are
+    // hidden and print at the invisible interior speed.
+    const double visible =
+        settingsSpeed(cfg, cfg.shell.visibleInnerSpeedRatio, cfg.shell.visibleInnerMaxSpeed);
+    const double invisible =
+        settingsSpeed(cfg, cfg.shell.invisibleInnerSpeedRatio, cfg.shell.invisibleInnerMaxSpeed);
+    s.hiddenShellFactor = static_cast<float>(invisible / visible);
+    if (cfg.speed.firstFewLayersCnt > 0) {
+        s.firstFewLayers = cfg.speed.firstFewLayersCnt;
+        s.firstFewLayersSpeed = static_cast<float>(cfg.speed.firstFewLayersMax);
+    }
+    if (cfg.flowrate.speedUpThinInfill) {
+        s.thinLineSpeed = static_cast<float>(cfg.flowrate.maxSpeed);
+    }
+    if (cfg.speed.accelerateStart && cfg.speed.accelerateDist > 0) {
+        s.startDistance = static_cast<float>(cfg.speed.accelerateDist);
+        s.startRatio = std::clamp(cfg.speed.startSpeedRatio, 0.05f, 1.0f);
+        s.startThreshold = static_cast<float>(cfg.speed.accelerateThreshold);
+    }
+    if (cfg.delay.enable) {
+        s.slowArea = static_cast<float>(cfg.delay.decelerateMM2);
+        s.slowRate = cfg.delay.decelerateRate;
+        s.slowestSpeed = static_cast<float>(cfg.minSpeed);
+        s.delayArea = static_cast<float>(cfg.delay.delayMM2);
+        s.longestDelay = static_cast<float>(cfg.delay.maxDelayMsec) / 1000.0f;
+    }
+    if (cfg.overhangSpeed.reduceSupportedSpeed && plan.lineSupport) {
+        s.supportedShellSpeed = static_cast<float>(cfg.overhangSpeed.supportedShellMaxSpeed);
+        s.supportedInfillSpeed = static_cast<float>(cfg.overhangSpeed.supportedInfillMaxSpeed);
+        const float density = std::max(0.01f, cfg.lineSupport.pathDensity);
+        s.supportReach = 0.5f * cfg.pathWidth / density + 0.5f * cfg.pathWidth;
+        s.supportGap = cfg.lineSupport.deltaZ;
+    }
+    if (cfg.travel.travelLift != kLiftAlwaysOff) {
+        s.leastHopTravel = cfg.travel.minLiftDist;
+    }
+    if (plan.adhesion == Adhesion::Brim) {
+        s.brimLayers = std::max(1, cfg.brim.layerCnt);
+    }
+
+    s.wallMeshes = plan.wallMeshes;
     s.pauseLayers = job.pauseLayers;
     s.extruderTemps[0] = job.resetTempsR;
     s.extruderTemps[1] = job.resetTempsL;

@@ -18,11 +18,14 @@ enum class Adhesion { None, Skirt, Brim, Raft };
 // One mesh an engine is given: a model, a support or a region of its own
 // infill density.
 struct PlanMesh {
-    enum Role { Model, Support, Density };
+    enum Role { Model, Support, Density, Wall };
     Role role = Model;
     int extruder = 0;
     std::string path;
-    float density = 0; // Density: fraction of the region's sparse infill
+    float density = 0;  // Density: fraction of the region's sparse infill
+    int combine = 1;    // Density: sparse layers printed as one
+    bool solid = false; // Density: solid lines instead of the sparse pattern
+    int order = 1;      // Density: a higher order wins where regions overlap
 };
 
 // What the settings leave open, decided once for the engine and for the
@@ -38,10 +41,13 @@ struct SlicePlan {
     int adhesionExtruder = 0;
     float skirtLength = 0; // mm of pre-extrusion lines
     bool treeSupport = false;
+    bool lineSupport = false;
     int supportExtruder = 0;
     bool primeTower = false;
-    int raftLayers = 0;
+    int raftLayers = 0;    // printed, the copies of the bottom and middle layers included
+    bool wipeLine = false; // a purge line at the plate's edge instead of a skirt
     std::vector<std::vector<PlanMesh>> groups; // printed one after another
+    std::vector<std::string> wallMeshes;       // the paths of the Wall meshes
     std::vector<LayerBand> bands;              // of the layer heights, from the bottom up
     std::vector<std::string> warnings;
 };
@@ -57,6 +63,14 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
 // The extrusion ratio of each kind of move, as the engine is told it and as
 // the G-code states it.
 float flowOf(const slicer_config_t& cfg, const SlicePlan& plan, MoveKind kind);
+// A speed of the settings, mm/s: a share of the base speed, at most
+// `maximum`, and below what the hot end melts at the path's section.
+double settingsSpeed(const slicer_config_t& cfg, double ratio, double maximum);
+// The flow the engine prints its first layer with: above a raft the raft's
+// own ratio for the model, else the first layer's.
+float engineFirstLayerFlow(const slicer_config_t& cfg, const SlicePlan& plan);
+// Printed raft layers: bottom, middle and top.
+int raftLayerCount(const slicer_config_t& cfg);
 // The temperature an extruder prints its first layer with.
 int firstLayerTemp(const slicer_config_t& cfg, const SlicePlan& plan, int extruder);
 

@@ -3,8 +3,10 @@
 #include "engine/program/src/BandSlicer.h"
 #include "engine/program/src/ChildProcess.h"
 #include "engine/program/src/CuraEngineRun.h"
+#include "engine/program/src/ExtraRegions.h"
 #include "engine/program/src/GcodeRewriter.h"
 #include "engine/program/src/ModelConverter.h"
+#include "engine/program/src/NotHonoured.h"
 #include "engine/program/src/Progress.h"
 #include "engine/program/src/SliceJob.h"
 #include "engine/program/src/SlicePlan.h"
@@ -12,8 +14,10 @@
 #include "engine/qxslicer/src/DiskFile.h"
 #include "engine/qxslicer/src/ParamFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
+#include "qxmesh/src/base/AABB.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -144,6 +148,34 @@ std::string oneLine(std::string text) {
 
 void sliceJob(const SliceJob& job, Progress& progress);
 
+// How the job's models become the engine's: moved into its coordinates and,
+// for shrinkage compensation, scaled about the middle of all models.
+ModelConversion conversionOf(const SliceJob& job, const slicer_config_t& cfg) {
+    ModelConversion how;
+    how.shift = qxmesh::Vector3(-cfg.platform.centerX, -cfg.platform.centerY, 0.0f);
+    how.layers.first = cfg.firstLayerHeight;
+    how.layers.other = cfg.layerHeight;
+    how.layers.count =
+        2 + static_cast<int>(std::ceil(std::max(0.0f, cfg.platform.sizeZ - cfg.firstLayerHeight) /
+                                       cfg.layerHeight));
+    const auto& t = cfg.modelTransform;
+    if (t.enable && (t.scaleX != 1.0f || t.scaleY != 1.0f || t.scaleZ != 1.0f)) {
+        qxmesh::AABB all = qxmesh::AABB::invalid;
+        for (const JobModel& model : job.models) {
+            if (!model.isSupport()) {
+                checkStopped();
+                all.merge(modelBox(model));
+            }
+        }
+        how.scale[0] = t.scaleX;
+        how.scale[1] = t.scaleY;
+        how.scale[2] = t.scaleZ;
+        how.scaleCentre[0] = (all.min.x + all.max.x) / 2.0f;
+        how.scaleCentre[1] = (all.min.y + all.max.y) / 2.0f;
+    }
+    return how;
+}
+
 // The output file a parameter file names, even when the rest of it is wrong.
 std::string outputOf(const ParamFile& params) {
     for (std::size_t i = 0; i + 1 < params.args.size(); ++i) {
@@ -199,18 +231,46 @@ void sliceJob(const SliceJob& job, Progress& progress) {
 
     WorkDir work;
     progress.beginStage(0.0, kConverted);
-    const qxmesh::Vector3 shift(-cfg.platform.centerX, -cfg.platform.centerY, 0.0f);
+    const ModelConversion how = conversionOf(job, cfg);
     std::vector<ConvertedModel> converted;
     for (std::size_t i = 0; i < job.models.size(); ++i) {
         checkStopped();
         const std::string mesh = work.path() + "/model" + std::to_string(i) + ".stl";
-        converted.push_back(convertModel(job.models[i], mesh, shift));
+        ModelConversion own = how;
+        const bool model = !job.models[i].isSupport();
+        const bool grownSupport =
+            job.models[i].kind == JobModel::LineSupport && cfg.lineSupport.margin > 0;
+        // The layers' areas decide where sparse infill is not combined; their
+        // outlines make the small islands' denser infill, the wall around the
+        // models and the supports' horizontal expansion.
+        own.areas = model && cfg.infill.sparseCombineCnt > 1 && cfg.infill.minCombineLayerArea > 0;
+        own.loops = (model && (cfg.infillSmallDensity.enable || cfg.wall.enable)) || grownSupport;
+        converted.push_back(convertModel(job.models[i], mesh, own));
+        if (grownSupport) {
+            // The engine grows only the supports it makes itself.
+            LayerLoops wider = grown(converted.back().layerLoops, cfg.lineSupport.margin);
+            moveLoops(wider, how.shift.x, how.shift.y);
+            if (!writeLayerSlabs(mesh, wider, how.layers, 0)) {
+                fail("cannot write the engine's model file " + mesh);
+            }
+        }
         progress.report(static_cast<double>(i + 1) / static_cast<double>(job.models.size()));
     }
     checkStopped();
-    const SlicePlan plan = makePlan(job, cfg, converted, work.path());
+    SlicePlan plan = makePlan(job, cfg, converted, work.path());
+    for (std::string& said : CuraEngineRun::partlyHonoured(cfg, plan)) {
+        plan.warnings.push_back(std::move(said));
+    }
     for (const std::string& warning : plan.warnings) {
         std::fprintf(stderr, "qxslicer: warning: %s\n", warning.c_str());
+    }
+
+    // What the engine cannot do of the settings, told once per setting.
+    RewriteSettings rewrite = makeRewriteSettings(job, cfg, plan);
+    for (const NotHonoured& setting : notHonoured(cfg, plan)) {
+        rewrite.notHonoured.push_back(headerText(setting));
+        std::fprintf(stderr, "qxslicer: warning: setting not honoured: %s\n",
+                     rewrite.notHonoured.back().c_str());
     }
 
     progress.beginStage(kConverted, kSliced);
@@ -219,8 +279,7 @@ void sliceJob(const SliceJob& job, Progress& progress) {
     checkStopped();
 
     progress.beginStage(kSliced, 1.0);
-    rewriteGcode(engineGcode, CuraEngineRun::dialect(), makeRewriteSettings(job, cfg, plan),
-                 job.output, &progress);
+    rewriteGcode(engineGcode, CuraEngineRun::dialect(), rewrite, job.output, &progress);
     checkStopped();
     progress.finish();
 }

@@ -14,7 +14,7 @@ using namespace qxtest;
 
 namespace {
 
-const GcodeDialect kDialect{";LAYER:", ";TYPE:", {{"WALL-OUTER", MoveKind::OuterWall}}};
+const GcodeDialect kDialect{";LAYER:", ";TYPE:", ";MESH:", {{"WALL-OUTER", MoveKind::OuterWall}}};
 
 class BandJoinerTest : public testing::Test {
 protected:

@@ -131,7 +131,7 @@ TEST_F(CuraEngineRunTest, ValuesDerivedFromTheSettings) {
              c.infill.startAngle = 30;
              c.infill.crossAngle = 60;
          },
-         {{"infill_pattern", "lines"}, {"infill_angles", "[30,90]"}}},
+         {{"infill_pattern", "lines"}, {"infill_angles", "[60,0]"}}},
         {"the prime tower by its corner, on a plate centred off the origin",
          [](slicer_config_t& c, SlicePlan& p) {
              c.primeTower.posX0 = 40;

@@ -247,3 +247,166 @@ TEST_F(GcodeRewriterTest, GcodeWithoutLayersIsRefusedAndWritesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The F of every move of a text, as the printer keeps it: the last one given
+// counts for the moves without one (-1 before the first).
+std::vector<double> speeds(const std::string& layer) {
+    std::vector<double> out;
+    double f = -1;
+    std::size_t pos = 0;
+    while (pos < layer.size()) {
+        const std::size_t end = layer.find('\n', pos);
+        const std::string line = layer.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.rfind("G1 ", 0) != 0 && line.rfind("G0 ", 0) != 0) {
+            continue;
+        }
+        const std::size_t at = line.find(" F");
+        if (at != std::string::npos) {
+            f = std::atof(line.c_str() + at + 2);
+        }
+        out.push_back(f);
+    }
+    return out;
+}
+
+// The E of the last move of a text that extrudes.
+double lastE(const std::string& text) {
+    const std::size_t at = text.rfind(" E");
+    return at == std::string::npos ? 0.0 : std::atof(text.c_str() + at + 2);
+}
+
+} // namespace
+
+// Raft layers: the engine prints them without any ratio, the program gives
+// them the settings' (the top its own); its middle layer is printed as often
+// as asked, or left out, and everything above moves with it.
+TEST_F(GcodeRewriterTest, RaftLayersCopiedOrLeftOutWithTheirRatios) {
+    settings.raftRatio = 1.2f;
+    settings.raftTopRatio = 1.5f;
+    settings.engineRaftLayers = 3; // bottom, middle, one top layer
+    const std::string engine = ";LAYER:-3\nG0 X0 Y0 Z0.3\nG1 X10 E1\n"
+                               ";LAYER:-2\nG0 X0 Z0.5\nG1 X10 E2\n"
+                               ";LAYER:-1\nG0 X0 Z0.7\nG1 X10 E3\n"
+                               ";LAYER:0\n;TYPE:WALL-OUTER\nG0 X0 Z0.9\nG1 X10 E4\n";
+    const struct {
+        int middleCopies;
+        std::vector<std::string> markers;
+        const char* modelZ;
+        double lastE; // 1.2 + 1.2 per middle copy + 1.5 + 1
+    } cases[] = {
+        {1, {";layer:0.3", ";layer:0.2", ";layer:0.2", ";layer:0.2"}, "Z0.9\n", 4.9},
+        {3,
+         {";layer:0.3", ";layer:0.2", ";layer:0.25", ";layer:0.25", ";layer:0.2", ";layer:0.2"},
+         "Z1.4\n",
+         7.3},
+        {0, {";layer:0.3", ";layer:0.2", ";layer:0.2"}, "Z0.7\n", 3.7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.middleCopies);
+        settings.raftCopies[1] = c.middleCopies;
+        settings.raftCopyHeight[1] = 0.25f;
+        const RewriteResult result = rewrite(engine);
+        const std::vector<std::string> layers = layerTexts(text);
+        ASSERT_EQ(layers.size(), c.markers.size());
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            EXPECT_EQ(layers[i].substr(0, layers[i].find('\n')), c.markers[i]) << i;
+        }
+        EXPECT_EQ(result.raftLayers, static_cast<int>(c.markers.size()) - 1);
+        EXPECT_NE(layers.back().find(c.modelZ), std::string::npos) << layers.back();
+        EXPECT_NEAR(lastE(text.substr(0, text.find(";end"))), c.lastE, 1e-4);
+        EXPECT_NE(layers[0].find(";extrude_ratio:1.2"), std::string::npos);
+    }
+}
+
+// The first model layer prints each kind at its own ratio: the engine's
+// extrusion of it is scaled by the factor the settings give.
+TEST_F(GcodeRewriterTest, FirstLayerKindsAtTheirOwnRatios) {
+    settings.firstLayerFactor[static_cast<std::size_t>(MoveKind::OuterWall)] = 2.0f;
+    settings.firstLayerRatio[static_cast<std::size_t>(MoveKind::OuterWall)] = 1.3f;
+    rewrite(";LAYER:0\n;TYPE:WALL-OUTER\nG0 X0 Y0 Z0.2\nG1 X10 E1\n;TYPE:FILL\nG1 X0 E2\n"
+            "G1 F1800 E0.5\nG0 X5\nG1 F1800 E2\nG1 X10 E3\n"
+            ";LAYER:1\n;TYPE:WALL-OUTER\nG0 X0 Z0.4\nG1 X10 E4\n");
+    // Walls twice the engine's, the rest and the retraction as they were,
+    // and the second layer as the engine has it.
+    EXPECT_EQ(body(), (std::vector<std::string>{"G1 X0 Y0 Z0.2", "G1 X10 E2", "G1 X0 E3",
+                                                "G1 F1800 E1.5", "G1 X5", "G1 F1800 E3",
+                                                "G1 X10 E4", "G1 X0 Z0.4", "G1 X10 E5"}));
+    EXPECT_NE(text.find(";extrude_ratio:1.3"), std::string::npos);
+}
+
+// A travel shorter than the least one keeps its height: the engine's lift
+// and descent around it go; a longer one lifts.
+TEST_F(GcodeRewriterTest, ShortTravelsDoNotLift) {
+    settings.leastHopTravel = 5;
+    rewrite(";LAYER:0\nG0 X0 Y0 Z0.2\nG1 X10 E1\n"
+            "G1 F600 Z1.2\nG0 F6000 X12 Y0 Z1.2\nG1 F600 Z0.2\nG1 F1200 X14 E2\n"
+            "G1 F600 Z1.2\nG0 F6000 X30 Y0\nG1 F600 Z0.2\nG1 F1200 X32 E3\n");
+    EXPECT_EQ(body(), (std::vector<std::string>{
+                          "G1 X0 Y0 Z0.2", "G1 X10 E1", "G1 F6000 X12 Y0 Z0.2", "G1 F1200 X14 E2",
+                          "G1 F600 Z1.2", "G1 F6000 X30 Y0", "G1 F600 Z0.2", "G1 F1200 X32 E3"}));
+}
+
+// A limit on some moves states the speed again on the next move, which the
+// engine gave without one: the printer must not keep the limited speed.
+TEST_F(GcodeRewriterTest, LimitedSpeedsAreRestatedAfterwards) {
+    settings.firstFewLayers = 1;
+    settings.firstFewLayersSpeed = 10;
+    rewrite(";LAYER:0\n;TYPE:WALL-OUTER\nG0 F6000 X0 Y0 Z0.2\nG1 F3000 X10 E1\n"
+            ";LAYER:1\nG0 X0 Z0.4\nG1 F3000 X10 E2\nG0 X20\nG1 X30 E3\n"
+            ";LAYER:2\nG0 X0 Z0.6\nG1 F3000 X10 E4\n");
+    // Layer 2 is held at 600; its travel goes at the engine's 3000 again,
+    // and layer 3 at the engine's speeds.
+    const std::string layers =
+        text.substr(text.find(";layer:"), text.find(";end") - text.find(";layer:"));
+    EXPECT_EQ(speeds(layers), (std::vector<double>{6000, 3000, 3000, 600, 3000, 600, 3000, 3000}));
+}
+
+// A layer of little area is slowed down by its share of the threshold, no
+// slower than the least speed, and waited after.
+TEST_F(GcodeRewriterTest, SmallLayersSlowDownAndWait) {
+    settings.pathWidth = 0.5f;
+    settings.slowArea = 20;     // mm²
+    settings.slowestSpeed = 10; // mm/s
+    settings.delayArea = 10;
+    settings.longestDelay = 2;
+    // 10 mm of path 0.5 wide: 5 mm², a quarter of the threshold; then 40 mm: 20 mm².
+    rewrite(";LAYER:0\nG0 X0 Y0 Z0.2\nG1 F3000 X10 E1\n"
+            ";LAYER:1\nG0 X0 Z0.4\nG1 F3000 X40 E2\n");
+    const std::vector<std::string> layers = layerTexts(text.substr(0, text.find(";end")));
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(speeds(layers[0]).back(), 750.0);
+    EXPECT_NE(layers[0].find("G4 P1000\n"), std::string::npos) << layers[0];
+    EXPECT_EQ(speeds(layers[1]).back(), 3000.0);
+    EXPECT_EQ(layers[1].find("G4"), std::string::npos);
+    settings.slowestSpeed = 25;
+    rewrite(";LAYER:0\nG0 X0 Y0 Z0.2\nG1 F3000 X10 E1\n");
+    EXPECT_EQ(speeds(layerTexts(text.substr(0, text.find(";end")))[0]).back(), 1500.0);
+}
+
+// The first layer's brim, printed again on the next layers: the same path,
+// its extrusion in proportion to the layer's thickness, retracted around
+// it, and the engine's own lines going on with E continuous.
+TEST_F(GcodeRewriterTest, BrimPrintedAgainOnTheLayersAbove) {
+    settings.brimLayers = 2;
+    settings.retractLength[0] = 1;
+    const RewriteResult result =
+        rewrite(";LAYER:0\n;TYPE:SKIRT\nG0 X0 Y0 Z0.3\nG1 F1200 X10 E3\nG1 Y10 E6\n"
+                ";TYPE:WALL-OUTER\nG0 X2 Y2\nG1 X4 E7\n"
+                ";LAYER:1\nG1 F1800 E6\nG0 X2 Y2 Z0.5\nG1 F1800 E7\nG1 X4 E8\n"
+                ";LAYER:2\nG0 X2 Y2 Z0.7\nG1 X4 E9\n");
+    const std::vector<std::string> layers = layerTexts(text);
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(layers[2].find("structure:brim"), std::string::npos);
+    const std::string& second = layers[1];
+    ASSERT_NE(second.find(";structure:brim"), std::string::npos) << second;
+    // 0.2 / 0.3 of the first layer's 6 mm of filament, after priming the
+    // retraction back; the engine's own retraction then continues from there.
+    EXPECT_NE(second.find("X0 Y0\nG1 F1800 E7\n"), std::string::npos) << second;
+    EXPECT_NE(second.find(" X10 Y0 E9\n"), std::string::npos) << second;
+    EXPECT_NE(second.find(" X10 Y10 E11\n"), std::string::npos) << second;
+    EXPECT_NEAR(lastE(text.substr(0, text.find(";end"))), 13.0, 1e-4);
+    EXPECT_FLOAT_EQ(result.range[5], 0.7f);
+}

@@ -106,9 +106,9 @@ TEST_F(SlicePlanTest, ExtrudersTowerAndSupports) {
     EXPECT_TRUE(both.primeTower);
     EXPECT_TRUE(both.treeSupport);
     EXPECT_EQ(both.supportExtruder, 0);
-    ASSERT_EQ(both.warnings.size(), 2u);
+    // The single tower is told as a setting the engine does not honour.
+    ASSERT_EQ(both.warnings.size(), 1u);
     EXPECT_NE(both.warnings[0].find("supports with one extruder"), std::string::npos);
-    EXPECT_NE(both.warnings[1].find("one prime tower"), std::string::npos);
 
     job.models.clear();
     converted.clear();

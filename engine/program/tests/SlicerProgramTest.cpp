@@ -294,7 +294,10 @@ TEST_F(SlicerProgramTest, GapsAreStatedInTheHeader) {
     EXPECT_NE(header.find(";warning: per-layer heights apply to models printed all at once"),
               std::string::npos)
         << header;
-    EXPECT_NE(header.find(";warning: the engine builds one prime tower"), std::string::npos);
+    EXPECT_NE(header.find(";not_honoured:primeTower.combinedTower = false (one prime tower serves "
+                          "both extruders)\n"),
+              std::string::npos)
+        << header;
     EXPECT_NE(run.err.find("warning"), std::string::npos);
     // Sliced with the base layer heights all through.
     const std::vector<float> values = layerValues();

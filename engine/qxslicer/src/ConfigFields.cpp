@@ -2,6 +2,7 @@
 
 #include "engine/qxslicer/src/SlicerConfig.h"
 
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -18,6 +19,48 @@ std::string ConfigField::section() const {
 std::string ConfigField::key() const {
     const char* dot = std::strchr(path, '.');
     return dot ? std::string(dot + 1) : std::string(path);
+}
+
+double ConfigField::get(const slicer_config_t& cfg) const {
+    const char* at = reinterpret_cast<const char*>(&cfg) + offset;
+    switch (type) {
+    case FieldType::Float: {
+        float v;
+        std::memcpy(&v, at, sizeof v);
+        return v;
+    }
+    case FieldType::Bool: {
+        bool v;
+        std::memcpy(&v, at, sizeof v);
+        return v ? 1.0 : 0.0;
+    }
+    default: {
+        int32_t v;
+        std::memcpy(&v, at, sizeof v);
+        return v;
+    }
+    }
+}
+
+void ConfigField::set(slicer_config_t& cfg, double value) const {
+    char* at = reinterpret_cast<char*>(&cfg) + offset;
+    switch (type) {
+    case FieldType::Float: {
+        const float v = static_cast<float>(value);
+        std::memcpy(at, &v, sizeof v);
+        break;
+    }
+    case FieldType::Bool: {
+        const bool v = value != 0;
+        std::memcpy(at, &v, sizeof v);
+        break;
+    }
+    default: {
+        const int32_t v = static_cast<int32_t>(value);
+        std::memcpy(at, &v, sizeof v);
+        break;
+    }
+    }
 }
 
 static_assert(sizeof(bool) == 1 && sizeof(float) == 4, "the settings block holds one-byte bools");

@@ -8,6 +8,8 @@
 
 namespace qxslicer {
 
+struct slicer_config_t;
+
 enum class FieldType : uint8_t { Float, Int, Bool, Enum };
 
 // One setting of slicer_config_t: everything that defaults, reads, clamps,
@@ -26,6 +28,11 @@ struct ConfigField {
     // The section of the path ("" at the top level) and the key within it.
     std::string section() const;
     std::string key() const;
+
+    // The field's value in a block, as a number (bools 0 or 1), and a number
+    // written into it (cast to the field's type, no range applied).
+    double get(const slicer_config_t& cfg) const;
+    void set(slicer_config_t& cfg, double value) const;
 };
 
 struct ConfigFieldRange {

@@ -23,26 +23,8 @@ namespace {
 // A setting of the block by its settings-file key, as a number.
 double engineValue(const qxslicer::slicer_config_t& cfg, const char* key) {
     for (const qxslicer::ConfigField& f : qxslicer::configFields()) {
-        if (std::strcmp(f.path, key) != 0) {
-            continue;
-        }
-        const char* at = reinterpret_cast<const char*>(&cfg) + f.offset;
-        switch (f.type) {
-        case qxslicer::FieldType::Float: {
-            float v;
-            std::memcpy(&v, at, sizeof v);
-            return v;
-        }
-        case qxslicer::FieldType::Bool: {
-            bool v;
-            std::memcpy(&v, at, sizeof v);
-            return v ? 1 : 0;
-        }
-        default: {
-            int32_t v;
-            std::memcpy(&v, at, sizeof v);
-            return v;
-        }
+        if (std::strcmp(f.path, key) == 0) {
+            return f.get(cfg);
         }
     }
     throw std::out_of_range(key);
@@ -196,6 +178,7 @@ TEST(EngineProfileBuilder, ConvertsValuesByTheirRules) {
          "travel.liftHeight", 0.6f, treeSupports, 20},
     };
     DatMachine m = plainMachine();
+    m.extraFan = true;
     for (const Case& c : cases) {
         m.id = c.machineId;
         SliceProfile p;
@@ -207,6 +190,14 @@ TEST(EngineProfileBuilder, ConvertsValuesByTheirRules) {
         const engine::SliceProfile e = converted(p, m, scene);
         EXPECT_FLOAT_EQ(engineValue(e.config, c.key), c.expected) << c.what;
     }
+
+    // A machine without a fan on its backboard is sent no speed for one.
+    m.extraFan = false;
+    SliceProfile p;
+    p.extraFanSpeed = 40;
+    EXPECT_FLOAT_EQ(engineValue(converted(p, m).config, "fan.extraSpeed"), -1);
+    m.extraFan = true;
+    EXPECT_FLOAT_EQ(engineValue(converted(p, m).config, "fan.extraSpeed"), 40);
 }
 
 TEST(EngineProfileBuilder, RangesBecomeStepsInLayerOrder) {

@@ -3216,6 +3216,12 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>%1 wurde nicht gespeichert: Der Ordner lässt keine neuen Dateien zu, und eine Datei wird nie an Ort und Stelle überschrieben, weil ein fehlgeschlagenes Speichern sie sonst zerstören würde. Bitte speichern Sie in einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>Die Slicing-Engine berücksichtigt diese Einstellungen nicht; der Auftrag wurde ohne sie in Schichten zerlegt:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

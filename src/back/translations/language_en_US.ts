@@ -3216,6 +3216,12 @@ Do you want to delete it anyway?</translation>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>The slicing engine does not honour these settings; the job was sliced without them:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

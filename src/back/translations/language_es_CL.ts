@@ -3216,6 +3216,12 @@ Do you want to delete it anyway?</source>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>No se guardó %1: su carpeta no permite crear archivos nuevos, y un archivo nunca se sobrescribe directamente, porque si el guardado fallara se perdería. Guárdelo en otra carpeta.</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>El motor de laminado no aplica estas configuraciones; el trabajo se laminó sin ellas:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

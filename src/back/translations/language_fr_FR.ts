@@ -3216,6 +3216,12 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>%1 n&apos;a pas été enregistré : son dossier n&apos;accepte pas de nouveaux fichiers, et un fichier n&apos;est jamais écrasé sur place, car un enregistrement qui échoue le perdrait. Veuillez enregistrer dans un autre dossier.</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>Le moteur de découpe ne prend pas en charge ces réglages ; la tâche a été découpée sans eux :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

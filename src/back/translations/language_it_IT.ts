@@ -3216,6 +3216,12 @@ Vuoi eliminarlo comunque?</translation>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>%1 non è stato salvato: la sua cartella non consente nuovi file e un file non viene mai sovrascritto sul posto, perché un salvataggio non riuscito lo perderebbe. Salva in un&apos;altra cartella.</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>Il motore di slicing non applica queste impostazioni; il lavoro è stato elaborato senza di esse:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

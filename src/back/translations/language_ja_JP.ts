@@ -3216,6 +3216,12 @@ Do you want to delete it anyway?</source>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>%1 は保存されませんでした。フォルダーに新しいファイルを作成できません。保存に失敗するとファイルが失われるため、ファイルをその場で上書きすることはありません。別のフォルダーに保存してください。</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>スライスエンジンは次の設定に対応していないため、これらの設定を使わずにスライスしました:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3216,6 +3216,12 @@ Do you want to delete it anyway?</source>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>%1을(를) 저장하지 못했습니다. 폴더에 새 파일을 만들 수 없으며, 저장에 실패하면 파일이 손실되므로 파일을 그 자리에서 덮어쓰지 않습니다. 다른 폴더에 저장하십시오.</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>슬라이스 엔진이 다음 설정을 지원하지 않아, 이 설정 없이 슬라이스했습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

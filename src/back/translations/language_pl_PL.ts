@@ -3216,6 +3216,12 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>Nie zapisano %1: folder nie pozwala na tworzenie nowych plików, a plik nigdy nie jest nadpisywany bezpośrednio, ponieważ nieudany zapis spowodowałby jego utratę. Zapisz go w innym folderze.</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>Silnik cięcia nie uwzględnia tych ustawień; zadanie zostało pocięte bez nich:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3216,6 +3216,12 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>%1 não foi salvo: a pasta não permite novos arquivos, e um arquivo nunca é sobrescrito diretamente, pois uma falha ao salvar o perderia. Salve em outra pasta.</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>O mecanismo de fatiamento não aplica estas configurações; o trabalho foi fatiado sem elas:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

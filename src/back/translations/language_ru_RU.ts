@@ -3216,6 +3216,12 @@ Do you want to delete it anyway?</source>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>Файл %1 не сохранён: в его папке нельзя создавать новые файлы, а перезаписывать файл на месте нельзя, так как при сбое сохранения он был бы потерян. Сохраните его в другую папку.</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>Движок нарезки не поддерживает эти настройки; задание нарезано без них:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

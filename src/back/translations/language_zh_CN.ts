@@ -3216,6 +3216,12 @@ Do you want to delete it anyway?</source>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>未保存 %1：其所在文件夹不允许创建新文件，而直接覆盖原文件会在保存失败时丢失该文件，因此不会这样做。请保存到其他文件夹。</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>切片引擎不支持以下设置，本次切片未使用这些设置：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

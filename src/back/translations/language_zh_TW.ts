@@ -3216,6 +3216,12 @@ Do you want to delete it anyway?</source>
         <source>%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.</source>
         <translation>未儲存 %1：其所在資料夾不允許建立新檔案，而直接覆寫原檔案會在儲存失敗時遺失該檔案，因此不會這樣做。請儲存至其他資料夾。</translation>
     </message>
+    <message>
+        <source>The slicing engine does not honour these settings; the job was sliced without them:
+%1</source>
+        <translation>切片引擎不支援以下設定，本次切片未使用這些設定：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

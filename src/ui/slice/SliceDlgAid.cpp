@@ -13,9 +13,11 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/slice/FileNameValidator.h"
+#include "src/ui/slice/SliceNotHonoured.h"
 #include "src/ui/view/CommandRefusal.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -145,6 +147,15 @@ void SliceDlgAid::onTaskFinished(TaskBase* task) {
     m_previewFile.open(QIODevice::ReadOnly);
     m_info = m_taskSlice.gcodeInfo();
     emit sliceProcFinished();
+
+    // Settings the slicing engine left undone are told with the result, and
+    // in the log.
+    const std::vector<NotHonouredSetting> undone = readNotHonoured(m_previewPath);
+    if (!undone.empty()) {
+        const QString message = notHonouredMessage(undone);
+        qInfo().noquote() << message;
+        MsgBox::information(mainWnd(), TextMgr::get(TextId::TitleInformation), message);
+    }
 }
 
 void SliceDlgAid::startLoad() {

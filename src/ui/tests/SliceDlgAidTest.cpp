@@ -23,6 +23,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/slice/FileNameValidator.h"
+#include "src/ui/slice/SliceNotHonoured.h"
 #include "src/ui/slice/SliceRequest.h"
 #include "support/QtPrinters.h"
 
@@ -240,6 +241,72 @@ TEST_F(SliceDlgAidTest, OverlappingRangesAreRefusedNamingTheirSetting) {
             EXPECT_EQ(SliceRequest::rangeListName(n.key, machine), n.name) << n.key;
         }
     }
+}
+
+// A setting the slicing engine leaves undone is told with the result, named
+// as the expert dialog's row that edits it, and in the log; the job's header
+// names it for the printer's own record.
+TEST_F(SliceDlgAidTest, SettingsTheEngineDoesNotHonourAreToldWithTheResult) {
+    SliceProfile profile = m_standard;
+    profile.fillSolidCombineCnt = 2;
+    BoxScript told(slicetest::answers({"OK"}));
+    ASSERT_TRUE(SliceRequest::run(m_dialog.get(), profile, m_materials));
+    ASSERT_TRUE(qxtest::waitFor([&] { return !told.seen.empty(); }, 180000));
+    EXPECT_EQ(told.seen[0].title, text(TextId::TitleInformation));
+    EXPECT_EQ(told.seen[0].text,
+              text(TextId::MsgSettingsNotHonoured)
+                  .arg(QStringLiteral("\u2022 ") + text(TextId::SetMaximumSolidCombine) +
+                       QStringLiteral(" = 2 (solid infill is printed on every layer)")));
+    const std::vector<NotHonouredSetting> read = readNotHonoured(m_aid->previewPath());
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].path, "infill.solidCombineCnt");
+    ASSERT_TRUE(qxtest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }, 10000));
+
+    // The default profile leaves nothing undone: no box.
+    QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
+    ASSERT_TRUE(slice(m_standard));
+    ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() > 0; }, 5000));
+    EXPECT_TRUE(readNotHonoured(m_aid->previewPath()).empty());
+}
+
+// The header's lines, in a gx job and in plain G-code alike; a file without
+// them, or none at all, gives nothing.
+TEST(SliceNotHonoured, TheHeaderNamesTheSettings) {
+    QTemporaryDir dir;
+    const QByteArray gcode = ";gcode_flavor:marlin\n;not_honoured:startEndFlavor = drovant3 "
+                             "(the start and end code is that of the G-code flavour)\n"
+                             ";not_honoured:calPad.enable = true (no calibration pad is printed)\n"
+                             ";start\n;not_honoured:late = 1 (after the header)\nG28\n";
+    QByteArray gx(58, '\0');
+    gx.replace(0, 10, "xgcode 1.0");
+    putLittleEndian(gx, 24, 58 + 3);
+    gx += "abc" + gcode;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::size_t count;
+    } cases[] = {{"job.gcode", gcode, 2}, {"job.gx", gx, 2}, {"plain.gcode", "G28\n", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile f(dir.filePath(c.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const std::vector<NotHonouredSetting> read = readNotHonoured(f.fileName());
+        ASSERT_EQ(read.size(), c.count);
+        if (c.count > 0) {
+            EXPECT_EQ(read[0].path, "startEndFlavor");
+            EXPECT_EQ(read[1].path, "calPad.enable");
+            // No row edits them: the header's own words.
+            EXPECT_EQ(
+                notHonouredMessage(read),
+                text(TextId::MsgSettingsNotHonoured)
+                    .arg(QStringLiteral("\u2022 startEndFlavor = drovant3 (the start and end "
+                                        "code is that of the G-code flavour)\n\u2022 "
+                                        "calPad.enable = true (no calibration pad is printed)")));
+        }
+    }
+    EXPECT_TRUE(readNotHonoured(dir.filePath("missing.gx")).empty());
 }
 
 TEST_F(SliceDlgAidTest, ASliceStartedInThePreviewIsLoadedAtOnce) {

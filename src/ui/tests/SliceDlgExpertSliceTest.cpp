@@ -6,6 +6,7 @@
 #include "src/ui/slice/SliceDlgExpert.h"
 
 #include "support/BoxScript.h"
+#include "support/SliceJobs.h"
 #include "support/TaskRecorder.h"
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
@@ -59,10 +60,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -410,6 +417,8 @@ TEST_F(SliceDlgExpertSliceTest, EveryRowChangesTheSlicersJobOrIsGatedOff) {
         {"auxFanLayerSpeedsEnable", "the auxiliary fan's list is empty in Standard"},
         {"auxFanLayerSpeeds", "the auxiliary fan's list is off in Standard"},
         {"sequentialPrinting", "the VK240 cannot print sequentially"},
+        {"extraFanMode", "the VK240 has no fan on its backboard"},
+        {"extraFanSpeed", "the VK240 has no fan on its backboard"},
     };
     const SliceProfile standard = chosen();
     const QString unchanged = engineText(shown(), m_tmp.path());
@@ -776,6 +785,285 @@ TEST_F(SliceDlgExpertSliceTest, TheSliceCarriesTheRowsAsShown) {
     EXPECT_EQ(layerOf(runs[0].layers, "M0 ;pause"), 5);
     EXPECT_EQ(layerOf(runs[1].layers, "M104 S230"), 0);
     EXPECT_EQ(layerOf(runs[1].layers, "M0 ;pause"), 0);
+}
+
+// What a row needs to make a difference on the small jobs of the slicing
+// tables: the job it slices, settings switched on before it is changed, and
+// a value of its own where a step of its widget is too small to show.
+struct RowNeed {
+    using Prepare = std::function<void(SliceProfile&)>;
+    using Set = std::function<void(const SliceCfgRow&)>;
+    RowNeed(const char* b = "cube", Prepare p = nullptr, Set s = nullptr)
+        : base(b), prepare(std::move(p)), set(std::move(s)) {}
+    const char* base;
+    Prepare prepare;
+    Set set; // instead of a step of the widget
+};
+
+// Sets a row's widget to a value of its key (a fraction as its percentage),
+// where one step of the widget is too small to show on a small job.
+RowNeed::Set to(double value) {
+    return [value](const SliceCfgRow& r) {
+        auto* b = qobject_cast<QDoubleSpinBox*>(r.control);
+        ASSERT_TRUE(b) << r.key->key;
+        b->setValue(value * (r.key->kind == ProfileKind::Fraction ? 100.0 : 1.0));
+    };
+}
+
+// Chooses the item of a row's list that stands for a value of its key.
+RowNeed::Set item(int value) {
+    return [value](const SliceCfgRow& r) {
+        auto* c = qobject_cast<QComboBox*>(r.control);
+        ASSERT_TRUE(c) << r.key->key;
+        const int i = c->findData(value);
+        ASSERT_GE(i, 0) << r.key->key;
+        c->setCurrentIndex(i);
+    };
+}
+
+// The header lines that tell what the engine leaves undone or mends.
+std::set<std::string> toldLines(const slicejobs::Gcode& g) {
+    std::set<std::string> out;
+    for (const std::string& line : g.header) {
+        if (line.rfind(";not_honoured:", 0) == 0 || line.rfind(";warning:", 0) == 0) {
+            out.insert(line);
+        }
+    }
+    return out;
+}
+
+// Whether the second slice prints differently from the first, or its header
+// tells something the first did not.
+bool printChanged(const slicejobs::Gcode& before, const slicejobs::Gcode& after) {
+    const std::set<std::string> was = toldLines(before), is = toldLines(after);
+    return before.body != after.body ||
+           !std::includes(was.begin(), was.end(), is.begin(), is.end());
+}
+
+// Every row the VK240 shows, changed alone through its widget on a small job
+// made as the slicing window makes it and sliced by the build's slicer
+// program: the G-code from ";start" on changes, or the job's header tells a
+// setting the engine does not honour (or a warning) it did not tell before.
+TEST_F(SliceDlgExpertSliceTest, EveryRowChangesThePrintOrIsTold) {
+    using P = SliceProfile;
+    const auto on = [](bool P::*key) { return [key](SliceProfile& p) { p.*key = true; }; };
+    const std::map<std::string, RowNeed> needs = {
+        // The lists with their switches: each switched on with the other set.
+        {"layerTempsEnable",
+         {"cube",
+          [](P& p) {
+              p.layerExtruderTemps0 = {{2, 6, 215}};
+          }}},
+        {"layerExtruderTemps0", {"cube", on(&P::layerTempsEnable)}},
+        {"layerPlatTemps", {"cube", on(&P::layerTempsEnable)}},
+        {"layerLHeightsEnable",
+         {"cube",
+          [](P& p) {
+              p.layerLHeights = {{3, 50}};
+          }}},
+        {"layerLHeights", {"cube", on(&P::layerLHeightsEnable)}},
+        {"fillLayerDensityEnable",
+         {"cube",
+          [](P& p) {
+              p.fillLayerDensitys = {{2, 6, 40}};
+          }}},
+        {"fillLayerDensitys", {"cube", on(&P::fillLayerDensityEnable)}},
+        {"fanLayerSpeedsEnable0",
+         {"cube",
+          [](P& p) {
+              p.fanLayerSpeeds0 = {{2, 6, 40}};
+          }}},
+        {"fanLayerSpeeds0", {"cube", on(&P::fanLayerSpeedsEnable0)}},
+        {"auxFanLayerSpeedsEnable",
+         {"cube",
+          [](P& p) {
+              p.auxFanLayerSpeeds = {{2, 6, 40}};
+          }}},
+        {"auxFanLayerSpeeds", {"cube", on(&P::auxFanLayerSpeedsEnable)}},
+        // The jobs of the settings table with what their rows need.
+        {"bridgeEnable", {"tee"}},
+        {"bridgeAreaThreshold", {"tee", nullptr, to(500)}},
+        {"bridgeSpeedRatio", {"tee"}},
+        {"brimMode", {"low", nullptr, item(0)}},
+        {"brimGenInner", {"brimRing"}},
+        {"brimLayerCnt", {"brim"}},
+        {"brimMargin", {"brim"}},
+        {"brimSpaceToModel", {"brim"}},
+        {"brimSpeed", {"brim"}},
+        {"decelerateAreaThreshold", {"small"}},
+        {"delayAreaThreshold", {"small", nullptr, to(100)}},
+        {"delayMaxTime", {"delay"}},
+        {"minSpeed", {"small", nullptr, to(15)}},
+        {"fanMode0", {"low", nullptr, item(0)}},
+        {"fanSpeed0", {"low"}},
+        {"auxFanSpeed", {"low"}},
+        {"extruderTemp0", {"low"}},
+        {"platformTemp", {"low"}},
+        {"firstLayerHeight", {"low"}},
+        {"firstLayerMaxSpeed", {"low"}},
+        {"firstLayerMaxTravelSpeed", {"low"}},
+        {"linearAdvanceK0", {"low"}},
+        {"preExtrudeEnable", {"low"}},
+        {"preExtrudeMargin", {"low"}},
+        {"preExtrudeLen", {"low"}},
+        {"preExtrudeSpeed", {"low"}},
+        {"raftEnable", {"low"}},
+        {"zTranslate", {"low"}},
+        {"fillStartAngle", {"lines"}},
+        {"fillCrossAngle", {"lines"}},
+        {"fillInsideSolidInterval", {"tall"}},
+        {"fillInsideSolidCnt", {"strength"}},
+        {"fillSmallAreaEnable", {"islands", [](P& p) { p.fillSmallAreaThreashold = 40; }}},
+        {"fillSmallAreaThreashold", {"smallAreas", nullptr, to(40)}},
+        {"fillSmallAreaWidth", {"smallAreas", nullptr, to(7)}},
+        {"fillSmallAreaDensity",
+         {"smallAreas", [](P& p) { p.fillSmallAreaThreashold = 40; }, to(0.9)}},
+        {"firstFewLayerMaxSpeed", {"fewLayers"}},
+        {"fuzzyOutsideOnly", {"fuzzyRing"}},
+        {"fuzzyThickness", {"fuzzy"}},
+        {"fuzzyPointDist", {"fuzzy"}},
+        {"offsetOuter", {"offset"}},
+        {"offsetInner", {"offsetRing"}},
+        {"overhangSpeedEnable", {"tee"}},
+        {"overhangSpeedShell75", {"overhang", nullptr, to(10)}},
+        {"overhangSpeedShell50", {"overhang", nullptr, to(10)}},
+        {"overhangSpeedShell25", {"overhang", nullptr, to(10)}},
+        {"overhangSpeedShell10", {"overhang", nullptr, to(10)}},
+        {"overhangSpeedInfill", {"overhang", nullptr, to(10)}},
+        {"pathPrecision", {"round"}},
+        {"retractCrossOutlineOnly", {"ring"}},
+        {"shellAlterableStartPos", {"bent"}},
+        {"shellMaxOverlapRatio", {"thin"}},
+        {"shellStartPosMode", {"seam"}},
+        {"shellStartPosClosestX0", {"seam", nullptr, to(10000)}},
+        {"shellStartPosClosestY0", {"seam", nullptr, to(10000)}},
+        {"supportLineSpeedRatio", {"shelf"}},
+        {"supportLineShellMaxSpeed", {"shelf"}},
+        {"supportLineInfillMaxSpeed", {"shelf"}},
+        {"supportLineSpaceXy", {"shelf", nullptr, to(1.0)}},
+        {"supportLineSpaceZ", {"shelf"}},
+        {"supportLineSpaceRaft", {"raftShelf"}},
+        {"supportLinePattern", {"shelf"}},
+        {"supportLinePathDensity", {"shelf", [](P& p) { p.supportLinePattern = 1; }}},
+        {"supportLinePathSpace", {"shelf"}},
+        {"supportLineThickness", {"shelf"}},
+        {"supportLineTopSolidCnt", {"shelf"}},
+        {"supportLinePathAngle", {"shelf"}},
+        {"supportLineTopSolidDensity", {"shelfTop"}},
+        {"supportLineHorzExpansion", {"shelf"}},
+        {"supportLineWithOutline", {"shelf"}},
+        {"supportLineRaftCnt", {"shelf"}},
+        {"supportLineRaftDensity", {"shelfBase"}},
+        {"supportTreeSpeedRatio", {"tree"}},
+        {"supportTreeSpaceXy", {"tree"}},
+        {"supportTreeShellCnt", {"tree"}},
+        {"supportTreeAutoZHop", {"tree"}},
+        {"raftMargin", {"raft"}},
+        {"raftAboveLift", {"raft"}},
+        {"raftAboveExtrusionRatio", {"raft"}},
+        {"raftAboveMaxSpeed", {"raft"}},
+        {"raftBottomHeight", {"raft"}},
+        {"raftBottomPathWidth", {"raft"}},
+        {"raftBottomDensity", {"raft"}},
+        {"raftBottomSpeed", {"raft"}},
+        {"raftMiddleHeight", {"raft"}},
+        {"raftMiddleCnt", {"raft"}},
+        {"raftMiddlePathWidth", {"raft"}},
+        {"raftMiddleDensity", {"raft"}},
+        {"raftMiddleSpeed", {"raft"}},
+        {"raftTopHeight", {"raft"}},
+        {"raftTopCnt", {"raft"}},
+        {"raftTopPathWidth", {"raft"}},
+        {"raftTopSpeed", {"raft"}},
+        {"raftTopAngleBetweenModel", {"raft"}},
+        {"wallEnable", {"cube"}},
+        {"maxVolumeSpeed", {"cube", nullptr, to(2)}},
+        {"shellOuterSpeedRatio", {"cube", nullptr, to(0.2)}},
+        {"shellVisibleInnerMaxSpeed", {"cube", nullptr, to(15)}},
+        {"shellInvisibleInnerMaxSpeed", {"cube", nullptr, to(15)}},
+        {"shellPrintOrder", {"cube", nullptr, item(1)}},
+        // Solid infill on sparse infill slowed first, so the plain solid
+        // layers' own ratio shows.
+        {"fillSolidSpeedRatio",
+         {"cube", [](P& p) { p.fillSoildOnSparseSpeedRatio = 0.2f; }, to(0.2)}},
+        {"fillSoildOnSparseSpeedRatio", {"cube", nullptr, to(0.15)}},
+        {"fillMinCombineLayerArea", {"cube", nullptr, to(1000)}},
+        {"brimMaxContactArea", {"low", [](P& p) { p.brimMode = 2; }, to(600)}},
+        {"primeTowerSpeed", {"tower", nullptr, to(20)}},
+        {"offsetEnable", {"cube", [](P& p) { p.offsetOuter = 0.5f; }}},
+        {"wallShellCnt", {"wallRing"}},
+        {"wallMargin", {"wallRing"}},
+        {"wallSpeed", {"wallRing"}},
+        {"wallGenInner", {"wallRing"}},
+        {"zHopMode", {"islands"}},
+        {"zHopHeight", {"hop"}},
+        {"zHopMinDist", {"hop", nullptr, to(30)}},
+    };
+    std::vector<slicejobs::Job> jobs;
+    std::map<std::string, std::size_t> sharedBase;
+    struct Case {
+        std::string key;
+        std::size_t before, after;
+    };
+    std::vector<Case> cases;
+    // QX_ROWS=key,key runs only those rows, to look at them.
+    const QStringList only =
+        qEnvironmentVariable("QX_ROWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (int p = 0; p < kCfgPageCount; ++p) {
+        for (const SliceCfgRow& r : m_dlg->pages().page(CfgPage(p))->rows()) {
+            if (!r.key || !r.valid ||
+                (!only.isEmpty() && !only.contains(QLatin1String(r.key->key)))) {
+                continue;
+            }
+            const std::string key = r.key->key;
+            const auto need = needs.find(key);
+            const RowNeed how = need != needs.end() ? need->second : RowNeed();
+            // The base job's own settings (a raft, a brim, support layers)
+            // go through the dialog too.
+            slicejobs::Job base = slicejobs::baseJob(how.base);
+            SliceProfile start = base.profile;
+            if (how.prepare) {
+                how.prepare(start);
+            }
+            m_dlg->loadProfile(start);
+            base.profile = shown();
+            const std::string shared = std::string(how.base) + (how.prepare ? "/" + key : "");
+            auto it = sharedBase.find(shared);
+            if (it == sharedBase.end()) {
+                base.label = "base " + shared;
+                it = sharedBase.emplace(shared, jobs.size()).first;
+                jobs.push_back(base);
+            }
+            if (how.set) {
+                how.set(r);
+            } else {
+                changeRow(r);
+            }
+            slicejobs::Job changed = base;
+            changed.profile = shown();
+            changed.label = key;
+            cases.push_back({key, it->second, jobs.size()});
+            jobs.push_back(changed);
+        }
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const std::vector<slicejobs::Gcode> sliced =
+        slicejobs::Slicer(slicejobs::parallelSlices()).sliceAll(jobs);
+    std::printf("%zu jobs sliced in %.1f s\n", jobs.size(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    std::vector<std::string> silent;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(sliced[c.before].sliced) << sliced[c.before].why;
+        ASSERT_TRUE(sliced[c.after].sliced) << sliced[c.after].why;
+        if (!printChanged(sliced[c.before], sliced[c.after])) {
+            silent.push_back(c.key);
+        }
+    }
+    for (const std::string& key : silent) {
+        std::printf("silent: %s\n", key.c_str());
+    }
+    EXPECT_EQ(silent, std::vector<std::string>()) << "rows that change nothing and tell nothing";
 }
 
 } // namespace
