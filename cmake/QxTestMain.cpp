@@ -52,7 +52,8 @@ bool parseOptions(int* argc, char** argv, Options* options) {
         } else if (takeValue(argv[i], "--qx_shard", &value)) {
             if (std::sscanf(value.c_str(), "%d/%d", &options->shard, &options->shards) != 2 ||
                 options->shards < 1 || options->shard < 1 || options->shard > options->shards) {
-                std::fprintf(stderr, "bad --qx_shard=%s (expected i/n, 1 <= i <= n)\n", value.c_str());
+                std::fprintf(stderr, "bad --qx_shard=%s (expected i/n, 1 <= i <= n)\n",
+                             value.c_str());
                 return false;
             }
         } else if (std::strcmp(argv[i], "--qx_case_process") == 0) {
