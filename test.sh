@@ -10,24 +10,21 @@ tools/check-format.sh
 tools/check-includes.py
 tools/check-translations.py
 
-build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQX_SANITIZE=ON
-cmake --build "$build"
-
 # LeakSanitizer of GCC 12 follows the dynamic TLS blocks of glibc 2.36 wrongly and
 # now and then crashes scanning them at exit (Mesa and LLVM load TLS with dlopen).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp":print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Under load the virtual X server now and then refuses a new client ("could not
-# connect to display"), which ends that test before it starts: a test that fails
-# is run once more, and fails the suite only if it fails again.
-(cd "$build" && xvfb-run -a ctest --output-on-failure --timeout 600 --repeat until-pass:2 -j "$(nproc)")
+export TSAN_OPTIONS=suppressions="$PWD/tools/tsan.supp":halt_on_error=1:second_deadlock_stack=1
+
+build=build/test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQX_SANITIZE=ON
+cmake --build "$build"
+tools/run-tests.sh "$build"
 
 # The threaded tests once more under ThreadSanitizer, in a tree of their own
 # that builds only what they need (cmake/ThreadedTests.cmake lists them).
 tsan=build/tsan
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQX_TSAN=ON
 cmake --build "$tsan" --target qx_threaded_tests
-export TSAN_OPTIONS=suppressions="$PWD/tools/tsan.supp":halt_on_error=1:second_deadlock_stack=1
-(cd "$tsan" && xvfb-run -a ctest --output-on-failure --timeout 600 --repeat until-pass:2 -L threaded -j "$(nproc)")
+tools/run-tests.sh "$tsan" -L threaded

@@ -35,85 +35,138 @@ function(qx_add_library name)
   qx_warnings(${name})
 endfunction()
 
-# One test executable per tests/*Test.cpp of the current library, so a unit's
-# tests build and fail on their own. Extra arguments are linked in.
+# One test program per library: every tests/*Test.cpp of the current library
+# with the helpers in tests/support/, linked once (extra arguments are linked
+# in too). The program is called <lib>_tests; qx_test_target() names it.
+# CTest runs each test file as one test, "<lib>.<Unit>", in one process of its
+# own: the cases of a file share their process and application object, which
+# saves starting a sanitized program with its libraries for every case. A file
+# listed in QX_CASE_PROCESS_TESTS runs each case in a process of its own
+# instead; one listed in QX_TEST_SHARDS as "<lib>_<Unit>:<n>" runs as n tests,
+# each with every n-th case, so that a slow file uses several cores.
+#
+# A ThreadSanitizer tree builds only the threaded files (cmake/ThreadedTests.cmake)
+# into its program, and registers only those.
 function(qx_add_tests lib)
   if(NOT QX_BUILD_TESTS)
     return()
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*Test.cpp)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+  set(exe ${lib}_tests)
+  set(sources)
+  set(units)
   foreach(test ${tests})
     get_filename_component(unit ${test} NAME_WE)
-    set(exe ${lib}_${unit})
-    set(threaded FALSE)
-    if(exe IN_LIST QX_THREADED_TESTS)
-      set(threaded TRUE)
-    endif()
-    # A ThreadSanitizer tree defines every test, so that a library's own
-    # settings for its tests still apply, but builds and runs the threaded ones only.
-    if(QX_TSAN AND NOT threaded)
-      add_executable(${exe} EXCLUDE_FROM_ALL ${test} ${helpers})
-    else()
-      add_executable(${exe} ${test} ${helpers})
-    endif()
-    target_link_libraries(${exe} PRIVATE ${lib} ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-    # A test that takes pictures of the whole screen, or needs a screen of a
-    # given size, runs on a virtual display of its own: on the one the other
-    # tests share, their windows would show. An entry is the executable's
-    # name, with ":<width>x<height>x<depth>" for another screen than 1280x1024.
-    foreach(display ${QX_OWN_DISPLAY_TESTS})
-      string(REPLACE ":" ";" display_parts "${display}")
-      list(GET display_parts 0 display_exe)
-      if(display_exe STREQUAL exe)
-        set(screen 1280x1024x24)
-        list(LENGTH display_parts display_count)
-        if(display_count GREATER 1)
-          list(GET display_parts 1 screen)
-        endif()
-        set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
-                                                "xvfb-run;-a;-s;-screen 0 ${screen}")
-      endif()
-    endforeach()
-    target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    target_compile_definitions(${exe} PRIVATE QX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-                                              QX_APP_DIR="${QX_APP_DIR}")
-    qx_warnings(${exe})
-    get_target_property(lib_moc ${lib} AUTOMOC)
-    if(lib_moc)
-      set_target_properties(${exe} PROPERTIES AUTOMOC ON)
-    endif()
-    set(properties)
-    if(threaded)
-      list(APPEND properties LABELS threaded)
-      add_dependencies(qx_threaded_tests ${exe})
-    elseif(QX_TSAN)
+    if(QX_TSAN AND NOT ${lib}_${unit} IN_LIST QX_THREADED_TESTS)
       continue()
     endif()
-    # The cases of a program listed in QX_SERIAL_TESTS run one at a time: they
-    # share fixed addresses of their own (printer simulators on loopback).
-    if(exe IN_LIST QX_SERIAL_TESTS)
-      list(APPEND properties RESOURCE_LOCK ${exe})
-    endif()
-    if(properties)
-      set(properties PROPERTIES ${properties})
-    endif()
-    # Test names carry the library, so equal suite names in two libraries stay apart.
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${lib}."
-                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${properties})
+    list(APPEND sources ${test})
+    list(APPEND units ${unit})
+  endforeach()
+  # A ThreadSanitizer tree still defines the program of a library without
+  # threaded tests, so that a library's own settings for it still apply; it
+  # is never built there.
+  if(NOT sources)
+    add_executable(${exe} EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/QxTestMain.cpp)
+    target_link_libraries(${exe} PRIVATE ${lib} ${ARGN} GTest::gtest GTest::gmock)
+    return()
+  endif()
+  add_executable(${exe} ${sources} ${helpers} ${PROJECT_SOURCE_DIR}/cmake/QxTestMain.cpp)
+  target_link_libraries(${exe} PRIVATE ${lib} ${ARGN} GTest::gtest GTest::gmock)
+  target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_compile_definitions(${exe} PRIVATE QX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+                                            QX_APP_DIR="${QX_APP_DIR}")
+  qx_precompile_test_headers(${exe} ${lib})
+  qx_warnings(${exe})
+  get_target_property(lib_moc ${lib} AUTOMOC)
+  if(lib_moc)
+    set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+  endif()
+  if(QX_TSAN)
+    add_dependencies(qx_threaded_tests ${exe})
+  endif()
+  foreach(unit ${units})
+    qx_register_test_file(${lib} ${exe} ${unit})
   endforeach()
 endfunction()
 
-# Tells every test executable of <lib> where a program it runs lies, as the
-# macro <define>, and builds that program before them.
+# The CTest entries of one test file of <lib>'s program <exe>.
+function(qx_register_test_file lib exe unit)
+  set(id ${lib}_${unit})
+  set(command $<TARGET_FILE:${exe}> --qx_file=${unit}.cpp)
+  if(id IN_LIST QX_CASE_PROCESS_TESTS)
+    list(APPEND command --qx_case_process)
+  endif()
+  # A test that takes pictures of the whole screen, or needs a screen of a
+  # given size, runs on a virtual display of its own: on the one the other
+  # tests share, their windows would show. An entry is "<lib>_<Unit>", with
+  # ":<width>x<height>x<depth>" for another screen than 1280x1024.
+  foreach(display ${QX_OWN_DISPLAY_TESTS})
+    string(REPLACE ":" ";" display_parts "${display}")
+    list(GET display_parts 0 display_id)
+    if(display_id STREQUAL id)
+      set(screen 1280x1024x24)
+      list(LENGTH display_parts display_count)
+      if(display_count GREATER 1)
+        list(GET display_parts 1 screen)
+      endif()
+      list(PREPEND command xvfb-run -a -s "-screen 0 ${screen}")
+    endif()
+  endforeach()
+  set(shards 1)
+  foreach(entry ${QX_TEST_SHARDS})
+    string(REPLACE ":" ";" entry_parts "${entry}")
+    list(GET entry_parts 0 entry_id)
+    if(entry_id STREQUAL id)
+      list(GET entry_parts 1 shards)
+    endif()
+  endforeach()
+  set(properties TIMEOUT 1500)
+  if(id IN_LIST QX_THREADED_TESTS)
+    list(APPEND properties LABELS threaded)
+  endif()
+  # The cases of a file listed in QX_SERIAL_TESTS never run beside each other,
+  # not even from two shards: they share fixed addresses of their own
+  # (printer simulators on loopback).
+  if(id IN_LIST QX_SERIAL_TESTS)
+    list(APPEND properties RESOURCE_LOCK ${id})
+  endif()
+  foreach(shard RANGE 1 ${shards})
+    set(name ${lib}.${unit})
+    set(shard_command ${command})
+    if(shards GREATER 1)
+      set(name ${lib}.${unit}.${shard})
+      list(APPEND shard_command --qx_shard=${shard}/${shards})
+    endif()
+    add_test(NAME ${name} COMMAND ${shard_command} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ${properties})
+  endforeach()
+endfunction()
+
+# The test program of <lib>, as the variable <out>.
+function(qx_test_target out lib)
+  set(${out} ${lib}_tests PARENT_SCOPE)
+endfunction()
+
+# GoogleTest and, for the libraries over Qt, Qt's most used headers are
+# compiled once per test program instead of once per test file.
+function(qx_precompile_test_headers exe lib)
+  set(headers <gtest/gtest.h> <gmock/gmock.h> <memory> <string> <vector> <functional>)
+  get_target_property(lib_moc ${lib} AUTOMOC)
+  if(lib_moc)
+    list(APPEND headers <QObject> <QString> <QByteArray> <QFile> <QDir> <QTemporaryDir>
+                        <QCoreApplication> <QTimer>)
+  endif()
+  target_precompile_headers(${exe} PRIVATE ${headers})
+endfunction()
+
+# Tells the test program of <lib> where a program it runs lies, as the macro
+# <define>, and builds that program before it.
 function(qx_tests_run_program lib define program)
   if(NOT QX_BUILD_TESTS)
     return()
   endif()
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*Test.cpp)
-  foreach(test ${tests})
-    get_filename_component(unit ${test} NAME_WE)
-    target_compile_definitions(${lib}_${unit} PRIVATE ${define}="$<TARGET_FILE:${program}>")
-    add_dependencies(${lib}_${unit} ${program})
-  endforeach()
+  target_compile_definitions(${lib}_tests PRIVATE ${define}="$<TARGET_FILE:${program}>")
+  add_dependencies(${lib}_tests ${program})
 endfunction()

@@ -1,7 +1,8 @@
-# The tests that run code on more than one thread. Each carries the ctest label
-# "threaded"; a tree configured with -DQX_TSAN=ON builds only these, under
-# ThreadSanitizer, through the target qx_threaded_tests (./test.sh runs them).
-# A new threaded test joins with one line: its executable's name.
+# The test files whose code runs on more than one thread, as <lib>_<Unit>. Each
+# carries the ctest label "threaded"; a tree configured with -DQX_TSAN=ON
+# builds only these into its test programs, under ThreadSanitizer, through the
+# target qx_threaded_tests (./test.sh runs them). A new threaded test file
+# joins with one line.
 set(QX_THREADED_TESTS
   # The graph library: the thread rule's check and every task kind on a worker.
   graph_ThreadOwnerTest

@@ -382,7 +382,7 @@ TEST(ModelManagerExtTest, ExtensionLists) {
     EXPECT_EQ(manager.getSupprotedX3GExt(), QStringList{"x3g"});
 }
 
-TEST(GraphFactoryTest, MakesDistinctModelManagersThatOutliveDelete) {
+TEST(ModelManagerFactoryTest, MakesDistinctModelManagersThatOutliveDelete) {
     graph::GraphFactory factory;
     std::unique_ptr<ModelManager> first(factory.createModelManager());
     std::unique_ptr<ModelManager> second(factory.createModelManager());

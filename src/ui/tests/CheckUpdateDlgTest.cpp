@@ -29,10 +29,6 @@
 #include <functional>
 #include <ostream>
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 // Catches the addresses the program asks the desktop to open.
 class OpenedUrls : public QObject {
     Q_OBJECT
@@ -365,3 +361,4 @@ TEST_F(CheckUpdateTest, ExitDuringAStalledDownloadReturnsWithinItsWait) {
 } // namespace
 
 #include "CheckUpdateDlgTest.moc"
+#include "support/QtPrinters.h"

@@ -30,6 +30,7 @@
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/Simple3DObject.h"
 #include "qxmesh/src/StlParser.h"
+#include "support/QtPrinters.h"
 #include "support/src/SupportStructure.h"
 
 #include <QCoreApplication>
@@ -51,10 +52,6 @@
 
 using qxtest::TaskRecorder;
 using qxtest::waitFor;
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

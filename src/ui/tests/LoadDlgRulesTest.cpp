@@ -3,18 +3,11 @@
 
 #include "src/ui/dialogs/LoadDlgRules.h"
 #include "src/back/UiStateRules.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
-void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << "{" << list.join(", ").toStdString() << "}";
-}
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "src/ui/dialogs/RecentFileList.h"
 
 #include "support/BoxScript.h"
+#include "support/QtPrinters.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
@@ -25,10 +26,6 @@
 
 #include <algorithm>
 #include <ostream>
-
-void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << "{" << list.join(", ").toStdString() << "}";
-}
 
 namespace {
 

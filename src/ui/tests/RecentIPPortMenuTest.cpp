@@ -3,6 +3,7 @@
 
 #include "src/back/ConfigMgr.h"
 
+#include "support/QtPrinters.h"
 #include "support/UiTestApp.h"
 
 #include <QAction>
@@ -14,10 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << "{" << list.join(", ").toStdString() << "}";
-}
 
 namespace {
 

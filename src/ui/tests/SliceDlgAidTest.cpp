@@ -25,6 +25,7 @@
 #include "src/ui/slice/FileNameValidator.h"
 #include "src/ui/slice/SliceNotHonoured.h"
 #include "src/ui/slice/SliceRequest.h"
+#include "support/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -46,10 +47,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/SliceProfile.h"
 #include "src/back/TextMgr.h"
+#include "support/QtPrinters.h"
 
 #include <QDialog>
 
@@ -19,11 +20,6 @@
 
 #include <functional>
 #include <memory>
-
-// Texts in failure messages.
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

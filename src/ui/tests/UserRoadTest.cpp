@@ -53,6 +53,7 @@
 #include "src/ui/view/SliceBtn.h"
 #include "src/ui/view/StatusBar.h"
 #include "support/BoxScript.h"
+#include "support/QtPrinters.h"
 #include "support/UiTestApp.h"
 
 #include <QAbstractButton>
@@ -95,11 +96,6 @@
 #include <deque>
 #include <functional>
 #include <unistd.h>
-
-// Texts in failure messages as texts.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
