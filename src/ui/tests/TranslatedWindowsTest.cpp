@@ -8,8 +8,6 @@
 // same way on demand (--gtest_also_run_disabled_tests). And in every language:
 // choosing it in the preferences retranslates the open window and dialogs at
 // once, and choosing English again brings every text back.
-//
-// A language whose translation is not finished yet is skipped.
 
 #include "src/ui/frame/MainWindow.h"
 
@@ -87,8 +85,8 @@ QString translationSource(const QString& language) {
         .arg(language);
 }
 
-// The translations of a language's source file by context and English text;
-// empty while any of them is unfinished.
+// The finished translations of a language's source file by context and
+// English text; empty when the file cannot be read.
 std::map<std::pair<QString, QString>, QString> finishedTranslations(const QString& language) {
     std::map<std::pair<QString, QString>, QString> out;
     QFile file(translationSource(language));
@@ -107,17 +105,16 @@ std::map<std::pair<QString, QString>, QString> finishedTranslations(const QStrin
         } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            if (xml.attributes().hasAttribute(QStringLiteral("type"))) {
-                return {};
+            // The compiled translation leaves unfinished texts out: they show
+            // in English.
+            const bool unfinished = xml.attributes().hasAttribute(QStringLiteral("type"));
+            const QString text = xml.readElementText();
+            if (!unfinished) {
+                out[{context, source}] = text;
             }
-            out[{context, source}] = xml.readElementText();
         }
     }
     return out;
-}
-
-bool finished(const QString& language) {
-    return !finishedTranslations(language).empty();
 }
 
 // ---------------------------------------------------------------------------
@@ -562,9 +559,6 @@ class TranslatedWindowsLayout : public testing::TestWithParam<Layout> {};
 
 TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     const Layout c = GetParam();
-    if (!finished(c.language)) {
-        GTEST_SKIP() << c.language << " is not finished";
-    }
     MainWindow* w = window();
     useLanguage(c.language);
     useFontSize(c.size);
@@ -791,9 +785,8 @@ class TranslatedWindowsSwitch : public testing::TestWithParam<const char*> {};
 TEST_P(TranslatedWindowsSwitch, ThePreferencesRetranslateTheOpenWindowsAtOnce) {
     const QString language = QString::fromLatin1(GetParam());
     const auto translations = finishedTranslations(language);
-    if (translations.empty()) {
-        GTEST_SKIP() << GetParam() << " is not finished";
-    }
+    ASSERT_FALSE(translations.empty())
+        << "no translation read from " << translationSource(language).toStdString();
     // What each English text may become, with the colon a label appends.
     std::map<QString, QStringList> expected;
     for (const auto& [key, translation] : translations) {
