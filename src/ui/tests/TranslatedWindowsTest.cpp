@@ -459,8 +459,9 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
     }
 }
 
-// Connects the test's printer through the connect dialog, once.
-void connectPrinter(MainWindow* w, Printer& printer) {
+// Connects the simulated printer through the connect dialog, once.
+void connectPrinter(MainWindow* w) {
+    static Printer printer;
     if (MultiComMgr::instance()->getConnectionCnt() > 0) {
         return;
     }
@@ -562,7 +563,6 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     MainWindow* w = window();
     useLanguage(c.language);
     useFontSize(c.size);
-    static Printer printer;
     const int px = UiStateMgr::instance()->fontPixelSize();
     Looker looker(c.language, px);
     w->resize(w->minimumSize());
@@ -634,7 +634,7 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
         "PrefDlg", [&] { prefs->trigger(); },
         [&](QDialog* dlg) { looker.look(QStringLiteral("preferences"), dlg); }));
 
-    connectPrinter(w, printer);
+    connectPrinter(w);
     MultiCtrlProDlg* multi = multiWindow();
     ASSERT_NE(multi, nullptr);
     multi->show();
@@ -797,8 +797,7 @@ TEST_P(TranslatedWindowsSwitch, ThePreferencesRetranslateTheOpenWindowsAtOnce) {
     MainWindow* w = window();
     useLanguage(QStringLiteral("en_US"));
     useFontSize(FontSmall);
-    static Printer printer;
-    connectPrinter(w, printer);
+    connectPrinter(w);
     MultiCtrlProDlg* multi = multiWindow();
     ASSERT_NE(multi, nullptr);
     multi->show();
