@@ -15,6 +15,7 @@
 #include "com/src/NetDiscovery.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/DataMgr.h"
+#include "src/back/DataTables.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/PathMgr.h"
@@ -74,11 +75,20 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
-const char* const kLanguages[] = {"de_DE", "es_CL", "fr_FR", "it_IT", "ja_JP", "ko_KR",
-                                  "pl_PL", "pt_BR", "ru_RU", "zh_CN", "zh_TW"};
+// The languages the program ships besides English, the language of its texts.
+std::vector<const char*> translatedLanguages() {
+    std::vector<const char*> out;
+    for (std::size_t i = 0; i < DataTables::kLanguageCount; ++i) {
+        if (qstrcmp(DataTables::kLanguages[i].name, "en_US") != 0) {
+            out.push_back(DataTables::kLanguages[i].name);
+        }
+    }
+    return out;
+}
 
 QString translationSource(const QString& language) {
     return QStringLiteral(QX_TEST_DATA_DIR "/../../../back/translations/language_%1.ts")
@@ -658,10 +668,20 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     EXPECT_TRUE(looker.cuts().isEmpty()) << looker.cuts().join('\n').toStdString();
 }
 
-// Each language of `languages` at the three font sizes.
-std::vector<Layout> layouts(std::initializer_list<const char*> languages) {
+// German runs longest and Japanese has the widest glyphs: these two are
+// looked at in every run.
+bool lookedAtAlways(const char* language) {
+    return qstrcmp(language, "de_DE") == 0 || qstrcmp(language, "ja_JP") == 0;
+}
+
+// Each translated language that is (`always`) or is not looked at in every
+// run, at the three font sizes.
+std::vector<Layout> layouts(bool always) {
     std::vector<Layout> out;
-    for (const char* language : languages) {
+    for (const char* language : translatedLanguages()) {
+        if (lookedAtAlways(language) != always) {
+            continue;
+        }
         for (FontSize size : {FontSmall, FontMiddle, FontLarge}) {
             out.push_back({language, size});
         }
@@ -673,18 +693,14 @@ std::string layoutName(const testing::TestParamInfo<Layout>& info) {
     return std::string(info.param.language) + "_" + std::to_string(int(info.param.size));
 }
 
-// German runs longest and Japanese has the widest glyphs: these two are
-// looked at in every run.
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsLayout,
-                         testing::ValuesIn(layouts({"de_DE", "ja_JP"})), layoutName);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsLayout, testing::ValuesIn(layouts(true)),
+                         layoutName);
 
 // The other languages take half a minute each at each size: they are looked
 // at on demand (--gtest_also_run_disabled_tests), after a change of their
 // texts or of a window's layout.
 INSTANTIATE_TEST_SUITE_P(DISABLED_OtherLanguages, TranslatedWindowsLayout,
-                         testing::ValuesIn(layouts({"es_CL", "fr_FR", "it_IT", "ko_KR", "pl_PL",
-                                                    "pt_BR", "ru_RU", "zh_CN", "zh_TW"})),
-                         layoutName);
+                         testing::ValuesIn(layouts(false)), layoutName);
 
 // ---------------------------------------------------------------------------
 // Switching languages
@@ -857,7 +873,8 @@ TEST_P(TranslatedWindowsSwitch, ThePreferencesRetranslateTheOpenWindowsAtOnce) {
     multi->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsSwitch, testing::ValuesIn(kLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsSwitch,
+                         testing::ValuesIn(translatedLanguages()),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
