@@ -377,43 +377,50 @@ QImage picture(QWidget* w) {
 }
 
 // The search for cut text, on widgets made to fit or not: it finds each text
-// that does not fit and only those.
+// that does not fit and only those. The labels' cases run with plain and with
+// rich text, which the label's own document lays out.
 TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
     // The program's application object, as the other cases of this file use:
     // a plain one made first would stand in its way.
     ensureProgramApp();
     const QString text = QStringLiteral("Zusätzliche Neustartlänge rechts");
     const int width = QFontMetrics(QApplication::font()).horizontalAdvance(text);
+    Qt::TextFormat format = Qt::AutoText;
+    auto label = [&](QWidget* p) {
+        auto* l = new QLabel(text, p);
+        l->setTextFormat(format);
+        return l;
+    };
     struct Case {
         const char* name;
         std::function<QWidget*(QWidget*)> make;
         bool cut;
     };
-    const Case cases[] = {
+    const Case labelCases[] = {
         {"label with room",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setFixedWidth(width + 2);
              return l;
          },
          false},
         {"label a few pixels short",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setFixedWidth(width - 4);
              return l;
          },
          true},
         {"label too low",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setFixedSize(width + 2, l->fontMetrics().ascent() / 2);
              return l;
          },
          true},
         {"wrapping label with room for two lines",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setWordWrap(true);
              l->setFixedSize(width * 2 / 3, 3 * l->fontMetrics().height());
              return l;
@@ -421,7 +428,7 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
          false},
         {"wrapping label with room for one line",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setWordWrap(true);
              l->setFixedSize(width * 2 / 3, l->fontMetrics().height());
              return l;
@@ -429,12 +436,14 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
          true},
         {"label past its parent's edge",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setFixedWidth(width + 2);
              l->move(p->width() - width / 2, 0);
              return l;
          },
          true},
+    };
+    const Case buttonCases[] = {
         {"button with room",
          [&](QWidget* p) {
              auto* b = new QPushButton(text, p);
@@ -457,7 +466,7 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
          },
          true},
     };
-    for (const Case& c : cases) {
+    auto run = [&](const Case& c) {
         QWidget window;
         window.resize(width * 2, 100);
         QWidget* made = c.make(&window);
@@ -466,6 +475,16 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
         const QStringList cuts = cutTexts(&window);
         EXPECT_EQ(cuts.size(), c.cut ? 1 : 0) << c.name << ": " << cuts.join('\n').toStdString();
         delete made;
+    };
+    for (Qt::TextFormat f : {Qt::AutoText, Qt::RichText}) {
+        format = f;
+        SCOPED_TRACE(f == Qt::RichText ? "rich text" : "plain text");
+        for (const Case& c : labelCases) {
+            run(c);
+        }
+    }
+    for (const Case& c : buttonCases) {
+        run(c);
     }
 }
 
