@@ -77,7 +77,6 @@ private:
     };
     static Side sideOf(const Face& face, bool up);
     void start(ModelRepairData& data);
-    uint32_t find(uint32_t face) const;
     // Joins the faces of m_pair and notes the pair's defects.
     void notePair();
     // Numbers the parts and adds up their defects.

@@ -5,6 +5,7 @@
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/UnionFind.h"
 
 #include <algorithm>
 #include <cassert>
@@ -22,14 +23,6 @@ constexpr double kTurnCos = -0.1;
 // filling face of another part on a pair that only its given-back faces use).
 constexpr int kTakeOutRounds = 2;
 constexpr int kGiveBackRounds = 4;
-
-uint32_t findRoot(std::vector<uint32_t>& parent, uint32_t x) {
-    while (parent[x] != x) {
-        parent[x] = parent[parent[x]];
-        x = parent[x];
-    }
-    return x;
-}
 
 } // namespace
 
@@ -104,10 +97,7 @@ PartGuard::Verdict PartGuard::judge() const {
         const uint32_t part = m_census.partOf(f);
         if (part == PartCensus::kNoPart)
             continue;
-        const uint32_t a = findRoot(parent, m_inputPart[f]);
-        const uint32_t b = findRoot(parent, inputParts + part);
-        if (a != b)
-            parent[std::max(a, b)] = std::min(a, b);
+        joinSets(parent.data(), m_inputPart[f], inputParts + part);
     }
     std::vector<PartDefects> before(parent.size()), after(parent.size());
     auto add = [](PartDefects& sum, const PartDefects& d) {
@@ -117,7 +107,7 @@ PartGuard::Verdict PartGuard::judge() const {
     };
     v.root.resize(parent.size());
     for (uint32_t n = 0; n < parent.size(); ++n)
-        v.root[n] = findRoot(parent, n);
+        v.root[n] = findRoot(parent.data(), n);
     for (uint32_t p = 0; p < inputParts; ++p)
         add(before[v.root[p]], m_input[p]);
     for (uint32_t p = 0; p < resultParts; ++p)
