@@ -158,12 +158,8 @@ void PartCensus::finish(ModelRepairData& data) {
 
 PartDefects PartCensus::total() const {
     PartDefects sum;
-    for (const PartDefects& part : m_parts) {
-        sum.open += part.open;
-        sum.overShared += part.overShared;
-        sum.wronglyWound += part.wronglyWound;
-        sum.wronglyWoundAsGiven += part.wronglyWoundAsGiven;
-    }
+    for (const PartDefects& part : m_parts)
+        sum += part;
     return sum;
 }
 

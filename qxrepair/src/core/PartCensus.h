@@ -18,6 +18,14 @@ struct PartDefects {
     uint32_t wronglyWound = 0; // pairs of two faces that run them the same way
     // The same as the faces' corners came in, before any face was turned.
     uint32_t wronglyWoundAsGiven = 0;
+
+    PartDefects& operator+=(const PartDefects& other) {
+        open += other.open;
+        overShared += other.overShared;
+        wronglyWound += other.wronglyWound;
+        wronglyWoundAsGiven += other.wronglyWoundAsGiven;
+        return *this;
+    }
 };
 
 // Kinds of a defective vertex pair, as bits.

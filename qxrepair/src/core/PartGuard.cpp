@@ -100,18 +100,13 @@ PartGuard::Verdict PartGuard::judge() const {
         joinSets(parent.data(), m_inputPart[f], inputParts + part);
     }
     std::vector<PartDefects> before(parent.size()), after(parent.size());
-    auto add = [](PartDefects& sum, const PartDefects& d) {
-        sum.open += d.open;
-        sum.overShared += d.overShared;
-        sum.wronglyWound += d.wronglyWound;
-    };
     v.root.resize(parent.size());
     for (uint32_t n = 0; n < parent.size(); ++n)
         v.root[n] = findRoot(parent.data(), n);
     for (uint32_t p = 0; p < inputParts; ++p)
-        add(before[v.root[p]], m_input[p]);
+        before[v.root[p]] += m_input[p];
     for (uint32_t p = 0; p < resultParts; ++p)
-        add(after[v.root[inputParts + p]], m_census.parts()[p]);
+        after[v.root[inputParts + p]] += m_census.parts()[p];
     v.risen.assign(parent.size(), 0);
     for (uint32_t n = 0; n < parent.size(); ++n) {
         if (v.root[n] != n)
