@@ -151,9 +151,7 @@ void PartGuard::unify() {
                 const Edge& edge = *m_data.edges[static_cast<size_t>(f.e[k])];
                 if (edge.faceCount() != 2)
                     continue;
-                const uint32_t gid = edge.adjFaces[0] == static_cast<uint32_t>(f.id)
-                                         ? edge.adjFaces[1]
-                                         : edge.adjFaces[0];
+                const uint32_t gid = edge.otherFace(static_cast<uint32_t>(f.id));
                 Face& g = *faces[gid];
                 if ((g.flag & (FLAG_VISITED | FLAG_DELETED)) || g.adjFaces.size() > 3)
                     continue;
@@ -235,8 +233,7 @@ bool PartGuard::rewind(const Verdict& verdict) {
         const Edge& edge = *m_data.edges[static_cast<size_t>(f.e[k])];
         if (edge.faceCount() != 2)
             return nullptr;
-        const uint32_t gid =
-            edge.adjFaces[0] == static_cast<uint32_t>(f.id) ? edge.adjFaces[1] : edge.adjFaces[0];
+        const uint32_t gid = edge.otherFace(static_cast<uint32_t>(f.id));
         Face* g = faces[gid];
         if (gid < m_firstAdded || (g->flag & (FLAG_VISITED | FLAG_DELETED)) || !worse(gid))
             return nullptr;

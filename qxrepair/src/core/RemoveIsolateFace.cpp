@@ -23,8 +23,7 @@ bool closedShell(const ModelRepairData& data, const std::vector<uint32_t>& group
             const Edge& e = *data.edges[f.e[k]];
             if (e.adjFaces.size() != 2)
                 return false;
-            const uint32_t gid = e.adjFaces[0] == fid ? e.adjFaces[1] : e.adjFaces[0];
-            const Face& g = *data.faces[gid];
+            const Face& g = *data.faces[e.otherFace(fid)];
             if (g.isDeleted() || runsFromTo(g, f.v[k], f.v[(k + 1) % 3]) >= 0)
                 return false;
         }
