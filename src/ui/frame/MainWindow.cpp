@@ -768,12 +768,8 @@ void MainWindow::onMachineDetectFinished(int machineId, bool isDetected) {
 void MainWindow::onNewProj() {
     // The entries that edit the document go grey only when the task's start
     // reaches the window: a shortcut may come first.
-    if (CommandRefusal::refuseWhileBusy(this) ||
-        !LoadDlgMgr::instance()->questionSaveAndWait(QString())) {
-        return;
-    }
-    // The save question may have let a task in.
-    if (CommandRefusal::refuseWhileBusy(this)) {
+    if (!CommandRefusal::askWhileIdle(
+            this, [] { return LoadDlgMgr::instance()->questionSaveAndWait(QString()); })) {
         return;
     }
     GraphMgr* graph = GraphMgr::instance();
@@ -796,10 +792,11 @@ void MainWindow::onUndoRedo() {
 }
 
 void MainWindow::onClearUndoStack() {
-    if (CommandRefusal::refuseWhileBusy(this) ||
-        MsgBox::question(this, TextMgr::get(TextId::TitleWarning),
-                         TextMgr::get(TextId::MsgOnceClearedCannotUndo)) != QMessageBox::Yes ||
-        CommandRefusal::refuseWhileBusy(this)) {
+    if (!CommandRefusal::askWhileIdle(this, [this] {
+            return MsgBox::question(this, TextMgr::get(TextId::TitleWarning),
+                                    TextMgr::get(TextId::MsgOnceClearedCannotUndo)) ==
+                   QMessageBox::Yes;
+        })) {
         return;
     }
     GraphMgr::instance()->clearUndoStack();

@@ -3,6 +3,8 @@
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/WaitBox.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QWidget>
 
 namespace {
@@ -29,7 +31,6 @@ void WindowCloser::run(std::vector<Step> steps, std::function<void()> finished) 
     m_steps = std::move(steps);
     m_finished = std::move(finished);
     m_next = 0;
-    m_lapsed.clear();
     // No input reaches the document or the menus while the program ends: the
     // box, a window of its own, holds it by its modality and says why. It is
     // shown, not run: the steps go on from the main event loop. (Disabling
@@ -67,7 +68,7 @@ void WindowCloser::tick() {
         if (step.deadlineMs <= 0 || m_stepClock.elapsed() < step.deadlineMs) {
             return;
         }
-        m_lapsed.push_back(step.name);
+        qxmesh::logText("closing: %s not ended after %d ms\n", step.name, step.deadlineMs);
     }
     ++m_next;
     m_started = false;

@@ -24,7 +24,7 @@ class WaitBox;
 class WindowCloser : public QObject {
 public:
     struct Step {
-        const char* name;
+        const char* name;            // in the log when its deadline passes
         std::function<void()> start; // may be empty
         std::function<bool()> done;  // empty: over once started
         int deadlineMs;              // 0: none
@@ -38,8 +38,6 @@ public:
     // `finished` is called.
     void run(std::vector<Step> steps, std::function<void()> finished);
     bool isRunning() const { return m_running; }
-    // Names of the steps whose deadline passed before their condition held.
-    const std::vector<const char*>& lapsed() const { return m_lapsed; }
 
 private:
     void tick();
@@ -54,5 +52,4 @@ private:
     bool m_started = false; // the step m_next has been started
     bool m_running = false;
     std::function<void()> m_finished;
-    std::vector<const char*> m_lapsed;
 };

@@ -37,8 +37,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 using connecttest::ConnectFixture;
@@ -198,18 +196,12 @@ TEST_F(FirmwareDlgTest, ConnectionsAreClosedFirstOnYes) {
     EXPECT_EQ(com->getConnectionCnt(), 1);
 
     bool closedFirst = false;
-    BoxScript yes({BoxScript::click("Yes")});
-    // The box that waits for the disconnect may come up first: the dialog's
-    // step waits for the dialog.
-    std::function<void(QWidget*)> onDialog = [&](QWidget* w) {
-        if (w != &dlg) {
-            yes.add(onDialog);
-            return;
-        }
-        closedFirst = sim.requests().contains("~M602") && com->getConnectionCnt() == 0;
-        clickLater(dlg.cancelButton());
-    };
-    yes.add(onDialog);
+    // The box that waits for the disconnect may come up before the dialog.
+    BoxScript yes({BoxScript::click("Yes"), BoxScript::on(&dlg, [&](QWidget*) {
+                       closedFirst =
+                           sim.requests().contains("~M602") && com->getConnectionCnt() == 0;
+                       clickLater(dlg.cancelButton());
+                   })});
     EXPECT_EQ(dlg.exec(), QDialog::Rejected);
     EXPECT_EQ(boxTexts(yes), QStringList{question});
     EXPECT_TRUE(closedFirst) << "the printer was let go before the dialog showed";

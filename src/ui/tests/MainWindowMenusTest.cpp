@@ -34,6 +34,7 @@
 #include "support/CubeStl.h"
 #include "support/GcodeFixture.h"
 #include "support/MenuRoad.h"
+#include "support/TaskRecorder.h"
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 #include "support/ViewPicture.h"
@@ -449,9 +450,9 @@ TEST(MainWindowMenus, UpdateFirmwareFollowsThePrinterFoundOnUsb) {
     ComConnection::setUsbApi(empty);
     UiStateMgr::instance()->setMachineId(testmachines::kUsbFirmware, nullptr);
     // Offered by the data until the firmware thread's next pass finds no printer.
-    EXPECT_TRUE(waitUntil([&] { return !update->isVisible(); }, 15000));
+    EXPECT_TRUE(qxtest::waitFor([&] { return !update->isVisible(); }, 15000));
     ComConnection::setUsbApi(attached);
-    ASSERT_TRUE(waitUntil([&] { return update->isVisible(); }, 15000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return update->isVisible(); }, 15000));
 
     // The dialog opens, and closes by itself once the printer has gone.
     QString opened;
@@ -475,7 +476,7 @@ TEST(MainWindowMenus, UpdateFirmwareFollowsThePrinterFoundOnUsb) {
     ComConnection::setUsbApi(attached);
     UiStateMgr::instance()->setMachineId(34, nullptr);
     EXPECT_FALSE(update->isVisible());
-    EXPECT_FALSE(waitUntil([&] { return update->isVisible(); }, 4000))
+    EXPECT_FALSE(qxtest::waitFor([&] { return update->isVisible(); }, 4000))
         << "the VK240's data names no printer to look for";
     ComConnection::setUsbApi(nullptr);
 }
@@ -864,7 +865,7 @@ TEST(MainWindowMenus, ASliceRequestWaitsForAJobBeingSentToPrinters) {
     ASSERT_NE(port, 0) << error;
     MultiComMgr* com = MultiComMgr::instance();
     const int id = com->openConnection(QStringLiteral("127.0.0.43"), port);
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(qxtest::waitFor(
         [&] {
             std::vector<int> ready;
             com->getReadyConnections(ready);
@@ -884,7 +885,7 @@ TEST(MainWindowMenus, ASliceRequestWaitsForAJobBeingSentToPrinters) {
     ASSERT_TRUE(send->isBusy());
     EXPECT_EQ(modalOf([] { emit MainWndAid::instance()->execSlice(); }),
               "QMessageBox|Information|Last task is in progress, pending...");
-    EXPECT_TRUE(waitUntil([&] { return !send->isBusy(); }, 60000));
+    EXPECT_TRUE(qxtest::waitFor([&] { return !send->isBusy(); }, 60000));
     com->closeConnection(id);
-    EXPECT_TRUE(waitUntil([&] { return com->getConnectionCnt() == 0; }, 10000));
+    EXPECT_TRUE(qxtest::waitFor([&] { return com->getConnectionCnt() == 0; }, 10000));
 }

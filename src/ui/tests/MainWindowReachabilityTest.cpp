@@ -36,6 +36,7 @@
 #include "support/BoxScript.h"
 #include "support/CubeStl.h"
 #include "support/MenuRoad.h"
+#include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 
 #include <QAbstractButton>
@@ -243,7 +244,7 @@ bool opens(const std::function<void()>& gesture, const char* className,
     };
     poll.start();
     gesture();
-    waitUntil(over, ms);
+    qxtest::waitFor(over, ms);
     poll.stop();
     if (strays) {
         *strays << unexpected;
@@ -359,8 +360,8 @@ const FirstRun& firstRun() {
             },
         });
         window();
-        r.answered =
-            waitUntil([&] { return script.done() && !QApplication::activeModalWidget(); }, 60000);
+        r.answered = qxtest::waitFor(
+            [&] { return script.done() && !QApplication::activeModalWidget(); }, 60000);
         r.order = shown().order;
         settle();
         return r;
@@ -421,7 +422,7 @@ TEST(MainWindowReachability, EveryDialogAndWindowOpensFromWhatAUserHas) {
         // Shows while the printer of the current machine hangs on USB.
         {"Tools > Update Firmware", entry(w->toolsMenu(), "Update Firmware"), "FirmwareDlg"},
     };
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(qxtest::waitFor(
         [w] {
             for (QAction* a : w->toolsMenu()->actions()) {
                 if (a->text() == "Update Firmware") {
@@ -474,7 +475,7 @@ TEST(MainWindowReachability, EveryDialogAndWindowOpensFromWhatAUserHas) {
     Printer a("127.0.0.51");
     Printer b("127.0.0.52");
     Printer c("127.0.0.53");
-    ASSERT_TRUE(waitUntil([&] { return a.ready() && b.ready() && c.ready(); }, 15000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return a.ready() && b.ready() && c.ready(); }, 15000));
     const int current = com->getCurrentConnection();
     ASSERT_NE(current, -1);
     QDialog* multi = nullptr;
@@ -493,7 +494,7 @@ TEST(MainWindowReachability, EveryDialogAndWindowOpensFromWhatAUserHas) {
     EXPECT_TRUE(opens([&] { ConnectMgr::instance()->disconnect(current); }, "SetCurrentDlg"));
     settle();
     entry(w->printMenu(), "Disconnect All Connection")();
-    EXPECT_TRUE(waitUntil([com] { return com->getConnectionCnt() == 0; }, 15000));
+    EXPECT_TRUE(qxtest::waitFor([com] { return com->getConnectionCnt() == 0; }, 15000));
 
     // What the window built and no step above opened.
     struct Unreached {
@@ -544,10 +545,10 @@ TEST(MainWindowReachability, EverySignalAWindowFollowsHasAReceiver) {
     MainWindow* w = window();
     MultiComMgr* com = MultiComMgr::instance();
     Printer printer("127.0.0.54");
-    ASSERT_TRUE(waitUntil([&] { return printer.ready(); }, 15000));
+    ASSERT_TRUE(qxtest::waitFor([&] { return printer.ready(); }, 15000));
     ASSERT_TRUE(chooseEntry(w->toolsMenu(), "Multi-Machine Control"));
     MMachineItem* row = nullptr;
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(qxtest::waitFor(
         [&] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 for (MMachineItem* item : top->findChildren<MMachineItem*>()) {
@@ -672,5 +673,5 @@ TEST(MainWindowReachability, EverySignalAWindowFollowsHasAReceiver) {
     EXPECT_TRUE(w->findChildren<OnlineFeedbackThd*>().isEmpty());
 
     ConnectMgr::instance()->disconnectAll();
-    EXPECT_TRUE(waitUntil([com] { return com->getConnectionCnt() == 0; }, 15000));
+    EXPECT_TRUE(qxtest::waitFor([com] { return com->getConnectionCnt() == 0; }, 15000));
 }

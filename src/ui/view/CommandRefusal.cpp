@@ -21,4 +21,8 @@ bool startTask(QWidget* parent, TaskBase* task) {
     return false;
 }
 
+bool askWhileIdle(QWidget* parent, const std::function<bool()>& ask) {
+    return !refuseWhileBusy(parent) && ask() && !refuseWhileBusy(parent);
+}
+
 } // namespace CommandRefusal

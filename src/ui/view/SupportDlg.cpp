@@ -311,11 +311,13 @@ void SupportDlg::onAutoSupport() {
         UiStateMgr::instance()->supportEditMode() == SupportNone && graph->getPickedModelCnt() > 0;
     const int supports = picked ? graph->getPickedModelSupportCnt() : graph->getModelSupportCnt();
     if (supports > 0) {
-        const int answer = MsgBox::question(mainWnd(), TextMgr::get(TextId::TitleInformation),
-                                            TextMgr::get(TextId::MsgAutoSupportsDeleteCurrent));
-        // The question let events in, a task's start among them: the
-        // supports stay unless the new generation can start right after.
-        if (answer != QMessageBox::Yes || CommandRefusal::refuseWhileBusy(mainWnd())) {
+        // The supports stay unless the new generation can start right after
+        // the answer.
+        if (!CommandRefusal::askWhileIdle(mainWnd(), [] {
+                return MsgBox::question(mainWnd(), TextMgr::get(TextId::TitleInformation),
+                                        TextMgr::get(TextId::MsgAutoSupportsDeleteCurrent)) ==
+                       QMessageBox::Yes;
+            })) {
             return;
         }
         if (picked) {

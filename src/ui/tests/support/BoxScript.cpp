@@ -33,6 +33,26 @@ struct ClickButton {
     }
 };
 
+// The step of on(): kept as its own type so the script can tell which
+// widget it waits for.
+struct OnWidget {
+    const QWidget* widget; // only compared, never used
+    BoxScript::Step step;
+
+    void operator()(QWidget* w) const { step(w); }
+};
+
+// Whether the step at the front takes `modal` or waits for another widget.
+bool takes(const BoxScript::Step& step, const QWidget* modal) {
+    if (step.target<ClickButton>()) {
+        return qobject_cast<const QMessageBox*>(modal);
+    }
+    if (const auto* on = step.target<OnWidget>()) {
+        return modal == on->widget;
+    }
+    return true;
+}
+
 } // namespace
 
 BoxScript::BoxScript(std::vector<Step> steps) : m_steps(steps.begin(), steps.end()) {
@@ -65,8 +85,8 @@ void BoxScript::tick() {
     }
     // A dialog comes to the front again for a moment when its message box
     // closes, before it closes itself or shows the next box: an answer meant
-    // for a message box waits for one.
-    if (m_steps.front().target<ClickButton>() && !qobject_cast<QMessageBox*>(modal)) {
+    // for a message box waits for one, and one meant for a widget for it.
+    if (!takes(m_steps.front(), modal)) {
         return;
     }
     Step step = std::move(m_steps.front());
@@ -116,4 +136,8 @@ BoxScript::Step BoxScript::reject() {
             dialog->reject();
         }
     };
+}
+
+BoxScript::Step BoxScript::on(const QWidget* widget, Step step) {
+    return OnWidget{widget, std::move(step)};
 }

@@ -45,6 +45,10 @@ public:
     static Step choose(const QStringList& files, QString* proposed = nullptr);
     // Closes the dialog as Cancel would.
     static Step reject();
+    // Runs `step` on `widget` once it is the modal widget; other modal widgets
+    // that come up first (a box that waits for something the dialog asked)
+    // are recorded and passed over.
+    static Step on(const QWidget* widget, Step step);
 
 private:
     void tick();

@@ -4,10 +4,7 @@
 #include "src/back/DataMgr.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMenu>
-#include <QThread>
 
 bool chooseEntry(QMenu* menu, const QString& text) {
     if (!menu->isEnabled()) {
@@ -26,16 +23,6 @@ bool chooseEntry(QMenu* menu, const QString& text) {
         }
     }
     return false;
-}
-
-bool waitUntil(const std::function<bool()>& ready, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!ready() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return ready();
 }
 
 namespace testmachines {

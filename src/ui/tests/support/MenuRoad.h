@@ -2,17 +2,12 @@
 
 #include <QString>
 
-#include <functional>
-
 class QMenu;
 
 // Triggers the entry with `text` in `menu` or its submenus as a user can:
 // only while the entry and every menu on its way are shown and enabled.
 // False, with nothing triggered, otherwise.
 bool chooseEntry(QMenu* menu, const QString& text);
-
-// Spins the event loop until `ready` holds or `ms` have passed; whether it holds.
-bool waitUntil(const std::function<bool()>& ready, int ms);
 
 // Machines the built-in data lacks, added before anything holds a machine
 // record: 960, whose firmware is updated once a printer of it (USB product

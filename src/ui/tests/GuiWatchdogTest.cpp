@@ -1,0 +1,66 @@
+// The probe the window tests rest their "the window never goes deaf" checks
+// on: it must see a GUI thread that blocks, name where, and stay quiet while
+// a modal dialog runs its own loop.
+
+#include "support/GuiWatchdog.h"
+#include "support/UiTestApp.h"
+
+#include <QDialog>
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Longer than the limit the window tests allow, so that a probe that missed
+// it would let a real block pass those tests.
+const unsigned long kBlockMs = GuiWatchdog::kLimitMs + 300;
+
+class GuiWatchdogTest : public ::testing::Test {
+protected:
+    void SetUp() override { ensureUiApp(); }
+};
+
+TEST_F(GuiWatchdogTest, SeesABlockInAQueuedCallAndNamesTheStepAndEvent) {
+    GuiWatchdog dog;
+    dog.start();
+    QTest::qWait(50);
+    dog.mark(QStringLiteral("the blocking call"));
+    QObject receiver;
+    receiver.setObjectName(QStringLiteral("blocker"));
+    QMetaObject::invokeMethod(
+        &receiver, [] { QThread::msleep(kBlockMs); }, Qt::QueuedConnection);
+    QTest::qWait(100); // the block, then ticks again
+    dog.mark(QStringLiteral("after"));
+    QTest::qWait(50);
+    dog.stop();
+
+    EXPECT_GE(dog.longestGapMs(), static_cast<qint64>(kBlockMs)) << dog.report().toStdString();
+    const QString report = dog.report();
+    EXPECT_TRUE(report.contains(QStringLiteral("\"the blocking call\""))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("MetaCall to QObject blocker")))
+        << report.toStdString();
+}
+
+TEST_F(GuiWatchdogTest, CountsAGapStillOpenAtStopAndForgetsItOnRestart) {
+    GuiWatchdog dog;
+    dog.start();
+    QTest::qWait(50);
+    QThread::msleep(kBlockMs); // no event is handled before the stop
+    dog.stop();
+    EXPECT_GE(dog.longestGapMs(), static_cast<qint64>(kBlockMs)) << dog.report().toStdString();
+
+    // A modal dialog's own loop keeps the probe ticking: no gap.
+    dog.start();
+    QDialog modal;
+    modal.setModal(true);
+    QTimer::singleShot(kBlockMs, &modal, &QDialog::accept);
+    modal.exec();
+    dog.stop();
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+}
+
+} // namespace
