@@ -69,15 +69,6 @@ const float kInch = 25.4f;
 const int kMeshData = 0;
 const int kSlcData = 1;
 
-// No plate reaches this far from its centre (mm): a model placed beyond it,
-// or whose placement overflows, comes from a damaged file.
-const float kPlateReach = 1.0e6f;
-
-bool withinReach(const qxmesh::Vector3& p) {
-    return std::fabs(p.x) <= kPlateReach && std::fabs(p.y) <= kPlateReach &&
-           std::fabs(p.z) <= kPlateReach; // false for NaN too
-}
-
 static_assert(sizeof(qxmesh::Vector3) == kVertexBytes, "vertices are read in place");
 static_assert(sizeof(qxmesh::Vector2) == kPointBytes, "contour points are read in place");
 
@@ -745,9 +736,12 @@ void Reader::parserProject_430() {
 
 // Every number of a placement is finite, yet their product may not be: the
 // placed box of each model (each member of a group, which holds its own full
-// placement) and the points of its supports must lie within reach of a plate.
-// A mesh's placed box lies within the placed corners of its own box.
+// placement) and the points of its supports must lie within reach of a plate,
+// as any point read from a mesh file does: a model placed beyond it, or whose
+// placement overflows, comes from a damaged file. A mesh's placed box lies
+// within the placed corners of its own box.
 void Reader::checkPlacement(const Model& model) const {
+    using qxmesh::meshfile::usablePoint;
     if (const auto* group = dynamic_cast<const BindModel*>(&model)) {
         for (const auto& member : group->models()) {
             checkPlacement(*member);
@@ -759,17 +753,17 @@ void Reader::checkPlacement(const Model& model) const {
         const qxmesh::Matrix4 m = model.fullTransformedMatrix();
         const qxmesh::AABB& b = mesh->mesh()->box;
         for (int corner = 0; corner < 8 && placed; ++corner) {
-            placed = withinReach(m * qxmesh::Vector3(corner & 1 ? b.max.x : b.min.x,
+            placed = usablePoint(m * qxmesh::Vector3(corner & 1 ? b.max.x : b.min.x,
                                                      corner & 2 ? b.max.y : b.min.y,
                                                      corner & 4 ? b.max.z : b.min.z));
         }
     } else if (const auto* slc = dynamic_cast<const SlcModel*>(&model)) {
         const qxmesh::AABB b = slc->calcAABB();
-        placed = withinReach(b.min) && withinReach(b.max);
+        placed = usablePoint(b.min) && usablePoint(b.max);
     }
     for (const auto& support : model.allSupports()) {
         for (const qxmesh::Vector3& p : support->points()) {
-            placed = placed && withinReach(support->matrix() * p);
+            placed = placed && usablePoint(support->matrix() * p);
         }
     }
     if (!placed) {

@@ -391,9 +391,7 @@ ImportOutcome ImportServer::load(const ImportRequest& request, std::chrono::mill
     const Clock::time_point deadline = Clock::now() + limit;
     StreamReader& in = *m_process->in;
     in.setDeadline(deadline);
-    const stream::LoadRequest sent{request.path, request.codePage, request.deflection,
-                                   request.angle};
-    if (in.write(stream::encodeRequest(sent))) {
+    if (in.write(stream::encodeRequest(request))) {
         outcome.end = readStream(in, callback, user, outcome.solids);
     } else {
         outcome.end = ImportEnd::Failed;

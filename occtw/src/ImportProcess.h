@@ -1,5 +1,6 @@
 #pragma once
 
+#include "occtw/src/ImportStream.h"
 #include "occtw/src/OCCTWrapper.h"
 
 #include <chrono>
@@ -16,12 +17,9 @@
 // once, not per file.
 namespace occtw {
 
-struct ImportRequest {
-    std::string path;
-    std::string codePage; // "UTF8" or "SystemLocale"
-    float deflection = 0.005f;
-    float angle = 1.0f;
-};
+// A load as it is sent to the program: the path, the code page ("UTF8" or
+// "SystemLocale"), the deflection and the angle.
+using ImportRequest = stream::LoadRequest;
 
 struct ImportedSolid {
     std::string name;

@@ -22,7 +22,7 @@
 namespace qxmesh {
 namespace meshfile {
 
-bool nextLine(std::istream& stream, char* buffer, bool& bad, bool keepHead) {
+bool nextLine(std::istream& stream, char* buffer, bool& bad) {
     for (;;) {
         buffer[0] = '\0';
         stream.getline(buffer, kLineBuffer);
@@ -34,11 +34,9 @@ bool nextLine(std::istream& stream, char* buffer, bool& bad, bool keepHead) {
             return true;
         if (stream.eof())
             return false; // nothing left
-        // Too long for the buffer, which holds its head.
+        // Too long for the buffer: passed over whole.
         stream.clear();
         stream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        if (keepHead)
-            return true;
     }
 }
 

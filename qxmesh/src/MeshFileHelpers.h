@@ -64,10 +64,9 @@ private:
 };
 
 // Reads the next line of at most kLineBuffer - 1 characters into `buffer`.
-// A longer line is passed over whole, or, with `keepHead`, cut to its first
-// kLineBuffer - 1 characters. False at the end of the file or on a read
-// error, which sets `bad`.
-bool nextLine(std::istream& stream, char* buffer, bool& bad, bool keepHead = false);
+// A longer line is passed over whole. False at the end of the file or on a
+// read error, which sets `bad`.
+bool nextLine(std::istream& stream, char* buffer, bool& bad);
 
 // True when every index names one of `vertexCount` vertices.
 bool indicesInRange(const std::vector<uint32_t>& indices, size_t vertexCount);

@@ -6,7 +6,6 @@
 #include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/StlWeld.h"
 #include "qxmesh/src/base/HashMix.h"
-#include "qxmesh/src/base/Maths.h"
 #include "qxmesh/src/base/Matrix4.h"
 
 #include <cassert>
@@ -91,21 +90,6 @@ int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback pr
     logText("Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices.size()));
     logText("Triangle Count: %lu\n", static_cast<unsigned long>(mesh.normals.size()));
     return result;
-}
-
-std::string STLParser::readLine() {
-    char buffer[meshfile::kLineBuffer];
-    bool bad = false;
-    // A line too long for the buffer is cut, not skipped: a long solid name
-    // must not hide the "solid" it begins with.
-    while (meshfile::nextLine(m_fileStream, buffer, bad, true)) {
-        std::string line(buffer);
-        // Empty and blank lines are passed over, so that an ASCII file with
-        // an empty line before or after "solid" is still told apart.
-        if (!MeshUtils::trim(line).empty())
-            return line;
-    }
-    return std::string();
 }
 
 bool STLParser::isBinary(const std::string& path) {

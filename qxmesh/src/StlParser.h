@@ -46,9 +46,6 @@ public:
     int loadAsciiMesh(Mesh& mesh, ProgressCallback progress);
     int loadBinaryMesh(Mesh& mesh, ProgressCallback progress);
     unsigned getAsciiFacetNumber();
-    // Next line of the open file, trimmed; blank lines are passed over. The
-    // empty text at the end of the file.
-    std::string readLine();
 
     // Welds one vertex: appends its index, and the vertex itself when its key
     // is new. False for a coordinate that is not finite or too large to key.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -53,6 +54,33 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs `work` and returns what it printed on standard output. The capture
+// ends however `work` ends, so an assertion failing inside it cannot leave
+// standard output caught for the tests after it.
+template <class Work>
+std::string printed(Work&& work) {
+    ::testing::internal::CaptureStdout();
+    work();
+    std::fflush(stdout);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+// A load's result and what it printed.
+struct Loaded {
+    int result = -1;
+    std::string out;
+};
+
+// Writes `bytes` to `path`, then loads it with `load(path)`, which returns the
+// reader's result.
+template <class Load>
+Loaded loadWritten(const std::string& path, const std::string& bytes, Load&& load) {
+    writeFile(path, bytes);
+    Loaded loaded;
+    loaded.out = printed([&] { loaded.result = load(path); });
+    return loaded;
 }
 
 template <typename T>

@@ -156,10 +156,13 @@ TEST(MeshLoader, TextExportsReadBackBitForBit) {
     for (const char* name : {"grid.stl", "grid.obj"}) {
         SCOPED_TRACE(name);
         const std::string path = dir.file(name);
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(save(path, single(mesh), false), 0);
-        const std::shared_ptr<Mesh> back = load(path);
-        testing::internal::GetCapturedStdout();
+        int saved = -1;
+        std::shared_ptr<Mesh> back;
+        printed([&] {
+            saved = save(path, single(mesh), false);
+            back = load(path);
+        });
+        ASSERT_EQ(saved, 0);
         ASSERT_TRUE(back);
         ASSERT_EQ(back->faceCount(), mesh->faceCount());
         const auto written = facePositions(*mesh);

@@ -20,6 +20,12 @@ int save(const std::string& path, const MeshList& meshes, ProgressLog* log = nul
     return ObjParser(log).saveMesh(path, meshes, log ? &ProgressLog::record : nullptr);
 }
 
+// Writes `bytes` to `path` and loads that file with `parser`.
+Loaded loadBytes(ObjParser& parser, const std::string& path, const std::string& bytes, Mesh& mesh) {
+    return loadWritten(path, bytes,
+                       [&](const std::string& p) { return parser.loadMesh(p, mesh, nullptr); });
+}
+
 const char* kEightVertices = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n"
                              "v 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\n";
 
@@ -64,14 +70,14 @@ TEST(ObjParser, ReadsFacesAndCorners) {
 
 TEST(ObjParser, ReadsVertexLinesAsWritten) {
     TempDir dir;
-    const std::string path = dir.file("v.obj");
-    writeFile(path, "# comment\nV 1.5 -2 3e1\nv +4 5 6 0.5\nv\t7\t8 \t9\r\nv 1 2\n"
-                    "vn 0 0 1\nv 1,5 2 3\nf 1 2 3\n");
     Mesh mesh;
     ObjParser parser;
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(parser.loadMesh(path, mesh, nullptr), 0);
-    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(loadBytes(parser, dir.file("v.obj"),
+                        "# comment\nV 1.5 -2 3e1\nv +4 5 6 0.5\nv\t7\t8 \t9\r\nv 1 2\n"
+                        "vn 0 0 1\nv 1,5 2 3\nf 1 2 3\n",
+                        mesh)
+                  .result,
+              0);
     // Any white space separates the numbers; a line of two numbers is
     // skipped; "1,5" reads as 1.
     const std::vector<Vector3> expected = {{1.5f, -2, 30}, {4, 5, 6}, {7, 8, 9}, {1, 2, 3}};
@@ -131,13 +137,13 @@ TEST(ObjParser, SkipsWhatItCannotReadAndCountsIt) {
     TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir.file("bad.obj");
-        writeFile(path, kEightVertices + ("f 1 2 3\n" + c.lines) + "f 6 7 8\n");
         Mesh mesh;
         ObjParser parser;
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(parser.loadMesh(path, mesh, nullptr), 0);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const Loaded loaded =
+            loadBytes(parser, dir.file("bad.obj"),
+                      kEightVertices + ("f 1 2 3\n" + c.lines) + "f 6 7 8\n", mesh);
+        ASSERT_EQ(loaded.result, 0);
+        const std::string& out = loaded.out;
         expectSound(mesh);
         EXPECT_EQ(parser.report().skippedLines, c.skipped);
         EXPECT_EQ(parser.report().droppedFaces, c.dropped);

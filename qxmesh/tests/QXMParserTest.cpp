@@ -196,9 +196,9 @@ TEST(QXMParser, LeavesOutFacesOnUnusablePoints) {
         writeFile(path, qxmBytes(vertices, cube->indices, 8, 36));
         Mesh mesh;
         QXMParser parser;
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(parser.load(mesh, path, nullptr, nullptr), 0);
-        testing::internal::GetCapturedStdout();
+        int result = -1;
+        printed([&] { result = parser.load(mesh, path, nullptr, nullptr); });
+        ASSERT_EQ(result, 0);
         expectSound(mesh);
         EXPECT_EQ(parser.report().droppedFaces, onIt);
         EXPECT_EQ(mesh.faceCount(), 12 - onIt);

@@ -41,6 +41,12 @@ std::string binaryStl(const std::vector<std::array<Vector3, 3>>& facets, int32_t
     return bytes;
 }
 
+// Writes `bytes` to `path` and loads that file with `parser`.
+Loaded loadBytes(STLParser& parser, const std::string& path, const std::string& bytes, Mesh& mesh) {
+    return loadWritten(path, bytes,
+                       [&](const std::string& p) { return parser.loadMesh(mesh, p, nullptr); });
+}
+
 const char* kAsciiFacet = "  facet normal 0 0 1\n    outer loop\n      vertex 0 0 0\n"
                           "      vertex 1 0 0\n      vertex 0 1 0\n    endloop\n  endfacet\n";
 
@@ -107,14 +113,9 @@ TEST(StlParser, ReadsAsciiFacetsAmongOtherLines) {
     TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir.file("other.stl");
-        writeFile(path, c.text);
         Mesh mesh;
-        testing::internal::CaptureStdout();
         STLParser parser;
-        const int result = parser.loadMesh(mesh, path, nullptr);
-        testing::internal::GetCapturedStdout();
-        ASSERT_EQ(result, 0);
+        ASSERT_EQ(loadBytes(parser, dir.file("other.stl"), c.text, mesh).result, 0);
         EXPECT_EQ(mesh.vertices,
                   (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}));
         EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2, 1, 3, 2}));
@@ -168,13 +169,11 @@ TEST(StlParser, LeavesOutFacetsWithUnusableCorners) {
     TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir.file("gaps.stl");
-        writeFile(path, c.bytes);
         Mesh mesh;
         STLParser parser;
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(parser.loadMesh(mesh, path, nullptr), 0);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const Loaded loaded = loadBytes(parser, dir.file("gaps.stl"), c.bytes, mesh);
+        ASSERT_EQ(loaded.result, 0);
+        const std::string& out = loaded.out;
         expectSound(mesh);
         EXPECT_EQ(parser.report().droppedFaces, c.dropped);
         EXPECT_EQ(parser.report().skippedLines, 0u);
