@@ -1,11 +1,12 @@
 #pragma once
 
-// Helpers shared by the benchmarks: quiet progress lines, the peak size and
-// the vertices and faces of a generated torus.
+// Helpers shared by the benchmarks: quiet progress lines, the peak size, the
+// median of runs and the vertices and faces of a generated torus.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +47,16 @@ inline double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The median of the values (of an even count, the mean of the middle two);
+// 0 for none.
+inline double median(std::vector<double> values) {
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
 // Appends the xyz of a torus grid (ring radius 100, tube radius 30 unless

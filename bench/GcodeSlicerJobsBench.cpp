@@ -24,6 +24,7 @@
 // the cores as on an idle machine for the few seconds it runs.
 // Files named on the command line are measured instead of the jobs.
 
+#include "bench/BenchSupport.h"
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
@@ -53,6 +54,8 @@
 #include <vector>
 
 namespace {
+
+using bench::median;
 
 const char kShapes[] = "/usr/share/PrusaSlicer/shapes/";
 
@@ -245,11 +248,6 @@ double cpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double loadAverage() {

@@ -16,20 +16,15 @@
 #include "engine/program/src/Progress.h"
 #include "engine/program/src/SliceJob.h"
 #include "engine/program/src/SlicePlan.h"
-#include "engine/qxslicer/src/ConfigParser.h"
-#include "engine/qxslicer/src/DiskFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -38,63 +33,23 @@ const int kRings = 400;
 const int kSides = 200; // 2 x 400 x 200 = 160,000 triangles
 const char kHeights[] = "1,0.3;21,0.1;41,0.2;";
 
-struct Job {
-    std::string dir;
-    qxslicer::SliceJob job;
-    qxslicer::slicer_config_t cfg;
-};
-
-// The torus lying on the plate, 78 mm across and 18 mm high; settings at
-// their defaults on a 220 mm machine, layers of 0.2 mm.
-Job makeJob() {
-    Job j;
-    j.dir = "/tmp/qxslicer-bands-" + std::to_string(::getpid());
-    if (std::system(("mkdir -p " + j.dir).c_str()) != 0) {
-        throw std::runtime_error("cannot make " + j.dir);
-    }
-    qxslicer::JobModel model;
-    model.path = j.dir + "/torus.qxm";
-    bench::writeTorusModel(model.path, kRings, kSides);
-    qxslicer::ConfigParser parser;
-    parser.set_default(j.cfg);
-    j.cfg.platform.sizeX = j.cfg.platform.sizeY = j.cfg.platform.sizeZ = 220;
-    j.cfg.layerHeight = 0.2f;
-    j.job.models = {model};
-    j.job.output = j.dir + "/out.gcode";
-    j.job.configFile = j.dir + "/settings.cfg";
-    parser.save(std::make_shared<qxslicer::DiskFile>(j.job.configFile), j.cfg);
-    return j;
+// The torus with layers of 0.2 mm.
+bench::TorusJob makeJob() {
+    return bench::makeTorusJob("qxslicer-bands", kRings, kSides,
+                               [](qxslicer::slicer_config_t& cfg) { cfg.layerHeight = 0.2f; });
 }
 
 // The program's parameter file for the job, with the list or without.
-std::string writeParams(const Job& j, bool heights) {
+std::string writeParams(const bench::TorusJob& j, bool heights) {
     const std::string path = j.dir + (heights ? "/bands.txt" : "/base.txt");
-    std::ofstream params(path);
-    params << "\"" QX_SLICER_PROGRAM "\"" QX_SLICER_PROGRAM "\n"
-           << "\"-G\" \"" << j.job.output << "\"\n"
-           << "\"--config\" \"" << j.job.configFile << "\"\n"
-           << "\"--model\" \"file:" << j.job.models[0].path
-           << "*extruder:0*type:model*format:qxm*sequence:0\"\n";
-    if (heights) {
-        params << "\"--gradual-heights\" \"" << kHeights << "\"\n";
-    }
+    bench::writeTorusParams(
+        j, path, "", heights ? "\"--gradual-heights\" \"" + std::string(kHeights) + "\"\n" : "");
     return path;
-}
-
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 // Processor time of this process and of the children waited for.
 double cpuSeconds() {
-    double total = 0;
-    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-        rusage usage{};
-        getrusage(who, &usage);
-        total += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                 double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    }
-    return total;
+    return bench::cpuSecondsOf(RUSAGE_SELF) + bench::cpuSecondsOf(RUSAGE_CHILDREN);
 }
 
 struct Run {
@@ -105,24 +60,13 @@ struct Run {
 
 Run runProgram(const std::string& params) {
     const double cpu = cpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        execl(QX_SLICER_PROGRAM, QX_SLICER_PROGRAM, params.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("the program failed");
-    }
-    return {seconds(start), cpuSeconds() - cpu, 0};
+    const double wall = bench::runSlicerProgram(params);
+    return {wall, cpuSeconds() - cpu, 0};
 }
 
 // The bands' runs one after another, then joined: the program's work but for
 // running them at once.
-Run runBandsInTurn(const Job& j) {
+Run runBandsInTurn(const bench::TorusJob& j) {
     qxslicer::SliceJob job = j.job;
     job.gradualHeights = qxslicer::parseStepList(kHeights);
     const std::vector<qxslicer::ConvertedModel> converted = {
@@ -143,11 +87,11 @@ Run runBandsInTurn(const Job& j) {
     const auto joining = std::chrono::steady_clock::now();
     qxslicer::joinBands(parts, qxslicer::CuraEngineRun::dialect(), qxslicer::JoinFeeds(),
                         j.dir + "/joined.gcode");
-    return {seconds(start), cpuSeconds() - cpu, seconds(joining)};
+    return {bench::secondsSince(start), cpuSeconds() - cpu, bench::secondsSince(joining)};
 }
 
 void BM_LayerBands(benchmark::State& state) {
-    const Job j = makeJob();
+    const bench::TorusJob j = makeJob();
     const std::string base = writeParams(j, false);
     const std::string bands = writeParams(j, true);
     Run sum[3];

@@ -15,6 +15,8 @@
 // from this program's folder, admesh from the PATH. Goals: wall ratio at
 // most 1, peak ratio at most 3, model manager at most 1.3 times the
 // library's peak. Run on an otherwise idle machine and an optimised build.
+#include "bench/BenchSupport.h"
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,6 +33,8 @@
 extern char** environ;
 
 namespace {
+
+using bench::median;
 
 struct Run {
     double seconds = 0;
@@ -85,12 +89,6 @@ Run runOnce(const std::vector<std::string>& command, bool keepErrors) {
     run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
 // The number after `label` in the text (as ModelRepairTool prints its

@@ -14,8 +14,6 @@
 #include "engine/program/src/ModelConverter.h"
 #include "engine/program/src/SliceJob.h"
 #include "engine/program/src/SlicePlan.h"
-#include "engine/qxslicer/src/ConfigParser.h"
-#include "engine/qxslicer/src/DiskFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
 
 #include <benchmark/benchmark.h>
@@ -23,13 +21,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -37,52 +31,22 @@ namespace {
 const int kRings = 400;
 const int kSides = 200; // 2 x 400 x 200 = 160,000 triangles
 
-struct Job {
-    std::string dir;
+struct Job : bench::TorusJob {
     std::string params;
-    qxslicer::SliceJob job;
-    qxslicer::slicer_config_t cfg;
 };
 
 Job makeJob() {
-    Job j;
-    j.dir = "/tmp/qxslicer-bench-" + std::to_string(::getpid());
-    if (std::system(("mkdir -p " + j.dir).c_str()) != 0) {
-        throw std::runtime_error("cannot make " + j.dir);
-    }
-    bench::writeTorusModel(j.dir + "/torus.qxm", kRings, kSides);
-    qxslicer::ConfigParser parser;
-    parser.set_default(j.cfg);
-    j.cfg.platform.sizeX = j.cfg.platform.sizeY = j.cfg.platform.sizeZ = 220;
-    parser.save(std::make_shared<qxslicer::DiskFile>(j.dir + "/settings.cfg"), j.cfg);
-
-    qxslicer::JobModel model;
-    model.path = j.dir + "/torus.qxm";
-    j.job.models = {model};
-    j.job.output = j.dir + "/out.gcode";
-    j.job.configFile = j.dir + "/settings.cfg";
+    Job j{bench::makeTorusJob("qxslicer-bench", kRings, kSides), ""};
     j.params = j.dir + "/params.txt";
-    std::ofstream(j.params) << "\"" QX_SLICER_PROGRAM "\"" QX_SLICER_PROGRAM "\n"
-                            << "\"-G\" \"" << j.job.output << "\"\n"
-                            << "\"--config\" \"" << j.job.configFile << "\"\n"
-                            << "\"--model\" \"file:" << model.path
-                            << "*extruder:0*type:model*format:qxm*sequence:0*"
-                               "preExtrudeLen0:120*preExtrudeLen1:120\"\n";
+    bench::writeTorusParams(j, j.params, "*preExtrudeLen0:120*preExtrudeLen1:120");
     return j;
-}
-
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 // Processor time (user and system) of the children waited for so far: the
 // program with its engine, or the engine alone. On a busy machine it shows
 // the work done where the wall clock shows the waiting too.
 double childrenCpu() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    return bench::cpuSecondsOf(RUSAGE_CHILDREN);
 }
 
 struct Run {
@@ -93,19 +57,8 @@ struct Run {
 // The whole program, from its parameter file.
 Run runProgram(const Job& j) {
     const double cpu = childrenCpu();
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        execl(QX_SLICER_PROGRAM, QX_SLICER_PROGRAM, j.params.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("the program failed");
-    }
-    return {seconds(start), childrenCpu() - cpu};
+    const double wall = bench::runSlicerProgram(j.params);
+    return {wall, childrenCpu() - cpu};
 }
 
 struct Times {
@@ -121,7 +74,7 @@ Times runEngine(const Job& j) {
     auto start = std::chrono::steady_clock::now();
     const std::vector<qxslicer::ConvertedModel> converted = {
         qxslicer::convertModel(j.job.models[0], j.dir + "/torus.stl", qxmesh::Vector3())};
-    times.convert = seconds(start);
+    times.convert = bench::secondsSince(start);
     const qxslicer::SlicePlan plan = qxslicer::makePlan(j.job, j.cfg, converted, j.dir);
     const std::vector<std::string> args =
         qxslicer::CuraEngineRun::commandLine(j.cfg, plan, j.dir + "/engine.gcode");
@@ -136,13 +89,13 @@ Times runEngine(const Job& j) {
     if (!exit.exited || exit.code != 0) {
         throw std::runtime_error("the engine failed");
     }
-    times.engine = {seconds(start), childrenCpu() - cpu};
+    times.engine = {bench::secondsSince(start), childrenCpu() - cpu};
 
     start = std::chrono::steady_clock::now();
     qxslicer::rewriteGcode(j.dir + "/engine.gcode", qxslicer::CuraEngineRun::dialect(),
                            qxslicer::makeRewriteSettings(j.job, j.cfg, plan),
                            j.dir + "/rewritten.gcode", nullptr);
-    times.rewrite = seconds(start);
+    times.rewrite = bench::secondsSince(start);
     return times;
 }
 

@@ -107,11 +107,6 @@ namespace {
 // How an extruding move that travels along the plate goes in height.
 enum class Slope { None, Climbs, Level, Other };
 
-// A move of a spiral (a vase) extrudes along the wall while Z climbs. Its Z
-// is written with few decimals, so a short move of the spiral may keep the Z
-// of the one before: such a level move goes on with the spiral when it
-// follows one. Flat layers never climb while they extrude, so their cuts stay
-// as they are.
 // Whether a move whose squared length along the plate is `squared` goes
 // further than kSamePoint. The root is taken only near the bound, where it
 // decides as it always did; every move of a job asks.
@@ -123,6 +118,11 @@ bool travelsAlong(float squared) {
     return std::sqrt(squared) > kSamePoint;
 }
 
+// A move of a spiral (a vase) extrudes along the wall while Z climbs. Its Z
+// is written with few decimals, so a short move of the spiral may keep the Z
+// of the one before: such a level move goes on with the spiral when it
+// follows one. Flat layers never climb while they extrude, so their cuts stay
+// as they are.
 Slope slopeOf(const G1Command* previous, const G1Command& move) {
     if (!previous || move.e - previous->e < kNoExtrusion)
         return Slope::None;

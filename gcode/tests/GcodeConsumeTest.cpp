@@ -164,23 +164,13 @@ TEST(GcodeConsume, SumsLongRunsWithoutDrift) {
 TEST(TimeConsume, TimesTheSameWhenItDropsFinishedBlocks) {
     // Random moves: short and long, slow and fast, up and down, filament only.
     std::mt19937 rng(11);
-    std::uniform_real_distribution<float> step(-20.0f, 20.0f);
-    std::uniform_real_distribution<float> tiny(-0.3f, 0.3f);
     std::uniform_int_distribution<int> kind(0, 9);
     std::uniform_real_distribution<float> feed(60.0f, 12000.0f);
     std::vector<G1Command> moves;
     G1Command p = at(0, 0, 0.2f, 0, 3000);
     for (int i = 0; i < 20000; ++i) {
         const int k = kind(rng);
-        if (k < 4) {
-            p.x += tiny(rng);
-            p.y += tiny(rng);
-        } else if (k < 8) {
-            p.x += step(rng);
-            p.y += step(rng);
-        } else if (k == 8) {
-            p.z += 0.2f;
-        }
+        randomStep(rng, k, p);
         p.e += k == 9 ? -1.0 : 0.05;
         p.feed = feed(rng);
         moves.push_back(p);

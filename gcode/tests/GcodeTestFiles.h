@@ -2,7 +2,7 @@
 
 // Small job files made in code for the G-code, gx and X3G reader tests: a
 // temporary folder, byte builders for gx headers and X3G commands, and a
-// flat view of parsed layers.
+// flat view of parsed layers, and random paths for the time estimates.
 
 #include "gcode/src/GcodeCommand.h"
 #include "gcode/src/GcodeParser.h"
@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,5 +133,22 @@ struct ProgressLog {
         static_cast<ProgressLog*>(user)->values.push_back(percent);
     }
 };
+
+// Moves the position of a random path one step, as slicers' paths go and
+// worse: `kind` 0 to 3 a short step along the plate, 4 to 7 a long one, 8 a
+// layer up; any other kind stays where it is.
+inline void randomStep(std::mt19937& rng, int kind, graph::G1Command& at) {
+    std::uniform_real_distribution<float> step(-20.0f, 20.0f);
+    std::uniform_real_distribution<float> tiny(-0.3f, 0.3f);
+    if (kind < 4) {
+        at.x += tiny(rng);
+        at.y += tiny(rng);
+    } else if (kind < 8) {
+        at.x += step(rng);
+        at.y += step(rng);
+    } else if (kind == 8) {
+        at.z += 0.2f;
+    }
+}
 
 } // namespace gcodetest

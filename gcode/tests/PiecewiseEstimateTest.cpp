@@ -3,6 +3,8 @@
 #include "gcode/src/GcodeConsume.h"
 #include "gcode/src/TimeConsume.h"
 
+#include "GcodeTestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -13,6 +15,7 @@
 #include <vector>
 
 using namespace graph;
+using gcodetest::randomStep;
 
 namespace {
 
@@ -47,25 +50,16 @@ double oneByOne(const GcodeCommandSpan& run, const GTimeParam& param) {
 // Paths as slicers write them, and worse: long and short moves, slow and
 // fast, feed-only lines, retractions, layer steps, plain lines between.
 void randomPaths(RunBuilder& run, std::mt19937& rng, int count, int extruder, G1Command& at) {
-    std::uniform_real_distribution<float> step(-20.0f, 20.0f);
-    std::uniform_real_distribution<float> tiny(-0.3f, 0.3f);
     std::uniform_int_distribution<int> kind(0, 11);
     std::uniform_real_distribution<float> feed(60.0f, 12000.0f);
     for (int i = 0; i < count; ++i) {
         const int k = kind(rng);
         at.extruder = extruder;
-        if (k < 4) {
-            at.x += tiny(rng);
-            at.y += tiny(rng);
-        } else if (k < 8) {
-            at.x += step(rng);
-            at.y += step(rng);
-        } else if (k == 8) {
-            at.z += 0.2f;
-        } else if (k == 10) {
+        if (k == 10) {
             run.plain();
             continue;
         }
+        randomStep(rng, k, at);
         // k == 11 repeats the position with a new feed only.
         at.e += k == 9 ? -1.0 : (k == 11 ? 0.0 : 0.05);
         at.feed = feed(rng);

@@ -1,14 +1,12 @@
 #include "engine/program/src/BandJoiner.h"
 
+#include "engine/program/src/GcodeFiles.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -25,7 +23,6 @@ constexpr double kSameLength = 1e-4;
 constexpr double kSameTemp = 0.5;
 constexpr double kFullFan = 255;
 constexpr int kFans = 3;
-constexpr std::size_t kBufferBytes = 1 << 20;
 
 bool begins(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -157,50 +154,13 @@ struct NozzleState {
     }
 };
 
-class Output {
-public:
-    explicit Output(const std::string& path) : m_file(std::fopen(path.c_str(), "wb")) {
-        if (!m_file) {
-            fail("cannot write the joined G-code: " + std::string(std::strerror(errno)));
-        }
-        std::setvbuf(m_file, nullptr, _IOFBF, kBufferBytes);
-    }
-    ~Output() {
-        if (m_file) {
-            std::fclose(m_file);
-        }
-    }
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
-
-    void write(std::string_view text) {
-        if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size()) {
-            fail("cannot write the joined G-code: " + std::string(std::strerror(errno)));
-        }
-    }
-    void line(const std::string& text) {
-        write(text);
-        write("\n");
-    }
-    void close() {
-        const int result = std::fclose(m_file);
-        m_file = nullptr;
-        if (result != 0) {
-            fail("cannot write the joined G-code: " + std::string(std::strerror(errno)));
-        }
-    }
-
-private:
-    std::FILE* m_file;
-};
-
 // Takes the nozzle from where one band left it (`from`) to where the band
 // ahead expects it (`to`), and renames the extrusion positions to the band
 // ahead's: after this its own lines follow as they are. What is retracted
 // more than the band ahead expects is primed once the nozzle is in place; a
 // nozzle the band ahead expects retracted further is retracted first.
 void carryOver(const NozzleState& from, NozzleState& to, const GcodeDialect& dialect,
-               const JoinFeeds& feeds, Output& out) {
+               const JoinFeeds& feeds, OutputFile& out) {
     double held[2] = {from.retracted(0), from.retracted(1)};
     const double wanted[2] = {to.retracted(0), to.retracted(1)};
     const int before = from.tool;
@@ -280,7 +240,8 @@ bool markerLayer(std::string_view line, const GcodeDialect& dialect, int& layer)
 // print; the next band starts from there.
 class PartCopy {
 public:
-    PartCopy(const BandPart& part, bool first, bool last, const GcodeDialect& dialect, Output& out)
+    PartCopy(const BandPart& part, bool first, bool last, const GcodeDialect& dialect,
+             OutputFile& out)
         : m_part(part), m_first(first), m_last(last), m_dialect(dialect), m_out(out) {
         m_keeping = first;
         m_end = part.layerCount > 0 ? part.firstEngineLayer + part.layerCount : INT_MAX;
@@ -289,20 +250,10 @@ public:
     // Copies the part; `state` is the nozzle as the part before left it, and
     // as this one leaves it afterwards.
     void run(NozzleState& state, const JoinFeeds& feeds) {
-        std::ifstream in;
-        std::unique_ptr<char[]> buffer(new char[kBufferBytes]);
-        in.rdbuf()->pubsetbuf(buffer.get(), kBufferBytes);
-        in.open(m_part.gcode, std::ios::binary);
-        if (!in) {
-            fail("cannot read the G-code of a layer band: " + m_part.gcode);
-        }
-        std::string text;
+        LineReader in(m_part.gcode, "the G-code of a layer band " + m_part.gcode);
+        std::string_view line;
         bool ended = false;
-        while (!ended && std::getline(in, text)) {
-            std::string_view line(text);
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
+        while (!ended && in.next(line)) {
             int layer = 0;
             if (!markerLayer(line, m_dialect, layer)) {
                 const bool extrudes = m_own.follow(line, m_dialect);
@@ -327,9 +278,6 @@ public:
                 m_keeping = true;
                 marker(layer);
             }
-        }
-        if (in.bad()) {
-            fail("cannot read the G-code of a layer band: " + m_part.gcode);
         }
         if (!m_keeping) {
             fail("the G-code of a layer band lacks its layer " +
@@ -364,7 +312,7 @@ private:
     bool m_first;
     bool m_last;
     const GcodeDialect& m_dialect;
-    Output& m_out;
+    OutputFile& m_out;
     bool m_keeping = false;
     int m_end = INT_MAX;
     NozzleState m_own;  // as this part's lines leave the nozzle
@@ -377,7 +325,7 @@ private:
 
 void joinBands(const std::vector<BandPart>& parts, const GcodeDialect& dialect,
                const JoinFeeds& feeds, const std::string& output) {
-    Output out(output);
+    OutputFile out(output, "the joined G-code");
     NozzleState state;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         PartCopy(parts[k], k == 0, k + 1 == parts.size(), dialect, out).run(state, feeds);

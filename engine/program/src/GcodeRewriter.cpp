@@ -1,5 +1,6 @@
 #include "engine/program/src/GcodeRewriter.h"
 
+#include "engine/program/src/GcodeFiles.h"
 #include "engine/program/src/Progress.h"
 #include "engine/program/src/SegmentGrid.h"
 
@@ -10,10 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
-#include <sys/stat.h>
 
 namespace qxslicer {
 
@@ -23,7 +22,6 @@ namespace {
     throw std::runtime_error(reason);
 }
 
-constexpr std::size_t kBlock = 1 << 20;
 // Extrusion below this is no extrusion, and layers closer than this share a height.
 constexpr double kEpsilonE = 1e-6;
 constexpr double kEpsilonZ = 1e-4;
@@ -184,141 +182,6 @@ struct EngineState {
         y = ny;
         return extrudes;
     }
-};
-
-// The engine's file, line by line, read in large blocks.
-class LineReader {
-public:
-    explicit LineReader(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {
-        if (!m_file) {
-            fail("cannot read the engine's G-code: " + std::string(std::strerror(errno)));
-        }
-        struct stat info;
-        m_size = fstat(fileno(m_file), &info) == 0 ? info.st_size : 0;
-    }
-    ~LineReader() { std::fclose(m_file); }
-    LineReader(const LineReader&) = delete;
-    LineReader& operator=(const LineReader&) = delete;
-
-    // The next line without its line end; valid until the next call. False
-    // at the end of the file.
-    bool next(std::string_view& line) {
-        for (;;) {
-            const char* begin = m_data.get() + m_pos;
-            const char* end = static_cast<const char*>(std::memchr(begin, '\n', m_filled - m_pos));
-            if (end) {
-                line = std::string_view(begin, static_cast<std::size_t>(end - begin));
-                m_pos = static_cast<std::size_t>(end - m_data.get()) + 1;
-                if (!line.empty() && line.back() == '\r') {
-                    line.remove_suffix(1);
-                }
-                return true;
-            }
-            // Keep the unfinished line, then read behind it.
-            const std::size_t rest = m_filled - m_pos;
-            std::memmove(m_data.get(), m_data.get() + m_pos, rest);
-            m_filled = rest;
-            m_pos = 0;
-            if (m_eof) {
-                if (rest == 0) {
-                    return false;
-                }
-                m_data[m_filled++] = '\n'; // the last line had no line end
-                continue;
-            }
-            if (m_capacity - m_filled < kBlock + 1) { // a line longer than a block
-                m_capacity *= 2;
-                std::unique_ptr<char[]> larger(new char[m_capacity]);
-                std::memcpy(larger.get(), m_data.get(), m_filled);
-                m_data = std::move(larger);
-            }
-            const std::size_t got = std::fread(m_data.get() + m_filled, 1, kBlock, m_file);
-            m_filled += got;
-            m_read += static_cast<long long>(got);
-            if (got < kBlock) {
-                if (std::ferror(m_file)) {
-                    fail("cannot read the engine's G-code");
-                }
-                m_eof = true;
-            }
-        }
-    }
-
-    double fraction() const {
-        return m_size > 0 ? static_cast<double>(m_read) / static_cast<double>(m_size) : 1.0;
-    }
-
-private:
-    std::FILE* m_file;
-    long long m_size = 0;
-    long long m_read = 0;
-    // Room for a block and the unfinished line before it, plus a line end.
-    std::size_t m_capacity = 2 * kBlock + 1;
-    std::unique_ptr<char[]> m_data{new char[2 * kBlock + 1]};
-    std::size_t m_filled = 0;
-    std::size_t m_pos = 0;
-    bool m_eof = false;
-};
-
-// A file written through a large buffer; every failure is an exception.
-class OutputFile {
-public:
-    OutputFile(const std::string& path, const char* what)
-        : m_path(path), m_what(what), m_file(std::fopen(path.c_str(), "wb")) {
-        if (!m_file) {
-            fail(std::string("cannot write ") + what + ": " + std::strerror(errno));
-        }
-        m_buffer.reserve(kBlock + 4096);
-    }
-    ~OutputFile() {
-        if (m_file) {
-            std::fclose(m_file);
-        }
-    }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-
-    std::string& buffer() { return m_buffer; }
-    // Bytes written so far, the buffer's included.
-    long long position() const { return m_flushed + static_cast<long long>(m_buffer.size()); }
-    // Writes `text` over what lies at `offset`.
-    void patch(long long offset, const std::string& text) {
-        flush();
-        if (std::fseek(m_file, offset, SEEK_SET) != 0 ||
-            std::fwrite(text.data(), 1, text.size(), m_file) != text.size() ||
-            std::fseek(m_file, 0, SEEK_END) != 0) {
-            fail(std::string("cannot write ") + m_what + ": " + std::strerror(errno));
-        }
-    }
-    void spill() {
-        if (m_buffer.size() >= kBlock) {
-            flush();
-        }
-    }
-    void close() {
-        flush();
-        const int result = std::fclose(m_file);
-        m_file = nullptr;
-        if (result != 0) {
-            fail(std::string("cannot write ") + m_what + ": " + std::strerror(errno));
-        }
-    }
-
-private:
-    void flush() {
-        if (!m_buffer.empty() &&
-            std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size()) {
-            fail(std::string("cannot write ") + m_what + ": " + std::strerror(errno));
-        }
-        m_flushed += static_cast<long long>(m_buffer.size());
-        m_buffer.clear();
-    }
-
-    std::string m_path;
-    const char* m_what;
-    std::FILE* m_file;
-    std::string m_buffer;
-    long long m_flushed = 0;
 };
 
 // Writes whole lines into the final file, numbering the commands when the
@@ -1414,7 +1277,7 @@ RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& d
     const std::string part = output + ".part";
     RewriteResult result;
     try {
-        LineReader reader(engineGcode);
+        LineReader reader(engineGcode, "the engine's G-code");
         OutputFile file(part, "the G-code");
         Assembler out(file, settings);
         out.line(settings.flavor == GcodeFlavor::Marlin ? ";gcode_flavor:marlin"

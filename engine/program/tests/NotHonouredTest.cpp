@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -31,29 +30,12 @@ const ConfigField& field(const std::string& path) {
 
 // Another value of the field than its default, within its range or table.
 void changeField(slicer_config_t& cfg, const ConfigField& f) {
-    char* at = reinterpret_cast<char*>(&cfg) + f.offset;
-    switch (f.type) {
-    case FieldType::Bool: {
-        const bool v = f.def == 0;
-        std::memcpy(at, &v, sizeof v);
-        break;
+    if (f.type == FieldType::Bool || f.type == FieldType::Enum) {
+        f.set(cfg, f.def == 0 ? 1 : 0);
+        return;
     }
-    case FieldType::Enum: {
-        const int32_t v = static_cast<int32_t>(f.def) == 0 ? 1 : 0;
-        std::memcpy(at, &v, sizeof v);
-        break;
-    }
-    case FieldType::Int: {
-        const int32_t v = static_cast<int32_t>(f.def + 1 <= f.max ? f.def + 1 : f.def - 1);
-        std::memcpy(at, &v, sizeof v);
-        break;
-    }
-    case FieldType::Float: {
-        const float v = static_cast<float>(f.def + 0.5 <= f.max ? f.def + 0.5 : f.def - 0.5);
-        std::memcpy(at, &v, sizeof v);
-        break;
-    }
-    }
+    const double step = f.type == FieldType::Int ? 1 : 0.5;
+    f.set(cfg, f.def + step <= f.max ? f.def + step : f.def - step);
 }
 
 std::set<std::string> paths(const std::vector<NotHonoured>& found) {

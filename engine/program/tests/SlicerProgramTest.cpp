@@ -18,6 +18,7 @@
 #include <dirent.h>
 #include <filesystem>
 #include <numeric>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -71,6 +72,25 @@ protected:
                 EXPECT_GT(sparseInfill(back, dense), 2 * sparseInfill(back, sparse))
                     << "layers " << dense << " and " << sparse;
             }
+        }
+    }
+
+    // The printed layers (counted from 1) that hold `command`: those of `at` alone.
+    static void expectOnlyAt(const std::vector<std::string>& layers, const std::string& command,
+                             const std::set<std::size_t>& at) {
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            EXPECT_EQ(layers[i].find(command) != std::string::npos, at.count(i + 1) > 0)
+                << command << " in layer " << i + 1;
+        }
+    }
+
+    // Pauses: in the layers of `at` alone, before the layer's first move.
+    static void expectPausesAt(const std::vector<std::string>& layers,
+                               const std::set<std::size_t>& at) {
+        expectOnlyAt(layers, "\nM25 ", at);
+        for (std::size_t layer : at) {
+            const std::string& text = layers.at(layer - 1);
+            EXPECT_LT(text.find("\nM25 "), text.find("\nG")) << "layer " << layer;
         }
     }
 
@@ -248,16 +268,14 @@ TEST_F(SlicerProgramTest, PausesAndStepsAtTheirLayers) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> layers = layerTexts(text);
     ASSERT_GT(layers.size(), 12u);
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const std::size_t layer = i + 1;
-        SCOPED_TRACE("layer " + std::to_string(layer));
-        EXPECT_EQ(layers[i].find("\nM25 "),
-                  layer == 3 || layer == 10 ? layers[i].find('\n') : std::string::npos);
-        EXPECT_EQ(layers[i].find("M104 S215 T0") != std::string::npos, layer == 5);
-        if (layer >= 5 && layer < 8) {
-            EXPECT_EQ(layers[i].find("M104 S200"), std::string::npos);
-        }
-        EXPECT_EQ(layers[i].find("M140 S60") != std::string::npos, layer == 6);
+    expectPausesAt(layers, {3, 10});
+    for (std::size_t i : {2, 9}) { // nothing else changes there: the pause leads
+        EXPECT_EQ(layers[i].find("\nM25 "), layers[i].find('\n')) << "layer " << i + 1;
+    }
+    expectOnlyAt(layers, "M104 S215 T0", {5});
+    expectOnlyAt(layers, "M140 S60", {6});
+    for (std::size_t i = 4; i < 7; ++i) {
+        EXPECT_EQ(layers[i].find("M104 S200"), std::string::npos) << "layer " << i + 1;
     }
     // From layer 4 on the fan runs at half speed, the engine's own commands too.
     for (std::size_t i = 3; i < layers.size(); ++i) {
@@ -429,12 +447,8 @@ TEST_F(SlicerProgramTest, PerLayerChangesCountTheLayersOfAllBands) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> layers = layerTexts(text);
     ASSERT_EQ(layers.size(), 60u);
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const std::size_t layer = i + 1;
-        SCOPED_TRACE("layer " + std::to_string(layer));
-        EXPECT_EQ(layers[i].find("\nM25 ") != std::string::npos, layer == 21 || layer == 41);
-        EXPECT_EQ(layers[i].find("M104 S215 T0") != std::string::npos, layer == 41);
-    }
+    expectPausesAt(layers, {21, 41});
+    expectOnlyAt(layers, "M104 S215 T0", {41});
     const ReadBack back = readBack(output);
     ASSERT_TRUE(back.loaded);
     expectDenser(back, {30, 32, 35}, {25, 38});

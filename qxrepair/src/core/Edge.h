@@ -31,6 +31,10 @@ struct Edge {
     // Face count as the repair steps compare it.
     int faceCount() const { return static_cast<int>(adjFaces.size()); }
     bool hasVertex(int vertexId) const { return v[0] == vertexId || v[1] == vertexId; }
+    // The face across the edge from `faceId`, on an edge of two faces.
+    uint32_t otherFace(uint32_t faceId) const {
+        return adjFaces[0] == faceId ? adjFaces[1] : adjFaces[0];
+    }
     bool isDeleted() const { return (flag & FLAG_DELETED) != 0; }
 };
 

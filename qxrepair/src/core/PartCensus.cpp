@@ -4,6 +4,7 @@
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/UnionFind.h"
 
 #include <algorithm>
 
@@ -105,21 +106,10 @@ void PartCensus::start(ModelRepairData& data) {
     m_defectFaces.clear();
 }
 
-uint32_t PartCensus::find(uint32_t face) const {
-    while (m_parent[face] != face) {
-        m_parent[face] = m_parent[m_parent[face]];
-        face = m_parent[face];
-    }
-    return face;
-}
-
 void PartCensus::notePair() {
     const uint32_t first = m_pair[0].face;
-    for (size_t r = 1; r < m_pair.size(); ++r) {
-        const uint32_t ra = find(first), rb = find(m_pair[r].face);
-        if (ra != rb)
-            m_parent[std::max(ra, rb)] = std::min(ra, rb);
-    }
+    for (size_t r = 1; r < m_pair.size(); ++r)
+        joinSets(m_parent, first, m_pair[r].face);
     uint8_t kinds = 0;
     if (m_pair.size() == 1) {
         kinds = DEFECT_OPEN;
@@ -149,7 +139,7 @@ void PartCensus::finish(ModelRepairData& data) {
             m_partOf[i] = kNoPart;
             continue;
         }
-        const uint32_t root = find(static_cast<uint32_t>(i));
+        const uint32_t root = findRoot(m_parent, static_cast<uint32_t>(i));
         if (root == i) {
             m_partOf[i] = static_cast<uint32_t>(m_parts.size());
             m_parts.emplace_back();
@@ -168,12 +158,8 @@ void PartCensus::finish(ModelRepairData& data) {
 
 PartDefects PartCensus::total() const {
     PartDefects sum;
-    for (const PartDefects& part : m_parts) {
-        sum.open += part.open;
-        sum.overShared += part.overShared;
-        sum.wronglyWound += part.wronglyWound;
-        sum.wronglyWoundAsGiven += part.wronglyWoundAsGiven;
-    }
+    for (const PartDefects& part : m_parts)
+        sum += part;
     return sum;
 }
 

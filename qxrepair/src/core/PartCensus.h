@@ -18,6 +18,14 @@ struct PartDefects {
     uint32_t wronglyWound = 0; // pairs of two faces that run them the same way
     // The same as the faces' corners came in, before any face was turned.
     uint32_t wronglyWoundAsGiven = 0;
+
+    PartDefects& operator+=(const PartDefects& other) {
+        open += other.open;
+        overShared += other.overShared;
+        wronglyWound += other.wronglyWound;
+        wronglyWoundAsGiven += other.wronglyWoundAsGiven;
+        return *this;
+    }
 };
 
 // Kinds of a defective vertex pair, as bits.
@@ -77,7 +85,6 @@ private:
     };
     static Side sideOf(const Face& face, bool up);
     void start(ModelRepairData& data);
-    uint32_t find(uint32_t face) const;
     // Joins the faces of m_pair and notes the pair's defects.
     void notePair();
     // Numbers the parts and adds up their defects.

@@ -5,6 +5,7 @@
 #include "qxrepair/src/core/Edge.h"
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/UnionFind.h"
 
 #include <algorithm>
 #include <cassert>
@@ -22,14 +23,6 @@ constexpr double kTurnCos = -0.1;
 // filling face of another part on a pair that only its given-back faces use).
 constexpr int kTakeOutRounds = 2;
 constexpr int kGiveBackRounds = 4;
-
-uint32_t findRoot(std::vector<uint32_t>& parent, uint32_t x) {
-    while (parent[x] != x) {
-        parent[x] = parent[parent[x]];
-        x = parent[x];
-    }
-    return x;
-}
 
 } // namespace
 
@@ -104,24 +97,16 @@ PartGuard::Verdict PartGuard::judge() const {
         const uint32_t part = m_census.partOf(f);
         if (part == PartCensus::kNoPart)
             continue;
-        const uint32_t a = findRoot(parent, m_inputPart[f]);
-        const uint32_t b = findRoot(parent, inputParts + part);
-        if (a != b)
-            parent[std::max(a, b)] = std::min(a, b);
+        joinSets(parent.data(), m_inputPart[f], inputParts + part);
     }
     std::vector<PartDefects> before(parent.size()), after(parent.size());
-    auto add = [](PartDefects& sum, const PartDefects& d) {
-        sum.open += d.open;
-        sum.overShared += d.overShared;
-        sum.wronglyWound += d.wronglyWound;
-    };
     v.root.resize(parent.size());
     for (uint32_t n = 0; n < parent.size(); ++n)
-        v.root[n] = findRoot(parent, n);
+        v.root[n] = findRoot(parent.data(), n);
     for (uint32_t p = 0; p < inputParts; ++p)
-        add(before[v.root[p]], m_input[p]);
+        before[v.root[p]] += m_input[p];
     for (uint32_t p = 0; p < resultParts; ++p)
-        add(after[v.root[inputParts + p]], m_census.parts()[p]);
+        after[v.root[inputParts + p]] += m_census.parts()[p];
     v.risen.assign(parent.size(), 0);
     for (uint32_t n = 0; n < parent.size(); ++n) {
         if (v.root[n] != n)
@@ -166,9 +151,7 @@ void PartGuard::unify() {
                 const Edge& edge = *m_data.edges[static_cast<size_t>(f.e[k])];
                 if (edge.faceCount() != 2)
                     continue;
-                const uint32_t gid = edge.adjFaces[0] == static_cast<uint32_t>(f.id)
-                                         ? edge.adjFaces[1]
-                                         : edge.adjFaces[0];
+                const uint32_t gid = edge.otherFace(static_cast<uint32_t>(f.id));
                 Face& g = *faces[gid];
                 if ((g.flag & (FLAG_VISITED | FLAG_DELETED)) || g.adjFaces.size() > 3)
                     continue;
@@ -250,8 +233,7 @@ bool PartGuard::rewind(const Verdict& verdict) {
         const Edge& edge = *m_data.edges[static_cast<size_t>(f.e[k])];
         if (edge.faceCount() != 2)
             return nullptr;
-        const uint32_t gid =
-            edge.adjFaces[0] == static_cast<uint32_t>(f.id) ? edge.adjFaces[1] : edge.adjFaces[0];
+        const uint32_t gid = edge.otherFace(static_cast<uint32_t>(f.id));
         Face* g = faces[gid];
         if (gid < m_firstAdded || (g->flag & (FLAG_VISITED | FLAG_DELETED)) || !worse(gid))
             return nullptr;

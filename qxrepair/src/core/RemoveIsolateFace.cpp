@@ -3,6 +3,7 @@
 #include "qxrepair/src/core/Face.h"
 #include "qxrepair/src/core/LargePages.h"
 #include "qxrepair/src/core/ModelRepairData.h"
+#include "qxrepair/src/core/UnionFind.h"
 #include "qxrepair/src/core/Vertex.h"
 
 #include <algorithm>
@@ -22,8 +23,7 @@ bool closedShell(const ModelRepairData& data, const std::vector<uint32_t>& group
             const Edge& e = *data.edges[f.e[k]];
             if (e.adjFaces.size() != 2)
                 return false;
-            const uint32_t gid = e.adjFaces[0] == fid ? e.adjFaces[1] : e.adjFaces[0];
-            const Face& g = *data.faces[gid];
+            const Face& g = *data.faces[e.otherFace(fid)];
             if (g.isDeleted() || runsFromTo(g, f.v[k], f.v[(k + 1) % 3]) >= 0)
                 return false;
         }
@@ -43,13 +43,6 @@ int ModelRepairData::removeIsolateFace(int threshold) {
     uint32_t* parent = m_scratch.words(0, count);
     for (size_t f = 0; f < count; ++f)
         parent[f] = static_cast<uint32_t>(f);
-    auto find = [&](uint32_t f) {
-        while (parent[f] != f) {
-            parent[f] = parent[parent[f]];
-            f = parent[f];
-        }
-        return f;
-    };
     const size_t kAhead = 8; // neighbours of the face this many on are fetched
     for (size_t f = 0; f < count; ++f) {
         if (f + kAhead < count)
@@ -62,9 +55,7 @@ int ModelRepairData::removeIsolateFace(int threshold) {
         for (const uint32_t g : face->adjFaces) {
             if (faces[g]->isDeleted())
                 continue;
-            const uint32_t a = find(static_cast<uint32_t>(f)), b = find(g);
-            if (a != b)
-                parent[std::max(a, b)] = std::min(a, b);
+            joinSets(parent, static_cast<uint32_t>(f), g);
         }
     }
 
@@ -77,7 +68,7 @@ int ModelRepairData::removeIsolateFace(int threshold) {
         Face* face = faces[f];
         if (face->isDeleted())
             continue;
-        const uint32_t root = find(static_cast<uint32_t>(f));
+        const uint32_t root = findRoot(parent, static_cast<uint32_t>(f));
         face->group = root == f ? groupNumber++ : faces[root]->group;
         ++size[root];
     }
@@ -87,7 +78,7 @@ int ModelRepairData::removeIsolateFace(int threshold) {
     std::vector<uint32_t> small;
     for (size_t f = 0; f < count; ++f)
         if (!faces[f]->isDeleted() &&
-            static_cast<long long>(size[find(static_cast<uint32_t>(f))]) < threshold)
+            static_cast<long long>(size[findRoot(parent, static_cast<uint32_t>(f))]) < threshold)
             small.push_back(static_cast<uint32_t>(f));
     std::stable_sort(small.begin(), small.end(),
                      [&](uint32_t a, uint32_t b) { return faces[a]->group < faces[b]->group; });

@@ -8,8 +8,6 @@
 // same way on demand (--gtest_also_run_disabled_tests). And in every language:
 // choosing it in the preferences retranslates the open window and dialogs at
 // once, and choosing English again brings every text back.
-//
-// A language whose translation is not finished yet is skipped.
 
 #include "src/ui/frame/MainWindow.h"
 
@@ -17,6 +15,7 @@
 #include "com/src/NetDiscovery.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/DataMgr.h"
+#include "src/back/DataTables.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/PathMgr.h"
@@ -76,19 +75,28 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
-const char* const kLanguages[] = {"de_DE", "es_CL", "fr_FR", "it_IT", "ja_JP", "ko_KR",
-                                  "pl_PL", "pt_BR", "ru_RU", "zh_CN", "zh_TW"};
+// The languages the program ships besides English, the language of its texts.
+std::vector<const char*> translatedLanguages() {
+    std::vector<const char*> out;
+    for (std::size_t i = 0; i < DataTables::kLanguageCount; ++i) {
+        if (qstrcmp(DataTables::kLanguages[i].name, "en_US") != 0) {
+            out.push_back(DataTables::kLanguages[i].name);
+        }
+    }
+    return out;
+}
 
 QString translationSource(const QString& language) {
     return QStringLiteral(QX_TEST_DATA_DIR "/../../../back/translations/language_%1.ts")
         .arg(language);
 }
 
-// The translations of a language's source file by context and English text;
-// empty while any of them is unfinished.
+// The finished translations of a language's source file by context and
+// English text; empty when the file cannot be read.
 std::map<std::pair<QString, QString>, QString> finishedTranslations(const QString& language) {
     std::map<std::pair<QString, QString>, QString> out;
     QFile file(translationSource(language));
@@ -107,17 +115,16 @@ std::map<std::pair<QString, QString>, QString> finishedTranslations(const QStrin
         } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            if (xml.attributes().hasAttribute(QStringLiteral("type"))) {
-                return {};
+            // The compiled translation leaves unfinished texts out: they show
+            // in English.
+            const bool unfinished = xml.attributes().hasAttribute(QStringLiteral("type"));
+            const QString text = xml.readElementText();
+            if (!unfinished) {
+                out[{context, source}] = text;
             }
-            out[{context, source}] = xml.readElementText();
         }
     }
     return out;
-}
-
-bool finished(const QString& language) {
-    return !finishedTranslations(language).empty();
 }
 
 // ---------------------------------------------------------------------------
@@ -370,43 +377,50 @@ QImage picture(QWidget* w) {
 }
 
 // The search for cut text, on widgets made to fit or not: it finds each text
-// that does not fit and only those.
+// that does not fit and only those. The labels' cases run with plain and with
+// rich text, which the label's own document lays out.
 TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
     // The program's application object, as the other cases of this file use:
     // a plain one made first would stand in its way.
     ensureProgramApp();
     const QString text = QStringLiteral("Zusätzliche Neustartlänge rechts");
     const int width = QFontMetrics(QApplication::font()).horizontalAdvance(text);
+    Qt::TextFormat format = Qt::AutoText;
+    auto label = [&](QWidget* p) {
+        auto* l = new QLabel(text, p);
+        l->setTextFormat(format);
+        return l;
+    };
     struct Case {
         const char* name;
         std::function<QWidget*(QWidget*)> make;
         bool cut;
     };
-    const Case cases[] = {
+    const Case labelCases[] = {
         {"label with room",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setFixedWidth(width + 2);
              return l;
          },
          false},
         {"label a few pixels short",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setFixedWidth(width - 4);
              return l;
          },
          true},
         {"label too low",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setFixedSize(width + 2, l->fontMetrics().ascent() / 2);
              return l;
          },
          true},
         {"wrapping label with room for two lines",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setWordWrap(true);
              l->setFixedSize(width * 2 / 3, 3 * l->fontMetrics().height());
              return l;
@@ -414,7 +428,7 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
          false},
         {"wrapping label with room for one line",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setWordWrap(true);
              l->setFixedSize(width * 2 / 3, l->fontMetrics().height());
              return l;
@@ -422,12 +436,14 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
          true},
         {"label past its parent's edge",
          [&](QWidget* p) {
-             auto* l = new QLabel(text, p);
+             auto* l = label(p);
              l->setFixedWidth(width + 2);
              l->move(p->width() - width / 2, 0);
              return l;
          },
          true},
+    };
+    const Case buttonCases[] = {
         {"button with room",
          [&](QWidget* p) {
              auto* b = new QPushButton(text, p);
@@ -450,7 +466,7 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
          },
          true},
     };
-    for (const Case& c : cases) {
+    auto run = [&](const Case& c) {
         QWidget window;
         window.resize(width * 2, 100);
         QWidget* made = c.make(&window);
@@ -459,11 +475,22 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
         const QStringList cuts = cutTexts(&window);
         EXPECT_EQ(cuts.size(), c.cut ? 1 : 0) << c.name << ": " << cuts.join('\n').toStdString();
         delete made;
+    };
+    for (Qt::TextFormat f : {Qt::AutoText, Qt::RichText}) {
+        format = f;
+        SCOPED_TRACE(f == Qt::RichText ? "rich text" : "plain text");
+        for (const Case& c : labelCases) {
+            run(c);
+        }
+    }
+    for (const Case& c : buttonCases) {
+        run(c);
     }
 }
 
-// Connects the test's printer through the connect dialog, once.
-void connectPrinter(MainWindow* w, Printer& printer) {
+// Connects the simulated printer through the connect dialog, once.
+void connectPrinter(MainWindow* w) {
+    static Printer printer;
     if (MultiComMgr::instance()->getConnectionCnt() > 0) {
         return;
     }
@@ -562,13 +589,9 @@ class TranslatedWindowsLayout : public testing::TestWithParam<Layout> {};
 
 TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     const Layout c = GetParam();
-    if (!finished(c.language)) {
-        GTEST_SKIP() << c.language << " is not finished";
-    }
     MainWindow* w = window();
     useLanguage(c.language);
     useFontSize(c.size);
-    static Printer printer;
     const int px = UiStateMgr::instance()->fontPixelSize();
     Looker looker(c.language, px);
     w->resize(w->minimumSize());
@@ -640,7 +663,7 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
         "PrefDlg", [&] { prefs->trigger(); },
         [&](QDialog* dlg) { looker.look(QStringLiteral("preferences"), dlg); }));
 
-    connectPrinter(w, printer);
+    connectPrinter(w);
     MultiCtrlProDlg* multi = multiWindow();
     ASSERT_NE(multi, nullptr);
     multi->show();
@@ -664,10 +687,20 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     EXPECT_TRUE(looker.cuts().isEmpty()) << looker.cuts().join('\n').toStdString();
 }
 
-// Each language of `languages` at the three font sizes.
-std::vector<Layout> layouts(std::initializer_list<const char*> languages) {
+// German runs longest and Japanese has the widest glyphs: these two are
+// looked at in every run.
+bool lookedAtAlways(const char* language) {
+    return qstrcmp(language, "de_DE") == 0 || qstrcmp(language, "ja_JP") == 0;
+}
+
+// Each translated language that is (`always`) or is not looked at in every
+// run, at the three font sizes.
+std::vector<Layout> layouts(bool always) {
     std::vector<Layout> out;
-    for (const char* language : languages) {
+    for (const char* language : translatedLanguages()) {
+        if (lookedAtAlways(language) != always) {
+            continue;
+        }
         for (FontSize size : {FontSmall, FontMiddle, FontLarge}) {
             out.push_back({language, size});
         }
@@ -679,18 +712,14 @@ std::string layoutName(const testing::TestParamInfo<Layout>& info) {
     return std::string(info.param.language) + "_" + std::to_string(int(info.param.size));
 }
 
-// German runs longest and Japanese has the widest glyphs: these two are
-// looked at in every run.
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsLayout,
-                         testing::ValuesIn(layouts({"de_DE", "ja_JP"})), layoutName);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsLayout, testing::ValuesIn(layouts(true)),
+                         layoutName);
 
 // The other languages take half a minute each at each size: they are looked
 // at on demand (--gtest_also_run_disabled_tests), after a change of their
 // texts or of a window's layout.
 INSTANTIATE_TEST_SUITE_P(DISABLED_OtherLanguages, TranslatedWindowsLayout,
-                         testing::ValuesIn(layouts({"es_CL", "fr_FR", "it_IT", "ko_KR", "pl_PL",
-                                                    "pt_BR", "ru_RU", "zh_CN", "zh_TW"})),
-                         layoutName);
+                         testing::ValuesIn(layouts(false)), layoutName);
 
 // ---------------------------------------------------------------------------
 // Switching languages
@@ -791,9 +820,8 @@ class TranslatedWindowsSwitch : public testing::TestWithParam<const char*> {};
 TEST_P(TranslatedWindowsSwitch, ThePreferencesRetranslateTheOpenWindowsAtOnce) {
     const QString language = QString::fromLatin1(GetParam());
     const auto translations = finishedTranslations(language);
-    if (translations.empty()) {
-        GTEST_SKIP() << GetParam() << " is not finished";
-    }
+    ASSERT_FALSE(translations.empty())
+        << "no translation read from " << translationSource(language).toStdString();
     // What each English text may become, with the colon a label appends.
     std::map<QString, QStringList> expected;
     for (const auto& [key, translation] : translations) {
@@ -804,8 +832,7 @@ TEST_P(TranslatedWindowsSwitch, ThePreferencesRetranslateTheOpenWindowsAtOnce) {
     MainWindow* w = window();
     useLanguage(QStringLiteral("en_US"));
     useFontSize(FontSmall);
-    static Printer printer;
-    connectPrinter(w, printer);
+    connectPrinter(w);
     MultiCtrlProDlg* multi = multiWindow();
     ASSERT_NE(multi, nullptr);
     multi->show();
@@ -865,7 +892,8 @@ TEST_P(TranslatedWindowsSwitch, ThePreferencesRetranslateTheOpenWindowsAtOnce) {
     multi->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsSwitch, testing::ValuesIn(kLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsSwitch,
+                         testing::ValuesIn(translatedLanguages()),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
