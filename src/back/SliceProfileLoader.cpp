@@ -37,17 +37,6 @@ const QHash<QString, QString>& fallbackKeys() {
     return fallbacks;
 }
 
-// The range a value read for a key must lie in: the expert dialog's range,
-// without an upper end where the machine sets it (the reader knows no
-// machine). A key without an editor takes any finite value.
-bool inReadRange(const SliceProfileKey& k, double value) {
-    if (!k.hasRange()) {
-        return true;
-    }
-    const bool fixedHigh = k.bound == ProfileBound::Fixed;
-    return value >= k.low && (!fixedHigh || value <= k.high);
-}
-
 // A value that cannot be a setting: the key keeps the value it would have
 // if it were missing, and the log says so.
 void logRefused(const SliceProfileKey& k, const QVariant& value, const char* why, double kept) {
@@ -65,7 +54,7 @@ float readFloat(const SliceProfileKey& k, const QVariant& value, float fallback)
         logRefused(k, value, "is no number", fallback);
         return fallback;
     }
-    if (!inReadRange(k, f)) {
+    if (!SliceProfileLoader::inReadRange(k, f)) {
         logRefused(k, value, "lies outside the setting's range", fallback);
         return fallback;
     }
@@ -82,7 +71,7 @@ int readInt(const SliceProfileKey& k, const QVariant& value, int fallback) {
         logRefused(k, value, "is no whole number", fallback);
         return fallback;
     }
-    if (!inReadRange(k, i)) {
+    if (!SliceProfileLoader::inReadRange(k, i)) {
         logRefused(k, value, "is none of the setting's choices", fallback);
         return fallback;
     }
@@ -254,6 +243,14 @@ void SliceProfileLoader::getStdConfig(const KeySource& source, SliceProfile& pro
             },
             k.member);
     }
+}
+
+bool SliceProfileLoader::inReadRange(const SliceProfileKey& key, double value) {
+    if (!key.hasRange()) {
+        return true;
+    }
+    const bool fixedHigh = key.bound == ProfileBound::Fixed;
+    return value >= key.low && (!fixedHigh || value <= key.high);
 }
 
 float SliceProfileLoader::toFloat(const QVariant& value, float fallback) {

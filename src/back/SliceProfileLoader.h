@@ -12,6 +12,7 @@ class QSettings;
 class QString;
 struct CustomSliceProfile;
 struct SliceProfile;
+struct SliceProfileKey;
 
 // Reads slicing profiles from their texts, reads and writes profile files, and
 // converts the per-layer lists to and from their text form, a compact JSON
@@ -76,6 +77,10 @@ public:
     // setting's range, which the log names; a list that does not decode
     // keeps its entries.
     static void getStdConfig(const KeySource& source, SliceProfile& profile);
+    // The range a value read for a key must lie in: the expert dialog's
+    // range, without an upper end where the machine sets it (the reader
+    // knows no machine). A key without an editor takes any value.
+    static bool inReadRange(const SliceProfileKey& key, double value);
 
     // A float as the older profile readers convert it: text that is not a
     // number reads as 0, while an absent value, NaN, an infinity or a number

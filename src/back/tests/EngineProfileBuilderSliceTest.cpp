@@ -12,6 +12,7 @@
 #include "engine/qxslicer/src/ConfigFields.h"
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
+#include "src/back/PathMgr.h"
 
 #include <QTemporaryDir>
 

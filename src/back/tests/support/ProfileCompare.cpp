@@ -2,6 +2,7 @@
 
 #include "src/back/SliceProfile.h"
 #include "src/back/SliceProfileKeys.h"
+#include "src/back/SliceProfileLoader.h"
 
 #include <cstring>
 #include <type_traits>
@@ -49,10 +50,9 @@ SliceProfile shiftedProfile() {
     int index = 0;
     for (const SliceProfileKey& k : sliceProfileKeys()) {
         ++index;
-        // Within the range a reader takes: at least the low end, and at most
-        // the high end where it is fixed rather than the machine's.
+        // Within the range a reader takes.
         const bool fixedHigh = k.hasRange() && k.bound == ProfileBound::Fixed;
-        const auto fits = [&](double v) { return v >= k.low && (!fixedHigh || v <= k.high); };
+        const auto fits = [&](double v) { return SliceProfileLoader::inReadRange(k, v); };
         std::visit(
             [&](auto member) {
                 auto& value = p.*member;
