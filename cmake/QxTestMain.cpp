@@ -9,13 +9,15 @@
 // --qx_case_process runs each chosen case in a process of its own (for files
 //                whose cases leave state behind that the next one must not see).
 // Without these it is a plain GoogleTest program: --gtest_filter and the rest
-// work as usual, so a single case can be run by hand.
+// work as usual, so a single case can be run by hand (--qx_file and
+// --gtest_filter together are refused: both choose the cases).
 #include <gtest/gtest.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,6 +122,10 @@ bool runInOwnProcess(const char* program, const std::string& name) {
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            std::fprintf(stderr, "lost the process of %s\n", name.c_str());
+            return false;
+        }
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -149,6 +155,12 @@ int main(int argc, char** argv) {
     }
     if (options.file.empty()) {
         return RUN_ALL_TESTS();
+    }
+    if (testing::GTEST_FLAG(filter) != "*") {
+        // The file chooses the cases; a filter beside it would be overwritten
+        // without a word.
+        std::fprintf(stderr, "--qx_file and --gtest_filter choose cases each: give one of them\n");
+        return 2;
     }
     std::vector<std::string> cases = shardOf(casesOfFile(options.file), options);
     if (cases.empty()) {

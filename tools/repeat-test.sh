@@ -28,7 +28,12 @@ mapfile -t command < <(cd "$build" && ctest --show-only=json-v1 | python3 -c "$f
 workdir=${command[-1]}
 unset 'command[-1]'
 if [ -n "${QX_REPEAT_FILTER:-}" ]; then
-  command+=("--gtest_filter=$QX_REPEAT_FILTER")
+  # The filter chooses the cases instead of the test's file and shard.
+  kept=()
+  for arg in "${command[@]}"; do
+    case $arg in --qx_file=* | --qx_shard=*) ;; *) kept+=("$arg") ;; esac
+  done
+  command=("${kept[@]}" "--gtest_filter=$QX_REPEAT_FILTER")
 fi
 
 logs="$build/Testing/repeat/$name"
