@@ -12,7 +12,11 @@ tools/check-translations.py
 
 # LeakSanitizer of GCC 12 follows the dynamic TLS blocks of glibc 2.36 wrongly and
 # now and then crashes scanning them at exit (Mesa and LLVM load TLS with dlopen).
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
+# AddressSanitizer's allocator keeps the pages it has freed instead of handing
+# them back to the system: each hand-back is a madvise that flushes the TLB of
+# every core. The support tests, which allocate and free large polygon
+# buffers by the million, spent up to half their processor time on it.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:allocator_release_to_os_interval_ms=-1
 export LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp":print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=suppressions="$PWD/tools/tsan.supp":halt_on_error=1:second_deadlock_stack=1

@@ -42,7 +42,7 @@ endfunction()
 # own: the cases of a file share their process and application object, which
 # saves starting a sanitized program with its libraries for every case. A file
 # listed in QX_CASE_PROCESS_TESTS runs each case in a process of its own
-# instead; one listed in QX_TEST_SHARDS as "<lib>_<Unit>:<n>" runs as n tests,
+# instead, or, listed as "<lib>_<Unit>:<glob>", only the cases that match; one listed in QX_TEST_SHARDS as "<lib>_<Unit>:<n>" runs as n tests,
 # each with every n-th case, so that a slow file uses several cores.
 #
 # A ThreadSanitizer tree builds only the threaded files (cmake/ThreadedTests.cmake)
@@ -95,9 +95,24 @@ endfunction()
 function(qx_register_test_file lib exe unit)
   set(id ${lib}_${unit})
   set(command $<TARGET_FILE:${exe}> --qx_file=${unit}.cpp)
-  if(id IN_LIST QX_CASE_PROCESS_TESTS)
-    list(APPEND command --qx_case_process)
-  endif()
+  # An entry "<lib>_<Unit>" gives each case a process of its own;
+  # "<lib>_<Unit>:<glob>" only the cases whose full names match the glob,
+  # while the others share one.
+  foreach(entry ${QX_CASE_PROCESS_TESTS})
+    string(FIND "${entry}" ":" colon)
+    if(colon LESS 0)
+      if(entry STREQUAL id)
+        list(APPEND command --qx_case_process)
+      endif()
+    else()
+      string(SUBSTRING "${entry}" 0 ${colon} entry_id)
+      math(EXPR glob_start "${colon} + 1")
+      string(SUBSTRING "${entry}" ${glob_start} -1 glob)
+      if(entry_id STREQUAL id)
+        list(APPEND command --qx_case_process=${glob})
+      endif()
+    endif()
+  endforeach()
   # A test that takes pictures of the whole screen, or needs a screen of a
   # given size, runs on a virtual display of its own: on the one the other
   # tests share, their windows would show. An entry is "<lib>_<Unit>", with

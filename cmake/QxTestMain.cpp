@@ -7,7 +7,11 @@
 // --qx_shard=i/n runs every n-th of them, starting with the i-th (from 1), so
 //                that a slow file can run on several cores;
 // --qx_case_process runs each chosen case in a process of its own (for files
-//                whose cases leave state behind that the next one must not see).
+//                whose cases leave state behind that the next one must not see);
+// --qx_case_process=PATTERN gives a process of its own only to the cases
+//                whose full names match one of the ':'-separated patterns
+//                ('*' and '?' as in --gtest_filter); the other cases share
+//                one process, as without the flag.
 // Without these it is a plain GoogleTest program: --gtest_filter and the rest
 // work as usual, so a single case can be run by hand (--qx_file and
 // --gtest_filter together are refused: both choose the cases).
@@ -33,6 +37,7 @@ struct Options {
     int shard = 1;
     int shards = 1;
     bool caseProcess = false;
+    std::string ownProcessPattern; // empty: every case, when caseProcess
 };
 
 bool takeValue(const char* arg, const char* name, std::string* value) {
@@ -60,6 +65,13 @@ bool parseOptions(int* argc, char** argv, Options* options) {
             }
         } else if (std::strcmp(argv[i], "--qx_case_process") == 0) {
             options->caseProcess = true;
+        } else if (takeValue(argv[i], "--qx_case_process", &value)) {
+            if (value.empty()) {
+                std::fprintf(stderr, "--qx_case_process= needs a pattern\n");
+                return false;
+            }
+            options->caseProcess = true;
+            options->ownProcessPattern = value;
         } else {
             argv[kept++] = argv[i];
         }
@@ -111,34 +123,93 @@ std::string joined(const std::vector<std::string>& cases) {
     return filter;
 }
 
-// Runs this program once for one case and answers whether it passed.
-bool runInOwnProcess(const char* program, const std::string& name) {
-    std::string filter = "--gtest_filter=" + name;
+// Whether `name` matches the glob `pattern` ('*' any run, '?' one character).
+bool globMatches(const char* pattern, const char* name) {
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*name) {
+        if (*pattern == '?' || (*pattern != '*' && *pattern == *name)) {
+            ++pattern;
+            ++name;
+        } else if (*pattern == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*') {
+        ++pattern;
+    }
+    return *pattern == '\0';
+}
+
+// Whether `name` matches one of the ':'-separated globs of `patterns`.
+bool matchesAny(const std::string& patterns, const std::string& name) {
+    size_t start = 0;
+    while (start <= patterns.size()) {
+        size_t end = patterns.find(':', start);
+        if (end == std::string::npos) {
+            end = patterns.size();
+        }
+        if (globMatches(patterns.substr(start, end - start).c_str(), name.c_str())) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// Runs this program once for `cases` (full names, joined by ':') and
+// answers whether they passed.
+bool runInOwnProcess(const char* program, const std::string& cases) {
+    std::string filter = "--gtest_filter=" + cases;
     char* args[] = {const_cast<char*>(program), filter.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, args, environ) != 0) {
-        std::fprintf(stderr, "cannot start a process for %s\n", name.c_str());
+        std::fprintf(stderr, "cannot start a process for %s\n", cases.c_str());
         return false;
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) {
-            std::fprintf(stderr, "lost the process of %s\n", name.c_str());
+            std::fprintf(stderr, "lost the process of %s\n", cases.c_str());
             return false;
         }
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-int runEachInOwnProcess(const char* program, const std::vector<std::string>& cases) {
-    std::vector<std::string> failed;
+// Each case matching `pattern` (every case when it is empty) in a process of
+// its own; the others together in one more process, first.
+int runEachInOwnProcess(const char* program, const std::vector<std::string>& cases,
+                        const std::string& pattern) {
+    std::vector<std::string> own, shared;
     for (const std::string& name : cases) {
+        (pattern.empty() || matchesAny(pattern, name) ? own : shared).push_back(name);
+    }
+    std::vector<std::string> failed;
+    if (!shared.empty()) {
+        std::fflush(stdout);
+        if (!runInOwnProcess(program, joined(shared))) {
+            failed.push_back("(of the cases sharing a process: named above)");
+        }
+    }
+    for (const std::string& name : own) {
         std::fflush(stdout);
         if (!runInOwnProcess(program, name)) {
             failed.push_back(name);
         }
     }
-    std::printf("[==========] %zu cases, each in a process of its own\n", cases.size());
+    if (shared.empty()) {
+        std::printf("[==========] %zu cases, each in a process of its own\n", own.size());
+    } else {
+        std::printf("[==========] %zu cases in one process, %zu each in a process of its own\n",
+                    shared.size(), own.size());
+    }
     for (const std::string& name : failed) {
         std::printf("[  FAILED  ] %s\n", name.c_str());
     }
@@ -170,7 +241,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.caseProcess) {
-        return runEachInOwnProcess(argv[0], cases);
+        return runEachInOwnProcess(argv[0], cases, options.ownProcessPattern);
     }
     testing::GTEST_FLAG(filter) = joined(cases);
     return RUN_ALL_TESTS();

@@ -197,7 +197,8 @@ QAction* actionNamed(const QString& text) {
 }
 
 // The close ends the task thread for good: one close per process. CTest runs
-// each case in a process of its own; a run of the whole program closes once.
+// each close case (named "Close...") in a process of its own and the other
+// cases together in one; a run of the whole program closes once.
 bool takeTheClose() {
     static bool taken = false;
     const bool first = !taken;

@@ -353,21 +353,26 @@ bool waitUntil(const std::function<bool()>& ready) {
     return true;
 }
 
-// File > Quit, answering the save question with No; whether the menu and the
-// question came. Each key waits for the window meant to take it: keys sent
-// before the menu is open or the question has the focus go elsewhere.
-bool quit(const Sandbox& run, const QProcess& program, const QString& id) {
+// Alt+F on the window; whether the File menu opened. The menu is a window
+// of its own, and keys sent before it is there go elsewhere.
+bool openFileMenu(const Sandbox& run, const QProcess& program, const QString& id) {
     const QStringList pid = {"search", "--onlyvisible", "--pid",
                              QString::number(program.processId())};
     run.tool("xdotool", {"windowfocus", "--sync", id});
     const QStringList before = run.tool("xdotool", pid).split('\n');
     run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
-    // The menu is a window of its own.
-    const bool menu = waitUntil([&] {
+    return waitUntil([&] {
         const QStringList now = run.tool("xdotool", pid).split('\n');
         return std::any_of(now.begin(), now.end(),
                            [&](const QString& w) { return !before.contains(w); });
     });
+}
+
+// File > Quit, answering the save question with No; whether the menu and the
+// question came. Each key waits for the window meant to take it: keys sent
+// before the menu is open or the question has the focus go elsewhere.
+bool quit(const Sandbox& run, const QProcess& program, const QString& id) {
+    const bool menu = openFileMenu(run, program, id);
     run.tool("xdotool", {"key", "Up", "Return"}); // the last entry: Quit
     // The save question: Yes has the focus, the next button is No.
     QString question;
@@ -448,9 +453,13 @@ double loadOver(qint64 pid, int ms) {
 // Share of one core the process uses at rest, in per cent: the lower of two
 // periods of 10 s in a row. The frames an action asked for may still be
 // drawn in the first on a busy machine; a window that keeps drawing shows in
-// both.
+// both. A first period under the limit decides alone: the lower of the two
+// could only be lower still.
 double restingLoad(qint64 pid) {
     const double first = loadOver(pid, 10000);
+    if (first < kRestingLoad) {
+        return first;
+    }
     return std::min(first, loadOver(pid, 10000));
 }
 
@@ -604,13 +613,11 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     const QString second = run.waitForWindow();
     ASSERT_FALSE(second.isEmpty()) << "no window";
     EXPECT_EQ(run.waitForName("^Select type of Machine$", 3000), QString());
-    // File > Quit by the keyboard. A loaded machine may take its time to open
-    // the menu; keys that came too early are dropped and the menu opened again.
+    // File > Quit by the keyboard, once the menu is open. Should the keys
+    // still go astray, the menu is opened again.
     bool finished = false;
     for (int attempt = 0; attempt < 3 && !finished; ++attempt) {
-        run.tool("xdotool", {"windowfocus", "--sync", second});
-        run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
-        QThread::msleep(1000);
+        EXPECT_TRUE(openFileMenu(run, again, second)) << "attempt " << attempt;
         run.tool("xdotool", {"key", "Up", "Return"});
         finished = again.waitForFinished(attempt < 2 ? 20000 : kStartMs);
         if (!finished) {
