@@ -1,7 +1,8 @@
 // The connection coordinator with the connect dialog, the current-printer
 // dialog and the recent menu as the window wires them, against printer
 // simulators on 127.0.0.5 to 127.0.0.18, each test case on addresses of its
-// own (the cases run as separate processes at once).
+// own. The fixture makes the connection manager, the coordinator and the
+// sender afresh for each case, so the cases share one process.
 #include "src/ui/printer/ConnectMgr.h"
 
 #include "src/back/ConfigMgr.h"
