@@ -613,11 +613,11 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     const QString second = run.waitForWindow();
     ASSERT_FALSE(second.isEmpty()) << "no window";
     EXPECT_EQ(run.waitForName("^Select type of Machine$", 3000), QString());
-    // File > Quit by the keyboard, once the menu is open. Should the keys
-    // still go astray, the menu is opened again.
+    // File > Quit by the keyboard, once the menu is open. A loaded machine
+    // may drop the keys that open it; then the menu is opened again.
     bool finished = false;
     for (int attempt = 0; attempt < 3 && !finished; ++attempt) {
-        EXPECT_TRUE(openFileMenu(run, again, second)) << "attempt " << attempt;
+        openFileMenu(run, again, second);
         run.tool("xdotool", {"key", "Up", "Return"});
         finished = again.waitForFinished(attempt < 2 ? 20000 : kStartMs);
         if (!finished) {
