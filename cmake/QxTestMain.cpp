@@ -224,7 +224,9 @@ int main(int argc, char** argv) {
     if (!parseOptions(&argc, argv, &options)) {
         return 2;
     }
-    if (options.file.empty()) {
+    // A death test's child is this program started again with the parent's
+    // arguments and a filter naming the one case: the filter decides there.
+    if (options.file.empty() || !testing::GTEST_FLAG(internal_run_death_test).empty()) {
         return RUN_ALL_TESTS();
     }
     if (testing::GTEST_FLAG(filter) != "*") {
