@@ -4,13 +4,15 @@
 // profile for PLA and the 0.4 mm nozzle, converted as the slicing window
 // converts it, and by PrusaSlicer's command line at the closest settings
 // (layer heights, line width, walls, solid layers, infill, speeds, volume
-// limit). The two run in turn, the order swapped every round. Per model it
+// limit). The two run in turn, the order turned every round. Per model it
 // prints the median wall time of both and their ratio, the filament and
 // print time each slicer states for its job, then the geometric mean of the
 // ratios and the load average before and after (the figures hold for an
-// otherwise idle machine). Run on an optimised build:
+// otherwise idle machine). `--baseline` times another build of the program
+// in the same turns (the same jobs, the same load), for a before and after.
+// Run on an optimised build:
 //   build/release/bench/SlicePeerBench [--rounds <n>] [--program <qxslicer.exe>]
-//                                      [--keep <folder>] [model ...]
+//       [--baseline <qxslicer.exe>] [--keep <folder>] [model ...]
 
 #include "bench/BenchSupport.h"
 #include "bench/SliceModels.h"
@@ -302,13 +304,17 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::vector<std::string> wanted(argv + 1, argv + argc);
     std::string program = QX_APP_DIR "/engine/qxslicer.exe";
-    std::string keep;
+    std::string keep, baseline;
     int rounds = 5;
     for (size_t i = 0; i + 1 < wanted.size();) {
-        if (wanted[i] == "--rounds" || wanted[i] == "--program" || wanted[i] == "--keep") {
-            (wanted[i] == "--rounds" ? rounds = std::max(1, std::atoi(wanted[i + 1].c_str())) : 0);
+        if (wanted[i] == "--rounds" || wanted[i] == "--program" || wanted[i] == "--keep" ||
+            wanted[i] == "--baseline") {
+            if (wanted[i] == "--rounds")
+                rounds = std::max(1, std::atoi(wanted[i + 1].c_str()));
             if (wanted[i] == "--program")
                 program = wanted[i + 1];
+            if (wanted[i] == "--baseline")
+                baseline = wanted[i + 1];
             if (wanted[i] == "--keep")
                 keep = wanted[i + 1];
             wanted.erase(wanted.begin() + long(i), wanted.begin() + long(i) + 2);
@@ -336,8 +342,8 @@ int main(int argc, char** argv) {
     struct Row {
         std::string name;
         size_t faces = 0;
-        std::vector<std::string> ours, prusa;
-        std::vector<double> ourTimes, prusaTimes;
+        std::vector<std::string> ours, prusa, base;
+        std::vector<double> ourTimes, prusaTimes, baseTimes;
         Printed ourPrinted, prusaPrinted;
         bool failed = false;
     };
@@ -390,51 +396,67 @@ int main(int argc, char** argv) {
             row.failed = row.failed || !caller.isNormalExit();
         }
         row.ours = {program, params.toStdString()};
+        if (!baseline.empty())
+            row.base = {baseline, params.toStdString()};
         row.prusa = {"prusa-slicer", "--export-gcode"};
         row.prusa.insert(row.prusa.end(), peer.begin(), peer.end());
         row.prusa.insert(row.prusa.end(), {"-o", dir + "/" + spec.name + ".prusa.gcode", stl});
-        row.failed = row.failed || timed(row.prusa) < 0;
         if (row.failed)
             std::printf("%-11s failed to slice\n", spec.name.c_str());
         rows.push_back(std::move(row));
     }
 
+    // Model by model, each row printed when its rounds are done.
     const double loadBefore = loadAverage();
-    for (int r = 0; r < rounds; ++r) {
-        for (Row& row : rows) {
-            if (row.failed)
-                continue;
-            const bool oursFirst = r % 2 == 0;
-            for (int k = 0; k < 2; ++k) {
-                const bool ours = (k == 0) == oursFirst;
-                (ours ? row.ourTimes : row.prusaTimes)
-                    .push_back(timed(ours ? row.ours : row.prusa));
-            }
-        }
-    }
-    const double loadAfter = loadAverage();
-
-    std::printf("%-11s %8s %9s %9s %7s %11s %11s %9s %9s\n", "model", "faces", "ours s", "prusa s",
-                "ratio", "ours mm", "prusa mm", "ours min", "prusa min");
-    double logSum = 0;
+    std::printf("%-11s %8s %9s %9s %7s %11s %11s %9s %9s%s\n", "model", "faces", "ours s",
+                "prusa s", "ratio", "ours mm", "prusa mm", "ours min", "prusa min",
+                baseline.empty() ? "" : "    base s base ratio");
+    double logSum = 0, baseLogSum = 0;
     int counted = 0;
     for (Row& row : rows) {
-        if (row.failed)
+        struct Runner {
+            const std::vector<std::string>* command;
+            std::vector<double>* times;
+        };
+        std::vector<Runner> runners = {{&row.ours, &row.ourTimes}, {&row.prusa, &row.prusaTimes}};
+        if (!row.base.empty())
+            runners.push_back({&row.base, &row.baseTimes});
+        for (int r = 0; r < rounds && !row.failed; ++r) {
+            for (size_t k = 0; k < runners.size() && !row.failed; ++k) {
+                const Runner& run = runners[(k + size_t(r)) % runners.size()];
+                const double seconds = timed(*run.command);
+                row.failed = seconds < 0;
+                run.times->push_back(seconds);
+            }
+        }
+        if (row.failed) {
+            std::printf("%-11s failed to slice\n", row.name.c_str());
             continue;
+        }
         const double ours = bench::median(row.ourTimes), prusa = bench::median(row.prusaTimes);
         row.ourPrinted = ourPrint(dir + "/" + row.name + ".gcode");
         row.prusaPrinted = prusaPrint(dir + "/" + row.name + ".prusa.gcode");
         const double ratio = ours / prusa;
         logSum += std::log(ratio);
         ++counted;
-        std::printf("%-11s %8zu %9.2f %9.2f %7.3f %11.0f %11.0f %9.1f %9.1f\n", row.name.c_str(),
+        std::printf("%-11s %8zu %9.2f %9.2f %7.3f %11.0f %11.0f %9.1f %9.1f", row.name.c_str(),
                     row.faces, ours, prusa, ratio, row.ourPrinted.filament,
                     row.prusaPrinted.filament, row.ourPrinted.minutes, row.prusaPrinted.minutes);
+        if (!baseline.empty()) {
+            const double base = bench::median(row.baseTimes);
+            baseLogSum += std::log(base / prusa);
+            std::printf(" %9.2f %10.3f", base, base / prusa);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
     }
+    const double loadAfter = loadAverage();
     if (counted)
         std::printf("geometric mean of the ratios over %d models: %.3f (median of %d rounds; "
                     "load average %.2f before, %.2f after)\n",
                     counted, std::exp(logSum / counted), rounds, loadBefore, loadAfter);
+    if (counted && !baseline.empty())
+        std::printf("the baseline's geometric mean: %.3f\n", std::exp(baseLogSum / counted));
     if (keep.empty())
         std::system(("rm -rf " + dir).c_str());
     return counted ? 0 : 1;

@@ -315,14 +315,18 @@ void sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
     }
     std::atomic<bool> engineDone{false};
     std::exception_ptr rewriteError;
+    bool rewritingFailedFirst = false;
     std::thread rewriting([&] {
         try {
             rewriteGcode(engineGcode, CuraEngineRun::dialect(), rewrite, output, nullptr,
                          [&engineDone] { return engineDone.load(); });
         } catch (...) {
             rewriteError = std::current_exception();
-            // Nothing can come of the engine's work now.
-            ChildProcess::killAll();
+            rewritingFailedFirst = !engineDone;
+            if (rewritingFailedFirst) {
+                // Nothing can come of the engine's work now.
+                ChildProcess::killAll();
+            }
         }
     });
     std::exception_ptr engineError;
@@ -333,10 +337,10 @@ void sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
     }
     engineDone = true;
     rewriting.join();
-    // A rewriting that failed first is the reason (its kill ended the
-    // engine); otherwise the engine's failure is, and what the rewriting made
+    // A rewriting that failed while the engine ran is the reason (it ended
+    // the engine); otherwise a failed engine is, and what the rewriting made
     // of its partial G-code goes.
-    if (rewriteError) {
+    if (rewriteError && (rewritingFailedFirst || !engineError)) {
         std::rethrow_exception(rewriteError);
     }
     if (engineError) {
