@@ -4,8 +4,10 @@
 // a 220 mm machine. Per model it prints the wall time, the layers, the
 // filament, the retractions and the estimated print time read back by the
 // application's own G-code reader. Run on an optimised build:
-//   build/<dir>/bench/SliceQualityBench [--program <qxslicer.exe>] [model ...]
-// (--program times another build of the program on the same models).
+//   build/<dir>/bench/SliceQualityBench [--program <qxslicer.exe>] [--config <file>]
+//                                       [model ...]
+// (--program times another build of the program on the same models;
+// --config slices with that settings file instead of the defaults).
 
 #include "bench/SliceModels.h"
 #include "engine/qxslicer/src/ConfigParser.h"
@@ -149,8 +151,9 @@ int main(int argc, char** argv) {
     };
     std::vector<std::string> wanted(argv + 1, argv + argc);
     std::string program = QX_SLICER_PROGRAM;
-    if (wanted.size() >= 2 && wanted[0] == "--program") {
-        program = wanted[1];
+    std::string config;
+    while (wanted.size() >= 2 && (wanted[0] == "--program" || wanted[0] == "--config")) {
+        (wanted[0] == "--program" ? program : config) = wanted[1];
         wanted.erase(wanted.begin(), wanted.begin() + 2);
     }
     const std::string dir = "/tmp/qxslice-quality-" + std::to_string(::getpid());
@@ -158,8 +161,12 @@ int main(int argc, char** argv) {
         return 1;
     qxslicer::slicer_config_t cfg;
     qxslicer::ConfigParser parser;
-    parser.set_default(cfg);
-    cfg.platform.sizeX = cfg.platform.sizeY = cfg.platform.sizeZ = 220;
+    if (config.empty()) {
+        parser.set_default(cfg);
+        cfg.platform.sizeX = cfg.platform.sizeY = cfg.platform.sizeZ = 220;
+    } else {
+        parser.load(std::make_shared<qxslicer::DiskFile>(config), cfg);
+    }
     parser.save(std::make_shared<qxslicer::DiskFile>(dir + "/settings.cfg"), cfg);
 
     std::printf("%-11s %9s %8s %7s %12s %11s %10s\n", "model", "faces", "time s", "layers",
