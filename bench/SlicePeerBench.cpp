@@ -4,7 +4,7 @@
 // profile for PLA and the 0.4 mm nozzle, converted as the slicing window
 // converts it, and by PrusaSlicer's command line at the closest settings
 // (layer heights, line width, walls, solid layers, infill, speeds, volume
-// limit). The two run in turn, the order turned every round. Per model it
+// limit, flow). The two run in turn, the order turned every round. Per model it
 // prints the median wall time of both and their ratio, the filament and
 // print time each slicer states for its job, then the geometric mean of the
 // ratios and the load average before and after (the figures hold for an
@@ -191,6 +191,8 @@ std::vector<std::string> prusaOptions(const qxslicer::slicer_config_t& c) {
             std::to_string(c.speed.firstLayerMax),
             "--max-volumetric-speed",
             num(c.maxVolumeSpeed),
+            "--extrusion-multiplier",
+            num(c.extrusionRatio),
             "--temperature",
             std::to_string(c.rightTemp),
             "--bed-temperature",
