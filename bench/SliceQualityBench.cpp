@@ -4,9 +4,12 @@
 // a 220 mm machine. Per model it prints the wall time, the layers, the
 // filament, the retractions and the estimated print time read back by the
 // application's own G-code reader. Run on an optimised build:
-//   build/<dir>/bench/SliceQualityBench [--program <qxslicer.exe>] [model ...]
-// (--program times another build of the program on the same models).
+//   build/<dir>/bench/SliceQualityBench [--program <qxslicer.exe>] [--config <file>]
+//                                       [model ...]
+// (--program times another build of the program on the same models;
+// --config slices with that settings file instead of the defaults).
 
+#include "bench/SliceModels.h"
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
@@ -34,134 +37,10 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-
-struct Model {
-    std::vector<float> xyz;
-    std::vector<uint32_t> indices;
-
-    uint32_t vertex(double x, double y, double z) {
-        xyz.insert(xyz.end(), {float(x), float(y), float(z)});
-        return uint32_t(xyz.size() / 3 - 1);
-    }
-    void face(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
-};
-
-// A Menger sponge of level 3, 54 mm across: only the sides of filled cells
-// that face an empty one, so no face lies inside.
-Model sponge() {
-    const int n = 27;
-    const double cell = 2.0;
-    const auto filled = [&](int x, int y, int z) {
-        if (x < 0 || y < 0 || z < 0 || x >= n || y >= n || z >= n)
-            return false;
-        for (; x || y || z; x /= 3, y /= 3, z /= 3) {
-            if ((x % 3 == 1) + (y % 3 == 1) + (z % 3 == 1) >= 2)
-                return false;
-        }
-        return true;
-    };
-    Model m;
-    const int dirs[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    for (int x = 0; x < n; ++x)
-        for (int y = 0; y < n; ++y)
-            for (int z = 0; z < n; ++z) {
-                if (!filled(x, y, z))
-                    continue;
-                for (const auto& d : dirs) {
-                    if (filled(x + d[0], y + d[1], z + d[2]))
-                        continue;
-                    // The side's corners, counter-clockwise seen from outside.
-                    const int axis = d[0] ? 0 : d[1] ? 1 : 2;
-                    const int sign = d[0] + d[1] + d[2];
-                    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-                    uint32_t c[4];
-                    for (int k = 0; k < 4; ++k) {
-                        int p[3] = {x, y, z};
-                        p[axis] += sign > 0 ? 1 : 0;
-                        p[u] += (k == 1 || k == 2) ? 1 : 0;
-                        p[v] += (k >= 2) ? 1 : 0;
-                        c[k] =
-                            m.vertex((p[0] - n / 2.0) * cell, (p[1] - n / 2.0) * cell, p[2] * cell);
-                    }
-                    if (sign > 0) {
-                        m.face(c[0], c[1], c[2]);
-                        m.face(c[0], c[2], c[3]);
-                    } else {
-                        m.face(c[0], c[2], c[1]);
-                        m.face(c[0], c[3], c[2]);
-                    }
-                }
-            }
-    return m;
-}
-
-// A closed surface of revolution-like grid: `radius(theta, phi)` around the
-// point (0, 0, lift), `rings` from pole to pole and `sides` around.
-Model blob(int rings, int sides, int holes) {
-    Model m;
-    const double lift = 30.0;
-    const auto at = [&](int i, int j) {
-        const double theta = kPi * i / rings, phi = 2 * kPi * j / sides;
-        const double sinTheta = (i == 0 || i == rings) ? 0.0 : std::sin(theta); // poles exact
-        // Bumps that vanish at the poles, so each pole is one point.
-        const double r = 25.0 * (1.0 + sinTheta * (0.15 * std::sin(3 * theta) * std::sin(4 * phi) +
-                                                   0.05 * std::sin(9 * phi + 2 * theta)));
-        return m.vertex(r * sinTheta * std::cos(phi), r * sinTheta * std::sin(phi),
-                        lift - 1.2 * r * std::cos(theta));
-    };
-    std::vector<uint32_t> grid;
-    grid.reserve(size_t(rings + 1) * sides);
-    for (int i = 0; i <= rings; ++i)
-        for (int j = 0; j < sides; ++j)
-            grid.push_back(at(i, j));
-    const auto g = [&](int i, int j) { return grid[size_t(i) * sides + size_t(j % sides)]; };
-    // Holes: single quads spread over the middle rings, none next to another.
-    const int candidates = (rings / 4) * (sides / 2);
-    const int step = holes ? std::max(1, candidates / holes) : 0;
-    int candidate = 0, made = 0;
-    for (int i = 0; i < rings; ++i)
-        for (int j = 0; j < sides; ++j) {
-            const bool middle =
-                i >= rings / 4 && i < rings / 4 + rings / 2 && i % 2 == 0 && j % 2 == 0;
-            if (holes && middle && candidate++ % step == 0 && made < holes) {
-                ++made;
-                continue;
-            }
-            if (i > 0)
-                m.face(g(i, j), g(i + 1, j), g(i, j + 1));
-            if (i < rings - 1)
-                m.face(g(i, j + 1), g(i + 1, j), g(i + 1, j + 1));
-        }
-    return m;
-}
-
-// A tube 40 mm high and 40 mm across with a wall of 1.2 mm.
-Model tube() {
-    Model m;
-    const int sides = 256;
-    const double outer = 20.0, inner = 18.8, height = 40.0;
-    std::vector<uint32_t> ring[4]; // outer bottom, outer top, inner bottom, inner top
-    for (int j = 0; j < sides; ++j) {
-        const double a = 2 * kPi * j / sides;
-        ring[0].push_back(m.vertex(outer * std::cos(a), outer * std::sin(a), 0));
-        ring[1].push_back(m.vertex(outer * std::cos(a), outer * std::sin(a), height));
-        ring[2].push_back(m.vertex(inner * std::cos(a), inner * std::sin(a), 0));
-        ring[3].push_back(m.vertex(inner * std::cos(a), inner * std::sin(a), height));
-    }
-    for (int j = 0; j < sides; ++j) {
-        const int k = (j + 1) % sides;
-        m.face(ring[0][j], ring[0][k], ring[1][k]); // outside, facing out
-        m.face(ring[0][j], ring[1][k], ring[1][j]);
-        m.face(ring[2][j], ring[3][k], ring[2][k]); // inside, facing the axis
-        m.face(ring[2][j], ring[3][j], ring[3][k]);
-        m.face(ring[1][j], ring[1][k], ring[3][k]); // top
-        m.face(ring[1][j], ring[3][k], ring[3][j]);
-        m.face(ring[0][j], ring[2][k], ring[0][k]); // bottom
-        m.face(ring[0][j], ring[2][j], ring[2][k]);
-    }
-    return m;
-}
+using Model = bench::SliceModel;
+using bench::blob;
+using bench::sponge;
+using bench::tube;
 
 void writeModel(const std::string& path, const Model& model) {
     auto mesh = std::make_shared<qxmesh::Mesh>();
@@ -272,8 +151,9 @@ int main(int argc, char** argv) {
     };
     std::vector<std::string> wanted(argv + 1, argv + argc);
     std::string program = QX_SLICER_PROGRAM;
-    if (wanted.size() >= 2 && wanted[0] == "--program") {
-        program = wanted[1];
+    std::string config;
+    while (wanted.size() >= 2 && (wanted[0] == "--program" || wanted[0] == "--config")) {
+        (wanted[0] == "--program" ? program : config) = wanted[1];
         wanted.erase(wanted.begin(), wanted.begin() + 2);
     }
     const std::string dir = "/tmp/qxslice-quality-" + std::to_string(::getpid());
@@ -281,8 +161,12 @@ int main(int argc, char** argv) {
         return 1;
     qxslicer::slicer_config_t cfg;
     qxslicer::ConfigParser parser;
-    parser.set_default(cfg);
-    cfg.platform.sizeX = cfg.platform.sizeY = cfg.platform.sizeZ = 220;
+    if (config.empty()) {
+        parser.set_default(cfg);
+        cfg.platform.sizeX = cfg.platform.sizeY = cfg.platform.sizeZ = 220;
+    } else {
+        parser.load(std::make_shared<qxslicer::DiskFile>(config), cfg);
+    }
     parser.save(std::make_shared<qxslicer::DiskFile>(dir + "/settings.cfg"), cfg);
 
     std::printf("%-11s %9s %8s %7s %12s %11s %10s\n", "model", "faces", "time s", "layers",

@@ -29,6 +29,8 @@ set(QX_THREADED_TESTS
   engine_DocumentSliceTest
   # The slicer program's engine runs for the bands of layer heights, several at once.
   slicer_program_BandSlicerTest
+  # The engine's G-code rewritten on a thread while another writes it.
+  slicer_program_GcodeRewriterTest
   # The printer library against its simulator's threads.
   com_ComLineReaderTest
   com_ComSocketTest

@@ -1,20 +1,26 @@
 #include "engine/program/src/GcodeFiles.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <thread>
 
 namespace qxslicer {
 
 namespace {
 
 constexpr std::size_t kBlock = 1 << 20;
+// How long a reader that has caught up with the writer waits before it
+// looks again: short beside the engine's seconds, long beside a read.
+constexpr std::chrono::milliseconds kWriterPause(5);
 
 } // namespace
 
-LineReader::LineReader(const std::string& path, std::string what)
-    : m_what(std::move(what)), m_file(std::fopen(path.c_str(), "rb")), m_capacity(2 * kBlock + 1),
+LineReader::LineReader(const std::string& path, std::string what, std::function<bool()> writerDone)
+    : m_what(std::move(what)), m_writerDone(std::move(writerDone)),
+      m_file(std::fopen(path.c_str(), "rb")), m_capacity(2 * kBlock + 1),
       m_data(new char[m_capacity]) {
     if (!m_file) {
         throw std::runtime_error("cannot read " + m_what + ": " + std::strerror(errno));
@@ -57,6 +63,9 @@ bool LineReader::next(std::string_view& line) {
             std::memcpy(larger.get(), m_data.get(), m_filled);
             m_data = std::move(larger);
         }
+        // Asked before the read: once the writer has finished, this read
+        // reaches the file's true end.
+        const bool complete = !m_writerDone || m_writerDone();
         const std::size_t got = std::fread(m_data.get() + m_filled, 1, kBlock, m_file);
         m_filled += got;
         m_read += static_cast<long long>(got);
@@ -64,7 +73,14 @@ bool LineReader::next(std::string_view& line) {
             if (std::ferror(m_file)) {
                 throw std::runtime_error("cannot read " + m_what);
             }
-            m_eof = true;
+            if (complete) {
+                m_eof = true;
+            } else {
+                std::clearerr(m_file); // the writer appends more
+                if (got == 0) {
+                    std::this_thread::sleep_for(kWriterPause);
+                }
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,9 +10,14 @@ namespace qxslicer {
 
 // A G-code file, line by line, read in large blocks. Every failure is a
 // std::runtime_error that names the file as `what` says ("the engine's G-code").
+//
+// Given `writerDone`, the file is read while another process still writes
+// it: at its current end the reader waits for more until `writerDone` says
+// the writer has finished, then reads what remains. The writer only appends.
 class LineReader {
 public:
-    LineReader(const std::string& path, std::string what);
+    LineReader(const std::string& path, std::string what,
+               std::function<bool()> writerDone = nullptr);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -25,6 +31,7 @@ public:
 
 private:
     std::string m_what;
+    std::function<bool()> m_writerDone;
     std::FILE* m_file;
     long long m_size = 0;
     long long m_read = 0;

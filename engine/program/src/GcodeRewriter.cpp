@@ -1273,11 +1273,11 @@ void removeFile(const std::string& path) {
 
 RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& dialect,
                            const RewriteSettings& settings, const std::string& output,
-                           Progress* progress) {
+                           Progress* progress, std::function<bool()> engineDone) {
     const std::string part = output + ".part";
     RewriteResult result;
     try {
-        LineReader reader(engineGcode, "the engine's G-code");
+        LineReader reader(engineGcode, "the engine's G-code", std::move(engineDone));
         OutputFile file(part, "the G-code");
         Assembler out(file, settings);
         out.line(settings.flavor == GcodeFlavor::Marlin ? ";gcode_flavor:marlin"

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,8 +159,11 @@ struct RewriteResult {
 // Throws std::runtime_error with a reason when a file cannot be read or
 // written, or when the G-code holds no layer with extrusion. The output file
 // appears whole or not at all.
+//
+// Given `engineDone`, the engine's file is rewritten while the engine still
+// writes it (see LineReader), until `engineDone` says it has exited.
 RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& dialect,
                            const RewriteSettings& settings, const std::string& output,
-                           Progress* progress);
+                           Progress* progress, std::function<bool()> engineDone = nullptr);
 
 } // namespace qxslicer

@@ -16,8 +16,10 @@
 #include "engine/qxslicer/src/SlicerConfig.h"
 #include "qxmesh/src/base/AABB.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -27,6 +29,7 @@
 #include <signal.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -147,6 +150,10 @@ std::string oneLine(std::string text) {
 }
 
 void sliceJob(const SliceJob& job, Progress& progress);
+void sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
+                         const std::string& workDir, const std::string& engineGcode,
+                         const RewriteSettings& rewrite, const std::string& output,
+                         Progress& progress);
 
 // How the job's models become the engine's: moved into its coordinates and,
 // for shrinkage compensation, scaled about the middle of all models.
@@ -275,6 +282,12 @@ void sliceJob(const SliceJob& job, Progress& progress) {
 
     progress.beginStage(kConverted, kSliced);
     const std::string engineGcode = work.path() + "/engine.gcode";
+    if (plan.bands.size() <= 1) {
+        sliceWhileRewriting(cfg, plan, work.path(), engineGcode, rewrite, job.output, progress);
+        checkStopped();
+        progress.finish();
+        return;
+    }
     sliceInBands(cfg, plan, work.path(), engineGcode, progress);
     checkStopped();
 
@@ -282,6 +295,58 @@ void sliceJob(const SliceJob& job, Progress& progress) {
     rewriteGcode(engineGcode, CuraEngineRun::dialect(), rewrite, job.output, &progress);
     checkStopped();
     progress.finish();
+}
+
+// One run of the engine, its G-code rewritten on a thread of its own while
+// the engine still writes it: the engine writes layer by layer through most
+// of its run, so the rewriting is done soon after the engine is, and uses a
+// core the engine leaves idle. The result is the same as rewriting the whole
+// file afterwards.
+void sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
+                         const std::string& workDir, const std::string& engineGcode,
+                         const RewriteSettings& rewrite, const std::string& output,
+                         Progress& progress) {
+    // The rewriting opens the file before the engine does; the engine empties
+    // it on opening and then only appends.
+    if (std::FILE* file = std::fopen(engineGcode.c_str(), "wb")) {
+        std::fclose(file);
+    } else {
+        fail("cannot make the engine's G-code file " + engineGcode + ": " + std::strerror(errno));
+    }
+    std::atomic<bool> engineDone{false};
+    std::exception_ptr rewriteError;
+    bool rewritingFailedFirst = false;
+    std::thread rewriting([&] {
+        try {
+            rewriteGcode(engineGcode, CuraEngineRun::dialect(), rewrite, output, nullptr,
+                         [&engineDone] { return engineDone.load(); });
+        } catch (...) {
+            rewriteError = std::current_exception();
+            rewritingFailedFirst = !engineDone;
+            if (rewritingFailedFirst) {
+                // Nothing can come of the engine's work now.
+                ChildProcess::killAll();
+            }
+        }
+    });
+    std::exception_ptr engineError;
+    try {
+        sliceInBands(cfg, plan, workDir, engineGcode, progress);
+    } catch (...) {
+        engineError = std::current_exception();
+    }
+    engineDone = true;
+    rewriting.join();
+    // A rewriting that failed while the engine ran is the reason (it ended
+    // the engine); otherwise a failed engine is, and what the rewriting made
+    // of its partial G-code goes.
+    if (rewriteError && (rewritingFailedFirst || !engineError)) {
+        std::rethrow_exception(rewriteError);
+    }
+    if (engineError) {
+        std::remove(output.c_str());
+        std::rethrow_exception(engineError);
+    }
 }
 
 } // namespace

@@ -11,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 using namespace qxslicer;
 using namespace qxtest;
@@ -244,6 +248,46 @@ TEST_F(GcodeRewriterTest, GcodeWithoutLayersIsRefusedAndWritesNothing) {
     EXPECT_THROW(
         rewriteGcode(ws.file("missing.gcode"), CuraEngineRun::dialect(), settings, output, nullptr),
         std::runtime_error);
+}
+
+// The engine's file rewritten while it is written gives the bytes of the
+// file rewritten whole: pieces that end inside a line, inside a number and
+// after a long wait, and a last piece written just before the engine ends.
+TEST_F(GcodeRewriterTest, FileRewrittenWhileTheEngineWritesIt) {
+    std::string engine = "M82\nG92 E0\n";
+    for (int layer = 0; layer < 40; ++layer) {
+        engine += ";LAYER:" + std::to_string(layer) + "\n;TYPE:WALL-OUTER\nG0 X0 Y0 Z" +
+                  std::to_string(0.2 * (layer + 1)) + "\n";
+        for (int k = 1; k <= 50; ++k) {
+            engine += "G1 X" + std::to_string(k % 7) + " Y" + std::to_string(k % 5) + " E" +
+                      std::to_string(layer * 50 + k) + "\n";
+        }
+    }
+    engine += ";TYPE:SKIN\nG1 X3 Y3 E9999"; // the last line has no line end
+    rewrite(engine);
+    const std::string whole = text;
+
+    const std::string growing = ws.file("growing.gcode");
+    writeText(growing, "");
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        std::FILE* file = std::fopen(growing.c_str(), "ab");
+        ASSERT_TRUE(file);
+        for (std::size_t at = 0; at < engine.size();) {
+            const std::size_t piece = std::min<std::size_t>(997, engine.size() - at);
+            std::fwrite(engine.data() + at, 1, piece, file);
+            std::fflush(file);
+            at += piece;
+            std::this_thread::sleep_for(std::chrono::milliseconds(at < 4000 ? 20 : 1));
+        }
+        std::fclose(file);
+        done = true;
+    });
+    const std::string second = ws.file("second.gcode");
+    rewriteGcode(growing, CuraEngineRun::dialect(), settings, second, nullptr,
+                 [&done] { return done.load(); });
+    writer.join();
+    EXPECT_EQ(readText(second), whole);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <numeric>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -481,6 +482,16 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
     writeText(ws.file("cut.qxm"), cube.substr(0, cube.size() / 2));
     writeBoxes(ws.file("flat.qxm"), {box(-5, -5, 0, 5, 5, 0)});
     writeText(ws.file("damaged.cfg"), "layerHeight = 0.2\n[platform\nsizeX = 220\n");
+    // An engine that writes some layers of G-code, then gives up: what was
+    // rewritten of them while it ran must not stay.
+    writeText(ws.file("half-engine"),
+              "#!/bin/sh\n"
+              "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
+              "printf ';LAYER:0\\nG0 X0 Y0 Z0.2\\nG1 X5 E1\\n' > \"$out\"\n"
+              "sleep 0.2\n"
+              "echo '[ERROR] the engine gave up' >&2\n"
+              "exit 3\n");
+    ASSERT_EQ(chmod(ws.file("half-engine").c_str(), 0755), 0);
     const struct {
         const char* name;
         std::vector<std::string> options;
@@ -498,6 +509,10 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
          {"--model", modelOption(ws.file("cube.qxm"))},
          "QXSLICER_ENGINE=" + ws.file("no-engine"),
          "cannot be run"},
+        {"engine failing halfway",
+         {"--model", modelOption(ws.file("cube.qxm"))},
+         "QXSLICER_ENGINE=" + ws.file("half-engine"),
+         "the slicing engine failed: the engine gave up"},
         {"unknown option",
          {"--model", modelOption(ws.file("cube.qxm")), "--colour", "red"},
          "",
