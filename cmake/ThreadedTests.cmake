@@ -4,6 +4,8 @@
 # target qx_threaded_tests (./test.sh runs them). A new threaded test file
 # joins with one line.
 set(QX_THREADED_TESTS
+  # A mesh file read ahead on a thread of its own, taken over by its load.
+  qxmesh_MeshLoaderTest
   # The graph library: the thread rule's check and every task kind on a worker.
   graph_ThreadOwnerTest
   graph_WorkerThreadTest

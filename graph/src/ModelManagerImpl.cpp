@@ -8,6 +8,7 @@
 #include "graph/src/SlcModel.h"
 #include "graph/src/_3mfParser.h"
 #include "qxmesh/src/Log.h"
+#include "qxmesh/src/MeshClosure.h"
 #include "qxmesh/src/MeshLevel.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/MeshTriAdjacency.h"
@@ -189,8 +190,14 @@ int ModelManagerImpl::loadSlcFile(Models& models, const LoadContext& file) {
 
 bool ModelManagerImpl::isMeshError(const std::shared_ptr<qxmesh::Mesh>& mesh) {
     bool sound = false;
-    guardSaving([&] { return _3mfParser().isManifoldAndOriented(mesh, sound); });
-    // A mesh the test could not vouch for counts as defective.
+    // The same answer as the 3MF library's manifold test, without copying the
+    // mesh into that library and building its edge map: on a model of
+    // millions of faces that took seconds and as much memory again as the
+    // mesh. A mesh the test could not vouch for counts as defective.
+    guardSaving([&] {
+        sound = mesh && qxmesh::MeshClosure::isClosedAndOriented(*mesh);
+        return 0;
+    });
     return !sound;
 }
 

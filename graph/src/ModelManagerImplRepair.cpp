@@ -19,6 +19,7 @@
 #include <limits>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace graph {
 
@@ -157,6 +158,12 @@ bool ModelManagerImpl::updateMesh(const Models& models) {
             mesh->vertices.swap(repaired.vertices);
             mesh->normals.swap(repaired.normals);
             mesh->indices.swap(repaired.indices);
+            // The geometry before the repair goes now, not with the entry:
+            // the new drawing lists are built next, and both at once would
+            // hold the model twice.
+            std::vector<qxmesh::Vector3>().swap(repaired.vertices);
+            std::vector<qxmesh::Vector3>().swap(repaired.normals);
+            std::vector<uint32_t>().swap(repaired.indices);
             // Rebuilds the box and the mesh's drawing lists, which its duplicates share.
             meshModel->updateMesh();
             const ErrorFlag error = isMeshError(mesh) ? EF_ERROR : EF_NO_ERROR;

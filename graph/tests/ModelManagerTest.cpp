@@ -11,6 +11,7 @@
 #include "graph/src/_3mfParser.h"
 #include "occtw/fixtures/StepFixtures.h"
 #include "qxmesh/src/MeshLoader.h"
+#include "qxmesh/src/Simple3DObject.h"
 
 #include "ThreeMfFixtures.h"
 #include "support/DocumentFixtures.h"
@@ -23,6 +24,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <random>
+#include <utility>
+#include <vector>
 
 using graph::ModelManager;
 using graph::ModelManagerImpl;
@@ -294,6 +299,75 @@ TEST_F(ModelManagerTest, ModelTestIsStoredAndNotRepeated) {
     // Meshes the test cannot take are defective, never sound.
     EXPECT_TRUE(m_manager.isMeshError(std::make_shared<qxmesh::Mesh>()));
     EXPECT_TRUE(m_manager.isMeshError(std::shared_ptr<qxmesh::Mesh>()));
+}
+
+// The mesh test gives the 3MF library's answer (its manifold test is the
+// yardstick) on meshes spoilt in every way a file or an edit can spoil them:
+// faces lost, turned over, doubled, indices moved to another vertex, out of
+// range or repeated within a face, coordinates out of range.
+TEST_F(ModelManagerTest, ModelTestAgreesWithTheThreeMfLibrary) {
+    const auto sound = qxmesh::Simple3DObject::makeTorus(10, 4, 12, 8);
+    std::mt19937 random(7);
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+    using Spoil = std::function<void(qxmesh::Mesh&)>;
+    const std::vector<std::pair<const char*, Spoil>> spoils = {
+        {"nothing", [](qxmesh::Mesh&) {}},
+        {"face removed",
+         [&](qxmesh::Mesh& m) {
+             const auto f = m.indices.begin() + 3 * pick(m.faceCount());
+             m.indices.erase(f, f + 3);
+         }},
+        {"face turned over",
+         [&](qxmesh::Mesh& m) {
+             const size_t f = pick(m.faceCount());
+             std::swap(m.indices[3 * f], m.indices[3 * f + 1]);
+         }},
+        {"face doubled",
+         [&](qxmesh::Mesh& m) {
+             const size_t f = pick(m.faceCount());
+             m.indices.insert(m.indices.end(),
+                              {m.indices[3 * f + 2], m.indices[3 * f], m.indices[3 * f + 1]});
+         }},
+        {"face added back to back",
+         [&](qxmesh::Mesh& m) {
+             const size_t f = pick(m.faceCount());
+             m.indices.insert(m.indices.end(),
+                              {m.indices[3 * f], m.indices[3 * f + 2], m.indices[3 * f + 1]});
+         }},
+        {"index moved",
+         [&](qxmesh::Mesh& m) {
+             m.indices[pick(m.indices.size())] = uint32_t(pick(m.vertices.size()));
+         }},
+        {"index repeated in its face",
+         [&](qxmesh::Mesh& m) {
+             const size_t f = pick(m.faceCount());
+             m.indices[3 * f + 2] = m.indices[3 * f];
+         }},
+        {"index out of range",
+         [&](qxmesh::Mesh& m) { m.indices[pick(m.indices.size())] = uint32_t(m.vertices.size()); }},
+        {"coordinate too large",
+         [&](qxmesh::Mesh& m) { m.vertices[pick(m.vertices.size())].y = 1.5e9f; }},
+        {"coordinate at the limit",
+         [&](qxmesh::Mesh& m) { m.vertices[pick(m.vertices.size())].x = -1e9f; }},
+        {"only two faces", [&](qxmesh::Mesh& m) { m.indices.resize(6); }},
+    };
+    for (int round = 0; round < 20; ++round) {
+        for (const auto& spoil : spoils) {
+            auto mesh = std::make_shared<qxmesh::Mesh>();
+            mesh->vertices = sound->vertices;
+            mesh->indices = sound->indices;
+            spoil.second(*mesh);
+            // Now and then a second fault on top of the first.
+            if (round % 3 == 2)
+                spoils[1 + pick(spoils.size() - 1)].second(*mesh);
+            // The test reads no normals (and an index out of range has none).
+            mesh->normals.assign(mesh->faceCount(), Vector3());
+            bool yardstick = false;
+            graph::_3mfParser().isManifoldAndOriented(mesh, yardstick);
+            EXPECT_EQ(m_manager.isMeshError(mesh), !yardstick)
+                << spoil.first << ", round " << round;
+        }
+    }
 }
 
 TEST_F(ModelManagerTest, ExtruderUseFollowsModelsAndSupports) {

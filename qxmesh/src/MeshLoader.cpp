@@ -8,37 +8,170 @@
 #include "qxmesh/src/StlParser.h"
 
 #include <cassert>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace qxmesh {
 
-std::shared_ptr<Mesh> MeshLoader::loadMesh(const std::string& path, ProgressCallback progress,
-                                           void* userData, MeshLoadReport* report) {
+namespace {
+
+bool isMeshFile(const std::string& path) {
+    const std::string ext = MeshUtils::getFileExt(path);
+    return ext == "stl" || ext == "obj" || ext == "qxm";
+}
+
+std::shared_ptr<Mesh> readMesh(const std::string& path, ProgressCallback progress, void* userData,
+                               MeshLoadReport& report) {
     const std::string ext = MeshUtils::getFileExt(path);
     std::shared_ptr<Mesh> mesh;
     int result = -1;
-    MeshLoadReport leftOut;
     if (ext == "stl") {
         mesh = std::make_shared<Mesh>(path);
         STLParser parser(userData);
         result = parser.loadMesh(*mesh, path, progress);
-        leftOut = parser.report();
+        report = parser.report();
     } else if (ext == "obj") {
         mesh = std::make_shared<Mesh>(path);
         ObjParser parser(userData);
         result = parser.loadMesh(path, *mesh, progress);
-        leftOut = parser.report();
+        report = parser.report();
     } else if (ext == "qxm") {
         mesh = std::make_shared<Mesh>(path);
         QXMParser parser;
         result = parser.load(*mesh, path, progress, userData);
-        leftOut = parser.report();
+        report = parser.report();
     }
     if (result != 0)
         return nullptr;
-    if (report)
-        *report = leftOut;
     mesh->updateBoundingBox();
+    return mesh;
+}
+
+// What identifies a file's content well enough to tell it was not rewritten:
+// its size and time of last change.
+struct FileStamp {
+    bool exists = false;
+    long long size = 0;
+    long long changedNs = 0;
+    bool operator==(const FileStamp& o) const {
+        return exists == o.exists && size == o.size && changedNs == o.changedNs;
+    }
+};
+
+FileStamp stampOf(const std::string& path) {
+    struct stat st;
+    FileStamp stamp;
+    if (::stat(path.c_str(), &st) == 0) {
+        stamp.exists = true;
+        stamp.size = st.st_size;
+        stamp.changedNs =
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    }
+    return stamp;
+}
+
+// The one name of a file, whatever way a caller spells it.
+std::string canonical(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : path;
+}
+
+struct ReadAhead {
+    FileStamp stamp; // before the read began
+    MeshLoadReport report;
+    std::future<std::shared_ptr<Mesh>> mesh;
+};
+
+// The reads ahead by canonical path. Reached from the GUI thread (starting)
+// and the task thread (taking).
+std::mutex g_readAheadLock;
+std::map<std::string, std::shared_ptr<ReadAhead>> g_readAhead;
+
+std::shared_ptr<ReadAhead> takeReadAhead(const std::string& path) {
+    std::lock_guard<std::mutex> lock(g_readAheadLock);
+    if (g_readAhead.empty())
+        return nullptr;
+    const auto found = g_readAhead.find(canonical(path));
+    if (found == g_readAhead.end())
+        return nullptr;
+    std::shared_ptr<ReadAhead> taken = std::move(found->second);
+    g_readAhead.erase(found);
+    return taken;
+}
+
+} // namespace
+
+void MeshLoader::readAhead(const std::string& path) {
+    if (!isMeshFile(path))
+        return;
+    auto ahead = std::make_shared<ReadAhead>();
+    ahead->stamp = stampOf(path);
+    if (!ahead->stamp.exists)
+        return;
+    ReadAhead* record = ahead.get();
+    ahead->mesh = std::async(std::launch::async, [path, record] {
+        const auto start = std::chrono::steady_clock::now();
+        std::shared_ptr<Mesh> mesh = readMesh(path, nullptr, nullptr, record->report);
+        logText("Mesh read ahead in %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - start)
+                                           .count()));
+        return mesh;
+    });
+    std::lock_guard<std::mutex> lock(g_readAheadLock);
+    g_readAhead[canonical(path)] = std::move(ahead);
+}
+
+void MeshLoader::keepReadAhead(const std::vector<std::string>& paths) {
+    std::vector<std::shared_ptr<ReadAhead>> dropped; // waited for outside the lock
+    {
+        std::lock_guard<std::mutex> lock(g_readAheadLock);
+        for (auto it = g_readAhead.begin(); it != g_readAhead.end();) {
+            bool kept = false;
+            for (const std::string& path : paths)
+                kept = kept || canonical(path) == it->first;
+            if (kept) {
+                ++it;
+            } else {
+                dropped.push_back(std::move(it->second));
+                it = g_readAhead.erase(it);
+            }
+        }
+    }
+    // A read still running finishes on its own thread; its result goes with
+    // the last reference, there.
+    for (const auto& ahead : dropped)
+        std::thread([ahead] { ahead->mesh.wait(); }).detach();
+}
+
+std::shared_ptr<Mesh> MeshLoader::loadMesh(const std::string& path, ProgressCallback progress,
+                                           void* userData, MeshLoadReport* report) {
+    if (const std::shared_ptr<ReadAhead> ahead = takeReadAhead(path)) {
+        std::shared_ptr<Mesh> mesh = ahead->mesh.get();
+        // Read from the file as it is now, or read again.
+        if (mesh && stampOf(path) == ahead->stamp) {
+            mesh->name = path;
+            if (report)
+                *report = ahead->report;
+            if (progress)
+                progress(100, userData);
+            return mesh;
+        }
+    }
+    MeshLoadReport leftOut;
+    std::shared_ptr<Mesh> mesh = readMesh(path, progress, userData, leftOut);
+    if (mesh && report)
+        *report = leftOut;
     return mesh;
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qxmesh {
 
@@ -17,6 +18,16 @@ public:
     // of a file it read goes to `report` when one is given.
     static std::shared_ptr<Mesh> loadMesh(const std::string& path, ProgressCallback progress,
                                           void* userData, MeshLoadReport* report = nullptr);
+    // Starts reading a mesh file ("stl", "obj", "qxm") on a thread of its own,
+    // so that the file is in memory by the time loadMesh asks for it (the
+    // program reads the files named on its command line while its window is
+    // built). loadMesh of the same file takes the result over, waiting for it
+    // when it is not ready yet; a file that changed since is read again. The
+    // result is taken once. Other files are ignored.
+    static void readAhead(const std::string& path);
+    // Drops the reads ahead of the files not in `paths` (which loadMesh will
+    // not ask for), once they are done.
+    static void keepReadAhead(const std::vector<std::string>& paths);
     // 0 success, -1 failure: also for an empty path or an empty list, which
     // would leave no file where the caller expects one.
     // `binary` chooses binary or ASCII STL and is ignored for other formats.

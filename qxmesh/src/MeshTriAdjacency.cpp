@@ -3,6 +3,7 @@
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/base/HashMix.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace qxmesh {
@@ -19,7 +20,9 @@ uint64_t halfEdgeKey(uint32_t from, uint32_t to) {
 // probing. Each key keeps a first-in first-out list of the faces that stored it,
 // so the faces of an over-shared edge pair off in face order. A key whose list
 // empties is removed at once: the table only ever holds the open boundary of the
-// faces processed so far.
+// faces processed so far, and the nodes of the lists are reused, so its memory
+// follows the longest boundary, not the face count (a closed mesh stored in
+// rows keeps a few thousand half-edges open where it has millions of faces).
 class OpenHalfEdges {
 public:
     explicit OpenHalfEdges(size_t expected) {
@@ -31,8 +34,14 @@ public:
     }
 
     void push(uint64_t key, uint32_t face) {
-        const uint32_t node = uint32_t(m_nodes.size());
-        m_nodes.push_back(Node{face, kNone});
+        uint32_t node = m_free;
+        if (node != kNone) {
+            m_free = m_nodes[node].next;
+            m_nodes[node] = Node{face, kNone};
+        } else {
+            node = uint32_t(m_nodes.size());
+            m_nodes.push_back(Node{face, kNone});
+        }
         size_t i = find(key);
         Slot& slot = m_slots[i];
         if (slot.head != kNone) {
@@ -51,11 +60,14 @@ public:
         Slot& slot = m_slots[i];
         if (slot.head == kNone)
             return kNone;
-        const Node& node = m_nodes[slot.head];
-        slot.head = node.next;
+        const uint32_t taken = slot.head;
+        const uint32_t face = m_nodes[taken].face;
+        slot.head = m_nodes[taken].next;
+        m_nodes[taken].next = m_free;
+        m_free = taken;
         if (slot.head == kNone)
             erase(i);
-        return node.face;
+        return face;
     }
 
 private:
@@ -109,6 +121,7 @@ private:
 
     std::vector<Slot> m_slots;
     std::vector<Node> m_nodes;
+    uint32_t m_free = kNone; // nodes given back, reused before new ones
     size_t m_mask = 0;
     size_t m_used = 0;
 };
@@ -118,7 +131,8 @@ private:
 TriAdjacency MeshTriAdjacency::getTriAdjacencys(const Mesh& mesh) {
     const size_t faces = mesh.indices.size() / 3;
     TriAdjacency adjacency(faces);
-    OpenHalfEdges open(faces);
+    // The table grows as the boundary does; it starts small.
+    OpenHalfEdges open(std::min<size_t>(faces, 4096));
     const uint32_t* indices = mesh.indices.data();
     for (size_t i = 0; i < faces; ++i) {
         const uint32_t face = uint32_t(i);

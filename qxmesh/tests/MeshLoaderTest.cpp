@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <ios>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -302,4 +303,46 @@ TEST(MeshLoader, FailedSavesKeepTheOldFile) {
         EXPECT_EQ(loaded->faceCount(), cube->faceCount());
         EXPECT_EQ(dir.entries().size(), 2u);
     }
+}
+
+// A file read ahead is taken over by the load of the same file, spelt
+// another way too, once; a file rewritten since is read again, and a read
+// ahead dropped or of a file that is not a mesh is never used.
+TEST(MeshLoader, LoadTakesOverTheReadAheadOfAnUnchangedFile) {
+    TempDir dir;
+    const std::string path = dir.file("ahead.stl");
+    auto cube = makeCube(2.0f);
+    auto larger = makeCube(4.0f);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(save(path, single(cube, Matrix4::identity)), 0);
+
+    MeshLoader::readAhead(path);
+    MeshLoader::readAhead(dir.file("missing.stl"));
+    MeshLoader::readAhead(dir.file("notes.txt"));
+    const auto first = load(dir.file("./ahead.stl"));
+    const auto second = load(path);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second); // the read ahead went to the first load only
+    EXPECT_EQ(first->name, dir.file("./ahead.stl"));
+    EXPECT_EQ(facePositions(*first), facePositions(*second));
+
+    // Rewritten after the read ahead: its new content counts.
+    MeshLoader::readAhead(path);
+    usleep(20000); // a later modification time, also on a coarse clock
+    ASSERT_EQ(save(path, single(larger, Matrix4::identity)), 0);
+    const auto rewritten = load(path);
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(rewritten->box.max, Vector3(4, 4, 4));
+
+    // Dropped: the next load reads the file as it is then, even one
+    // rewritten to the same size and modification time.
+    MeshLoader::readAhead(path);
+    MeshLoader::keepReadAhead({dir.file("other.stl")});
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    ASSERT_EQ(save(path, single(cube, Matrix4::identity)), 0);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(load(path)->box.max, Vector3(2, 2, 2));
 }

@@ -1,5 +1,6 @@
 #include "src/ui/frame/MainWindow.h"
 
+#include "qxmesh/src/MeshLoader.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
@@ -61,7 +62,9 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -925,6 +928,12 @@ void MainWindow::loadArgFile(QStringList arguments) {
     }
     LoadDlgMgr* loader = LoadDlgMgr::instance();
     const QStringList accepted = loader->getAcceptedFileList(arguments);
+    // What was read ahead of the refused files is not wanted.
+    std::vector<std::string> kept;
+    for (const QString& file : accepted) {
+        kept.push_back(file.toUtf8().toStdString());
+    }
+    qxmesh::MeshLoader::keepReadAhead(kept);
     if (!accepted.isEmpty()) {
         loader->loadFile(accepted);
     }

@@ -12,6 +12,7 @@
 #include "src/ui/frame/MsgBox.h"
 
 #include "qxmesh/src/Log.h"
+#include "qxmesh/src/MeshLoader.h"
 
 #include <QGLFormat>
 #include <QtDebug>
@@ -203,6 +204,12 @@ int run(Application& app, const std::function<void()>& startStep) {
             qxmesh::logText("%s\n", error.toUtf8().constData());
         }
         checkOpenGl();
+        // The mesh files named on the command line are read while the window
+        // is built; their load after the show takes them from memory.
+        const QStringList arguments = QCoreApplication::arguments();
+        for (int i = 1; i < arguments.size(); ++i) {
+            qxmesh::MeshLoader::readAhead(arguments[i].toUtf8().toStdString());
+        }
         if (startStep) {
             startStep();
         }
