@@ -2,7 +2,7 @@
 // enable rules as the window's signals apply them, the shortcuts while the
 // menus are closed and the example models.
 
-#include "src/ui/frame/MainWindow.h"
+#include "src/ui/app/MainWindow.h"
 
 #include "com/sim/PrinterSim.h"
 #include "gcode/tests/GcodeTestFiles.h"
@@ -24,9 +24,9 @@
 #include "src/printer/ComConnection.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
+#include "src/ui/app/Application.h"
 #include "src/ui/dialogs/ModelGalleryDlg.h"
 #include "src/ui/dialogs/PrefDlg.h"
-#include "src/ui/frame/Application.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/view/OverlayMenu.h"
 #include "src/ui/view/PrimeTowerDlg.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/ui/frame/WindowCloser.h"
+#include "src/ui/app/WindowCloser.h"
 
 #include <QMainWindow>
 #include <QStringList>

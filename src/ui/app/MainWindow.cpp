@@ -1,4 +1,4 @@
-#include "src/ui/frame/MainWindow.h"
+#include "src/ui/app/MainWindow.h"
 
 #include "src/back/ConfigMgr.h"
 #include "src/back/DatMachine.h"
@@ -17,6 +17,7 @@
 #include "src/printer/FirmwareMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
+#include "src/ui/app/MenuRules.h"
 #include "src/ui/dialogs/AboutDlg.h"
 #include "src/ui/dialogs/AdDlg.h"
 #include "src/ui/dialogs/AdMgr.h"
@@ -31,8 +32,8 @@
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
 #include "src/ui/dialogs/UiStateAid.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/FileSaveDlg.h"
-#include "src/ui/frame/MenuRules.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/printer/BoardPrefDlg.h"
 #include "src/ui/printer/ConnectMenus.h"
@@ -44,7 +45,6 @@
 #include "src/ui/slice/SliceDlgAid.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
-#include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/OverlayMenu.h"
 
