@@ -2,7 +2,7 @@
 // with all ten pages, then shown once (the page widths are fitted at the
 // first show). Run on a Release build under xvfb-run (xcb); the goal for
 // both together is below 0.5 s.
-#include "src/ui/frame/Application.h"
+#include "src/ui/app/Application.h"
 #include "src/ui/frame/UiResources.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 

@@ -1,4 +1,4 @@
-#include "src/ui/frame/ProgramEntry.h"
+#include "src/ui/app/ProgramEntry.h"
 
 int main(int argc, char** argv) {
     return ProgramEntry::main(argc, argv);

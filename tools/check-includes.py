@@ -27,6 +27,15 @@ LAYERS = [
     ["tools/profiledb", "tools/nozzlemesh"],
     ["src/back"],
     ["src/printer"],
+    # The window's folders form a chain of their own: shared widgets at the
+    # bottom, the program's top (main window, application, start) above
+    # everything; the tests of src/ui sit above them all.
+    ["src/ui/frame"],
+    ["src/ui/dialogs"],
+    ["src/ui/slice"],
+    ["src/ui/printer"],
+    ["src/ui/view"],
+    ["src/ui/app"],
     ["src/ui"],
     ["src"],
     ["bench"],

@@ -1,6 +1,7 @@
 #include "src/back/_CheckUpdateThd.h"
 
 #include "qxmesh/src/Log.h"
+#include "src/back/AppVersion.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/NetFetch.h"
 #include "src/back/UrlMgr.h"
@@ -13,7 +14,7 @@
 #include <climits>
 #include <cstdio>
 
-const QString _CheckUpdateThd::kAppVersion = QStringLiteral("5.8.3");
+const QString _CheckUpdateThd::kAppVersion = QString::fromLatin1(kProgramVersion);
 const QByteArray _CheckUpdateThd::kIntroHead = QByteArray("\xEF\xBB\xBF") + "APP_INTRO:";
 
 namespace {

@@ -1,11 +1,11 @@
 #include "src/ui/dialogs/AboutDlg.h"
 
+#include "src/back/AppVersion.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/frame/MsgBox.h"
-#include "src/ui/frame/ProgramEntry.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -42,7 +42,7 @@ void AboutDlg::translate() {
         QStringLiteral("<font size=6><b>%1</b></font>").arg(TextMgr::get(TextId::TitleAppName)));
     const QString bits =
         QStringLiteral("%1 %2").arg(int(sizeof(void*) * 8)).arg(TextMgr::get(TextId::DlgBits));
-    m_version->setText(QStringLiteral("%1, %2").arg(ProgramEntry::appVersion(), bits));
+    m_version->setText(QStringLiteral("%1, %2").arg(QString::fromLatin1(kProgramVersion), bits));
     m_notice->setText(TextMgr::get(TextId::DlgAboutNotice));
     m_site->setText(TextMgr::get(TextId::UrlSite));
     m_changeLogs->setText(

@@ -10,11 +10,11 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/slice/FileNameValidator.h"
 #include "src/ui/slice/SliceNotHonoured.h"
-#include "src/ui/view/CommandRefusal.h"
 
 #include <QCoreApplication>
 #include <QDebug>

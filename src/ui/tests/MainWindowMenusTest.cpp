@@ -2,7 +2,7 @@
 // enable rules as the window's signals apply them, the shortcuts while the
 // menus are closed and the example models.
 
-#include "src/ui/frame/MainWindow.h"
+#include "src/ui/app/MainWindow.h"
 
 #include "com/sim/PrinterSim.h"
 #include "gcode/tests/GcodeTestFiles.h"
@@ -24,9 +24,9 @@
 #include "src/printer/ComConnection.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
+#include "src/ui/app/Application.h"
 #include "src/ui/dialogs/ModelGalleryDlg.h"
 #include "src/ui/dialogs/PrefDlg.h"
-#include "src/ui/frame/Application.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/view/OverlayMenu.h"
 #include "src/ui/view/PrimeTowerDlg.h"
@@ -785,6 +785,117 @@ TEST(MainWindowMenus, EntriesCarryTheirIconsAndShortcuts) {
         EXPECT_EQ(act->shortcut(), row.keys) << row.text;
     }
     EXPECT_FALSE(w->windowIcon().isNull());
+}
+
+namespace {
+
+// One line per entry, in menu order: its text, its shortcut, then whether it
+// has an icon, carries a check mark, stays where it is on every platform,
+// works from the keyboard with the menus closed and opens a submenu; "--" is
+// a separator.
+void listMenu(const QMenu* menu, const QList<QAction*>& windowKeys, const QString& indent,
+              QStringList& out) {
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            out << indent + "--";
+            continue;
+        }
+        QStringList parts{a->text(), a->shortcut().toString()};
+        parts << (a->icon().isNull() ? "" : "icon") << (a->isCheckable() ? "check" : "")
+              << (a->menuRole() == QAction::NoRole ? "stays" : "")
+              << (windowKeys.contains(const_cast<QAction*>(a)) ? "window" : "")
+              << (a->menu() ? "menu" : "");
+        out << indent + parts.join('|');
+        // The other submenus list files and addresses, which vary.
+        if (a->menu() && a->menu()->metaObject() == &QMenu::staticMetaObject) {
+            listMenu(a->menu(), windowKeys, indent + "  ", out);
+        }
+    }
+}
+
+} // namespace
+
+TEST(MainWindowMenus, TheMenuBarListsEveryEntryInItsPlace) {
+    MainWindow* w = window();
+    QStringList out;
+    for (const QAction* top : w->menuBar()->actions()) {
+        out << top->text();
+        listMenu(top->menu(), w->actions(), "  ", out);
+    }
+    // The window's own keys that no menu lists.
+    const QList<QAction*> tops = w->menuBar()->actions();
+    for (QAction* a : w->actions()) {
+        const bool listed = std::any_of(tops.begin(), tops.end(), [a](const QAction* top) {
+            return top->menu()->actions().contains(a);
+        });
+        if (!listed) {
+            out << "window only: " + a->shortcut().toString();
+        }
+    }
+    const QString expected = QStringLiteral(R"(&File
+  New Project|Ctrl+N|icon|||window|
+  Save Project|Ctrl+S|icon|||window|
+  Load File...|Ctrl+O|icon|||window|
+  Save As...||||||
+  Examples||||||menu
+  Model Gallery||||||
+  Recent Files||||||menu
+  --
+  Preferences||icon||stays||
+  Quit||icon||stays||
+&Edit
+  Undo|Ctrl+Z|icon|||window|
+  Redo|Ctrl+Y|icon|||window|
+  Empty Undo-Stack|||||window|
+  --
+  Select All|Ctrl+A||||window|
+  Duplicate|Ctrl+V||||window|
+  Delete|Ctrl+Backspace||||window|
+  --
+  Align Models||||||
+  Mirror Models||||||menu
+    Mirror X||||||
+    Mirror Y||||||
+    Mirror Z||||||
+  Repair Models||||||
+  Supports||||||
+  Wiping Tower||||||
+Print
+  Connect Machine||icon||||
+  Disconnect All Connection||icon||||
+  Recent Connections||||||menu
+&View
+  Perspective|||check|||
+  Orthographic|||check|||
+  --
+  Home View||||||
+  Top View||||||
+  Bottom View||||||
+  Left View||||||
+  Right View||||||
+  Front View||||||
+  Back View||||||
+  --
+  Show Model Outline|||check|||
+  Show Model Slice Outline|||check|||
+  Show Steep Overhang||||||menu
+    Enable/Disable|||check|||
+    Set Overhang Threshold||||||
+&Tools
+  Multi-Machine Control||icon||||
+  Control Panel||icon||||
+  Update Firmware||icon||||
+  Reset Motherboard Completely||||||
+  On Board Preferences||icon||||
+  Machine Information||||||
+&Help
+  Contact Us||||||
+  Feedback||||||
+  Check for Updates||||||
+  About Quovin 3D Slicer||||stays||
+window only: =
+window only: -)");
+    EXPECT_EQ(out.join('\n').toStdString(), expected.toStdString());
 }
 
 TEST(MainWindowMenus, AnX3gPreviewDisablesThePrintMenu) {

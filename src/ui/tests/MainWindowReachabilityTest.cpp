@@ -6,7 +6,7 @@
 // follow has a receiver in the running program. The run is a first run with
 // a defective model on the command line and an advertisement waiting.
 
-#include "src/ui/frame/MainWindow.h"
+#include "src/ui/app/MainWindow.h"
 
 #include "com/sim/PrinterSim.h"
 #include "printer/FirmwareUsbBus.h"
@@ -22,9 +22,9 @@
 #include "src/printer/FirmwareMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
+#include "src/ui/app/Application.h"
 #include "src/ui/dialogs/AdMgr.h"
 #include "src/ui/dialogs/MSelectDlg.h"
-#include "src/ui/frame/Application.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/printer/ConnectMgr.h"

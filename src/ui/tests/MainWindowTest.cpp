@@ -1,4 +1,4 @@
-#include "src/ui/frame/MainWindow.h"
+#include "src/ui/app/MainWindow.h"
 
 #include "graph/src/Model.h"
 #include "qxmesh/src/Log.h"
@@ -13,7 +13,7 @@
 #include "src/back/tests/support/SceneRender.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
-#include "src/ui/frame/Application.h"
+#include "src/ui/app/Application.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/OverlayMenu.h"

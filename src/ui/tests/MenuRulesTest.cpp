@@ -2,7 +2,7 @@
 // real slice, printer connections or machines this build does not hold; the
 // window's own test checks them in place.
 
-#include "src/ui/frame/MenuRules.h"
+#include "src/ui/app/MenuRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "src/ui/frame/ProgramEntry.h"
+#include "src/ui/app/ProgramEntry.h"
 
 #include "src/back/ConfigMgr.h"
 #include "src/back/DataMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TextMgr.h"
-#include "src/ui/frame/Application.h"
+#include "src/ui/app/Application.h"
 #include "support/UiTestApp.h"
 
 #include "qxmesh/src/Log.h"

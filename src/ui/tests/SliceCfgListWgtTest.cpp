@@ -1,5 +1,5 @@
 #include "src/back/UiStateMgr.h"
-#include "src/ui/frame/Application.h"
+#include "src/ui/app/Application.h"
 #include "src/ui/slice/AddSliceCfgDlg.h"
 #include "src/ui/slice/SliceCfgTblWgt.h"
 #include "src/ui/slice/SlicePointCfgWgt.h"

@@ -3,7 +3,7 @@
 #include "src/back/DataMgr.h"
 #include "src/back/SliceProfileKeys.h"
 #include "src/back/UiStateMgr.h"
-#include "src/ui/frame/Application.h"
+#include "src/ui/app/Application.h"
 #include "src/ui/slice/AddSliceCfgDlg.h"
 #include "src/ui/slice/SliceCfgPages.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"

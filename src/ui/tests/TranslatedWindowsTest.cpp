@@ -9,7 +9,7 @@
 // choosing it in the preferences retranslates the open window and dialogs at
 // once, and choosing English again brings every text back.
 
-#include "src/ui/frame/MainWindow.h"
+#include "src/ui/app/MainWindow.h"
 
 #include "com/sim/PrinterSim.h"
 #include "com/src/NetDiscovery.h"
@@ -23,8 +23,8 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/printer/MultiComMgr.h"
+#include "src/ui/app/Application.h"
 #include "src/ui/dialogs/PrefDlg.h"
-#include "src/ui/frame/Application.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/frame/Ip4Edit.h"
 #include "src/ui/printer/ConnectMachineDlg.h"

@@ -10,7 +10,7 @@
 // ends at the slice with the error box, and on a printer without free space
 // it ends at the upload with the upload's error.
 
-#include "src/ui/frame/MainWindow.h"
+#include "src/ui/app/MainWindow.h"
 #include "support/TaskRecorder.h"
 
 #include "com/sim/PrinterSim.h"
@@ -25,11 +25,11 @@
 #include "src/back/TaskMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
+#include "src/ui/app/Application.h"
+#include "src/ui/app/ProgramEntry.h"
 #include "src/ui/dialogs/PrefDlg.h"
-#include "src/ui/frame/Application.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/frame/Ip4Edit.h"
-#include "src/ui/frame/ProgramEntry.h"
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/printer/ConnectMachineDlg.h"
 #include "src/ui/printer/MMachineItem.h"

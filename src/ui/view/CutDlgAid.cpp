@@ -5,8 +5,8 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/MsgBox.h"
-#include "src/ui/view/CommandRefusal.h"
 
 TaskCut CutDlgAid::s_taskCut;
 

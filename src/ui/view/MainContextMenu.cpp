@@ -6,8 +6,8 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/MsgBox.h"
-#include "src/ui/view/CommandRefusal.h"
 
 #include <QAction>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "src/back/MainWndAid.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
-#include "src/ui/view/CommandRefusal.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/view/ContextMenuRules.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "support/UiTestApp.h"
 
-#include "src/ui/frame/Application.h"
+#include "src/ui/app/Application.h"
 #include "src/ui/frame/UiResources.h"
 
 #include <QApplication>

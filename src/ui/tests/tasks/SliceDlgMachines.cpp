@@ -5,7 +5,7 @@
 #include "support/UiTestApp.h"
 
 #include "src/back/DataMgr.h"
-#include "src/ui/frame/Application.h"
+#include "src/ui/app/Application.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "src/ui/frame/MainWindow.h"
+#include "src/ui/app/MainWindow.h"
 
 #include "qxmesh/src/MeshLoader.h"
 #include "src/back/ConfigMgr.h"
@@ -18,6 +18,7 @@
 #include "src/printer/FirmwareMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
+#include "src/ui/app/MenuRules.h"
 #include "src/ui/dialogs/AboutDlg.h"
 #include "src/ui/dialogs/AdDlg.h"
 #include "src/ui/dialogs/AdMgr.h"
@@ -29,11 +30,9 @@
 #include "src/ui/dialogs/ModelGalleryDlg.h"
 #include "src/ui/dialogs/OverhangPrefDlg.h"
 #include "src/ui/dialogs/PrefDlg.h"
-#include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/dialogs/TaskAbortMgr.h"
 #include "src/ui/dialogs/UiStateAid.h"
-#include "src/ui/frame/FileSaveDlg.h"
-#include "src/ui/frame/MenuRules.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/printer/BoardPrefDlg.h"
 #include "src/ui/printer/ConnectMenus.h"
@@ -45,12 +44,10 @@
 #include "src/ui/slice/SliceDlgAid.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
-#include "src/ui/view/CommandRefusal.h"
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/OverlayMenu.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -149,197 +146,12 @@ QGraphicsView* MainWindow::createView() {
     return view;
 }
 
-void MainWindow::createMenus() {
-    m_fileMenu = new QMenu(this);
-    m_editMenu = new QMenu(this);
-    m_printMenu = new QMenu(this);
-    m_viewMenu = new QMenu(this);
-    m_toolsMenu = new QMenu(this);
-    m_helpMenu = new QMenu(this);
-
-    auto make = [this](const char* icon = nullptr) {
-        auto* act = new QAction(this);
-        if (icon) {
-            act->setIcon(QIcon(QLatin1String(icon)));
-        }
-        return act;
-    };
-    m_newProjAct = make(":/file-new");
-    m_saveProjAct = make(":/file-save");
-    m_loadFileAct = make(":/file-load");
-    m_saveAsAct = make();
-    m_examplesMenu = new FileTreeMenu(PathMgr::instance()->exampleDir,
-                                      GraphMgr::instance()->getModelExtList(), this);
-    m_galleryAct = make();
-    m_recentFilesMenu = new RecentFileMenu(this);
-    m_prefAct = make(":/file-pref");
-    m_prefAct->setMenuRole(QAction::NoRole);
-    m_quitAct = make(":/file-quit");
-    m_quitAct->setMenuRole(QAction::NoRole);
-
-    m_undoAct = make(":/edit-undo");
-    m_redoAct = make(":/edit-redo");
-    m_clearUndoAct = make();
-    m_selectAllAct = make();
-    m_duplicateAct = make();
-    m_deleteAct = make();
-    m_alignAct = make();
-    m_mirrorMenu = new QMenu(this);
-    m_mirrorXAct = make();
-    m_mirrorYAct = make();
-    m_mirrorZAct = make();
-    m_repairAct = make();
-    m_supportsAct = make();
-    m_wipingTowerAct = make();
-
-    m_connectAct = make(":/print-connect");
-    m_disconnectAllAct = make(":/print-disconnect");
-    m_disconnectAllAct->setEnabled(false);
-    m_recentConnAct = make();
-
-    m_perspectiveAct = make();
-    m_perspectiveAct->setCheckable(true);
-    m_orthographicAct = make();
-    m_orthographicAct->setCheckable(true);
-    m_projectionGroup = new QActionGroup(this);
-    m_projectionGroup->setExclusive(true);
-    m_projectionGroup->addAction(m_perspectiveAct);
-    m_projectionGroup->addAction(m_orthographicAct);
-    m_homeViewAct = make();
-    m_topViewAct = make();
-    m_bottomViewAct = make();
-    m_leftViewAct = make();
-    m_rightViewAct = make();
-    m_frontViewAct = make();
-    m_backViewAct = make();
-    m_showOutlineAct = make();
-    m_showOutlineAct->setCheckable(true);
-    m_showSliceOutlineAct = make();
-    m_showSliceOutlineAct->setCheckable(true);
-    m_showSliceOutlineAct->setVisible(false);
-    m_overhangMenu = new QMenu(this);
-    m_overhangAct = make();
-    m_overhangAct->setCheckable(true);
-    m_overhangThresholdAct = make();
-    m_zoomInAct = make();
-    m_zoomOutAct = make();
-
-    m_multiCtrlAct = make(":/tools-multiCtrl");
-    m_ctrlPanelAct = make(":/tools-ctrlPanel");
-    m_firmwareAct = make(":/tools-updateFirmware");
-    m_resetBoardAct = make();
-    m_boardPrefAct = make(":/tools-onBoardPref");
-    m_machineInfoAct = make();
-
-    m_contactUsAct = make();
-    m_feedbackAct = make();
-    m_aboutAct = make();
-    m_aboutAct->setMenuRole(QAction::NoRole);
-    m_checkUpdateAct = make();
-}
-
-void MainWindow::setupMenuBar() {
-    setupFileMenu();
-    setupEditMenu();
-    setupPrintMenu();
-    setupViewMenu();
-    setupToolsMenu();
-    setupHelpMenu();
-}
-
-void MainWindow::setupFileMenu() {
-    menuBar()->addMenu(m_fileMenu);
-    LoadDlgMgr* loader = LoadDlgMgr::instance();
-    m_newProjAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_N));
-    m_saveProjAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_S));
-    m_loadFileAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_O));
-    m_fileMenu->addAction(m_newProjAct);
-    m_fileMenu->addAction(m_saveProjAct);
-    m_fileMenu->addAction(m_loadFileAct);
-    m_fileMenu->addAction(m_saveAsAct);
-    m_fileMenu->addMenu(m_examplesMenu);
-    m_fileMenu->addAction(m_galleryAct);
-    m_fileMenu->addMenu(m_recentFilesMenu);
-    m_fileMenu->addSeparator();
-    m_fileMenu->addAction(m_prefAct);
-    m_fileMenu->addAction(m_quitAct);
-    addAction(m_newProjAct);
-    addAction(m_saveProjAct);
-    addAction(m_loadFileAct);
-
-    connect(m_newProjAct, &QAction::triggered, this, &MainWindow::onNewProj);
-    connect(m_saveProjAct, &QAction::triggered, loader, [loader] { loader->saveProj(); });
-    connect(m_loadFileAct, &QAction::triggered, loader, [loader] { loader->loadFile(); });
-    connect(m_saveAsAct, &QAction::triggered, loader, &LoadDlgMgr::saveFileAs);
-    connect(static_cast<FileTreeMenu*>(m_examplesMenu), &FileTreeMenu::triggered, loader,
-            [loader](const QString& fileName) { loader->loadFile(fileName); });
-    connect(m_galleryAct, &QAction::triggered, this, [this] { m_galleryDlg->exec(); });
-    connect(m_prefAct, &QAction::triggered, this, [this] { m_prefDlg->exec(); });
-    connect(m_quitAct, &QAction::triggered, this, &QWidget::close);
-}
-
-void MainWindow::setupEditMenu() {
-    menuBar()->addMenu(m_editMenu);
-    GraphMgr* graph = GraphMgr::instance();
-    m_undoAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Z));
-    m_redoAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Y));
-    m_selectAllAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_A));
-    m_duplicateAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_V));
-    m_deleteAct->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Backspace));
-    m_editMenu->addAction(m_undoAct);
-    m_editMenu->addAction(m_redoAct);
-    m_editMenu->addAction(m_clearUndoAct);
-    m_editMenu->addSeparator();
-    m_editMenu->addAction(m_selectAllAct);
-    m_editMenu->addAction(m_duplicateAct);
-    m_editMenu->addAction(m_deleteAct);
-    m_editMenu->addSeparator();
-    m_editMenu->addAction(m_alignAct);
-    m_mirrorMenu->addAction(m_mirrorXAct);
-    m_mirrorMenu->addAction(m_mirrorYAct);
-    m_mirrorMenu->addAction(m_mirrorZAct);
-    m_editMenu->addMenu(m_mirrorMenu);
-    m_editMenu->addAction(m_repairAct);
-    m_editMenu->addAction(m_supportsAct);
-    m_editMenu->addAction(m_wipingTowerAct);
-    for (QAction* act :
-         {m_undoAct, m_redoAct, m_clearUndoAct, m_selectAllAct, m_duplicateAct, m_deleteAct}) {
-        addAction(act);
-    }
-
-    connect(m_undoAct, &QAction::triggered, this, &MainWindow::onUndoRedo);
-    connect(m_redoAct, &QAction::triggered, this, &MainWindow::onUndoRedo);
-    connect(m_clearUndoAct, &QAction::triggered, this, &MainWindow::onClearUndoStack);
-    connect(m_selectAllAct, &QAction::triggered, graph, [graph] { graph->pickAll(); });
-    connect(m_duplicateAct, &QAction::triggered, this, [this, graph] {
-        if (!CommandRefusal::refuseWhileBusy(this)) {
-            graph->duplicatePickedModel();
-        }
-    });
-    connect(m_deleteAct, &QAction::triggered, this, &MainWindow::onDelete);
-    connect(m_alignAct, &QAction::triggered, this, &MainWindow::onAlignDualModels);
-    const QAction* mirrors[] = {m_mirrorXAct, m_mirrorYAct, m_mirrorZAct};
-    for (int axis = 0; axis < 3; ++axis) {
-        connect(mirrors[axis], &QAction::triggered, this, [this, graph, axis] {
-            if (!CommandRefusal::refuseWhileBusy(this)) {
-                graph->mirrorPickedModel(graph::AxisType(axis));
-            }
-        });
-    }
-    connect(m_repairAct, &QAction::triggered, this, &MainWindow::onRepairModels);
-    connect(m_supportsAct, &QAction::triggered, this,
-            [this] { UiStateMgr::instance()->setUiMode(UiModeSupport, this); });
-    connect(m_wipingTowerAct, &QAction::triggered, this, &MainWindow::onEditPrimeTower);
-}
-
 void MainWindow::setupPrintMenu() {
-    menuBar()->addMenu(m_printMenu);
-    m_printMenu->addAction(m_connectAct);
-    m_printMenu->addAction(m_disconnectAllAct);
-    m_printMenu->addAction(m_recentConnAct);
-    m_multiCtrlDlg =
-        ConnectMenus::setup(this, m_connectAct, m_disconnectAllAct, m_recentConnAct, m_multiCtrlAct)
-            .multiCtrl;
+    m_multiCtrlDlg = ConnectMenus::setup(this, m_menus.action(TextId::TitleConnectMachine),
+                                         m_menus.action(TextId::MenuDisconnectAllConnection),
+                                         m_menus.action(TextId::MenuRecentConnections),
+                                         m_menus.action(TextId::TitleMultiMachineControl))
+                         .multiCtrl;
     MultiComMgr* com = MultiComMgr::instance();
     connect(com, &MultiComMgr::connectStateChanged, this, &MainWindow::updateConnectEnabled);
     connect(com, &MultiComMgr::disconnectFinished, this, &MainWindow::updateConnectEnabled);
@@ -349,98 +161,8 @@ void MainWindow::setupPrintMenu() {
     connect(send, &MultiSendMgr::sendMultiGcodeDone, this, &MainWindow::updateConnectEnabled);
 }
 
-void MainWindow::setupViewMenu() {
-    menuBar()->addMenu(m_viewMenu);
-    GraphMgr* graph = GraphMgr::instance();
-    m_viewMenu->addAction(m_perspectiveAct);
-    m_viewMenu->addAction(m_orthographicAct);
-    m_viewMenu->addSeparator();
-    for (QAction* act : {m_homeViewAct, m_topViewAct, m_bottomViewAct, m_leftViewAct,
-                         m_rightViewAct, m_frontViewAct, m_backViewAct}) {
-        m_viewMenu->addAction(act);
-    }
-    m_viewMenu->addSeparator();
-    m_viewMenu->addAction(m_showOutlineAct);
-    m_viewMenu->addAction(m_showSliceOutlineAct);
-    m_overhangMenu->addAction(m_overhangAct);
-    m_overhangMenu->addAction(m_overhangThresholdAct);
-    m_viewMenu->addMenu(m_overhangMenu);
-
-    connect(m_perspectiveAct, &QAction::triggered, graph,
-            [graph] { graph->setProjectionMode(graph::ProjectionMode(0)); });
-    connect(m_orthographicAct, &QAction::triggered, graph,
-            [graph] { graph->setProjectionMode(graph::ProjectionMode(1)); });
-    connect(m_homeViewAct, &QAction::triggered, graph, &GraphMgr::setHomeView);
-    connect(m_topViewAct, &QAction::triggered, graph, &GraphMgr::setTopView);
-    connect(m_bottomViewAct, &QAction::triggered, graph, &GraphMgr::setBottomView);
-    connect(m_leftViewAct, &QAction::triggered, graph, &GraphMgr::setLeftView);
-    connect(m_rightViewAct, &QAction::triggered, graph, &GraphMgr::setRightView);
-    connect(m_frontViewAct, &QAction::triggered, graph, &GraphMgr::setFrontView);
-    connect(m_backViewAct, &QAction::triggered, graph, &GraphMgr::setBackView);
-    connect(m_showOutlineAct, &QAction::toggled, graph, &GraphMgr::setShowOutline);
-    connect(m_showSliceOutlineAct, &QAction::toggled, graph, &GraphMgr::setVisualSlice);
-    connect(m_overhangAct, &QAction::toggled, graph, &GraphMgr::setShowOverhang);
-    connect(m_overhangThresholdAct, &QAction::triggered, this, [this] { m_overhangDlg->exec(); });
-
-    // Zoom keys without a menu entry, about the window's centre.
-    m_zoomInAct->setShortcut(QKeySequence(Qt::Key_Equal));
-    m_zoomOutAct->setShortcut(QKeySequence(Qt::Key_Minus));
-    addAction(m_zoomInAct);
-    addAction(m_zoomOutAct);
-    connect(m_zoomInAct, &QAction::triggered, this,
-            [this, graph] { graph->mouseScale(width() / 2, height() / 2, 1.1f); });
-    connect(m_zoomOutAct, &QAction::triggered, this,
-            [this, graph] { graph->mouseScale(width() / 2, height() / 2, 0.9f); });
-}
-
-void MainWindow::setupToolsMenu() {
-    menuBar()->addMenu(m_toolsMenu);
-    m_toolsMenu->addAction(m_multiCtrlAct);
-    m_toolsMenu->addAction(m_ctrlPanelAct);
-    m_toolsMenu->addAction(m_firmwareAct);
-    m_toolsMenu->addAction(m_resetBoardAct);
-    m_toolsMenu->addAction(m_boardPrefAct);
-    m_toolsMenu->addAction(m_machineInfoAct);
-    connect(m_ctrlPanelAct, &QAction::triggered, this, &MainWindow::onCtrlPanel);
-    connect(m_firmwareAct, &QAction::triggered, this, [this] { m_firmwareDlg->exec(); });
-    connect(m_resetBoardAct, &QAction::triggered, this, [this] { m_resetBoardDlg->exec(); });
-    connect(m_boardPrefAct, &QAction::triggered, this, [this] {
-        // The multi-printer window's pages lend their own instances; this
-        // one is a dialog window of the main window again.
-        m_boardPrefDlg->setParent(this, Qt::Dialog | Qt::WindowCloseButtonHint |
-                                            Qt::MSWindowsFixedSizeDialogHint);
-        m_boardPrefDlg->exec(-1);
-    });
-    connect(m_machineInfoAct, &QAction::triggered, this, [this] { m_machineInfoDlg->exec(); });
-}
-
-void MainWindow::onCtrlPanel() {
-    if (m_ctrlPanelDlg->isMinimized()) {
-        m_ctrlPanelDlg->showNormal();
-    } else if (m_ctrlPanelDlg->isVisible()) {
-        m_ctrlPanelDlg->activateWindow();
-    } else {
-        m_ctrlPanelDlg->show();
-    }
-}
-
-void MainWindow::setupHelpMenu() {
-    menuBar()->addMenu(m_helpMenu);
-    m_helpMenu->addAction(m_contactUsAct);
-    m_helpMenu->addAction(m_feedbackAct);
-    m_helpMenu->addAction(m_checkUpdateAct);
-    m_helpMenu->addAction(m_aboutAct);
-    connect(m_contactUsAct, &QAction::triggered, this, &MainWindow::onContactUs);
-    connect(m_feedbackAct, &QAction::triggered, this, [this] { m_feedbackDlg->exec(); });
-    connect(m_aboutAct, &QAction::triggered, this, [this] { m_aboutDlg->exec(); });
-    connect(m_checkUpdateAct, &QAction::triggered, this, [this] {
-        m_checkUpdateDlg->startCheck(false);
-        m_checkUpdateDlg->exec();
-    });
-}
-
 void MainWindow::initialize() {
-    setupMenuBar();
+    setupPrintMenu();
     setWindowIcon(QIcon(QStringLiteral(":/logo")));
     setCentralWidget(m_view);
     m_view->scene()->addWidget(m_overlay);
@@ -448,71 +170,10 @@ void MainWindow::initialize() {
 }
 
 void MainWindow::translate() {
-    auto set = [](QAction* act, TextId id) { act->setText(TextMgr::get(id)); };
-    m_fileMenu->setTitle(TextMgr::get(TextId::MenuFile));
-    m_editMenu->setTitle(TextMgr::get(TextId::MenuEdit));
-    m_printMenu->setTitle(TextMgr::get(TextId::MenuPrint));
-    m_viewMenu->setTitle(TextMgr::get(TextId::MenuView));
-    m_toolsMenu->setTitle(TextMgr::get(TextId::MenuTools));
-    m_helpMenu->setTitle(TextMgr::get(TextId::MenuHelp));
-
-    set(m_newProjAct, TextId::MenuNewProject);
-    set(m_saveProjAct, TextId::MenuSaveProject);
-    set(m_loadFileAct, TextId::MenuLoadFile);
-    set(m_saveAsAct, TextId::MenuSaveAs);
-    m_examplesMenu->setTitle(TextMgr::get(TextId::MenuExamples));
-    set(m_galleryAct, TextId::TitleModelGallery);
-    m_recentFilesMenu->setTitle(TextMgr::get(TextId::MenuRecentFiles));
-    set(m_prefAct, TextId::TitlePreferences);
-    set(m_quitAct, TextId::MenuQuit);
-
-    set(m_undoAct, TextId::MenuUndo);
-    set(m_redoAct, TextId::MenuRedo);
-    set(m_clearUndoAct, TextId::MenuEmptyUndoStack);
-    set(m_selectAllAct, TextId::MenuSelectAll);
-    set(m_duplicateAct, TextId::MenuDuplicate);
-    set(m_deleteAct, TextId::MenuDelete);
-    set(m_alignAct, TextId::MenuAlignModels);
-    m_mirrorMenu->setTitle(TextMgr::get(TextId::MenuMirrorModels));
-    set(m_mirrorXAct, TextId::MenuMirrorX);
-    set(m_mirrorYAct, TextId::MenuMirrorY);
-    set(m_mirrorZAct, TextId::MenuMirrorZ);
-    set(m_repairAct, TextId::MenuRepairModels);
-    set(m_supportsAct, TextId::MenuSupports);
-    set(m_wipingTowerAct, TextId::MenuWipingTower);
-
-    set(m_connectAct, TextId::TitleConnectMachine);
-    set(m_disconnectAllAct, TextId::MenuDisconnectAllConnection);
-    set(m_recentConnAct, TextId::MenuRecentConnections);
-
-    set(m_perspectiveAct, TextId::MenuPerspective);
-    set(m_orthographicAct, TextId::MenuOrthographic);
-    set(m_homeViewAct, TextId::MenuHomeView);
-    set(m_topViewAct, TextId::MenuTopView);
-    set(m_bottomViewAct, TextId::MenuBottomView);
-    set(m_leftViewAct, TextId::MenuLeftView);
-    set(m_rightViewAct, TextId::MenuRightView);
-    set(m_frontViewAct, TextId::MenuFrontView);
-    set(m_backViewAct, TextId::MenuBackView);
-    set(m_showOutlineAct, TextId::MenuShowModelOutline);
-    set(m_showSliceOutlineAct, TextId::MenuShowModelSliceOutline);
-    m_overhangMenu->setTitle(TextMgr::get(TextId::MenuShowSteepOverhang));
-    set(m_overhangAct, TextId::MenuEnableDisable);
-    set(m_overhangThresholdAct, TextId::MenuSetOverhangThreshold);
-
-    set(m_multiCtrlAct, TextId::TitleMultiMachineControl);
-    set(m_ctrlPanelAct, TextId::TitleControlPanel);
-    set(m_firmwareAct, TextId::TitleUpdateFirmware);
-    set(m_resetBoardAct, TextId::TitleResetMotherboardCompletely);
-    set(m_boardPrefAct, TextId::TitleOnBoardPreferences);
-    set(m_machineInfoAct, TextId::TitleMachineInformation);
-
-    set(m_contactUsAct, TextId::MenuContactUs);
-    set(m_feedbackAct, TextId::TitleFeedback);
-    set(m_aboutAct, TextId::TitleAbout);
-    set(m_checkUpdateAct, TextId::TitleCheckForUpdates);
+    m_menus.translate();
     // The support page serves no Chinese readers.
-    m_contactUsAct->setVisible(ConfigMgr::instance()->language != QLatin1String("zh_CN"));
+    m_menus.setVisible(TextId::MenuContactUs,
+                       ConfigMgr::instance()->language != QLatin1String("zh_CN"));
     updateTitle();
 }
 
@@ -550,11 +211,12 @@ void MainWindow::connectEvent() {
 void MainWindow::loadConfig() {
     ConfigMgr* cfg = ConfigMgr::instance();
     GraphMgr* graph = GraphMgr::instance();
-    (cfg->orthographicView ? m_orthographicAct : m_perspectiveAct)->setChecked(true);
+    m_menus.action(cfg->orthographicView ? TextId::MenuOrthographic : TextId::MenuPerspective)
+        ->setChecked(true);
     graph->setProjectionMode(graph::ProjectionMode(cfg->orthographicView ? 1 : 0));
-    m_showOutlineAct->setChecked(cfg->showOutline);
-    m_showSliceOutlineAct->setChecked(cfg->showSliceOutline);
-    m_overhangAct->setChecked(cfg->showSteepOverhang);
+    m_menus.action(TextId::MenuShowModelOutline)->setChecked(cfg->showOutline);
+    m_menus.action(TextId::MenuShowModelSliceOutline)->setChecked(cfg->showSliceOutline);
+    m_menus.action(TextId::MenuEnableDisable)->setChecked(cfg->showSteepOverhang);
     // The configuration has already moved a rectangle stored on another
     // monitor set-up onto the screen.
     setGeometry(cfg->windowRect);
@@ -626,45 +288,25 @@ menurules::Terms currentTerms() {
 } // namespace
 
 void MainWindow::updateDelEnabled() {
-    m_deleteAct->setEnabled(menurules::deleteEnabled(currentTerms()));
+    m_menus.setEnabled(TextId::MenuDelete, menurules::deleteEnabled(currentTerms()));
 }
 
 void MainWindow::updateSelAllEnabled() {
-    m_selectAllAct->setEnabled(menurules::selectAllEnabled(currentTerms()));
+    m_menus.setEnabled(TextId::MenuSelectAll, menurules::selectAllEnabled(currentTerms()));
 }
 
 void MainWindow::onPickedModelChanged() {
-    const menurules::PickStates s = menurules::onPicked(currentTerms());
-    m_duplicateAct->setEnabled(s.duplicateMirror);
-    m_mirrorMenu->setEnabled(s.duplicateMirror);
-    m_alignAct->setEnabled(s.align);
-    m_repairAct->setEnabled(s.repair);
-    m_mirrorZAct->setEnabled(s.mirrorZ);
+    m_menus.enable(menurules::onPicked(currentTerms()));
     updateDelEnabled();
 }
 
 void MainWindow::updateModelEditEnabled() {
-    const menurules::EditStates s = menurules::modelEdit(currentTerms());
-    m_undoAct->setEnabled(s.undo);
-    m_redoAct->setEnabled(s.redo);
-    m_clearUndoAct->setEnabled(s.clearUndo);
-    m_duplicateAct->setEnabled(s.duplicateMirror);
-    m_mirrorMenu->setEnabled(s.duplicateMirror);
-    m_alignAct->setEnabled(s.align);
-    m_repairAct->setEnabled(s.repair);
-    m_supportsAct->setEnabled(s.supports);
-    m_wipingTowerAct->setEnabled(s.wipingTower);
+    m_menus.enable(menurules::modelEdit(currentTerms()));
     updateDelEnabled();
 }
 
 void MainWindow::onProjStateUpdated() {
-    const menurules::ProjStates s = menurules::onProjState(currentTerms());
-    m_editMenu->setEnabled(s.editMenu);
-    m_undoAct->setEnabled(s.undo);
-    m_redoAct->setEnabled(s.redo);
-    m_clearUndoAct->setEnabled(s.clearUndo);
-    m_supportsAct->setEnabled(s.supports);
-    m_wipingTowerAct->setEnabled(s.wipingTower);
+    m_menus.enable(menurules::onProjState(currentTerms()));
     updateSelAllEnabled();
     updateTitle();
 }
@@ -675,10 +317,7 @@ void MainWindow::onSupportEditModeChanged() {
 }
 
 void MainWindow::updateConnectEnabled() {
-    const menurules::ConnectStates s = menurules::connect(currentTerms());
-    m_connectAct->setEnabled(s.connect);
-    m_recentConnAct->setEnabled(s.recentConnections);
-    m_disconnectAllAct->setEnabled(s.disconnectAll);
+    m_menus.enable(menurules::connect(currentTerms()));
 }
 
 void MainWindow::onUiModeChanged(int mode) {
@@ -686,23 +325,17 @@ void MainWindow::onUiModeChanged(int mode) {
     t.mode = mode;
     const menurules::ModeStates s = menurules::onUiMode(t, GraphMgr::instance()->getGcodeFileName(),
                                                         UiStateMgr::instance()->machineId());
-    m_editMenu->setEnabled(s.editMenu);
-    m_toolsMenu->setEnabled(s.toolsMenu);
-    m_printMenu->setEnabled(s.printMenu);
-    m_newProjAct->setEnabled(s.newProj);
-    m_saveProjAct->setEnabled(s.saveProj);
-    m_loadFileAct->setEnabled(s.loadFile);
-    m_saveAsAct->setEnabled(s.saveAs);
-    m_examplesMenu->setEnabled(s.examples);
-    m_galleryAct->setEnabled(s.gallery);
-    m_recentFilesMenu->setEnabled(s.recentFiles);
-    m_mirrorZAct->setEnabled(s.mirrorZ);
-    m_showOutlineAct->setVisible(s.showOutline);
-    m_showSliceOutlineAct->setVisible(s.showSliceOutline);
-    m_overhangMenu->menuAction()->setVisible(s.overhangMenu);
+    m_menus.enable(s);
+    m_menus.show(s);
     updateConnectEnabled();
     updateSelAllEnabled();
     updateModelEditEnabled();
+}
+
+void MainWindow::setUndoEnabled(bool undo, bool redo, bool clearUndo) {
+    m_menus.setEnabled(TextId::MenuUndo, undo);
+    m_menus.setEnabled(TextId::MenuRedo, redo);
+    m_menus.setEnabled(TextId::MenuEmptyUndoStack, clearUndo);
 }
 
 // The start arrives queued while the task is normally still held by the
@@ -710,26 +343,21 @@ void MainWindow::onUiModeChanged(int mode) {
 void MainWindow::onTaskStarted(TaskBase* task) {
     // Every task reads the document on the worker, so a new project waits for
     // all of them, whether or not the task itself blocks one.
-    m_newProjAct->setEnabled(false);
+    m_menus.setEnabled(TextId::MenuNewProject, false);
     updateModelEditEnabled();
     if (dynamic_cast<TaskGenSupport*>(task)) {
         m_genSupportTask = task;
-        m_undoAct->setEnabled(false);
-        m_redoAct->setEnabled(false);
-        m_clearUndoAct->setEnabled(false);
+        setUndoEnabled(false, false, false);
     }
 }
 
 void MainWindow::onTaskStoped(TaskBase* task) {
     const menurules::Terms t = currentTerms();
-    m_newProjAct->setEnabled(menurules::newProjAfterTask(t));
+    m_menus.setEnabled(TextId::MenuNewProject, menurules::newProjAfterTask(t));
     // Compared, not read: the stop may arrive after the task has gone.
     if (task != nullptr && task == m_genSupportTask) {
         m_genSupportTask = nullptr;
-        const menurules::UndoStates s = menurules::afterGenSupport(t);
-        m_undoAct->setEnabled(s.undo);
-        m_redoAct->setEnabled(s.redo);
-        m_clearUndoAct->setEnabled(s.clearUndo);
+        m_menus.enable(menurules::afterGenSupport(t));
     } else {
         updateModelEditEnabled();
     }
@@ -744,24 +372,15 @@ void MainWindow::onMachineIdChanged(int id) {
     flags.netConnect1 = machine.netConnect1;
     flags.firmwareUpdate = machine.firmwareUpdate;
     const menurules::MachineStates s = menurules::onMachine(flags, currentTerms().slicing);
-    m_alignAct->setVisible(s.align);
-    m_connectAct->setVisible(s.connect);
-    m_disconnectAllAct->setVisible(s.disconnectAll);
-    m_multiCtrlAct->setVisible(s.multiCtrl);
-    m_boardPrefAct->setVisible(s.boardPref);
-    m_machineInfoAct->setVisible(s.machineInfo);
-    m_recentConnAct->setVisible(s.recentConnections);
-    m_ctrlPanelAct->setVisible(s.controlPanel);
-    m_firmwareAct->setVisible(s.updateFirmware);
-    m_resetBoardAct->setVisible(s.resetBoard);
-    m_printMenu->setEnabled(s.printMenu);
+    m_menus.show(s);
+    m_menus.enable(s);
 }
 
 void MainWindow::onMachineDetectFinished(int machineId, bool isDetected) {
     if (machineId != UiStateMgr::instance()->machineId()) {
         return;
     }
-    m_firmwareAct->setVisible(isDetected);
+    m_menus.setVisible(TextId::TitleUpdateFirmware, isDetected);
     // The printer it would update has gone.
     if (!isDetected && m_firmwareDlg->isVisible()) {
         m_firmwareDlg->reject();
@@ -787,7 +406,7 @@ void MainWindow::onUndoRedo() {
         return;
     }
     GraphMgr* graph = GraphMgr::instance();
-    if (sender() == m_undoAct) {
+    if (sender() == m_menus.action(TextId::MenuUndo)) {
         graph->undoEdit();
     } else {
         graph->redoEdit();
@@ -803,9 +422,7 @@ void MainWindow::onClearUndoStack() {
         return;
     }
     GraphMgr::instance()->clearUndoStack();
-    m_undoAct->setEnabled(false);
-    m_redoAct->setEnabled(false);
-    m_clearUndoAct->setEnabled(false);
+    setUndoEnabled(false, false, false);
 }
 
 void MainWindow::onDelete() {
@@ -1132,9 +749,9 @@ void MainWindow::finishClose() {
 void MainWindow::saveHistory() {
     ConfigMgr* cfg = ConfigMgr::instance();
     cfg->windowRect = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-    cfg->orthographicView = m_orthographicAct->isChecked();
-    cfg->showOutline = m_showOutlineAct->isChecked();
-    cfg->showSliceOutline = m_showSliceOutlineAct->isChecked();
-    cfg->showSteepOverhang = m_overhangAct->isChecked();
+    cfg->orthographicView = m_menus.isChecked(TextId::MenuOrthographic);
+    cfg->showOutline = m_menus.isChecked(TextId::MenuShowModelOutline);
+    cfg->showSliceOutline = m_menus.isChecked(TextId::MenuShowModelSliceOutline);
+    cfg->showSteepOverhang = m_menus.isChecked(TextId::MenuEnableDisable);
     ConfigMgr::syncHistory();
 }

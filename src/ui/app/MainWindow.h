@@ -1,6 +1,7 @@
 #pragma once
 
-#include "src/ui/frame/WindowCloser.h"
+#include "src/ui/app/MenuTable.h"
+#include "src/ui/app/WindowCloser.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -25,7 +26,6 @@ class MainWndAid;
 class MultiCtrlProDlg;
 class OverlayMenu;
 class QAction;
-class QActionGroup;
 class QGraphicsView;
 class QMenu;
 class SliceDlgExpert;
@@ -63,12 +63,14 @@ public:
     SliceDlgSimple* sliceDlgSimple() const { return m_sliceDlgSimple; }
     SliceDlgExpert* sliceDlgExpert() const { return m_sliceDlgExpert; }
     // The menus, for tests and the window's requests.
-    QMenu* fileMenu() const { return m_fileMenu; }
-    QMenu* editMenu() const { return m_editMenu; }
-    QMenu* printMenu() const { return m_printMenu; }
-    QMenu* viewMenu() const { return m_viewMenu; }
-    QMenu* toolsMenu() const { return m_toolsMenu; }
-    QMenu* helpMenu() const { return m_helpMenu; }
+    QMenu* fileMenu() const;
+    QMenu* editMenu() const;
+    QMenu* printMenu() const;
+    QMenu* viewMenu() const;
+    QMenu* toolsMenu() const;
+    QMenu* helpMenu() const;
+    // The menu entry with the text `id` (a menu's own action for a menu).
+    QAction* menuEntry(TextId id) const;
     CtrlPanelDlg* ctrlPanelDlg() const { return m_ctrlPanelDlg; }
     CheckUpdateDlg* checkUpdateDlg() const { return m_checkUpdateDlg; }
     MSelectDlg* machineChoiceDlg() const { return m_mSelectDlg; }
@@ -109,15 +111,48 @@ public slots:
 private:
     static QGraphicsView* createView();
     void createSliceDlgs();
+    // Every menu, entry and window key, one row each, in the order shown.
+    static const std::vector<MenuEntry>& menuEntries();
     void createMenus();
-    void setupMenuBar();
-    void setupFileMenu();
-    void setupEditMenu();
     void setupPrintMenu();
-    void setupViewMenu();
-    void setupToolsMenu();
-    void setupHelpMenu();
+    void setUndoEnabled(bool undo, bool redo, bool clearUndo);
+    // The entries' handlers that are no slots of their own.
+    void onSaveProject();
+    void onLoadFile();
+    void onSaveAs();
+    void onModelGallery();
+    void onPreferences();
+    void onQuit();
+    void onSelectAll();
+    void onDuplicate();
+    void mirror(int axis);
+    void onMirrorX();
+    void onMirrorY();
+    void onMirrorZ();
+    void onSupports();
+    void onPerspective();
+    void onOrthographic();
+    void onHomeView();
+    void onTopView();
+    void onBottomView();
+    void onLeftView();
+    void onRightView();
+    void onFrontView();
+    void onBackView();
+    void onShowOutline();
+    void onShowSliceOutline();
+    void onShowOverhang();
+    void onOverhangThreshold();
+    void onZoomIn();
+    void onZoomOut();
     void onCtrlPanel();
+    void onUpdateFirmware();
+    void onResetBoard();
+    void onBoardPref();
+    void onMachineInfo();
+    void onFeedback();
+    void onCheckUpdate();
+    void onAbout();
     void initialize();
     void translate();
     void connectEvent();
@@ -144,65 +179,7 @@ private:
     SliceDlgSimple* m_sliceDlgSimple = nullptr;
     SliceDlgExpert* m_sliceDlgExpert = nullptr;
 
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_editMenu = nullptr;
-    QMenu* m_printMenu = nullptr;
-    QMenu* m_viewMenu = nullptr;
-    QMenu* m_toolsMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
-    QMenu* m_overhangMenu = nullptr;
-    QMenu* m_examplesMenu = nullptr;
-    QMenu* m_recentFilesMenu = nullptr;
-    QMenu* m_mirrorMenu = nullptr;
-    QAction* m_newProjAct = nullptr;
-    QAction* m_saveProjAct = nullptr;
-    QAction* m_loadFileAct = nullptr;
-    QAction* m_saveAsAct = nullptr;
-    QAction* m_galleryAct = nullptr;
-    QAction* m_prefAct = nullptr;
-    QAction* m_quitAct = nullptr;
-    QAction* m_undoAct = nullptr;
-    QAction* m_redoAct = nullptr;
-    QAction* m_clearUndoAct = nullptr;
-    QAction* m_selectAllAct = nullptr;
-    QAction* m_duplicateAct = nullptr;
-    QAction* m_deleteAct = nullptr;
-    QAction* m_alignAct = nullptr;
-    QAction* m_mirrorXAct = nullptr;
-    QAction* m_mirrorYAct = nullptr;
-    QAction* m_mirrorZAct = nullptr;
-    QAction* m_repairAct = nullptr;
-    QAction* m_supportsAct = nullptr;
-    QAction* m_wipingTowerAct = nullptr;
-    QAction* m_connectAct = nullptr;
-    QAction* m_disconnectAllAct = nullptr;
-    QAction* m_recentConnAct = nullptr;
-    QAction* m_homeViewAct = nullptr;
-    QAction* m_topViewAct = nullptr;
-    QAction* m_bottomViewAct = nullptr;
-    QAction* m_leftViewAct = nullptr;
-    QAction* m_rightViewAct = nullptr;
-    QAction* m_frontViewAct = nullptr;
-    QAction* m_backViewAct = nullptr;
-    QAction* m_overhangThresholdAct = nullptr;
-    QAction* m_zoomInAct = nullptr;
-    QAction* m_zoomOutAct = nullptr;
-    QAction* m_multiCtrlAct = nullptr;
-    QAction* m_ctrlPanelAct = nullptr;
-    QAction* m_firmwareAct = nullptr;
-    QAction* m_resetBoardAct = nullptr;
-    QAction* m_boardPrefAct = nullptr;
-    QAction* m_machineInfoAct = nullptr;
-    QAction* m_aboutAct = nullptr;
-    QAction* m_checkUpdateAct = nullptr;
-    QAction* m_perspectiveAct = nullptr;
-    QAction* m_orthographicAct = nullptr;
-    QActionGroup* m_projectionGroup = nullptr;
-    QAction* m_showOutlineAct = nullptr;
-    QAction* m_showSliceOutlineAct = nullptr;
-    QAction* m_overhangAct = nullptr;
-    QAction* m_contactUsAct = nullptr;
-    QAction* m_feedbackAct = nullptr;
+    MenuTable m_menus;
     FeedbackDlg* m_feedbackDlg = nullptr;
     Img2StlDlg* m_img2StlDlg = nullptr;
     ModelGalleryDlg* m_galleryDlg = nullptr;

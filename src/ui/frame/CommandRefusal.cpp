@@ -1,4 +1,4 @@
-#include "src/ui/view/CommandRefusal.h"
+#include "src/ui/frame/CommandRefusal.h"
 
 #include "src/back/TaskMgr.h"
 #include "src/ui/frame/MsgBox.h"

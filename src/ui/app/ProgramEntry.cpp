@@ -1,14 +1,15 @@
-#include "src/ui/frame/ProgramEntry.h"
+#include "src/ui/app/ProgramEntry.h"
 
+#include "src/back/AppVersion.h"
 #include "src/back/DataMgr.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
+#include "src/ui/app/Application.h"
+#include "src/ui/app/MainWindow.h"
 #include "src/ui/dialogs/OglExceptDlg.h"
-#include "src/ui/frame/Application.h"
-#include "src/ui/frame/MainWindow.h"
 #include "src/ui/frame/MsgBox.h"
 
 #include "qxmesh/src/Log.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const char kAppVersion[] = "5.8.3";
 const int kThreadEndMs = 5000;
 
 // The toolkit reports every shader link, even one without errors.
@@ -129,10 +129,6 @@ void keepGlDriversLoaded() {}
 
 } // namespace
 
-QString ProgramEntry::appVersion() {
-    return QString::fromLatin1(kAppVersion);
-}
-
 namespace ProgramEntry {
 
 qint64 msSinceStart() {
@@ -168,7 +164,7 @@ void reopenPrintf() {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     qxmesh::setLogSink(writeStamped, nullptr);
     qxmesh::logText("%s\n", platformName());
-    qxmesh::logText("version %s, %d bits\n", kAppVersion, int(sizeof(void*) * 8));
+    qxmesh::logText("version %s, %d bits\n", kProgramVersion, int(sizeof(void*) * 8));
 }
 
 QString tryTs(TextId id, const char* fallback) {

@@ -1,4 +1,4 @@
-#include "src/ui/frame/Application.h"
+#include "src/ui/app/Application.h"
 
 #include "src/back/TooltipEventFilter.h"
 #include "src/back/UiStateMgr.h"

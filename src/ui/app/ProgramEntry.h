@@ -17,9 +17,6 @@ class QMessageLogContext;
 // event loop. GUI thread only, except onShowMsg, which any thread may call.
 namespace ProgramEntry {
 
-// The program's version, as the log's head and the about box show it.
-QString appVersion();
-
 // The whole program: what main does.
 int main(int argc, char** argv);
 

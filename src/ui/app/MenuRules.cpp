@@ -1,4 +1,4 @@
-#include "src/ui/frame/MenuRules.h"
+#include "src/ui/app/MenuRules.h"
 
 namespace menurules {
 

@@ -1,4 +1,4 @@
-#include "src/ui/frame/WindowCloser.h"
+#include "src/ui/app/WindowCloser.h"
 
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/WaitBox.h"
