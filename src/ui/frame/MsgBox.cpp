@@ -78,6 +78,23 @@ int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
     return -1;
 }
 
+void MsgBox::ask(QWidget* parent, const QString& title, const QString& text, const QString& button1,
+                 const QString& button2, const QString& button3,
+                 std::function<void(int)> answered) {
+    auto* box = new QMessageBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    prepare(*box, QMessageBox::Question, title, text);
+    const QList<QAbstractButton*> buttons = {box->addButton(button1, QMessageBox::ActionRole),
+                                             box->addButton(button2, QMessageBox::ActionRole),
+                                             box->addButton(button3, QMessageBox::ActionRole)};
+    QObject::connect(box, &QDialog::finished, box, [box, buttons, answered = std::move(answered)] {
+        // As the waiting form: only a click answers, by its position.
+        answered(int(buttons.indexOf(box->clickedButton())));
+    });
+    box->show();
+}
+
 void MsgBox::tellBusy(QWidget* parent) {
     information(parent, TextMgr::get(TextId::TitleInformation),
                 TextMgr::get(TextId::MsgLastTaskProgressPending));
