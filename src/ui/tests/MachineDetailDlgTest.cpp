@@ -591,8 +591,8 @@ TEST_F(MachineDetailDlgTest, SnapshotCameraShowsFramesAndSavesAPhoto) {
     EXPECT_FALSE(d.photoButton()->isEnabled());
     d.cameraButton()->click();
     EXPECT_TRUE(d.isCameraOn());
-    EXPECT_GE(camera.snapshotRequests(), 1);
     EXPECT_TRUE(waitFor([&] { return d.photoButton()->isEnabled(); }, 5000));
+    EXPECT_GE(camera.snapshotRequests(), 1);
     QList<QColor> seen;
     ASSERT_TRUE(waitFor(
         [&] {
@@ -765,8 +765,12 @@ TEST_F(MachineDetailDlgTest, NothingFreezesWithASlowPrinterAndAStallingCamera) {
     ticker.start(20);
     MachineDetailDlg& d = dialog(id);
     TransVideo::setWaitMs(2000);
-    d.cameraButton()->click(); // waits for a camera that never answers
-    EXPECT_EQ(d.cameraView()->text(), "Abnormal connection of camera \n unable to display ");
+    d.cameraButton()->click(); // a camera that never answers is given up later
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return d.cameraView()->text() == "Abnormal connection of camera \n unable to display ";
+        },
+        8000));
     waitList(d);
     d.refreshButton()->click();
     waitList(d);
