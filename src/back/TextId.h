@@ -902,6 +902,7 @@ enum class TextId : int {
     MsgWorkNotEndedYet = 892,
     MsgSaveFolderTakesNoFile = 893,
     MsgSettingsNotHonoured = 894,
+    MsgWaitConnecting = 895,
 };
 
-constexpr int kTextCount = 895;
+constexpr int kTextCount = 896;

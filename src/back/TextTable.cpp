@@ -905,6 +905,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgWorkNotEndedYet, QX_TEXT("def", "The work has not ended yet. Please try again in a moment.")},
     {TextId::MsgSaveFolderTakesNoFile, QX_TEXT("def", "%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.")},
     {TextId::MsgSettingsNotHonoured, QX_TEXT("def", "The slicing engine does not honour these settings; the job was sliced without them:\n%1")},
+    {TextId::MsgWaitConnecting, QX_TEXT("def", "Connecting, please wait...")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -3205,6 +3205,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <translation>Verbindung wird getrennt, bitte warten...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>Verbindung wird hergestellt, bitte warten...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>Wird geschlossen, bitte warten...</translation>
     </message>

@@ -3205,6 +3205,10 @@ Do you want to delete it anyway?</translation>
         <translation>Disconnecting, please wait...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>Connecting, please wait...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>Closing, please wait...</translation>
     </message>

@@ -3205,6 +3205,10 @@ Do you want to delete it anyway?</source>
         <translation>Desconectando, espere un momento...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>Conectando, espere por favor...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>Cerrando, espere un momento...</translation>
     </message>

@@ -3205,6 +3205,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <translation>Déconnexion en cours, veuillez patienter...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>Connexion en cours, veuillez patienter...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>Fermeture en cours, veuillez patienter...</translation>
     </message>

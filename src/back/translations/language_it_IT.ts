@@ -3205,6 +3205,10 @@ Vuoi eliminarlo comunque?</translation>
         <translation>Disconnessione in corso, attendere...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>Connessione in corso, attendere prego...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>Chiusura in corso, attendere...</translation>
     </message>

@@ -3205,6 +3205,10 @@ Do you want to delete it anyway?</source>
         <translation>接続を切断しています。しばらくお待ちください...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>接続しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>終了しています。しばらくお待ちください...</translation>
     </message>

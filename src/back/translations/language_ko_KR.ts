@@ -3205,6 +3205,10 @@ Do you want to delete it anyway?</source>
         <translation>연결을 끊는 중입니다. 잠시 기다려 주십시오...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>연결하는 중입니다. 잠시 기다려 주십시오...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>종료하는 중입니다. 잠시 기다려 주십시오...</translation>
     </message>

@@ -3205,6 +3205,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <translation>Trwa rozłączanie, proszę czekać...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>Trwa łączenie, proszę czekać...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>Trwa zamykanie, proszę czekać...</translation>
     </message>

@@ -3205,6 +3205,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <translation>Desconectando, aguarde...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>Conectando, aguarde...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>Fechando, aguarde...</translation>
     </message>

@@ -3205,6 +3205,10 @@ Do you want to delete it anyway?</source>
         <translation>Отключение, подождите...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>Подключение, пожалуйста, подождите...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>Закрытие, подождите...</translation>
     </message>

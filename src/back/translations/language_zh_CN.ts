@@ -3205,6 +3205,10 @@ Do you want to delete it anyway?</source>
         <translation>正在断开连接，请稍候...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>正在连接，请稍候...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>正在关闭，请稍候...</translation>
     </message>

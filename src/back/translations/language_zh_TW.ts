@@ -3205,6 +3205,10 @@ Do you want to delete it anyway?</source>
         <translation>正在中斷連線，請稍候...</translation>
     </message>
     <message>
+        <source>Connecting, please wait...</source>
+        <translation>正在連線，請稍候...</translation>
+    </message>
+    <message>
         <source>Closing, please wait...</source>
         <translation>正在關閉，請稍候...</translation>
     </message>

@@ -390,15 +390,20 @@ void MainWindow::onMachineDetectFinished(int machineId, bool isDetected) {
 void MainWindow::onNewProj() {
     // The entries that edit the document go grey only when the task's start
     // reaches the window: a shortcut may come first.
-    if (!CommandRefusal::askWhileIdle(
-            this, [] { return LoadDlgMgr::instance()->questionSaveAndWait(QString()); })) {
+    if (CommandRefusal::refuseWhileBusy(this)) {
         return;
     }
-    GraphMgr* graph = GraphMgr::instance();
-    graph->newProj();
-    if (!DataMgr::machine(UiStateMgr::instance()->machineId()).independentX) {
-        graph->setFrameMode(graph::FrameMode(0));
-    }
+    LoadDlgMgr::instance()->questionSaveAndWait(QString(), [this](bool goOn) {
+        // The answer may come after a task has started.
+        if (!goOn || CommandRefusal::refuseWhileBusy(this)) {
+            return;
+        }
+        GraphMgr* graph = GraphMgr::instance();
+        graph->newProj();
+        if (!DataMgr::machine(UiStateMgr::instance()->machineId()).independentX) {
+            graph->setFrameMode(graph::FrameMode(0));
+        }
+    });
 }
 
 void MainWindow::onUndoRedo() {
@@ -673,19 +678,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The window closes once the threads have ended: this event only starts
     // that, and the last step closes the window again.
     event->ignore();
-    if (m_closer->isRunning()) {
+    if (m_closer->isRunning() || m_closeAsking) {
         return;
     }
     // Each question may keep the window open, with every thread running.
-    if (!TaskAbortMgr::instance()->abortAll() || !m_multiCtrlDlg->abortMultiSend() ||
-        !LoadDlgMgr::instance()->questionSaveAndWait(QString())) {
+    if (!TaskAbortMgr::instance()->abortAll() || !m_multiCtrlDlg->abortMultiSend()) {
         return;
     }
-    // The panel is a window of its own and would keep the program running.
-    m_ctrlPanelDlg->close();
-    // A window of its own would keep the program running.
-    m_multiCtrlDlg->hide();
-    m_closer->run(closeSteps(), [this] { finishClose(); });
+    m_closeAsking = true;
+    LoadDlgMgr::instance()->questionSaveAndWait(QString(), [this](bool goOn) {
+        m_closeAsking = false;
+        if (!goOn || m_closer->isRunning()) {
+            return;
+        }
+        // The panel is a window of its own and would keep the program running.
+        m_ctrlPanelDlg->close();
+        // A window of its own would keep the program running.
+        m_multiCtrlDlg->hide();
+        m_closer->run(closeSteps(), [this] { finishClose(); });
+    });
 }
 
 std::vector<WindowCloser::Step> MainWindow::closeSteps() {

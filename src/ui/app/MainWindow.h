@@ -204,6 +204,8 @@ private:
     // Runs the close's steps; the window closes once they are over.
     WindowCloser* m_closer = nullptr;
     bool m_closeDone = false;
+    // The save question of a close is open: a second close waits for it.
+    bool m_closeAsking = false;
     bool m_firstShow = true;
     // A first run's machine choice has not been answered yet; the files the
     // command line named wait for it.

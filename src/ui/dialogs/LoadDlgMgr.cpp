@@ -132,16 +132,25 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
     for (const QString& file : fileList) {
         const QString suffix = LoadDlgRules::suffixOf(file);
         if (kinds.proj.contains(suffix)) {
-            // A project replaces the document.
-            if (!questionSaveAndWait(QString())) {
-                return false;
-            }
-        } else if (kinds.img.contains(suffix)) {
+            // A project replaces the document: the load follows the answer.
+            questionSaveAndWait(QString(), [this, fileList](bool goOn) {
+                if (goOn) {
+                    startLoad(fileList);
+                }
+            });
+            return true;
+        }
+        if (kinds.img.contains(suffix)) {
             emit imageSelected(file);
             return true;
         }
     }
+    return startLoad(fileList);
+}
 
+bool LoadDlgMgr::startLoad(const QStringList& fileList) {
+    QWidget* parent = mainWnd();
+    TaskMgr* tasks = TaskMgr::instance();
     UiStateMgr* ui = UiStateMgr::instance();
     const DatMachine* machine = ui->machine();
     const graph::ExtruderType extruder = LoadDlgRules::newModelExtruder(

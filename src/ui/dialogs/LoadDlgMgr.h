@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,12 +47,14 @@ public:
     // opened or saved; the chosen path with its suffix completed, or empty.
     QString getSaveFileName(const QString& filter, QWidget* parent);
 
-    // Before the document is replaced or closed: true when the caller may go
-    // on (nothing to save, "No", or a save that has succeeded and ended).
-    // Waits for the save in a box that shows its progress, at most
-    // kSaveWaitMs; stopping that wait gives false. `text` empty: the
+    // Before the document is replaced or closed: `then` runs once with true
+    // when the caller may go on (nothing to save, "No", or a save that has
+    // succeeded and ended), false otherwise. With nothing to save it runs at
+    // once; otherwise the question and the save come back from the event
+    // loop and this returns first. The save shows its progress in a box,
+    // at most kSaveWaitMs; stopping that wait gives false. `text` empty: the
     // default question.
-    bool questionSaveAndWait(const QString& text);
+    void questionSaveAndWait(const QString& text, std::function<void(bool goOn)> then);
     static constexpr int kSaveWaitMs = 300000;
 
     // The task objects, for callers that follow the task thread's signals.
@@ -89,6 +92,11 @@ private slots:
     void onTaskStoped(TaskBase* task);
 
 private:
+    // Saves the project and runs `then` once the save has ended, failed or
+    // been given up.
+    void saveThen(const std::function<void(bool goOn)>& then);
+    // Queues the load of files the dispatcher has accepted.
+    bool startLoad(const QStringList& fileList);
     LoadDlgMgr();
 
     // The parent of the boxes that belong to no dialog of their own.

@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <memory>
 
 QImage LoadDlgMgr::projectThumbnail() {
     QImage thumbnail;
@@ -108,44 +111,66 @@ void LoadDlgMgr::saveFileAs() {
     }
 }
 
-bool LoadDlgMgr::questionSaveAndWait(const QString& question) {
+void LoadDlgMgr::questionSaveAndWait(const QString& question, std::function<void(bool goOn)> then) {
     if (!GraphMgr::instance()->isDirty()) {
-        return true;
+        then(true);
+        return;
     }
-    const int answer =
-        MsgBox::question(mainWnd(), text(TextId::TitleInformation),
-                         question.isEmpty() ? text(TextId::MsgSaveChangesFileBefore) : question,
-                         text(TextId::DlgYes), text(TextId::DlgNo), text(TextId::ToolCancel));
-    if (answer == 1) {
-        return true;
-    }
-    if (answer != 0) {
-        return false;
-    }
-    // The wait ends with the save's own stop: a stop of an earlier task may
-    // still be on its way when the save is queued. It shows the save's
-    // progress and lets the window draw; a user who stops waiting, or a save
-    // that outlasts the deadline, keeps the caller from going on while the
-    // save finishes on its own.
-    TaskSaveFile* save = &saveTask();
-    WaitBox box(mainWnd(), save->description(), true);
-    bool stopped = false;
-    connect(TaskMgr::instance(), &TaskMgr::taskStoped, &box,
-            [&box, &stopped, save](TaskBase* task) {
-                if (task == save) {
-                    stopped = true;
-                    box.check();
-                }
-            });
+    MsgBox::ask(mainWnd(), text(TextId::TitleInformation),
+                question.isEmpty() ? text(TextId::MsgSaveChangesFileBefore) : question,
+                text(TextId::DlgYes), text(TextId::DlgNo), text(TextId::ToolCancel),
+                [this, then = std::move(then)](int answer) {
+                    if (answer == 1) {
+                        then(true);
+                    } else if (answer != 0) {
+                        then(false);
+                    } else {
+                        saveThen(then);
+                    }
+                });
+}
+
+void LoadDlgMgr::saveThen(const std::function<void(bool goOn)>& then) {
     m_saveSucceeded = true;
     if (!saveProj()) {
-        return false;
+        then(false);
+        return;
     }
-    box.followTask(save);
-    if (box.wait([&stopped] { return stopped; }, kSaveWaitMs) != WaitBox::Done) {
-        return false;
-    }
-    return m_saveSucceeded;
+    // The save's own stop answers: a stop of an earlier task may still be on
+    // its way when the save is queued. The box shows the save's progress; a
+    // user who stops waiting, or a save that outlasts the deadline, keeps the
+    // caller from going on while the save finishes on its own.
+    TaskSaveFile* save = &saveTask();
+    auto* box = new WaitBox(mainWnd(), save->description(), true);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->followTask(save);
+    auto owed = std::make_shared<std::function<void(bool)>>(then);
+    auto finish = [box, owed](bool goOn) {
+        if (!*owed) {
+            return;
+        }
+        const std::function<void(bool)> next = std::move(*owed);
+        *owed = nullptr;
+        // Hidden, not rejected: rejecting is the user's stop.
+        box->hide();
+        box->deleteLater();
+        next(goOn);
+    };
+    connect(TaskMgr::instance(), &TaskMgr::taskStoped, box, [this, save, finish](TaskBase* task) {
+        if (task == save) {
+            finish(m_saveSucceeded);
+        }
+    });
+    connect(box, &QDialog::rejected, box, [finish] { finish(false); });
+    QTimer::singleShot(WaitBox::deadline(kSaveWaitMs), box, [this, owed, finish] {
+        if (!*owed) {
+            return;
+        }
+        finish(false);
+        MsgBox::information(mainWnd(), text(TextId::TitleInformation),
+                            text(TextId::MsgWorkNotEndedYet));
+    });
+    box->show();
 }
 
 void LoadDlgMgr::onSaveProjErrored(TaskBase* task) {

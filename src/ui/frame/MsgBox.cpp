@@ -3,9 +3,11 @@
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/UiResources.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -76,6 +78,26 @@ int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
         }
     }
     return -1;
+}
+
+void MsgBox::ask(QWidget* parent, const QString& title, const QString& text, const QString& button1,
+                 const QString& button2, const QString& button3,
+                 std::function<void(int)> answered) {
+    auto* box = new QMessageBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    prepare(*box, QMessageBox::Question, title, text);
+    const QList<QAbstractButton*> buttons = {box->addButton(button1, QMessageBox::ActionRole),
+                                             box->addButton(button2, QMessageBox::ActionRole),
+                                             box->addButton(button3, QMessageBox::ActionRole)};
+    QObject::connect(box, &QDialog::finished, box, [box, buttons, answered = std::move(answered)] {
+        // As the waiting form: only a click answers, by its position. The
+        // answer goes on from the event loop, not from inside the click,
+        // which may itself run inside a timer's event.
+        const int answer = int(buttons.indexOf(box->clickedButton()));
+        QTimer::singleShot(0, qApp, [answered, answer] { answered(answer); });
+    });
+    box->show();
 }
 
 void MsgBox::tellBusy(QWidget* parent) {

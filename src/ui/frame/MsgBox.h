@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The one way the interface shows a message box: modal, with one of the
@@ -21,6 +23,12 @@ public:
     // closing the window do not answer it.
     static int question(QWidget* parent, const QString& title, const QString& text,
                         const QString& button1, const QString& button2, const QString& button3);
+    // The same three-button question without waiting for it: the box is
+    // shown (modal) and this returns; `answered` runs with the position once
+    // a button has been clicked, from the event loop.
+    static void ask(QWidget* parent, const QString& title, const QString& text,
+                    const QString& button1, const QString& button2, const QString& button3,
+                    std::function<void(int)> answered);
 
     // The two refusals the window's commands share. The task thread is busy
     // (an information box): a command that reads or edits the document waits

@@ -10,6 +10,7 @@
 #include "src/ui/frame/Ip4Edit.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
+#include "src/ui/frame/WaitBox.h"
 #include "src/ui/printer/ConnectResDlg.h"
 #include "src/ui/printer/MachineDetailDlg.h"
 #include "src/ui/printer/MachineListWidget.h"
@@ -47,7 +48,8 @@ ConnectMachineDlg::ConnectMachineDlg(QWidget* parent)
       m_rescanBtn(new ImgPushBtn(32, 32, QStringLiteral(":/refresh"),
                                  QStringLiteral(":/refreshPress"), QStringLiteral(":/refreshHover"),
                                  QStringLiteral(":/refreshDisable"))),
-      m_spacer(new QSpacerItem(kScanSpacer, 0, QSizePolicy::Fixed, QSizePolicy::Minimum)) {
+      m_spacer(new QSpacerItem(kScanSpacer, 0, QSizePolicy::Fixed, QSizePolicy::Minimum)),
+      m_waitBox(new WaitBox(this, QString(), true)) {
     auto* addressPage = new QWidget;
     auto* addressLayout = new QVBoxLayout(addressPage);
     addressLayout->setAlignment(Qt::AlignTop);
@@ -85,6 +87,8 @@ ConnectMachineDlg::ConnectMachineDlg(QWidget* parent)
     connect(m_rescanBtn, &QAbstractButton::clicked, this, &ConnectMachineDlg::onScan);
     connect(MultiComMgr::instance(), &MultiComMgr::connectFinished, this,
             &ConnectMachineDlg::onConnectFinished);
+    // The box's Cancel, Escape or close button.
+    connect(m_waitBox, &QDialog::rejected, this, &ConnectMachineDlg::cancelConnecting);
     UiStateMgr* ui = UiStateMgr::instance();
     connect(ui, &UiStateMgr::fontSizeChanged, this,
             [this](int size, QObject*) { adjustSize(size); });
@@ -96,8 +100,8 @@ ConnectMachineDlg::ConnectMachineDlg(QWidget* parent)
 }
 
 ConnectMachineDlg::~ConnectMachineDlg() {
-    // The listing cannot be cut short; it ends within its discovery time.
-    m_scan.wait();
+    // A running scan is left to end on its own: it deletes itself, and its
+    // result, meant for this dialog, goes nowhere.
 }
 
 void ConnectMachineDlg::translate() {
@@ -155,16 +159,19 @@ void ConnectMachineDlg::onCurrentPageChanged(int page) {
 
 void ConnectMachineDlg::onScan() {
     // A page switch and the opening may both ask for a scan; one at a time.
-    if (m_scan.isRunning()) {
+    if (m_scan) {
         return;
     }
     m_rescanBtn->setEnabled(false);
-    QEventLoop wait;
-    connect(&m_scan, &QThread::finished, &wait, &QEventLoop::quit);
-    m_scan.start();
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
-    m_rescanBtn->setEnabled(true);
-    showScanResult(m_scan.usbDevs, m_scan.wifiDevs);
+    auto* scan = new ComScanThd;
+    m_scan = scan;
+    // In this order: the result is read before the thread object goes.
+    connect(scan, &QThread::finished, this, [this, scan] {
+        m_rescanBtn->setEnabled(true);
+        showScanResult(scan->usbDevs, scan->wifiDevs);
+    });
+    connect(scan, &QThread::finished, scan, &QObject::deleteLater);
+    scan->start();
 }
 
 void ConnectMachineDlg::showScanResult(const std::vector<com::usb_dev>& usbDevs,
@@ -199,35 +206,89 @@ void ConnectMachineDlg::showScanResult(const std::vector<com::usb_dev>& usbDevs,
     }
 }
 
-bool ConnectMachineDlg::connectByUsb(const com::usb_dev& dev) {
+bool ConnectMachineDlg::connectByUsb(const com::usb_dev& dev, After after) {
     MultiComMgr* com = MultiComMgr::instance();
     if (com->isConnected(dev)) {
         MsgBox::warning(this, TextMgr::get(TextId::TitleInformation),
                         TextMgr::get(TextId::MsgMachineAlreadyConnected));
         return false;
     }
+    m_lastResult = false;
+    m_waitIpPort.clear();
+    m_waitAfter = after;
     m_waitId = com->openConnection(dev);
-    if (m_waitId != -1) {
-        m_loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (m_waitId == -1) {
+        // Nothing to wait for: the attempt has failed already.
+        if (after == After::ShowPrinters) {
+            showPrinters();
+        }
+        return true;
     }
-    m_waitId = -1;
+    startWaiting();
     return true;
 }
 
-bool ConnectMachineDlg::connectByNetwork(const QString& ip, unsigned short port, int& id) {
+bool ConnectMachineDlg::connectByNetwork(const QString& ip, unsigned short port, int& id,
+                                         After after) {
     MultiComMgr* com = MultiComMgr::instance();
     if (com->isConnected(ip, port, id)) {
         return false;
     }
     id = com->openConnection(ip, port);
+    const QString ipPort = QStringLiteral("%1:%2").arg(ip).arg(port);
     m_lastResult = false;
+    m_waitIpPort = ipPort;
+    m_waitAfter = after;
     m_waitId = id;
-    if (id != -1) {
-        m_loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (id == -1) {
+        m_waitIpPort.clear();
+        emit ipPortConnected(ipPort);
+        if (after == After::ShowPrinters) {
+            showPrinters();
+        }
+        return true;
     }
+    startWaiting();
+    return true;
+}
+
+void ConnectMachineDlg::startWaiting() {
+    m_waitBox->setText(TextMgr::get(TextId::MsgWaitConnecting));
+    m_waitBox->setProgress(-1);
+    m_waitBox->show();
+}
+
+void ConnectMachineDlg::stopWaiting() {
+    // Hiding is not rejecting: the box's rejected signal means the user's
+    // Cancel only.
+    m_waitBox->hide();
+}
+
+void ConnectMachineDlg::cancelConnecting() {
+    if (!isConnecting()) {
+        return;
+    }
+    MultiComMgr* com = MultiComMgr::instance();
+    QList<int> ids = m_pending.keys();
+    if (m_waitId != -1) {
+        ids << m_waitId;
+    }
+    // Forgotten first: the ends of the closed attempts are none of ours.
+    m_pending.clear();
+    m_occupied.clear();
+    m_failed.clear();
     m_waitId = -1;
-    emit ipPortConnected(QStringLiteral("%1:%2").arg(ip).arg(port));
-    return m_lastResult;
+    m_waitIpPort.clear();
+    stopWaiting();
+    for (int id : ids) {
+        com->closeConnection(id);
+    }
+}
+
+void ConnectMachineDlg::done(int result) {
+    // A dialog that closes gives up what it started.
+    cancelConnecting();
+    QDialog::done(result);
 }
 
 void ConnectMachineDlg::showPrinters() {
@@ -241,11 +302,15 @@ void ConnectMachineDlg::onPageMultiMachine(int row) {
         return;
     }
     MultiComMgr* com = MultiComMgr::instance();
+    if (isConnecting()) {
+        return;
+    }
     if (row < usbCnt) {
-        if (!connectByUsb(m_usbDevs[row])) {
-            return;
-        }
-    } else {
+        // On success the list follows the attempt.
+        connectByUsb(m_usbDevs[row], After::ShowPrinters);
+        return;
+    }
+    {
         const com::wifi_dev& dev = m_wifiDevs[row - usbCnt];
         const QString ip = QString::fromLatin1(dev.ip);
         int id = -1;
@@ -254,8 +319,11 @@ void ConnectMachineDlg::onPageMultiMachine(int row) {
                             TextMgr::get(TextId::MsgMachineOccupied));
             return;
         }
-        if (!connectByNetwork(ip, dev.port, id) && com->isConnected(ip, dev.port, id) &&
-            com->getCurrentConnection() != id) {
+        if (connectByNetwork(ip, dev.port, id, After::ShowPrinters)) {
+            return; // the list follows the attempt
+        }
+        // Already connected: that printer becomes the current one.
+        if (com->getCurrentConnection() != id) {
             com->setCurrentConnection(id);
         }
     }
@@ -263,6 +331,9 @@ void ConnectMachineDlg::onPageMultiMachine(int row) {
 }
 
 void ConnectMachineDlg::onConnect() {
+    if (isConnecting()) {
+        return;
+    }
     if (m_tabs->currentIndex() == ScanPage) {
         connectAll();
         return;
@@ -279,12 +350,8 @@ void ConnectMachineDlg::onConnect() {
         showPrinters();
         return;
     }
-    if (!connectByNetwork(ip, port, id)) {
-        return;
-    }
-    if (m_closing) {
-        accept();
-    }
+    // The result and what follows come with the attempt's end.
+    connectByNetwork(ip, port, id, After::Stay);
 }
 
 void ConnectMachineDlg::connectAll() {
@@ -318,8 +385,14 @@ void ConnectMachineDlg::connectAll() {
         }
     }
     if (!m_pending.isEmpty()) {
-        m_loop.exec(QEventLoop::ExcludeUserInputEvents);
+        startWaiting();
+        return;
     }
+    finishConnectAll();
+}
+
+void ConnectMachineDlg::finishConnectAll() {
+    stopWaiting();
     if (m_occupied.isEmpty() && m_failed.isEmpty()) {
         accept();
         emit MainWndAid::instance()->execMultiCtrl();
@@ -347,27 +420,38 @@ void ConnectMachineDlg::onConnectFinished(int id, bool succeed, bool occupied) {
         }
         m_pending.erase(entry);
         if (m_pending.isEmpty()) {
-            m_loop.quit();
+            finishConnectAll();
         }
         return;
     }
     // Other windows connect printers too: only the attempt this dialog
-    // started ends its wait.
+    // started is its business.
     if (id != m_waitId || m_waitId == -1) {
         return;
     }
+    m_waitId = -1;
+    const QString ipPort = m_waitIpPort;
+    m_waitIpPort.clear();
+    const After after = m_waitAfter;
     m_lastResult = succeed;
+    stopWaiting();
     if (occupied) {
         MsgBox::warning(this, TextMgr::get(TextId::TitleInformation),
                         TextMgr::get(TextId::MsgMachineOccupied));
     } else if (succeed) {
-        m_loop.quit();
         accept();
         emit MainWndAid::instance()->execMultiCtrl();
-        return;
     } else {
         MsgBox::warning(this, TextMgr::get(TextId::TitleError),
                         TextMgr::get(TextId::MsgConnectFailed));
     }
-    m_loop.quit();
+    if (!ipPort.isEmpty()) {
+        // Tried addresses join the recent ones, failed or not.
+        emit ipPortConnected(ipPort);
+    }
+    if (after == After::ShowPrinters) {
+        showPrinters();
+    } else if (succeed && m_closing) {
+        accept();
+    }
 }

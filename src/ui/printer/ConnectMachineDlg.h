@@ -5,8 +5,8 @@
 #include "com/src/ComFact.h"
 
 #include <QDialog>
-#include <QEventLoop>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 
 #include <vector>
@@ -18,12 +18,14 @@ class QListWidget;
 class QPushButton;
 class QSpacerItem;
 class QTabWidget;
+class WaitBox;
 
 // The one dialog that connects printers: an address page for a typed IPv4
 // address and port, and a scan page listing the printers found on USB and on
 // the local networks, each with its own connect button, plus "Connect All".
-// Scans and connection attempts wait in local event loops that hold back user
-// input, so the window keeps painting. Only ConnectMgr runs it.
+// A scan and the connection attempts run elsewhere and come back as queued
+// results: the dialog never waits. While attempts are under way a box says
+// so and lets the user give them up. Only ConnectMgr runs it.
 class ConnectMachineDlg : public QDialog {
     Q_OBJECT
 
@@ -38,10 +40,20 @@ public:
     // "a.b.c.d:port" to show on the address page, or empty.
     int exec(bool closing, const QString& ipPort);
 
-    bool connectByUsb(const com::usb_dev& dev);
-    // False when the address was already connected (`id` is then its
-    // connection), or the attempt failed.
-    bool connectByNetwork(const QString& ip, unsigned short port, int& id);
+    // What follows an attempt once its result is in.
+    enum class After {
+        Stay,         // the address page: close only on success or with the closing flag
+        ShowPrinters, // a row's button: show the printer list whatever came of it
+    };
+    // Starts an attempt; false when the printer is already connected (the
+    // user has been told) and nothing was started.
+    bool connectByUsb(const com::usb_dev& dev, After after);
+    // Starts an attempt; false when the address is already connected (`id`
+    // is then its connection) and nothing was started.
+    bool connectByNetwork(const QString& ip, unsigned short port, int& id, After after);
+    // Whether attempts are under way (single or "Connect All").
+    bool isConnecting() const { return m_waitId != -1 || !m_pending.isEmpty(); }
+    bool isScanning() const { return !m_scan.isNull(); }
 
     // Shows a scan's result; the scan calls it with what its thread found.
     void showScanResult(const std::vector<com::usb_dev>& usbDevs,
@@ -52,6 +64,8 @@ public:
     QListWidget* scanList() const { return m_list; }
     QPushButton* connectButton() const { return m_connectBtn; }
     ImgPushBtn* rescanButton() const { return m_rescanBtn; }
+    // The box shown while attempts are under way.
+    WaitBox* waitBox() const { return m_waitBox; }
 
 signals:
     void ipPortConnected(QString ipPort);
@@ -64,12 +78,21 @@ public slots:
     void onConnectFinished(int id, bool succeed, bool occupied);
     void adjustSize(int fontSize);
 
+    void done(int result) override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void translate();
     void connectAll();
+    // Shows the box while the attempts run; their results end it.
+    void startWaiting();
+    void stopWaiting();
+    // The user gave the attempts up: they are closed, nothing follows.
+    void cancelConnecting();
+    // The end of "Connect All": every attempt has answered.
+    void finishConnectAll();
     // Hides the dialog and shows the printer list.
     void showPrinters();
 
@@ -80,14 +103,18 @@ private:
     QPushButton* m_connectBtn;
     ImgPushBtn* m_rescanBtn;
     QSpacerItem* m_spacer;
-    ComScanThd m_scan;
+    // The running scan; it deletes itself when it ends, also after the
+    // dialog has gone.
+    QPointer<ComScanThd> m_scan;
+    WaitBox* m_waitBox;
     std::vector<com::usb_dev> m_usbDevs;
     std::vector<com::wifi_dev> m_wifiDevs;
     QMap<int, QString> m_pending; // "Connect All": connection id -> description
     QStringList m_occupied;
     QStringList m_failed;
-    QEventLoop m_loop;
-    int m_waitId = -1; // the single attempt the loop waits for
+    int m_waitId = -1;    // the single attempt under way
+    QString m_waitIpPort; // its "address:port" when it is a network one
+    After m_waitAfter = After::Stay;
     bool m_closing = false;
     bool m_lastResult = false;
 };

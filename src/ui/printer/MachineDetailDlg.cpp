@@ -520,10 +520,13 @@ void MachineDetailDlg::onVideoOn() {
                         kCameraOn.disabled);
     ComConnectionInfo info;
     MultiComMgr::instance()->getConnectionInfo(m_id, info);
-    QPointer<MachineDetailDlg> self(this);
-    const bool connected = m_video->connectVideoServer(info.ip, QString::fromLatin1(kCameraPort));
-    if (!self)
-        return;
+    // The reader belongs to this dialog and is stopped when the camera is
+    // turned off: an answer that comes is for the camera as it is now.
+    m_video->connectVideoServer(info.ip, QString::fromLatin1(kCameraPort),
+                                [this](bool connected) { onVideoAnswer(connected); });
+}
+
+void MachineDetailDlg::onVideoAnswer(bool connected) {
     if (connected) {
         // Frames follow; a first one may already be showing.
         if (m_view->pixmap(Qt::ReturnByValue).isNull())

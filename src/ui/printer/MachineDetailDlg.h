@@ -81,6 +81,8 @@ private:
                              const QString& pressed, const QString& disabled);
     void setLightLook(bool on);
     void setPhotoLook(bool on, bool enabled);
+    // Whether the camera answered after it was turned on.
+    void onVideoAnswer(bool connected);
     void addItems();
     void updateFileIcon();
     void recoverFileList();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 #include <cstdarg>
 #include <cstdio>
@@ -20,6 +21,20 @@ int g_waitMs = 5000;
 TransVideo::TransVideo(QLabel* target) : m_label(target) {}
 
 TransVideo::~TransVideo() = default;
+
+void TransVideo::answer(bool answered) {
+    if (!m_answer)
+        return;
+    // Taken first: the answer may stop or restart this reader.
+    const Answer owed = std::move(m_answer);
+    m_answer = nullptr;
+    owed(answered);
+}
+
+void TransVideo::answerLater(bool answered) {
+    // Lapses with the reader; a stop meanwhile drops the answer itself.
+    QTimer::singleShot(0, this, [this, answered] { answer(answered); });
+}
 
 int TransVideo::waitMs() {
     return g_waitMs;

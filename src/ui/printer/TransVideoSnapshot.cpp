@@ -1,9 +1,7 @@
 #include "src/ui/printer/TransVideoSnapshot.h"
 
-#include <QEventLoop>
 #include <QImage>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
@@ -17,28 +15,16 @@ TransVideoSnapshot::TransVideoSnapshot(QLabel* target) : TransVideo(target) {
 
 TransVideoSnapshot::~TransVideoSnapshot() {
     disconnectVideoServer();
-    if (m_wait)
-        m_wait->quit();
 }
 
-bool TransVideoSnapshot::connectVideoServer(const QString& ip, const QString& port) {
+void TransVideoSnapshot::connectVideoServer(const QString& ip, const QString& port, Answer answer) {
     disconnectVideoServer();
     m_failPause = 0;
     m_request =
         QNetworkRequest(QUrl(QStringLiteral("http://%1:%2/?action=snapshot").arg(ip, port)));
+    // The first reply decides.
+    m_answer = std::move(answer);
     sendRequest();
-    if (!m_reply)
-        return false;
-    QEventLoop loop;
-    m_wait = &loop;
-    QPointer<TransVideoSnapshot> self(this);
-    // The first reply decides: the frame handling runs before the loop ends.
-    QObject::connect(&m_client, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!self)
-        return false;
-    m_wait = nullptr;
-    return !m_frame.isNull();
 }
 
 void TransVideoSnapshot::sendRequest() {
@@ -67,8 +53,10 @@ void TransVideoSnapshot::updateVideoFrame(QNetworkReply* reply) {
             shown = true;
         }
     }
-    if (m_frame.isNull())
-        return; // never shown a picture: the polling ends
+    if (m_frame.isNull()) {
+        answer(false); // never shown a picture: the polling ends
+        return;
+    }
     if (shown) {
         m_failPause = 0;
         m_next.start(std::max(0, kMinPeriodMs - static_cast<int>(m_lastSend.elapsed())));
@@ -77,9 +65,12 @@ void TransVideoSnapshot::updateVideoFrame(QNetworkReply* reply) {
             m_failPause == 0 ? kFirstFailPauseMs : std::min(m_failPause * 2, kMaxFailPauseMs);
         m_next.start(m_failPause);
     }
+    // Last: the answer may stop the polling just scheduled.
+    answer(true);
 }
 
 void TransVideoSnapshot::disconnectVideoServer() {
+    m_answer = nullptr;
     m_frame = QPixmap();
     m_next.stop();
     QNetworkReply* reply = m_reply;

@@ -7,7 +7,6 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-class QEventLoop;
 class QNetworkReply;
 
 // Reads a camera one still picture after another over HTTP
@@ -24,9 +23,9 @@ public:
     explicit TransVideoSnapshot(QLabel* target);
     ~TransVideoSnapshot() override;
 
-    // Sends the first request and waits for its reply (at most waitMs());
-    // true when it brought a picture.
-    bool connectVideoServer(const QString& ip, const QString& port) override;
+    // Sends the first request; the answer comes with its reply (at most
+    // waitMs() later): true when it brought a picture.
+    void connectVideoServer(const QString& ip, const QString& port, Answer answer) override;
     void disconnectVideoServer() override;
 
     void updateVideoFrame(QNetworkReply* reply);
@@ -44,5 +43,4 @@ private:
     QElapsedTimer m_lastSend;
     int m_failPause = 0;
     int m_requests = 0;
-    QEventLoop* m_wait = nullptr;
 };

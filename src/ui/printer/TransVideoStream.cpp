@@ -1,9 +1,6 @@
 #include "src/ui/printer/TransVideoStream.h"
 
-#include <QEventLoop>
 #include <QImage>
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -21,48 +18,54 @@ const QByteArray kStreamRequest = QByteArrayLiteral("GET /?action=stream\r\n\r\n
 TransVideoStream::TransVideoStream(QLabel* target) : TransVideo(target) {
     m_socket.setReadBufferSize(kSocketBuffer);
     connect(&m_socket, &QTcpSocket::readyRead, this, [this] { updateVideoFrame(); });
+    m_limit.setSingleShot(true);
+    connect(&m_limit, &QTimer::timeout, this, [this] {
+        m_socket.abort();
+        answer(false);
+    });
+    connect(&m_socket, &QTcpSocket::connected, this, [this] {
+        m_limit.stop();
+        // The reply is not examined here; its header lines are passed over
+        // by the part parsing.
+        m_socket.write(kStreamRequest);
+        answer(true);
+    });
+    connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] {
+        // Only a connection still being made is given up here; a stream that
+        // breaks later simply shows no more pictures.
+        if (!isAnswerPending())
+            return;
+        m_limit.stop();
+        m_socket.abort();
+        answer(false);
+    });
 }
 
 TransVideoStream::~TransVideoStream() {
-    if (m_wait)
-        m_wait->quit();
+    m_answer = nullptr;
     m_socket.abort();
 }
 
-bool TransVideoStream::connectVideoServer(const QString& ip, const QString& port) {
+void TransVideoStream::connectVideoServer(const QString& ip, const QString& port, Answer answer) {
+    m_answer = nullptr;
+    m_limit.stop();
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
         m_socket.abort();
     m_buffer.clear();
     m_length = 0;
+    m_answer = std::move(answer);
     const quint16 number = static_cast<quint16>(port.toUInt(nullptr, 10));
-    if (number == 0)
-        return false;
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(&m_socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
-    connect(&m_socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    if (number == 0) {
+        answerLater(false);
+        return;
+    }
+    m_limit.start(waitMs());
     m_socket.connectToHost(ip, number, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    if (m_socket.state() != QAbstractSocket::UnconnectedState &&
-        m_socket.state() != QAbstractSocket::ConnectedState) {
-        m_wait = &loop;
-        QPointer<TransVideoStream> self(this);
-        limit.start(waitMs());
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        if (!self)
-            return false;
-        m_wait = nullptr;
-    }
-    if (m_socket.state() != QAbstractSocket::ConnectedState) {
-        m_socket.abort();
-        return false;
-    }
-    m_socket.write(kStreamRequest);
-    return true;
 }
 
 void TransVideoStream::disconnectVideoServer() {
+    m_answer = nullptr;
+    m_limit.stop();
     m_frame = QPixmap();
     m_length = 0;
     m_buffer.clear();

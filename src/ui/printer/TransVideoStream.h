@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QTcpSocket>
+#include <QTimer>
 
 class QEventLoop;
 
@@ -22,10 +23,10 @@ public:
     explicit TransVideoStream(QLabel* target);
     ~TransVideoStream() override;
 
-    // Connects without blocking (a nested event loop, at most waitMs()) and
-    // sends the stream request; false when no connection was made or the
-    // port text is no port number.
-    bool connectVideoServer(const QString& ip, const QString& port) override;
+    // Starts connecting; once connected it sends the stream request and
+    // answers true. No connection within waitMs(), a refused one or a port
+    // text that is no port number answers false.
+    void connectVideoServer(const QString& ip, const QString& port, Answer answer) override;
     void disconnectVideoServer() override;
 
     // Takes what the socket has and reads every complete part.
@@ -53,5 +54,5 @@ private:
     int m_length = 0; // of the part whose header was read; 0 none
     int m_errors = 0;
     int m_frames = 0;
-    QEventLoop* m_wait = nullptr;
+    QTimer m_limit; // the time a connection may take
 };

@@ -9,6 +9,8 @@
 #include "src/printer/ComConnection.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/ImgPushBtn.h"
+#include "src/ui/frame/Ip4Edit.h"
+#include "src/ui/frame/WaitBox.h"
 #include "src/ui/printer/ConnectMgr.h"
 #include "src/ui/printer/ConnectResDlg.h"
 #include "src/ui/printer/MMachineItem.h"
@@ -23,16 +25,24 @@
 #include "com/src/NetDiscovery.h"
 #include "com/tests/support/NetNamespaces.h"
 #include "printer/ConnectFixture.h"
+#include "support/GuiWatchdog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +78,39 @@ QStringList treeTexts(QTreeWidget* tree) {
         }
     }
     return out;
+}
+
+// A USB bus whose listing waits until the test lets it go (at most a few
+// seconds): a scan that takes as long as the test wants.
+class GatedUsb : public comsim::FakeUsb {
+public:
+    int get_device_list(std::vector<com::usb_device_ref*>& devices) override {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_entered = true;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, std::chrono::seconds(4), [this] { return m_open; });
+        lock.unlock();
+        return FakeUsb::get_device_list(devices);
+    }
+    bool entered() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_entered;
+    }
+    void open() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_entered = false;
+    bool m_open = false;
+};
+
+void printGap(const GuiWatchdog& dog) {
+    std::printf("longest GUI thread gap: %s\n", qPrintable(dog.report()));
 }
 
 class ConnectMachineDlgTest : public testing::Test {
@@ -229,6 +272,100 @@ TEST_F(ConnectMachineDlgTest, TheScanThreadListsUsbThenNetworkPrinters) {
     EXPECT_EQ(rows,
               (QStringList{"Quovin 3D / USB", "Ours / 10.9.10.1", "Taken (Occupied) / 10.9.9.1"}));
     EXPECT_EQ(dlg->scanList()->currentRow(), 0);
+}
+
+// A scan is a queued result: the dialog answers while the bus is being
+// listed, and a dialog that goes meanwhile does not wait for the listing.
+TEST_F(ConnectMachineDlgTest, AScanNeverHoldsTheWindow) {
+    GatedUsb gated;
+    ComConnection::setUsbApi(&gated);
+    GuiWatchdog dog;
+    dog.start();
+
+    auto* dlg = new ConnectMachineDlg(&f.window);
+    dlg->show();
+    dog.mark("scan running");
+    dlg->onScan();
+    EXPECT_TRUE(dlg->isScanning());
+    EXPECT_FALSE(dlg->rescanButton()->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return gated.entered(); }, 3000));
+    // The dialog takes input while the scan runs.
+    QTest::mouseClick(dlg->tabs()->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      dlg->tabs()->tabBar()->tabRect(ConnectMachineDlg::AddressPage).center());
+    EXPECT_EQ(dlg->tabs()->currentIndex(), ConnectMachineDlg::AddressPage);
+
+    dog.mark("dialog deleted during the scan");
+    delete dlg;
+    QTest::qWait(50);
+    dog.stop();
+    printGap(dog);
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+    EXPECT_GE(ComScanThd::alive(), 1);
+    // Let go, the scan ends and deletes itself.
+    gated.open();
+    EXPECT_TRUE(waitFor([] { return ComScanThd::alive() == 0; }, 5000));
+
+    // A dialog that stays gets the result once the listing ends.
+    ComConnection::setUsbApi(&bus);
+    dlg = f.menus.connectDlg;
+    dlg->showScanResult({}, {});
+    dlg->onScan();
+    EXPECT_TRUE(waitFor([&] { return !dlg->isScanning(); }, 5000));
+    EXPECT_TRUE(dlg->rescanButton()->isEnabled());
+    ASSERT_EQ(dlg->scanList()->count(), 1);
+    EXPECT_EQ(row(dlg, 0)->info().address, "USB");
+    EXPECT_TRUE(waitFor([] { return ComScanThd::alive() == 0; }, 5000));
+}
+
+// An attempt on the address page shows the waiting box and returns to the
+// event loop; the box's Cancel gives the attempt up, and a printer that
+// answers closes the box and the dialog.
+TEST_F(ConnectMachineDlgTest, AnAttemptWaitsInItsBoxAndCanBeGivenUp) {
+    LoopSim silent("127.0.0.24", 8899, "Silent");
+    silent.setFaults([](comsim::Faults& x) { x.silent = true; });
+    LoopSim answering("127.0.0.25", 8899, "Answering");
+    ConnectMachineDlg* dlg = f.menus.connectDlg;
+    QSignalSpy tried(dlg, &ConnectMachineDlg::ipPortConnected);
+    QSignalSpy listShown(MainWndAid::instance(), &MainWndAid::execMultiCtrl);
+    Answerer answer;
+    GuiWatchdog dog;
+    dog.start();
+
+    dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
+    dlg->ipEdit()->setText("127.0.0.24:8899");
+    dlg->show();
+    dog.mark("attempt on a silent printer");
+    QTest::mouseClick(dlg->connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(dlg->isConnecting());
+    ASSERT_TRUE(waitFor([&] { return dlg->waitBox()->isVisible(); }, 1000));
+    EXPECT_EQ(dlg->waitBox()->label()->text(), "Connecting, please wait...");
+    EXPECT_EQ(QApplication::activeModalWidget(), dlg->waitBox());
+    EXPECT_EQ(com->getConnectionCnt(), 1);
+    QTest::qWait(300);
+    dog.mark("attempt given up");
+    QTest::mouseClick(dlg->waitBox()->stopButton(), Qt::LeftButton);
+    EXPECT_FALSE(dlg->isConnecting());
+    EXPECT_FALSE(dlg->waitBox()->isVisible());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(waitFor([&] { return com->getConnectionCnt() == 0; }, 5000));
+    EXPECT_EQ(tried.count(), 0);
+
+    dog.mark("attempt on an answering printer");
+    dlg->ipEdit()->setText("127.0.0.25:8899");
+    QTest::mouseClick(dlg->connectButton(), Qt::LeftButton);
+    EXPECT_TRUE(dlg->isConnecting());
+    ASSERT_TRUE(waitFor([&] { return !dlg->isConnecting(); }, 5000));
+    dog.stop();
+    printGap(dog);
+    EXPECT_FALSE(dlg->waitBox()->isVisible());
+    EXPECT_FALSE(dlg->isVisible());
+    ASSERT_EQ(tried.count(), 1);
+    EXPECT_EQ(tried.at(0).at(0).toString(), "127.0.0.25:8899");
+    EXPECT_GE(listShown.count(), 1);
+    int id = -1;
+    EXPECT_TRUE(com->isConnected("127.0.0.25", 8899, id));
+    EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
 }
 
 TEST(MachineDetailDlg, OneModelOnePicture) {

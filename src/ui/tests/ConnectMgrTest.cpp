@@ -167,11 +167,12 @@ TEST_F(ConnectMgrTest, WithoutAPrinterTheCurrentCheckOpensTheDialogToConnectOne)
         return true;
     });
     EXPECT_TRUE(mgr->checkAndSetCurrent());
-    EXPECT_EQ(answer.dialogs, QStringList{"ConnectMachineDlg"});
+    // The attempt waits in its box over the dialog.
+    EXPECT_EQ(answer.dialogs, (QStringList{"ConnectMachineDlg", "WaitBox"}));
     ASSERT_EQ(ready().size(), 1u);
     // With a current printer nothing shows.
     EXPECT_TRUE(mgr->checkAndSetCurrent());
-    EXPECT_EQ(answer.dialogs.size(), 1);
+    EXPECT_EQ(answer.dialogs.size(), 2);
 }
 
 TEST_F(ConnectMgrTest, TheDialogWaitsForItsOwnAttemptOnly) {

@@ -13,6 +13,7 @@
 #include "src/back/UiStateMgr.h"
 
 #include "support/BoxScript.h"
+#include "support/GuiWatchdog.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
@@ -40,11 +41,14 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 
 #include <atomic>
@@ -144,6 +148,20 @@ protected:
         waitFor([&] { return script.done(); }, 2000);
         QCoreApplication::processEvents();
         return stopped;
+    }
+
+    // Asks the save question and waits for its answer (the boxes answered by
+    // the caller's script); a question that never answers fails the test.
+    bool askSave(const QString& question) {
+        auto answer = std::make_shared<int>(-1);
+        m_mgr->questionSaveAndWait(question, [answer](bool goOn) {
+            EXPECT_EQ(*answer, -1) << "answered twice";
+            *answer = goOn ? 1 : 0;
+        });
+        if (!waitFor([&] { return *answer != -1; }, 30000)) {
+            ADD_FAILURE() << "the save question gave no answer";
+        }
+        return *answer == 1;
     }
 
     std::vector<std::string> started() const {
@@ -437,7 +455,7 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
     // Nothing changed: no question.
     {
         BoxScript script;
-        EXPECT_TRUE(m_mgr->questionSaveAndWait(QString()));
+        EXPECT_TRUE(askSave(QString()));
         QCoreApplication::processEvents();
         EXPECT_TRUE(script.seen.empty());
     }
@@ -457,7 +475,7 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
     };
     for (const Case& c : cases) {
         BoxScript script({BoxScript::click(text(c.answer)), BoxScript::click("OK")});
-        EXPECT_EQ(m_mgr->questionSaveAndWait(QString()), c.goOn) << text(c.answer).toStdString();
+        EXPECT_EQ(askSave(QString()), c.goOn) << text(c.answer).toStdString();
         ASSERT_GE(script.seen.size(), 1u);
         EXPECT_EQ(script.seen[0].title, text(TextId::TitleInformation));
         EXPECT_EQ(script.seen[0].text, text(TextId::MsgSaveChangesFileBefore));
@@ -477,7 +495,7 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
     ASSERT_TRUE(m_graph->isProjNew());
     {
         BoxScript script({BoxScript::click(text(TextId::DlgYes)), BoxScript::reject()});
-        EXPECT_FALSE(m_mgr->questionSaveAndWait(QString()));
+        EXPECT_FALSE(askSave(QString()));
         EXPECT_TRUE(script.done()) << "the question, then the path dialog";
         EXPECT_TRUE(m_graph->isDirty());
     }
@@ -489,7 +507,7 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
         BoxScript script({BoxScript::click(text(TextId::DlgYes)), BoxScript::choose({nowhere}),
                           BoxScript::click("OK")});
         m_recorder.clear();
-        EXPECT_FALSE(m_mgr->questionSaveAndWait(QString()));
+        EXPECT_FALSE(askSave(QString()));
         ASSERT_FALSE(m_recorder.of(LoadDlgMgr::saveTask()).empty());
         EXPECT_EQ(m_recorder.of(LoadDlgMgr::saveTask()).back(), "stoped save")
             << "false only once the save has stopped";
@@ -500,7 +518,7 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
     {
         const QString saved = file("doc.qmp");
         BoxScript script({BoxScript::click(text(TextId::DlgYes)), BoxScript::choose({saved})});
-        EXPECT_TRUE(m_mgr->questionSaveAndWait(QString()));
+        EXPECT_TRUE(askSave(QString()));
         EXPECT_TRUE(QFile::exists(saved));
         EXPECT_FALSE(m_graph->isDirty());
         EXPECT_EQ(m_graph->getProjectName(), saved);
@@ -512,11 +530,43 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
     BlockingTask blocker;
     ASSERT_TRUE(blocker.start());
     BoxScript script({BoxScript::click(text(TextId::DlgYes)), BoxScript::click("OK")});
-    EXPECT_FALSE(m_mgr->questionSaveAndWait(QStringLiteral("Keep it?")));
+    EXPECT_FALSE(askSave(QStringLiteral("Keep it?")));
     ASSERT_EQ(script.seen.size(), 2u);
     EXPECT_EQ(script.seen[0].text, QStringLiteral("Keep it?"));
     EXPECT_EQ(script.seen[1].text, text(TextId::MsgLastTaskProgressPending));
     blocker.release();
+}
+
+// The question and the save come back as results: the caller's flow goes on
+// from the answer, once, and the window is never left without events.
+TEST_F(LoadDlgMgrTest, TheSaveQuestionAnswersFromTheEventLoop) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+    ASSERT_TRUE(m_graph->isDirty());
+
+    const QString saved = file("answered.qmp");
+    BoxScript script({BoxScript::click(text(TextId::DlgYes)), BoxScript::choose({saved})});
+    GuiWatchdog dog;
+    dog.start();
+    dog.mark("save question and save");
+    int answers = 0;
+    bool goOn = false;
+    m_mgr->questionSaveAndWait(QString(), [&](bool answer) {
+        ++answers;
+        goOn = answer;
+    });
+    EXPECT_EQ(answers, 0) << "answered before the user did";
+    ASSERT_TRUE(waitFor([&] { return answers > 0; }, 30000));
+    QTest::qWait(100);
+    dog.stop();
+    std::printf("longest GUI thread gap: %s\n", qPrintable(dog.report()));
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(goOn);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_FALSE(m_graph->isDirty());
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
 }
 
 TEST_F(LoadDlgMgrTest, SaveAsExportsTheSceneAsAMeshUnderTheSceneName) {

@@ -25,6 +25,7 @@
 #include "com/sim/PrinterSim.h"
 #include "printer/CameraServer.h"
 #include "support/BoxScript.h"
+#include "support/GuiWatchdog.h"
 #include "support/PrinterTestSupport.h"
 #include "support/SlicerProgramRun.h"
 #include "support/UiTestApp.h"
@@ -47,6 +48,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <memory>
@@ -588,8 +591,8 @@ TEST_F(MachineDetailDlgTest, SnapshotCameraShowsFramesAndSavesAPhoto) {
     EXPECT_FALSE(d.photoButton()->isEnabled());
     d.cameraButton()->click();
     EXPECT_TRUE(d.isCameraOn());
+    EXPECT_TRUE(waitFor([&] { return d.photoButton()->isEnabled(); }, 5000));
     EXPECT_GE(camera.snapshotRequests(), 1);
-    EXPECT_TRUE(d.photoButton()->isEnabled());
     QList<QColor> seen;
     ASSERT_TRUE(waitFor(
         [&] {
@@ -638,19 +641,35 @@ TEST_F(MachineDetailDlgTest, CameraThatDoesNotAnswer) {
     Printer refusing(14);
     MachineDetailDlg& r = dialog(connect(refusing));
     r.cameraButton()->click();
-    EXPECT_EQ(r.cameraView()->text(), "Abnormal connection of camera \n unable to display ");
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return r.cameraView()->text() == "Abnormal connection of camera \n unable to display ";
+        },
+        3000));
     Printer p(9);
     cameratest::CameraServer camera(p.address);
     camera.mode = cameratest::CameraServer::Mode::Stall;
     const int id = connect(p);
     MachineDetailDlg& d = dialog(id);
+    GuiWatchdog dog;
+    dog.start();
     QElapsedTimer clock;
     clock.start();
+    dog.mark("camera keeps its first reply back");
     d.cameraButton()->click();
+    // The click returns at once; the camera is given up later.
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return d.cameraView()->text() == "Abnormal connection of camera \n unable to display ";
+        },
+        8000));
     const qint64 waited = clock.elapsed();
+    dog.stop();
+    std::printf("longest GUI thread gap: %s\n", qPrintable(dog.report()));
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
     EXPECT_GE(waited, 4500);
     EXPECT_LT(waited, 8000);
-    EXPECT_EQ(d.cameraView()->text(), "Abnormal connection of camera \n unable to display ");
     EXPECT_TRUE(d.isCameraOn());
     EXPECT_TRUE(d.cameraButton()->styleSheet().contains("details_cameraON"));
     EXPECT_FALSE(d.photoButton()->isEnabled());
@@ -746,8 +765,12 @@ TEST_F(MachineDetailDlgTest, NothingFreezesWithASlowPrinterAndAStallingCamera) {
     ticker.start(20);
     MachineDetailDlg& d = dialog(id);
     TransVideo::setWaitMs(2000);
-    d.cameraButton()->click(); // waits for a camera that never answers
-    EXPECT_EQ(d.cameraView()->text(), "Abnormal connection of camera \n unable to display ");
+    d.cameraButton()->click(); // a camera that never answers is given up later
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return d.cameraView()->text() == "Abnormal connection of camera \n unable to display ";
+        },
+        8000));
     waitList(d);
     d.refreshButton()->click();
     waitList(d);

@@ -447,13 +447,15 @@ TEST(MainWindow, ARenameAloneIsAskedAboutAndSaved) {
     EXPECT_TRUE(w->windowTitle().endsWith('*'));
     std::shared_ptr<bool> asked = clickInNextBox("Cancel");
     EXPECT_FALSE(w->close());
-    EXPECT_TRUE(*asked) << "the close lost the new name without a word";
+    EXPECT_TRUE(waitFor([&] { return *asked; }, 5000))
+        << "the close lost the new name without a word";
+    settle();
     EXPECT_TRUE(w->isVisible());
 
     // New Project asks the same question; Yes saves into the project's file.
     asked = clickInNextBox("Yes");
     actionNamed("New Project")->trigger();
-    EXPECT_TRUE(*asked);
+    EXPECT_TRUE(waitFor([&] { return *asked; }, 5000));
     settle();
     EXPECT_EQ(g->getModelCnt(), 0);
     w->loadArgFile({"Quovin3DSlicer", project});
@@ -673,7 +675,8 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     ASSERT_TRUE(GraphMgr::instance()->isDirty());
     std::shared_ptr<bool> asked = clickInNextBox("Cancel");
     EXPECT_FALSE(w->close());
-    EXPECT_TRUE(*asked);
+    EXPECT_TRUE(waitFor([&] { return *asked; }, 5000));
+    settle();
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(TaskMgr::instance()->isRunning());
 
@@ -685,7 +688,7 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     GuiWatchdog dog;
     dog.start();
     EXPECT_FALSE(w->close()) << "the close only starts";
-    EXPECT_TRUE(*asked);
+    EXPECT_TRUE(waitFor([&] { return *asked; }, 5000));
     QTest::qWait(500);
     EXPECT_TRUE(w->isVisible()) << "closed under a running task";
     save.open = true;

@@ -4,6 +4,7 @@
 #include "src/ui/printer/TransVideoStream.h"
 
 #include "printer/CameraServer.h"
+#include "support/GuiWatchdog.h"
 #include "support/UiTestApp.h"
 
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -34,6 +36,30 @@ bool waitFor(const std::function<bool()>& done, int ms) {
         QTest::qWait(10);
     }
     return true;
+}
+
+// What came of a connect: whether and what the reader answered, how often,
+// and whether its call had returned before.
+struct Answered {
+    bool came = false;
+    bool value = false;
+    int count = 0;
+    bool afterReturn = false;
+};
+
+Answered connectAndWait(TransVideo& reader, const QString& ip, const QString& port) {
+    auto got = std::make_shared<Answered>();
+    auto returned = std::make_shared<bool>(false);
+    reader.connectVideoServer(ip, port, [got, returned](bool answered) {
+        got->came = true;
+        got->value = answered;
+        got->afterReturn = *returned;
+        ++got->count;
+    });
+    *returned = true;
+    waitFor([&] { return got->came; }, 8000);
+    QTest::qWait(20); // a second answer would come now
+    return *got;
 }
 
 // The colour in the middle of what the label shows.
@@ -67,7 +93,10 @@ protected:
 TEST_F(TransVideoTest, SnapshotReaderShowsEachFrameInTurnAndStops) {
     CameraServer camera("127.0.78.1");
     TransVideoSnapshot reader(&label());
-    ASSERT_TRUE(reader.connectVideoServer("127.0.78.1", "8080"));
+    const Answered answered = connectAndWait(reader, "127.0.78.1", "8080");
+    ASSERT_TRUE(answered.came && answered.value);
+    EXPECT_TRUE(answered.afterReturn);
+    EXPECT_EQ(answered.count, 1);
     EXPECT_EQ(reader.frame().size(), camera.size);
     QList<QColor> seen;
     ASSERT_TRUE(waitFor(
@@ -98,7 +127,7 @@ TEST_F(TransVideoTest, SnapshotReaderShowsEachFrameInTurnAndStops) {
 TEST_F(TransVideoTest, SnapshotReaderPacesItselfAndBacksOffWhenTheCameraGoesAway) {
     auto camera = std::make_unique<CameraServer>("127.0.78.2");
     TransVideoSnapshot reader(&label());
-    ASSERT_TRUE(reader.connectVideoServer("127.0.78.2", "8080"));
+    ASSERT_TRUE(connectAndWait(reader, "127.0.78.2", "8080").value);
     // A camera on loopback answers at once: the pace is the reader's own.
     QTest::qWait(1000);
     EXPECT_LE(camera->snapshotRequests(), 1000 / TransVideoSnapshot::kMinPeriodMs + 3);
@@ -138,15 +167,56 @@ TEST_F(TransVideoTest, FirstRequestDecides) {
                 reader = std::make_unique<TransVideoSnapshot>(&label());
             QElapsedTimer clock;
             clock.start();
-            const bool ok = reader->connectVideoServer("127.0.78.3", "8080");
+            const Answered answered = connectAndWait(*reader, "127.0.78.3", "8080");
+            ASSERT_TRUE(answered.came) << stream;
+            EXPECT_TRUE(answered.afterReturn) << stream;
+            EXPECT_EQ(answered.count, 1) << stream;
             // The stream reader's connection succeeds wherever a server listens.
-            EXPECT_EQ(ok, stream && c.server) << stream;
+            EXPECT_EQ(answered.value, stream && c.server) << stream;
             EXPECT_LT(clock.elapsed(), 3000) << stream;
             EXPECT_TRUE(reader->frame().isNull());
         }
     }
     TransVideoStream reader(&label());
-    EXPECT_FALSE(reader.connectVideoServer("127.0.78.3", "eighty"));
+    const Answered answered = connectAndWait(reader, "127.0.78.3", "eighty");
+    EXPECT_TRUE(answered.came && answered.afterReturn);
+    EXPECT_FALSE(answered.value);
+}
+
+// The window goes on while a camera keeps its first reply back; a reader
+// stopped or destroyed before it answers never answers.
+TEST_F(TransVideoTest, ACameraThatTakesItsTimeNeverHoldsTheWindow) {
+    CameraServer camera("127.0.78.5");
+    camera.mode = CameraServer::Mode::Stall;
+    TransVideo::setWaitMs(800);
+    GuiWatchdog dog;
+    dog.start();
+    int answers = 0;
+    {
+        TransVideoSnapshot reader(&label());
+        dog.mark("first reply kept back, reader stopped");
+        reader.connectVideoServer("127.0.78.5", "8080", [&](bool) { ++answers; });
+        EXPECT_TRUE(reader.isAnswerPending());
+        QTest::qWait(200);
+        reader.disconnectVideoServer();
+        EXPECT_FALSE(reader.isAnswerPending());
+        QTest::qWait(1000);
+        EXPECT_EQ(answers, 0);
+
+        dog.mark("first reply kept back past the reader's time");
+        const Answered answered = connectAndWait(reader, "127.0.78.5", "8080");
+        EXPECT_TRUE(answered.came && answered.afterReturn);
+        EXPECT_FALSE(answered.value);
+
+        dog.mark("reader destroyed before its answer");
+        reader.connectVideoServer("127.0.78.5", "8080", [&](bool) { ++answers; });
+        QTest::qWait(100);
+    }
+    QTest::qWait(1000);
+    dog.stop();
+    std::printf("longest GUI thread gap: %s\n", qPrintable(dog.report()));
+    EXPECT_EQ(answers, 0);
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
 }
 
 TEST_F(TransVideoTest, StreamReaderReadsTheCamerasStreamWholeOrSplit) {
@@ -154,7 +224,7 @@ TEST_F(TransVideoTest, StreamReaderReadsTheCamerasStreamWholeOrSplit) {
     for (CameraServer::Mode mode : {CameraServer::Mode::Normal, CameraServer::Mode::SplitParts}) {
         camera.mode = mode;
         TransVideoStream reader(&label());
-        ASSERT_TRUE(reader.connectVideoServer("127.0.78.4", "8080"));
+        ASSERT_TRUE(connectAndWait(reader, "127.0.78.4", "8080").value);
         ASSERT_TRUE(waitFor([&] { return reader.framesShown() >= 3; }, 5000));
         EXPECT_EQ(reader.frame().size(), camera.size);
         EXPECT_EQ(reader.dataErrors(), 0);
