@@ -885,7 +885,8 @@ void MainWindow::onEditPrimeTower() {
         graph->setDoublePrimeTower(dual && tower.number == 2);
     } else if (dual) {
         tower.number = graph->isDoublePrimeTower() ? 2 : 1;
-        ConfigMgr::syncPrimeTower();
+        // Logged when the file cannot be written; the setting holds for this run.
+        static_cast<void>(ConfigMgr::syncPrimeTower());
     }
     ui->setUiMode(UiModePrimeTower, this);
 }
@@ -1113,8 +1114,10 @@ void MainWindow::finishClose() {
     // The last slicing result lives in the temporary folder only while the
     // program runs; with the task thread stopped nothing reads it any more.
     SliceDlgAid::instance()->cleanTmpGcode();
-    ConfigMgr::syncPrimeTower();
-    ConfigMgr::syncSupport();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncPrimeTower());
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncSupport());
     saveHistory();
     m_closeDone = true;
     close();
@@ -1127,5 +1130,6 @@ void MainWindow::saveHistory() {
     cfg->showOutline = m_showOutlineAct->isChecked();
     cfg->showSliceOutline = m_showSliceOutlineAct->isChecked();
     cfg->showSteepOverhang = m_overhangAct->isChecked();
-    ConfigMgr::syncHistory();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncHistory());
 }

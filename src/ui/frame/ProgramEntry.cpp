@@ -99,10 +99,11 @@ const qint64 kProcessStartNs = processStartNs();
 // only by the sink, which the log calls under its lock.
 bool g_logAtLineStart = true;
 
-// The program's log sink: each line stamped with the milliseconds since start.
-void writeStamped(const char* text, void*) {
+// The program's log sink: each line stamped with the milliseconds since start
+// and its level.
+void writeStamped(qxmesh::LogLevel level, const char* text, void*) {
     const std::string stamped =
-        ProgramEntry::stampLines(text, ProgramEntry::msSinceStart(), g_logAtLineStart);
+        ProgramEntry::stampLines(text, ProgramEntry::msSinceStart(), level, g_logAtLineStart);
     // One write: a line printed elsewhere cannot come between stamp and text.
     std::fwrite(stamped.data(), 1, stamped.size(), stdout);
 }
@@ -138,8 +139,8 @@ qint64 msSinceStart() {
     return (bootClockNs() - kProcessStartNs) / 1000000;
 }
 
-std::string stampLines(const char* text, qint64 ms, bool& atLineStart) {
-    const std::string stamp = std::to_string(ms) + ' ';
+std::string stampLines(const char* text, qint64 ms, qxmesh::LogLevel level, bool& atLineStart) {
+    const std::string stamp = std::to_string(ms) + ' ' + qxmesh::logLevelName(level) + ' ';
     std::string out;
     for (const char* c = text; c && *c; ++c) {
         if (atLineStart) {
@@ -151,12 +152,34 @@ std::string stampLines(const char* text, qint64 ms, bool& atLineStart) {
     return out;
 }
 
-void onShowMsg(QtMsgType, const QMessageLogContext&, const QString& msg) {
-    if (msg.startsWith(QLatin1String(kShaderLinkOk), Qt::CaseSensitive)) {
+qxmesh::LogLevel levelOf(QtMsgType type) {
+    switch (type) {
+    case QtDebugMsg:
+        return qxmesh::LogLevel::Debug;
+    case QtInfoMsg:
+        return qxmesh::LogLevel::Info;
+    case QtWarningMsg:
+        return qxmesh::LogLevel::Warning;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        break;
+    }
+    return qxmesh::LogLevel::Error;
+}
+
+void onShowMsg(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+    const qxmesh::LogLevel level = levelOf(type);
+    if (!qxmesh::logWanted(level) ||
+        msg.startsWith(QLatin1String(kShaderLinkOk), Qt::CaseSensitive)) {
         return;
     }
+    // The toolkit's own messages name their category; those of the program's
+    // plain qDebug and qWarning calls are "default", which says nothing.
+    const char* category = context.category;
+    const bool named = category && *category && std::strcmp(category, "default") != 0;
     // One text per message: the log's lock keeps lines of several threads whole.
-    qxmesh::logText("%s\n", msg.toUtf8().constData());
+    qxmesh::logAt(level, "%s%s%s\n", named ? category : "", named ? ": " : "",
+                  msg.toUtf8().constData());
 }
 
 void reopenPrintf() {
@@ -168,6 +191,14 @@ void reopenPrintf() {
     qxmesh::setLogSink(writeStamped, nullptr);
     qxmesh::logText("%s\n", platformName());
     qxmesh::logText("version %s, %d bits\n", kAppVersion, int(sizeof(void*) * 8));
+    const QByteArray level = qgetenv("QX_LOG_LEVEL");
+    qxmesh::LogLevel named = qxmesh::LogLevel::Info;
+    if (!level.isEmpty() && !qxmesh::parseLogLevel(level.constData(), named)) {
+        qxmesh::logAt(
+            qxmesh::LogLevel::Warning,
+            "QX_LOG_LEVEL=%s names no level (error, warning, info, debug): info applies\n",
+            level.constData());
+    }
 }
 
 QString tryTs(TextId id, const char* fallback) {
