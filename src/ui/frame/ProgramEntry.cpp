@@ -108,6 +108,19 @@ void writeStamped(qxmesh::LogLevel level, const char* text, void*) {
     std::fwrite(stamped.data(), 1, stamped.size(), stdout);
 }
 
+// The log's level was read from the environment before the log was open; a
+// value that names no level is told once the log can take it.
+void warnOfUnknownLevel() {
+    const QByteArray level = qgetenv("QX_LOG_LEVEL");
+    qxmesh::LogLevel named = qxmesh::LogLevel::Info;
+    if (!level.isEmpty() && !qxmesh::parseLogLevel(level.constData(), named)) {
+        qxmesh::logAt(
+            qxmesh::LogLevel::Warning,
+            "QX_LOG_LEVEL=%s names no level (error, warning, info, debug): info applies\n",
+            level.constData());
+    }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 // Mesa's drivers keep caches for the life of the process and are unloaded when
 // the application closes its display. LeakSanitizer runs after that and can
@@ -191,14 +204,6 @@ void reopenPrintf() {
     qxmesh::setLogSink(writeStamped, nullptr);
     qxmesh::logText("%s\n", platformName());
     qxmesh::logText("version %s, %d bits\n", kAppVersion, int(sizeof(void*) * 8));
-    const QByteArray level = qgetenv("QX_LOG_LEVEL");
-    qxmesh::LogLevel named = qxmesh::LogLevel::Info;
-    if (!level.isEmpty() && !qxmesh::parseLogLevel(level.constData(), named)) {
-        qxmesh::logAt(
-            qxmesh::LogLevel::Warning,
-            "QX_LOG_LEVEL=%s names no level (error, warning, info, debug): info applies\n",
-            level.constData());
-    }
 }
 
 QString tryTs(TextId id, const char* fallback) {
@@ -229,9 +234,10 @@ int run(Application& app, const std::function<void()>& startStep) {
     try {
         app.initialize();
         reopenPrintf();
+        warnOfUnknownLevel();
         // The profile database was read before the log was open.
         for (const QString& error : DataMgr::instance()->profileErrors()) {
-            qxmesh::logText("%s\n", error.toUtf8().constData());
+            qxmesh::logAt(qxmesh::LogLevel::Warning, "%s\n", error.toUtf8().constData());
         }
         checkOpenGl();
         if (startStep) {
