@@ -545,7 +545,7 @@ TEST(ConfigMgrInstance, StaticOperationsReachTheOneInstance) {
     EXPECT_EQ(&ConfigMgr::cfgSliceExpert(34, 0.8f), &c->sliceExpertCfgs.at(34).at(0.8f));
     EXPECT_EQ(errorOf([] { ConfigMgr::cfgSliceSimple(34, 0.5f); }), "map::at:  key not found");
     EXPECT_THROW(ConfigMgr::cfgSliceExpert(1, 0.4f), std::out_of_range);
-    EXPECT_THROW(ConfigMgr::syncSliceSimple(34, 0.3f), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(ConfigMgr::syncSliceSimple(34, 0.3f)), std::out_of_range);
 
     const int ids[2] = {1, 1};
     const float sizes[2] = {1.75f, 1.75f};
