@@ -119,7 +119,7 @@ void BM_SplitModelsThousandShells(benchmark::State& state) {
     const auto source = std::make_shared<graph::MeshModel>(thousandSpheres());
     source->setName("spheres.stl");
     graph::EditManagerImpl edit;
-    setLogSink([](const char*, void*) {}, nullptr);
+    setLogSink([](LogLevel, const char*, void*) {}, nullptr);
     for (auto _ : state) {
         std::vector<std::shared_ptr<graph::Model>> results;
         std::vector<std::shared_ptr<graph::Model>> sources{source};

@@ -50,7 +50,7 @@ int Com::send_command(unsigned char command, int address, unsigned char* data, i
     int written = 0;
     const int rc = com_write(reinterpret_cast<const char*>(packet), n, written, 1000);
     if (rc != COM_OK) {
-        qxmesh::logText("write com failed: %d\n", rc);
+        qxmesh::logAt(qxmesh::LogLevel::Error, "write com failed: %d\n", rc);
         return -1;
     }
     return 0;
@@ -83,15 +83,17 @@ int Com::parse_response() {
         return -1;
     const unsigned char computed = crc8_maxim(payload, payloadLength);
     if (computed != received) {
-        qxmesh::logText("response CRC error: %c != %c\n", computed, received);
+        qxmesh::logAt(qxmesh::LogLevel::Error, "response CRC error: %c != %c\n", computed,
+                      received);
         return -1;
     }
     if (payloadLength == 0) {
-        qxmesh::logText("payloadlength error: %d\n", static_cast<int>(payloadLength));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "payloadlength error: %d\n",
+                      static_cast<int>(payloadLength));
         return -1;
     }
     if (!isSuccess(payload[0])) {
-        qxmesh::logText("return value: 0x%x\n", payload[0]);
+        qxmesh::logAt(qxmesh::LogLevel::Error, "return value: 0x%x\n", payload[0]);
         return -1;
     }
     return 0;
@@ -108,7 +110,8 @@ int Com::clear_firmware_parameters() {
     unsigned char blank[kBlock];
     memset(blank, 0xFF, sizeof blank);
     for (int address = 0; address < kParameterBytes; address += kBlock) {
-        qxmesh::logText("clear from 0x%x to 0x%x\n", address, address + kBlock);
+        qxmesh::logAt(qxmesh::LogLevel::Debug, "clear from 0x%x to 0x%x\n", address,
+                      address + kBlock);
         bool written = false;
         for (int attempt = 0; attempt < kAttempts && !written; ++attempt)
             written = write_eeprom(address, blank, kBlock) == 0;

@@ -21,7 +21,8 @@ using Clock = std::chrono::steady_clock;
 bool configure(int fd, const char* path) {
     struct termios settings;
     if (tcgetattr(fd, &settings) != 0) {
-        qxmesh::logText("get com dev: %s attr failed: %s\n", path, strerror(errno));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "get com dev: %s attr failed: %s\n", path,
+                      strerror(errno));
         return false;
     }
     cfmakeraw(&settings);
@@ -31,7 +32,8 @@ bool configure(int fd, const char* path) {
     settings.c_cc[VTIME] = 10;
     if (cfsetispeed(&settings, B115200) != 0 || cfsetospeed(&settings, B115200) != 0 ||
         tcsetattr(fd, TCSANOW, &settings) != 0) {
-        qxmesh::logText("set com dev: %s attr failed: %s\n", path, strerror(errno));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "set com dev: %s attr failed: %s\n", path,
+                      strerror(errno));
         return false;
     }
     return true;
@@ -63,7 +65,8 @@ int ComSerial::connect(int timeout, bool handshake, bool /*reconnect_check*/) {
     observe_io(LinkIo::open);
     const int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        qxmesh::logText("open com dev: %s failed: %s\n", path, strerror(errno));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "open com dev: %s failed: %s\n", path,
+                      strerror(errno));
         return COM_CONNECT_FAILURE;
     }
     qxmesh::logText("open com: %s success\n", path);
@@ -73,12 +76,12 @@ int ComSerial::connect(int timeout, bool handshake, bool /*reconnect_check*/) {
     }
     const int flags = fcntl(fd, F_GETFL);
     if (flags < 0) {
-        qxmesh::logText("fcntl F_GETFL failed: %s\n", strerror(errno));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "fcntl F_GETFL failed: %s\n", strerror(errno));
         ::close(fd);
         return COM_CONNECT_FAILURE;
     }
     if (fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        qxmesh::logText("fcntl F_SETFL failed: %s\n", strerror(errno));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "fcntl F_SETFL failed: %s\n", strerror(errno));
         ::close(fd);
         return COM_CONNECT_FAILURE;
     }

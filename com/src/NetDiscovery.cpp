@@ -41,8 +41,9 @@ uint16_t bigEndian16(const unsigned char* p) {
 }
 
 void printInterface(const Interface& i) {
-    qxmesh::logText("name: %s\nip: %s\nbroadcast: %s\nsubnet: %s\nnetmask: %s\n\n", i.name.c_str(),
-                    i.ip.c_str(), i.broadcast.c_str(), i.subnet.c_str(), i.netmask.c_str());
+    qxmesh::logAt(qxmesh::LogLevel::Debug,
+                  "name: %s\nip: %s\nbroadcast: %s\nsubnet: %s\nnetmask: %s\n\n", i.name.c_str(),
+                  i.ip.c_str(), i.broadcast.c_str(), i.subnet.c_str(), i.netmask.c_str());
 }
 
 std::set<std::string> allowedInterfaces() {
@@ -67,7 +68,7 @@ std::map<std::string, Interface> usableInterfaces() {
     std::map<std::string, Interface> bySubnet;
     struct ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) {
-        qxmesh::logText("getifaddrs failed: %s\n", strerror(errno));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "getifaddrs failed: %s\n", strerror(errno));
         return bySubnet;
     }
     const std::set<std::string> allowed = allowedInterfaces();
@@ -101,7 +102,8 @@ std::map<std::string, Interface> usableInterfaces() {
 int openSearchSocket(const Interface& i, unsigned short port) {
     const int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (s < 0) {
-        qxmesh::logText("discovery: socket on %s failed: %s\n", i.name.c_str(), strerror(errno));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "discovery: socket on %s failed: %s\n",
+                      i.name.c_str(), strerror(errno));
         return -1;
     }
     sockaddr_in local{};
@@ -110,8 +112,8 @@ int openSearchSocket(const Interface& i, unsigned short port) {
     local.sin_port = htons(port);
     if (::bind(s, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
         setsockopt(s, IPPROTO_IP, IP_MULTICAST_IF, &i.address, sizeof i.address) != 0) {
-        qxmesh::logText("discovery: bind %s:%u on %s failed: %s\n", i.ip.c_str(), port,
-                        i.name.c_str(), strerror(errno));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "discovery: bind %s:%u on %s failed: %s\n",
+                      i.ip.c_str(), port, i.name.c_str(), strerror(errno));
         ::close(s);
         return -1;
     }
@@ -160,7 +162,8 @@ int discover_printers(std::vector<wifi_dev>& devices, const DiscoveryOptions& op
         to.sin_port = htons(options.printer_port);
         if (::sendto(s, request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&to),
                      sizeof to) < 0)
-            qxmesh::logText("discovery: send on %s failed: %s\n", i.name.c_str(), strerror(errno));
+            qxmesh::logAt(qxmesh::LogLevel::Error, "discovery: send on %s failed: %s\n",
+                          i.name.c_str(), strerror(errno));
         sockets.push_back(s);
     }
     if (!interfaces.empty() && sockets.empty())

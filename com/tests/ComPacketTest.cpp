@@ -68,8 +68,9 @@ TEST(ComPacket, AcceptsOnlyWellFormedSuccessReplies) {
         RawPeer peer;
         peer.write(c.bytes);
         std::string log;
-        qxmesh::setLogSink(
-            [](const char* text, void* user) { *static_cast<std::string*>(user) += text; }, &log);
+        qxmesh::setLogSink([](qxmesh::LogLevel, const char* text,
+                              void* user) { *static_cast<std::string*>(user) += text; },
+                           &log);
         const int result = peer.link().parse_response();
         qxmesh::setLogSink(nullptr, nullptr);
         EXPECT_EQ(result, c.result);
@@ -82,9 +83,13 @@ TEST(ComPacket, ClearsTheFirstParameterBlock) {
     SimLink link(comtest::stillOptions());
     ASSERT_EQ(link.connect(false), 0);
     link.sim.clear_requests();
+    // Each block's line is written at debug level.
+    const qxmesh::LogLevel before = qxmesh::logLevel();
+    qxmesh::setLogLevel(qxmesh::LogLevel::Debug);
     testing::internal::CaptureStdout();
     EXPECT_EQ(link.com->clear_firmware_parameters(), 0);
     fflush(stdout);
+    qxmesh::setLogLevel(before);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.compare(0, 23, "clear from 0x0 to 0x10\n"), 0);
     EXPECT_NE(out.find("clear from 0x1f0 to 0x200\n"), std::string::npos);

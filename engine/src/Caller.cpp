@@ -99,7 +99,7 @@ bool Caller::isRunning(float& progress) {
 
 int Caller::refuseStart(const QString& reason) {
     m_startError = reason;
-    qxmesh::logText("%s\n", qPrintable(reason));
+    qxmesh::logAt(qxmesh::LogLevel::Error, "%s\n", qPrintable(reason));
     return -1;
 }
 

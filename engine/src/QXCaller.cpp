@@ -244,7 +244,7 @@ void QXCaller::parseProgress(const QByteArray& line) {
     if (finished >= 0) {
         const QString stage = QString::fromUtf8(line.left(finished)) + QLatin1Char(':') +
                               QString::number(m_stageTimer.restart());
-        qxmesh::logText("%s\n", qPrintable(stage));
+        qxmesh::logAt(qxmesh::LogLevel::Debug, "%s\n", qPrintable(stage));
     }
 }
 

@@ -116,9 +116,10 @@ bool QXConverter::convertGcode(SliceScene& scene, const QString& target, const Q
         // An existing target is not replaced; the caller removes it first.
         return QFile::rename(tmp, target);
     } catch (const std::exception& e) {
-        qxmesh::logText("%s\n", e.what());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "%s\n", e.what());
     } catch (...) {
-        qxmesh::logText("[%s, %d]: Unknown Exception!\n", __FILE__, __LINE__);
+        qxmesh::logAt(qxmesh::LogLevel::Error, "[%s, %d]: Unknown Exception!\n", __FILE__,
+                      __LINE__);
     }
     // A half-written file is of no use to anyone.
     QFile::remove(tmp);

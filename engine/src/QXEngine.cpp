@@ -61,18 +61,18 @@ int QXEngine::slice(const QString& target, const ModelList& models, const SliceP
         }
     } catch (const Exception& e) {
         removeTempFile();
-        qxmesh::logText("%s%s", e.text.c_str(),
-                        !e.text.empty() && e.text.back() == '\n' ? "" : "\n");
+        qxmesh::logAt(qxmesh::LogLevel::Error, "%s%s", e.text.c_str(),
+                      !e.text.empty() && e.text.back() == '\n' ? "" : "\n");
         result = e.code;
         failWith(QString::fromStdString(e.text));
     } catch (const std::exception& e) {
         removeTempFile();
-        qxmesh::logText("%s\n", e.what());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "%s\n", e.what());
         result = -1;
         failWith(QString::fromLocal8Bit(e.what()));
     } catch (...) {
         removeTempFile();
-        qxmesh::logText("Unknown Exception While Slicing!\n");
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Unknown Exception While Slicing!\n");
         result = -1;
         failWith(QStringLiteral("Unknown Exception While Slicing!"));
     }

@@ -15,7 +15,7 @@ Slicer* EngineFactory::createSlicer(std::shared_ptr<SliceScene> scene) {
     try {
         return new SlicerImpl(std::move(scene));
     } catch (...) {
-        qxmesh::logText("Fail To Create Slicer Instance!\n");
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Create Slicer Instance!\n");
         return nullptr;
     }
 }

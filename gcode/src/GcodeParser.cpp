@@ -227,7 +227,7 @@ bool GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& 
 
     GcodeFile file;
     if (!file.open(path)) {
-        qxmesh::logText("Fail To Open Gcode File(%s)!\n", path.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Open Gcode File(%s)!\n", path.c_str());
         return false;
     }
     long long gcodeOffset = 0;
@@ -238,7 +238,7 @@ bool GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& 
     BulkText text(static_cast<char*>(allocateBulk(length + 1)));
     size_t got = 0;
     if (!file.read(gcodeOffset, text.get(), length, got)) {
-        qxmesh::logText("Fail To Load Gcode File(%s)!\n", path.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load Gcode File(%s)!\n", path.c_str());
         return false;
     }
     text[got] = '\0';
@@ -258,7 +258,7 @@ bool GcodeParser::parseHeader(GcodeFile& file, long long& gcodeOffset, const std
     unsigned char header[kGxHeaderBytes];
     size_t got = 0;
     if (!file.read(0, header, sizeof header, got)) {
-        qxmesh::logText("Fail To Load Gcode File(%s)!\n", path.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load Gcode File(%s)!\n", path.c_str());
         return false;
     }
     // A file too short for its header, of another kind, or pointing its
@@ -266,7 +266,7 @@ bool GcodeParser::parseHeader(GcodeFile& file, long long& gcodeOffset, const std
     const long long offset = got == sizeof header ? readLe32(header + kGxOffsetGcode) : 0;
     if (got < sizeof header || std::memcmp(header, kGxMagic, sizeof kGxMagic - 1) != 0 ||
         offset < kGxHeaderBytes || offset >= file.size()) {
-        qxmesh::logText("Invalid gx File(%s)!\n", path.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Invalid gx File(%s)!\n", path.c_str());
         return false;
     }
     gcodeOffset = offset;

@@ -90,13 +90,13 @@ int X3gParser::loadX3g(const std::string& path, std::vector<LayerCommand>& layer
                        qxmesh::ProgressCallback progress, void* user) {
     GcodeFile file;
     if (!file.open(path)) {
-        qxmesh::logText("Fail To Open x3g File(%s)!\n", path.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Open x3g File(%s)!\n", path.c_str());
         return -1;
     }
     std::vector<unsigned char> bytes(static_cast<size_t>(file.size()));
     size_t got = 0;
     if (!file.read(0, bytes.data(), bytes.size(), got)) {
-        qxmesh::logText("Fail To Load x3g File(%s)!\n", path.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load x3g File(%s)!\n", path.c_str());
         return -1;
     }
 
@@ -119,10 +119,10 @@ int X3gParser::loadX3g(const std::string& path, std::vector<LayerCommand>& layer
         const unsigned char command = m_data[m_pos++];
         if (!parseCmd(command)) {
             if (m_failure == XF_UNKNOWN)
-                qxmesh::logText("Unknown x3g Command %u At %zu(%s)!\n", unsigned(command), start,
-                                path.c_str());
+                qxmesh::logAt(qxmesh::LogLevel::Error, "Unknown x3g Command %u At %zu(%s)!\n",
+                              unsigned(command), start, path.c_str());
             else
-                qxmesh::logText("Truncated x3g File(%s)!\n", path.c_str());
+                qxmesh::logAt(qxmesh::LogLevel::Error, "Truncated x3g File(%s)!\n", path.c_str());
             // Nothing of a file that is not understood is shown.
             layers.resize(m_firstLayer);
             m_store.reset();

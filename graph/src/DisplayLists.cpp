@@ -72,8 +72,9 @@ size_t pendingDisplayListCount() {
 
 int failDisplayListBuild(const char* source, int line, unsigned code, std::vector<unsigned>& ids,
                          bool& unrenderable) {
-    qxmesh::logText("[%s, %d]: OpenGL Error, ErrorCode = %d, ErrorString = %s\n", source, line,
-                    static_cast<int>(code), reinterpret_cast<const char*>(gluErrorString(code)));
+    qxmesh::logAt(qxmesh::LogLevel::Error,
+                  "[%s, %d]: OpenGL Error, ErrorCode = %d, ErrorString = %s\n", source, line,
+                  static_cast<int>(code), reinterpret_cast<const char*>(gluErrorString(code)));
     deleteDisplayListsNow(ids);
     if (code == GL_OUT_OF_MEMORY) {
         unrenderable = true;

@@ -87,7 +87,7 @@ qxmesh::Vector3 reciprocal(const qxmesh::Vector3& v) {
 AddCommand::AddCommand(const Models& models) : m_models(models) {}
 
 AddCommand::~AddCommand() {
-    qxmesh::logText("Add Command\n");
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "Add Command\n");
 }
 
 void AddCommand::start() {
@@ -101,7 +101,7 @@ void AddCommand::cancel() {
 DeleteCommand::DeleteCommand(const Models& models) : m_models(models) {}
 
 DeleteCommand::~DeleteCommand() {
-    qxmesh::logText("~DeleteCommand\n");
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "~DeleteCommand\n");
 }
 
 void DeleteCommand::start() {

@@ -498,8 +498,9 @@ void EditManagerImpl::dragPickedModel(int x, int y, bool vertical) {
     // ignored (and said once) rather than stopping the program.
     if (m_modelManipulation->getDraggingMode() == DM_NONE) {
         if (isFirstRefusal("dragPickedModel without a dragging mode")) {
-            qxmesh::logText("dragPickedModel: DM_NONE != m_modelManipulation.getDraggingMode() "
-                            "does not hold, the drag is ignored\n");
+            qxmesh::logAt(qxmesh::LogLevel::Warning,
+                          "dragPickedModel: DM_NONE != m_modelManipulation.getDraggingMode() "
+                          "does not hold, the drag is ignored\n");
         }
         return;
     }
@@ -593,7 +594,7 @@ std::shared_ptr<Model> ownerOf(const PickInfo& info) {
 }
 
 void printCaught(const char* kind, const char* what) {
-    qxmesh::logText("%s: %s\n", kind, what);
+    qxmesh::logAt(qxmesh::LogLevel::Error, "%s: %s\n", kind, what);
 }
 
 } // namespace
@@ -806,7 +807,7 @@ int EditManagerImpl::generateSupport(Supports& supports, const Models& models,
         printCaught("Unknown Error", e.what());
         return 3;
     } catch (...) {
-        qxmesh::logText("Unknown Error!\n");
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Unknown Error!\n");
         return 1;
     }
 }

@@ -21,7 +21,7 @@ Impl* make(const char* failure) {
     try {
         return new Impl();
     } catch (...) {
-        qxmesh::logText("%s", failure);
+        qxmesh::logAt(qxmesh::LogLevel::Error, "%s", failure);
         throw;
     }
 }

@@ -463,7 +463,7 @@ void Model::adoptDuplicate(const std::shared_ptr<Model>& copy) const {
 }
 
 void Model::reportDuplicateFailure() {
-    qxmesh::logText("Fail To Duplicate Model, May Be Not Enough Memory!\n");
+    qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Duplicate Model, May Be Not Enough Memory!\n");
 }
 
 void Model::needUpdateAABB() {

@@ -67,7 +67,7 @@ int ModelManagerImpl::loadModel(Models& models, bool& error, const QString& path
         if (ext == "slc") {
             return loadSlcFile(models, file);
         }
-        qxmesh::logText("Unsupport File Type(%s)!\n", ext.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Unsupport File Type(%s)!\n", ext.c_str());
         return 4;
     });
 }
@@ -81,10 +81,12 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
         qxmesh::MeshLoader::loadMesh(file.pathUtf8, file.progress, file.user, &report);
     // A file without a single triangle has nothing to place on the plate.
     if (!mesh || mesh->indices.empty()) {
-        qxmesh::logText("Fail To Load Model From File(%s)!\n", file.pathUtf8.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load Model From File(%s)!\n",
+                      file.pathUtf8.c_str());
         return 1;
     }
-    qxmesh::logText("Mesh read in %lld ms\n", static_cast<long long>(step.restart()));
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "Mesh read in %lld ms\n",
+                  static_cast<long long>(step.restart()));
     // The display lists need this thread's OpenGL context; the level-plane
     // search and the defect test only read the mesh, so they run beside them,
     // each on a thread of its own. The plane is set once all have read.
@@ -96,8 +98,8 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
             qxmesh::Plane plane;
             const bool found = qxmesh::MeshLevel::getLevelPlane(
                 *mesh, qxmesh::MeshTriAdjacency::getTriAdjacencys(*mesh), plane);
-            qxmesh::logText("Level plane searched in %lld ms\n",
-                            static_cast<long long>(searching.elapsed()));
+            qxmesh::logAt(qxmesh::LogLevel::Debug, "Level plane searched in %lld ms\n",
+                          static_cast<long long>(searching.elapsed()));
             if (found && std::fabs(-1.0f - plane.normal.z) > kDownTolerance) {
                 return plane;
             }
@@ -110,12 +112,14 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
             QElapsedTimer testing;
             testing.start();
             const bool result = isMeshError(mesh);
-            qxmesh::logText("Mesh checked in %lld ms\n", static_cast<long long>(testing.elapsed()));
+            qxmesh::logAt(qxmesh::LogLevel::Debug, "Mesh checked in %lld ms\n",
+                          static_cast<long long>(testing.elapsed()));
             return result;
         });
     }
     auto model = std::make_shared<MeshModel>(mesh);
-    qxmesh::logText("Display lists built in %lld ms\n", static_cast<long long>(step.restart()));
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "Display lists built in %lld ms\n",
+                  static_cast<long long>(step.restart()));
     model->setLoadReport(report);
     if (level.valid()) {
         if (const std::optional<qxmesh::Plane> plane = level.get()) {
@@ -135,7 +139,8 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
 int ModelManagerImpl::load3mfFile(Models& models, bool& error, const LoadContext& file) {
     std::vector<std::shared_ptr<MeshModel>> loaded;
     if (_3mfParser().loadModels(loaded, file.path) != 0) {
-        qxmesh::logText("Fail To Load Models From File(%s)!\n", file.pathUtf8.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load Models From File(%s)!\n",
+                      file.pathUtf8.c_str());
         return 1;
     }
     // The reader tested every mesh itself, so the check flag plays no part.
@@ -155,7 +160,8 @@ int ModelManagerImpl::loadStepFile(Models& models, bool& error, const LoadContex
     // A file without a single solid has nothing to place either.
     if (STEPParser().loadModels(loaded, names, file.path, file.progress, file.user) != 0 ||
         loaded.empty()) {
-        qxmesh::logText("Fail To Load Models From File(%s)!\n", file.pathUtf8.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load Models From File(%s)!\n",
+                      file.pathUtf8.c_str());
         return 1;
     }
     for (size_t i = 0; i < loaded.size(); ++i) {

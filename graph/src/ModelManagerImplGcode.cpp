@@ -59,17 +59,19 @@ int ModelManagerImpl::loadGcode(GcodeId& id, const QString& path, const GTimePar
             model = ModelLoader::getGcodeModel(id.frameMode, file, param, progress, user,
                                                CCT_HEADER_OF_GX);
             if (!model) {
-                qxmesh::logText("Fail To Load Gcode Model(%s)!\n", file.c_str());
+                qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load Gcode Model(%s)!\n",
+                              file.c_str());
                 return 1;
             }
         } else if (ext == "x3g") {
             model = ModelLoader::getX3GModel(file, param, progress, user);
             if (!model) {
-                qxmesh::logText("Fail To Load X3G Model(%s)!\n", file.c_str());
+                qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load X3G Model(%s)!\n",
+                              file.c_str());
                 return 1;
             }
         } else {
-            qxmesh::logText("Unknown File Type(%s)\n", ext.c_str());
+            qxmesh::logAt(qxmesh::LogLevel::Error, "Unknown File Type(%s)\n", ext.c_str());
             return 4;
         }
         id.gcodeModel.reset(model);
@@ -95,7 +97,7 @@ int ModelManagerImpl::getGcodeInformation(const QString& path, const GTimeParam&
             model.reset(ModelLoader::getX3GModel(file, param, nullptr, nullptr));
             frameMode = 0;
         } else {
-            qxmesh::logText("Unknown File Type(%s)\n", ext.c_str());
+            qxmesh::logAt(qxmesh::LogLevel::Error, "Unknown File Type(%s)\n", ext.c_str());
             return 4;
         }
         if (!model)

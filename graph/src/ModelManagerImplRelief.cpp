@@ -22,7 +22,8 @@ int ModelManagerImpl::loadAnaglyphImage(std::shared_ptr<Model>& model, bool& err
         const std::shared_ptr<qxmesh::Mesh> mesh =
             ModelLoader::getReliefImageMesh(image, param, progress, user, &reason);
         if (!mesh) {
-            qxmesh::logText("Fail To Make Relief From Image! %s\n", reason.c_str());
+            qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Make Relief From Image! %s\n",
+                          reason.c_str());
             return 1;
         }
         const std::string modelName =

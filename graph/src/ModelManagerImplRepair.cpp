@@ -132,7 +132,7 @@ int ModelManagerImpl::repairMesh(const Models& models, qxmesh::ProgressCallback 
             }
             qxrepair::_s_mesh_data out;
             if (repairCopy(meshModel, out, progress, user) != 0) {
-                qxmesh::logText("Repair Model Fail\n");
+                qxmesh::logAt(qxmesh::LogLevel::Error, "Repair Model Fail\n");
                 status = 1;
             }
             qxmesh::Mesh& repaired = m_repairedMeshes[meshModel];

@@ -48,7 +48,8 @@ ExtruderType printingExtruder(const Support& support, const Model& model) {
 // Saving no model at all must not look like a success to the save command,
 // which would then report a file that was never written.
 int nothingToWrite(const QString& path) {
-    qxmesh::logText("Nothing To Save To File(%s)!\n", path.toUtf8().constData());
+    qxmesh::logAt(qxmesh::LogLevel::Warning, "Nothing To Save To File(%s)!\n",
+                  path.toUtf8().constData());
     return 1;
 }
 
@@ -65,7 +66,7 @@ int ModelManagerImpl::saveMesh(const QString& path, const qxmesh::MeshList& mesh
         if (ext == "3mf") {
             return _3mfParser().saveModels(meshes, path);
         }
-        qxmesh::logText("Unsupport File Type(%s)!\n", ext.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Unsupport File Type(%s)!\n", ext.c_str());
         return 4;
     });
 }

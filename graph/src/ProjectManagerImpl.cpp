@@ -62,14 +62,14 @@ int readProject(Project& project, const std::string& path, int& version,
                 qxmesh::ProgressCallback progress, void* user) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        qxmesh::logText("Fail To Open File (%s)!\n", path.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Open File (%s)!\n", path.c_str());
         return 1;
     }
     in.seekg(0, std::ios::end);
     const std::streamoff end = in.tellg();
     in.seekg(0, std::ios::beg);
     if (end < 0 || !in) {
-        qxmesh::logText("Fail To Open File (%s)!\n", path.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Open File (%s)!\n", path.c_str());
         return 1;
     }
     const uint64_t size = static_cast<uint64_t>(end);
@@ -77,19 +77,21 @@ int readProject(Project& project, const std::string& path, int& version,
     in.read(header, static_cast<std::streamsize>(std::min<uint64_t>(size, kHeaderBytes)));
     version = projectFileVersion(header);
     if (version == 0 || version > kNewestVersion) {
-        qxmesh::logText("Fail To Open File (%s)!\nUnknown File Version (%i)!\n", path.c_str(),
-                        version);
+        qxmesh::logAt(qxmesh::LogLevel::Error,
+                      "Fail To Open File (%s)!\nUnknown File Version (%i)!\n", path.c_str(),
+                      version);
         return 5;
     }
     if (size < kHeaderBytes || !in) {
-        qxmesh::logText("Damaged project file (%s): header beyond the end of the file\n",
-                        path.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error,
+                      "Damaged project file (%s): header beyond the end of the file\n",
+                      path.c_str());
         return 1;
     }
     try {
         readProjectBody(project, in, size, version, path, progress, user);
     } catch (const ProjectFileDamage& e) {
-        qxmesh::logText("%s", e.what());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "%s", e.what());
         return 1;
     }
     return 0;
@@ -116,7 +118,7 @@ int ProjectManagerImpl::openProject(ProjectPtr& project, const QString& path,
     const std::string pathUtf8 = utf8(path);
     const std::string ext = PublicFunc::getFileExt(pathUtf8);
     if (ext != kProjectExt) {
-        qxmesh::logText("Unknown File Type(%s)!\n", ext.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Unknown File Type(%s)!\n", ext.c_str());
         return -1;
     }
     project = std::make_shared<Project>();
@@ -169,7 +171,7 @@ int ProjectManagerImpl::saveProject(const QImage& thumbnail, const QImage& thumb
     // An untitled project's name is no file of the user's: saving it would
     // write "untitled.qmp" into whatever folder the program runs in.
     if (m_untitled) {
-        qxmesh::logText("None FileName\n");
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "None FileName\n");
         return 1;
     }
     return saveProject(m_name, thumbnail, thumbnail2, progress, user);
@@ -180,11 +182,11 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
                                     void* user) {
     Scene* s = scene();
     if (s->renderMode() == RM_GCODE_PREVIEW) {
-        qxmesh::logText("Not Support To Save Gcode Model!\n");
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "Not Support To Save Gcode Model!\n");
         return 1;
     }
     if (path.isEmpty()) {
-        qxmesh::logText("None FileName\n");
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "None FileName\n");
         return 1;
     }
     const std::string pathUtf8 = utf8(path);
@@ -197,7 +199,7 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
             out.open(file.writePath(), std::ios::binary | std::ios::trunc);
         }
         if (!out.is_open()) {
-            qxmesh::logText("Fail To Open File (%s)!\n", pathUtf8.c_str());
+            qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Open File (%s)!\n", pathUtf8.c_str());
             return 1;
         }
         bool written = true;
@@ -208,7 +210,7 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
         }
         out.close();
         if (!written || out.fail() || !file.commit()) {
-            qxmesh::logText("Fail To Write File (%s)!\n", pathUtf8.c_str());
+            qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Write File (%s)!\n", pathUtf8.c_str());
             return 1;
         }
         return 0;

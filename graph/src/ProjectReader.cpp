@@ -678,7 +678,7 @@ void Reader::parserProject() {
     getProjectInfo();
     const ProjectInfo& info = m_project.info;
     if (info.modelCount == 0) {
-        qxmesh::logText("no scaffold in project\n");
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "no scaffold in project\n");
         return;
     }
     progress();
@@ -725,7 +725,7 @@ void Reader::parserProject_430() {
     getProjectInfo();
     const int32_t groups = m_project.info.modelCount;
     if (groups == 0) {
-        qxmesh::logText("no scaffold in project\n");
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "no scaffold in project\n");
         return;
     }
     progress();
@@ -855,7 +855,7 @@ void Reader::parserProject_410() {
     m_project.hasSupportParam = true; // the defaults
     const int32_t groups = count("model group count", kModelGroupHead);
     if (groups == 0) {
-        qxmesh::logText("no scaffold in project\n");
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "no scaffold in project\n");
         return;
     }
     skipThumbnails();

@@ -129,7 +129,8 @@ int RenderMesh::generateDisplayList(bool execute) {
     const GLenum mode = execute ? GL_COMPILE_AND_EXECUTE : GL_COMPILE;
     GLuint id = glGenLists(1);
     if (id == 0) {
-        qxmesh::logText("[%s %d]: Unable To Generate Display List!\n", kSource, __LINE__);
+        qxmesh::logAt(qxmesh::LogLevel::Error, "[%s %d]: Unable To Generate Display List!\n",
+                      kSource, __LINE__);
         return 1;
     }
     std::vector<unsigned> ids(1, id);

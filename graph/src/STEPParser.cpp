@@ -209,15 +209,16 @@ int STEPParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models,
 
     const Wrapper& library = wrapper();
     if (!library.load) {
-        qxmesh::logText("STEP import library not available: %s\n",
-                        library.error.toUtf8().constData());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "STEP import library not available: %s\n",
+                      library.error.toUtf8().constData());
         return 1;
     }
     occtw_step_load_result_t* loaded = library.load(path.toUtf8().constData(), codePage.c_str(),
                                                     loadStageCallback, this, kDeflection, kAngle);
     if (!loaded) {
         const char* why = library.lastError ? library.lastError() : nullptr;
-        qxmesh::logText("STEP import failed: %s\n", why && *why ? why : "no result");
+        qxmesh::logAt(qxmesh::LogLevel::Error, "STEP import failed: %s\n",
+                      why && *why ? why : "no result");
         return 1;
     }
     // The library owns the result until it is handed back, on every way out.
@@ -236,15 +237,17 @@ int STEPParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models,
         auto mesh = std::make_shared<qxmesh::Mesh>();
         uint64_t dropped = 0;
         if (!convertMesh(solid, *mesh, &dropped)) {
-            qxmesh::logText("STEP solid %s has no usable triangles\n", name);
+            qxmesh::logAt(qxmesh::LogLevel::Warning, "STEP solid %s has no usable triangles\n",
+                          name);
             continue;
         }
         auto model = std::make_shared<MeshModel>(mesh);
         if (dropped > 0) {
-            qxmesh::logText("STEP solid %s: %llu triangles with a corner that is not a number or "
-                            "lies beyond %g mm were left out\n",
-                            name, static_cast<unsigned long long>(dropped),
-                            double(qxmesh::meshfile::kMaxCoordinate));
+            qxmesh::logAt(qxmesh::LogLevel::Warning,
+                          "STEP solid %s: %llu triangles with a corner that is not a number or "
+                          "lies beyond %g mm were left out\n",
+                          name, static_cast<unsigned long long>(dropped),
+                          double(qxmesh::meshfile::kMaxCoordinate));
             qxmesh::MeshLoadReport report;
             report.droppedFaces = dropped;
             model->setLoadReport(report);

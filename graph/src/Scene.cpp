@@ -38,7 +38,8 @@ constexpr float kHeightTolerance = 0.005f;
 constexpr float kTowerTolerance = 0.001f;
 
 void printViewport(const int* v) {
-    qxmesh::logText("Scene, viewport(%i, %i, %i, %i)\n", v[0], v[1], v[2], v[3]);
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "Scene, viewport(%i, %i, %i, %i)\n", v[0], v[1], v[2],
+                  v[3]);
 }
 
 // The viewport is set only where a context is current: the scene is also made
@@ -82,7 +83,8 @@ void Scene::initialize(const qxmesh::Vector3& frameSize, const std::string& nozz
     if (const auto nozzle = qxmesh::MeshLoader::loadMesh(nozzlePath, nullptr, nullptr)) {
         m_nozzle.setMesh(nozzle);
     } else {
-        qxmesh::logText("Scene, no nozzle mesh in \"%s\"\n", nozzlePath.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "Scene, no nozzle mesh in \"%s\"\n",
+                      nozzlePath.c_str());
     }
     if (!m_light) {
         setLight(new Light(nullptr));

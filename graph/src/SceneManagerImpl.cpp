@@ -88,8 +88,9 @@ void withAddMode(Body body) {
 
 bool SceneManagerImpl::requireInitialized(const char* function) const {
     if (!m_initialize) {
-        qxmesh::logText("%s: m_initialize, the scene is not initialized (src/SceneManagerImpl)\n",
-                        function);
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "%s: m_initialize, the scene is not initialized (src/SceneManagerImpl)\n",
+                      function);
     }
     return m_initialize;
 }
@@ -122,7 +123,8 @@ bool SceneManagerImpl::setFrameSize(float x, float y, float z) {
 
 bool SceneManagerImpl::setRenderMode(const RenderMode& mode, bool separateHistory) {
     if (mode < RM_MODEL_EDIT || mode > RM_PRIME_TOWER_EDIT) {
-        qxmesh::logText("setRenderMode： not available render mode (_RM_COUNT)\n");
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "setRenderMode： not available render mode (_RM_COUNT)\n");
         return false;
     }
     Scene* s = scene();

@@ -275,8 +275,8 @@ bool ShaderManager::checkValue(int location, const QString& uniformName,
                                const QString& shaderName) {
     if (location != -1)
         return true;
-    qxmesh::logText("Unable To Locate \"%s\" In \"%s\" Shader!\n", qPrintable(uniformName),
-                    qPrintable(shaderName));
+    qxmesh::logAt(qxmesh::LogLevel::Warning, "Unable To Locate \"%s\" In \"%s\" Shader!\n",
+                  qPrintable(uniformName), qPrintable(shaderName));
     return false;
 }
 
@@ -289,23 +289,24 @@ bool ShaderManager::initShaderProgram(QOpenGLShaderProgram& program, const QStri
                                       const QString& geometrySource, const QString& fragmentSource,
                                       const QString& name) {
     if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource)) {
-        qxmesh::logText("Fail To Load Vertex Shader(%s), Log(%s)!\n", qPrintable(name),
-                        qPrintable(program.log()));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load Vertex Shader(%s), Log(%s)!\n",
+                      qPrintable(name), qPrintable(program.log()));
         return false;
     }
     if (!geometrySource.isNull() &&
         !program.addShaderFromSourceCode(QOpenGLShader::Geometry, geometrySource)) {
-        qxmesh::logText("Fail To Load Geometry Shader(%s), Log(%s)!\n", qPrintable(name),
-                        qPrintable(program.log()));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load Geometry Shader(%s), Log(%s)!\n",
+                      qPrintable(name), qPrintable(program.log()));
         return false;
     }
     if (!program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource)) {
-        qxmesh::logText("Fail To Load Fragment Shader(%s), Log(%s)!\n", qPrintable(name),
-                        qPrintable(program.log()));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load Fragment Shader(%s), Log(%s)!\n",
+                      qPrintable(name), qPrintable(program.log()));
         return false;
     }
     if (!program.link()) {
-        qxmesh::logText("Fail To Link Shader Program!, Log(%s)\n", qPrintable(program.log()));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Link Shader Program!, Log(%s)\n",
+                      qPrintable(program.log()));
         return false;
     }
     return true;
@@ -326,7 +327,7 @@ bool ShaderManager::buildProgram(Program which) {
                            : initShaderProgram(program, shaderSource(spec.vertex, spec.shared),
                                                shaderSource(spec.fragment), name);
     if (!built) {
-        qxmesh::logText("%s\n", spec.initFailText);
+        qxmesh::logAt(qxmesh::LogLevel::Error, "%s\n", spec.initFailText);
         return false;
     }
     for (int i = 0; i < MAX_UNIFORMS && spec.uniforms[i]; ++i) {
@@ -388,7 +389,7 @@ QOpenGLShaderProgram* ShaderManager::bindProgram(Program which) {
         return nullptr;
     QOpenGLShaderProgram* program = m_programs[which].get();
     if (!program->bind()) {
-        qxmesh::logText("%s\n", kPrograms[which].bindFailText);
+        qxmesh::logAt(qxmesh::LogLevel::Error, "%s\n", kPrograms[which].bindFailText);
         return nullptr;
     }
     return program;

@@ -111,11 +111,13 @@ bool _3mfParser::checkInterface() {
     DWORD major = 0, minor = 0, micro = 0;
     const auto result = NMR::lib3mf_getinterfaceversion(&major, &minor, &micro);
     if (result != 0) {
-        qxmesh::logText("could not get 3MF Library version: %x\n", static_cast<unsigned>(result));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not get 3MF Library version: %x\n",
+                      static_cast<unsigned>(result));
         return false;
     }
     if (major != kInterfaceMajor) {
-        qxmesh::logText("invalid 3MF Library version: %d\n", static_cast<int>(major));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "invalid 3MF Library version: %d\n",
+                      static_cast<int>(major));
         return false;
     }
     return true;
@@ -140,7 +142,8 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     _3mfPackage package;
     switch (package.inspect(path, kMaxPlacements, kMaxNesting)) {
     case _3mfPackage::Unreadable:
-        qxmesh::logText("could not parse file: 3MF package %s\n", package.problem().c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not parse file: 3MF package %s\n",
+                      package.problem().c_str());
         return 2;
     case _3mfPackage::TooMany:
         logTooMany();
@@ -156,8 +159,9 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
         // lib3mf refuses a package that names a part it does not hold, though
         // the models need nothing of it (a thumbnail, mostly).
         for (const std::string& part : package.missingParts()) {
-            qxmesh::logText("3MF package names %s, which it does not hold: read without it\n",
-                            part.c_str());
+            qxmesh::logAt(qxmesh::LogLevel::Warning,
+                          "3MF package names %s, which it does not hold: read without it\n",
+                          part.c_str());
         }
         const QByteArray repaired = package.withoutMissingParts();
         read = repaired.isEmpty() ? 2 : readModel(model, path, &repaired);
@@ -171,9 +175,10 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
         if (marked == 0 || repaired.isEmpty()) {
             return 2;
         }
-        qxmesh::logText("3MF file has %llu coordinates that are not numbers or lie out of range: "
-                        "read without the triangles on them\n",
-                        static_cast<unsigned long long>(marked));
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "3MF file has %llu coordinates that are not numbers or lie out of range: "
+                      "read without the triangles on them\n",
+                      static_cast<unsigned long long>(marked));
         if (readModel(model, path, &repaired) != 0) {
             return 2;
         }
@@ -183,8 +188,9 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
 }
 
 void _3mfParser::logTooMany() {
-    qxmesh::logText("3MF file places more than %zu objects or nests them deeper than %d levels\n",
-                    kMaxPlacements, kMaxNesting);
+    qxmesh::logAt(qxmesh::LogLevel::Warning,
+                  "3MF file places more than %zu objects or nests them deeper than %d levels\n",
+                  kMaxPlacements, kMaxNesting);
 }
 
 int _3mfParser::readModel(NMRAutoPtr& model, const QString& path, const QByteArray* package) {
@@ -203,7 +209,8 @@ int _3mfParser::readModel(NMRAutoPtr& model, const QString& path, const QByteArr
                   static_cast<ULONG64>(package->size()))
             : NMR::lib3mf_reader_readfromfileutf8(reader.get(), path.toUtf8().constData());
     if (result != 0) {
-        qxmesh::logText("could not parse file: %x\n", static_cast<unsigned>(result));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not parse file: %x\n",
+                      static_cast<unsigned>(result));
         return 2;
     }
     return 0;
@@ -294,7 +301,7 @@ bool _3mfParser::convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matri
         // A placement of NaN or beyond any printer would carry a box of NaN
         // or infinity into every later step, as a bad vertex would.
         if (!isUsablePlacement(cached.mesh->box, matrix)) {
-            qxmesh::logText("3MF object placed out of range\n");
+            qxmesh::logAt(qxmesh::LogLevel::Warning, "3MF object placed out of range\n");
             return false;
         }
         auto model = std::make_shared<MeshModel>(cached.mesh);
@@ -320,7 +327,8 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
     NMR::lib3mf_meshobject_getvertexcount(meshObject, &vertexCount);
     NMR::lib3mf_meshobject_gettrianglecount(meshObject, &triangleCount);
     if (vertexCount == 0 || triangleCount == 0) {
-        qxmesh::logText("3MF object %u holds no triangles\n", static_cast<unsigned>(id));
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "3MF object %u holds no triangles\n",
+                      static_cast<unsigned>(id));
         return cached;
     }
     auto mesh = std::make_shared<qxmesh::Mesh>();
@@ -335,7 +343,8 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
             meshObject, reinterpret_cast<MODELMESHTRIANGLE*>(mesh->indices.data()), triangleCount,
             &got) != 0 ||
         got != triangleCount) {
-        qxmesh::logText("3MF object %u could not be read\n", static_cast<unsigned>(id));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "3MF object %u could not be read\n",
+                      static_cast<unsigned>(id));
         return cached;
     }
     // lib3mf refuses numbers that are no numbers while reading; what it lets
@@ -363,12 +372,14 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
     dropped += qxmesh::meshfile::dropUnusableFaces(mesh->vertices, mesh->indices, m_unitScale);
     cached.report.droppedFaces = dropped;
     if (dropped > 0) {
-        qxmesh::logText("3MF object %u: %llu triangles on a vertex that is out of range or named "
-                        "twice were left out\n",
-                        static_cast<unsigned>(id), static_cast<unsigned long long>(dropped));
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "3MF object %u: %llu triangles on a vertex that is out of range or named "
+                      "twice were left out\n",
+                      static_cast<unsigned>(id), static_cast<unsigned long long>(dropped));
     }
     if (mesh->indices.empty()) {
-        qxmesh::logText("3MF object %u holds no usable triangles\n", static_cast<unsigned>(id));
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "3MF object %u holds no usable triangles\n",
+                      static_cast<unsigned>(id));
         return cached;
     }
     mesh->generateNormal();
@@ -441,12 +452,14 @@ int _3mfParser::writeModel(Lib3mfHandle model, const QString& path) {
     const auto result =
         NMR::lib3mf_writer_writetofileutf8(writer.get(), temporary.toUtf8().constData());
     if (result != 0) {
-        qxmesh::logText("could not write file: %x\n", static_cast<unsigned>(result));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %x\n",
+                      static_cast<unsigned>(result));
         QFile::remove(temporary);
         return 3;
     }
     if (std::rename(temporary.toUtf8().constData(), path.toUtf8().constData()) != 0) {
-        qxmesh::logText("could not write file: %s\n", path.toUtf8().constData());
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %s\n",
+                      path.toUtf8().constData());
         QFile::remove(temporary);
         return 3;
     }
@@ -461,7 +474,7 @@ int _3mfParser::convertObject(Lib3mfHandle model, const qxmesh::Mesh& mesh, bool
     }
     if (mesh.vertices.size() > std::numeric_limits<DWORD>::max() ||
         mesh.indices.size() / 3 > std::numeric_limits<DWORD>::max()) {
-        qxmesh::logText("could not set mesh geometry: too large\n");
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not set mesh geometry: too large\n");
         return 3;
     }
     const qxmesh::Vector3* vertices = convertVertex(mesh, clean);
@@ -474,7 +487,8 @@ int _3mfParser::convertObject(Lib3mfHandle model, const qxmesh::Mesh& mesh, bool
         static_cast<DWORD>(mesh.vertices.size()),
         reinterpret_cast<MODELMESHTRIANGLE*>(const_cast<uint32_t*>(indices)), triangleCount);
     if (result != 0) {
-        qxmesh::logText("could not set mesh geometry: %x\n", static_cast<unsigned>(result));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not set mesh geometry: %x\n",
+                      static_cast<unsigned>(result));
         return static_cast<int>(result);
     }
     return 0;

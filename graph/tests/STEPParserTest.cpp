@@ -266,8 +266,9 @@ TEST_F(STEPParserTest, UnreadableFilesFailAfterTheFirstSteps) {
         std::vector<std::string> names;
         std::vector<int> percents;
         std::string log;
-        qxmesh::setLogSink(
-            [](const char* line, void* user) { *static_cast<std::string*>(user) += line; }, &log);
+        qxmesh::setLogSink([](qxmesh::LogLevel, const char* line,
+                              void* user) { *static_cast<std::string*>(user) += line; },
+                           &log);
         const int result = STEPParser().loadModels(models, names, c.file, recordPercent, &percents);
         qxmesh::setLogSink(nullptr, nullptr);
         EXPECT_EQ(result, 1);

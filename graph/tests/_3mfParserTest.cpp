@@ -51,9 +51,9 @@ void expectMatrix(const Matrix4& m, const Matrix4& expected) {
 // Collects what the code under test logs while it lives.
 struct LogCapture {
     LogCapture() {
-        qxmesh::setLogSink(
-            [](const char* line, void* user) { static_cast<LogCapture*>(user)->text += line; },
-            this);
+        qxmesh::setLogSink([](qxmesh::LogLevel, const char* line,
+                              void* user) { static_cast<LogCapture*>(user)->text += line; },
+                           this);
     }
     ~LogCapture() { qxmesh::setLogSink(nullptr, nullptr); }
     LogCapture(const LogCapture&) = delete;

@@ -242,7 +242,7 @@ void GluPoly2Tri::end(void* data) {
 }
 
 void GluPoly2Tri::error(unsigned int number, void* data) {
-    logText("GLU_TESS_ERROR %x\n", number);
+    logAt(LogLevel::Error, "GLU_TESS_ERROR %x\n", number);
     sessionOf(data).isError = true;
 }
 

@@ -312,9 +312,10 @@ bool AtomicFile::open() {
             // Writing over the file in place would lose the only copy if the
             // save failed or were killed part-way: refused.
             if (m_keepMode && (errno == EACCES || errno == EPERM || errno == EROFS))
-                logText("%s not saved: its folder takes no new file, and the file is never "
-                        "written over in place\n",
-                        m_path.c_str());
+                logAt(LogLevel::Error,
+                      "%s not saved: its folder takes no new file, and the file is never "
+                      "written over in place\n",
+                      m_path.c_str());
             return false;
         }
         if (m_keepMode)

@@ -178,11 +178,11 @@ std::shared_ptr<Mesh> MeshLoader::loadMesh(const std::string& path, ProgressCall
 int MeshLoader::saveMesh(const std::string& path, const MeshList& meshes, bool binary,
                          ProgressCallback progress, void* userData) {
     if (path.empty()) {
-        logText("No file named to save the meshes to!\n");
+        logAt(LogLevel::Error, "No file named to save the meshes to!\n");
         return -1;
     }
     if (meshes.empty()) {
-        logText("No mesh to save to file(%s)!\n", path.c_str());
+        logAt(LogLevel::Error, "No mesh to save to file(%s)!\n", path.c_str());
         return -1;
     }
     const std::string ext = MeshUtils::getFileExt(path);
@@ -192,7 +192,7 @@ int MeshLoader::saveMesh(const std::string& path, const MeshList& meshes, bool b
         return ObjParser(userData).saveMesh(path, meshes, progress);
     if (ext == "qxm")
         return QXMParser().save(path, meshes, progress, userData);
-    logText("File(%s) Is Not STL/OBJ File!", path.c_str());
+    logAt(LogLevel::Error, "File(%s) Is Not STL/OBJ File!", path.c_str());
     return -1;
 }
 
@@ -200,12 +200,12 @@ std::shared_ptr<slc_data_t> MeshLoader::loadSlcModel(const std::string& path,
                                                      ProgressCallback progress, void* userData) {
     const std::string ext = MeshUtils::getFileExt(path);
     if (ext != "slc") {
-        logText("Unsupport slc file ext (%s)\n", ext.c_str());
+        logAt(LogLevel::Error, "Unsupport slc file ext (%s)\n", ext.c_str());
         return nullptr;
     }
     auto model = std::make_shared<slc_data_t>();
     if (SlcParser::loadSlc(*model, path, progress, userData) != 0) {
-        logText("load slc model fail!\n");
+        logAt(LogLevel::Error, "load slc model fail!\n");
         return nullptr;
     }
     return model;
@@ -218,7 +218,7 @@ int MeshLoader::saveSlcModel(const std::shared_ptr<slc_data_t>& slcData, const s
         return -1;
     const std::string ext = MeshUtils::getFileExt(path);
     if (ext != "slc") {
-        logText("Unsupport slc file ext (%s)\n", ext.c_str());
+        logAt(LogLevel::Error, "Unsupport slc file ext (%s)\n", ext.c_str());
         return -1;
     }
     return SlcParser::saveSlc(path, *slcData, matrix, progress, userData);

@@ -56,12 +56,12 @@ bool parseCorner(const char* p, const char* end, int64_t& value) {
 bool ObjParser::checkFileType(const std::string& path) {
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos) {
-        logText("ObjParser: Unsupport File Type!\n");
+        logAt(LogLevel::Error, "ObjParser: Unsupport File Type!\n");
         return false;
     }
     const std::string ext = path.substr(dot + 1);
     if (MeshUtils::toUpper(ext) != "OBJ") {
-        logText("ObjParser: Unsupport File Type (%s)!\n", ext.c_str());
+        logAt(LogLevel::Error, "ObjParser: Unsupport File Type (%s)!\n", ext.c_str());
         return false;
     }
     return true;
@@ -162,8 +162,8 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
     uint64_t faceTotal = 0;
     getStatCount(stream, lines, vertexTotal, faceTotal);
     if (vertexTotal >= std::numeric_limits<uint32_t>::max()) {
-        logText("ObjParser: %llu vertices are more than a mesh holds!\n",
-                static_cast<unsigned long long>(vertexTotal));
+        logAt(LogLevel::Error, "ObjParser: %llu vertices are more than a mesh holds!\n",
+              static_cast<unsigned long long>(vertexTotal));
         return -1;
     }
     mesh.vertices.reserve(vertexTotal);
@@ -197,20 +197,22 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
     }
     stream.close();
     if (reader.bad()) {
-        logText("ObjParser: Fail to read file (%s)!\n", path.c_str());
+        logAt(LogLevel::Error, "ObjParser: Fail to read file (%s)!\n", path.c_str());
         return -1;
     }
     if (m_report.skippedLines > 0)
-        logText("ObjParser: %llu lines could not be read and were skipped, the first is line "
-                "%llu (%s)!\n",
-                static_cast<unsigned long long>(m_report.skippedLines),
-                static_cast<unsigned long long>(firstSkipped), path.c_str());
+        logAt(LogLevel::Warning,
+              "ObjParser: %llu lines could not be read and were skipped, the first is line "
+              "%llu (%s)!\n",
+              static_cast<unsigned long long>(m_report.skippedLines),
+              static_cast<unsigned long long>(firstSkipped), path.c_str());
     m_report.droppedFaces = meshfile::dropUnusableFaces(mesh.vertices, mesh.indices);
     if (m_report.droppedFaces > 0)
-        logText("ObjParser: %llu faces on a vertex that is not a number or lies beyond %g mm "
-                "were left out (%s)!\n",
-                static_cast<unsigned long long>(m_report.droppedFaces),
-                double(meshfile::kMaxCoordinate), path.c_str());
+        logAt(LogLevel::Warning,
+              "ObjParser: %llu faces on a vertex that is not a number or lies beyond %g mm "
+              "were left out (%s)!\n",
+              static_cast<unsigned long long>(m_report.droppedFaces),
+              double(meshfile::kMaxCoordinate), path.c_str());
     if (mesh.vertices.empty() || mesh.indices.empty())
         return -1;
     generateNormals(mesh.normals, mesh.vertices, mesh.indices);
@@ -288,7 +290,7 @@ int ObjParser::saveMesh(const std::string& path, const MeshList& meshes,
     flushText(true);
     stream.close();
     if (!ok || stream.fail() || !file.commit()) {
-        logText("ObjParser: Fail to write file (%s)!\n", path.c_str());
+        logAt(LogLevel::Error, "ObjParser: Fail to write file (%s)!\n", path.c_str());
         return -1;
     }
     ticker.finish();

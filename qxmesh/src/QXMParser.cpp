@@ -58,7 +58,7 @@ QXMParser::~QXMParser() {
 bool QXMParser::isValidFile(const std::string& path) {
     if (path.size() >= 4 && MeshUtils::toUpper(path.substr(path.size() - 4)) == ".QXM")
         return true;
-    logText("File (%s) Is Not QXM!\n", path.c_str());
+    logAt(LogLevel::Error, "File (%s) Is Not QXM!\n", path.c_str());
     return false;
 }
 
@@ -90,7 +90,7 @@ int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCal
                     void* userData) {
     ProgressTicker ticker(progress, userData);
     if (!isValidFile(path)) {
-        logText("Not valid qxm file\n");
+        logAt(LogLevel::Error, "Not valid qxm file\n");
         return -1;
     }
     // The counts are 32-bit on disk, and every index must name a vertex of its
@@ -102,21 +102,22 @@ int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCal
             continue;
         const Mesh& mesh = *entry.first;
         if (!meshfile::indicesInRange(mesh.indices, mesh.vertices.size())) {
-            logText("Mesh has an index beyond its vertices, qxm file(%s) not written\n",
-                    path.c_str());
+            logAt(LogLevel::Error,
+                  "Mesh has an index beyond its vertices, qxm file(%s) not written\n",
+                  path.c_str());
             return -1;
         }
         vertexTotal += mesh.vertices.size();
         indexTotal += mesh.indices.size();
     }
     if (vertexTotal > UINT32_MAX || indexTotal > UINT32_MAX) {
-        logText("Mesh too large for a qxm file(%s)\n", path.c_str());
+        logAt(LogLevel::Error, "Mesh too large for a qxm file(%s)\n", path.c_str());
         return -1;
     }
 
     AtomicFile file(path);
     if (!file.open() || !MeshUtils::openFileStream(m_fileStream, file.writePath(), true, true)) {
-        logText("Fail to open qxm file(%s)\n", path.c_str());
+        logAt(LogLevel::Error, "Fail to open qxm file(%s)\n", path.c_str());
         return -1;
     }
     QXMHeader header;
@@ -158,7 +159,7 @@ int QXMParser::save(const std::string& path, const MeshList& meshes, ProgressCal
     m_fileStream.close();
     ok = ok && !m_fileStream.fail() && file.commit();
     if (!ok) {
-        logText("Fail to write qxm file(%s)\n", path.c_str());
+        logAt(LogLevel::Error, "Fail to write qxm file(%s)\n", path.c_str());
         return -1;
     }
     ticker.post(100);
@@ -170,11 +171,11 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
     ProgressTicker ticker(progress, userData);
     m_report = MeshLoadReport();
     if (!isValidFile(path)) {
-        logText("Not valid qxm file\n");
+        logAt(LogLevel::Error, "Not valid qxm file\n");
         return -1;
     }
     if (!MeshUtils::openFileStream(m_fileStream, path, true, false)) {
-        logText("Fail to open qxm file(%s)\n", path.c_str());
+        logAt(LogLevel::Error, "Fail to open qxm file(%s)\n", path.c_str());
         return -1;
     }
     mesh.clear();
@@ -184,7 +185,7 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
     QXMHeader header;
     if (size < static_cast<std::streamoff>(kHeaderBytes) ||
         !m_fileStream.read(reinterpret_cast<char*>(&header), sizeof(header))) {
-        logText("qxm file(%s) is shorter than its header\n", path.c_str());
+        logAt(LogLevel::Error, "qxm file(%s) is shorter than its header\n", path.c_str());
         m_fileStream.close();
         return -1;
     }
@@ -196,9 +197,9 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
     const uint64_t indexCount = header.indexCount;
     const uint64_t expected = kHeaderBytes + 12 * vertexCount + 4 * indexCount;
     if (expected != static_cast<uint64_t>(size)) {
-        logText("qxm file(%s) is %lld bytes long, its counts (%u, %u) need %llu\n", path.c_str(),
-                static_cast<long long>(size), header.vertexCount, header.indexCount,
-                static_cast<unsigned long long>(expected));
+        logAt(LogLevel::Error, "qxm file(%s) is %lld bytes long, its counts (%u, %u) need %llu\n",
+              path.c_str(), static_cast<long long>(size), header.vertexCount, header.indexCount,
+              static_cast<unsigned long long>(expected));
         m_fileStream.close();
         return -1;
     }
@@ -211,23 +212,24 @@ int QXMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
     }
     m_fileStream.close();
     if (!ok) {
-        logText("Fail to read qxm file(%s)\n", path.c_str());
+        logAt(LogLevel::Error, "Fail to read qxm file(%s)\n", path.c_str());
         return -1;
     }
     ticker.post(100);
     if (vertexCount == 0 || indexCount == 0)
         return -1;
     if (!meshfile::indicesInRange(mesh.indices, mesh.vertices.size())) {
-        logText("qxm file(%s) has an index beyond its %u vertices\n", path.c_str(),
-                header.vertexCount);
+        logAt(LogLevel::Error, "qxm file(%s) has an index beyond its %u vertices\n", path.c_str(),
+              header.vertexCount);
         return -1;
     }
     m_report.droppedFaces = meshfile::dropUnusableFaces(mesh.vertices, mesh.indices);
     if (m_report.droppedFaces > 0)
-        logText("qxm file(%s): %llu faces on a vertex that is not a number or lies beyond "
-                "%g mm were left out\n",
-                path.c_str(), static_cast<unsigned long long>(m_report.droppedFaces),
-                double(meshfile::kMaxCoordinate));
+        logAt(LogLevel::Warning,
+              "qxm file(%s): %llu faces on a vertex that is not a number or lies beyond "
+              "%g mm were left out\n",
+              path.c_str(), static_cast<unsigned long long>(m_report.droppedFaces),
+              double(meshfile::kMaxCoordinate));
     if (mesh.vertices.empty() || mesh.indices.size() < 3)
         return -1;
     generateNormal(mesh);

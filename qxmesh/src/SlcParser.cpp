@@ -131,7 +131,7 @@ int SlcParser::loadSlc(slc_data_t& model, const std::string& path, ProgressCallb
                        void* userData) {
     std::fstream stream;
     if (!MeshUtils::openFileStream(stream, path, true, false)) {
-        logText("Fail To Open slc File(%s)!\n", path.c_str());
+        logAt(LogLevel::Error, "Fail To Open slc File(%s)!\n", path.c_str());
         return -1;
     }
     stream.exceptions(std::ios::failbit | std::ios::badbit);
@@ -209,7 +209,7 @@ int SlcParser::saveSlc(const std::string& path, const slc_data_t& model, const M
     AtomicFile file(path);
     std::fstream stream;
     if (!file.open() || !MeshUtils::openFileStream(stream, file.writePath(), true, true)) {
-        logText("Fail To Open slc File(%s)!\n", path.c_str());
+        logAt(LogLevel::Error, "Fail To Open slc File(%s)!\n", path.c_str());
         return -1;
     }
     stream.exceptions(std::ios::failbit | std::ios::badbit);

@@ -72,9 +72,9 @@ void STLParser::closeStream() {
 }
 
 int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback progress) {
-    logText("Begin LoadMesh\n");
+    logAt(LogLevel::Debug, "Begin LoadMesh\n");
     if (!isSTLFile(path)) {
-        logText("File (%s) Is Not STL!\n", path.c_str());
+        logAt(LogLevel::Error, "File (%s) Is Not STL!\n", path.c_str());
         return -1;
     }
     m_report = MeshLoadReport();
@@ -83,12 +83,14 @@ int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback pr
     const int result = binary ? loadBinaryMesh(mesh, progress) : loadAsciiMesh(mesh, progress);
     closeStream();
     if (m_report.droppedFaces > 0)
-        logText("STL file(%s): %llu facets with a corner that is not a number or lies beyond "
-                "%g mm were left out\n",
-                path.c_str(), static_cast<unsigned long long>(m_report.droppedFaces),
-                double(meshfile::kMaxCoordinate));
-    logText("Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices.size()));
-    logText("Triangle Count: %lu\n", static_cast<unsigned long>(mesh.normals.size()));
+        logAt(LogLevel::Warning,
+              "STL file(%s): %llu facets with a corner that is not a number or lies beyond "
+              "%g mm were left out\n",
+              path.c_str(), static_cast<unsigned long long>(m_report.droppedFaces),
+              double(meshfile::kMaxCoordinate));
+    logAt(LogLevel::Debug, "Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices.size()));
+    logAt(LogLevel::Debug, "Triangle Count: %lu\n",
+          static_cast<unsigned long>(mesh.normals.size()));
     return result;
 }
 
@@ -246,7 +248,8 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress) {
         fits = std::numeric_limits<int32_t>::max();
     int64_t count = stored;
     if (stored <= 0 || stored > fits) {
-        logText("triangle size too large(%i), modify it to %i\n", stored, static_cast<int>(fits));
+        logAt(LogLevel::Warning, "triangle size too large(%i), modify it to %i\n", stored,
+              static_cast<int>(fits));
         count = fits;
     }
     if (count == 0 || !m_fileStream)
@@ -311,7 +314,7 @@ int STLParser::saveMesh(const std::string& path, const MeshList& meshes, bool bi
     if (meshes.empty())
         return 0;
     if (!isSTLFile(path)) {
-        logText("File (%s) Is Not STL!\n", path.c_str());
+        logAt(LogLevel::Error, "File (%s) Is Not STL!\n", path.c_str());
         return -1;
     }
     AtomicFile file(path);
@@ -322,7 +325,7 @@ int STLParser::saveMesh(const std::string& path, const MeshList& meshes, bool bi
     if (result == 0 && (m_fileStream.fail() || !file.commit()))
         result = -1;
     if (result != 0)
-        logText("Fail to write STL file(%s)\n", path.c_str());
+        logAt(LogLevel::Error, "Fail to write STL file(%s)\n", path.c_str());
     return result;
 }
 

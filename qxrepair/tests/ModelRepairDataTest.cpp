@@ -5,6 +5,8 @@
 #include "qxrepair/src/core/Vertex.h"
 #include "support/RepairFixtures.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -113,9 +115,17 @@ TEST(ModelRepairDataConstruction, OrdersDropsAndReports) {
     }
 }
 
-TEST(ModelRepairDataConstruction, PrintsFaceCountAndTopologySteps) {
+// The steps are chatter for a debugging session: silent at the usual level.
+TEST(ModelRepairDataConstruction, PrintsFaceCountAndTopologyStepsAtDebugLevel) {
+    const qxmesh::LogLevel before = qxmesh::logLevel();
+    qxmesh::setLogLevel(qxmesh::LogLevel::Info);
+    testing::internal::CaptureStdout();
+    const ModelRepairData quiet(makeMesh(tenPoints(), {4, 1, 2, 0, 1, 2, 7, 7, 1}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    qxmesh::setLogLevel(qxmesh::LogLevel::Debug);
     testing::internal::CaptureStdout();
     ModelRepairData data(makeMesh(tenPoints(), {4, 1, 2, 0, 1, 2, 7, 7, 1}));
+    qxmesh::setLogLevel(before);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "ModelRepairData::init --- facesize=2\n"
               "ModelRepairData::createTopology --- 1ModelRepairData::createTopology --- 2"

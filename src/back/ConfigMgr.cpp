@@ -310,11 +310,13 @@ ConfigMgr::ConfigMgr(const Sources& sources) : m_src(sources) {
     version = QString::fromLatin1(kVersion);
     settings = std::make_unique<QSettings>(m_src.configFile, QSettings::IniFormat);
     if (settings->status() == QSettings::FormatError) {
-        qxmesh::logText("Configuration %s is damaged: read as far as it goes\n",
-                        qUtf8Printable(m_src.configFile));
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "Configuration %s is damaged: read as far as it goes\n",
+                      qUtf8Printable(m_src.configFile));
     } else if (settings->status() == QSettings::AccessError) {
-        qxmesh::logText("Configuration %s cannot be read: the defaults apply\n",
-                        qUtf8Printable(m_src.configFile));
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "Configuration %s cannot be read: the defaults apply\n",
+                      qUtf8Printable(m_src.configFile));
     }
     configReset = settings->value(QStringLiteral("version")).toString() != version;
 
@@ -481,8 +483,8 @@ bool ConfigMgr::flush(const char* what) {
     if (settings->status() == QSettings::NoError) {
         return true;
     }
-    qxmesh::logText("Settings (%s) not saved: %s cannot be written\n", what,
-                    qUtf8Printable(m_src.configFile));
+    qxmesh::logAt(qxmesh::LogLevel::Error, "Settings (%s) not saved: %s cannot be written\n", what,
+                  qUtf8Printable(m_src.configFile));
     return false;
 }
 

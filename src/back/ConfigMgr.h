@@ -128,12 +128,12 @@ public:
 
     // Write one group of the one instance from its members and flush the
     // file; false (and a log line) when the file could not be written.
-    static bool syncGeneral();
-    static bool syncHistory();
-    static bool syncAd();
-    static bool syncSupport();
-    static bool syncPrimeTower();
-    static bool syncImg2Stl();
+    [[nodiscard]] static bool syncGeneral();
+    [[nodiscard]] static bool syncHistory();
+    [[nodiscard]] static bool syncAd();
+    [[nodiscard]] static bool syncSupport();
+    [[nodiscard]] static bool syncPrimeTower();
+    [[nodiscard]] static bool syncImg2Stl();
 
     // The same on this object.
     bool writeGeneral();
@@ -172,15 +172,18 @@ public:
                                                 const QString& qualityName);
     // Store a choice group ("sliceSimple_%1_%2", "sliceExpert_%1_%2"); throw
     // std::out_of_range, before writing, for a missing entry.
-    static bool syncSliceSimple(int machineId, float nozzleSize);
-    static bool syncSliceExpert(int machineId, float nozzleSize);
+    [[nodiscard]] static bool syncSliceSimple(int machineId, float nozzleSize);
+    [[nodiscard]] static bool syncSliceExpert(int machineId, float nozzleSize);
     // Store an edited expert profile, every key, in its file (replaced whole,
     // never half written); false when it could not be written. Throw
     // std::out_of_range for a missing entry.
-    static bool syncSliceExpertProfile(int machineId, float nozzleSize, int materialId,
-                                       float filamentSize, const QString& qualityName);
-    static bool syncSliceExpertProfile2(int machineId, float nozzleSize, const int materialIds[2],
-                                        const float filamentSizes[2], const QString& qualityName);
+    [[nodiscard]] static bool syncSliceExpertProfile(int machineId, float nozzleSize,
+                                                     int materialId, float filamentSize,
+                                                     const QString& qualityName);
+    [[nodiscard]] static bool syncSliceExpertProfile2(int machineId, float nozzleSize,
+                                                      const int materialIds[2],
+                                                      const float filamentSizes[2],
+                                                      const QString& qualityName);
 
     static QString sliceProfileKey(int materialId, float filamentSize, const QString& qualityName);
     static QString sliceProfileKey(const int materialIds[2], const float filamentSizes[2],

@@ -285,7 +285,7 @@ QString DataMgr::solutionFolder(const DatMachine& m, float nozzle) {
 void DataMgr::loadSliceProfiles() {
     m_profileErrors = loadSliceProfiles(m_machines, PathMgr::instance()->profileDatFile);
     for (const QString& e : m_profileErrors) {
-        qxmesh::logText("%s\n", e.toUtf8().constData());
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "%s\n", e.toUtf8().constData());
     }
     std::fflush(stdout);
 }

@@ -408,7 +408,7 @@ bool EngineProfileBuilder::getBaseProfile(engine::SliceProfile& engine, const Da
     } catch (const std::exception& e) {
         const QString why = QStringLiteral("the slicer's base settings %1 cannot be read: %2")
                                 .arg(path, QString::fromLocal8Bit(e.what()));
-        qxmesh::logText("%s\n", qPrintable(why));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "%s\n", qPrintable(why));
         if (reason) {
             *reason = why;
         }

@@ -28,7 +28,8 @@ bool GraphMgr::editRefused() const {
     }
     // The window greys its commands only once the task's start reaches it;
     // a command that came before, or a caller that did not ask, ends here.
-    qxmesh::logText("GraphMgr: an edit of the document was refused: a task reads it\n");
+    qxmesh::logAt(qxmesh::LogLevel::Warning,
+                  "GraphMgr: an edit of the document was refused: a task reads it\n");
     return true;
 }
 

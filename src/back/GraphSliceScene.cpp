@@ -8,6 +8,8 @@
 #include "graph/src/SceneManager.h"
 #include "graph/src/Support.h"
 
+#include "qxmesh/src/Log.h"
+
 namespace {
 
 // The extruder that prints a model: one without its own uses the right one.
@@ -47,9 +49,7 @@ int GraphSliceScene::getModelType(const engine::ModelPtr& model) {
 }
 
 int GraphSliceScene::getSupportCount(const engine::ModelPtr& model, int extruder) {
-    if (!model) {
-        return 0;
-    }
+    QX_ASSERT(model, return 0);
     // Counted here by the rule the job's support files are written with: a
     // support without an extruder follows its model, and a model without one
     // prints with the right extruder. The model's own count would leave such

@@ -11,8 +11,9 @@ const DatMachine& machineOrBuiltIn(int machineId) {
         return DataMgr::machine(machineId);
     } catch (const std::runtime_error&) {
         const DatMachine& builtIn = DataMgr::instance()->machines().front();
-        qxmesh::logText("No machine %d in the built-in data, using machine %d\n", machineId,
-                        builtIn.id);
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "No machine %d in the built-in data, using machine %d\n", machineId,
+                      builtIn.id);
         return builtIn;
     }
 }

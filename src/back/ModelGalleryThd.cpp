@@ -77,8 +77,8 @@ void ModelGalleryThd::init(QGLContext* ctx) {
         }
         return;
     }
-    qxmesh::logText(
-        "Gallery thread: no OpenGL context shared with the view; it reads without one\n");
+    qxmesh::logAt(qxmesh::LogLevel::Warning,
+                  "Gallery thread: no OpenGL context shared with the view; it reads without one\n");
     start(QThread::InheritPriority);
 }
 

@@ -64,7 +64,7 @@ void OnlineFeedbackThd::run() {
         const NetFetch::Result r =
             NetFetch::post(m_options.url, QByteArrayLiteral("application/json"), data, o);
         if (!r.ok) {
-            qxmesh::logText("%s\n", r.error.toLocal8Bit().constData());
+            qxmesh::logAt(qxmesh::LogLevel::Error, "%s\n", r.error.toLocal8Bit().constData());
         }
         if (m_exit) {
             break;

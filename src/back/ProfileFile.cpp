@@ -129,7 +129,7 @@ bool mayRebuildForeignType(const QByteArray& b) {
 }
 
 bool fail(const QString& path, const char* why) {
-    qxmesh::logText("Profile %s not saved: %s\n", qUtf8Printable(path), why);
+    qxmesh::logAt(qxmesh::LogLevel::Error, "Profile %s not saved: %s\n", qUtf8Printable(path), why);
     return false;
 }
 
@@ -167,8 +167,8 @@ QString privateCopy(QTemporaryFile& copy, const QByteArray& bytes, const QString
             return copy.fileName();
         }
     }
-    qxmesh::logText("Profile %s read in place: no private copy can be made\n",
-                    qUtf8Printable(path));
+    qxmesh::logAt(qxmesh::LogLevel::Warning,
+                  "Profile %s read in place: no private copy can be made\n", qUtf8Printable(path));
     return path;
 }
 

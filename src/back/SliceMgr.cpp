@@ -45,8 +45,8 @@ int SliceMgr::slice(std::vector<std::shared_ptr<graph::Model>>& models,
         if (static_cast<unsigned>(result) > 1u) {
             text = m_slicer->getErrorString(result);
             reason = m_slicer->getFailureReason();
-            qxmesh::logText("Slicing failed: %s%s%s\n", qPrintable(text),
-                            reason.isEmpty() ? "" : ": ", qPrintable(reason));
+            qxmesh::logAt(qxmesh::LogLevel::Error, "Slicing failed: %s%s%s\n", qPrintable(text),
+                          reason.isEmpty() ? "" : ": ", qPrintable(reason));
         }
     } else {
         text = QString::fromLatin1(kNoSlicer);

@@ -40,8 +40,8 @@ const QHash<QString, QString>& fallbackKeys() {
 // A value that cannot be a setting: the key keeps the value it would have
 // if it were missing, and the log says so.
 void logRefused(const SliceProfileKey& k, const QVariant& value, const char* why, double kept) {
-    qxmesh::logText("Profile key %s: \"%s\" %s; %g kept\n", k.key,
-                    value.toString().toUtf8().constData(), why, kept);
+    qxmesh::logAt(qxmesh::LogLevel::Warning, "Profile key %s: \"%s\" %s; %g kept\n", k.key,
+                  value.toString().toUtf8().constData(), why, kept);
 }
 
 float readFloat(const SliceProfileKey& k, const QVariant& value, float fallback) {

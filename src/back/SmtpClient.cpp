@@ -164,8 +164,9 @@ bool SmtpClient::connectToServer() {
     // The host of an unconfigured build lies in a domain reserved for
     // examples: it is refused before any name lookup.
     if (NetFetch::isPlaceholderHostName(m_host)) {
-        qxmesh::logText("SmtpClient:: %s is a placeholder; no mail server is configured\n",
-                        m_host.toUtf8().constData());
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "SmtpClient:: %s is a placeholder; no mail server is configured\n",
+                      m_host.toUtf8().constData());
         emit done(Failed, tr("No mail server is configured: %1 is a placeholder.").arg(m_host));
         return false;
     }
@@ -218,7 +219,7 @@ bool SmtpClient::takeReply(QString& code, QStringList& lines) {
             line.chop(1);
         start = feed + 1;
         const QString text = QString::fromUtf8(line);
-        qxmesh::logText("%s\n", line.constData());
+        qxmesh::logAt(qxmesh::LogLevel::Debug, "%s\n", line.constData());
         lines << text;
         // "250-…" goes on; "250 …" or a bare "250" ends the reply. Any other
         // line ends it as well and stands as the reply, which then matches
@@ -384,7 +385,7 @@ void SmtpClient::onSocketError() {
     if (m_stopped)
         return;
     const QString text = m_socket->errorString();
-    qxmesh::logText("SmtpClient:: %s\n", text.toUtf8().constData());
+    qxmesh::logAt(qxmesh::LogLevel::Error, "SmtpClient:: %s\n", text.toUtf8().constData());
     fail(text);
 }
 
@@ -416,7 +417,7 @@ void SmtpClient::sendData() {
         if (m_stopped)
             break;
         if (timedOut) {
-            qxmesh::logText("SmtpClient: sendData timeout\n");
+            qxmesh::logAt(qxmesh::LogLevel::Warning, "SmtpClient: sendData timeout\n");
             fail(tr("Sending the message to the mail server timed out after %1 ms.")
                      .arg(m_timeoutMs));
             break;
@@ -488,7 +489,7 @@ bool SmtpClient::readFileBlock(QByteArray& piece) {
 void SmtpClient::onFileError() {
     const QString text = m_file.errorString();
     const QString path = m_file.fileName();
-    qxmesh::logText("SmtpClient:: %s\n", text.toUtf8().constData());
+    qxmesh::logAt(qxmesh::LogLevel::Error, "SmtpClient:: %s\n", text.toUtf8().constData());
     m_file.close();
     m_stopped = true;
     m_replyTimer.stop();

@@ -47,14 +47,16 @@ void TaskMgr::init(QGLContext* ctx) {
         }
         return;
     }
-    qxmesh::logText("Task thread: no OpenGL context shared with the view; tasks run without one\n");
+    qxmesh::logAt(qxmesh::LogLevel::Warning,
+                  "Task thread: no OpenGL context shared with the view; tasks run without one\n");
     start(QThread::InheritPriority);
 }
 
 bool TaskMgr::doTask(TaskBase* task) {
+    QX_ASSERT(task, return false);
     QMutexLocker lock(&m_taskLock);
     // After exit nothing would run the task: refuse it.
-    if (!task || m_busy.get() || m_exit) {
+    if (m_busy.get() || m_exit) {
         return false;
     }
     // The task may read the document under a lease while the view draws on;

@@ -37,7 +37,7 @@ public:
     void init(QGLContext* ctx);
 
     // False, and nothing stored, while a task is queued or running.
-    bool doTask(TaskBase* task);
+    [[nodiscard]] bool doTask(TaskBase* task);
     bool isBusy() const;
     // The task accepted last while it is queued or running, else null; the
     // task and the busy flag are read together.

@@ -42,7 +42,8 @@ UiStateMgr::UiStateMgr() {
     m_nozzleSize = configuredNozzle(*m_machine, added);
     if (added) {
         cfg->nozzleSizes[m_machineId] = m_nozzleSize;
-        ConfigMgr::syncHistory();
+        // Logged when the file cannot be written; the setting holds for this run.
+        static_cast<void>(ConfigMgr::syncHistory());
     }
 }
 
@@ -83,7 +84,8 @@ void UiStateMgr::setMachineId(DMachineId id, QObject* source) {
     if (added) {
         cfg->nozzleSizes[id] = nozzle;
     }
-    ConfigMgr::syncHistory();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncHistory());
 
     const DMachineId lastId = m_machineId;
     m_machineId = id;
@@ -100,7 +102,8 @@ void UiStateMgr::setNozzleSize(float size, QObject* source) {
         return;
     }
     ConfigMgr::instance()->nozzleSizes[m_machineId] = size;
-    ConfigMgr::syncHistory();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncHistory());
     m_nozzleSize = size;
     emit nozzleSizeChanged(size, source);
 }

@@ -22,9 +22,11 @@ QGLContext* make(QGLContext* view, QThread* worker) {
 }
 
 bool makeCurrent(QGLContext* context, const char* who) {
+    QX_ASSERT(context, return false);
     context->makeCurrent();
     if (QOpenGLContext::currentContext() != context->contextHandle()) {
-        qxmesh::logText("%s: its OpenGL context could not be made current\n", who);
+        qxmesh::logAt(qxmesh::LogLevel::Error, "%s: its OpenGL context could not be made current\n",
+                      who);
         return false;
     }
     return true;

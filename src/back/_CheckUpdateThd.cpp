@@ -96,7 +96,8 @@ void _CheckUpdateThd::check(const QString& infoUrl, const QString& language, boo
     o.cap = m_options.infoCap;
     const NetFetch::Result info = NetFetch::get(infoUrl, o);
     if (!info.ok) {
-        qxmesh::logText("Update information not read: %s\n", qUtf8Printable(info.error));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Update information not read: %s\n",
+                      qUtf8Printable(info.error));
         emit checkDone(false, true, QString());
         return;
     }
@@ -161,7 +162,8 @@ bool _CheckUpdateThd::readIntro(const QStringList& list, const QString& prefix,
     o.cap = m_options.introCap;
     const NetFetch::Result r = NetFetch::get(chosen, o);
     if (!r.ok) {
-        qxmesh::logText("Release notes not read: %s\n", qUtf8Printable(r.error));
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Release notes not read: %s\n",
+                      qUtf8Printable(r.error));
         return false;
     }
     if (!r.body.startsWith(kIntroHead)) {

@@ -11,6 +11,8 @@
 
 #include "com/src/ComFact.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <cstring>
 #include <memory>
 #include <new>
@@ -88,6 +90,8 @@ bool ComConnection::isSetDisconnect() const {
 }
 
 bool ComConnection::putCmd(ComCmd* cmd, int priority, bool unique) {
+    // A null command would reach the link thread, which runs every one it takes.
+    QX_ASSERT(cmd, return false);
     QSharedPointer<ComCmd> owned(cmd);
     {
         std::lock_guard<std::mutex> lock(m_comMutex);
@@ -241,9 +245,10 @@ bool ComConnection::cmdLoop() {
 void ComConnection::checkStatus() {
     if (m_pollClock.elapsed() < timing().pollMs)
         return;
-    putCmd(new ComGetStatus, kPriorityPoll, true);
-    putCmd(new ComGetTemp, kPriorityPoll, true);
-    putCmd(new ComGetPrintInfo, kPriorityPoll, true);
+    // Polls: refused only once the link has closed, with nothing left to ask.
+    static_cast<void>(putCmd(new ComGetStatus, kPriorityPoll, true));
+    static_cast<void>(putCmd(new ComGetTemp, kPriorityPoll, true));
+    static_cast<void>(putCmd(new ComGetPrintInfo, kPriorityPoll, true));
     m_pollClock.restart();
 }
 

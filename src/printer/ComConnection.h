@@ -65,7 +65,7 @@ public:
     void cutOff();
     // Takes cmd in every case; false (and cmd destroyed) when no transport is open.
     // A duplicate that the queue drops still gives true.
-    bool putCmd(ComCmd* cmd, int priority, bool unique);
+    [[nodiscard]] bool putCmd(ComCmd* cmd, int priority, bool unique);
     // Cancels the upload in progress; false when no transport is open.
     bool abortStartPrint();
     void getConnectionInfo(ComConnectionInfo& info) const;

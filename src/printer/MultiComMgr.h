@@ -63,8 +63,8 @@ public:
     const ComDat& datCurrent(bool* ok = nullptr) const;
 
     // Takes cmd in every case (destroyed when refused); priority 3.
-    bool putCmd(int id, ComCmd* cmd);
-    bool putCmdCurrent(ComCmd* cmd);
+    [[nodiscard]] bool putCmd(int id, ComCmd* cmd);
+    [[nodiscard]] bool putCmdCurrent(ComCmd* cmd);
     bool abortStartPrint(int id);
     bool setCurrentConnection(int id);
 

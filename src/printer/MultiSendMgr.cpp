@@ -67,7 +67,7 @@ void MultiSendMgr::startUpload(int id) {
     m_sending.insert(id);
     m_cancel[id] = token;
     // A refused command is gone already; its queued notice fails the id.
-    MultiComMgr::instance()->putCmd(id, cmd);
+    static_cast<void>(MultiComMgr::instance()->putCmd(id, cmd));
 }
 
 void MultiSendMgr::failSending(int id) {

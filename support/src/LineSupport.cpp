@@ -241,8 +241,9 @@ void LineSupport::updateSupportPath(std::vector<SupportPath>& station) const {
 bool LineSupport::isPointInLayerPolygon(const IntPoint& p, int32_t layer,
                                         int32_t& modelIndex) const {
     if (layer < 0 || size_t(layer) >= m_areaPolygons.size()) {
-        qxmesh::logText("[%s] %i line support outofrange: layer (%i), total (%i)\n",
-                        "src/LineSupport", __LINE__, layer, int(m_areaPolygons.size()));
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "[%s] %i line support outofrange: layer (%i), total (%i)\n",
+                      "src/LineSupport", __LINE__, layer, int(m_areaPolygons.size()));
         return false;
     }
     for (const ModelPolygons& entry : m_areaPolygons[size_t(layer)]) {
@@ -261,8 +262,9 @@ bool LineSupport::isPointInLayerPolygon(const IntPoint& p, int32_t layer,
 bool LineSupport::isIntersectLayerPolygon(const IntPoint& p, int64_t halfSize, int32_t layer,
                                           int32_t& modelIndex) const {
     if (layer < 0 || size_t(layer) >= m_areaPolygons.size()) {
-        qxmesh::logText("[%s] %i line support outofrange: layer (%i), total (%i)\n",
-                        "src/LineSupport", __LINE__, layer, int(m_areaPolygons.size()));
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "[%s] %i line support outofrange: layer (%i), total (%i)\n",
+                      "src/LineSupport", __LINE__, layer, int(m_areaPolygons.size()));
         return false;
     }
     const IntPoint lo(p.X - halfSize, p.Y - halfSize), hi(p.X + halfSize, p.Y + halfSize);

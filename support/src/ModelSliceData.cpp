@@ -153,8 +153,9 @@ void ModelSliceData::optimizeData() {
 bool ModelSliceData::isPointInPolygon(const IntPoint& p, int32_t layer, bool useClearance,
                                       int32_t& modelIndex) const {
     if (layer < 0 || size_t(layer) >= polygons.size()) {
-        qxmesh::logText("[%s] %i line support out of range: layer (%i), total (%i)\n",
-                        "src/ModelSliceData", __LINE__, layer, int(polygons.size()));
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "[%s] %i line support out of range: layer (%i), total (%i)\n",
+                      "src/ModelSliceData", __LINE__, layer, int(polygons.size()));
         return false;
     }
     const auto& models = useClearance ? clearancePolygons[size_t(layer)] : polygons[size_t(layer)];
@@ -176,8 +177,9 @@ bool ModelSliceData::isPointInPolygon(const IntPoint& p, const PathPolygon& poly
 bool ModelSliceData::isPointInPolygon(const IntPoint& p, int32_t layer, float margin,
                                       int32_t& modelIndex) const {
     if (layer < 0 || size_t(layer) >= polygons.size()) {
-        qxmesh::logText("[%s] %i line support outofrange: layer (%i), total (%i)\n",
-                        "src/ModelSliceData", __LINE__, layer, int(polygons.size()));
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "[%s] %i line support outofrange: layer (%i), total (%i)\n",
+                      "src/ModelSliceData", __LINE__, layer, int(polygons.size()));
         return false;
     }
     const LayerData& slices = sliceData.layers[size_t(layer)];

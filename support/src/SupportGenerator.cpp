@@ -18,7 +18,8 @@ namespace support {
 namespace {
 
 void refuse(const std::string& reason) {
-    qxmesh::logText("[%s] support request refused: %s\n", "src/SupportGenerator", reason.c_str());
+    qxmesh::logAt(qxmesh::LogLevel::Warning, "[%s] support request refused: %s\n",
+                  "src/SupportGenerator", reason.c_str());
 }
 
 // The check every request makes: its settings and its models.

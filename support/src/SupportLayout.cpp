@@ -90,7 +90,8 @@ void SupportLayout::makeArea(const SliceData& slices, const SupportParam& param,
                              SupportArea& area) {
     std::string reason;
     if (!checkSupportParam(param, reason)) {
-        qxmesh::logText("[%s] support request refused: %s\n", "src/SupportLayout", reason.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "[%s] support request refused: %s\n",
+                      "src/SupportLayout", reason.c_str());
         return;
     }
     initParam(param, {});

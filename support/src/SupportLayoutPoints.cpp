@@ -54,7 +54,8 @@ void SupportLayout::makeLayout(const SliceData& slices, const SupportParam& para
                                std::vector<SupportPath>& paths) {
     std::string reason;
     if (!checkSupportParam(param, reason)) {
-        qxmesh::logText("[%s] support request refused: %s\n", "src/SupportLayout", reason.c_str());
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "[%s] support request refused: %s\n",
+                      "src/SupportLayout", reason.c_str());
         return;
     }
     initParam(param, boxes);

@@ -63,8 +63,8 @@ void SupportMesh::initialize(int32_t type, float post, float tip, float ball, fl
         shapes[SDT_BALL] = qxmesh::Simple3DObject::makeSphere(ball, n, n);
         ++m_roundBuilds;
     } catch (const std::exception&) {
-        qxmesh::logText("[%s,%i] Fail In SupportData::initialize()!\n", "src/SupportMesh",
-                        kFailureLine);
+        qxmesh::logAt(qxmesh::LogLevel::Error, "[%s,%i] Fail In SupportData::initialize()!\n",
+                      "src/SupportMesh", kFailureLine);
         // The sizes must not claim shapes that were never built.
         segments = 0;
         throw;

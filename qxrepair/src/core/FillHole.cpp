@@ -330,7 +330,7 @@ int ModelRepairData::fillHole() {
     for (int pass = 0; pass < kPasses; ++pass) {
         const bool last = pass == kPasses - 1;
         if (!last)
-            qxmesh::logText("ModelRepairData::fillHole --- %d\n", pass);
+            qxmesh::logAt(qxmesh::LogLevel::Debug, "ModelRepairData::fillHole --- %d\n", pass);
         FillHole(this, holes).fillAllHole(false);
         if (pass == 0)
             removeEdgeErr2Face();
@@ -395,7 +395,8 @@ void FillHole::createHoleEdgeDoubleList(std::vector<std::vector<uint32_t>> holes
         markWinding(list.get());
         m_lists.push_back(list.get());
         list.release();
-        qxmesh::logText("find hole edge num = %d\n", m_lists.back()->count());
+        qxmesh::logAt(qxmesh::LogLevel::Debug, "find hole edge num = %d\n",
+                      m_lists.back()->count());
     }
 }
 
@@ -430,7 +431,7 @@ int FillHole::fillAllHole(bool unused) {
 }
 
 int FillHole::triangulateHole(bool) {
-    qxmesh::logText("hole num = %d\n", static_cast<int>(m_lists.size()));
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "hole num = %d\n", static_cast<int>(m_lists.size()));
     // The faces of a pass join the topology together at its end, so that no
     // ear sees the faces of another hole. A hole that shares no vertex with
     // another one of the pass cannot see them anyway, nor can any other hole
@@ -451,7 +452,7 @@ int FillHole::triangulateHole(bool) {
         triangulateOne(m_lists[h]);
         if (m_lists[h]->count() < 3)
             ++closed;
-        qxmesh::logText("ModelRepairData::fillHole ---%d\n", closed);
+        qxmesh::logAt(qxmesh::LogLevel::Debug, "ModelRepairData::fillHole ---%d\n", closed);
         waiting = waiting || !alone[h];
         if (!waiting) {
             m_data->updateTopologyForAddFace(m_added.data() + joined, m_added.size() - joined);

@@ -15,7 +15,8 @@ namespace {
 constexpr size_t kFacesPerList = 10000;
 
 void logGLError(unsigned int code, const std::string& text) {
-    qxmesh::logText("GL Error: Error Code(%u), Error Message(%s)\n", code, text.c_str());
+    qxmesh::logAt(qxmesh::LogLevel::Error, "GL Error: Error Code(%u), Error Message(%s)\n", code,
+                  text.c_str());
 }
 
 void deleteLists(std::vector<unsigned int>& ids) {
@@ -63,7 +64,7 @@ bool ModelData::failDisplayLists(unsigned int code, const std::string& text, boo
     if (code != 0)
         logGLError(code, text);
     else
-        qxmesh::logText("ModelData: Failed to Gen Display List.\n");
+        qxmesh::logAt(qxmesh::LogLevel::Error, "ModelData: Failed to Gen Display List.\n");
     if (outline)
         clearNormalOutlineDisplayList();
     else
@@ -76,7 +77,8 @@ namespace {
 bool indicesValid(const ModelData& data) {
     for (const uint32_t i : data.faceIndices) {
         if (i >= data.coordinates.size()) {
-            qxmesh::logText("ModelData: face index beyond the coordinates.\n");
+            qxmesh::logAt(qxmesh::LogLevel::Error,
+                          "ModelData: face index beyond the coordinates.\n");
             return false;
         }
     }

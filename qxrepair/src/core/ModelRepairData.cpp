@@ -328,7 +328,8 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces,
     }
     report = "del depulate face:0, degenerate face:" + std::to_string(degenerate) +
              ", toatal:" + std::to_string(inputFaces - faces.size());
-    qxmesh::logText("ModelRepairData::init --- facesize=%d\n", static_cast<int>(faces.size()));
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "ModelRepairData::init --- facesize=%d\n",
+                  static_cast<int>(faces.size()));
     createTopology();
 }
 
@@ -337,15 +338,15 @@ void ModelRepairData::createTopology() {
     // the other makes, and the edges go by face position, not by the ids the
     // vertex step gives the faces), so that the edge table is gone before the
     // vertex records take their room.
-    qxmesh::logText("ModelRepairData::createTopology --- 1");
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "ModelRepairData::createTopology --- 1");
     createFaceEdgeTopology();
-    qxmesh::logText("ModelRepairData::createTopology --- 2");
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "ModelRepairData::createTopology --- 2");
     createFaceVertexTopology();
-    qxmesh::logText("ModelRepairData::createTopology --- 3");
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "ModelRepairData::createTopology --- 3");
     createFace2FaceTopology();
-    qxmesh::logText("ModelRepairData::createTopology --- 4");
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "ModelRepairData::createTopology --- 4");
     createVertexToEdge();
-    qxmesh::logText("ModelRepairData::createTopology --- 5");
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "ModelRepairData::createTopology --- 5");
     checkFaceNormal();
 }
 

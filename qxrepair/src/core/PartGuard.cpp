@@ -79,9 +79,9 @@ int PartGuard::settle() {
     const int givenBack =
         static_cast<int>(std::count(m_givenBack.begin(), m_givenBack.end(), uint8_t(1)));
     if (givenBack > 0)
-        qxmesh::logText(
-            "RepairModel: %d part(s) came out worse and are given back as they came in\n",
-            givenBack);
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "RepairModel: %d part(s) came out worse and are given back as they came in\n",
+                      givenBack);
     return givenBack;
 }
 

@@ -32,7 +32,7 @@ class LogCapture {
 public:
     LogCapture() {
         qxmesh::setLogSink(
-            [](const char* text, void* user) {
+            [](qxmesh::LogLevel, const char* text, void* user) {
                 *static_cast<QStringList*>(user) << QString::fromUtf8(text);
             },
             &lines);
@@ -545,7 +545,7 @@ TEST(ConfigMgrInstance, StaticOperationsReachTheOneInstance) {
     EXPECT_EQ(&ConfigMgr::cfgSliceExpert(34, 0.8f), &c->sliceExpertCfgs.at(34).at(0.8f));
     EXPECT_EQ(errorOf([] { ConfigMgr::cfgSliceSimple(34, 0.5f); }), "map::at:  key not found");
     EXPECT_THROW(ConfigMgr::cfgSliceExpert(1, 0.4f), std::out_of_range);
-    EXPECT_THROW(ConfigMgr::syncSliceSimple(34, 0.3f), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(ConfigMgr::syncSliceSimple(34, 0.3f)), std::out_of_range);
 
     const int ids[2] = {1, 1};
     const float sizes[2] = {1.75f, 1.75f};
@@ -587,7 +587,7 @@ TEST(ConfigMgrInstance, OtherThreadsReadTheLanguageOnceWritten) {
     });
     for (int i = 0; i < 20; ++i) {
         c->language = i % 2 ? "ja_JP" : "pl_PL";
-        ConfigMgr::syncGeneral();
+        EXPECT_TRUE(ConfigMgr::syncGeneral());
     }
     c->language = "ko_KR"; // not yet written: other threads keep the last written
     EXPECT_EQ(ConfigMgr::sharedLanguage(), "ja_JP");
@@ -595,7 +595,7 @@ TEST(ConfigMgrInstance, OtherThreadsReadTheLanguageOnceWritten) {
     reader.join();
     EXPECT_EQ(odd, 0);
     c->imaginaryVer = "9.9.9";
-    ConfigMgr::syncGeneral();
+    EXPECT_TRUE(ConfigMgr::syncGeneral());
     EXPECT_EQ(ConfigMgr::sharedLanguage(), "ko_KR");
     EXPECT_EQ(ConfigMgr::sharedImaginaryVer(), "9.9.9");
 }

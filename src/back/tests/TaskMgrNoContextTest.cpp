@@ -21,7 +21,7 @@ namespace {
 // thread's object before the application object exists.
 qxtest::ScriptTask g_static(QStringLiteral("static"));
 
-void capture(const char* text, void* user) {
+void capture(qxmesh::LogLevel, const char* text, void* user) {
     *static_cast<std::string*>(user) += text;
 }
 

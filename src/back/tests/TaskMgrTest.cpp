@@ -164,7 +164,7 @@ TEST_F(TaskMgrTest, ATaskStartedByADirectReceiverDoesNotRenameTheEndedRun) {
         mgr, &TaskMgr::taskFinished, mgr,
         [&](TaskBase* t) {
             if (t == &a) {
-                mgr->doTask(&b);
+                EXPECT_TRUE(mgr->doTask(&b));
             }
         },
         Qt::DirectConnection);

@@ -510,7 +510,8 @@ void MainWindow::onEditPrimeTower() {
         graph->setDoublePrimeTower(dual && tower.number == 2);
     } else if (dual) {
         tower.number = graph->isDoublePrimeTower() ? 2 : 1;
-        ConfigMgr::syncPrimeTower();
+        // Logged when the file cannot be written; the setting holds for this run.
+        static_cast<void>(ConfigMgr::syncPrimeTower());
     }
     ui->setUiMode(UiModePrimeTower, this);
 }
@@ -750,8 +751,10 @@ void MainWindow::finishClose() {
     // The last slicing result lives in the temporary folder only while the
     // program runs; with the task thread stopped nothing reads it any more.
     SliceDlgAid::instance()->cleanTmpGcode();
-    ConfigMgr::syncPrimeTower();
-    ConfigMgr::syncSupport();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncPrimeTower());
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncSupport());
     saveHistory();
     m_closeDone = true;
     close();
@@ -764,5 +767,6 @@ void MainWindow::saveHistory() {
     cfg->showOutline = m_menus.isChecked(TextId::MenuShowModelOutline);
     cfg->showSliceOutline = m_menus.isChecked(TextId::MenuShowModelSliceOutline);
     cfg->showSteepOverhang = m_menus.isChecked(TextId::MenuEnableDisable);
-    ConfigMgr::syncHistory();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncHistory());
 }

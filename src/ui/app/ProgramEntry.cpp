@@ -100,12 +100,26 @@ const qint64 kProcessStartNs = processStartNs();
 // only by the sink, which the log calls under its lock.
 bool g_logAtLineStart = true;
 
-// The program's log sink: each line stamped with the milliseconds since start.
-void writeStamped(const char* text, void*) {
+// The program's log sink: each line stamped with the milliseconds since start
+// and its level.
+void writeStamped(qxmesh::LogLevel level, const char* text, void*) {
     const std::string stamped =
-        ProgramEntry::stampLines(text, ProgramEntry::msSinceStart(), g_logAtLineStart);
+        ProgramEntry::stampLines(text, ProgramEntry::msSinceStart(), level, g_logAtLineStart);
     // One write: a line printed elsewhere cannot come between stamp and text.
     std::fwrite(stamped.data(), 1, stamped.size(), stdout);
+}
+
+// The log's level was read from the environment before the log was open; a
+// value that names no level is told once the log can take it.
+void warnOfUnknownLevel() {
+    const QByteArray level = qgetenv("QX_LOG_LEVEL");
+    qxmesh::LogLevel named = qxmesh::LogLevel::Info;
+    if (!level.isEmpty() && !qxmesh::parseLogLevel(level.constData(), named)) {
+        qxmesh::logAt(
+            qxmesh::LogLevel::Warning,
+            "QX_LOG_LEVEL=%s names no level (error, warning, info, debug): info applies\n",
+            level.constData());
+    }
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -135,8 +149,8 @@ qint64 msSinceStart() {
     return (bootClockNs() - kProcessStartNs) / 1000000;
 }
 
-std::string stampLines(const char* text, qint64 ms, bool& atLineStart) {
-    const std::string stamp = std::to_string(ms) + ' ';
+std::string stampLines(const char* text, qint64 ms, qxmesh::LogLevel level, bool& atLineStart) {
+    const std::string stamp = std::to_string(ms) + ' ' + qxmesh::logLevelName(level) + ' ';
     std::string out;
     for (const char* c = text; c && *c; ++c) {
         if (atLineStart) {
@@ -148,12 +162,34 @@ std::string stampLines(const char* text, qint64 ms, bool& atLineStart) {
     return out;
 }
 
-void onShowMsg(QtMsgType, const QMessageLogContext&, const QString& msg) {
-    if (msg.startsWith(QLatin1String(kShaderLinkOk), Qt::CaseSensitive)) {
+qxmesh::LogLevel levelOf(QtMsgType type) {
+    switch (type) {
+    case QtDebugMsg:
+        return qxmesh::LogLevel::Debug;
+    case QtInfoMsg:
+        return qxmesh::LogLevel::Info;
+    case QtWarningMsg:
+        return qxmesh::LogLevel::Warning;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        break;
+    }
+    return qxmesh::LogLevel::Error;
+}
+
+void onShowMsg(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+    const qxmesh::LogLevel level = levelOf(type);
+    if (!qxmesh::logWanted(level) ||
+        msg.startsWith(QLatin1String(kShaderLinkOk), Qt::CaseSensitive)) {
         return;
     }
+    // The toolkit's own messages name their category; those of the program's
+    // plain qDebug and qWarning calls are "default", which says nothing.
+    const char* category = context.category;
+    const bool named = category && *category && std::strcmp(category, "default") != 0;
     // One text per message: the log's lock keeps lines of several threads whole.
-    qxmesh::logText("%s\n", msg.toUtf8().constData());
+    qxmesh::logAt(level, "%s%s%s\n", named ? category : "", named ? ": " : "",
+                  msg.toUtf8().constData());
 }
 
 void reopenPrintf() {
@@ -195,9 +231,10 @@ int run(Application& app, const std::function<void()>& startStep) {
     try {
         app.initialize();
         reopenPrintf();
+        warnOfUnknownLevel();
         // The profile database was read before the log was open.
         for (const QString& error : DataMgr::instance()->profileErrors()) {
-            qxmesh::logText("%s\n", error.toUtf8().constData());
+            qxmesh::logAt(qxmesh::LogLevel::Warning, "%s\n", error.toUtf8().constData());
         }
         checkOpenGl();
         // The mesh files named on the command line are read while the window

@@ -2,6 +2,8 @@
 
 #include "src/back/TextId.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -31,13 +33,19 @@ int run(Application& app, const std::function<void()>& startStep = {});
 // program and its libraries counts).
 qint64 msSinceStart();
 
-// `text` with `ms` and a space put before each line it begins. `atLineStart`
-// says whether the text continues a line and is left saying whether the next
-// text begins one, so a line written in pieces is stamped once.
-std::string stampLines(const char* text, qint64 ms, bool& atLineStart);
+// `text` with `ms`, the name of `level` and a space after each put before
+// each line it begins. `atLineStart` says whether the text continues a line
+// and is left saying whether the next text begins one, so a line written in
+// pieces is stamped once, with the level of its first piece.
+std::string stampLines(const char* text, qint64 ms, qxmesh::LogLevel level, bool& atLineStart);
 
-// Writes the message to the log (standard output until the log is open), dropping
-// the toolkit's report of a shader link without errors.
+// The log's level for a message of the toolkit: critical and fatal ones are
+// errors.
+qxmesh::LogLevel levelOf(QtMsgType type);
+
+// Writes the message to the log (standard output until the log is open) at
+// its level, after its category unless that is the default one; drops the
+// toolkit's report of a shader link without errors.
 void onShowMsg(QtMsgType type, const QMessageLogContext& context, const QString& msg);
 
 // Standard output becomes "ui.log" of the program's temporary folder,

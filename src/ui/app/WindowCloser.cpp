@@ -68,7 +68,8 @@ void WindowCloser::tick() {
         if (step.deadlineMs <= 0 || m_stepClock.elapsed() < step.deadlineMs) {
             return;
         }
-        qxmesh::logText("closing: %s not ended after %d ms\n", step.name, step.deadlineMs);
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "closing: %s not ended after %d ms\n", step.name,
+                      step.deadlineMs);
     }
     ++m_next;
     m_started = false;

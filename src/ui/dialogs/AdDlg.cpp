@@ -115,7 +115,8 @@ int AdDlg::exec(const AdItem& item) {
     }
     ConfigMgr* config = ConfigMgr::instance();
     config->lastShowTimeMap[item.id] = AdMgr::now();
-    ConfigMgr::syncAd();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncAd());
     return QDialog::exec();
 }
 
@@ -152,7 +153,8 @@ void AdDlg::onDisableChanged(int state) {
     } else {
         list.removeOne(m_item.id);
     }
-    ConfigMgr::syncAd();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncAd());
 }
 
 void AdDlg::paintEvent(QPaintEvent* event) {

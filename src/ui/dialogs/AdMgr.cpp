@@ -229,7 +229,7 @@ void AdMgr::cycle() {
         }
     }
     if (!isSafeIndex(ini)) {
-        qxmesh::logText("Advertisement index refused\n");
+        qxmesh::logAt(qxmesh::LogLevel::Warning, "Advertisement index refused\n");
         return;
     }
     QStringList names;

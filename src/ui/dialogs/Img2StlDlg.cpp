@@ -347,7 +347,8 @@ void Img2StlDlg::onOk() {
     } else if (rowShown(RowBottomSolidThickness, s)) {
         cfg.bottomThickness = m_bottomSolidSpx->value();
     }
-    ConfigMgr::syncImg2Stl();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncImg2Stl());
 
     Values v;
     v.shape = s;

@@ -48,7 +48,8 @@ QString LoadDlgMgr::getSaveFileName(const QString& filter, QWidget* parent) {
     }
     const QString path = dialog.getSelectedFile();
     config->loadFileDir = QFileInfo(path).absolutePath();
-    ConfigMgr::syncHistory();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncHistory());
     return path;
 }
 

@@ -55,7 +55,8 @@ int OglExceptDlg::exec() {
     QDialog::exec();
     if (m_dontShow->isChecked()) {
         cfg->showOpenGLExcept = false;
-        ConfigMgr::syncGeneral();
+        // Logged when the file cannot be written; the setting holds for this run.
+        static_cast<void>(ConfigMgr::syncGeneral());
     }
     return 1;
 }

@@ -48,7 +48,8 @@ void OverhangPrefDlg::onOk() {
     const float angle = float(m_angle->value());
     GraphMgr::instance()->setSteepAngle(angle);
     ConfigMgr::instance()->overhangThresh = angle;
-    ConfigMgr::syncGeneral();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncGeneral());
     accept();
 }
 

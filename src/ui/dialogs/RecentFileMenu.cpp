@@ -55,7 +55,8 @@ void RecentFileMenu::addFile(const QString& fileName) {
     if (change.droppedOldest && m_fileActions.size() > kLimit) {
         delete m_fileActions.takeLast();
     }
-    ConfigMgr::syncHistory();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncHistory());
     setEnabled(true);
 }
 
@@ -63,7 +64,8 @@ void RecentFileMenu::clearFile() {
     ConfigMgr::instance()->recentFile.clear();
     qDeleteAll(m_fileActions);
     m_fileActions.clear();
-    ConfigMgr::syncHistory();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncHistory());
     setEnabled(false);
 }
 

@@ -31,5 +31,6 @@ void UiStateAid::onProjLoaded() {
         return;
     }
     ConfigMgr::instance()->supportCfg.type = type == kLineSupport ? kLineSupport : kTreeSupport;
-    ConfigMgr::syncSupport();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncSupport());
 }

@@ -84,6 +84,7 @@ UpdateInfoDlg::UpdateInfoDlg(QWidget* parent, const QString& intro, const QStrin
 
 void UpdateInfoDlg::onSkip() {
     ConfigMgr::instance()->imaginaryVer = m_ver;
-    ConfigMgr::syncGeneral();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncGeneral());
     reject();
 }

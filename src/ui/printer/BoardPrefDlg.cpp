@@ -191,7 +191,8 @@ void BoardPrefDlg::onOk() {
     if (name != dat.info.name) {
         if (!PrinterCmd::send(this, m_id, new ComSetName(name)))
             return;
-        com->putCmd(m_id, new ComGetInfo);
+        // A follow-up read: refused only once the link has ended, with nothing left to show.
+        static_cast<void>(com->putCmd(m_id, new ComGetInfo));
     }
     if (m_xSpin->isEnabled()) {
         const ComExtruderDist& dist = dat.extruderDist;
@@ -200,7 +201,8 @@ void BoardPrefDlg::onOk() {
         if (std::fabs(x - dist.x) >= 0.01 || std::fabs(y - dist.y) > 0.01) {
             if (!PrinterCmd::send(this, m_id, new ComSetExtruderDist(float(x), float(y))))
                 return;
-            com->putCmd(m_id, new ComGetExtruderDist);
+            // A follow-up read: refused only once the link has ended, with nothing left to show.
+            static_cast<void>(com->putCmd(m_id, new ComGetExtruderDist));
         }
     }
     accept();
@@ -208,7 +210,8 @@ void BoardPrefDlg::onOk() {
 
 void BoardPrefDlg::onHideRenameTipChanged(int state) {
     ConfigMgr::instance()->hideBoardTip = state == Qt::Checked;
-    ConfigMgr::syncGeneral();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncGeneral());
 }
 
 void BoardPrefDlg::onConnectStateChanged(int id, bool connected) {

@@ -96,7 +96,8 @@ int sizeIndex(int size) {
 // Queries and the panel's own follow-ups; the user's commands go through
 // PrinterCmd, which tells when the printer has gone.
 void putCurrent(ComCmd* cmd) {
-    MultiComMgr::instance()->putCmdCurrent(cmd);
+    // A query: refused only once the link has ended, which closes the panel.
+    static_cast<void>(MultiComMgr::instance()->putCmdCurrent(cmd));
 }
 
 void putPosQuery() {
@@ -594,7 +595,8 @@ void CtrlPanelDlg::stopRunningJog() {
     const int id = m_jogConnection;
     m_jogConnection = -1;
     if (mgr->putCmd(id, new ComStopJog))
-        mgr->putCmd(id, new ComGetPos);
+        // A query: refused only once the link has ended, which closes the panel.
+        static_cast<void>(mgr->putCmd(id, new ComGetPos));
 }
 
 void CtrlPanelDlg::onJogTo() {

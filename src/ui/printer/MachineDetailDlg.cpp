@@ -297,7 +297,8 @@ void MachineDetailDlg::checkPrintStatus(int id) {
         return;
     }
     m_jobShown = false;
-    MultiComMgr::instance()->putCmd(id, new ComGetFileList);
+    // Refused only while the link ends, and its end closes this dialog.
+    static_cast<void>(MultiComMgr::instance()->putCmd(id, new ComGetFileList));
     m_tip->setText(TextMgr::get(TextId::ConnWaitForFileList));
     m_tip->show();
     m_tab->hide();
@@ -323,7 +324,8 @@ void MachineDetailDlg::onRefreshFileList() {
     m_list->hide();
     m_tip->setText(TextMgr::get(TextId::ConnWaitForFileList));
     m_tip->show();
-    MultiComMgr::instance()->putCmd(m_id, new ComGetFileList);
+    // Refused only while the link ends, and its end closes this dialog.
+    static_cast<void>(MultiComMgr::instance()->putCmd(m_id, new ComGetFileList));
 }
 
 QString MachineDetailDlg::removePathForFileName(const QString& path) {
@@ -447,7 +449,8 @@ void MachineDetailDlg::onPrint() {
                              ? listed
                              : QString::fromLatin1(kRemoteFolder) + row->getFileName();
     if (!DetailRules::isSendableName(path)) {
-        qxmesh::logText("print of a stored file refused: its name holds a line break\n");
+        qxmesh::logAt(qxmesh::LogLevel::Warning,
+                      "print of a stored file refused: its name holds a line break\n");
         return;
     }
     if (PrinterCmd::send(this, m_id, new ComStartRemotePrint(path)))

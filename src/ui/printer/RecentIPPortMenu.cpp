@@ -59,13 +59,15 @@ void RecentIPPortMenu::addIpPort(const QString& ipPort) {
         list.removeFirst();
     }
     rebuild();
-    ConfigMgr::syncHistory();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncHistory());
 }
 
 void RecentIPPortMenu::clearIpPort() {
     ConfigMgr::instance()->recentIpPort.clear();
     rebuild();
-    ConfigMgr::syncHistory();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncHistory());
 }
 
 void RecentIPPortMenu::changeEvent(QEvent* event) {

@@ -76,5 +76,6 @@ void TransVideo::snapVideo() {
     if (path.isEmpty() || !picture.save(path))
         return;
     config->loadFileDir = QFileInfo(path).absolutePath();
-    ConfigMgr::syncHistory();
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncHistory());
 }

@@ -570,7 +570,8 @@ void SliceDlgExpert::onImport() {
             return;
         }
         config->loadFileDir = QFileInfo(path).absolutePath();
-        ConfigMgr::syncHistory();
+        // Logged when the file cannot be written; the setting holds for this run.
+        static_cast<void>(ConfigMgr::syncHistory());
         CustomSliceProfile profile;
         int machine = -1;
         float nozzle = 0;
@@ -672,7 +673,8 @@ void SliceDlgExpert::onExport() {
         }
         const QString file = dlg.getSelectedFile();
         config->loadFileDir = QFileInfo(file).absolutePath();
-        ConfigMgr::syncHistory();
+        // Logged when the file cannot be written; the setting holds for this run.
+        static_cast<void>(ConfigMgr::syncHistory());
         CustomSliceProfile profile;
         getCustomProfileInfo(profile);
         getSliceProfile(profile);
@@ -962,7 +964,8 @@ void SliceDlgExpert::saveConfig() {
     CfgSliceExpert& cfg = ConfigMgr::cfgSliceExpert(ui->machineId(), ui->nozzleSize());
     storeMaterials(cfg.material0, cfg.material1, cfg.filamentSize0, cfg.filamentSize1);
     cfg.qualityName = m_sliceProfileCmb->currentData().toString();
-    ConfigMgr::syncSliceExpert(ui->machineId(), ui->nozzleSize());
+    // Logged when the file cannot be written; the setting holds for this run.
+    static_cast<void>(ConfigMgr::syncSliceExpert(ui->machineId(), ui->nozzleSize()));
 }
 
 void SliceDlgExpert::onSlice() {

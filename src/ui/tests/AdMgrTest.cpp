@@ -159,7 +159,7 @@ protected:
         config->language = "en_US";
         config->lastShowTimeMap.clear();
         config->disabledList.clear();
-        ConfigMgr::syncAd();
+        EXPECT_TRUE(ConfigMgr::syncAd());
         UiStateMgr::instance()->setFontSize(FontSize(0), nullptr);
         AdMgr::setClock([this] { return now; });
     }
@@ -304,7 +304,7 @@ TEST_F(AdTest, AnItemWithoutLinkIsChosenButNotShownNorRecorded) {
     store(indexText("2.0", kNow, {it}));
     writeFile(adDir.path() + "/a.png", png(40, 30));
     ConfigMgr::instance()->lastShowTimeMap = {{7, kNow.addDays(-9)}};
-    ConfigMgr::syncAd();
+    EXPECT_TRUE(ConfigMgr::syncAd());
     const QVariant before = configValue("ad/lastShowTimeMap");
     AdMgr mgr(options());
     mgr.readAdInfo();

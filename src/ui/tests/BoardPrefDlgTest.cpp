@@ -180,7 +180,7 @@ TEST_F(BoardPrefDlgTest, PrinterReceivingAFileIsBusy) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(1 << 20, 'G'));
     file.close();
-    com->putCmd(id, new ComStartPrint(job, "job.g", nullptr, nullptr));
+    EXPECT_TRUE(com->putCmd(id, new ComStartPrint(job, "job.g", nullptr, nullptr)));
     ASSERT_TRUE(waitFor([&] { return com->dat(id).status.state == ComStateSending; }, 5000));
 
     BoxScript script({BoxScript::click("OK")});

@@ -77,7 +77,7 @@ protected:
     void SetUp() override {
         ConfigMgr::instance()->imaginaryVer = "5.8.3";
         ConfigMgr::instance()->language = "en_US";
-        ConfigMgr::syncGeneral();
+        EXPECT_TRUE(ConfigMgr::syncGeneral());
     }
 
     _CheckUpdateThd::Options options(int timeoutMs = 3000) {
@@ -171,7 +171,7 @@ TEST_F(CheckUpdateTest, VersionsLanguagesAndTheInformationsKeysDecideTheResult) 
         SCOPED_TRACE(c.what);
         publish(c.pub);
         ConfigMgr::instance()->imaginaryVer = c.skipped;
-        ConfigMgr::syncGeneral();
+        EXPECT_TRUE(ConfigMgr::syncGeneral());
         const Done d = check(thd, c.language, c.silent);
         EXPECT_EQ(d.updated, c.updated);
         EXPECT_EQ(d.errored, c.errored);

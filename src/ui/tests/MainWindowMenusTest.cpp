@@ -745,7 +745,7 @@ TEST(MainWindowMenus, PreferencesRetitleTheMenusAndDarkenTheView) {
     ConfigMgr* cfg = ConfigMgr::instance();
     cfg->language = "en_US";
     cfg->uiThemeType = 0;
-    ConfigMgr::syncGeneral();
+    EXPECT_TRUE(ConfigMgr::syncGeneral());
     UiStateMgr::instance()->setUiThemeType(ThemeLight, nullptr);
     TextMgr::setEnv(saved);
     TextMgr::retranslate();

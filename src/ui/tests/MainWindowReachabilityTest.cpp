@@ -162,7 +162,7 @@ MainWindow* window() {
         cfg->autoCheckUpdate = false;
         // The service's one candidate refuses at once: checks end quickly.
         cfg->serverUrls = QStringList{QStringLiteral("http://127.0.0.1:9/")};
-        ConfigMgr::syncGeneral();
+        EXPECT_TRUE(ConfigMgr::syncGeneral());
         static GreetingServer* mail = new GreetingServer;
         cfg->feedbackCfg.host = QStringLiteral("127.0.0.1");
         cfg->feedbackCfg.port = mail->serverPort();

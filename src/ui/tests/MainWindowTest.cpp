@@ -374,8 +374,9 @@ TEST(MainWindow, AFailedSliceShowsTheEnginesReasonUnderTheMessage) {
     settle();
 
     std::string log;
-    qxmesh::setLogSink(
-        [](const char* text, void* user) { *static_cast<std::string*>(user) += text; }, &log);
+    qxmesh::setLogSink([](qxmesh::LogLevel, const char* text,
+                          void* user) { *static_cast<std::string*>(user) += text; },
+                       &log);
     BoxScript boxes({[](QWidget* dialog) {
                          auto* simple = qobject_cast<SliceDlgSimple*>(dialog);
                          ASSERT_NE(simple, nullptr);

@@ -65,7 +65,7 @@ TEST(OglExceptDlg, OldOpenGlNotice) {
     ASSERT_FALSE(hasOpenGl21());
     for (bool tick : {false, true}) {
         ConfigMgr::instance()->showOpenGLExcept = true;
-        ConfigMgr::syncGeneral();
+        EXPECT_TRUE(ConfigMgr::syncGeneral());
         bool seen = false;
         QString title;
         answerNextModal(

@@ -60,7 +60,7 @@ protected:
         cfg->language = "en_US";
         cfg->fontSize = 0;
         cfg->uiThemeType = 0;
-        ConfigMgr::syncGeneral();
+        EXPECT_TRUE(ConfigMgr::syncGeneral());
         TextMgr::retranslate();
         UiStateMgr::instance()->setFontSize(FontSmall, nullptr);
         UiStateMgr::instance()->setUiThemeType(ThemeLight, nullptr);

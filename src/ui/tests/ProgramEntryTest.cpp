@@ -53,15 +53,26 @@ private:
     int m_saved = -1;
 };
 
-// What the libraries log while it lives, instead of the program's sink.
+// What the libraries log while it lives, instead of the program's sink, each
+// text after the first letter of its level; and the level, restored at the end.
 class LogCapture {
 public:
-    LogCapture() {
+    LogCapture() : m_level(qxmesh::logLevel()) {
         qxmesh::setLogSink(
-            [](const char* text, void* user) { *static_cast<QByteArray*>(user) += text; }, &text);
+            [](qxmesh::LogLevel level, const char* text, void* user) {
+                *static_cast<QByteArray*>(user) +=
+                    QByteArray(qxmesh::logLevelName(level), 1) + text;
+            },
+            &text);
     }
-    ~LogCapture() { qxmesh::setLogSink(nullptr, nullptr); }
+    ~LogCapture() {
+        qxmesh::setLogSink(nullptr, nullptr);
+        qxmesh::setLogLevel(m_level);
+    }
     QByteArray text;
+
+private:
+    qxmesh::LogLevel m_level;
 };
 
 Application& app() {
@@ -124,27 +135,62 @@ TEST(ProgramEntry, TheMessageHandlerDropsOnlyTheShaderLinkReportWithoutErrors) {
     for (const auto& c : cases) {
         ProgramEntry::onShowMsg(QtWarningMsg, QMessageLogContext(), c.message);
         if (c.written) {
-            expected += c.message.toUtf8() + '\n';
+            expected += 'w' + c.message.toUtf8() + '\n';
         }
     }
     EXPECT_EQ(log.text, expected);
 }
 
-// Each line of the log begins with the milliseconds since start, also when a
-// text holds several lines or a line comes in pieces.
-TEST(ProgramEntry, EveryLineOfTheLogBeginsWithTheTime) {
+// The toolkit's messages reach the log at their level, after their category,
+// and only when the chosen level lets them.
+TEST(ProgramEntry, TheToolkitsMessagesCarryTheirLevelAndCategory) {
+    const struct {
+        QtMsgType type;
+        const char* category;
+        qxmesh::LogLevel chosen;
+        const char* written; // null: dropped
+    } cases[] = {
+        {QtDebugMsg, "qt.qpa.xcb", qxmesh::LogLevel::Debug, "dqt.qpa.xcb: text\n"},
+        {QtDebugMsg, "default", qxmesh::LogLevel::Info, nullptr},
+        {QtInfoMsg, "default", qxmesh::LogLevel::Info, "itext\n"},
+        {QtInfoMsg, nullptr, qxmesh::LogLevel::Warning, nullptr},
+        {QtWarningMsg, "qt.network.ssl", qxmesh::LogLevel::Info, "wqt.network.ssl: text\n"},
+        {QtWarningMsg, "", qxmesh::LogLevel::Error, nullptr},
+        {QtCriticalMsg, "default", qxmesh::LogLevel::Error, "etext\n"},
+        {QtFatalMsg, "qt.core", qxmesh::LogLevel::Error, "eqt.core: text\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.category ? c.category : "null") + " " +
+                     qxmesh::logLevelName(c.chosen));
+        LogCapture log;
+        qxmesh::setLogLevel(c.chosen);
+        const QMessageLogContext context("file.cpp", 12, "function", c.category);
+        ProgramEntry::onShowMsg(c.type, context, QStringLiteral("text"));
+        EXPECT_EQ(log.text, c.written ? QByteArray(c.written) : QByteArray());
+    }
+    // The program's own qWarning calls go the same way once the handler is in.
+    LogCapture log;
+    const QtMessageHandler before = qInstallMessageHandler(ProgramEntry::onShowMsg);
+    qWarning("from the program %d", 1);
+    qInstallMessageHandler(before);
+    EXPECT_EQ(log.text, "wfrom the program 1\n");
+}
+
+// Each line of the log begins with the milliseconds since start and the level,
+// also when a text holds several lines or a line comes in pieces.
+TEST(ProgramEntry, EveryLineOfTheLogBeginsWithTheTimeAndLevel) {
     const struct {
         const char* name;
         std::vector<const char*> texts;
         const char* stamped;
     } cases[] = {
-        {"one line", {"Linux\n"}, "42 Linux\n"},
-        {"two lines in one text", {"a\nb\n"}, "42 a\n42 b\n"},
-        {"a line in three pieces", {"hole num", " = ", "3\n"}, "42 hole num = 3\n"},
+        {"one line", {"Linux\n"}, "42 warning Linux\n"},
+        {"two lines in one text", {"a\nb\n"}, "42 warning a\n42 warning b\n"},
+        {"a line in three pieces", {"hole num", " = ", "3\n"}, "42 warning hole num = 3\n"},
         {"an unended line, then the next",
          {"fillHole --- 1", "\nnext\n"},
-         "42 fillHole --- 1\n42 next\n"},
-        {"an empty line", {"\n\n"}, "42 \n42 \n"},
+         "42 warning fillHole --- 1\n42 warning next\n"},
+        {"an empty line", {"\n\n"}, "42 warning \n42 warning \n"},
         {"nothing", {"", nullptr}, ""},
     };
     for (const auto& c : cases) {
@@ -152,10 +198,15 @@ TEST(ProgramEntry, EveryLineOfTheLogBeginsWithTheTime) {
         bool atLineStart = true;
         std::string out;
         for (const char* text : c.texts) {
-            out += ProgramEntry::stampLines(text, 42, atLineStart);
+            out += ProgramEntry::stampLines(text, 42, qxmesh::LogLevel::Warning, atLineStart);
         }
         EXPECT_EQ(out, c.stamped);
     }
+    // A line in pieces keeps the level of its first.
+    bool atLineStart = true;
+    std::string pieces = ProgramEntry::stampLines("a", 7, qxmesh::LogLevel::Error, atLineStart);
+    pieces += ProgramEntry::stampLines("b\nc\n", 8, qxmesh::LogLevel::Debug, atLineStart);
+    EXPECT_EQ(pieces, "7 error ab\n8 debug c\n");
     // The time counts from the process's start, which came before this test.
     const qint64 first = ProgramEntry::msSinceStart();
     EXPECT_GT(first, 0);
@@ -247,6 +298,8 @@ TEST(ProgramEntry, AnExceptionInStartUpShowsOneCriticalBoxAndFails) {
     };
     app();
     const QString log = PathMgr::instance()->appTempDir + "/ui.log";
+    // A level the log does not know is named in it; the usual one applies.
+    qputenv("QX_LOG_LEVEL", "loud");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         {
@@ -268,11 +321,16 @@ TEST(ProgramEntry, AnExceptionInStartUpShowsOneCriticalBoxAndFails) {
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         // Rewritten, each line stamped with the time since start.
         const QStringList lines = QString::fromUtf8(written.readAll()).split('\n');
-        ASSERT_GE(lines.size(), 3);
-        const QRegularExpression stamp("^(\\d+) (.*)$");
+        ASSERT_GE(lines.size(), 4);
+        const QRegularExpression stamp("^(\\d+) (error|warning|info|debug) (.*)$");
         const auto platform = stamp.match(lines[0]), version = stamp.match(lines[1]);
-        EXPECT_EQ(platform.captured(2), "Linux");
-        EXPECT_EQ(version.captured(2), "version 5.8.3, 64 bits");
+        EXPECT_EQ(platform.captured(3), "Linux");
+        EXPECT_EQ(version.captured(3), "version 5.8.3, 64 bits");
+        EXPECT_EQ(version.captured(2), "info");
+        const auto unknown = stamp.match(lines[2]);
+        EXPECT_EQ(unknown.captured(2), "warning");
+        EXPECT_EQ(unknown.captured(3), "QX_LOG_LEVEL=loud names no level (error, warning, info, "
+                                       "debug): info applies");
         EXPECT_LE(platform.captured(1).toLongLong(), version.captured(1).toLongLong());
         EXPECT_LE(version.captured(1).toLongLong(), ProgramEntry::msSinceStart());
         for (const QString& line : lines.mid(2, lines.size() - 3)) {
@@ -280,4 +338,5 @@ TEST(ProgramEntry, AnExceptionInStartUpShowsOneCriticalBoxAndFails) {
         }
         EXPECT_EQ(lines.last(), QString());
     }
+    qunsetenv("QX_LOG_LEVEL");
 }

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -485,6 +486,32 @@ QString startOn(const Sandbox& run, QProcess& program, const QString& file) {
     return run.waitForWindow();
 }
 
+// The lines of the program's log, without the empty rest after the last.
+QStringList logLines(const Sandbox& run) {
+    QFile log(run.temp() + "/.Quovin3DSlicer/ui.log");
+    if (!log.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+// How many lines of each level the log holds; every line must name one after
+// its time, or the check fails.
+QMap<QString, int> countLevels(const QStringList& lines) {
+    QMap<QString, int> levels;
+    const QRegularExpression stamp("^\\d+ (error|warning|info|debug) ");
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch m = stamp.match(line);
+        EXPECT_TRUE(m.hasMatch()) << line.toStdString();
+        ++levels[m.captured(1)];
+    }
+    return levels;
+}
+
 void printLog(const Sandbox& run) {
     QFile log(run.temp() + "/.Quovin3DSlicer/ui.log");
     if (log.open(QIODevice::ReadOnly)) {
@@ -579,17 +606,15 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     EXPECT_GT(cubeBox.center().y(), view.center().y());
     EXPECT_LT(cubeBox.center().y(), view.top() + view.height() * 3 / 4);
 
-    // Each line of the log begins with the milliseconds since start.
-    QFile log(run.temp() + "/.Quovin3DSlicer/ui.log");
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
+    // Each line of the log begins with the milliseconds since start and its
+    // level; at the usual level none is a debugging line.
+    const QStringList lines = logLines(run);
     ASSERT_GT(lines.size(), 2);
-    EXPECT_TRUE(QRegularExpression("^\\d+ Linux$").match(lines[0]).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^\\d+ info Linux$").match(lines[0]).hasMatch())
         << lines[0].toStdString();
-    EXPECT_TRUE(QRegularExpression("^\\d+ version 5.8.3, 64 bits$").match(lines[1]).hasMatch());
-    for (const QString& line : lines.mid(0, lines.size() - 1)) {
-        EXPECT_TRUE(QRegularExpression("^\\d+ ").match(line).hasMatch()) << line.toStdString();
-    }
+    EXPECT_TRUE(
+        QRegularExpression("^\\d+ info version 5.8.3, 64 bits$").match(lines[1]).hasMatch());
+    EXPECT_EQ(countLevels(lines).value("debug"), 0);
 
     EXPECT_TRUE(quit(run, program, id));
     ASSERT_TRUE(program.waitForFinished(kStartMs));
@@ -603,9 +628,12 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     // The update check asked the candidate, which kept it waiting to the end.
     EXPECT_TRUE(stalled.wasAsked());
 
-    // A second start asks nothing and quits without a question.
+    // A second start asks nothing and quits without a question. It writes
+    // the debugging lines too.
     QProcess again;
-    again.setProcessEnvironment(run.env);
+    QProcessEnvironment debugging = run.env;
+    debugging.insert("QX_LOG_LEVEL", "debug");
+    again.setProcessEnvironment(debugging);
     again.setProcessChannelMode(QProcess::ForwardedChannels);
     again.setWorkingDirectory(run.temp());
     again.start(QStringLiteral(QX_PROGRAM), QStringList());
@@ -627,6 +655,9 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     ASSERT_TRUE(finished);
     EXPECT_EQ(again.exitCode(), 0);
     EXPECT_EQ(run.leftovers(), QStringList());
+    const QMap<QString, int> levels = countLevels(logLines(run));
+    EXPECT_GT(levels.value("debug"), 0);
+    EXPECT_GT(levels.value("info"), 0);
 }
 
 // "Start Slicing" opens the simple dialog; its "Expert Mode >" closes it and

@@ -63,7 +63,7 @@ protected:
         ensureUiApp();
         m_open = LoadDlgMgr::instance();
         ConfigMgr::instance()->recentFile.clear();
-        ConfigMgr::syncHistory();
+        EXPECT_TRUE(ConfigMgr::syncHistory());
     }
 
     LoadDlgMgr* m_open = nullptr;

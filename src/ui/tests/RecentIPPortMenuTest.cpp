@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         ensureUiApp();
         ConfigMgr::instance()->recentIpPort.clear();
-        ConfigMgr::syncHistory();
+        EXPECT_TRUE(ConfigMgr::syncHistory());
     }
 };
 

@@ -213,7 +213,7 @@ protected:
         UiStateMgr::instance()->setNozzleSize(0.4f, nullptr);
         for (float nozzle : {0.4f, 0.6f}) {
             ConfigMgr::cfgSliceExpert(kVk240, nozzle) = {kPla, kPla, 1.75f, 1.75f, "Standard"};
-            ConfigMgr::syncSliceExpert(kVk240, nozzle);
+            EXPECT_TRUE(ConfigMgr::syncSliceExpert(kVk240, nozzle));
         }
         SliceDlgAid::instance()->cleanTmpGcode();
         m_dlg = std::make_unique<SliceDlgExpert>();
@@ -704,7 +704,7 @@ TEST_F(SliceDlgExpertSliceTest, TheSliceCarriesTheRowsAsShown) {
     addCube();
     // Another quality is remembered: choosing and slicing stores nothing.
     ConfigMgr::cfgSliceExpert(kVk240, 0.4f).qualityName = "Fine";
-    ConfigMgr::syncSliceExpert(kVk240, 0.4f);
+    EXPECT_TRUE(ConfigMgr::syncSliceExpert(kVk240, 0.4f));
     m_dlg->loadConfig();
     ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Fine");
 
@@ -1074,7 +1074,7 @@ protected:
     void TearDown() override {
         if (m_editSaved) {
             ConfigMgr::cfgSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, m_editName) = m_edit;
-            ConfigMgr::syncSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, m_editName);
+            EXPECT_TRUE(ConfigMgr::syncSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, m_editName));
         }
         m_dlg.reset();
         m_graph->setFrameMode(graph::FM_NORMAL);
@@ -1527,7 +1527,7 @@ TEST_F(SliceDlgExpertRulesTest, SaveConfigurationStoresTheStoredExtruderOrder) {
     EXPECT_EQ(box("extruderTemp0")->value(), 220);
     EXPECT_EQ(box("extruderTemp1")->value(), 200);
     stored = before;
-    ConfigMgr::syncSliceExpertProfile2(kFull, 0.4f, ids, sizes, "Standard");
+    EXPECT_TRUE(ConfigMgr::syncSliceExpertProfile2(kFull, 0.4f, ids, sizes, "Standard"));
 }
 
 // "Import" three times gives N, "N (1)" and "N (2)", each with its file, the

@@ -85,7 +85,7 @@ protected:
         UiStateMgr::instance()->setNozzleSize(0.4f, nullptr);
         for (float nozzle : {0.4f, 0.6f}) {
             ConfigMgr::cfgSliceSimple(34, nozzle) = {1, 1, 1.75f, 1.75f, 0, "Standard"};
-            ConfigMgr::syncSliceSimple(34, nozzle);
+            EXPECT_TRUE(ConfigMgr::syncSliceSimple(34, nozzle));
         }
         m_engineDir = PathMgr::instance()->engineDir;
         SliceDlgAid::instance()->cleanTmpGcode();

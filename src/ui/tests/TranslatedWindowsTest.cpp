@@ -299,7 +299,7 @@ void settle(int ms = 200) {
 // The language and font size as the preferences set them.
 void useLanguage(const QString& language) {
     ConfigMgr::instance()->language = language;
-    ConfigMgr::syncGeneral();
+    EXPECT_TRUE(ConfigMgr::syncGeneral());
     TextMgr::retranslate();
     QCoreApplication::processEvents();
 }

@@ -4,6 +4,8 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/TextMgr.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
@@ -48,10 +50,11 @@ void FrameModeMenu::translate() {
 }
 
 void FrameModeMenu::onActionToggled(bool checked) {
-    auto* action = qobject_cast<QAction*>(sender());
-    if (!checked || !action) {
+    if (!checked) {
         return; // the entry the group unchecks
     }
+    auto* action = qobject_cast<QAction*>(sender());
+    QX_ASSERT(action, return);
     GraphMgr::instance()->setFrameMode(static_cast<graph::FrameMode>(action->data().toInt()));
 }
 

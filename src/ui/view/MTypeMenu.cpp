@@ -6,6 +6,8 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QActionGroup>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -96,10 +98,11 @@ void MTypeMenu::onMachineIdChanged(int id, int, QObject* source) {
 }
 
 void MTypeMenu::onActionToggled(bool checked) {
-    auto* action = qobject_cast<QAction*>(sender());
-    if (!checked || !action) {
-        return;
+    if (!checked) {
+        return; // the entry the group unchecks
     }
+    auto* action = qobject_cast<QAction*>(sender());
+    QX_ASSERT(action, return);
     const int id = action->data().toInt();
     UiStateMgr* ui = UiStateMgr::instance();
     if (id != ui->machineId()) {

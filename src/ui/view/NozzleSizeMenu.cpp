@@ -4,6 +4,8 @@
 #include "src/back/DatMachine.h"
 #include "src/back/UiStateMgr.h"
 
+#include "qxmesh/src/Log.h"
+
 #include <QActionGroup>
 
 NozzleSizeMenu::NozzleSizeMenu(QWidget* parent)
@@ -55,9 +57,10 @@ void NozzleSizeMenu::onNozzleSizeChanged(float size, QObject* source) {
 }
 
 void NozzleSizeMenu::onActionToggled(bool checked) {
-    auto* action = qobject_cast<QAction*>(sender());
-    if (!checked || !action) {
-        return;
+    if (!checked) {
+        return; // the entry the group unchecks
     }
+    auto* action = qobject_cast<QAction*>(sender());
+    QX_ASSERT(action, return);
     UiStateMgr::instance()->setNozzleSize(action->data().toFloat(), this);
 }

@@ -243,7 +243,8 @@ void PrimeTowerDlg::onUiModeChanged(int mode, int lastMode) {
         updateTowerNumber();
     }
     if (lastMode == UiModePrimeTower) {
-        ConfigMgr::syncPrimeTower();
+        // Logged when the file cannot be written; the setting holds for this run.
+        static_cast<void>(ConfigMgr::syncPrimeTower());
     }
 }
 

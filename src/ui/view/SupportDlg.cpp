@@ -355,7 +355,8 @@ void SupportDlg::syncSupportType() {
 
 void SupportDlg::onUiModeChanged(int, int lastMode) {
     if (lastMode == UiModeSupport) {
-        ConfigMgr::syncSupport();
+        // Logged when the file cannot be written; the setting holds for this run.
+        static_cast<void>(ConfigMgr::syncSupport());
     }
 }
 
