@@ -3,6 +3,7 @@
 #include "graph/src/Model.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Support.h"
+#include "qxmesh/tests/MeshFileFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -85,13 +86,7 @@ std::shared_ptr<Support> makeSupport(const qxmesh::Vector3& min, const qxmesh::V
                                      ExtruderType extruder = ET_NONE);
 
 // Runs `work` and returns what it printed on standard output.
-template <class Work>
-std::string printed(Work&& work) {
-    ::testing::internal::CaptureStdout();
-    work();
-    std::fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
-}
+using qxtest::printed;
 
 // Fresh singletons for every test: each test starts from an empty document,
 // with a current OpenGL context for the display lists of meshes.
