@@ -9,10 +9,38 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace printertest {
+
+namespace {
+
+// Cases of one test program share a process, and one may leave a printer
+// connected. Its connection thread would go on polling after main returns,
+// into objects the process's exit has already destroyed; the program's own
+// close ends every connection first, and so does this, once the last case
+// has run.
+class EndConnectionsAtExit : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (!QCoreApplication::instance())
+            return;
+        MultiComMgr* mgr = MultiComMgr::instance();
+        mgr->exit(10000);
+        if (!mgr->allEnded()) {
+            mgr->cutOffAll();
+            mgr->exit(5000);
+        }
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const endConnectionsAtExit =
+    ::testing::AddGlobalTestEnvironment(new EndConnectionsAtExit);
+
+} // namespace
 
 void ensureCoreApp() {
     if (!QCoreApplication::instance()) {
