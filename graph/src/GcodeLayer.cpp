@@ -2,6 +2,7 @@
 
 #include "gcode/src/GcodeStructure.h"
 #include "graph/src/ColorManager.h"
+#include "graph/src/DisplayLists.h"
 #include "graph/src/GcodeLayer_1_4.h"
 #include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/OpenGLFunctions.h"
@@ -64,9 +65,11 @@ bool GcodePath::calcLineWidth(const G1Command& previous, const G1Command& move, 
 }
 
 GcodeLayer::Renderer GcodeLayer::availableRenderer() {
-    if (isSupportOpenGL_3_3() && ShaderManager::instance()->gcodeShaderReady())
-        return R_BUFFER_3_3;
-    return R_DISPLAY_LIST;
+    // A load runs on the task thread, whose context has no programs of its
+    // own; the layers are drawn by the view, so its set decides.
+    const bool ready = onDrawingThread() ? ShaderManager::instance()->gcodeShaderReady()
+                                         : ShaderManager::drawingGcodeShaderReady();
+    return isSupportOpenGL_3_3() && ready ? R_BUFFER_3_3 : R_DISPLAY_LIST;
 }
 
 GcodeLayer* GcodeLayer::newGcodeLayer(Renderer renderer) {

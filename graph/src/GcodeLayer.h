@@ -80,8 +80,9 @@ public:
     virtual void update(GcodeRenderMode mode, bool secondCopy) = 0;
     virtual Renderer renderer() const = 0;
 
-    // The renderer the current OpenGL state can draw: the 3.3 one when the
-    // 3.3 functions are there and the "Gcode 3.3" program linked.
+    // The renderer the view can draw: the 3.3 one when the 3.3 functions are
+    // there and the view's "Gcode 3.3" program linked. On a worker it asks
+    // the view's programs, never the worker's own context.
     static Renderer availableRenderer();
     // A layer for the renderer; R_AUTO takes availableRenderer().
     static GcodeLayer* newGcodeLayer(Renderer renderer = R_AUTO);

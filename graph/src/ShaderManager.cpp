@@ -3,6 +3,7 @@
 #include "qxmesh/src/Log.h"
 
 #include "graph/src/ColorManager.h"
+#include "graph/src/DisplayLists.h"
 #include "graph/src/GcodeShaderParam.h"
 #include "graph/src/OpenGLFunctions.h"
 #include "qxmesh/src/base/Matrix3.h"
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -200,6 +202,16 @@ ContextSets& contextSets() {
 }
 } // namespace
 
+namespace {
+// Written by initialize() on the drawing thread, read by workers that build
+// G-code models.
+std::atomic<bool> s_drawingGcodeReady{false};
+} // namespace
+
+bool ShaderManager::drawingGcodeShaderReady() {
+    return s_drawingGcodeReady.load();
+}
+
 ShaderManager* ShaderManager::instance() {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     ContextSets& all = contextSets();
@@ -230,6 +242,7 @@ ShaderManager* ShaderManager::instance() {
 }
 
 void ShaderManager::resetForTests() {
+    s_drawingGcodeReady.store(false);
     std::map<QOpenGLContext*, std::unique_ptr<ShaderManager>> dropped;
     {
         std::lock_guard<std::mutex> lock(contextSets().mutex);
@@ -358,6 +371,8 @@ bool ShaderManager::initialize() {
             buildProgram(gcode);
     }
 
+    if (onDrawingThread())
+        s_drawingGcodeReady.store(m_ready[P_GCODE_33]);
     const bool ok = modelShadersReady();
     if (ok)
         qxmesh::logText("Success Initialize Shader!\n");

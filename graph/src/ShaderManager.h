@@ -53,6 +53,12 @@ public:
     bool modelShadersReady() const;
     // The G-code preview takes its 3.3 renderer only when this is true.
     bool gcodeShaderReady() const { return m_ready[P_GCODE_33]; }
+    // gcodeShaderReady() of the set last initialised on the drawing thread
+    // (the GUI thread with the view's context current); false before. A
+    // G-code model built on a worker is drawn with the view's context, so it
+    // takes its renderer from this answer, never from the worker's own set,
+    // which has no programs.
+    static bool drawingGcodeShaderReady();
     // The 3.3 renderer draws short opaque moves as points when this is true
     // too; without it "Gcode 3.3" draws them all.
     bool gcodePointShaderReady() const { return m_ready[P_GCODE_33] && m_ready[P_GCODE_33_POINTS]; }

@@ -6,6 +6,9 @@
 
 #include "graph/src/DataCache.h"
 #include "graph/src/EditManagerImpl.h"
+#include "graph/src/GcodeId.h"
+#include "graph/src/GcodeLayer.h"
+#include "graph/src/GcodeModel.h"
 #include "graph/src/ModelManagerImpl.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/ShaderManager.h"
@@ -17,6 +20,7 @@
 #include "support/SceneGl.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QTemporaryDir>
@@ -194,6 +198,33 @@ TEST_F(WorkerThreadTest, ThumbnailsOnTheWorkerUseTheWorkersOwnPrograms) {
     EXPECT_GT(modelPixels, 200);
     // The scene's own reading of the file numbered nothing.
     EXPECT_EQ(Singleton<graph::DataCache>::instance()->getModelNameSequence("gallery.stl"), 0);
+}
+
+// A G-code preview read on the worker is drawn by the view: it takes the
+// renderer of the view's programs, though the worker's own context has none
+// built. (The worker's answer alone sent every preview to the slow renderer
+// that issues one call per move.)
+TEST_F(WorkerThreadTest, GcodeReadOnTheWorkerTakesTheViewsRenderer) {
+    const QString job = file("job.gcode");
+    {
+        QFile out(job);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(";layer:0.2\nG1 X0 Y0 Z0.2 F1200\nG1 X10 Y0 E1\nG1 X10 Y10 E2\n"
+                  ";layer:0.2\nG1 X0 Y0 Z0.4 F1200\nG1 X10 Y0 E3\n");
+    }
+    const graph::GcodeLayer::Renderer viewRenderer = graph::GcodeLayer::availableRenderer();
+    ASSERT_EQ(viewRenderer, ShaderManager::instance()->gcodeShaderReady()
+                                ? graph::GcodeLayer::R_BUFFER_3_3
+                                : graph::GcodeLayer::R_DISPLAY_LIST);
+    graph::GcodeId id;
+    bool workerProgramsReady = true;
+    runWhileDrawing([&] {
+        ASSERT_EQ(m_models.loadGcode(id, job, graph::GTimeParam(), QString(), nullptr, nullptr), 0);
+        workerProgramsReady = ShaderManager::instance()->gcodeShaderReady();
+    });
+    EXPECT_FALSE(workerProgramsReady);
+    ASSERT_TRUE(id.gcodeModel);
+    EXPECT_EQ(id.gcodeModel->renderer(), viewRenderer);
 }
 
 TEST_F(WorkerThreadTest, CopiesMadeOffTheGuiThreadAreNumberedByTheDocument) {
