@@ -499,6 +499,38 @@ QStringList logLines(const Sandbox& run) {
     return lines;
 }
 
+// Waits until the window has drawn what it was asked to draw. The log at
+// debug level names every frame with its time; the window is at rest once
+// no frame came for twice the longest one seen, and at least 3 s. Whether
+// it came to rest within the start-up's limit.
+bool waitForRest(const Sandbox& run) {
+    static const QRegularExpression frameLine(
+        "^\\d+ (?:info|debug) (?:First frame|Frame) drawn in (\\d+) ms$");
+    QElapsedTimer timer;
+    timer.start();
+    int seen = -1;
+    qint64 quietSince = 0;
+    qint64 longest = 0;
+    while (timer.elapsed() < kStartMs) {
+        int frames = 0;
+        for (const QString& line : logLines(run)) {
+            const QRegularExpressionMatch frame = frameLine.match(line);
+            if (frame.hasMatch()) {
+                ++frames;
+                longest = std::max(longest, frame.captured(1).toLongLong());
+            }
+        }
+        if (frames != seen) {
+            seen = frames;
+            quietSince = timer.elapsed();
+        } else if (timer.elapsed() - quietSince >= std::max<qint64>(3000, 2 * longest)) {
+            return true;
+        }
+        QThread::msleep(200);
+    }
+    return false;
+}
+
 // How many lines of each level the log holds; every line must name one after
 // its time, or the check fails.
 QMap<QString, int> countLevels(const QStringList& lines) {
@@ -724,6 +756,7 @@ TEST(ProgramRun, DrawsALargeModelFromTheCommandLineAndRestsQuietly) {
     StalledServer stalled;
     ASSERT_NE(stalled.port, 0);
     returningUser(run, stalled.port);
+    run.env.insert("QX_LOG_LEVEL", "debug"); // every frame in the log, for waitForRest
     const QString torus = run.temp() + "/torus.stl";
     ASSERT_TRUE(writeTorusStl(torus, kTorusSide, kTorusSide));
 
@@ -745,7 +778,7 @@ TEST(ProgramRun, DrawsALargeModelFromTheCommandLineAndRestsQuietly) {
     std::printf("%d facets drawn %lld ms after the start\n", 2 * kTorusSide * kTorusSide, drawnMs);
     printLog(run);
 
-    QThread::msleep(2000); // the last frames and the background threads' start
+    ASSERT_TRUE(waitForRest(run)) << "the window kept drawing";
     const double editing = restingLoad(program.processId());
     std::printf("at rest in model editing: %.2f %% of a core\n", editing);
     EXPECT_LT(editing, kRestingLoad);
@@ -764,21 +797,22 @@ TEST(ProgramRun, DrawsALargeModelFromTheCommandLineAndRestsQuietly) {
     QProcess preview;
     const QString previewId = startOn(run, preview, job);
     ASSERT_FALSE(previewId.isEmpty()) << "no window";
-    // The log tells when the job's first frame is on the screen.
+    // The log tells when the job's first frame is on the screen; then the
+    // window draws what the panels' new contents ask for, and rests.
     EXPECT_TRUE(waitUntil([&] {
         QFile log(run.temp() + "/.Quovin3DSlicer/ui.log");
         const QByteArray text = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
         const int loaded = text.indexOf("TaskLoadFile finished");
-        return loaded >= 0 && text.indexOf("Frame drawn", loaded) >= 0;
+        return loaded >= 0 && text.indexOf(" info Frame drawn", loaded) >= 0;
     }));
-    QThread::msleep(3000);
+    ASSERT_TRUE(waitForRest(run)) << "the preview kept drawing";
     const double previewing = restingLoad(preview.processId());
     std::printf("at rest in the G-code preview: %.2f %% of a core\n", previewing);
     EXPECT_LT(previewing, kRestingLoad);
     // The layer box of the preview panel, below the middle of the view.
     const QRect window = geometryOf(run, previewId);
     click(run, QPoint(window.center().x() + 50, window.bottom() - 85));
-    QThread::msleep(5000); // the frames the click asked for
+    ASSERT_TRUE(waitForRest(run)) << "the preview kept drawing after the click";
     EXPECT_FALSE(screenShot(run, "ProgramRun-layer-box.png").isNull());
     const double typing = restingLoad(preview.processId());
     std::printf("at rest in the G-code preview, cursor in the layer box: %.2f %% of a core\n",

@@ -104,9 +104,18 @@ void GraphicsScene::drawBackground(QPainter* painter, const QRectF&) {
         QElapsedTimer frame;
         frame.start();
         renderDocument();
+        const long long ms = static_cast<long long>(frame.elapsed());
+        const bool first = m_firstFrame;
+        m_firstFrame = false;
+        if (first) {
+            qxmesh::logText("First frame drawn in %lld ms\n", ms);
+        }
+        // A file loaded before the window first drew is in that frame too.
         if (m_logNextFrame) {
             m_logNextFrame = false;
-            qxmesh::logText("Frame drawn in %lld ms\n", static_cast<long long>(frame.elapsed()));
+            qxmesh::logText("Frame drawn in %lld ms\n", ms);
+        } else if (!first) {
+            qxmesh::logAt(qxmesh::LogLevel::Debug, "Frame drawn in %lld ms\n", ms);
         }
         painter->endNativePainting();
     } catch (const std::bad_alloc&) {

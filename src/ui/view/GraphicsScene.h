@@ -72,6 +72,8 @@ private:
     // that fail too do not add another.
     bool m_outOfMemoryBox = false;
     // The next frame is the first, or the first with a loaded file: the log
-    // says how long it took.
-    bool m_logNextFrame = true;
+    // says how long it took. Every other frame says it at debug level, so
+    // the log shows when the window last drew.
+    bool m_firstFrame = true;
+    bool m_logNextFrame = false;
 };
