@@ -11,6 +11,7 @@
 #include "support/GlTestContext.h"
 #include "support/TestMeshes.h"
 
+#include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 
@@ -497,8 +498,9 @@ TEST_F(RenderMeshBuffers, BuffersDrawThePictureOfTheLists) {
     RenderMesh buffers(sphere(24, 32));
     ASSERT_FALSE(lists.mesh()->displayLists.empty());
     ASSERT_EQ(buffers.mesh()->bufferObjects.size(), 2u);
-    // The current-height line at half height.
+    // A thin current-height line at half height.
     graph::ColorManager::instance()->setModelCurrentHeightColor(1.0f, graph::Color(1, 1, 0, 1));
+    shaders->setViewScale(0, 10.0f);
 
     const qxmesh::Matrix4 mirror(-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
     const graph::Color model(0.3f, 0.6f, 0.9f, 1.0f);
@@ -519,7 +521,7 @@ TEST_F(RenderMeshBuffers, BuffersDrawThePictureOfTheLists) {
         {"model program clipped",
          [&](RenderMesh& r, const qxmesh::Matrix4& m) {
              ASSERT_TRUE(shaders->useGeneralShader(false, blue, false, red, 0.5f, m,
-                                                   graph::CT_BELOW, 0.6f, 1.2f, false));
+                                                   graph::CT_BELOW, 0.6f, 0.6f, false));
              r.render(model);
              shaders->unuseGeneralShader();
          }},
@@ -557,8 +559,8 @@ TEST_F(RenderMeshBuffers, BuffersDrawThePictureOfTheLists) {
         glLoadIdentity();
         graphtest::setEyeLight();
         glEnable(GL_LIGHTING);
-        // From the front, somewhat below the equator, so the underside shows.
-        glRotatef(-75.0f, 1, 0, 0);
+        // From below the equator, so the overhang shows.
+        glRotatef(-130.0f, 1, 0, 0);
         glRotatef(25.0f, 0, 0, 1);
         glTranslatef(0, 0, -1);
         const qxmesh::Matrix4 m = mirrored ? mirror : qxmesh::Matrix4::identity;
@@ -568,10 +570,14 @@ TEST_F(RenderMeshBuffers, BuffersDrawThePictureOfTheLists) {
         glDisable(GL_LIGHTING);
         return readPicture(size);
     };
+    int index = 0;
     for (const Case& c : cases) {
         for (bool mirrored : {false, true}) {
             const std::vector<unsigned char> expected = drawn(c, lists, mirrored);
             const std::vector<unsigned char> seen = drawn(c, buffers, mirrored);
+            QImage(seen.data(), size, size, QImage::Format_RGBA8888)
+                .mirrored()
+                .save(QString("RenderMeshBuffers-%1.png").arg(index++));
             int covered = 0, differing = 0, worst = 0;
             for (size_t i = 0; i < expected.size(); i += 4) {
                 covered += expected[i] || expected[i + 1] || expected[i + 2];
@@ -582,7 +588,8 @@ TEST_F(RenderMeshBuffers, BuffersDrawThePictureOfTheLists) {
                 differing += distance > 2;
                 worst = std::max(worst, distance);
             }
-            EXPECT_GT(covered, size * size / 4) << c.name << " mirrored " << mirrored;
+            // The clipped cap is the smallest.
+            EXPECT_GT(covered, size * size / 16) << c.name << " mirrored " << mirrored;
             EXPECT_EQ(differing, 0) << c.name << " mirrored " << mirrored << ", worst " << worst;
         }
     }
