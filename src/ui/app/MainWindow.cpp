@@ -374,6 +374,10 @@ void MainWindow::onMachineIdChanged(int id) {
     const menurules::MachineStates s = menurules::onMachine(flags, currentTerms().slicing);
     m_menus.show(s);
     m_menus.enable(s);
+    // A machine without a network link has no printers to show in it.
+    if (s.closeMultiCtrl && m_multiCtrlDlg && m_multiCtrlDlg->isVisible()) {
+        m_multiCtrlDlg->close();
+    }
 }
 
 void MainWindow::onMachineDetectFinished(int machineId, bool isDetected) {

@@ -463,8 +463,21 @@ TEST(MainWindowReachability, EveryDialogAndWindowOpensFromWhatAUserHas) {
     ConfigMgr::instance()->expertSliceMode = expertBefore;
     settle();
 
-    // The board-reset machine, chosen in the overlay's machine list.
+    // The board-reset machine, chosen in the overlay's machine list. It has
+    // no network link, so the multi-printer window, open before, closes.
+    EXPECT_TRUE(chooseEntry(w->toolsMenu(), "Multi-Machine Control"));
+    const auto multiShown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("MultiCtrlProDlg") && top->isVisible()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(multiShown());
     chooseMachine(w, "Test5");
+    EXPECT_FALSE(multiShown())
+        << "the multi-printer window stayed open for a machine without network";
     EXPECT_TRUE(opens(entry(w->toolsMenu(), "Reset Motherboard Completely"), "ResetPrinterDlg"));
     chooseMachine(w, "Test960");
 
