@@ -59,6 +59,39 @@ protected:
         return live;
     }
 
+    void TearDown() override { RenderMesh::setBufferFacesForTests(0); }
+
+    static GLint bufferBytes(unsigned target, unsigned id) {
+        QOpenGLFunctions* f = QOpenGLContext::currentContext()->functions();
+        f->glBindBuffer(target, id);
+        GLint bytes = -1;
+        f->glGetBufferParameteriv(target, GL_BUFFER_SIZE, &bytes);
+        f->glBindBuffer(target, 0);
+        return bytes;
+    }
+
+    static int liveBuffers(const std::vector<unsigned>& ids) {
+        QOpenGLFunctions* f = QOpenGLContext::currentContext()->functions();
+        int live = 0;
+        for (unsigned id : ids)
+            live += f->glIsBuffer(id) ? 1 : 0;
+        return live;
+    }
+
+    // Triangles one render() draws, counted by the pipeline.
+    static unsigned trianglesDrawn(RenderMesh& render) {
+        QOpenGLExtraFunctions* f = QOpenGLContext::currentContext()->extraFunctions();
+        GLuint query = 0;
+        f->glGenQueries(1, &query);
+        f->glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+        render.render();
+        f->glEndQuery(GL_PRIMITIVES_GENERATED);
+        GLuint drawn = 0;
+        f->glGetQueryObjectuiv(query, GL_QUERY_RESULT, &drawn);
+        f->glDeleteQueries(1, &query);
+        return drawn;
+    }
+
     GlContext m_gl;
 };
 
@@ -88,19 +121,10 @@ TEST_F(RenderMeshGl, RenderBuildsMissingListsWhileDrawing) {
 
     RenderMesh render(graphtest::triangleStrip(25000));
     graph::releaseDisplayLists(render.mesh()->displayLists); // as if never built
-    QOpenGLExtraFunctions* f = QOpenGLContext::currentContext()->extraFunctions();
-    GLuint query = 0;
-    f->glGenQueries(1, &query);
     for (int pass = 0; pass < 2; ++pass) { // built while drawing, then from the lists
-        f->glBeginQuery(GL_PRIMITIVES_GENERATED, query);
-        render.render();
-        f->glEndQuery(GL_PRIMITIVES_GENERATED);
-        GLuint drawn = 0;
-        f->glGetQueryObjectuiv(query, GL_QUERY_RESULT, &drawn);
-        EXPECT_EQ(drawn, 25000u) << pass;
+        EXPECT_EQ(trianglesDrawn(render), 25000u) << pass;
         EXPECT_EQ(render.mesh()->displayLists.size(), 3u) << pass;
     }
-    f->glDeleteQueries(1, &query);
 }
 
 // Lists belong to the mesh: render meshes share them, a second context that
@@ -141,18 +165,29 @@ TEST_F(RenderMeshGl, ListsAreSharedAndDeletedOnceWithTheirMesh) {
 }
 
 // A mesh dropped where nothing draws (a worker thread, or with no context
-// current) leaves its lists to the drawing thread's next pass.
+// current) leaves its lists or buffers to the drawing thread's next pass.
 TEST_F(RenderMeshGl, ListsOfMeshesDroppedElsewhereWaitForTheDrawingThread) {
     struct Case {
         const char* where;
         bool onWorker;
+        size_t bufferFaces; // 0: lists
     };
-    const Case cases[] = {{"worker thread", true}, {"no context current", false}};
+    const Case cases[] = {{"worker thread", true, 0},
+                          {"no context current", false, 0},
+                          {"worker thread, buffers", true, 100},
+                          {"no context current, buffers", false, 100}};
     for (const Case& c : cases) {
+        RenderMesh::setBufferFacesForTests(c.bufferFaces);
+        const bool buffers = c.bufferFaces != 0;
         auto mesh = graphtest::triangleStrip(25000);
         RenderMesh(mesh).mesh();
-        const std::vector<unsigned> ids = mesh->displayLists;
-        ASSERT_EQ(ids.size(), 3u);
+        const std::vector<unsigned> ids = buffers ? mesh->bufferObjects : mesh->displayLists;
+        const size_t count = buffers ? 2u : 3u;
+        auto live = [&] { return buffers ? liveBuffers(ids) : liveLists(ids); };
+        auto pending = [&] {
+            return buffers ? graph::pendingBufferObjectCount() : graph::pendingDisplayListCount();
+        };
+        ASSERT_EQ(ids.size(), count) << c.where;
         if (c.onWorker) {
             std::thread worker([dropped = std::move(mesh)]() mutable { dropped.reset(); });
             worker.join();
@@ -161,11 +196,11 @@ TEST_F(RenderMeshGl, ListsOfMeshesDroppedElsewhereWaitForTheDrawingThread) {
             mesh.reset();
             ASSERT_TRUE(m_gl.makeCurrent());
         }
-        EXPECT_EQ(graph::pendingDisplayListCount(), 3u) << c.where;
-        EXPECT_EQ(liveLists(ids), 3) << c.where;
+        EXPECT_EQ(pending(), count) << c.where;
+        EXPECT_EQ(live(), int(count)) << c.where;
         graph::deletePendingDisplayLists();
-        EXPECT_EQ(graph::pendingDisplayListCount(), 0u) << c.where;
-        EXPECT_EQ(liveLists(ids), 0) << c.where;
+        EXPECT_EQ(pending(), 0u) << c.where;
+        EXPECT_EQ(live(), 0) << c.where;
     }
 }
 
@@ -309,40 +344,9 @@ TEST_F(RenderMeshGl, DrawsTheMeshInItsColourOverTheBackground) {
 class RenderMeshBuffers : public RenderMeshGl {
 protected:
     void TearDown() override {
-        RenderMesh::setBufferFacesForTests(0);
+        RenderMeshGl::TearDown();
         graph::ShaderManager::resetForTests();
         graph::ColorManager::resetForTests();
-    }
-
-    static GLint bufferBytes(unsigned target, unsigned id) {
-        QOpenGLFunctions* f = QOpenGLContext::currentContext()->functions();
-        f->glBindBuffer(target, id);
-        GLint bytes = -1;
-        f->glGetBufferParameteriv(target, GL_BUFFER_SIZE, &bytes);
-        f->glBindBuffer(target, 0);
-        return bytes;
-    }
-
-    static int liveBuffers(const std::vector<unsigned>& ids) {
-        QOpenGLFunctions* f = QOpenGLContext::currentContext()->functions();
-        int live = 0;
-        for (unsigned id : ids)
-            live += f->glIsBuffer(id) ? 1 : 0;
-        return live;
-    }
-
-    // Triangles one render() draws, counted by the pipeline.
-    static unsigned trianglesDrawn(RenderMesh& render) {
-        QOpenGLExtraFunctions* f = QOpenGLContext::currentContext()->extraFunctions();
-        GLuint query = 0;
-        f->glGenQueries(1, &query);
-        f->glBeginQuery(GL_PRIMITIVES_GENERATED, query);
-        render.render();
-        f->glEndQuery(GL_PRIMITIVES_GENERATED);
-        GLuint drawn = 0;
-        f->glGetQueryObjectuiv(query, GL_QUERY_RESULT, &drawn);
-        f->glDeleteQueries(1, &query);
-        return drawn;
     }
 };
 
@@ -396,9 +400,8 @@ TEST_F(RenderMeshBuffers, LargeMeshesUploadTheirOwnArraysAndDrawEveryFace) {
 }
 
 // The buffers follow the lists' rules: shared with the contexts that share,
-// gone with the mesh, left to the drawing thread's next pass when the mesh
-// goes elsewhere; a mesh built again (grown past the threshold) keeps no
-// lists.
+// gone with the mesh (dropped elsewhere: above); a mesh built again (grown
+// past the threshold) keeps no lists.
 TEST_F(RenderMeshBuffers, BuffersLiveAndDieWithTheirMesh) {
     auto mesh = graphtest::triangleStrip(25000);
     auto first = std::make_unique<RenderMesh>(mesh);
@@ -424,26 +427,6 @@ TEST_F(RenderMeshBuffers, BuffersLiveAndDieWithTheirMesh) {
     EXPECT_EQ(liveBuffers(ids), 2);
     second.reset();
     EXPECT_EQ(liveBuffers(ids), 0);
-
-    for (bool onWorker : {true, false}) {
-        auto dropped = graphtest::triangleStrip(25000);
-        RenderMesh(dropped).mesh();
-        const std::vector<unsigned> names = dropped->bufferObjects;
-        ASSERT_EQ(names.size(), 2u);
-        if (onWorker) {
-            std::thread worker([held = std::move(dropped)]() mutable { held.reset(); });
-            worker.join();
-        } else {
-            m_gl.doneCurrent();
-            dropped.reset();
-            ASSERT_TRUE(m_gl.makeCurrent());
-        }
-        EXPECT_EQ(graph::pendingBufferObjectCount(), 2u) << onWorker;
-        EXPECT_EQ(liveBuffers(names), 2) << onWorker;
-        graph::deletePendingDisplayLists();
-        EXPECT_EQ(graph::pendingBufferObjectCount(), 0u) << onWorker;
-        EXPECT_EQ(liveBuffers(names), 0) << onWorker;
-    }
 }
 
 // A sphere of radius 1 standing on the plate at the origin, a face per
