@@ -2,15 +2,16 @@
 // next to `MeshTool repair` on the same file. It does what the application
 // does: loads the file into a mesh model (with the mesh test), repairs a copy
 // of its mesh with repairMesh (the task thread's half) and swaps the result in
-// with updateMesh (the GUI thread's half: box, drawing lists, mesh test).
+// with updateMesh (the GUI thread's half: box, drawing buffers, mesh test).
 //
 //   build/release/bench/MeshTool holes /tmp/holes.stl
 //   /usr/bin/time -v build/release/bench/MeshTool repair /tmp/holes.stl
 //   xvfb-run -a build/release/bench/ModelRepairTool /tmp/holes.stl
 //
-// A mesh model draws from OpenGL display lists, so the tool needs a display
-// (xvfb-run) and makes a context as the window does; under Mesa's software
-// renderer the lists live in the process and count in its size. On standard
+// A mesh model draws from OpenGL display lists or, when large, buffer
+// objects, so the tool needs a display (xvfb-run) and makes a context as the
+// window does; under Mesa's software renderer they live in the process and
+// count in its size. On standard
 // error it prints the faces before and after (as MeshTool does), the size
 // with an empty context and after loading, and the time and peak size of each
 // step (the kernel's high-water mark is reset before each). Run on an

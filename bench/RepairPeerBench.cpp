@@ -4,7 +4,7 @@
 // size of each and the medians of their run-by-run ratios. With a display it
 // also runs `ModelRepairTool FILE` five times, the repair through the model
 // manager as the window does it (load, repairMesh, updateMesh, with an
-// OpenGL context and the model's display lists), and sets its peak against
+// OpenGL context and the model's lists or buffers), and sets its peak against
 // the library's own (MeshTool's): the whole process's, and the part the
 // repair adds to the loaded document.
 //

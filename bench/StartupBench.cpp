@@ -78,8 +78,12 @@ qint64 firstFrameAfterLoad(const QByteArray& log) {
     if (frame < 0) {
         return -1;
     }
+    // The line begins with the milliseconds, then the level.
     const int lineStart = log.lastIndexOf('\n', frame) + 1;
-    return log.mid(lineStart, frame - lineStart).trimmed().toLongLong();
+    bool number = false;
+    const qint64 ms =
+        log.mid(lineStart, frame - lineStart).trimmed().split(' ').value(0).toLongLong(&number);
+    return number ? ms : -1;
 }
 
 // One start; the ms to the first frame of the model, or -1. The log's lines

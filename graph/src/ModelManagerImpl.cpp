@@ -87,12 +87,23 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
     }
     qxmesh::logAt(qxmesh::LogLevel::Debug, "Mesh read in %lld ms\n",
                   static_cast<long long>(step.restart()));
-    // The display lists need this thread's OpenGL context; the level-plane
+    // The lists or buffers need this thread's OpenGL context; the level-plane
     // search and the defect test only read the mesh, so they run beside them,
     // each on a thread of its own. The plane is set once all have read.
+    // A plane that already faces down is nothing to level to.
+    auto levelPlane = [](bool found, const qxmesh::Plane& plane) -> std::optional<qxmesh::Plane> {
+        if (found && std::fabs(-1.0f - plane.normal.z) > kDownTolerance) {
+            return plane;
+        }
+        return std::nullopt;
+    };
     std::future<std::optional<qxmesh::Plane>> level;
-    if (file.level) {
-        level = std::async(std::launch::async, [mesh]() -> std::optional<qxmesh::Plane> {
+    if (file.level && report.levelSearched) { // searched while the file was read ahead
+        std::promise<std::optional<qxmesh::Plane>> searched;
+        searched.set_value(levelPlane(report.levelFound, report.levelPlane));
+        level = searched.get_future();
+    } else if (file.level) {
+        level = std::async(std::launch::async, [mesh, levelPlane]() {
             QElapsedTimer searching;
             searching.start();
             qxmesh::Plane plane;
@@ -100,10 +111,7 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
                 *mesh, qxmesh::MeshTriAdjacency::getTriAdjacencys(*mesh), plane);
             qxmesh::logAt(qxmesh::LogLevel::Debug, "Level plane searched in %lld ms\n",
                           static_cast<long long>(searching.elapsed()));
-            if (found && std::fabs(-1.0f - plane.normal.z) > kDownTolerance) {
-                return plane;
-            }
-            return std::nullopt;
+            return levelPlane(found, plane);
         });
     }
     std::future<bool> defective;
@@ -118,7 +126,7 @@ int ModelManagerImpl::loadMeshFile(Models& models, bool& error, const LoadContex
         });
     }
     auto model = std::make_shared<MeshModel>(mesh);
-    qxmesh::logAt(qxmesh::LogLevel::Debug, "Display lists built in %lld ms\n",
+    qxmesh::logAt(qxmesh::LogLevel::Debug, "Drawing lists or buffers built in %lld ms\n",
                   static_cast<long long>(step.restart()));
     model->setLoadReport(report);
     if (level.valid()) {

@@ -10,6 +10,9 @@
 #include "qxmesh/src/base/Ray.h"
 #include "qxmesh/src/base/Vector2.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -19,6 +22,7 @@
 #include <boost/geometry/geometries/segment.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdio>
 
@@ -29,6 +33,13 @@ namespace bg = boost::geometry;
 namespace {
 
 const char* const kSource = "src/RenderMesh";
+
+// Below this many faces lists compile in well under a tenth of a second and
+// draw with the normals of the mesh in any state of the pipeline.
+const size_t kBufferFaces = 50000;
+std::atomic<size_t> bufferFacesForTests{0};
+
+enum { VERTEX_BUFFER, INDEX_BUFFER, BUFFER_COUNT };
 
 typedef bg::model::d2::point_xy<double> Point2;
 typedef bg::model::box<Point2> Box2;
@@ -95,10 +106,34 @@ bool triangleMeetsBox(const Point2& a, const Point2& b, const Point2& c, const B
            inBox(a, box);
 }
 
+// The faces [first, end) with their normals, inside glBegin(GL_TRIANGLES). A
+// face that names a missing vertex is not drawn.
+void emitFaces(const qxmesh::Mesh& mesh, size_t first, size_t end) {
+    const qxmesh::Vector3 noNormal;
+    for (size_t face = first; face < end; ++face) {
+        if (!mesh.faceInRange(face))
+            continue;
+        const uint32_t* f = &mesh.indices[face * 3];
+        glNormal3fv(face < mesh.normals.size() ? &mesh.normals[face].x : &noNormal.x);
+        glVertex3fv(&mesh.vertices[f[0]].x);
+        glVertex3fv(&mesh.vertices[f[1]].x);
+        glVertex3fv(&mesh.vertices[f[2]].x);
+    }
+}
+
 } // namespace
 
 bool pickResultComp(const RenderMesh::PickResult& a, const RenderMesh::PickResult& b) {
     return a.distance < b.distance;
+}
+
+size_t RenderMesh::bufferFaces() {
+    const size_t forTests = bufferFacesForTests.load();
+    return forTests != 0 ? forTests : kBufferFaces;
+}
+
+void RenderMesh::setBufferFacesForTests(size_t faces) {
+    bufferFacesForTests = faces;
 }
 
 RenderMesh::RenderMesh() = default;
@@ -116,7 +151,7 @@ void RenderMesh::setMesh(std::shared_ptr<qxmesh::Mesh> const& mesh) {
         return;
     m_mesh = mesh;
     m_unrenderable = false;
-    if (m_mesh->displayLists.empty())
+    if (m_mesh->displayLists.empty() && m_mesh->bufferObjects.empty())
         generateDisplayList(false);
 }
 
@@ -125,6 +160,13 @@ int RenderMesh::generateDisplayList(bool execute) {
     if (!m_mesh)
         return 1;
     releaseDisplayLists(m_mesh->displayLists);
+    releaseBufferObjects(m_mesh->bufferObjects);
+    if (m_mesh->faceCount() >= bufferFaces()) {
+        const int result = generateBuffers();
+        if (result == 0 && execute)
+            drawBuffers();
+        return result;
+    }
 
     const GLenum mode = execute ? GL_COMPILE_AND_EXECUTE : GL_COMPILE;
     GLuint id = glGenLists(1);
@@ -135,33 +177,18 @@ int RenderMesh::generateDisplayList(bool execute) {
     }
     std::vector<unsigned> ids(1, id);
 
-    const qxmesh::Mesh& mesh = *m_mesh;
-    const size_t faces = mesh.faceCount();
-    const qxmesh::Vector3 noNormal;
+    const size_t faces = m_mesh->faceCount();
     glNewList(id, mode);
-    glBegin(GL_TRIANGLES);
-    size_t inList = 0;
-    for (size_t face = 0; face < faces; ++face) {
-        if (inList == FACES_PER_LIST) {
-            glEnd();
-            glEndList();
-            if (const int error = openDisplayList(mode, kSource, __LINE__, ids, m_unrenderable))
-                return error;
-            glBegin(GL_TRIANGLES);
-            inList = 0;
-        }
-        ++inList;
-        // A face that names a missing vertex is not drawn.
-        if (!mesh.faceInRange(face))
-            continue;
-        const uint32_t* f = &mesh.indices[face * 3];
-        glNormal3fv(face < mesh.normals.size() ? &mesh.normals[face].x : &noNormal.x);
-        glVertex3fv(&mesh.vertices[f[0]].x);
-        glVertex3fv(&mesh.vertices[f[1]].x);
-        glVertex3fv(&mesh.vertices[f[2]].x);
+    for (size_t first = 0;; first += FACES_PER_LIST) {
+        glBegin(GL_TRIANGLES);
+        emitFaces(*m_mesh, first, std::min(faces, first + FACES_PER_LIST));
+        glEnd();
+        glEndList();
+        if (first + FACES_PER_LIST >= faces)
+            break;
+        if (const int error = openDisplayList(mode, kSource, __LINE__, ids, m_unrenderable))
+            return error;
     }
-    glEnd();
-    glEndList();
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR)
         return failDisplayListBuild(kSource, __LINE__, error, ids, m_unrenderable);
@@ -171,10 +198,107 @@ int RenderMesh::generateDisplayList(bool execute) {
     return 0;
 }
 
+int RenderMesh::generateBuffers() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context) {
+        qxmesh::logAt(qxmesh::LogLevel::Error, "[%s %d]: No OpenGL context for the buffers\n",
+                      kSource, __LINE__);
+        return 1;
+    }
+    QOpenGLFunctions* gl = context->functions();
+    const qxmesh::Mesh& mesh = *m_mesh;
+
+    // The mesh's own index array, unless some face names a missing vertex:
+    // such faces are left out of a copy.
+    const std::vector<uint32_t>* indices = &mesh.indices;
+    std::vector<uint32_t> inRange;
+    const size_t faces = mesh.faceCount();
+    const size_t indexCount = faces * 3;
+    const uint32_t vertexCount = static_cast<uint32_t>(mesh.vertices.size());
+    if (std::any_of(mesh.indices.begin(), mesh.indices.begin() + indexCount,
+                    [vertexCount](uint32_t index) { return index >= vertexCount; })) {
+        inRange.reserve(indexCount);
+        for (size_t face = 0; face < faces; ++face) {
+            if (mesh.faceInRange(face))
+                inRange.insert(inRange.end(), &mesh.indices[face * 3], &mesh.indices[face * 3] + 3);
+        }
+        indices = &inRange;
+    }
+    const size_t drawnIndices = indices == &inRange ? inRange.size() : indexCount;
+
+    std::vector<unsigned> ids(BUFFER_COUNT, 0);
+    gl->glGenBuffers(BUFFER_COUNT, ids.data());
+    if (const GLenum error = glGetError())
+        return failBufferBuild(kSource, __LINE__, error, ids, m_unrenderable);
+    // Bound to no vertex array object of the G-code preview: the ones of the
+    // compatibility profile's default object, restored at once.
+    gl->glBindBuffer(GL_ARRAY_BUFFER, ids[VERTEX_BUFFER]);
+    gl->glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(qxmesh::Vector3)),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ids[INDEX_BUFFER]);
+    gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(drawnIndices * sizeof(uint32_t)), indices->data(),
+                     GL_STATIC_DRAW);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    if (const GLenum error = glGetError())
+        return failBufferBuild(kSource, __LINE__, error, ids, m_unrenderable);
+
+    m_mesh->bufferObjects.swap(ids);
+    m_mesh->setDestoryCB(&RenderMesh::destoryDisplayList);
+    return 0;
+}
+
+void RenderMesh::drawBuffers() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context)
+        return;
+    // Fixed-function lighting needs the normals the buffers do not hold; a
+    // model program takes them from the faces.
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    if (program == 0 && glIsEnabled(GL_LIGHTING)) {
+        drawImmediate();
+        return;
+    }
+    QOpenGLFunctions* gl = context->functions();
+    const std::vector<uint32_t>& ids = m_mesh->bufferObjects;
+    GLfloat normal[3] = {0.0f, 0.0f, 0.0f};
+    glGetFloatv(GL_CURRENT_NORMAL, normal);
+    glNormal3f(0.0f, 0.0f, 0.0f); // tells the model programs that no normal came
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, ids[VERTEX_BUFFER]);
+    glVertexPointer(3, GL_FLOAT, sizeof(qxmesh::Vector3), nullptr);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ids[INDEX_BUFFER]);
+    GLint bytes = 0;
+    gl->glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+    glDrawElements(GL_TRIANGLES, bytes / static_cast<GLint>(sizeof(uint32_t)), GL_UNSIGNED_INT,
+                   nullptr);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glPopClientAttrib();
+    glNormal3fv(normal);
+}
+
+void RenderMesh::drawImmediate() {
+    glBegin(GL_TRIANGLES);
+    emitFaces(*m_mesh, 0, m_mesh->faceCount());
+    glEnd();
+}
+
 void RenderMesh::render() {
-    // After running out of memory the lists are not tried again at every frame.
+    // After running out of memory nothing is tried again at every frame.
     if (!m_mesh || m_unrenderable)
         return;
+    if (!m_mesh->bufferObjects.empty()) {
+        drawBuffers();
+        return;
+    }
     if (m_mesh->displayLists.empty()) {
         generateDisplayList(true);
         return;
@@ -207,6 +331,7 @@ void RenderMesh::destoryDisplayList(qxmesh::Mesh* mesh) {
         return;
     // The mesh may be dropped on a thread that does not draw.
     releaseDisplayLists(mesh->displayLists);
+    releaseBufferObjects(mesh->bufferObjects);
 }
 
 void RenderMesh::destoryDisplayList(std::vector<unsigned>& ids) {

@@ -17,11 +17,20 @@ namespace graph {
 
 struct Color;
 
-// Draws one mesh through display lists and answers picks against it. The
-// lists belong to the mesh (their ids and a destroy callback are stored in
-// it), so render meshes sharing a mesh share its lists, and the lists live
+// Draws one mesh and answers picks against it. A mesh of fewer than
+// bufferFaces() faces is drawn through display lists of its faces with their
+// normals. A larger one is drawn from two buffer objects, the mesh's own
+// vertex and index arrays as they are (a list of 2,000,000 faces takes
+// seconds to compile and three times the memory): without normals, which the
+// model programs then take from each face's slope on screen (a flat face's
+// normal is the same everywhere), which gives the lists' picture within a
+// level of rounding. Fixed-function lighting, which cannot do that, gets the
+// faces one by one (a driver without the programs).
+//
+// Lists and buffers belong to the mesh (their ids and a destroy callback are
+// stored in it), so render meshes sharing a mesh share them, and they live
 // exactly as long as the mesh. They are built in whichever thread's context is
-// current when the mesh is first set or drawn; that context shares lists with
+// current when the mesh is first set or drawn; that context shares them with
 // the 3-D view's.
 class RenderMesh {
 public:
@@ -34,27 +43,33 @@ public:
     };
 
     enum { FACES_PER_LIST = 10000 };
+    // Meshes of this many faces or more are drawn from buffer objects.
+    static size_t bufferFaces();
+    // Tests draw small meshes from buffers; 0 restores the default.
+    static void setBufferFacesForTests(size_t faces);
 
     RenderMesh();
     explicit RenderMesh(std::shared_ptr<qxmesh::Mesh> const& mesh);
     ~RenderMesh();
 
-    // Builds the lists (compile only) when the mesh has none yet; setting the
-    // mesh already held does nothing.
+    // Builds the lists or buffers (no drawing) when the mesh has none yet;
+    // setting the mesh already held does nothing.
     void setMesh(std::shared_ptr<qxmesh::Mesh> const& mesh);
     const std::shared_ptr<qxmesh::Mesh>& mesh() const { return m_mesh; }
-    // Set when OpenGL ran out of memory building the lists.
+    // Set when OpenGL ran out of memory building the lists or buffers.
     bool isUnrenderable() const { return m_unrenderable; }
 
-    // 0 success, 1 no list id, otherwise the OpenGL error code. Throws
-    // std::bad_alloc when OpenGL runs out of memory.
+    // Builds the lists or buffers again, releasing the old ones, and draws
+    // them when execute is set. 0 success, 1 no list id or no context,
+    // otherwise the OpenGL error code. Throws std::bad_alloc when OpenGL runs
+    // out of memory.
     int generateDisplayList(bool execute);
     // Colour and material come from the caller.
     void render();
     // One colour with its own material state (the nozzle marker).
     void render(Color const& color);
 
-    // The mesh's destroy callback.
+    // The mesh's destroy callback: releases its lists and buffers.
     static void destoryDisplayList(qxmesh::Mesh* mesh);
     static void destoryDisplayList(std::vector<unsigned>& ids);
 
@@ -68,6 +83,12 @@ public:
                        qxmesh::Vector2 const& corner2) const;
 
 private:
+    int generateBuffers();
+    void drawBuffers();
+    // Faces with their normals as the lists hold them, for fixed-function
+    // lighting, which cannot take normals from the faces' slopes.
+    void drawImmediate();
+
     bool m_unrenderable = false;
     std::shared_ptr<qxmesh::Mesh> m_mesh;
 };

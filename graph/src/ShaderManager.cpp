@@ -98,6 +98,8 @@ struct ProgramSpec {
     // is one, else the vertex stage) shares with another program; null for
     // none.
     const char* shared;
+    // Code put before the fragment stage's own; null for none.
+    const char* fragmentShared;
     const char* checkName; // names the program in "Unable To Locate" messages
     const char* initFailText;
     const char* bindFailText;
@@ -111,6 +113,7 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      nullptr,
      "model.frag",
      nullptr,
+     "modelface.glsl",
      "Overhang",
      "Fail To Initialize Model Shader!",
      "Fail To bind ColorOnFloor Shader Program!",
@@ -123,6 +126,7 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      nullptr,
      "model_clip.frag",
      nullptr,
+     "modelface.glsl",
      "FloorClip",
      "Fail To Initialize ModelImage Shader!",
      "Fail To bind ColorOnFloor Shader Program!",
@@ -133,6 +137,7 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      nullptr,
      "model_gradual.frag",
      nullptr,
+     "modelface.glsl",
      "ModelGradualColor",
      "Fail to initialize ModelGradualColor Shader!",
      "Fail To bind ModelColoring Shader Program!",
@@ -144,6 +149,7 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      "gcode33.geom",
      "gcode33.frag",
      "gcode33box.glsl",
+     nullptr,
      "Gcode 3.3",
      "Fail to initialize gcodeshader 3.3",
      "fail to bind shader test program",
@@ -156,6 +162,7 @@ const ProgramSpec kPrograms[ShaderManager::P_COUNT] = {
      nullptr,
      "gcode33points.frag",
      "gcode33box.glsl",
+     nullptr,
      "Gcode 3.3 points",
      "Fail to initialize gcodeshader 3.3 points",
      "fail to bind gcode point program",
@@ -333,12 +340,12 @@ bool ShaderManager::buildProgram(Program which) {
     QOpenGLShaderProgram& program = *m_programs[which];
 
     const QString name = QString::fromLatin1(spec.name);
-    const bool built = spec.geometry
-                           ? initShaderProgram(program, shaderSource(spec.vertex),
-                                               shaderSource(spec.geometry, spec.shared),
-                                               shaderSource(spec.fragment), name)
-                           : initShaderProgram(program, shaderSource(spec.vertex, spec.shared),
-                                               shaderSource(spec.fragment), name);
+    const bool built =
+        spec.geometry ? initShaderProgram(program, shaderSource(spec.vertex),
+                                          shaderSource(spec.geometry, spec.shared),
+                                          shaderSource(spec.fragment, spec.fragmentShared), name)
+                      : initShaderProgram(program, shaderSource(spec.vertex, spec.shared),
+                                          shaderSource(spec.fragment, spec.fragmentShared), name);
     if (!built) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "%s\n", spec.initFailText);
         return false;

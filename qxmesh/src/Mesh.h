@@ -26,13 +26,15 @@ public:
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals; // one per face
     std::vector<uint32_t> indices;
-    std::vector<uint32_t> displayLists;  // owned by the renderer
+    std::vector<uint32_t> displayLists; // owned by the renderer
+    std::vector<uint32_t>
+        bufferObjects; // owned by the renderer, which draws large meshes from them
     DestroyCallback destoryCB = nullptr; // run first by the destructor
     Plane maxPlane;                      // lay-flat plane
 
     Mesh() = default;
     explicit Mesh(const std::string& name_) : name(name_) {}
-    // A copy would run the renderer's destroy callback twice on the same display lists.
+    // A copy would run the renderer's destroy callback twice on the same lists and buffers.
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
     virtual ~Mesh();

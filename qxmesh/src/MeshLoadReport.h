@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qxmesh/src/base/Plane.h"
+
 #include <cstdint>
 
 namespace qxmesh {
@@ -12,6 +14,13 @@ namespace qxmesh {
 struct MeshLoadReport {
     uint64_t droppedFaces = 0;
     uint64_t skippedLines = 0;
+    // A read ahead (MeshLoader::readAhead) also searches the mesh's level
+    // plane (MeshLevel::getLevelPlane) while the window is built, so that the
+    // load that takes the mesh over need not: whether it searched, and what
+    // the search found.
+    bool levelSearched = false;
+    bool levelFound = false;
+    Plane levelPlane;
 
     bool empty() const { return droppedFaces == 0 && skippedLines == 0; }
     MeshLoadReport& operator+=(const MeshLoadReport& o) {

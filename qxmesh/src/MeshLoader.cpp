@@ -1,6 +1,8 @@
 #include "qxmesh/src/MeshLoader.h"
 
 #include "qxmesh/src/Log.h"
+#include "qxmesh/src/MeshLevel.h"
+#include "qxmesh/src/MeshTriAdjacency.h"
 #include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/ObjParser.h"
 #include "qxmesh/src/QXMParser.h"
@@ -126,6 +128,14 @@ void MeshLoader::readAhead(const std::string& path) {
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                            std::chrono::steady_clock::now() - start)
                                            .count()));
+        // The load would search the level plane next, for a second of a
+        // large mesh; the window is still being built.
+        if (mesh && !mesh->indices.empty()) {
+            MeshLoadReport& report = record->report;
+            report.levelFound = MeshLevel::getLevelPlane(
+                *mesh, MeshTriAdjacency::getTriAdjacencys(*mesh), report.levelPlane);
+            report.levelSearched = true;
+        }
         return mesh;
     });
     std::lock_guard<std::mutex> lock(g_readAheadLock);

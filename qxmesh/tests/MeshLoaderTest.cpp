@@ -1,4 +1,6 @@
 #include "qxmesh/src/MeshLoader.h"
+#include "qxmesh/src/MeshLevel.h"
+#include "qxmesh/src/MeshTriAdjacency.h"
 
 #include "MeshFileFixtures.h"
 
@@ -345,4 +347,30 @@ TEST(MeshLoader, LoadTakesOverTheReadAheadOfAnUnchangedFile) {
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(load(path)->box.max, Vector3(2, 2, 2));
+}
+
+// A read ahead also searches the level plane, which the load then finds in
+// its report, equal to a search of the loaded mesh; a load without a read
+// ahead says it did not search.
+TEST(MeshLoader, ReadAheadSearchesTheLevelPlane) {
+    TempDir dir;
+    const std::string path = dir.file("level.stl");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(save(path, single(makeCube(3.0f), scaling(1.0f, 2.0f, 0.5f))), 0);
+    MeshLoader::readAhead(path);
+    MeshLoadReport ahead;
+    const auto mesh = MeshLoader::loadMesh(path, nullptr, nullptr, &ahead);
+    MeshLoadReport plain;
+    ASSERT_TRUE(MeshLoader::loadMesh(path, nullptr, nullptr, &plain));
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(mesh);
+    EXPECT_FALSE(plain.levelSearched);
+    ASSERT_TRUE(ahead.levelSearched);
+    Plane plane;
+    const bool found =
+        MeshLevel::getLevelPlane(*mesh, MeshTriAdjacency::getTriAdjacencys(*mesh), plane);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(ahead.levelFound, found);
+    EXPECT_EQ(ahead.levelPlane.normal, plane.normal);
+    EXPECT_EQ(ahead.levelPlane.d, plane.d);
 }

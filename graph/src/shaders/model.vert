@@ -9,10 +9,22 @@ uniform float OverhangSin;
 
 varying vec3 transformedVertex;
 varying vec3 transformedNormal;
+varying vec3 eyeVertex;
+varying float normalMissing;
 
 void main()
 {
     transformedVertex = (ModelTransform * gl_Vertex).xyz;
+    eyeVertex = (gl_ModelViewMatrix * gl_Vertex).xyz;
+    gl_Position = ftransform();
+    // A large mesh comes without normals: the fragment stage lights its faces.
+    normalMissing = gl_Normal == vec3(0.0) ? 1.0 : 0.0;
+    if (normalMissing > 0.5) {
+        transformedNormal = vec3(0.0);
+        gl_FrontColor = vec4(0.0);
+        gl_BackColor = gl_FrontColor;
+        return;
+    }
     vec3 n = normalize(NormalTransform * gl_Normal);
     transformedNormal = n;
 
@@ -38,5 +50,4 @@ void main()
 
     gl_FrontColor = NdotL * D + G + A + S;
     gl_BackColor = gl_FrontColor;
-    gl_Position = ftransform();
 }

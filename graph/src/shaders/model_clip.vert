@@ -2,10 +2,21 @@
 uniform mat4 ModelTransform;
 
 varying vec3 transformedVertex;
+varying vec3 eyeVertex;
+varying float normalMissing;
 
 void main()
 {
     transformedVertex = (ModelTransform * gl_Vertex).xyz;
+    eyeVertex = (gl_ModelViewMatrix * gl_Vertex).xyz;
+    gl_Position = ftransform();
+    // A large mesh comes without normals: the fragment stage lights its faces.
+    normalMissing = gl_Normal == vec3(0.0) ? 1.0 : 0.0;
+    if (normalMissing > 0.5) {
+        gl_FrontColor = vec4(0.0);
+        gl_BackColor = gl_FrontColor;
+        return;
+    }
 
     vec3 eyeNormal = normalize(gl_NormalMatrix * gl_Normal);
     vec3 lightDir = normalize(vec3(gl_LightSource[0].position));
@@ -19,5 +30,4 @@ void main()
 
     gl_FrontColor = NdotL * D + G + A + S;
     gl_BackColor = gl_FrontColor;
-    gl_Position = ftransform();
 }

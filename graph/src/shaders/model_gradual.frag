@@ -12,6 +12,7 @@ uniform float LineWidth;
 varying vec3 modelVertex;
 varying vec3 modelNormal;
 varying vec3 normal;
+varying vec3 eyeVertex;
 
 vec4 palette(int k)
 {
@@ -55,14 +56,18 @@ void main()
     float z = modelVertex.z;
     vec4 base = layerColor(z);
 
-    vec3 N = normalize(normal);
+    // Interpolated normals of a face are all zero, or none is.
+    vec3 eyeFaceNormal = outwardFaceNormal(eyeVertex);
+    vec3 faceNormal = outwardFaceNormal(modelVertex);
+    bool normalMissing = normal == vec3(0.0);
+    vec3 N = normalMissing ? eyeFaceNormal : normalize(normal);
+    vec3 n = normalMissing ? faceNormal : normalize(modelNormal);
     vec3 L = normalize(vec3(gl_LightSource[0].position));
     float NdotL = max(dot(N, L), 0.0);
     vec3 lit = NdotL * base.rgb * gl_LightSource[0].diffuse.rgb
         + base.rgb * gl_LightSource[0].ambient.rgb + base.rgb * gl_LightModel.ambient.rgb;
     vec4 color = vec4(lit, 1.0);
 
-    vec3 n = normalize(modelNormal);
     if (CurrHeight >= MinHeight - 0.001 && CurrHeight <= MaxHeight + 0.001 && abs(n.z) < 0.999) {
         float d = abs(CurrHeight - z);
         float lower = max(LineWidth - fwidth(d), 0.25 * LineWidth);
