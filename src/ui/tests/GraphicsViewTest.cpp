@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
@@ -606,6 +607,19 @@ private:
     QWidget* m_widget;
 };
 
+// Waits until the widget has gone 200 ms without a paint, at most 5 s.
+void waitUntilUnpainted(QWidget* widget) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        PaintCounter counter(widget);
+        QTest::qWait(200);
+        if (counter.paints == 0 || clock.elapsed() > 5000) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 // A panel's editor with the focus repaints nothing while the user rests: each
@@ -627,7 +641,9 @@ TEST_F(GraphicsViewTest, AnEditorOverTheViewRestsWithoutRepaintingIt) {
         spin->setFocus();
         settle();
         ASSERT_TRUE(spin->hasFocus());
-        QTest::qWait(100);
+        // The focus change's own repaints end first: a loaded machine draws
+        // them late.
+        waitUntilUnpainted(viewport());
         {
             PaintCounter counter(viewport());
             QTest::qWait(systemFlashTime + 300); // two blinks at the system's period

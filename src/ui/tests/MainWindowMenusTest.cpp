@@ -373,7 +373,9 @@ TEST(MainWindowMenus, MachineAndConnectionEntries) {
     com->openConnection(QStringLiteral("127.0.0.41"), port);
     QElapsedTimer clock;
     clock.start();
-    while (!disconnectAll->isEnabled() && clock.elapsed() < 8000) {
+    // The entry and the current printer follow the connection separately.
+    while ((!disconnectAll->isEnabled() || com->getCurrentConnection() == -1) &&
+           clock.elapsed() < 8000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     EXPECT_TRUE(disconnectAll->isEnabled());
