@@ -97,11 +97,10 @@ void TaskFirmware::run() {
 bool TaskFirmware::parseAvrdudeProgress(const QString& output) {
     const QString seen = m_tail + output;
     m_tail = seen.right(kTimeoutWord.size() - 1);
-    if (seen.contains(kTimeoutWord))
-        return false;
+    // Marks that came in the same read as a time-out were still written.
     m_marks += output.count(QLatin1Char('#'));
     updateCall(m_marks - kMarksOffset, -1, this);
-    return true;
+    return !seen.contains(kTimeoutWord);
 }
 
 int TaskFirmware::callAvrdude() {

@@ -125,6 +125,8 @@ TEST_F(TaskFirmwareTest, FlashesWithAvrdudeAndJudgesItsRun) {
         {"too few marks", "marks 99", false, 99, 0, 5000},
         {"time-out before the write", "marks 50; echo ' timeout'; exec sleep 30", false, 50, 0,
          5000},
+        {"marks and time-out in one read", "printf '##########avrdude: timeout\\n'; exec sleep 30",
+         false, 10, 0, 5000},
         {"time-out while verifying", "marks 120; sleep 0.3; echo 'avrdude: timeout'; exec sleep 30",
          false, 120, 0, 5000},
         {"time-out split across reads",

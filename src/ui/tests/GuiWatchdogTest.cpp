@@ -6,6 +6,7 @@
 #include "support/UiTestApp.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -33,7 +34,13 @@ TEST_F(GuiWatchdogTest, SeesABlockInAQueuedCallAndNamesTheStepAndEvent) {
     receiver.setObjectName(QStringLiteral("blocker"));
     QMetaObject::invokeMethod(
         &receiver, [] { QThread::msleep(kBlockMs); }, Qt::QueuedConnection);
-    QTest::qWait(100); // the block, then ticks again
+    // The block, then the first tick after it, which a loaded machine may
+    // deliver late.
+    QElapsedTimer clock;
+    clock.start();
+    while (dog.longestGapMs() < static_cast<qint64>(kBlockMs) && clock.elapsed() < 10000) {
+        QTest::qWait(20);
+    }
     dog.mark(QStringLiteral("after"));
     QTest::qWait(50);
     dog.stop();
