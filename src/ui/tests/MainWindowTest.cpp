@@ -457,6 +457,9 @@ TEST(MainWindow, ARenameAloneIsAskedAboutAndSaved) {
     asked = clickInNextBox("Yes");
     actionNamed("New Project")->trigger();
     EXPECT_TRUE(waitFor([&] { return *asked; }, 5000));
+    // The save runs as a task; the new project follows once it is done.
+    EXPECT_TRUE(
+        waitFor([&] { return !TaskMgr::instance()->isBusy() && g->getModelCnt() == 0; }, 30000));
     settle();
     EXPECT_EQ(g->getModelCnt(), 0);
     w->loadArgFile({"Quovin3DSlicer", project});

@@ -112,15 +112,18 @@ protected:
     // Runs the slice request and waits until the GUI thread has the task's
     // last signal, so the result has been handled.
     bool slice(SliceProfile profile) {
-        bool stopped = false;
-        const QMetaObject::Connection c =
-            QObject::connect(TaskMgr::instance(), &TaskMgr::taskStoped, m_dialog.get(),
-                             [&](TaskBase* t) { stopped = stopped || t == &m_aid->sliceTask(); });
+        // A queued stop of another task may still arrive after the
+        // disconnect below: the flag outlives this call.
+        const auto stopped = std::make_shared<bool>(false);
+        const TaskBase* const sliceTask = &m_aid->sliceTask();
+        const QMetaObject::Connection c = QObject::connect(
+            TaskMgr::instance(), &TaskMgr::taskStoped, m_dialog.get(),
+            [stopped, sliceTask](TaskBase* t) { *stopped = *stopped || t == sliceTask; });
         BoxScript none(slicetest::answers({}));
         const bool started = SliceRequest::run(m_dialog.get(), profile, m_materials);
         EXPECT_TRUE(none.seen.empty()) << none.seen.front().text.toStdString();
         if (started) {
-            EXPECT_TRUE(qxtest::waitFor([&] { return stopped; }, 180000));
+            EXPECT_TRUE(qxtest::waitFor([&] { return *stopped; }, 180000));
         }
         QObject::disconnect(c);
         return started;
