@@ -259,6 +259,16 @@ std::function<void()> entry(QMenu* menu, const char* text) {
     return [menu, text] { EXPECT_TRUE(chooseEntry(menu, text)) << text; };
 }
 
+// The multi-printer window as the screen shows it; null while it is hidden.
+QDialog* shownMultiWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("MultiCtrlProDlg") && top->isVisible()) {
+            return static_cast<QDialog*>(top);
+        }
+    }
+    return nullptr;
+}
+
 // The machine chosen in the overlay's machine list, as a user does.
 void chooseMachine(MainWindow* w, const QString& name) {
     Q_UNUSED(w);
@@ -466,17 +476,9 @@ TEST(MainWindowReachability, EveryDialogAndWindowOpensFromWhatAUserHas) {
     // The board-reset machine, chosen in the overlay's machine list. It has
     // no network link, so the multi-printer window, open before, closes.
     EXPECT_TRUE(chooseEntry(w->toolsMenu(), "Multi-Machine Control"));
-    const auto multiShown = [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->inherits("MultiCtrlProDlg") && top->isVisible()) {
-                return true;
-            }
-        }
-        return false;
-    };
-    EXPECT_TRUE(multiShown());
+    EXPECT_NE(shownMultiWindow(), nullptr);
     chooseMachine(w, "Test5");
-    EXPECT_FALSE(multiShown())
+    EXPECT_EQ(shownMultiWindow(), nullptr)
         << "the multi-printer window stayed open for a machine without network";
     EXPECT_TRUE(opens(entry(w->toolsMenu(), "Reset Motherboard Completely"), "ResetPrinterDlg"));
     chooseMachine(w, "Test960");
@@ -491,13 +493,8 @@ TEST(MainWindowReachability, EveryDialogAndWindowOpensFromWhatAUserHas) {
     ASSERT_TRUE(qxtest::waitFor([&] { return a.ready() && b.ready() && c.ready(); }, 15000));
     const int current = com->getCurrentConnection();
     ASSERT_NE(current, -1);
-    QDialog* multi = nullptr;
     EXPECT_TRUE(chooseEntry(w->toolsMenu(), "Multi-Machine Control"));
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->inherits("MultiCtrlProDlg") && top->isVisible()) {
-            multi = static_cast<QDialog*>(top);
-        }
-    }
+    QDialog* multi = shownMultiWindow();
     ASSERT_NE(multi, nullptr) << "Tools > Multi-Machine Control showed no window";
     multi->hide();
     EXPECT_TRUE(opens(entry(w->toolsMenu(), "On Board Preferences"), "BoardPrefDlg"));
