@@ -40,17 +40,27 @@ int MultiComMgr::registerConnection(const QSharedPointer<ComConnection>& c) {
     ComConnection* conn = c.data();
     // Bound to the id rather than looked up from the sender: a signal queued
     // before the connection was forgotten still names its printer.
+    // A connect that succeeds comes as two queued signals, and the event loop
+    // may turn between them. Whoever ends a wait on connectFinished (the
+    // connect dialog, and with it the current-printer check) would then find
+    // the printer neither ready nor current. So the success is held back and
+    // told together with the readiness that always follows it at once.
     connect(conn, &ComConnection::connectFinished, this, [this, id](bool succeed, bool occupied) {
-        if (!succeed) {
-            dropCurrent(id);
-            forget(id);
+        if (succeed) {
+            m_connectedUnready.insert(id);
+            return;
         }
+        dropCurrent(id);
+        forget(id);
         emit connectFinished(id, succeed, occupied);
     });
     connect(conn, &ComConnection::connectionError, this, [this, id](const QString& msg) {
         emit connectionError(id, QStringLiteral("%1 %2").arg(getConnectionDescription(id), msg));
     });
     connect(conn, &ComConnection::connectStateChanged, this, [this, id](bool connected) {
+        if (m_connectedUnready.erase(id) != 0) {
+            emit connectFinished(id, true, false);
+        }
         if (connected) {
             if (m_byId.contains(id))
                 m_ready.insert(id);

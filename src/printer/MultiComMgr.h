@@ -114,4 +114,7 @@ private:
     QHash<int, ComConnection*> m_byId;
     std::map<int, ComDat> m_dat;
     std::set<int> m_ready;
+    // Connections whose thread has told of a successful connect but not yet
+    // of their readiness: their connectFinished waits for it.
+    std::set<int> m_connectedUnready;
 };

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -179,6 +180,42 @@ TEST_F(MultiComMgrTest, AFailedConnectIsForgottenBeforeItIsTold) {
     EXPECT_EQ(mgr->getConnectionDescription(id), "");
     ComConnectionInfo info;
     EXPECT_FALSE(mgr->getConnectionInfo(id, info));
+}
+
+// Whoever hears that a printer connected and lets the event loop turn (a
+// dialog that closes on it, a wait that ends) finds it ready at once: the
+// readiness comes in the same turn, after the success.
+TEST_F(MultiComMgrTest, APrinterThatConnectedIsReadyBeforeTheEventLoopTurns) {
+    NetSim nets[5];
+    std::vector<int> ids;
+    QStringList order;
+    std::vector<int> readyByThen;
+    QObject::connect(mgr, &MultiComMgr::connectFinished, mgr, [&](int id, bool succeed, bool) {
+        order << QString("finished %1 %2").arg(id).arg(succeed);
+        QMetaObject::invokeMethod(
+            mgr,
+            [&, id] {
+                std::vector<int> ready;
+                mgr->getReadyConnections(ready);
+                if (std::find(ready.begin(), ready.end(), id) != ready.end())
+                    readyByThen.push_back(id);
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(mgr, &MultiComMgr::connectStateChanged, mgr, [&](int id, bool connected) {
+        order << QString("state %1 %2").arg(id).arg(connected);
+    });
+    for (NetSim& net : nets)
+        ids.push_back(mgr->openConnection("127.0.0.1", net.port));
+    ASSERT_TRUE(waitReady(ids));
+    QCoreApplication::processEvents();
+    std::sort(readyByThen.begin(), readyByThen.end());
+    EXPECT_EQ(readyByThen, ids);
+    for (int id : ids) {
+        const int finished = order.indexOf(QString("finished %1 1").arg(id));
+        EXPECT_GE(finished, 0) << id;
+        EXPECT_EQ(order.value(finished + 1), QString("state %1 1").arg(id));
+    }
 }
 
 TEST_F(MultiComMgrTest, ConnectionErrorsNameThePrinter) {
