@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,46 @@ TEST_F(GuiWatchdogTest, CountsAGapStillOpenAtStopAndForgetsItOnRestart) {
     modal.exec();
     dog.stop();
     EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+}
+
+// A widget that takes its time to paint.
+class SlowPainter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QThread::msleep(kBlockMs);
+    }
+};
+
+TEST_F(GuiWatchdogTest, PaintsLeftOutAreNotGapsButOtherBlocksStillAre) {
+    SlowPainter slow;
+    slow.resize(40, 40);
+    slow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slow));
+    QTest::qWait(50);
+    const int paintsBefore = slow.paints;
+
+    GuiWatchdog dog;
+    dog.leaveOutPaintsOf(&slow);
+    dog.start();
+    slow.repaint();
+    slow.update();
+    QTest::qWait(200);
+    dog.stop();
+    EXPECT_GE(slow.paints, paintsBefore + 2) << "the paints still reach the widget";
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+
+    dog.start();
+    QObject blocker;
+    QMetaObject::invokeMethod(
+        &blocker, [] { QThread::msleep(kBlockMs + 10); }, Qt::QueuedConnection);
+    slow.update();
+    QTest::qWait(200);
+    dog.stop();
+    EXPECT_GE(dog.longestGapMs(), static_cast<qint64>(kBlockMs)) << dog.report().toStdString();
 }
 
 } // namespace

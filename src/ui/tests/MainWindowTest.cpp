@@ -616,7 +616,16 @@ TEST(MainWindow, CloseWithFivePrintersAndAnUploadEndsSoonAndReleasesEveryPrinter
         sim->set_faults(slow);
     }
 
+    // The close brings up a question over the window and changes the panels
+    // over the 3-D view as the printers go; each time the view draws its
+    // whole picture again. Here that picture is drawn by a software renderer
+    // in a sanitizer build, whose speed on a loaded machine is the machine's
+    // (a frame was seen to take a second, most of it in the renderer's and
+    // the sanitizer's memory handling), while a user's graphics card draws
+    // it in milliseconds. What is measured is whether the close ever makes
+    // the window wait: for the printers, the upload or the threads.
     GuiWatchdog dog;
+    dog.leaveOutPaintsOf(w->view()->viewport());
     dog.start();
     dog.mark("close");
     // Yes to the upload's question; No to the save question should the

@@ -65,6 +65,7 @@ void GuiWatchdog::start() {
     m_eventAt = 0;
     m_quietMs = -1;
     m_worstEvent.clear();
+    m_leftOutMs = 0;
     qApp->installEventFilter(this);
     m_timer.start();
 }
@@ -76,8 +77,19 @@ void GuiWatchdog::stop() {
 }
 
 bool GuiWatchdog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_timer || !m_clock.isValid()) {
+    if (watched == &m_timer || !m_clock.isValid() || m_paintingLeftOut) {
         return false;
+    }
+    if (event->type() == QEvent::Paint && m_leftOut.contains(static_cast<QWidget*>(watched))) {
+        // Delivered here, to be timed; the outer delivery then stops.
+        const qint64 from = m_clock.elapsed();
+        m_paintingLeftOut = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_paintingLeftOut = false;
+        const qint64 took = m_clock.elapsed() - from;
+        m_leftOutMs += took;
+        m_eventAt += took; // nor is it a quiet stretch after the event before
+        return true;
     }
     const qint64 now = m_clock.elapsed();
     if (!m_event.isEmpty() && now - m_eventAt > m_quietMs) {
@@ -110,8 +122,10 @@ void GuiWatchdog::tick() {
         m_quietMs = now - m_eventAt;
         m_quietAfter = m_event;
     }
-    if (now - m_last > m_longest) {
-        m_longest = now - m_last;
+    const qint64 gap = now - m_last - m_leftOutMs;
+    m_leftOutMs = 0;
+    if (gap > m_longest) {
+        m_longest = gap;
         m_worstStep = m_step;
         m_worstEvent = m_quietAfter;
     }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -14,6 +15,8 @@
 //
 // Tests wait for their conditions with event-processing waits (waitFor,
 // QTest::qWait), never with a sleep, while the watchdog runs.
+class QWidget;
+
 class GuiWatchdog : public QObject {
 public:
     // The longest the window may stay deaf in a test. The waits this probe
@@ -35,6 +38,12 @@ public:
     void stop();
     // Names what the test does from now on, for the report of a gap.
     void mark(const QString& step) { m_step = step; }
+    // Leaves the time the thread spends painting `widget` out of the gaps,
+    // for a test that measures what the window does around the pictures
+    // rather than how fast this machine draws them (the 3-D view, drawn by
+    // a software renderer in a sanitizer build). Filters installed on the
+    // application after this probe see each of those paints twice.
+    void leaveOutPaintsOf(const QWidget* widget) { m_leftOut.insert(widget); }
 
     qint64 longestGapMs() const { return m_longest; }
     // "<gap> ms, ending during <step>, in <event>": the event is the one
@@ -61,4 +70,9 @@ private:
     qint64 m_quietMs = -1;
     QString m_quietAfter;
     QString m_worstEvent;
+    // The widgets whose paints are left out, the time they took since the
+    // last tick, and whether one of them is being painted now.
+    QSet<const QWidget*> m_leftOut;
+    qint64 m_leftOutMs = 0;
+    bool m_paintingLeftOut = false;
 };
