@@ -22,6 +22,7 @@
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -607,6 +608,49 @@ private:
     QWidget* m_widget;
 };
 
+// Counts the paints of a widget like PaintCounter and, for each, names the
+// events the application handled just before it: what asked for the paint
+// (a timer, a queued scene update, a focus or activation change, an expose
+// from the window system).
+class PaintWitness : public QObject {
+public:
+    explicit PaintWitness(QWidget* widget) : m_widget(widget) {
+        qApp->installEventFilter(this);
+        m_clock.start();
+    }
+    ~PaintWitness() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+    QString report;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+        QString line = QStringLiteral("%1 ms %2 to %3")
+                           .arg(m_clock.elapsed())
+                           .arg(type ? QString::fromLatin1(type) : QString::number(event->type()),
+                                QString::fromLatin1(watched->metaObject()->className()));
+        if (!watched->objectName().isEmpty()) {
+            line += QLatin1Char(' ') + watched->objectName();
+        }
+        if (watched == m_widget && event->type() == QEvent::Paint) {
+            ++paints;
+            report +=
+                QStringLiteral("paint %1 after:\n  %2\n").arg(paints).arg(m_recent.join("\n  "));
+        }
+        m_recent.append(line);
+        if (m_recent.size() > kRecent) {
+            m_recent.removeFirst();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kRecent = 12;
+    QWidget* m_widget;
+    QElapsedTimer m_clock;
+    QStringList m_recent;
+};
+
 // Waits until the widget has gone 200 ms without a paint, at most 5 s.
 void waitUntilUnpainted(QWidget* widget) {
     QElapsedTimer clock;
@@ -645,9 +689,9 @@ TEST_F(GraphicsViewTest, AnEditorOverTheViewRestsWithoutRepaintingIt) {
         // them late.
         waitUntilUnpainted(viewport());
         {
-            PaintCounter counter(viewport());
+            PaintWitness witness(viewport());
             QTest::qWait(systemFlashTime + 300); // two blinks at the system's period
-            EXPECT_EQ(counter.paints, 0);
+            EXPECT_EQ(witness.paints, 0) << witness.report.toStdString();
         }
         QApplication::setActiveWindow(&elsewhere);
         elsewhere.setFocus();
