@@ -608,10 +608,13 @@ private:
     QWidget* m_widget;
 };
 
-// Counts the paints of a widget like PaintCounter and, for each, names the
-// events the application handled just before it: what asked for the paint
-// (a timer, a queued scene update, a focus or activation change, an expose
-// from the window system).
+// Counts the paints of a widget that the program asks for and, for each,
+// names the events the application handled just before it: what asked for
+// the paint (a timer, a queued scene update, a focus or activation change).
+// Paints the window system demands are counted apart: the view's OpenGL
+// window keeps no copy of its picture, so each part of it that another
+// window uncovers (the windows of other programs on the same display,
+// mapped, moved and closed at any time) comes as an expose and is drawn again.
 class PaintWitness : public QObject {
 public:
     explicit PaintWitness(QWidget* widget) : m_widget(widget) {
@@ -620,10 +623,36 @@ public:
     }
     ~PaintWitness() override { qApp->removeEventFilter(this); }
     int paints = 0;
+    int exposedPaints = 0;
     QString report;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !m_inExpose && watched == m_widget->windowHandle()) {
+            // Delivered here, so that the paints it brings are known; the
+            // outer delivery then stops.
+            note(watched, event);
+            m_inExpose = true;
+            QCoreApplication::sendEvent(watched, event);
+            m_inExpose = false;
+            return true;
+        }
+        if (watched == m_widget && event->type() == QEvent::Paint) {
+            if (m_inExpose) {
+                ++exposedPaints;
+            } else {
+                ++paints;
+                report += QStringLiteral("paint %1 after:\n  %2\n")
+                              .arg(paints)
+                              .arg(m_recent.join(QStringLiteral("\n  ")));
+            }
+        }
+        note(watched, event);
+        return false;
+    }
+
+private:
+    void note(QObject* watched, QEvent* event) {
         const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
         QString line = QStringLiteral("%1 ms %2 to %3")
                            .arg(m_clock.elapsed())
@@ -632,23 +661,17 @@ protected:
         if (!watched->objectName().isEmpty()) {
             line += QLatin1Char(' ') + watched->objectName();
         }
-        if (watched == m_widget && event->type() == QEvent::Paint) {
-            ++paints;
-            report +=
-                QStringLiteral("paint %1 after:\n  %2\n").arg(paints).arg(m_recent.join("\n  "));
-        }
         m_recent.append(line);
         if (m_recent.size() > kRecent) {
             m_recent.removeFirst();
         }
-        return false;
     }
 
-private:
     static constexpr int kRecent = 12;
     QWidget* m_widget;
     QElapsedTimer m_clock;
     QStringList m_recent;
+    bool m_inExpose = false;
 };
 
 // Waits until the widget has gone 200 ms without a paint, at most 5 s.
@@ -691,7 +714,9 @@ TEST_F(GraphicsViewTest, AnEditorOverTheViewRestsWithoutRepaintingIt) {
         {
             PaintWitness witness(viewport());
             QTest::qWait(systemFlashTime + 300); // two blinks at the system's period
-            EXPECT_EQ(witness.paints, 0) << witness.report.toStdString();
+            EXPECT_EQ(witness.paints, 0)
+                << witness.report.toStdString() << "and " << witness.exposedPaints
+                << " paints the window system asked for";
         }
         QApplication::setActiveWindow(&elsewhere);
         elsewhere.setFocus();
