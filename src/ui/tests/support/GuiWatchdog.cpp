@@ -80,7 +80,8 @@ bool GuiWatchdog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_timer || !m_clock.isValid() || m_paintingLeftOut) {
         return false;
     }
-    if (event->type() == QEvent::Paint && m_leftOut.contains(static_cast<QWidget*>(watched))) {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        m_leftOut.contains(static_cast<QWidget*>(watched))) {
         // Delivered here, to be timed; the outer delivery then stops.
         const qint64 from = m_clock.elapsed();
         m_paintingLeftOut = true;
