@@ -6,7 +6,15 @@
 # <test-name> is a CTest name as ./test.sh lists it (e.g. qxui.MainWindowTest);
 # set QX_REPEAT_FILTER to a --gtest_filter to repeat only some of its cases.
 # Logs go to <build-folder>/Testing/repeat/<test-name>/.
+# Each run has a virtual display of its own; with QX_REPEAT_ONE_DISPLAY=1 all
+# runs share one, as all tests do under ./test.sh, where the windows of the
+# programs side by side cover and uncover each other.
 set -euo pipefail
+if [ -n "${QX_REPEAT_ONE_DISPLAY:-}" ] && [ -z "${QX_REPEAT_IN_DISPLAY:-}" ]; then
+  QX_REPEAT_IN_DISPLAY=1 exec xvfb-run -a "$0" "$@"
+fi
+display=(xvfb-run -a)
+[ -z "${QX_REPEAT_IN_DISPLAY:-}" ] || display=()
 build=$(realpath "$1")
 name=$2
 runs=${3:-40}
@@ -54,7 +62,7 @@ trap 'kill "${load[@]}" 2>/dev/null' EXIT
 run_copy() {
   local copy=$1 run
   for ((run = copy; run <= runs; run += copies)); do
-    if (cd "$workdir" && timeout 900 xvfb-run -a "${command[@]}") >"$logs/run-$run.log" 2>&1; then
+    if (cd "$workdir" && timeout 900 "${display[@]}" "${command[@]}") >"$logs/run-$run.log" 2>&1; then
       rm "$logs/run-$run.log"
     else
       echo "run $run failed: $logs/run-$run.log"
