@@ -4,6 +4,7 @@
 #include "qxmesh/src/MeshLoadReport.h"
 #include "qxmesh/src/base/Progress.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,15 @@ public:
     // result is taken once. Other files are ignored.
     static void readAhead(const std::string& path);
     // Drops the reads ahead of the files not in `paths` (which loadMesh will
-    // not ask for), once they are done.
+    // not ask for): a read still running is told to stop and left to
+    // endReadAhead, without waiting for it.
     static void keepReadAhead(const std::vector<std::string>& paths);
+    // Stops every read ahead that no load has taken, dropped or not, and
+    // waits up to `limit` for them to end (a read stops within a percent of
+    // its file, or after the level search). The program calls it before it
+    // ends, so that no read is left running while it is torn down. True when
+    // none is left; false after the limit, the rest logged.
+    static bool endReadAhead(std::chrono::milliseconds limit);
     // 0 success, -1 failure: also for an empty path or an empty list, which
     // would leave no file where the caller expects one.
     // `binary` chooses binary or ASCII STL and is ignored for other formats.
