@@ -28,33 +28,67 @@ namespace qxmesh {
 
 namespace {
 
-bool isMeshFile(const std::string& path) {
+// One mesh format: its extension (lower case), reader and writer. The
+// reader fills the mesh and says what it left out of the file; both return
+// 0 on success. `binary` matters to STL only.
+struct MeshFormat {
+    const char* ext;
+    int (*read)(Mesh& mesh, const std::string& path, ProgressCallback progress, void* userData,
+                MeshLoadReport& report);
+    int (*write)(const std::string& path, const MeshList& meshes, bool binary,
+                 ProgressCallback progress, void* userData);
+};
+
+const MeshFormat kMeshFormats[] = {
+    {"stl",
+     [](Mesh& mesh, const std::string& path, ProgressCallback progress, void* userData,
+        MeshLoadReport& report) {
+         STLParser parser(userData);
+         const int result = parser.loadMesh(mesh, path, progress);
+         report = parser.report();
+         return result;
+     },
+     [](const std::string& path, const MeshList& meshes, bool binary, ProgressCallback progress,
+        void* userData) { return STLParser(userData).saveMesh(path, meshes, binary, progress); }},
+    {"obj",
+     [](Mesh& mesh, const std::string& path, ProgressCallback progress, void* userData,
+        MeshLoadReport& report) {
+         ObjParser parser(userData);
+         const int result = parser.loadMesh(path, mesh, progress);
+         report = parser.report();
+         return result;
+     },
+     [](const std::string& path, const MeshList& meshes, bool, ProgressCallback progress,
+        void* userData) { return ObjParser(userData).saveMesh(path, meshes, progress); }},
+    {"qxm",
+     [](Mesh& mesh, const std::string& path, ProgressCallback progress, void* userData,
+        MeshLoadReport& report) {
+         QXMParser parser;
+         const int result = parser.load(mesh, path, progress, userData);
+         report = parser.report();
+         return result;
+     },
+     [](const std::string& path, const MeshList& meshes, bool, ProgressCallback progress,
+        void* userData) { return QXMParser().save(path, meshes, progress, userData); }},
+};
+
+// The format of the file by its extension, in any case; null for none.
+const MeshFormat* meshFormatOf(const std::string& path) {
     const std::string ext = MeshUtils::getFileExt(path);
-    return ext == "stl" || ext == "obj" || ext == "qxm";
+    for (const MeshFormat& format : kMeshFormats) {
+        if (ext == format.ext)
+            return &format;
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Mesh> readMesh(const std::string& path, ProgressCallback progress, void* userData,
                                MeshLoadReport& report) {
-    const std::string ext = MeshUtils::getFileExt(path);
-    std::shared_ptr<Mesh> mesh;
-    int result = -1;
-    if (ext == "stl") {
-        mesh = std::make_shared<Mesh>(path);
-        STLParser parser(userData);
-        result = parser.loadMesh(*mesh, path, progress);
-        report = parser.report();
-    } else if (ext == "obj") {
-        mesh = std::make_shared<Mesh>(path);
-        ObjParser parser(userData);
-        result = parser.loadMesh(path, *mesh, progress);
-        report = parser.report();
-    } else if (ext == "qxm") {
-        mesh = std::make_shared<Mesh>(path);
-        QXMParser parser;
-        result = parser.load(*mesh, path, progress, userData);
-        report = parser.report();
-    }
-    if (result != 0)
+    const MeshFormat* format = meshFormatOf(path);
+    if (!format)
+        return nullptr;
+    auto mesh = std::make_shared<Mesh>(path);
+    if (format->read(*mesh, path, progress, userData, report) != 0)
         return nullptr;
     mesh->updateBoundingBox();
     return mesh;
@@ -143,6 +177,10 @@ std::shared_ptr<ReadAhead> takeReadAhead(const std::string& path) {
 }
 
 } // namespace
+
+bool MeshLoader::isMeshFile(const std::string& path) {
+    return meshFormatOf(path) != nullptr;
+}
 
 void MeshLoader::readAhead(const std::string& path) {
     if (!isMeshFile(path))
@@ -272,13 +310,8 @@ int MeshLoader::saveMesh(const std::string& path, const MeshList& meshes, bool b
         logAt(LogLevel::Error, "No mesh to save to file(%s)!\n", path.c_str());
         return -1;
     }
-    const std::string ext = MeshUtils::getFileExt(path);
-    if (ext == "stl")
-        return STLParser(userData).saveMesh(path, meshes, binary, progress);
-    if (ext == "obj")
-        return ObjParser(userData).saveMesh(path, meshes, progress);
-    if (ext == "qxm")
-        return QXMParser().save(path, meshes, progress, userData);
+    if (const MeshFormat* format = meshFormatOf(path))
+        return format->write(path, meshes, binary, progress, userData);
     logAt(LogLevel::Error, "File(%s) Is Not STL/OBJ File!", path.c_str());
     return -1;
 }

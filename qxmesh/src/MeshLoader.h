@@ -15,6 +15,9 @@ namespace qxmesh {
 // format by the file name's extension ("stl", "obj", "qxm", "slc").
 class MeshLoader {
 public:
+    // Whether the file is a mesh file that loadMesh and saveMesh know by its
+    // extension, in any case ("stl", "obj", "qxm"; not the contour "slc").
+    static bool isMeshFile(const std::string& path);
     // An empty pointer when the file cannot be read. What the reader left out
     // of a file it read goes to `report` when one is given.
     static std::shared_ptr<Mesh> loadMesh(const std::string& path, ProgressCallback progress,

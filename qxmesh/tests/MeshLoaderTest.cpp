@@ -114,6 +114,11 @@ TEST(MeshLoader, RefusesOtherExtensionsWithItsMessages) {
     EXPECT_FALSE(load(dir.file("bracket")));
     EXPECT_FALSE(load(dir.file("bracket.stl.bak")));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "loadMesh refuses silently";
+    // The mesh files it reads and writes, in any case, and no other file.
+    for (const char* name : {"a.stl", "A.STL", "b.Obj", "c.qxm", "d.tar.QXM"})
+        EXPECT_TRUE(MeshLoader::isMeshFile(name)) << name;
+    for (const char* name : {"a.slc", "a.3mf", "a.step", "stl", "a.stl.bak", ""})
+        EXPECT_FALSE(MeshLoader::isMeshFile(name)) << name;
 
     struct Case {
         std::string path;
