@@ -3,8 +3,12 @@
 // Which thread may touch the graph library's shared state (graph/THREADS.md
 // states the rule). In builds with QX_THREAD_CHECKS (the sanitizer builds) a
 // wrong-thread access aborts at once, naming the class, so a race shows up in
-// a test instead of as a rare crash on a user's desk. Elsewhere both classes
-// are empty and every check compiles to nothing.
+// a test instead of as a rare crash on a user's desk. Elsewhere every check
+// compiles to nothing; a lease still holds back its thread's hand-overs.
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #ifdef QX_THREAD_CHECKS
 #include <atomic>
@@ -15,11 +19,16 @@
 
 namespace graph {
 
+namespace leases {
+// Leases held by this thread, and what it hands over once it holds none.
+inline thread_local int t_held = 0;
+inline thread_local std::vector<std::function<void()>> t_handOvers;
+} // namespace leases
+
 #ifdef QX_THREAD_CHECKS
 
 namespace threadcheck {
-// Leases held by this thread, and leases held anywhere.
-inline thread_local int t_leases = 0;
+// Leases held anywhere.
 inline std::atomic<int> g_leases{0};
 
 [[noreturn]] inline void fail(const char* className, const char* what) {
@@ -40,7 +49,7 @@ public:
 
     // Any access: the owner, or a thread that holds a DocumentLease.
     void check(const char* className) const {
-        if (std::this_thread::get_id() != m_owner && threadcheck::t_leases == 0) {
+        if (std::this_thread::get_id() != m_owner && leases::t_held == 0) {
             threadcheck::fail(className, "used on a thread that does not own it");
         }
     }
@@ -59,24 +68,6 @@ private:
     std::thread::id m_owner;
 };
 
-// Read access to the document for the thread that makes it, for as long as
-// it lives: a save or a slice holds one on the task thread around its reads
-// while the window refuses edits. Make it on the worker, never on the GUI
-// thread, and never around a change of the document.
-class DocumentLease {
-public:
-    DocumentLease() {
-        ++threadcheck::t_leases;
-        threadcheck::g_leases.fetch_add(1, std::memory_order_acq_rel);
-    }
-    ~DocumentLease() {
-        threadcheck::g_leases.fetch_sub(1, std::memory_order_acq_rel);
-        --threadcheck::t_leases;
-    }
-    DocumentLease(const DocumentLease&) = delete;
-    DocumentLease& operator=(const DocumentLease&) = delete;
-};
-
 #else
 
 class ThreadOwner {
@@ -85,15 +76,49 @@ public:
     void checkEdit(const char*) const {}
 };
 
+#endif
+
+// Read access to the document for the thread that makes it, for as long as
+// it lives: a save or a slice holds one on the task thread around its reads
+// while the window refuses edits. Make it on the worker, never on the GUI
+// thread, and never around a change of the document.
+//
+// A worker hands its results to the owner with handOver (a queued signal in
+// it): the owner may change the document as soon as it has them, so the
+// hand-over is sent once the worker's last lease has ended, never while it
+// still reads.
 class DocumentLease {
 public:
-    // User-provided, so that a lease nobody names is no unused variable.
-    DocumentLease() {}
-    ~DocumentLease() {}
+    DocumentLease() {
+        ++leases::t_held;
+#ifdef QX_THREAD_CHECKS
+        threadcheck::g_leases.fetch_add(1, std::memory_order_acq_rel);
+#endif
+    }
+    ~DocumentLease() {
+#ifdef QX_THREAD_CHECKS
+        threadcheck::g_leases.fetch_sub(1, std::memory_order_acq_rel);
+#endif
+        if (--leases::t_held == 0 && !leases::t_handOvers.empty()) {
+            std::vector<std::function<void()>> handOvers;
+            handOvers.swap(leases::t_handOvers);
+            for (const std::function<void()>& handOver : handOvers) {
+                handOver();
+            }
+        }
+    }
     DocumentLease(const DocumentLease&) = delete;
     DocumentLease& operator=(const DocumentLease&) = delete;
-};
 
-#endif
+    // Runs `handOver` at once on a thread that holds no lease, else when its
+    // last lease ends, in the order given.
+    static void handOver(std::function<void()> handOver) {
+        if (leases::t_held == 0) {
+            handOver();
+        } else {
+            leases::t_handOvers.push_back(std::move(handOver));
+        }
+    }
+};
 
 } // namespace graph

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,24 @@ TEST_F(ThreadOwnerTest, ACopyBelongsToTheThreadThatMakesIt) {
         copy.check("Scene");
         copy.checkEdit("Scene");
     });
+}
+
+// In every build: a hand-over waits for its thread's last lease and keeps
+// its order; without a lease it runs at once.
+TEST(DocumentLeaseTest, AHandOverWaitsForTheLastLeaseOfItsThread) {
+    std::vector<std::string> order;
+    DocumentLease::handOver([&] { order.push_back("unleased"); });
+    EXPECT_EQ(order, std::vector<std::string>{"unleased"});
+    onWorker([&] {
+        DocumentLease outer;
+        {
+            DocumentLease inner;
+            DocumentLease::handOver([&] { order.push_back("first"); });
+        }
+        DocumentLease::handOver([&] { order.push_back("second"); });
+        order.push_back("outer still held");
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"unleased", "outer still held", "first", "second"}));
 }
 
 } // namespace

@@ -97,7 +97,7 @@ int GraphMgr::loadModel(const QString& path, graph::ExtruderType extruder, Progr
     bool meshError = false;
     const int result = m_modelMgr->loadModel(models, meshError, path, true, true, cb, user);
     if (result == 0) {
-        emit _modelLoaded(models, extruder);
+        graph::DocumentLease::handOver([=] { emit _modelLoaded(models, extruder); });
     }
     return result;
 }
@@ -109,7 +109,7 @@ int GraphMgr::loadAnaglyphImage(const QImage& image, const QString& name,
     const int result =
         m_modelMgr->loadAnaglyphImage(model, meshError, image, name, param, nullptr, nullptr);
     if (result == 0) {
-        emit _modelLoaded(Models{model}, extruder);
+        graph::DocumentLease::handOver([=] { emit _modelLoaded(Models{model}, extruder); });
     }
     return result;
 }
@@ -119,7 +119,7 @@ int GraphMgr::loadGcode(const QString& path, const QString& name, const graph::G
     graph::GcodeId id;
     const int result = m_modelMgr->loadGcode(id, path, param, name, cb, user);
     if (result == 0) {
-        emit _gcodeLoaded(id);
+        graph::DocumentLease::handOver([=] { emit _gcodeLoaded(id); });
     }
     return result;
 }
@@ -128,7 +128,7 @@ int GraphMgr::loadProj(const QString& path, ProgressCallback cb, void* user) {
     graph::ProjectPtr project;
     const int result = m_projectMgr->openProject(project, path, cb, user);
     if (result == 0) {
-        emit _projectLoaded(project);
+        graph::DocumentLease::handOver([=] { emit _projectLoaded(project); });
     }
     return result;
 }
@@ -166,7 +166,7 @@ int GraphMgr::repairModel(const Models& models, ProgressCallback cb, void* user)
     const WorkerLease lease(this);
     const int result = m_modelMgr->repairMesh(models, cb, user);
     if (result == 0) {
-        emit _modelRepaired(models);
+        graph::DocumentLease::handOver([=] { emit _modelRepaired(models); });
     }
     return result;
 }
@@ -185,7 +185,7 @@ bool GraphMgr::saveProj(const QString& path, const QImage& thumbnail, ProgressCa
     if (m_projectMgr->saveProject(path, thumbnail, QImage(), cb, user) != 0) {
         return false;
     }
-    emit _projectSaved(path);
+    graph::DocumentLease::handOver([=] { emit _projectSaved(path); });
     return true;
 }
 
@@ -198,7 +198,7 @@ bool GraphMgr::saveProj(const QImage& thumbnail, ProgressCallback cb, void* user
         return false;
     }
     if (modified) {
-        emit _projectSaved(name);
+        graph::DocumentLease::handOver([=] { emit _projectSaved(name); });
     } else {
         emit projStateUpdated();
     }
@@ -215,13 +215,13 @@ int GraphMgr::cutPickedModel(const Models& models, bool keepPos, ProgressCallbac
     }
     if (parts.empty()) {
         // The GUI thread draws and picks meanwhile: the picks are dropped there.
-        emit _picksDropped();
+        graph::DocumentLease::handOver([=] { emit _picksDropped(); });
         return 0;
     }
     for (const auto& part : parts) {
         m_modelMgr->isMeshError(part);
     }
-    emit _modelCuted(replaced, parts);
+    graph::DocumentLease::handOver([=] { emit _modelCuted(replaced, parts); });
     return 0;
 }
 
@@ -230,13 +230,13 @@ int GraphMgr::splitPickedModels(Models& models, ProgressCallback cb, void* user)
     Models results;
     const int result = m_editMgr->splitModels(results, models, cb, user);
     if (result != 0) {
-        emit _picksDropped();
+        graph::DocumentLease::handOver([=] { emit _picksDropped(); });
         return result;
     }
     for (const auto& model : results) {
         m_modelMgr->isMeshError(model);
     }
-    emit _modelSplited(models, results);
+    graph::DocumentLease::handOver([=] { emit _modelSplited(models, results); });
     return 0;
 }
 
@@ -246,7 +246,7 @@ int GraphMgr::generateSupport(const Models& models, const support::SupportParam&
     graph::SupportPtrs supports;
     const int result = m_editMgr->generateSupport(supports, models, param, cb, user);
     if (result == 0) {
-        emit _supportGenerated(supports);
+        graph::DocumentLease::handOver([=] { emit _supportGenerated(supports); });
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/TextInfo.h"
+#include "graph/src/ThreadOwner.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/Simple3DObject.h"
@@ -37,6 +38,7 @@
 #include <cstdio>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 using graph::Scene;
 
@@ -941,6 +943,61 @@ TEST_F(GraphMgrWorkerTest, ACutThatMissesDropsThePicksAndOneThatHitsMakesTwoHalv
     GraphMgr::Models now;
     f->getModelList(now);
     EXPECT_EQ(now, picked);
+}
+
+// A task reads the document under a lease while the window refuses edits;
+// the GUI thread changes the document as soon as a result reaches it, so a
+// result is handed over only once the task's last lease has ended.
+TEST_F(GraphMgrWorkerTest, ResultsAreHandedOverOnceTheTasksLeaseHasEnded) {
+    prepare(Picked);
+    GraphMgr::Models picked;
+    f->getPickedModelList(picked);
+    // The worker's leases as each result leaves it (written on the worker).
+    std::vector<int> handedOver;
+    QObject context;
+    const auto note = [&] { handedOver.push_back(graph::leases::t_held); };
+    QObject::connect(f, &GraphMgr::_picksDropped, &context, note, Qt::DirectConnection);
+    QObject::connect(f, &GraphMgr::_modelCuted, &context, note, Qt::DirectConnection);
+    QObject::connect(f, &GraphMgr::_modelLoaded, &context, note, Qt::DirectConnection);
+    QObject::connect(f, &GraphMgr::_projectSaved, &context, note, Qt::DirectConnection);
+    const QString project = files().dir.filePath("leased.qmp");
+    struct Case {
+        const char* name;
+        std::function<void()> prepare; // on the GUI thread
+        std::function<void()> operate; // on the worker
+    };
+    const Case cases[] = {
+        {"a cut that misses",
+         [&] {
+             ASSERT_TRUE(f->addCutPlane(graph::CPT_Z));
+             ASSERT_TRUE(f->setCutPlaneDist(500));
+         },
+         [&] { EXPECT_EQ(f->cutPickedModel(picked, true, nullptr, nullptr), 0); }},
+        {"a cut through the cube",
+         [&] {
+             f->setModelSelected(picked);
+             ASSERT_TRUE(f->addCutPlane(graph::CPT_Z));
+         },
+         [&] { EXPECT_EQ(f->cutPickedModel(picked, true, nullptr, nullptr), 0); }},
+        {"a load", [] {},
+         [&] { EXPECT_EQ(f->loadModel(files().cube, graph::ET_LEFT, nullptr, nullptr), 0); }},
+        {"a project save", [] {},
+         [&] { EXPECT_TRUE(f->saveProj(project, QImage(), nullptr, nullptr)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        handedOver.clear();
+        size_t whileLeased = 0;
+        onWorker([&] {
+            graph::DocumentLease lease;
+            c.operate();
+            whileLeased = handedOver.size();
+        });
+        EXPECT_EQ(whileLeased, 0u);
+        EXPECT_EQ(handedOver, std::vector<int>{0});
+    }
+    EXPECT_EQ(f->getModelCnt(), 3) << "the halves and the loaded cube";
 }
 
 TEST(GraphMgrConstruction, TheSceneHasTheMachineAndTheShippedNozzle) {
