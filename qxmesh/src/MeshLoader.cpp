@@ -132,8 +132,9 @@ struct ReadAhead {
 };
 
 // Thrown from a read's progress report once its result is no longer wanted:
-// the readers have no way to stop of their own, and they report at least at
-// every percent of the file.
+// the readers have no way to stop of their own, and they report at every
+// percent of the file they read (an ASCII file's first pass, which counts
+// its facets, reports nothing).
 struct ReadStopped {};
 
 void stopWhenUnwanted(int, void* user) {

@@ -34,10 +34,10 @@ public:
     // endReadAhead, without waiting for it.
     static void keepReadAhead(const std::vector<std::string>& paths);
     // Stops every read ahead that no load has taken, dropped or not, and
-    // waits up to `limit` for them to end (a read stops within a percent of
-    // its file, or after the level search). The program calls it before it
-    // ends, so that no read is left running while it is torn down. True when
-    // none is left; false after the limit, the rest logged.
+    // waits up to `limit` for them to end (a read stops at its reader's next
+    // progress report, or after the level search). The program calls it
+    // before it ends, so that no read is left running while it is torn down.
+    // True when none is left; false after the limit, the rest logged.
     static bool endReadAhead(std::chrono::milliseconds limit);
     // 0 success, -1 failure: also for an empty path or an empty list, which
     // would leave no file where the caller expects one.
