@@ -47,8 +47,10 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -732,7 +734,10 @@ TEST(MainWindow, ASettingThatCannotBeSavedIsToldOnceWithTheFileItsIn) {
         EXPECT_EQ(box->text(), "Your settings could not be saved: the file " + blocked.path +
                                    " cannot be written. The changes you make hold only until "
                                    "the program is closed.");
-        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        auto* picture = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(sameImage(picture->pixmap(Qt::ReturnByValue).toImage(),
+                              QPixmap(":/msg-warning").toImage()));
         box->accept();
         ASSERT_TRUE(waitFor([] { return shownMessageBox() == nullptr; }, 5000));
         EXPECT_EQ(cfg->overhangThresh, changed) << "the change holds for the run";
@@ -753,6 +758,10 @@ TEST(MainWindow, ASettingThatCannotBeSavedIsToldOnceWithTheFileItsIn) {
     EXPECT_TRUE(ConfigMgr::syncGeneral());
     QTest::qWait(100);
     EXPECT_EQ(shownMessageBox(), nullptr);
+    // A box left over by a failure here would answer for the next test.
+    if (QMessageBox* left = shownMessageBox()) {
+        left->close();
+    }
 }
 
 // Last: the close ends the task thread.
