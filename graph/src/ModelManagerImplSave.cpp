@@ -60,7 +60,7 @@ int ModelManagerImpl::saveMesh(const QString& path, const qxmesh::MeshList& mesh
     const std::string file = path.toUtf8().toStdString();
     const std::string ext = PublicFunc::toLower(PublicFunc::getFileExt(file));
     return guardSaving([&] {
-        if (ext == "stl" || ext == "obj" || ext == "qxm") {
+        if (qxmesh::MeshLoader::isMeshFile(file)) {
             return qxmesh::MeshLoader::saveMesh(file, meshes, binary, progress, user);
         }
         if (ext == "3mf") {

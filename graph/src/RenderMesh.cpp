@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cassert>
 #include <cstdio>
+#include <limits>
 
 namespace graph {
 
@@ -38,6 +39,9 @@ const char* const kSource = "src/RenderMesh";
 // draw with the normals of the mesh in any state of the pipeline.
 const size_t kBufferFaces = 50000;
 std::atomic<size_t> bufferFacesForTests{0};
+// Whole faces, each index of a call counted by a GLsizei.
+const size_t kIndicesPerDraw = size_t(std::numeric_limits<GLsizei>::max()) / 3 * 3;
+std::atomic<size_t> indicesPerDrawForTests{0};
 
 enum { VERTEX_BUFFER, INDEX_BUFFER, BUFFER_COUNT };
 
@@ -136,6 +140,15 @@ void RenderMesh::setBufferFacesForTests(size_t faces) {
     bufferFacesForTests = faces;
 }
 
+size_t RenderMesh::indicesPerDraw() {
+    const size_t forTests = indicesPerDrawForTests.load();
+    return forTests != 0 ? forTests : kIndicesPerDraw;
+}
+
+void RenderMesh::setIndicesPerDrawForTests(size_t indices) {
+    indicesPerDrawForTests = indices == 0 ? 0 : std::max<size_t>(3, indices / 3 * 3);
+}
+
 RenderMesh::RenderMesh() = default;
 
 RenderMesh::RenderMesh(std::shared_ptr<qxmesh::Mesh> const& mesh) {
@@ -161,6 +174,7 @@ int RenderMesh::generateDisplayList(bool execute) {
         return 1;
     releaseDisplayLists(m_mesh->displayLists);
     releaseBufferObjects(m_mesh->bufferObjects);
+    m_mesh->bufferIndexCount = 0;
     if (m_mesh->faceCount() >= bufferFaces()) {
         const int result = generateBuffers();
         if (result == 0 && execute)
@@ -246,6 +260,7 @@ int RenderMesh::generateBuffers() {
         return failBufferBuild(kSource, __LINE__, error, ids, m_unrenderable);
 
     m_mesh->bufferObjects.swap(ids);
+    m_mesh->bufferIndexCount = drawnIndices;
     m_mesh->setDestoryCB(&RenderMesh::destoryDisplayList);
     return 0;
 }
@@ -275,10 +290,15 @@ void RenderMesh::drawBuffers() {
     gl->glBindBuffer(GL_ARRAY_BUFFER, ids[VERTEX_BUFFER]);
     glVertexPointer(3, GL_FLOAT, sizeof(qxmesh::Vector3), nullptr);
     gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ids[INDEX_BUFFER]);
-    GLint bytes = 0;
-    gl->glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
-    glDrawElements(GL_TRIANGLES, bytes / static_cast<GLint>(sizeof(uint32_t)), GL_UNSIGNED_INT,
-                   nullptr);
+    // The count kept when the buffers were made: no round trip to the driver
+    // per frame, and no GLint of bytes, which would end at 178M faces.
+    const size_t count = m_mesh->bufferIndexCount;
+    const size_t perDraw = indicesPerDraw();
+    for (size_t first = 0; first < count; first += perDraw) {
+        const size_t indices = std::min(perDraw, count - first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+    }
     gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
     glPopClientAttrib();
@@ -332,6 +352,7 @@ void RenderMesh::destoryDisplayList(qxmesh::Mesh* mesh) {
     // The mesh may be dropped on a thread that does not draw.
     releaseDisplayLists(mesh->displayLists);
     releaseBufferObjects(mesh->bufferObjects);
+    mesh->bufferIndexCount = 0;
 }
 
 void RenderMesh::destoryDisplayList(std::vector<unsigned>& ids) {

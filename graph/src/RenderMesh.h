@@ -47,6 +47,11 @@ public:
     static size_t bufferFaces();
     // Tests draw small meshes from buffers; 0 restores the default.
     static void setBufferFacesForTests(size_t faces);
+    // The most indices one draw call takes (whole faces): the count of a call
+    // is a GLsizei, so a larger mesh is drawn in several calls.
+    static size_t indicesPerDraw();
+    // Tests split small meshes; 0 restores the default.
+    static void setIndicesPerDrawForTests(size_t indices);
 
     RenderMesh();
     explicit RenderMesh(std::shared_ptr<qxmesh::Mesh> const& mesh);

@@ -30,6 +30,12 @@ using graphtest::GlContext;
 using graphtest::makeMesh;
 using qxmesh::Vector3;
 
+std::vector<unsigned char> readPicture(int width, int height) {
+    std::vector<unsigned char> rgba(size_t(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
 class RenderMeshGl : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_gl.makeCurrent()); }
@@ -59,7 +65,10 @@ protected:
         return live;
     }
 
-    void TearDown() override { RenderMesh::setBufferFacesForTests(0); }
+    void TearDown() override {
+        RenderMesh::setBufferFacesForTests(0);
+        RenderMesh::setIndicesPerDrawForTests(0);
+    }
 
     static GLint bufferBytes(unsigned target, unsigned id) {
         QOpenGLFunctions* f = QOpenGLContext::currentContext()->functions();
@@ -376,6 +385,7 @@ TEST_F(RenderMeshBuffers, LargeMeshesUploadTheirOwnArraysAndDrawEveryFace) {
         if (!c.buffers)
             continue;
         ASSERT_EQ(mesh->bufferObjects.size(), 2u) << c.name;
+        EXPECT_EQ(mesh->bufferIndexCount, 3 * (c.faces - (c.brokenFace ? 1u : 0u))) << c.name;
         // Positions once per vertex and three indices per face: no copy per face.
         EXPECT_EQ(bufferBytes(GL_ARRAY_BUFFER, mesh->bufferObjects[0]),
                   GLint(mesh->vertices.size() * 12))
@@ -396,6 +406,62 @@ TEST_F(RenderMeshBuffers, LargeMeshesUploadTheirOwnArraysAndDrawEveryFace) {
         glGetFloatv(GL_CURRENT_NORMAL, normal);
         EXPECT_FLOAT_EQ(normal[1], 0.6f) << c.name;
         EXPECT_FLOAT_EQ(normal[2], 0.8f) << c.name;
+    }
+}
+
+// A mesh with more indices than one draw call takes is drawn in several
+// calls: every face once, each where it belongs. The strip's faces lie side by
+// side across the picture, so a part drawn twice or left out shows.
+TEST_F(RenderMeshBuffers, MeshesBeyondOneDrawCallAreDrawnInParts) {
+    EXPECT_EQ(RenderMesh::indicesPerDraw(), 2147483646u); // whole faces, GLsizei
+    RenderMesh::setBufferFacesForTests(1);
+    const uint32_t faces = 200;
+    RenderMesh strip(graphtest::triangleStrip(faces)); // x from 0 to 100
+    ASSERT_EQ(strip.mesh()->bufferObjects.size(), 2u);
+    const int width = 200, height = 4;
+    graphtest::Framebuffer fbo(width, height);
+    ASSERT_TRUE(fbo.isValid());
+    auto drawn = [&] {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, 100, 0, 1, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        // Each face adds a little red: a face drawn twice shows brighter.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glColor3f(0.25f, 0.0f, 0.0f);
+        const unsigned triangles = trianglesDrawn(strip);
+        glDisable(GL_BLEND);
+        return std::make_pair(triangles, readPicture(width, height));
+    };
+    const auto whole = drawn();
+    ASSERT_EQ(whole.first, faces);
+    int lit = 0;
+    for (size_t i = 0; i < whole.second.size(); i += 4)
+        lit += whole.second[i] != 0;
+    ASSERT_EQ(lit, width * height);
+
+    struct Case {
+        const char* name;
+        size_t indicesPerDraw;
+    };
+    const Case cases[] = {
+        {"a face per call", 3},
+        {"seven faces per call, four left for the last", 21},
+        {"not a whole face: rounded down", 23},
+        {"all but the last face", 3 * (faces - 1)},
+        {"exactly the mesh", 3 * faces},
+    };
+    for (const Case& c : cases) {
+        RenderMesh::setIndicesPerDrawForTests(c.indicesPerDraw);
+        const auto parts = drawn();
+        EXPECT_EQ(parts.first, faces) << c.name;
+        EXPECT_EQ(parts.second, whole.second) << c.name;
     }
 }
 
@@ -458,12 +524,6 @@ std::shared_ptr<qxmesh::Mesh> sphere(int rings, int sectors) {
     mesh->generateNormal();
     mesh->updateBoundingBox();
     return mesh;
-}
-
-std::vector<unsigned char> readPicture(int size) {
-    std::vector<unsigned char> rgba(size_t(size) * size * 4);
-    glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
 }
 
 // The same sphere drawn from lists and from buffers, in every way the models
@@ -551,7 +611,7 @@ TEST_F(RenderMeshBuffers, BuffersDrawThePictureOfTheLists) {
             glScalef(-1, 1, 1);
         c.draw(render, m);
         glDisable(GL_LIGHTING);
-        return readPicture(size);
+        return readPicture(size, size);
     };
     int index = 0;
     for (const Case& c : cases) {

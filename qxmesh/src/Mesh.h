@@ -27,8 +27,11 @@ public:
     std::vector<Vector3> normals; // one per face
     std::vector<uint32_t> indices;
     std::vector<uint32_t> displayLists; // owned by the renderer
-    std::vector<uint32_t>
-        bufferObjects; // owned by the renderer, which draws large meshes from them
+    // Owned by the renderer, which draws large meshes from them: a vertex and
+    // an index buffer, and how many indices the index buffer holds (faces that
+    // name a missing vertex are left out of it).
+    std::vector<uint32_t> bufferObjects;
+    size_t bufferIndexCount = 0;
     DestroyCallback destoryCB = nullptr; // run first by the destructor
     Plane maxPlane;                      // lay-flat plane
 

@@ -9,17 +9,18 @@
 #include "qxmesh/src/SlcParser.h"
 #include "qxmesh/src/StlParser.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <utility>
-
-#include <thread>
 
 #include <sys/stat.h>
 
@@ -27,33 +28,67 @@ namespace qxmesh {
 
 namespace {
 
-bool isMeshFile(const std::string& path) {
+// One mesh format: its extension (lower case), reader and writer. The
+// reader fills the mesh and says what it left out of the file; both return
+// 0 on success. `binary` matters to STL only.
+struct MeshFormat {
+    const char* ext;
+    int (*read)(Mesh& mesh, const std::string& path, ProgressCallback progress, void* userData,
+                MeshLoadReport& report);
+    int (*write)(const std::string& path, const MeshList& meshes, bool binary,
+                 ProgressCallback progress, void* userData);
+};
+
+const MeshFormat kMeshFormats[] = {
+    {"stl",
+     [](Mesh& mesh, const std::string& path, ProgressCallback progress, void* userData,
+        MeshLoadReport& report) {
+         STLParser parser(userData);
+         const int result = parser.loadMesh(mesh, path, progress);
+         report = parser.report();
+         return result;
+     },
+     [](const std::string& path, const MeshList& meshes, bool binary, ProgressCallback progress,
+        void* userData) { return STLParser(userData).saveMesh(path, meshes, binary, progress); }},
+    {"obj",
+     [](Mesh& mesh, const std::string& path, ProgressCallback progress, void* userData,
+        MeshLoadReport& report) {
+         ObjParser parser(userData);
+         const int result = parser.loadMesh(path, mesh, progress);
+         report = parser.report();
+         return result;
+     },
+     [](const std::string& path, const MeshList& meshes, bool, ProgressCallback progress,
+        void* userData) { return ObjParser(userData).saveMesh(path, meshes, progress); }},
+    {"qxm",
+     [](Mesh& mesh, const std::string& path, ProgressCallback progress, void* userData,
+        MeshLoadReport& report) {
+         QXMParser parser;
+         const int result = parser.load(mesh, path, progress, userData);
+         report = parser.report();
+         return result;
+     },
+     [](const std::string& path, const MeshList& meshes, bool, ProgressCallback progress,
+        void* userData) { return QXMParser().save(path, meshes, progress, userData); }},
+};
+
+// The format of the file by its extension, in any case; null for none.
+const MeshFormat* meshFormatOf(const std::string& path) {
     const std::string ext = MeshUtils::getFileExt(path);
-    return ext == "stl" || ext == "obj" || ext == "qxm";
+    for (const MeshFormat& format : kMeshFormats) {
+        if (ext == format.ext)
+            return &format;
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Mesh> readMesh(const std::string& path, ProgressCallback progress, void* userData,
                                MeshLoadReport& report) {
-    const std::string ext = MeshUtils::getFileExt(path);
-    std::shared_ptr<Mesh> mesh;
-    int result = -1;
-    if (ext == "stl") {
-        mesh = std::make_shared<Mesh>(path);
-        STLParser parser(userData);
-        result = parser.loadMesh(*mesh, path, progress);
-        report = parser.report();
-    } else if (ext == "obj") {
-        mesh = std::make_shared<Mesh>(path);
-        ObjParser parser(userData);
-        result = parser.loadMesh(path, *mesh, progress);
-        report = parser.report();
-    } else if (ext == "qxm") {
-        mesh = std::make_shared<Mesh>(path);
-        QXMParser parser;
-        result = parser.load(*mesh, path, progress, userData);
-        report = parser.report();
-    }
-    if (result != 0)
+    const MeshFormat* format = meshFormatOf(path);
+    if (!format)
+        return nullptr;
+    auto mesh = std::make_shared<Mesh>(path);
+    if (format->read(*mesh, path, progress, userData, report) != 0)
         return nullptr;
     mesh->updateBoundingBox();
     return mesh;
@@ -91,13 +126,44 @@ std::string canonical(const std::string& path) {
 struct ReadAhead {
     FileStamp stamp; // before the read began
     MeshLoadReport report;
+    std::atomic<bool> stop{false}; // the result is no longer wanted
+    // Its destruction waits for the read's thread.
     std::future<std::shared_ptr<Mesh>> mesh;
 };
+
+// Thrown from a read's progress report once its result is no longer wanted:
+// the readers have no way to stop of their own, and they report at every
+// percent of the file they read (an ASCII file's first pass, which counts
+// its facets, reports nothing).
+struct ReadStopped {};
+
+void stopWhenUnwanted(int, void* user) {
+    if (static_cast<const ReadAhead*>(user)->stop.load())
+        throw ReadStopped();
+}
 
 // The reads ahead by canonical path. Reached from the GUI thread (starting)
 // and the task thread (taking).
 std::mutex g_readAheadLock;
 std::map<std::string, std::shared_ptr<ReadAhead>> g_readAhead;
+// Reads told to stop, kept until they have: the program waits for them
+// before it ends (endReadAhead). Under the same lock.
+std::vector<std::shared_ptr<ReadAhead>> g_stopping;
+
+// Takes the reads of g_stopping that have ended out of it, for the caller to
+// destroy outside the lock. Holds the lock.
+std::vector<std::shared_ptr<ReadAhead>> takeEndedLocked() {
+    std::vector<std::shared_ptr<ReadAhead>> ended;
+    for (auto it = g_stopping.begin(); it != g_stopping.end();) {
+        if ((*it)->mesh.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            ended.push_back(std::move(*it));
+            it = g_stopping.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return ended;
+}
 
 std::shared_ptr<ReadAhead> takeReadAhead(const std::string& path) {
     std::lock_guard<std::mutex> lock(g_readAheadLock);
@@ -113,6 +179,10 @@ std::shared_ptr<ReadAhead> takeReadAhead(const std::string& path) {
 
 } // namespace
 
+bool MeshLoader::isMeshFile(const std::string& path) {
+    return meshFormatOf(path) != nullptr;
+}
+
 void MeshLoader::readAhead(const std::string& path) {
     if (!isMeshFile(path))
         return;
@@ -120,48 +190,94 @@ void MeshLoader::readAhead(const std::string& path) {
     ahead->stamp = stampOf(path);
     if (!ahead->stamp.exists)
         return;
-    ReadAhead* record = ahead.get();
-    ahead->mesh = std::async(std::launch::async, [path, record] {
+    ReadAhead* record = ahead.get(); // outlives the read: its future waits for it
+    ahead->mesh = std::async(std::launch::async, [path, record]() -> std::shared_ptr<Mesh> {
         const auto start = std::chrono::steady_clock::now();
-        std::shared_ptr<Mesh> mesh = readMesh(path, nullptr, nullptr, record->report);
+        std::shared_ptr<Mesh> mesh;
+        try {
+            mesh = readMesh(path, &stopWhenUnwanted, record, record->report);
+        } catch (const ReadStopped&) {
+            logAt(LogLevel::Debug, "Mesh read ahead stopped: %s\n", path.c_str());
+            return nullptr;
+        }
         logText("Mesh read ahead in %lld ms\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                            std::chrono::steady_clock::now() - start)
                                            .count()));
         // The load would search the level plane next, for a second of a
         // large mesh; the window is still being built.
-        if (mesh && !mesh->indices.empty()) {
+        if (mesh && !mesh->indices.empty() && !record->stop) {
             MeshLoadReport& report = record->report;
             report.levelFound = MeshLevel::getLevelPlane(
                 *mesh, MeshTriAdjacency::getTriAdjacencys(*mesh), report.levelPlane);
             report.levelSearched = true;
         }
-        return mesh;
+        // An unwanted mesh goes at once, not with the last reference.
+        return record->stop ? nullptr : mesh;
     });
+    std::vector<std::shared_ptr<ReadAhead>> ended; // declared first: goes after the lock
     std::lock_guard<std::mutex> lock(g_readAheadLock);
-    g_readAhead[canonical(path)] = std::move(ahead);
+    // A second read of the same file replaces the first, which is not waited
+    // for here either.
+    std::shared_ptr<ReadAhead>& slot = g_readAhead[canonical(path)];
+    if (slot) {
+        slot->stop = true;
+        g_stopping.push_back(std::move(slot));
+    }
+    slot = std::move(ahead);
+    ended = takeEndedLocked();
 }
 
 void MeshLoader::keepReadAhead(const std::vector<std::string>& paths) {
-    std::vector<std::shared_ptr<ReadAhead>> dropped; // waited for outside the lock
-    {
-        std::lock_guard<std::mutex> lock(g_readAheadLock);
-        for (auto it = g_readAhead.begin(); it != g_readAhead.end();) {
-            bool kept = false;
-            for (const std::string& path : paths)
-                kept = kept || canonical(path) == it->first;
-            if (kept) {
-                ++it;
-            } else {
-                dropped.push_back(std::move(it->second));
-                it = g_readAhead.erase(it);
-            }
+    std::vector<std::string> kept;
+    for (const std::string& path : paths)
+        kept.push_back(canonical(path));
+    std::vector<std::shared_ptr<ReadAhead>> ended; // declared first: goes after the lock
+    std::lock_guard<std::mutex> lock(g_readAheadLock);
+    for (auto it = g_readAhead.begin(); it != g_readAhead.end();) {
+        if (std::find(kept.begin(), kept.end(), it->first) != kept.end()) {
+            ++it;
+        } else {
+            // Not waited for here: the window is being shown.
+            it->second->stop = true;
+            g_stopping.push_back(std::move(it->second));
+            it = g_readAhead.erase(it);
         }
     }
-    // A read still running finishes on its own thread; its result goes with
-    // the last reference, there.
-    for (const auto& ahead : dropped)
-        std::thread([ahead] { ahead->mesh.wait(); }).detach();
+    ended = takeEndedLocked();
+}
+
+bool MeshLoader::endReadAhead(std::chrono::milliseconds limit) {
+    std::vector<std::shared_ptr<ReadAhead>> reads;
+    {
+        std::lock_guard<std::mutex> lock(g_readAheadLock);
+        for (auto& entry : g_readAhead)
+            reads.push_back(std::move(entry.second));
+        g_readAhead.clear();
+        reads.insert(reads.end(), std::make_move_iterator(g_stopping.begin()),
+                     std::make_move_iterator(g_stopping.end()));
+        g_stopping.clear();
+    }
+    for (const auto& ahead : reads)
+        ahead->stop = true;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::vector<std::shared_ptr<ReadAhead>> running;
+    for (auto& ahead : reads) {
+        if (ahead->mesh.wait_until(deadline) != std::future_status::ready)
+            running.push_back(std::move(ahead));
+    }
+    // The ended reads' threads are joined as `reads` goes. One still running
+    // (a file system that does not answer) is kept with the reads told to
+    // stop: the caller hears of it, and the records' teardown at the very end
+    // still joins it rather than leave it running.
+    if (running.empty())
+        return true;
+    logAt(LogLevel::Warning, "%zu mesh reads ahead still running after %lld ms\n", running.size(),
+          static_cast<long long>(limit.count()));
+    std::lock_guard<std::mutex> lock(g_readAheadLock);
+    g_stopping.insert(g_stopping.end(), std::make_move_iterator(running.begin()),
+                      std::make_move_iterator(running.end()));
+    return false;
 }
 
 std::shared_ptr<Mesh> MeshLoader::loadMesh(const std::string& path, ProgressCallback progress,
@@ -195,13 +311,8 @@ int MeshLoader::saveMesh(const std::string& path, const MeshList& meshes, bool b
         logAt(LogLevel::Error, "No mesh to save to file(%s)!\n", path.c_str());
         return -1;
     }
-    const std::string ext = MeshUtils::getFileExt(path);
-    if (ext == "stl")
-        return STLParser(userData).saveMesh(path, meshes, binary, progress);
-    if (ext == "obj")
-        return ObjParser(userData).saveMesh(path, meshes, progress);
-    if (ext == "qxm")
-        return QXMParser().save(path, meshes, progress, userData);
+    if (const MeshFormat* format = meshFormatOf(path))
+        return format->write(path, meshes, binary, progress, userData);
     logAt(LogLevel::Error, "File(%s) Is Not STL/OBJ File!", path.c_str());
     return -1;
 }

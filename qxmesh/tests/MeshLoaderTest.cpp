@@ -1,4 +1,5 @@
 #include "qxmesh/src/MeshLoader.h"
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshLevel.h"
 #include "qxmesh/src/MeshTriAdjacency.h"
 
@@ -6,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <dirent.h>
 #include <fcntl.h>
 #include <ios>
 #include <sys/stat.h>
@@ -22,6 +25,26 @@ std::shared_ptr<Mesh> load(const std::string& path) {
 
 int save(const std::string& path, const MeshList& meshes, bool binary = true) {
     return MeshLoader::saveMesh(path, meshes, binary, nullptr, nullptr);
+}
+
+// Threads of this process, the read-ahead threads among them.
+size_t threadCount() {
+    size_t count = 0;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (const dirent* entry = readdir(dir))
+            count += entry->d_name[0] != '.';
+        closedir(dir);
+    }
+    return count;
+}
+
+// A binary STL of `facets` facets, all at the origin: seconds to read, yet a
+// sparse file that takes no room on the disk.
+void writeSparseStl(const std::string& path, uint32_t facets) {
+    std::string head(80, '\0');
+    head.append(reinterpret_cast<const char*>(&facets), 4);
+    writeFile(path, head);
+    ASSERT_EQ(truncate(path.c_str(), off_t(84) + off_t(50) * facets), 0);
 }
 
 std::shared_ptr<slc_data_t> contours() {
@@ -91,6 +114,11 @@ TEST(MeshLoader, RefusesOtherExtensionsWithItsMessages) {
     EXPECT_FALSE(load(dir.file("bracket")));
     EXPECT_FALSE(load(dir.file("bracket.stl.bak")));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "loadMesh refuses silently";
+    // The mesh files it reads and writes, in any case, and no other file.
+    for (const char* name : {"a.stl", "A.STL", "b.Obj", "c.qxm", "d.tar.QXM"})
+        EXPECT_TRUE(MeshLoader::isMeshFile(name)) << name;
+    for (const char* name : {"a.slc", "a.3mf", "a.step", "stl", "a.stl.bak", ""})
+        EXPECT_FALSE(MeshLoader::isMeshFile(name)) << name;
 
     struct Case {
         std::string path;
@@ -373,4 +401,44 @@ TEST(MeshLoader, ReadAheadSearchesTheLevelPlane) {
     EXPECT_EQ(ahead.levelFound, found);
     EXPECT_EQ(ahead.levelPlane.normal, plane.normal);
     EXPECT_EQ(ahead.levelPlane.d, plane.d);
+}
+
+// A read ahead that no load takes, dropped by the window or never asked
+// for, is stopped where it is and waited for by the end of the program,
+// which leaves no thread of it behind.
+TEST(MeshLoader, EndOfProgramStopsAndJoinsTheReadsAhead) {
+    TempDir dir;
+    const std::string path = dir.file("large.stl");
+    writeSparseStl(path, 2000000);
+    const LogLevel level = logLevel();
+    setLogLevel(LogLevel::Debug);
+    ASSERT_TRUE(MeshLoader::endReadAhead(std::chrono::seconds(60))); // earlier tests' reads
+    const size_t before = threadCount();
+    for (const bool dropped : {true, false}) {
+        testing::internal::CaptureStdout();
+        MeshLoader::readAhead(path);
+        EXPECT_GT(threadCount(), before) << "the read runs";
+        if (dropped)
+            MeshLoader::keepReadAhead({dir.file("other.stl")});
+        const bool ended = MeshLoader::endReadAhead(std::chrono::seconds(60));
+        const size_t after = threadCount();
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(ended) << dropped;
+        EXPECT_EQ(after, before) << dropped;
+        EXPECT_NE(log.find("Mesh read ahead stopped: " + path), std::string::npos)
+            << dropped << ": " << log;
+        EXPECT_EQ(log.find("Mesh read ahead in"), std::string::npos) << dropped << ": " << log;
+    }
+    setLogLevel(level);
+
+    // The loader reads ahead as before once the reads have ended.
+    const std::string cube = dir.file("cube.stl");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(save(cube, single(makeCube(2.0f), Matrix4::identity)), 0);
+    MeshLoader::readAhead(cube);
+    MeshLoadReport report;
+    const auto mesh = MeshLoader::loadMesh(cube, nullptr, nullptr, &report);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(mesh);
+    EXPECT_TRUE(report.levelSearched);
 }

@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -485,7 +486,14 @@ bool ConfigMgr::flush(const char* what) {
     }
     qxmesh::logAt(qxmesh::LogLevel::Error, "Settings (%s) not saved: %s cannot be written\n", what,
                   qUtf8Printable(m_src.configFile));
+    if (m_writeFailed) {
+        m_writeFailed(m_src.configFile);
+    }
     return false;
+}
+
+void ConfigMgr::setWriteFailedHandler(WriteFailedHandler handler) {
+    m_writeFailed = std::move(handler);
 }
 
 bool ConfigMgr::writeGeneral() {

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,8 +39,9 @@ struct DatMachine;
 // and the advertisement records). Afterwards the user interface reads and
 // changes the public members in place, on the GUI thread only, and stores a
 // group with its sync operation. Every sync flushes the file and returns
-// false, with a log line, when the file could not be written; the members keep
-// their values either way.
+// false, with a log line, when the file could not be written, and tells the
+// write-failure handler (the main window, which tells the user); the members
+// keep their values either way, so the change holds for the rest of the run.
 class ConfigMgr : public Singleton<ConfigMgr> {
     friend class Singleton<ConfigMgr>;
 
@@ -127,13 +129,21 @@ public:
     ConfigMgr& operator=(const ConfigMgr&) = delete;
 
     // Write one group of the one instance from its members and flush the
-    // file; false (and a log line) when the file could not be written.
-    [[nodiscard]] static bool syncGeneral();
-    [[nodiscard]] static bool syncHistory();
-    [[nodiscard]] static bool syncAd();
-    [[nodiscard]] static bool syncSupport();
-    [[nodiscard]] static bool syncPrimeTower();
-    [[nodiscard]] static bool syncImg2Stl();
+    // file; false (a log line, and the write-failure handler told) when the
+    // file could not be written. Callers need not act on it: the handler
+    // speaks for every write.
+    static bool syncGeneral();
+    static bool syncHistory();
+    static bool syncAd();
+    static bool syncSupport();
+    static bool syncPrimeTower();
+    static bool syncImg2Stl();
+
+    // Called with the configuration file's path after each flush that failed,
+    // on the thread that wrote (the GUI thread); an empty function (the
+    // default) leaves the failure to the log.
+    using WriteFailedHandler = std::function<void(const QString& file)>;
+    void setWriteFailedHandler(WriteFailedHandler handler);
 
     // The same on this object.
     bool writeGeneral();
@@ -170,10 +180,11 @@ public:
                                                 const int materialIds[2],
                                                 const float filamentSizes[2],
                                                 const QString& qualityName);
-    // Store a choice group ("sliceSimple_%1_%2", "sliceExpert_%1_%2"); throw
-    // std::out_of_range, before writing, for a missing entry.
-    [[nodiscard]] static bool syncSliceSimple(int machineId, float nozzleSize);
-    [[nodiscard]] static bool syncSliceExpert(int machineId, float nozzleSize);
+    // Store a choice group ("sliceSimple_%1_%2", "sliceExpert_%1_%2"), told
+    // as the groups above when it fails; throw std::out_of_range, before
+    // writing, for a missing entry.
+    static bool syncSliceSimple(int machineId, float nozzleSize);
+    static bool syncSliceExpert(int machineId, float nozzleSize);
     // Store an edited expert profile, every key, in its file (replaced whole,
     // never half written); false when it could not be written. Throw
     // std::out_of_range for a missing entry.
@@ -219,6 +230,7 @@ private:
 
     Sources m_src;
     std::unique_ptr<QSettings> settings; // open on the file for the object's life
+    WriteFailedHandler m_writeFailed;
 
     mutable QMutex m_sharedMutex;
     QString m_sharedLanguage;

@@ -903,6 +903,7 @@ enum class TextId : int {
     MsgSaveFolderTakesNoFile = 893,
     MsgSettingsNotHonoured = 894,
     MsgWaitConnecting = 895,
+    MsgSettingsNotSaved = 896,
 };
 
-constexpr int kTextCount = 896;
+constexpr int kTextCount = 897;

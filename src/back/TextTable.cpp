@@ -906,6 +906,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgSaveFolderTakesNoFile, QX_TEXT("def", "%1 was not saved: its folder does not allow new files, and a file is never written over in place, where a failed save would lose it. Please save to another folder.")},
     {TextId::MsgSettingsNotHonoured, QX_TEXT("def", "The slicing engine does not honour these settings; the job was sliced without them:\n%1")},
     {TextId::MsgWaitConnecting, QX_TEXT("def", "Connecting, please wait...")},
+    {TextId::MsgSettingsNotSaved, QX_TEXT("def", "Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

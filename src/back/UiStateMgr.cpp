@@ -42,8 +42,7 @@ UiStateMgr::UiStateMgr() {
     m_nozzleSize = configuredNozzle(*m_machine, added);
     if (added) {
         cfg->nozzleSizes[m_machineId] = m_nozzleSize;
-        // Logged when the file cannot be written; the setting holds for this run.
-        static_cast<void>(ConfigMgr::syncHistory());
+        ConfigMgr::syncHistory();
     }
 }
 
@@ -84,8 +83,7 @@ void UiStateMgr::setMachineId(DMachineId id, QObject* source) {
     if (added) {
         cfg->nozzleSizes[id] = nozzle;
     }
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncHistory());
+    ConfigMgr::syncHistory();
 
     const DMachineId lastId = m_machineId;
     m_machineId = id;
@@ -102,8 +100,7 @@ void UiStateMgr::setNozzleSize(float size, QObject* source) {
         return;
     }
     ConfigMgr::instance()->nozzleSizes[m_machineId] = size;
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncHistory());
+    ConfigMgr::syncHistory();
     m_nozzleSize = size;
     emit nozzleSizeChanged(size, source);
 }

@@ -331,6 +331,11 @@ TEST_F(ConfigMgrTest, WritesThatFailAreReportedAndMembersStay) {
     EXPECT_TRUE(c->configReset);
     EXPECT_EQ(log.count("not saved"), 3); // the reset's three groups
 
+    // Each failed flush reaches the handler, with the file that could not
+    // be written.
+    QStringList told;
+    c->setWriteFailedHandler([&](const QString& file) { told << file; });
+
     c->fontSize = 2;
     c->recentFile = QStringList{"x.stl"};
     c->supportCfg.treePostSize = 9;
@@ -350,6 +355,8 @@ TEST_F(ConfigMgrTest, WritesThatFailAreReportedAndMembersStay) {
         EXPECT_FALSE(write()) << group;
         EXPECT_EQ(log.count("not saved"), before + 1) << group;
         EXPECT_EQ(log.count(line), beforeGroup + 1) << group;
+        EXPECT_EQ(told, QStringList{src.configFile}) << group;
+        told.clear();
     }
     EXPECT_EQ(c->fontSize, 2);
     EXPECT_EQ(c->recentFile, QStringList{"x.stl"});
@@ -359,6 +366,7 @@ TEST_F(ConfigMgrTest, WritesThatFailAreReportedAndMembersStay) {
     // was set meanwhile.
     ASSERT_TRUE(QFile::remove(dir.filePath("blocked")));
     EXPECT_TRUE(c->writeImg2Stl());
+    EXPECT_TRUE(told.isEmpty());
     const auto keys = rawIni(src.configFile);
     EXPECT_EQ(keys.value("version"), "5.4.0");
     EXPECT_EQ(keys.value("general_/fontSize"), "2");

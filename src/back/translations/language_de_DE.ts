@@ -3226,6 +3226,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <translation>Die Slicing-Engine berücksichtigt diese Einstellungen nicht; der Auftrag wurde ohne sie in Schichten zerlegt:
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: Die Datei %1 kann nicht geschrieben werden. Ihre Änderungen gelten nur, bis das Programm geschlossen wird.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

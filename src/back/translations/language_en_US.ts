@@ -3226,6 +3226,10 @@ Do you want to delete it anyway?</translation>
         <translation>The slicing engine does not honour these settings; the job was sliced without them:
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3226,6 +3226,10 @@ Do you want to delete it anyway?</source>
         <translation>El motor de laminado no aplica estas configuraciones; el trabajo se laminó sin ellas:
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>No se pudo guardar la configuración: no se puede escribir en el archivo %1. Los cambios que haga se mantendrán solo hasta que se cierre el programa.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3226,6 +3226,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <translation>Le moteur de découpe ne prend pas en charge ces réglages ; la tâche a été découpée sans eux :
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés : le fichier %1 n&apos;est pas accessible en écriture. Les modifications que vous apportez ne valent que jusqu&apos;à la fermeture du programme.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3226,6 +3226,10 @@ Vuoi eliminarlo comunque?</translation>
         <translation>Il motore di slicing non applica queste impostazioni; il lavoro è stato elaborato senza di esse:
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>Impossibile salvare le impostazioni: non è possibile scrivere il file %1. Le modifiche apportate restano valide solo fino alla chiusura del programma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

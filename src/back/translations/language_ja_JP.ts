@@ -3226,6 +3226,10 @@ Do you want to delete it anyway?</source>
         <translation>スライスエンジンは次の設定に対応していないため、これらの設定を使わずにスライスしました:
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>設定を保存できませんでした：ファイル %1 に書き込めません。変更した内容は、プログラムを終了するまでしか保持されません。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3226,6 +3226,10 @@ Do you want to delete it anyway?</source>
         <translation>슬라이스 엔진이 다음 설정을 지원하지 않아, 이 설정 없이 슬라이스했습니다:
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>설정을 저장하지 못했습니다: %1 파일에 쓸 수 없습니다. 변경한 내용은 프로그램을 닫을 때까지만 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3226,6 +3226,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <translation>Silnik cięcia nie uwzględnia tych ustawień; zadanie zostało pocięte bez nich:
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>Nie udało się zapisać ustawień: brak możliwości zapisu pliku %1. Wprowadzone zmiany będą obowiązywać tylko do zamknięcia programu.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3226,6 +3226,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <translation>O mecanismo de fatiamento não aplica estas configurações; o trabalho foi fatiado sem elas:
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>Não foi possível salvar as configurações: o arquivo %1 não pode ser gravado. As alterações feitas valem apenas até o programa ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3226,6 +3226,10 @@ Do you want to delete it anyway?</source>
         <translation>Движок нарезки не поддерживает эти настройки; задание нарезано без них:
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>Не удалось сохранить настройки: файл %1 недоступен для записи. Внесённые изменения будут действовать только до закрытия программы.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

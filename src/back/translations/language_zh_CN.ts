@@ -3226,6 +3226,10 @@ Do you want to delete it anyway?</source>
         <translation>切片引擎不支持以下设置，本次切片未使用这些设置：
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>无法保存设置：无法写入文件 %1。所做的更改仅在程序关闭前有效。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

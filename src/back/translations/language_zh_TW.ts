@@ -3226,6 +3226,10 @@ Do you want to delete it anyway?</source>
         <translation>切片引擎不支援以下設定，本次切片未使用這些設定：
 %1</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
+        <translation>無法儲存設定：無法寫入檔案 %1。所做的變更僅在程式關閉前有效。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

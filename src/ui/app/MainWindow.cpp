@@ -51,12 +51,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 #include <string>
@@ -120,6 +122,14 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     onUiModeChanged(UiStateMgr::instance()->uiMode());
     onMachineIdChanged(UiStateMgr::instance()->machineId());
     createSliceDlgs();
+    // Every failed write of the settings file reports here, whichever piece
+    // of the window made it; once the window is gone, only the log has it.
+    ConfigMgr::instance()->setWriteFailedHandler(
+        [window = QPointer<MainWindow>(this)](const QString& file) {
+            if (window) {
+                window->onSettingsNotSaved(file);
+            }
+        });
 }
 
 MainWindow::~MainWindow() {
@@ -514,8 +524,7 @@ void MainWindow::onEditPrimeTower() {
         graph->setDoublePrimeTower(dual && tower.number == 2);
     } else if (dual) {
         tower.number = graph->isDoublePrimeTower() ? 2 : 1;
-        // Logged when the file cannot be written; the setting holds for this run.
-        static_cast<void>(ConfigMgr::syncPrimeTower());
+        ConfigMgr::syncPrimeTower();
     }
     ui->setUiMode(UiModePrimeTower, this);
 }
@@ -675,6 +684,33 @@ void MainWindow::startBackground() {
                               Q_ARG(AdDlg*, m_adDlg));
 }
 
+bool MainWindow::closing() const {
+    return m_closeAsking || m_closer->isRunning() || m_closeDone;
+}
+
+void MainWindow::onSettingsNotSaved(const QString& file) {
+    // The window writes its history often: one box a run says it. During the
+    // close nobody is left to read one.
+    if (m_toldSettingsNotSaved || closing()) {
+        return;
+    }
+    // Queued, and shown without waiting: the write may come from a dialog's
+    // handler, a task's end or the close's questions, none of which waits
+    // for the user's answer.
+    QMetaObject::invokeMethod(
+        this,
+        [this, file] {
+            if (m_toldSettingsNotSaved || closing()) {
+                return;
+            }
+            m_toldSettingsNotSaved = true;
+            MsgBox::showWarning(
+                this, TextMgr::get(TextId::TitleWarning),
+                TextMgr::get(TextId::MsgSettingsNotSaved).arg(QDir::toNativeSeparators(file)));
+        },
+        Qt::QueuedConnection);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_closeDone) {
         QMainWindow::closeEvent(event);
@@ -755,10 +791,8 @@ void MainWindow::finishClose() {
     // The last slicing result lives in the temporary folder only while the
     // program runs; with the task thread stopped nothing reads it any more.
     SliceDlgAid::instance()->cleanTmpGcode();
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncPrimeTower());
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncSupport());
+    ConfigMgr::syncPrimeTower();
+    ConfigMgr::syncSupport();
     saveHistory();
     m_closeDone = true;
     close();
@@ -771,6 +805,5 @@ void MainWindow::saveHistory() {
     cfg->showOutline = m_menus.isChecked(TextId::MenuShowModelOutline);
     cfg->showSliceOutline = m_menus.isChecked(TextId::MenuShowModelSliceOutline);
     cfg->showSteepOverhang = m_menus.isChecked(TextId::MenuEnableDisable);
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncHistory());
+    ConfigMgr::syncHistory();
 }

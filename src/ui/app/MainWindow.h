@@ -172,6 +172,11 @@ private:
     // what the profile database lacks, the first run's machine choice, then
     // the work in the background.
     void afterFirstShow();
+    // A settings write that failed: the user hears of the first one of the
+    // run, which file and that the changes hold only until the program
+    // closes. The close's own writes are only logged.
+    void onSettingsNotSaved(const QString& file);
+    bool closing() const;
 
     MainWndAid* m_aid = nullptr;
     QGraphicsView* m_view = nullptr;
@@ -206,6 +211,7 @@ private:
     bool m_closeDone = false;
     // The save question of a close is open: a second close waits for it.
     bool m_closeAsking = false;
+    bool m_toldSettingsNotSaved = false;
     bool m_firstShow = true;
     // A first run's machine choice has not been answered yet; the files the
     // command line named wait for it.

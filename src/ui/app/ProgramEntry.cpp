@@ -18,6 +18,7 @@
 #include <QGLFormat>
 #include <QtDebug>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -141,6 +142,17 @@ void keepGlDriversLoaded() {
 void keepGlDriversLoaded() {}
 #endif
 
+// Ends the reads ahead of the command line's files that no load took (the
+// window refused the file, or the program ends before loading it) when run
+// returns, on every road: a read left running would write to a log and touch
+// statics being torn down.
+struct ReadAheadEnd {
+    ReadAheadEnd() = default;
+    ReadAheadEnd(const ReadAheadEnd&) = delete;
+    ReadAheadEnd& operator=(const ReadAheadEnd&) = delete;
+    ~ReadAheadEnd() { qxmesh::MeshLoader::endReadAhead(std::chrono::milliseconds(kThreadEndMs)); }
+};
+
 } // namespace
 
 namespace ProgramEntry {
@@ -225,6 +237,7 @@ void onException(const std::exception* e) {
 }
 
 int run(Application& app, const std::function<void()>& startStep) {
+    const ReadAheadEnd readAheadEnd;
     std::unique_ptr<MainWindow> window;
     // A failed start is reported as a failure to whoever started the program.
     const int kFailed = 1;

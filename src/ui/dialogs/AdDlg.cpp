@@ -115,8 +115,7 @@ int AdDlg::exec(const AdItem& item) {
     }
     ConfigMgr* config = ConfigMgr::instance();
     config->lastShowTimeMap[item.id] = AdMgr::now();
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncAd());
+    ConfigMgr::syncAd();
     return QDialog::exec();
 }
 
@@ -153,8 +152,7 @@ void AdDlg::onDisableChanged(int state) {
     } else {
         list.removeOne(m_item.id);
     }
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncAd());
+    ConfigMgr::syncAd();
 }
 
 void AdDlg::paintEvent(QPaintEvent* event) {

@@ -347,8 +347,7 @@ void Img2StlDlg::onOk() {
     } else if (rowShown(RowBottomSolidThickness, s)) {
         cfg.bottomThickness = m_bottomSolidSpx->value();
     }
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncImg2Stl());
+    ConfigMgr::syncImg2Stl();
 
     Values v;
     v.shape = s;

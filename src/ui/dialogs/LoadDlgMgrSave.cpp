@@ -48,8 +48,7 @@ QString LoadDlgMgr::getSaveFileName(const QString& filter, QWidget* parent) {
     }
     const QString path = dialog.getSelectedFile();
     config->loadFileDir = QFileInfo(path).absolutePath();
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncHistory());
+    ConfigMgr::syncHistory();
     return path;
 }
 

@@ -55,8 +55,7 @@ int OglExceptDlg::exec() {
     QDialog::exec();
     if (m_dontShow->isChecked()) {
         cfg->showOpenGLExcept = false;
-        // Logged when the file cannot be written; the setting holds for this run.
-        static_cast<void>(ConfigMgr::syncGeneral());
+        ConfigMgr::syncGeneral();
     }
     return 1;
 }

@@ -48,8 +48,7 @@ void OverhangPrefDlg::onOk() {
     const float angle = float(m_angle->value());
     GraphMgr::instance()->setSteepAngle(angle);
     ConfigMgr::instance()->overhangThresh = angle;
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncGeneral());
+    ConfigMgr::syncGeneral();
     accept();
 }
 

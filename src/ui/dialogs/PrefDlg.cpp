@@ -160,8 +160,7 @@ void PrefDlg::onOk() {
     if (has(Language) && chosen(Language).toString() != cfg->language) {
         cfg->language = chosen(Language).toString();
         // The translation follows the language last written.
-        // Logged when the file cannot be written; the setting holds for this run.
-        static_cast<void>(ConfigMgr::syncGeneral());
+        ConfigMgr::syncGeneral();
         TextMgr::retranslate();
         // The toolkit posts the change to the windows; deliver it now so
         // the interface shows the new language before the dialog closes.
@@ -184,8 +183,7 @@ void PrefDlg::onOk() {
     if (has(AutoCheckUpdate)) {
         cfg->autoCheckUpdate = chosen(AutoCheckUpdate).toBool();
     }
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncGeneral());
+    ConfigMgr::syncGeneral();
     accept();
     Utils::postLeaveEvent(m_okBtn);
 }

@@ -55,8 +55,7 @@ void RecentFileMenu::addFile(const QString& fileName) {
     if (change.droppedOldest && m_fileActions.size() > kLimit) {
         delete m_fileActions.takeLast();
     }
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncHistory());
+    ConfigMgr::syncHistory();
     setEnabled(true);
 }
 
@@ -64,8 +63,7 @@ void RecentFileMenu::clearFile() {
     ConfigMgr::instance()->recentFile.clear();
     qDeleteAll(m_fileActions);
     m_fileActions.clear();
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncHistory());
+    ConfigMgr::syncHistory();
     setEnabled(false);
 }
 

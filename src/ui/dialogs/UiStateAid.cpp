@@ -31,6 +31,5 @@ void UiStateAid::onProjLoaded() {
         return;
     }
     ConfigMgr::instance()->supportCfg.type = type == kLineSupport ? kLineSupport : kTreeSupport;
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncSupport());
+    ConfigMgr::syncSupport();
 }

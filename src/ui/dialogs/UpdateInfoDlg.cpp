@@ -84,7 +84,6 @@ UpdateInfoDlg::UpdateInfoDlg(QWidget* parent, const QString& intro, const QStrin
 
 void UpdateInfoDlg::onSkip() {
     ConfigMgr::instance()->imaginaryVer = m_ver;
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncGeneral());
+    ConfigMgr::syncGeneral();
     reject();
 }

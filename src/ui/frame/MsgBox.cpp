@@ -34,6 +34,16 @@ void prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& title, con
     box.setText(text);
 }
 
+// A box that is shown without waiting: modal, deleted once closed.
+QMessageBox* newShownLater(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                           const QString& text) {
+    auto* box = new QMessageBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    prepare(*box, icon, title, text);
+    return box;
+}
+
 int runOk(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
     QMessageBox box(parent);
     prepare(box, icon, title, text);
@@ -83,10 +93,7 @@ int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
 void MsgBox::ask(QWidget* parent, const QString& title, const QString& text, const QString& button1,
                  const QString& button2, const QString& button3,
                  std::function<void(int)> answered) {
-    auto* box = new QMessageBox(parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    prepare(*box, QMessageBox::Question, title, text);
+    QMessageBox* box = newShownLater(parent, QMessageBox::Question, title, text);
     const QList<QAbstractButton*> buttons = {box->addButton(button1, QMessageBox::ActionRole),
                                              box->addButton(button2, QMessageBox::ActionRole),
                                              box->addButton(button3, QMessageBox::ActionRole)};
@@ -98,6 +105,10 @@ void MsgBox::ask(QWidget* parent, const QString& title, const QString& text, con
         QTimer::singleShot(0, qApp, [answered, answer] { answered(answer); });
     });
     box->show();
+}
+
+void MsgBox::showWarning(QWidget* parent, const QString& title, const QString& text) {
+    newShownLater(parent, QMessageBox::Warning, title, text)->show();
 }
 
 void MsgBox::tellBusy(QWidget* parent) {

@@ -30,6 +30,10 @@ public:
                     const QString& button1, const QString& button2, const QString& button3,
                     std::function<void(int)> answered);
 
+    // A warning with OK only, shown without waiting for it: the box is shown
+    // (modal) and this returns; it deletes itself once closed.
+    static void showWarning(QWidget* parent, const QString& title, const QString& text);
+
     // The two refusals the window's commands share. The task thread is busy
     // (an information box): a command that reads or edits the document waits
     // for the running task.

@@ -210,8 +210,7 @@ void BoardPrefDlg::onOk() {
 
 void BoardPrefDlg::onHideRenameTipChanged(int state) {
     ConfigMgr::instance()->hideBoardTip = state == Qt::Checked;
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncGeneral());
+    ConfigMgr::syncGeneral();
 }
 
 void BoardPrefDlg::onConnectStateChanged(int id, bool connected) {

@@ -59,15 +59,13 @@ void RecentIPPortMenu::addIpPort(const QString& ipPort) {
         list.removeFirst();
     }
     rebuild();
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncHistory());
+    ConfigMgr::syncHistory();
 }
 
 void RecentIPPortMenu::clearIpPort() {
     ConfigMgr::instance()->recentIpPort.clear();
     rebuild();
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncHistory());
+    ConfigMgr::syncHistory();
 }
 
 void RecentIPPortMenu::changeEvent(QEvent* event) {

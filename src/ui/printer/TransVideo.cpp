@@ -76,6 +76,5 @@ void TransVideo::snapVideo() {
     if (path.isEmpty() || !picture.save(path))
         return;
     config->loadFileDir = QFileInfo(path).absolutePath();
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncHistory());
+    ConfigMgr::syncHistory();
 }

@@ -570,8 +570,7 @@ void SliceDlgExpert::onImport() {
             return;
         }
         config->loadFileDir = QFileInfo(path).absolutePath();
-        // Logged when the file cannot be written; the setting holds for this run.
-        static_cast<void>(ConfigMgr::syncHistory());
+        ConfigMgr::syncHistory();
         CustomSliceProfile profile;
         int machine = -1;
         float nozzle = 0;
@@ -673,8 +672,7 @@ void SliceDlgExpert::onExport() {
         }
         const QString file = dlg.getSelectedFile();
         config->loadFileDir = QFileInfo(file).absolutePath();
-        // Logged when the file cannot be written; the setting holds for this run.
-        static_cast<void>(ConfigMgr::syncHistory());
+        ConfigMgr::syncHistory();
         CustomSliceProfile profile;
         getCustomProfileInfo(profile);
         getSliceProfile(profile);
@@ -964,8 +962,7 @@ void SliceDlgExpert::saveConfig() {
     CfgSliceExpert& cfg = ConfigMgr::cfgSliceExpert(ui->machineId(), ui->nozzleSize());
     storeMaterials(cfg.material0, cfg.material1, cfg.filamentSize0, cfg.filamentSize1);
     cfg.qualityName = m_sliceProfileCmb->currentData().toString();
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncSliceExpert(ui->machineId(), ui->nozzleSize()));
+    ConfigMgr::syncSliceExpert(ui->machineId(), ui->nozzleSize());
 }
 
 void SliceDlgExpert::onSlice() {

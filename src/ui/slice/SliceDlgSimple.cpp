@@ -239,8 +239,7 @@ void SliceDlgSimple::saveConfig() {
     CfgSliceSimple& cfg = ConfigMgr::cfgSliceSimple(ui->machineId(), ui->nozzleSize());
     storeMaterials(cfg.material0, cfg.material1, cfg.filamentSize0, cfg.filamentSize1);
     cfg.qualityName = m_tabWgt->tabBar()->tabData(m_tabWgt->currentIndex()).toString();
-    // Logged when the file cannot be written; the setting holds for this run.
-    static_cast<void>(ConfigMgr::syncSliceSimple(ui->machineId(), ui->nozzleSize()));
+    ConfigMgr::syncSliceSimple(ui->machineId(), ui->nozzleSize());
 }
 
 void SliceDlgSimple::onSlice() {

@@ -9,6 +9,7 @@
 #include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/tests/support/SceneRender.h"
 #include "src/printer/MultiComMgr.h"
@@ -37,6 +38,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -44,8 +47,10 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -194,6 +199,64 @@ QAction* actionNamed(const QString& text) {
         }
     }
     return nullptr;
+}
+
+// Makes the settings file a folder while it lives, so that no write can
+// replace it - even for root, whom a read-only mode would not stop - and puts
+// the file back as it ends.
+class UnwritableSettings {
+public:
+    UnwritableSettings() : path(PathMgr::instance()->userDir + "/config") {
+        QFile::remove(path + ".kept");
+        kept = QFile::rename(path, path + ".kept");
+        made = QDir().mkdir(path);
+    }
+    ~UnwritableSettings() {
+        QDir(path).removeRecursively();
+        if (kept) {
+            QFile::rename(path + ".kept", path);
+        }
+    }
+    UnwritableSettings(const UnwritableSettings&) = delete;
+    UnwritableSettings& operator=(const UnwritableSettings&) = delete;
+
+    const QString path;
+    bool kept = false;
+    bool made = false;
+};
+
+// The message box on screen, if any.
+QMessageBox* shownMessageBox() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// Sets the steep-overhang angle through the window's own dialog and its OK.
+void setOverhangAngle(MainWindow* w, double angle) {
+    bool seen = false;
+    answerNextModal(
+        [angle](QWidget* dlg) {
+            auto* box = dlg->findChild<QDoubleSpinBox*>();
+            if (!box) {
+                ADD_FAILURE() << "not the overhang dialog: " << dlg->metaObject()->className();
+                static_cast<QDialog*>(dlg)->done(0);
+                return;
+            }
+            box->setValue(angle);
+            for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+                if (b->text() == TextMgr::get(TextId::ToolOK)) {
+                    b->click();
+                    return;
+                }
+            }
+        },
+        &seen);
+    w->menuEntry(TextId::MenuSetOverhangThreshold)->trigger();
+    EXPECT_TRUE(seen);
 }
 
 // The close ends the task thread for good: one close per process. CTest runs
@@ -663,6 +726,53 @@ TEST(MainWindow, CloseWithFivePrintersAndAnUploadEndsSoonAndReleasesEveryPrinter
     EXPECT_TRUE(TaskMgr::instance()->isFinished());
 }
 
+TEST(MainWindow, ASettingThatCannotBeSavedIsToldOnceWithTheFileItsIn) {
+    MainWindow* w = window();
+    ConfigMgr* cfg = ConfigMgr::instance();
+    const float before = cfg->overhangThresh;
+    const float changed = before == 60 ? 50 : 60;
+    {
+        UnwritableSettings blocked;
+        ASSERT_TRUE(blocked.made);
+        setOverhangAngle(w, changed);
+        // The dialog has closed; the box follows without holding anything up.
+        ASSERT_TRUE(waitFor([] { return shownMessageBox() != nullptr; }, 5000));
+        QMessageBox* box = shownMessageBox();
+        EXPECT_EQ(QApplication::activeModalWidget(), box);
+        EXPECT_EQ(box->windowTitle(), "Warning");
+        EXPECT_EQ(box->text(), "Your settings could not be saved: the file " + blocked.path +
+                                   " cannot be written. The changes you make hold only until "
+                                   "the program is closed.");
+        auto* picture = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(sameImage(picture->pixmap(Qt::ReturnByValue).toImage(),
+                              QPixmap(":/msg-warning").toImage()));
+        box->accept();
+        ASSERT_TRUE(waitFor([] { return shownMessageBox() == nullptr; }, 5000));
+        EXPECT_EQ(cfg->overhangThresh, changed) << "the change holds for the run";
+
+        // Further failures, from the dialog and from the window's history,
+        // say nothing more.
+        setOverhangAngle(w, changed - 5);
+        EXPECT_FALSE(ConfigMgr::syncHistory());
+        QTest::qWait(300);
+        EXPECT_EQ(shownMessageBox(), nullptr);
+        EXPECT_EQ(cfg->overhangThresh, changed - 5);
+    }
+    // Writable again: the next write stores what was changed meanwhile.
+    ASSERT_TRUE(ConfigMgr::syncImg2Stl());
+    QSettings file(PathMgr::instance()->userDir + "/config", QSettings::IniFormat);
+    EXPECT_EQ(file.value("general_/overhangThresh").toFloat(), changed - 5);
+    cfg->overhangThresh = before;
+    EXPECT_TRUE(ConfigMgr::syncGeneral());
+    QTest::qWait(100);
+    EXPECT_EQ(shownMessageBox(), nullptr);
+    // A box left over by a failure here would answer for the next test.
+    if (QMessageBox* left = shownMessageBox()) {
+        left->close();
+    }
+}
+
 // Last: the close ends the task thread.
 TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     if (!takeTheClose()) {
@@ -719,6 +829,38 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     EXPECT_EQ(file.value("history/orthographicView").toString(), "false");
     EXPECT_FALSE(cfg->orthographicView);
     EXPECT_FALSE(cfg->showOutline);
+}
+
+// A close in a process of its own (with the whole file in one process the
+// close above comes first): the window's last writes fail, and nobody is
+// left to read a box.
+TEST(MainWindow, CloseWithSettingsThatCannotBeSavedOnlyLogsThem) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    MainWindow* w = window();
+    UnwritableSettings blocked;
+    ASSERT_TRUE(blocked.made);
+    QStringList lines;
+    qxmesh::setLogSink([](qxmesh::LogLevel, const char* text,
+                          void* user) { *static_cast<QStringList*>(user) << text; },
+                       &lines);
+    bool boxSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { boxSeen = boxSeen || shownMessageBox(); });
+    watch.start(5);
+    EXPECT_FALSE(w->close()) << "the close only starts";
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 20000));
+    QTest::qWait(300); // a queued box would have come by now
+    // After the window too, a failed write is only logged.
+    EXPECT_FALSE(ConfigMgr::syncGeneral());
+    QTest::qWait(100);
+    watch.stop();
+    qxmesh::setLogSink(nullptr, nullptr);
+    EXPECT_FALSE(boxSeen);
+    for (const char* group : {"(primeTower)", "(support)", "(history)", "(general_)"}) {
+        EXPECT_EQ(lines.filter(QString(group) + " not saved").size(), 1) << group;
+    }
 }
 
 #include "MainWindowTest.moc"

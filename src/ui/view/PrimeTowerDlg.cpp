@@ -243,8 +243,7 @@ void PrimeTowerDlg::onUiModeChanged(int mode, int lastMode) {
         updateTowerNumber();
     }
     if (lastMode == UiModePrimeTower) {
-        // Logged when the file cannot be written; the setting holds for this run.
-        static_cast<void>(ConfigMgr::syncPrimeTower());
+        ConfigMgr::syncPrimeTower();
     }
 }
 

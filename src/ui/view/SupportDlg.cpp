@@ -355,8 +355,7 @@ void SupportDlg::syncSupportType() {
 
 void SupportDlg::onUiModeChanged(int, int lastMode) {
     if (lastMode == UiModeSupport) {
-        // Logged when the file cannot be written; the setting holds for this run.
-        static_cast<void>(ConfigMgr::syncSupport());
+        ConfigMgr::syncSupport();
     }
 }
 
