@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -432,16 +433,29 @@ TEST_F(SliceDlgAidTest, AJobThatCannotTakeThePreviewNameLeavesNoResult) {
     // The finished job goes missing before it is renamed, as on a folder
     // that another program cleans.
     const QString job = tmpName(m_tempDir, "slice");
+    std::atomic<bool> stolen{false};
     const QMetaObject::Connection steal = QObject::connect(
         TaskMgr::instance(), &TaskMgr::taskFinished, TaskMgr::instance(),
-        [job](TaskBase*) { QFile::remove(job); }, Qt::DirectConnection);
+        [job, &stolen](TaskBase*) {
+            QFile::remove(job);
+            stolen = true;
+        },
+        Qt::DirectConnection);
     QSignalSpy finished(m_aid, &SliceDlgAid::sliceProcFinished);
     QSignalSpy removed(m_aid, &SliceDlgAid::tmpGcodeRemoved);
     BoxScript boxes(slicetest::answers({"OK"}));
     SliceProfile p = m_standard;
     ASSERT_TRUE(SliceRequest::run(m_dialog.get(), p, m_materials));
-    ASSERT_TRUE(qxtest::waitFor([&] { return !boxes.seen.empty(); }, 180000));
+    // The window's own handler of the finish was queued before the removal
+    // runs on the task thread: no event is taken until the job is gone.
+    QElapsedTimer slicing;
+    slicing.start();
+    while (!stolen && slicing.elapsed() < 180000) {
+        QThread::msleep(5);
+    }
     QObject::disconnect(steal);
+    ASSERT_TRUE(stolen);
+    ASSERT_TRUE(qxtest::waitFor([&] { return !boxes.seen.empty(); }, 180000));
     EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleError));
     EXPECT_FALSE(m_aid->tmpGcodeValid());
     EXPECT_FALSE(QFile::exists(preview));
