@@ -190,6 +190,9 @@ TEST_F(TaskAbortMgrTest, YesDuringASaveReturnsOnlyOnceTheFileIsComplete) {
     dog.start();
     EXPECT_TRUE(m_abort->abortAll());
     dog.stop();
+    // The recorder names the task as its queued stop arrives: taken while
+    // the save still lives.
+    EXPECT_TRUE(m_recorder.waitStoped(save));
     ASSERT_EQ(script.seen.size(), 2u);
     EXPECT_EQ(script.seen[0].text, text(TextId::MsgSavingFileTaskProgress));
     EXPECT_EQ(script.seen[1].className, "WaitBox");
