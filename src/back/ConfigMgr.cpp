@@ -486,10 +486,14 @@ bool ConfigMgr::flush(const char* what) {
     }
     qxmesh::logAt(qxmesh::LogLevel::Error, "Settings (%s) not saved: %s cannot be written\n", what,
                   qUtf8Printable(m_src.configFile));
-    if (m_writeFailed) {
-        m_writeFailed(m_src.configFile);
-    }
+    reportWriteFailed(m_src.configFile);
     return false;
+}
+
+void ConfigMgr::reportWriteFailed(const QString& file) {
+    if (m_writeFailed) {
+        m_writeFailed(file);
+    }
 }
 
 void ConfigMgr::setWriteFailedHandler(WriteFailedHandler handler) {

@@ -144,6 +144,9 @@ public:
     // default) leaves the failure to the log.
     using WriteFailedHandler = std::function<void(const QString& file)>;
     void setWriteFailedHandler(WriteFailedHandler handler);
+    // Another settings file of the user folder (the printer groups) that
+    // could not be written: told through the same handler.
+    void reportWriteFailed(const QString& file);
 
     // The same on this object.
     bool writeGeneral();

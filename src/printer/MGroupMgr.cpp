@@ -1,6 +1,9 @@
 #include "src/printer/MGroupMgr.h"
 
+#include "src/back/ConfigMgr.h"
 #include "src/back/PathMgr.h"
+
+#include "qxmesh/src/Log.h"
 
 #include <QDir>
 
@@ -137,5 +140,15 @@ void MGroupMgr::regroup(const QString& from, const QString& to) {
 }
 
 void MGroupMgr::syncGroupData() {
-    instance()->sync();
+    MGroupMgr* groups = instance();
+    groups->sync();
+    // The groups live in memory for the run; the user hears that they will
+    // not come back, as for the other settings. The settings class keeps its
+    // first error, so after one every later write is reported too (the
+    // window tells once a run).
+    if (groups->status() != QSettings::NoError) {
+        qxmesh::logAt(qxmesh::LogLevel::Error, "Printer groups not saved: %s cannot be written\n",
+                      qUtf8Printable(groups->fileName()));
+        ConfigMgr::instance()->reportWriteFailed(groups->fileName());
+    }
 }

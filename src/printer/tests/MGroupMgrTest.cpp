@@ -1,12 +1,14 @@
 // Printer groups in the settings file of the user folder.
 #include "src/printer/MGroupMgr.h"
 
+#include "src/back/ConfigMgr.h"
 #include "src/back/PathMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 namespace {
 
@@ -76,6 +78,23 @@ TEST_F(MGroupMgrTest, SeparatorsInNamesSurviveTheFile) {
     EXPECT_EQ(MGroupMgr::getGroup("SN/1", "aa:bb"), "E/F");
     EXPECT_TRUE(MGroupMgr::allGroups().contains("E/F"));
     EXPECT_FALSE(MGroupMgr::allGroups().contains("A/B"));
+}
+
+// A groups file that cannot be written is reported as the other settings
+// are (the window tells the user once a run); the groups hold for the run.
+TEST_F(MGroupMgrTest, AGroupsFileThatCannotBeWrittenIsReported) {
+    QStringList reported;
+    ConfigMgr::instance()->setWriteFailedHandler(
+        [&reported](const QString& path) { reported << path; });
+    // A folder where the file goes stops the write even for root, whom file
+    // modes do not stop.
+    ASSERT_TRUE(QDir().mkpath(file()));
+    MGroupMgr::addGroup("Lab");
+    MGroupMgr::syncGroupData();
+    EXPECT_EQ(reported, QStringList{file()});
+    EXPECT_TRUE(MGroupMgr::allGroups().contains("Lab")) << "held for the run";
+    ConfigMgr::instance()->setWriteFailedHandler({});
+    EXPECT_TRUE(QDir(file()).removeRecursively());
 }
 
 TEST(MGroupKeys, PlainNamesKeepTheirKeysAndEscapesReverse) {
