@@ -132,18 +132,17 @@ void LoadDlgMgr::questionSaveAndWait(const QString& question, std::function<void
 
 void LoadDlgMgr::saveThen(const std::function<void(bool goOn)>& then) {
     m_saveSucceeded = true;
-    if (!saveProj()) {
-        then(false);
-        return;
-    }
-    // The save's own stop answers: a stop of an earlier task may still be on
-    // its way when the save is queued. The box shows the save's progress; a
-    // user who stops waiting, or a save that outlasts the deadline, keeps the
-    // caller from going on while the save finishes on its own.
+    // The save's own stop answers. The box and the wait for that stop are
+    // made before the save is queued: a queued stop reaches only the
+    // connections made before it was sent, and a small save ends before this
+    // thread would otherwise have connected. A stop of an earlier task that
+    // is still on its way was sent before, and never reaches this one. The
+    // box shows the save's progress; a user who stops waiting, or a save that
+    // outlasts the deadline, keeps the caller from going on while the save
+    // finishes on its own.
     TaskSaveFile* save = &saveTask();
     auto* box = new WaitBox(mainWnd(), save->description(), true);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->followTask(save);
     auto owed = std::make_shared<std::function<void(bool)>>(then);
     auto finish = [box, owed](bool goOn) {
         if (!*owed) {
@@ -161,6 +160,11 @@ void LoadDlgMgr::saveThen(const std::function<void(bool goOn)>& then) {
             finish(m_saveSucceeded);
         }
     });
+    if (!saveProj()) {
+        finish(false);
+        return;
+    }
+    box->followTask(save);
     connect(box, &QDialog::rejected, box, [finish] { finish(false); });
     QTimer::singleShot(WaitBox::deadline(kSaveWaitMs), box, [this, owed, finish] {
         if (!*owed) {
