@@ -54,6 +54,8 @@ void LineReader::rewind() {
     m_stream.seekg(0, std::ios::beg);
     m_begin = m_end = 0;
     m_eof = m_bad = false;
+    m_atStart = true;
+    m_lineEnd = 0;
 }
 
 bool LineReader::fill() {
@@ -75,11 +77,47 @@ bool LineReader::fill() {
     return got > 0;
 }
 
+void LineReader::findLineEnd() {
+    for (size_t scanned = 0;;) {
+        for (size_t i = m_begin + scanned; i < m_end; ++i) {
+            const char c = m_buffer[i];
+            if (c == '\n') {
+                m_lineEnd = '\n';
+                return;
+            }
+            if (c == '\r') {
+                if (i + 1 == m_end && !m_eof)
+                    break; // the byte after it decides
+                m_lineEnd = i + 1 < m_end && m_buffer[i + 1] != '\n' ? '\r' : '\n';
+                return;
+            }
+        }
+        scanned = m_end - m_begin;
+        if (m_eof) {
+            m_lineEnd = '\n';
+            return;
+        }
+        if (scanned > 0 && m_buffer[m_end - 1] == '\r')
+            --scanned; // look at the carriage return again with what follows it
+        fill();
+    }
+}
+
 bool LineReader::next(const char*& line, size_t& length) {
+    if (m_atStart) {
+        m_atStart = false;
+        while (m_end - m_begin < 3 && !m_eof)
+            fill();
+        static const char kByteOrderMark[] = "\xEF\xBB\xBF";
+        if (m_end - m_begin >= 3 && std::memcmp(m_buffer.data() + m_begin, kByteOrderMark, 3) == 0)
+            m_begin += 3;
+    }
+    if (m_lineEnd == 0)
+        findLineEnd();
     size_t scanned = 0; // bytes after m_begin known to hold no line end
     for (;;) {
         char* begin = m_buffer.data() + m_begin;
-        if (void* found = std::memchr(begin + scanned, '\n', m_end - m_begin - scanned)) {
+        if (void* found = std::memchr(begin + scanned, m_lineEnd, m_end - m_begin - scanned)) {
             char* end = static_cast<char*>(found);
             *end = '\0';
             line = begin;

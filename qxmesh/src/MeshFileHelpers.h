@@ -42,7 +42,9 @@ const size_t kLineBuffer = 1024;
 // Lines of any length, read a block at a time: a face of a hundred corners is
 // one line of a few kilobytes. Each line is handed out without its line end
 // (a carriage return before it stays) and NUL-terminated; it stays valid
-// until the next call.
+// until the next call. A file whose lines end in a carriage return alone, as
+// old Macintosh programs write them, is split at those; the byte-order mark
+// that some Windows editors put before UTF-8 text is no part of the first line.
 class LineReader {
 public:
     explicit LineReader(std::istream& stream);
@@ -54,6 +56,8 @@ public:
 
 private:
     bool fill();
+    // Settles the file's line end from its first one, reading on as needed.
+    void findLineEnd();
 
     std::istream& m_stream;
     std::vector<char> m_buffer;
@@ -61,6 +65,8 @@ private:
     size_t m_end = 0;
     bool m_eof = false;
     bool m_bad = false;
+    bool m_atStart = true;
+    char m_lineEnd = 0; // '\n' or '\r' once known
 };
 
 // Reads the next line of at most kLineBuffer - 1 characters into `buffer`.

@@ -8,6 +8,7 @@
 #include "qxmesh/src/base/HashMix.h"
 #include "qxmesh/src/base/Matrix4.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -101,6 +102,14 @@ bool STLParser::isBinary(const std::string& path) {
     m_fileStream.read(head, sizeof head);
     const auto got = static_cast<size_t>(m_fileStream.gcount());
     m_fileStream.clear();
+    // Whether everything after the sample is NUL bytes (true when there is nothing).
+    bool nulTail = true;
+    char rest[kTextSample];
+    while (nulTail && m_fileStream.read(rest, sizeof rest).gcount() > 0) {
+        const auto n = static_cast<size_t>(m_fileStream.gcount());
+        nulTail = std::all_of(rest, rest + n, [](char c) { return c == '\0'; });
+    }
+    m_fileStream.clear();
     m_fileStream.seekg(0, std::ios::end);
     const auto size = static_cast<uint64_t>(m_fileStream.tellg());
     closeStream();
@@ -113,15 +122,24 @@ bool STLParser::isBinary(const std::string& path) {
         if (kHeaderBytes + kFacetBytes * uint64_t(count) == size)
             return true;
     }
-    // Otherwise by content: ASCII files begin with "solid", and a binary file's
-    // facets hold bytes no text has.
+    // Otherwise by content: ASCII files begin with "solid" (after the byte-order
+    // mark some Windows editors write), and a binary file's facets hold bytes
+    // no text has.
     const char* p = head;
     const char* end = head + got;
+    if (got >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+        p += 3;
     while (p < end && meshfile::isSpace(*p))
         ++p;
     if (end - p < 5 || !wordIs(p, 5, "SOLID"))
         return true;
-    for (const char* c = head; c < end; ++c)
+    // Some programs pad a text file's end with NUL bytes: padding that runs to
+    // the end of the file is no sign of binary facets.
+    const char* text = end;
+    if (nulTail)
+        while (text > p && text[-1] == '\0')
+            --text;
+    for (const char* c = p; c < text; ++c)
         if (!isTextByte(*c))
             return true;
     return false;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <grp.h>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -127,4 +128,56 @@ TEST(AtomicFile, TemporariesOfEndedProcessesGoWhenTheFolderIsWrittenAgain) {
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(entries, kept);
     EXPECT_EQ(readFile(dir.file("model.stl")), "solid");
+}
+
+namespace {
+
+// Every line a LineReader hands out for `text`.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::istringstream stream(text);
+    qxmesh::meshfile::LineReader reader(stream);
+    std::vector<std::string> lines;
+    const char* line = nullptr;
+    size_t length = 0;
+    while (reader.next(line, length))
+        lines.emplace_back(line, length);
+    EXPECT_FALSE(reader.bad());
+    return lines;
+}
+
+} // namespace
+
+// Text files split into the lines their writer meant, whichever line end it
+// used, also where a line end falls on the edge of a block read (1 MiB).
+TEST(MeshFileLineReader, SplitsAtTheFilesOwnLineEnds) {
+    const size_t block = size_t(1) << 20;
+    const std::string longLine(block - 1, 'x'); // its line end straddles the first block's edge
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"LF", "a\nb\n\nc", {"a", "b", "", "c"}},
+        {"CR LF keeps the CR", "a\r\nb\r\n", {"a\r", "b\r"}},
+        {"CR alone", "a\rb\r\rc\r", {"a", "b", "", "c"}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "a\nb",
+         {"a", "b"}},
+        {"byte-order mark and CR",
+         "\xEF\xBB\xBF"
+         "a\rb",
+         {"a", "b"}},
+        {"only a byte-order mark", "\xEF\xBB\xBF", {}},
+        {"CR LF across the block edge", longLine + "\r\nb\r\n", {longLine + "\r", "b\r"}},
+        {"CR across the block edge", longLine + "\rb\rc", {longLine, "b", "c"}},
+        {"no line end in the first block",
+         std::string(3 * block, 'y') + "\rz",
+         {std::string(3 * block, 'y'), "z"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(linesOf(c.text), c.lines);
+    }
 }

@@ -52,6 +52,8 @@ TEST(ObjParser, ReadsFacesAndCorners) {
         {"upper case and tabs between corners", v + "F 1\t2 3\n", {0, 1, 2}},
         {"tabs after the keyword", v + "f\t1 2 3\n", {0, 1, 2}},
         {"CR LF line ends", "v 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\nf 1 2 3 \r\n", {0, 1, 2}},
+        {"CR line ends", "v 0 0 0\rv 1 0 0\rv 0 1 0\r\rf 1 2 3\r", {0, 1, 2}},
+        {"byte-order mark", "\xEF\xBB\xBFv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n", {0, 1, 2}},
         {"too few corners add nothing", v + "f 1 2\nf 4 5 6\n", {3, 4, 5}},
         {"indented lines", "  v 0 0 0\n\tv 1 0 0\nv 0 1 0\n   f -3 -2 -1\n", {0, 1, 2}},
     };

@@ -78,6 +78,18 @@ TEST(StlParser, TellsAsciiFromBinary) {
         {"solid name longer than a line", "solid " + std::string(2000, 'n') + "\n" + facet, false},
         {"no solid line", facet, true},
         {"empty file", "", true},
+        // Windows editors put a byte-order mark before UTF-8 text; some
+        // programs pad a text file's end with NUL bytes, also past the part
+        // of the file that is looked at first.
+        {"byte-order mark before solid", "\xEF\xBB\xBFsolid x\n" + facet, false},
+        {"NUL padding after endsolid",
+         "solid x\n" + facet + "endsolid x\n" + std::string(100, '\0'), false},
+        {"NUL padding beyond the first look",
+         "solid x\n" + facet + "endsolid x\n" + std::string(10000, '\0'), false},
+        {"NUL bytes with facet bytes after them",
+         "solid x\n" + facet + std::string(100, '\0') + "\x01\x02", true},
+        {"NUL bytes in the first look, facet bytes further on",
+         "solid x\n" + facet + std::string(10000, '\0') + "\x01\x02", true},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -91,12 +103,17 @@ TEST(StlParser, TellsAsciiFromBinary) {
 }
 
 // ASCII files as other programs write them: keyword lines between facets
-// (colours, per-facet attributes), CR LF line ends, tabs between the words.
+// (colours, per-facet attributes), CR LF line ends, tabs between the words, a
+// byte-order mark before the text and NUL bytes after it.
 TEST(StlParser, ReadsAsciiFacetsAmongOtherLines) {
     struct Case {
         const char* name;
         std::string text;
     };
+    const std::string twoFacets =
+        "  facet normal 0 0 1\n    outer loop\n      vertex 0 0 0\n      vertex 1 0 0\n"
+        "      vertex 0 1 0\n    endloop\n  endfacet\n  facet normal 0 0 1\n    outer loop\n"
+        "      vertex 1 0 0\n      vertex 1 1 0\n      vertex 0 1 0\n    endloop\n  endfacet\n";
     const std::vector<Case> cases = {
         {"colour lines", "solid x\ncolor 0.5 0.5 0.5 1\n  facet normal 0 0 1\n    outer loop\n"
                          "      vertex 0 0 0\n      vertex 1 0 0\n      vertex 0 1 0\n    endloop\n"
@@ -109,6 +126,8 @@ TEST(StlParser, ReadsAsciiFacetsAmongOtherLines) {
                            "\tfacet normal 0 0 1\r\n\t\touter loop\r\n\t\t\tvertex 1 0 0\r\n"
                            "\t\t\tvertex 1 1 0\r\n\t\t\tvertex 0 1 0\r\n\t\tendloop\r\n"
                            "\tendfacet\r\nendsolid x\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBFsolid x\n" + twoFacets + "endsolid x\n"},
+        {"NUL padding", "solid x\n" + twoFacets + "endsolid x\n" + std::string(300, '\0')},
     };
     TempDir dir;
     for (const Case& c : cases) {
