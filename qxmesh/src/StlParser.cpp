@@ -36,6 +36,12 @@ bool isTextByte(char c) {
     return b >= 32 || meshfile::isSpace(c);
 }
 
+// A byte that pads a text file's end: NUL, or the end-of-file mark (Ctrl-Z)
+// that DOS programs write.
+bool isPadding(char c) {
+    return c == '\0' || c == '\x1A';
+}
+
 // Case-insensitive test that `word` (of `length` bytes) equals `upper`, in
 // plain ASCII: the C library's case mapping follows the user's locale, and
 // in a Turkish one the upper case of the i in "solid" is not I.
@@ -102,12 +108,12 @@ bool STLParser::isBinary(const std::string& path) {
     m_fileStream.read(head, sizeof head);
     const auto got = static_cast<size_t>(m_fileStream.gcount());
     m_fileStream.clear();
-    // Whether everything after the sample is NUL bytes (true when there is nothing).
-    bool nulTail = true;
+    // Whether everything after the sample is padding (true when there is nothing).
+    bool paddedTail = true;
     char rest[kTextSample];
-    while (nulTail && m_fileStream.read(rest, sizeof rest).gcount() > 0) {
+    while (paddedTail && m_fileStream.read(rest, sizeof rest).gcount() > 0) {
         const auto n = static_cast<size_t>(m_fileStream.gcount());
-        nulTail = std::all_of(rest, rest + n, [](char c) { return c == '\0'; });
+        paddedTail = std::all_of(rest, rest + n, isPadding);
     }
     m_fileStream.clear();
     m_fileStream.seekg(0, std::ios::end);
@@ -133,11 +139,12 @@ bool STLParser::isBinary(const std::string& path) {
         ++p;
     if (end - p < 5 || !wordIs(p, 5, "SOLID"))
         return true;
-    // Some programs pad a text file's end with NUL bytes: padding that runs to
-    // the end of the file is no sign of binary facets.
+    // Some programs pad a text file's end with NUL bytes or end it with a DOS
+    // end-of-file mark: padding that runs to the end of the file is no sign
+    // of binary facets.
     const char* text = end;
-    if (nulTail)
-        while (text > p && text[-1] == '\0')
+    if (paddedTail)
+        while (text > p && isPadding(text[-1]))
             --text;
     for (const char* c = p; c < text; ++c)
         if (!isTextByte(*c))

@@ -86,6 +86,7 @@ TEST(StlParser, TellsAsciiFromBinary) {
          "solid x\n" + facet + "endsolid x\n" + std::string(100, '\0'), false},
         {"NUL padding beyond the first look",
          "solid x\n" + facet + "endsolid x\n" + std::string(10000, '\0'), false},
+        {"DOS end-of-file mark", "solid x\r\n" + facet + "endsolid x\r\n\x1A", false},
         {"NUL bytes with facet bytes after them",
          "solid x\n" + facet + std::string(100, '\0') + "\x01\x02", true},
         {"NUL bytes in the first look, facet bytes further on",
@@ -128,6 +129,7 @@ TEST(StlParser, ReadsAsciiFacetsAmongOtherLines) {
                            "\tendfacet\r\nendsolid x\r\n"},
         {"byte-order mark", "\xEF\xBB\xBFsolid x\n" + twoFacets + "endsolid x\n"},
         {"NUL padding", "solid x\n" + twoFacets + "endsolid x\n" + std::string(300, '\0')},
+        {"DOS end-of-file mark without endsolid", "solid x\n" + twoFacets + "\x1A"},
     };
     TempDir dir;
     for (const Case& c : cases) {
