@@ -1,15 +1,18 @@
 #include "qxmesh/src/ObjParser.h"
 
+#include "qxmesh/src/GluPoly2Tri.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshFileHelpers.h"
 #include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/base/Matrix4.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace qxmesh {
 
@@ -145,6 +148,83 @@ bool ObjParser::insertIndex(std::vector<uint32_t>& indices, const char* text, ui
     return corners >= 3;
 }
 
+namespace {
+
+constexpr unsigned int kWindingOdd = 100130; // GLU_TESS_WINDING_ODD
+
+// Whether every corner of the outline turns the same way about its normal
+// (straight corners count as either way).
+bool isConvex(const std::vector<Vector3>& points, const Vector3& normal) {
+    const size_t n = points.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& a = points[(i + n - 1) % n];
+        const Vector3& b = points[i];
+        const Vector3& c = points[(i + 1) % n];
+        if ((b - a).crossProduct(c - b).dotProduct(normal) < 0.0f)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ObjParser::triangulateConcave(const std::vector<Vector3>& vertices,
+                                   std::vector<uint32_t>& indices,
+                                   const std::vector<Polygon>& polygons) {
+    std::unique_ptr<GluPoly2Tri> tess; // made at the first concave polygon
+    std::vector<uint32_t> corners;
+    std::vector<Vector3> points;
+    std::vector<double> coords;
+    std::vector<double> newVex;
+    std::vector<int> triangles;
+    for (const Polygon& polygon : polygons) {
+        // The fan (a, b, c), (a, c, d), ... gives the corners back in order.
+        const uint32_t* fan = indices.data() + polygon.start;
+        corners.assign({fan[0], fan[1]});
+        for (uint32_t t = 0; t + 2 < polygon.corners; ++t)
+            corners.push_back(fan[3 * t + 2]);
+        points.clear();
+        for (uint32_t c : corners)
+            if (c < vertices.size())
+                points.push_back(vertices[c]);
+        if (points.size() != corners.size())
+            continue;
+        if (!meshfile::verticesFinite(points))
+            continue; // its triangles go with the unusable vertex
+        // Newell's normal: the polygon runs counter-clockwise about it.
+        Vector3 normal(0, 0, 0);
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vector3& p = points[i];
+            const Vector3& q = points[(i + 1) % points.size()];
+            normal.x += (p.y - q.y) * (p.z + q.z);
+            normal.y += (p.z - q.z) * (p.x + q.x);
+            normal.z += (p.x - q.x) * (p.y + q.y);
+        }
+        if (isConvex(points, normal))
+            continue;
+        if (!tess)
+            tess = std::make_unique<GluPoly2Tri>(kWindingOdd);
+        tess->setNormal(normal.x, normal.y, normal.z);
+        coords.clear();
+        for (const Vector3& p : points)
+            coords.insert(coords.end(), {double(p.x), double(p.y), double(p.z)});
+        newVex.clear();
+        triangles.clear();
+        const std::vector<int> ends = {static_cast<int>(points.size())};
+        const bool failed = tess->getIndex(coords.data(), static_cast<unsigned long>(points.size()),
+                                           ends, newVex, triangles);
+        const bool ownCorners = std::all_of(triangles.begin(), triangles.end(), [&](int k) {
+            return k >= 0 && static_cast<size_t>(k) < corners.size();
+        });
+        if (failed || !newVex.empty() || !ownCorners ||
+            triangles.size() != 3 * (corners.size() - 2))
+            continue;
+        uint32_t* out = indices.data() + polygon.start;
+        for (size_t k = 0; k < triangles.size(); ++k)
+            out[k] = corners[static_cast<size_t>(triangles[k])];
+    }
+}
+
 void ObjParser::generateNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
                                 const std::vector<uint32_t>& indices) {
     Mesh::computeFaceNormals(normals, vertices, indices);
@@ -175,6 +255,7 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
     size_t length = 0;
     uint64_t lineNumber = 0;
     uint64_t firstSkipped = 0;
+    std::vector<Polygon> polygons;
     while (reader.next(line, length)) {
         ++lineNumber;
         ticker.advance();
@@ -188,9 +269,13 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
             // vertices they mean; the faces on it go with it.
             mesh.vertices.emplace_back(std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f);
             read = false;
-        } else if (kind == 'f' &&
-                   !insertIndex(mesh.indices, p + 1, mesh.vertices.size(), vertexTotal)) {
-            read = false;
+        } else if (kind == 'f') {
+            const size_t start = mesh.indices.size();
+            if (!insertIndex(mesh.indices, p + 1, mesh.vertices.size(), vertexTotal))
+                read = false;
+            else if (mesh.indices.size() - start > 3)
+                polygons.push_back(
+                    {start, static_cast<uint32_t>((mesh.indices.size() - start) / 3 + 2)});
         }
         if (!read && m_report.skippedLines++ == 0)
             firstSkipped = lineNumber;
@@ -206,6 +291,7 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
               "%llu (%s)!\n",
               static_cast<unsigned long long>(m_report.skippedLines),
               static_cast<unsigned long long>(firstSkipped), path.c_str());
+    triangulateConcave(mesh.vertices, mesh.indices, polygons);
     m_report.droppedFaces = meshfile::dropUnusableFaces(mesh.vertices, mesh.indices);
     if (m_report.droppedFaces > 0)
         logAt(LogLevel::Warning,

@@ -47,6 +47,20 @@ public:
                             uint64_t vertexTotal);
     static void generateNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
                                 const std::vector<uint32_t>& indices);
+    // A face of four or more corners as insertIndex fanned it: where its
+    // triangles start in the indices, and how many corners it has.
+    struct Polygon {
+        size_t start;
+        uint32_t corners;
+    };
+    // Triangulates again, in place, the polygons that are not convex: the fan
+    // of a concave outline covers ground outside it (an L-shaped cap fanned
+    // from the wrong corner covers its notch). Polygons whose outline crosses
+    // itself, or that the tessellator cannot cut into corners - 2 triangles on
+    // their own corners, keep their fan.
+    static void triangulateConcave(const std::vector<Vector3>& vertices,
+                                   std::vector<uint32_t>& indices,
+                                   const std::vector<Polygon>& polygons);
     uint64_t getInsertLines(const MeshList& meshes);
 
 private:

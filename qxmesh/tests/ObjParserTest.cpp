@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unistd.h>
 
@@ -86,6 +87,61 @@ TEST(ObjParser, ReadsVertexLinesAsWritten) {
     EXPECT_EQ(mesh.vertices, expected);
     EXPECT_EQ(parser.report().skippedLines, 1u);
     EXPECT_EQ(parser.report().droppedFaces, 0u);
+}
+
+// Faces of more than three corners as modelling programs export them:
+// concave outlines are cut into triangles that cover the outline and nothing
+// else, every one facing the way the outline runs, whichever corner the
+// line starts with; an outline that crosses itself keeps its fan.
+TEST(ObjParser, ConcaveFacesAreCutInsideTheirOutline) {
+    struct Case {
+        const char* name;
+        std::string vertices; // in the plane z = 0
+        std::string face;
+        float area; // of the outline; 0 where the fan is kept
+    };
+    // A dart whose corner (3, 5) points inward, and an L whose corner
+    // (10, 10) does.
+    const std::string dart = "v 0 0 0\nv 10 5 0\nv 0 10 0\nv 3 5 0\n";
+    const std::string ell = "v 0 0 0\nv 20 0 0\nv 20 10 0\nv 10 10 0\nv 10 20 0\nv 0 20 0\n";
+    const std::vector<Case> cases = {
+        {"dart from the corner beside the inward one", dart, "f 1 2 3 4\n", 35},
+        {"dart from the corner across the inward one", dart, "f 2 3 4 1\n", 35},
+        {"dart from the inward corner", dart, "f 4 1 2 3\n", 35},
+        {"L from a corner beside the notch", ell, "f 3 4 5 6 1 2\n", 300},
+        {"L from the inward corner", ell, "f 4 5 6 1 2 3\n", 300},
+        {"L from a far corner", ell, "f 1 2 3 4 5 6\n", 300},
+        {"L with texture references", ell, "f 3/1 4/1 5/1 6/1 1/1 2/1\n", 300},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        ObjParser parser;
+        ASSERT_EQ(loadBytes(parser, dir.file("concave.obj"), c.vertices + c.face, mesh).result, 0);
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        const size_t corners = std::count(c.face.begin(), c.face.end(), ' ');
+        EXPECT_EQ(mesh.indices.size(), 3 * (corners - 2));
+        float covered = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const Vector3& a = mesh.vertices[mesh.indices[i]];
+            const Vector3 cross = (mesh.vertices[mesh.indices[i + 1]] - a)
+                                      .crossProduct(mesh.vertices[mesh.indices[i + 2]] - a);
+            EXPECT_GE(cross.z, 0.0f) << "triangle " << i / 3 << " faces down";
+            covered += std::fabs(cross.z) / 2;
+        }
+        EXPECT_NEAR(covered, c.area, 1e-3f);
+    }
+
+    // A bow tie crosses itself: no cut along its own corners covers it, and
+    // its fan stays as it was.
+    Mesh mesh;
+    ObjParser parser;
+    ASSERT_EQ(loadBytes(parser, dir.file("bowtie.obj"),
+                        "v 0 0 0\nv 10 10 0\nv 10 0 0\nv 0 10 0\nf 1 2 3 4\n", mesh)
+                  .result,
+              0);
+    EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}));
 }
 
 // Two objects, each numbering its faces back from its own last vertex, as
