@@ -1,5 +1,7 @@
 #include "graph/src/_3mfPackage.h"
 
+#include <QXmlStreamReader>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -17,6 +19,8 @@ namespace {
 // Where a package's model part is named, and the part a reader falls back to.
 constexpr const char* kModelRelationship = "/3dmodel";
 constexpr const char* kDefaultModel = "3D/3dmodel.model";
+// Where PrusaSlicer keeps what each volume of an object is.
+constexpr const char* kSlicerVolumes = "Metadata/Slic3r_PE_model.config";
 // Relationship parts are a few hundred bytes; anything far beyond is no package.
 constexpr uint64_t kMaxRelationshipBytes = 16u << 20;
 // The longest tag kept whole; a longer one among the tags read is refused.
@@ -464,6 +468,68 @@ bool _3mfPackage::scanModels(const std::string& rootModel, uint64_t maxPlacement
         m_nesting = std::max(m_nesting, height[static_cast<size_t>(item)]);
     }
     return true;
+}
+
+_3mfPackage::TriangleRanges _3mfPackage::volumesNotPrinted() const {
+    TriangleRanges ranges;
+    const ZipArchive::Entry* entry = m_zip.find(kSlicerVolumes);
+    if (!entry || entry->size > kMaxRelationshipBytes) {
+        return ranges;
+    }
+    QByteArray text;
+    if (!m_zip.read(*entry, [&](const char* data, size_t size) {
+            text.append(data, static_cast<int>(size));
+            return true;
+        })) {
+        return ranges;
+    }
+    QXmlStreamReader xml(text);
+    uint32_t object = 0;
+    bool inObject = false;
+    bool inVolume = false;
+    std::pair<uint32_t, uint32_t> range;
+    bool printed = true;
+    const auto number = [](const QStringRef& value, uint32_t& out) {
+        bool ok = false;
+        out = value.toUInt(&ok);
+        return ok;
+    };
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        const QStringRef name = xml.name();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (token == QXmlStreamReader::StartElement) {
+            if (name == QLatin1String("object")) {
+                inObject = number(attributes.value(QLatin1String("id")), object);
+            } else if (name == QLatin1String("volume") && inObject) {
+                inVolume = number(attributes.value(QLatin1String("firstid")), range.first) &&
+                           number(attributes.value(QLatin1String("lastid")), range.second) &&
+                           range.first <= range.second;
+                printed = true;
+            } else if (name == QLatin1String("metadata") && inVolume) {
+                const QStringRef key = attributes.value(QLatin1String("key"));
+                const QStringRef value = attributes.value(QLatin1String("value"));
+                // Older projects mark a modifier by a flag of its own.
+                if ((key == QLatin1String("volume_type") && value != QLatin1String("ModelPart")) ||
+                    (key == QLatin1String("modifier") && value == QLatin1String("1"))) {
+                    printed = false;
+                }
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (name == QLatin1String("volume") && inVolume) {
+                if (!printed) {
+                    ranges[object].push_back(range);
+                }
+                inVolume = false;
+            } else if (name == QLatin1String("object")) {
+                inObject = false;
+            }
+        }
+    }
+    if (xml.hasError()) {
+        ranges.clear(); // half a list would leave out the wrong triangles
+    }
+    return ranges;
 }
 
 QByteArray _3mfPackage::withoutMissingParts() const {

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace graph {
@@ -53,6 +55,15 @@ public:
     QByteArray withoutMissingParts() const;
     QByteArray repaired(bool markVertices, double maxCoordinate, const char* marker,
                         uint64_t& marked) const;
+
+    // Triangle ranges (first and last number, in file order) of the mesh
+    // objects, by object id, that a PrusaSlicer project marks as no printed
+    // part: modifiers, negative volumes, support blockers and enforcers.
+    // PrusaSlicer stores every volume of an object in the object's one mesh
+    // and tells them apart only in "Metadata/Slic3r_PE_model.config"; empty
+    // when the package holds none or it cannot be read.
+    using TriangleRanges = std::unordered_map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>>;
+    TriangleRanges volumesNotPrinted() const;
 
 private:
     bool readRelationships(std::string& rootModel);

@@ -131,8 +131,12 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     }
     struct CacheClearer {
         std::unordered_map<uint32_t, CachedMesh>& cache;
-        ~CacheClearer() { cache.clear(); }
-    } clearer{m_meshCache};
+        std::unordered_map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>>& notPrinted;
+        ~CacheClearer() {
+            cache.clear();
+            notPrinted.clear();
+        }
+    } clearer{m_meshCache, m_notPrinted};
     m_placements = 0;
     m_tooMany = false;
     m_marked = false;
@@ -151,6 +155,7 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     case _3mfPackage::Readable:
         break;
     }
+    m_notPrinted = package.volumesNotPrinted();
     NMRAutoPtr model;
     int read = 0;
     if (package.missingParts().empty()) {
@@ -358,6 +363,13 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
             }
         }
     }
+    // A PrusaSlicer project keeps its modifiers and negative volumes in the
+    // object's mesh: they shape or set up the print, and are no part of it.
+    const bool trimmed = leaveOutVolumesNotPrinted(id, *mesh);
+    if (trimmed) {
+        triangleCount = static_cast<DWORD>(mesh->indices.size() / 3);
+        vertexCount = static_cast<DWORD>(mesh->vertices.size());
+    }
     uint64_t dropped = 0;
     size_t kept = 0;
     for (size_t f = 0; f < triangleCount; ++f) {
@@ -390,7 +402,7 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
     BOOL manifold = 0;
     // lib3mf tests the object as the file has it; one with faces left out is
     // tested as it now is.
-    if (dropped == 0) {
+    if (dropped == 0 && !trimmed) {
         cached.manifold =
             NMR::lib3mf_meshobject_ismanifoldandoriented(meshObject, &manifold) == 0 && manifold;
     } else {
@@ -398,6 +410,53 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
     }
     cached.mesh = mesh;
     return cached;
+}
+
+bool _3mfParser::leaveOutVolumesNotPrinted(uint32_t id, qxmesh::Mesh& mesh) const {
+    const auto found = m_notPrinted.find(id);
+    if (found == m_notPrinted.end()) {
+        return false;
+    }
+    const size_t triangles = mesh.indices.size() / 3;
+    std::vector<bool> leave(triangles, false);
+    uint64_t left = 0;
+    for (const auto& [first, last] : found->second) {
+        for (size_t f = first; f <= last && f < triangles; ++f) {
+            left += leave[f] ? 0 : 1;
+            leave[f] = true;
+        }
+    }
+    if (left == 0) {
+        return false;
+    }
+    // The faces that stay, and only the vertices they use, renumbered in order.
+    const uint32_t unused = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> renumber(mesh.vertices.size(), unused);
+    std::vector<qxmesh::Vector3> vertices;
+    size_t kept = 0;
+    for (size_t f = 0; f < triangles; ++f) {
+        if (leave[f]) {
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t v = mesh.indices[3 * f + k];
+            if (v < renumber.size() && renumber[v] == unused) {
+                renumber[v] = static_cast<uint32_t>(vertices.size());
+                vertices.push_back(mesh.vertices[v]);
+            }
+            // A vertex that does not exist keeps a number no vertex has, and
+            // its face is left out with the other unusable ones.
+            mesh.indices[3 * kept + k] =
+                v < renumber.size() ? renumber[v] : static_cast<uint32_t>(-1);
+        }
+        ++kept;
+    }
+    mesh.indices.resize(3 * kept);
+    mesh.vertices.swap(vertices);
+    qxmesh::logAt(qxmesh::LogLevel::Info,
+                  "3MF object %u: %llu triangles of modifiers and negative volumes left out\n",
+                  static_cast<unsigned>(id), static_cast<unsigned long long>(left));
+    return true;
 }
 
 // Saving

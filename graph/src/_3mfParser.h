@@ -13,6 +13,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace graph {
@@ -72,6 +73,9 @@ private:
                       NMRAutoPtr& meshObject);
     static qxmesh::Matrix4 convertMatrix(const float transform[3][4], uint32_t unit);
     const CachedMesh& convertMesh(Lib3mfHandle meshObject);
+    // Leaves out of the mesh object `id` the triangles that are no printed
+    // part, and the vertices only they use; true when any went.
+    bool leaveOutVolumesNotPrinted(uint32_t id, qxmesh::Mesh& mesh) const;
     const qxmesh::Vector3* convertVertex(const qxmesh::Mesh& mesh, bool clean);
     const uint32_t* convertIndex(const qxmesh::Mesh& mesh, bool clean, uint32_t& triangleCount);
 
@@ -85,6 +89,8 @@ private:
     bool m_tooMany = false;
     float m_unitScale = 1.0f; // millimetres per unit of the file being read
     bool m_marked = false;    // coordinates lib3mf refuses were marked before it read
+    // Triangles of mesh objects that are no printed part (see _3mfPackage).
+    std::unordered_map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> m_notPrinted;
 
 public:
     static constexpr size_t kMaxPlacements = 100000;

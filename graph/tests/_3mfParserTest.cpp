@@ -435,6 +435,69 @@ TEST_F(ThreeMfTest, EmptyMeshObjectBesideAGoodOneIsLeftOut) {
     EXPECT_EQ(models[0]->mesh()->vertices.size(), 4u);
 }
 
+// PrusaSlicer stores all volumes of an object in its one mesh and says in its
+// own project data which are printed: a modifier or a negative volume read as
+// part of the model would print as solid and widen its box. The part stays,
+// whole, with only the vertices it uses.
+TEST_F(ThreeMfTest, PrusaSlicerModifiersAndNegativeVolumesAreNoPart) {
+    // Object 1: a tetrahedron at the origin (triangles 0 to 3) and one at
+    // x = 10 (triangles 4 to 7); object 2: a tetrahedron of its own.
+    const std::string twoVolumes = threemf::mesh(
+        1,
+        {"x=\"0\" y=\"0\" z=\"0\"", "x=\"1\" y=\"0\" z=\"0\"", "x=\"0\" y=\"1\" z=\"0\"",
+         "x=\"0\" y=\"0\" z=\"1\"", "x=\"10\" y=\"0\" z=\"0\"", "x=\"11\" y=\"0\" z=\"0\"",
+         "x=\"10\" y=\"1\" z=\"0\"", "x=\"10\" y=\"0\" z=\"1\""},
+        {"v1=\"0\" v2=\"2\" v3=\"1\"", "v1=\"0\" v2=\"1\" v3=\"3\"", "v1=\"1\" v2=\"2\" v3=\"3\"",
+         "v1=\"0\" v2=\"3\" v3=\"2\"", "v1=\"4\" v2=\"6\" v3=\"5\"", "v1=\"4\" v2=\"5\" v3=\"7\"",
+         "v1=\"5\" v2=\"6\" v3=\"7\"", "v1=\"4\" v2=\"7\" v3=\"6\""});
+    const auto volume = [](int first, int last, const std::string& metadata) {
+        return "<volume firstid=\"" + std::to_string(first) + "\" lastid=\"" +
+               std::to_string(last) + "\">" + metadata + "</volume>";
+    };
+    const auto type = [](const char* value) {
+        return std::string("<metadata type=\"volume\" key=\"volume_type\" value=\"") + value +
+               "\"/>";
+    };
+    const auto config = [&](const std::string& second) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config><object id=\"1\" "
+               "instances_count=\"1\">" +
+               volume(0, 3, type("ModelPart")) + second +
+               "</object><object id=\"2\" instances_count=\"1\">" +
+               volume(0, 3, type("ModelPart")) + "</object></config>";
+    };
+    struct Case {
+        const char* what;
+        std::string config;
+        size_t faces; // of object 1
+    };
+    const Case cases[] = {
+        {"a modifier", config(volume(4, 7, type("ParameterModifier"))), 4},
+        {"a negative volume", config(volume(4, 7, type("NegativeVolume"))), 4},
+        {"a support blocker", config(volume(4, 7, type("SupportBlocker"))), 4},
+        {"a modifier of an older project",
+         config(volume(4, 7, "<metadata type=\"volume\" key=\"modifier\" value=\"1\"/>")), 4},
+        {"two parts", config(volume(4, 7, type("ModelPart"))), 8},
+        {"damaged project data", config(volume(4, 7, type("NegativeVolume"))).substr(0, 150), 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        threemf::Extras extras;
+        extras.parts = {{"Metadata/Slic3r_PE_model.config", c.config}};
+        ASSERT_TRUE(threemf::write(path("volumes.3mf"), twoVolumes + threemf::tetrahedron(2),
+                                   "<item objectid=\"1\"/><item objectid=\"2\"/>", "millimeter",
+                                   extras));
+        std::vector<std::shared_ptr<MeshModel>> models;
+        ASSERT_EQ(load(path("volumes.3mf"), models), 0);
+        ASSERT_EQ(models.size(), 2u);
+        const qxmesh::Mesh& part = *models[0]->mesh();
+        EXPECT_EQ(part.indices.size(), 3 * c.faces);
+        EXPECT_EQ(part.vertices.size(), c.faces == 4 ? 4u : 8u);
+        EXPECT_FLOAT_EQ(part.box.max.x, c.faces == 4 ? 1.0f : 11.0f);
+        EXPECT_EQ(models[0]->getError(), graph::EF_NO_ERROR);
+        EXPECT_EQ(models[1]->mesh()->indices.size(), 12u);
+    }
+}
+
 TEST_F(ThreeMfTest, SavedMeshesComeBackWithTheirPlacements) {
     const auto box = cube();
     const auto other = cube();
