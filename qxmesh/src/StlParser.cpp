@@ -91,8 +91,8 @@ int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback pr
     closeStream();
     if (m_report.droppedFaces > 0)
         logAt(LogLevel::Warning,
-              "STL file(%s): %llu facets with a corner that is not a number or lies beyond "
-              "%g mm were left out\n",
+              "STL file(%s): %llu facets with a corner missing or too many, or one that is "
+              "not a number or lies beyond %g mm, were left out\n",
               path.c_str(), static_cast<unsigned long long>(m_report.droppedFaces),
               double(meshfile::kMaxCoordinate));
     logAt(LogLevel::Debug, "Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices.size()));
@@ -204,13 +204,28 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress) {
     VertexWeldMap map(facets / 2);
     ProgressTicker ticker(progress, m_userData, facets ? 100.0 / (3.0 * facets) : 0.0);
 
-    // Vertex lines make facets three by three, in file order.
-    Vector3 corners[3];
-    size_t pending = 0;
+    // Vertex lines make facets in file order. Where the file has facet lines,
+    // the vertex lines between two facet, "endloop" or "endfacet" lines make
+    // one facet, and one of more or fewer than three corners is left out and
+    // counted, so that a vertex line too many or too few costs its own facet
+    // and not every facet after it. A file without facet lines is read three
+    // vertex lines at a time.
+    const bool framed = facets > 0;
+    std::vector<Vector3> corners;
+    corners.reserve(4);
+    const auto closeFacet = [&]() {
+        bool welded = true;
+        if (corners.size() == 3)
+            welded = weldFacets(mesh, map, corners.data(), 1);
+        else if (!corners.empty())
+            ++m_report.droppedFaces;
+        corners.clear();
+        return welded;
+    };
     char buffer[meshfile::kLineBuffer];
     bool bad = false;
     while (meshfile::nextLine(m_fileStream, buffer, bad)) {
-        // The first four words; a line of fewer is of no interest.
+        // The first four words: a keyword and at most three numbers.
         const char* words[4];
         size_t lengths[4];
         int count = 0;
@@ -224,33 +239,41 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress) {
             lengths[count] = static_cast<size_t>(p - words[count]);
             ++count;
         }
-        if (count == 4) {
-            if (wordIs(words[0], lengths[0], "VERTEX")) {
-                // A word that is no number makes the point unusable.
-                float xyz[3];
-                for (int k = 0; k < 3; ++k)
-                    if (!meshfile::parseFloat(words[k + 1], xyz[k]))
-                        xyz[k] = std::numeric_limits<float>::quiet_NaN();
-                corners[pending++] = Vector3(xyz[0], xyz[1], xyz[2]);
-                if (pending == 3) {
-                    if (!weldFacets(mesh, map, corners, 1))
-                        return -1;
-                    pending = 0;
-                }
-                ticker.advance();
-            } else if (wordIs(words[0], lengths[0], "ENDSOLID")) {
-                break;
-            }
+        if (count == 0)
+            continue;
+        if (wordIs(words[0], lengths[0], "VERTEX")) {
+            // A word that is no number, or one missing, makes the point unusable.
+            float xyz[3];
+            for (int k = 0; k < 3; ++k)
+                if (k + 1 >= count || !meshfile::parseFloat(words[k + 1], xyz[k]))
+                    xyz[k] = std::numeric_limits<float>::quiet_NaN();
+            corners.emplace_back(xyz[0], xyz[1], xyz[2]);
+            if (!framed && corners.size() == 3 && !closeFacet())
+                return -1;
+            ticker.advance();
+        } else if (framed && (wordIs(words[0], lengths[0], "FACET") ||
+                              wordIs(words[0], lengths[0], "ENDLOOP") ||
+                              wordIs(words[0], lengths[0], "ENDFACET"))) {
+            if (!closeFacet())
+                return -1;
+        } else if (count == 4 && wordIs(words[0], lengths[0], "ENDSOLID")) {
+            break;
         }
     }
     if (bad)
         return -1;
-    // One or two vertex lines after the last facet make no face; their
+    // Where the file stops in the middle of a facet, its whole triples are
+    // facets; one or two vertex lines after them make no face, and their
     // indices stay, as a file that ends in the middle of a facet shows.
+    const size_t whole = corners.size() / 3 * 3;
+    if (whole > 0 && !weldFacets(mesh, map, corners.data(), whole / 3))
+        return -1;
+    const Vector3* rest = corners.data() + whole;
+    const size_t pending = corners.size() - whole;
     bool usable = true;
     for (size_t k = 0; k < pending; ++k)
-        usable = usable && meshfile::usablePoint(corners[k]);
-    if (usable && pending > 0 && map.weld(corners, pending, mesh.vertices, mesh.indices) != pending)
+        usable = usable && meshfile::usablePoint(rest[k]);
+    if (usable && pending > 0 && map.weld(rest, pending, mesh.vertices, mesh.indices) != pending)
         return -1;
     return finishLoad(mesh, ticker);
 }

@@ -205,6 +205,44 @@ TEST(StlParser, LeavesOutFacetsWithUnusableCorners) {
     }
 }
 
+// A facet with a vertex line too many or too few, or one of two numbers,
+// costs that facet only: the facets after it keep their own corners.
+TEST(StlParser, DamagedAsciiFacetCostsOnlyItself) {
+    const auto facet = [](const std::vector<std::string>& corners) {
+        std::string text = "  facet normal 0 0 1\n    outer loop\n";
+        for (const std::string& c : corners)
+            text += "      vertex " + c + "\n";
+        return text + "    endloop\n  endfacet\n";
+    };
+    const std::string before = facet({"0 0 0", "1 0 0", "0 1 0"});
+    const std::string after = facet({"1 0 0", "1 1 0", "0 1 0"});
+    struct Case {
+        const char* name;
+        std::string damaged;
+    };
+    const std::vector<Case> cases = {
+        {"a vertex line too many", facet({"5 5 5", "6 5 5", "5 6 5", "5 5 6"})},
+        {"a vertex line too few", facet({"5 5 5", "6 5 5"})},
+        {"a vertex of two numbers", facet({"5 5 5", "6 5", "5 6 5"})},
+        {"facet lines only, no loop lines",
+         "facet normal 0 0 1\nvertex 5 5 5\nvertex 6 5 5\nfacet normal 0 0 1\n"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        STLParser parser;
+        ASSERT_EQ(loadBytes(parser, dir.file("damaged.stl"),
+                            "solid x\n" + before + c.damaged + after + "endsolid x\n", mesh)
+                      .result,
+                  0);
+        EXPECT_EQ(mesh.vertices,
+                  (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}));
+        EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2, 1, 3, 2}));
+        EXPECT_EQ(parser.report().droppedFaces, 1u);
+    }
+}
+
 TEST(StlParser, ReadsAsciiWithEmptyLinesAsAscii) {
     TempDir dir;
     const std::string path = dir.file("gaps.stl");
