@@ -78,27 +78,26 @@ bool LineReader::fill() {
 }
 
 void LineReader::findLineEnd() {
-    for (size_t scanned = 0;;) {
-        for (size_t i = m_begin + scanned; i < m_end; ++i) {
-            const char c = m_buffer[i];
-            if (c == '\n') {
-                m_lineEnd = '\n';
-                return;
-            }
-            if (c == '\r') {
-                if (i + 1 == m_end && !m_eof)
-                    break; // the byte after it decides
-                m_lineEnd = i + 1 < m_end && m_buffer[i + 1] != '\n' ? '\r' : '\n';
-                return;
-            }
+    // A file with a line feed anywhere in what has been read splits at line
+    // feeds, so a stray carriage return inside a line changes nothing; one
+    // that holds carriage returns and no line feed splits at those.
+    for (;;) {
+        const char* begin = m_buffer.data() + m_begin;
+        const size_t size = m_end - m_begin;
+        if (std::memchr(begin, '\n', size)) {
+            m_lineEnd = '\n';
+            return;
         }
-        scanned = m_end - m_begin;
+        // A carriage return that ends the block read may start a CR LF.
+        const bool open = !m_eof && size > 0 && begin[size - 1] == '\r';
+        if (!open && std::memchr(begin, '\r', size)) {
+            m_lineEnd = '\r';
+            return;
+        }
         if (m_eof) {
             m_lineEnd = '\n';
             return;
         }
-        if (scanned > 0 && m_buffer[m_end - 1] == '\r')
-            --scanned; // look at the carriage return again with what follows it
         fill();
     }
 }

@@ -43,7 +43,8 @@ const size_t kLineBuffer = 1024;
 // one line of a few kilobytes. Each line is handed out without its line end
 // (a carriage return before it stays) and NUL-terminated; it stays valid
 // until the next call. A file whose lines end in a carriage return alone, as
-// old Macintosh programs write them, is split at those; the byte-order mark
+// old Macintosh programs write them (carriage returns and no line feed in
+// its first block), is split at those; the byte-order mark
 // that some Windows editors put before UTF-8 text is no part of the first line.
 class LineReader {
 public:
@@ -56,7 +57,7 @@ public:
 
 private:
     bool fill();
-    // Settles the file's line end from its first one, reading on as needed.
+    // Settles the file's line end from its first block, reading on as needed.
     void findLineEnd();
 
     std::istream& m_stream;

@@ -170,6 +170,7 @@ TEST(MeshFileLineReader, SplitsAtTheFilesOwnLineEnds) {
          "a\rb",
          {"a", "b"}},
         {"only a byte-order mark", "\xEF\xBB\xBF", {}},
+        {"a stray CR in a line", "a\r b\nc\n", {"a\r b", "c"}},
         {"CR LF across the block edge", longLine + "\r\nb\r\n", {longLine + "\r", "b\r"}},
         {"CR across the block edge", longLine + "\rb\rc", {longLine, "b", "c"}},
         {"no line end in the first block",
