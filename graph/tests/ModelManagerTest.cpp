@@ -171,6 +171,30 @@ TEST_F(ModelManagerTest, NamesAndSequencesFollowTheFile) {
     EXPECT_EQ(models[1]->fullName(), "cube-1.stl");
 }
 
+// A project PrusaSlicer 2.5 wrote: a 10 x 20 x 30 mm part placed at
+// (100, 100, 0), with a modifier inside it and a negative volume beside it in
+// the same mesh. PrusaSlicer reports one part of 12 facets; so does the load.
+TEST_F(ModelManagerTest, PrusaSlicerProjectGivesItsPrintedPartOnly) {
+    ModelManager::Models models;
+    bool error = true;
+    ASSERT_EQ(
+        load(QStringLiteral(QX_TEST_DATA_DIR "/modifier-and-negative-volume.3mf"), models, error),
+        0);
+    EXPECT_FALSE(error);
+    ASSERT_EQ(models.size(), 1u);
+    const auto mesh = meshOf(models[0]);
+    EXPECT_EQ(mesh->indices.size(), 36u);
+    EXPECT_EQ(mesh->vertices.size(), 8u);
+    const qxmesh::AABB box =
+        PublicFunc::calcAABB(mesh->vertices, models[0]->fullTransformedMatrix());
+    EXPECT_FLOAT_EQ(box.min.x, 100.0f);
+    EXPECT_FLOAT_EQ(box.min.y, 100.0f);
+    EXPECT_FLOAT_EQ(box.min.z, 0.0f);
+    EXPECT_FLOAT_EQ(box.max.x, 110.0f);
+    EXPECT_FLOAT_EQ(box.max.y, 120.0f);
+    EXPECT_FLOAT_EQ(box.max.z, 30.0f);
+}
+
 TEST_F(ModelManagerTest, StepModelsAreNamedAfterTheirSolids) {
     occtw::fixtures::Body a;
     a.name = "A";
