@@ -282,6 +282,8 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress) {
     if (!m_fileStream.is_open())
         return -1;
     mesh.clear();
+    if (isOtherFile())
+        return -1;
     m_fileStream.clear();
     m_fileStream.seekg(0, std::ios::end);
     const std::streamoff size = m_fileStream.tellg();
@@ -326,6 +328,28 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress) {
         left -= static_cast<int64_t>(facets);
     }
     return finishLoad(mesh, ticker);
+}
+
+bool STLParser::isOtherFile() {
+    // Whatever the name says: a 3MF package or an OBJ file saved under an STL
+    // name would otherwise be read as facets and come in as a few stray
+    // triangles far out. Facets of real coordinates always hold bytes that
+    // no text has (the count's high bytes to begin with).
+    char head[kTextSample];
+    m_fileStream.clear();
+    m_fileStream.seekg(0, std::ios::beg);
+    m_fileStream.read(head, sizeof head);
+    const auto got = static_cast<size_t>(m_fileStream.gcount());
+    m_fileStream.clear();
+    if (got >= 4 && std::memcmp(head, "PK\x03\x04", 4) == 0) {
+        logAt(LogLevel::Error, "STL file is a ZIP archive (a 3MF file?), not an STL file\n");
+        return true;
+    }
+    if (got > 0 && std::all_of(head, head + got, isTextByte)) {
+        logAt(LogLevel::Error, "STL file holds text that is no ASCII STL\n");
+        return true;
+    }
+    return false;
 }
 
 int STLParser::finishLoad(Mesh& mesh, ProgressTicker& ticker) {

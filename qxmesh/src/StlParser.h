@@ -63,6 +63,9 @@ public:
 
 private:
     int finishLoad(Mesh& mesh, ProgressTicker& ticker);
+    // Whether the open file, taken for binary, is plainly another kind: a
+    // ZIP archive, or text that is no ASCII STL.
+    bool isOtherFile();
     // Welds the facets whose corners are all usable points, counts the others.
     bool weldFacets(Mesh& mesh, VertexWeldMap& map, Vector3* corners, size_t facets);
 

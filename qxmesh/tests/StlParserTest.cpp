@@ -380,6 +380,9 @@ TEST(StlParser, RefusesFilesWithoutAWholeFacet) {
         {"ASCII of two vertex lines", solid + "vertex 0 0 0\nvertex 1 0 0\n"},
         {"binary without facets", std::string(84, '\0')},
         {"shorter than a header", "abc"},
+        // Files of other kinds saved under an STL name.
+        {"OBJ text", "v 0 0 0\nv 1 0 0\nv 0 1 0\n" + std::string(200, '#') + "\nf 1 2 3\n"},
+        {"3MF package", "PK\x03\x04" + std::string(300, '\x01')},
     };
     TempDir dir;
     for (const Case& c : cases) {
