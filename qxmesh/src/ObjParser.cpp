@@ -168,51 +168,75 @@ bool isConvex(const std::vector<Vector3>& points, const Vector3& normal) {
 
 } // namespace
 
+bool ObjParser::Outline::take(const std::vector<Vector3>& vertices,
+                              const std::vector<uint32_t>& indices, const Polygon& polygon) {
+    // The fan (a, b, c), (a, c, d), ... gives the corners back in order.
+    const uint32_t* fan = indices.data() + polygon.start;
+    corners.assign({fan[0], fan[1]});
+    for (uint32_t t = 0; t + 2 < polygon.corners; ++t)
+        corners.push_back(fan[3 * t + 2]);
+    points.clear();
+    for (uint32_t c : corners) {
+        if (c >= vertices.size())
+            return false;
+        points.push_back(vertices[c]);
+    }
+    if (!meshfile::verticesFinite(points))
+        return false; // its triangles go with the unusable vertex
+    // Newell's normal: the polygon runs counter-clockwise about it.
+    normal = Vector3(0, 0, 0);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector3& p = points[i];
+        const Vector3& q = points[(i + 1) % points.size()];
+        normal.x += (p.y - q.y) * (p.z + q.z);
+        normal.y += (p.z - q.z) * (p.x + q.x);
+        normal.z += (p.x - q.x) * (p.y + q.y);
+    }
+    return true;
+}
+
+bool ObjParser::fanFits(const std::vector<Vector3>& vertices, const std::vector<uint32_t>& indices,
+                        const Polygon& polygon, Outline& outline) {
+    if (polygon.corners == 4) {
+        // The fan (a, b, c), (a, c, d) of a quad fits exactly when both
+        // triangles face the same way: b and d lie on either side of a-c.
+        const uint32_t* fan = indices.data() + polygon.start;
+        const uint32_t a = fan[0], b = fan[1], c = fan[2], d = fan[5];
+        const size_t n = vertices.size();
+        if (a >= n || b >= n || c >= n || d >= n)
+            return false;
+        const Vector3 ac = vertices[c] - vertices[a];
+        const float turn = (vertices[b] - vertices[a])
+                               .crossProduct(ac)
+                               .dotProduct(ac.crossProduct(vertices[d] - vertices[a]));
+        return turn >= 0.0f; // NaN goes on, to be left out with its vertex
+    }
+    return outline.take(vertices, indices, polygon) && isConvex(outline.points, outline.normal);
+}
+
 void ObjParser::triangulateConcave(const std::vector<Vector3>& vertices,
                                    std::vector<uint32_t>& indices,
                                    const std::vector<Polygon>& polygons) {
     std::unique_ptr<GluPoly2Tri> tess; // made at the first concave polygon
-    std::vector<uint32_t> corners;
-    std::vector<Vector3> points;
+    Outline outline;
     std::vector<double> coords;
     std::vector<double> newVex;
     std::vector<int> triangles;
     for (const Polygon& polygon : polygons) {
-        // The fan (a, b, c), (a, c, d), ... gives the corners back in order.
-        const uint32_t* fan = indices.data() + polygon.start;
-        corners.assign({fan[0], fan[1]});
-        for (uint32_t t = 0; t + 2 < polygon.corners; ++t)
-            corners.push_back(fan[3 * t + 2]);
-        points.clear();
-        for (uint32_t c : corners)
-            if (c < vertices.size())
-                points.push_back(vertices[c]);
-        if (points.size() != corners.size())
+        if (!outline.take(vertices, indices, polygon) || isConvex(outline.points, outline.normal))
             continue;
-        if (!meshfile::verticesFinite(points))
-            continue; // its triangles go with the unusable vertex
-        // Newell's normal: the polygon runs counter-clockwise about it.
-        Vector3 normal(0, 0, 0);
-        for (size_t i = 0; i < points.size(); ++i) {
-            const Vector3& p = points[i];
-            const Vector3& q = points[(i + 1) % points.size()];
-            normal.x += (p.y - q.y) * (p.z + q.z);
-            normal.y += (p.z - q.z) * (p.x + q.x);
-            normal.z += (p.x - q.x) * (p.y + q.y);
-        }
-        if (isConvex(points, normal))
-            continue;
+        const std::vector<uint32_t>& corners = outline.corners;
         if (!tess)
             tess = std::make_unique<GluPoly2Tri>(kWindingOdd);
-        tess->setNormal(normal.x, normal.y, normal.z);
+        tess->setNormal(outline.normal.x, outline.normal.y, outline.normal.z);
         coords.clear();
-        for (const Vector3& p : points)
+        for (const Vector3& p : outline.points)
             coords.insert(coords.end(), {double(p.x), double(p.y), double(p.z)});
         newVex.clear();
         triangles.clear();
-        const std::vector<int> ends = {static_cast<int>(points.size())};
-        const bool failed = tess->getIndex(coords.data(), static_cast<unsigned long>(points.size()),
-                                           ends, newVex, triangles);
+        const std::vector<int> ends = {static_cast<int>(corners.size())};
+        const bool failed = tess->getIndex(
+            coords.data(), static_cast<unsigned long>(corners.size()), ends, newVex, triangles);
         const bool ownCorners = std::all_of(triangles.begin(), triangles.end(), [&](int k) {
             return k >= 0 && static_cast<size_t>(k) < corners.size();
         });
@@ -255,7 +279,8 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
     size_t length = 0;
     uint64_t lineNumber = 0;
     uint64_t firstSkipped = 0;
-    std::vector<Polygon> polygons;
+    std::vector<Polygon> polygons; // faces whose fan may cover ground outside them
+    Outline outline;
     while (reader.next(line, length)) {
         ++lineNumber;
         ticker.advance();
@@ -273,9 +298,14 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
             const size_t start = mesh.indices.size();
             if (!insertIndex(mesh.indices, p + 1, mesh.vertices.size(), vertexTotal))
                 read = false;
-            else if (mesh.indices.size() - start > 3)
-                polygons.push_back(
-                    {start, static_cast<uint32_t>((mesh.indices.size() - start) / 3 + 2)});
+            else if (mesh.indices.size() - start > 3) {
+                // Most faces of four or more corners are convex, and their
+                // fan stands; the others are cut once every vertex is read.
+                const Polygon polygon{start,
+                                      static_cast<uint32_t>((mesh.indices.size() - start) / 3 + 2)};
+                if (!fanFits(mesh.vertices, mesh.indices, polygon, outline))
+                    polygons.push_back(polygon);
+            }
         }
         if (!read && m_report.skippedLines++ == 0)
             firstSkipped = lineNumber;

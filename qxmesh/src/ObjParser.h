@@ -61,6 +61,24 @@ public:
     static void triangulateConcave(const std::vector<Vector3>& vertices,
                                    std::vector<uint32_t>& indices,
                                    const std::vector<Polygon>& polygons);
+
+private:
+    // A polygon's corners, their points and Newell's normal, about which the
+    // outline runs counter-clockwise.
+    struct Outline {
+        std::vector<uint32_t> corners;
+        std::vector<Vector3> points;
+        Vector3 normal;
+        // False when a corner names no vertex read so far or no usable point.
+        bool take(const std::vector<Vector3>& vertices, const std::vector<uint32_t>& indices,
+                  const Polygon& polygon);
+    };
+    // Whether the polygon's fan covers its outline and nothing else: every
+    // corner read and usable, and the outline convex.
+    static bool fanFits(const std::vector<Vector3>& vertices, const std::vector<uint32_t>& indices,
+                        const Polygon& polygon, Outline& outline);
+
+public:
     uint64_t getInsertLines(const MeshList& meshes);
 
 private:

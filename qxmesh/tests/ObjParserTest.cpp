@@ -96,7 +96,7 @@ TEST(ObjParser, ReadsVertexLinesAsWritten) {
 TEST(ObjParser, ConcaveFacesAreCutInsideTheirOutline) {
     struct Case {
         const char* name;
-        std::string vertices; // in the plane z = 0
+        std::string vertices; // in the plane z = 0, or the face line where it comes first
         std::string face;
         float area; // of the outline; 0 where the fan is kept
     };
@@ -112,6 +112,7 @@ TEST(ObjParser, ConcaveFacesAreCutInsideTheirOutline) {
         {"L from the inward corner", ell, "f 4 5 6 1 2 3\n", 300},
         {"L from a far corner", ell, "f 1 2 3 4 5 6\n", 300},
         {"L with texture references", ell, "f 3/1 4/1 5/1 6/1 1/1 2/1\n", 300},
+        {"L named before its vertices", "f 3 4 5 6 1 2\n", ell, 300},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -120,7 +121,8 @@ TEST(ObjParser, ConcaveFacesAreCutInsideTheirOutline) {
         ObjParser parser;
         ASSERT_EQ(loadBytes(parser, dir.file("concave.obj"), c.vertices + c.face, mesh).result, 0);
         ASSERT_EQ(mesh.indices.size() % 3, 0u);
-        const size_t corners = std::count(c.face.begin(), c.face.end(), ' ');
+        const std::string& faceLine = c.face[0] == 'f' ? c.face : c.vertices;
+        const size_t corners = std::count(faceLine.begin(), faceLine.end(), ' ');
         EXPECT_EQ(mesh.indices.size(), 3 * (corners - 2));
         float covered = 0;
         for (size_t i = 0; i < mesh.indices.size(); i += 3) {
