@@ -246,6 +246,46 @@ TEST(GcodeParser, FollowsToolChangesAndDeclarationsByFlavour) {
     }
 }
 
+TEST(GcodeParser, ReadsVolumetricExtrusionAsFilamentLength) {
+    // The start of one CuraEngine job, written with E as filament length and
+    // again by its volumetric flavours, with E in mm³ of a 1.75 mm filament.
+    const std::string length = "G92 E0\nG1 F1800 E-1.3\n;LAYER:0\nG0 F4200 X-.404 Y-.536 Z0.27\n"
+                               "G1 F1800 E0\nG1 F1200 X0.242 Y-.752 E0.14535\n"
+                               "G1 X0.908 Y-.892 E0.29057\nG1 X1.599 Y-.953 E0.4386\n"
+                               "G1 X2.083 Y-.964 E0.5419\nG1 X26.046 Y-.964 E5.65533\n";
+    const std::string volume =
+        "G92 E0\nG1 F1800 E-3.12687\n;LAYER:0\nG0 F4200 X-.404 Y-.536 Z0.27\n"
+        "G1 F1800 E0\nG1 F1200 X0.242 Y-.752 E0.34961\n"
+        "G1 X0.908 Y-.892 E0.69891\nG1 X1.599 Y-.953 E1.05495\n"
+        "G1 X2.083 Y-.964 E1.30343\nG1 X26.046 Y-.964 E13.60266\n";
+    struct Case {
+        const char* head;
+        const std::string& body;
+    };
+    const Case cases[] = {
+        {";FLAVOR:UltiGCode\n", volume},
+        {";FLAVOR:Marlin(Volumetric)\n", volume},
+        {";FLAVOR:Marlin\nM200 D1.75\n", volume},
+        {";gcode_flavor:marlin\nM200 T0 D1.75\n", volume},
+        // Volumetric extrusion switched off again, and a declared flavour
+        // that another slicer's mark does not overrule.
+        {";FLAVOR:Marlin(Volumetric)\nM200 D0\n", length},
+        {";FLAVOR:Marlin\nM200 D1.75\nM200 S0\n", length},
+        {";gcode_flavor:kestrovane\n;FLAVOR:UltiGCode\n", length},
+    };
+    const std::vector<G1Command> expected = moves(parseGcode(";FLAVOR:Marlin\n" + length));
+    ASSERT_EQ(expected.size(), 8u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        const std::vector<G1Command> got = moves(parseGcode(c.head + c.body));
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].e, expected[i].e, 2e-5) << "move " << i;
+            EXPECT_EQ(got[i].structure, expected[i].structure) << "move " << i;
+        }
+    }
+}
+
 TEST(GcodeParser, ReadsCommentValues) {
     TempDir dir;
     const std::string text = ";layer_height:0.1\n"
