@@ -76,6 +76,12 @@ bool isBlank(char c) {
     return qxmesh::meshfile::isSpace(c);
 }
 
+// A tool change is T and its number; firmware macros that happen to begin
+// with a T (Klipper's TURN_OFF_HEATERS, TIMELAPSE_TAKE_FRAME) are not.
+bool isToolWord(const char* text) {
+    return text[0] == 'T' && text[1] >= '0' && text[1] <= '9';
+}
+
 // A command word without parameters ends at a blank or at the line's end.
 bool endsWord(char c) {
     return c == '\0' || isBlank(c);
@@ -769,7 +775,7 @@ void GcodeParser::parseCommandKestrovane(const char* text) {
 }
 
 void GcodeParser::parseCommandMarlin(const char* text) {
-    if (text[0] == 'T') {
+    if (isToolWord(text)) {
         parseTx(text + 1);
         pushSetExtruderCommand();
         return;
@@ -782,7 +788,7 @@ void GcodeParser::parseCommandMarlin(const char* text) {
 }
 
 void GcodeParser::parseCommandOther(const char* text) {
-    if (text[0] == 'T') {
+    if (isToolWord(text)) {
         parseTx(text + 1);
         pushSetExtruderCommand();
         return;
