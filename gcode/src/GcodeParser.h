@@ -24,9 +24,13 @@ class GcodeFile;
 // Moves written relative (G91, M83) are added up as a printer does, so every
 // record holds absolute positions whatever mode the file was written in.
 //
-// Two flavours: the maker's own (the start) and Marlin, chosen by a
-// ";gcode_flavor:" comment at any line; they differ in how tool changes and
-// the print range are written.
+// Two flavours are declared by a ";gcode_flavor:" comment at any line: the
+// maker's own (the start) and Marlin; they differ in how tool changes and the
+// print range are written. A file that has declared neither but carries the
+// mark of another slicer (CuraEngine's ";FLAVOR:", the Slic3r family's first
+// line) is read as that slicer meant it: T, M108 T and M135 T select tools,
+// M109 and M118 are a temperature wait and a message. E given as a volume
+// (CuraEngine's volumetric flavours, M200 D) is read as filament length.
 //
 // One parser serves one load. The file is read whole; its lines are read
 // apart on several cores into their records, then one pass in file order
@@ -76,6 +80,7 @@ private:
     void parseComment(const char* text); // layer markers and extrude ratios
     void parseCommand(const char* text);
     bool parseGcodeFlavor(const char* text);
+    bool parseOtherSlicer(const char* text);
     bool parseCommentValue(const char* text);
     bool parseStructureNew(const char* text);
     bool parseStructureOld(const char* text);
@@ -95,8 +100,14 @@ private:
     int applyMove(const MoveWords& words);
     int readMove(const char* params);
     void parseG92(const char* params);
+    // A file's E as filament length: E of volumetric extrusion is divided by
+    // the filament's cross-section.
+    double filamentOf(double e) const;
+    // Volumetric extrusion on or off (Marlin and other slicers' files).
+    void parseM200(const char* params);
     void parseCommandKestrovane(const char* text);
     void parseCommandMarlin(const char* text);
+    void parseCommandOther(const char* text);
     void parseM108(const char* params);
     void parseM118(const char* params);
     void parseM109(const char* params);
@@ -123,6 +134,9 @@ private:
     float m_current[3];
     double m_eOffset[2];
     double m_rawE[2];
+    // Filament cross-section (mm²) by tool index while E is given as a
+    // volume (mm³); 0 while E is a length.
+    double m_eArea[2];
     float m_feed;
     // G91 (X, Y and Z) and M83 or G91 (E): the file's moves are offsets.
     bool m_relativeXyz;
@@ -134,6 +148,8 @@ private:
     LayerCommand m_currentLayer;
     bool m_firstLayer;
     int m_flavor;
+    // Whether a ";gcode_flavor:" comment has chosen the flavour.
+    bool m_flavorDeclared;
     qxmesh::AABB m_printRange;
     int m_frameMode;
     GcodeCommentValue m_commentValue;
