@@ -207,9 +207,13 @@ bool ModelManagerImpl::isMeshError(const std::shared_ptr<qxmesh::Mesh>& mesh) {
     // The same answer as the 3MF library's manifold test, without copying the
     // mesh into that library and building its edge map: on a model of
     // millions of faces that took seconds and as much memory again as the
-    // mesh. A mesh the test could not vouch for counts as defective.
+    // mesh. A mesh the test could not vouch for counts as defective. A body
+    // wound inside out is closed all the same, but its normals point inwards
+    // and what relies on them (supports, lay-flat, the view's lighting) goes
+    // wrong: the repair turns it outward.
     guardSaving([&] {
-        sound = mesh && qxmesh::MeshClosure::isClosedAndOriented(*mesh);
+        sound = mesh && qxmesh::MeshClosure::isClosedAndOriented(*mesh) &&
+                !qxmesh::MeshClosure::hasInsideOutPart(*mesh);
         return 0;
     });
     return !sound;

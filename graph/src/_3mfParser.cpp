@@ -1,6 +1,7 @@
 #include "graph/src/_3mfParser.h"
 
 #include "qxmesh/src/Log.h"
+#include "qxmesh/src/MeshClosure.h"
 #include "qxmesh/src/MeshFileHelpers.h"
 
 #include "graph/src/ErrorFlag.h"
@@ -407,6 +408,11 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
             NMR::lib3mf_meshobject_ismanifoldandoriented(meshObject, &manifold) == 0 && manifold;
     } else {
         isManifoldAndOriented(mesh, cached.manifold);
+    }
+    // lib3mf asks only that the faces agree with each other; a body wound
+    // inside out agrees too, but its normals point inwards.
+    if (cached.manifold && qxmesh::MeshClosure::hasInsideOutPart(*mesh)) {
+        cached.manifold = false;
     }
     cached.mesh = mesh;
     return cached;

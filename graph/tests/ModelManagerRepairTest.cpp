@@ -9,6 +9,7 @@
 #include "graph/src/Singleton.h"
 #include "graph/src/SlcModel.h"
 #include "qxmesh/src/MeshLoader.h"
+#include "qxmesh/src/Simple3DObject.h"
 #include "qxrepair/src/core/MeshData.h"
 
 #include "support/DocumentFixtures.h"
@@ -189,6 +190,64 @@ TEST_F(ModelManagerRepairTest, ADefectiveCubeFromAFileComesBackClosedWithItsDupl
     EXPECT_EQ(sliced.err.find("mended"), std::string::npos) << sliced.err;
     EXPECT_GT(sliced.layers, 20);
     EXPECT_NEAR(sliced.top, 20.0, 0.35);
+}
+
+// A closed body wound inside out (every normal pointing inwards) is offered
+// for repair, and the repair turns it outward; a hollow body, whose inner
+// wall points inwards on purpose, is sound as it is.
+TEST_F(ModelManagerRepairTest, InsideOutBodiesAreDefectsTheRepairTurnsOutward) {
+    const auto insideOut = [](std::shared_ptr<qxmesh::Mesh> mesh) {
+        for (size_t f = 0; f < mesh->faceCount(); ++f) {
+            std::swap(mesh->indices[3 * f + 1], mesh->indices[3 * f + 2]);
+        }
+        return mesh;
+    };
+    auto hollow = qxmesh::Simple3DObject::makeSphere(20, 32, 24);
+    const auto cavity = insideOut(qxmesh::Simple3DObject::makeSphere(12, 32, 24));
+    const auto base = static_cast<uint32_t>(hollow->vertices.size());
+    hollow->vertices.insert(hollow->vertices.end(), cavity->vertices.begin(),
+                            cavity->vertices.end());
+    for (const uint32_t i : cavity->indices) {
+        hollow->indices.push_back(base + i);
+    }
+    struct Case {
+        const char* name;
+        std::shared_ptr<qxmesh::Mesh> mesh;
+        bool defective;
+    };
+    const Case cases[] = {
+        {"cube.stl", insideOut(qxmesh::Simple3DObject::makeCube(20)), true},
+        {"torus.stl", insideOut(qxmesh::Simple3DObject::makeTorus(20, 6, 48, 24)), true},
+        {"hollow.stl", hollow, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double volume = signedVolume(*c.mesh);
+        ASSERT_TRUE(closedAndConsistent(*c.mesh));
+        ASSERT_EQ(volume < 0, c.defective);
+        ASSERT_EQ(qxmesh::MeshLoader::saveMesh(file(c.name), {{c.mesh, qxmesh::Matrix4::identity}},
+                                               true, nullptr, nullptr),
+                  0);
+        ModelManager::Models loaded;
+        bool error = false;
+        ASSERT_EQ(m_manager.loadModel(loaded, error, QString::fromStdString(file(c.name)), true,
+                                      false, nullptr, nullptr),
+                  0);
+        ASSERT_EQ(loaded.size(), 1u);
+        EXPECT_EQ(error, c.defective);
+        const auto model = graph::PublicFunc::modelToMeshModel(loaded[0]);
+        if (!c.defective) {
+            EXPECT_EQ(model->getError(), graph::EF_NO_ERROR);
+            continue;
+        }
+        EXPECT_EQ(model->getError(), graph::EF_ERROR);
+        ASSERT_EQ(repair({model}), 0);
+        EXPECT_TRUE(m_manager.updateMesh({model}));
+        EXPECT_TRUE(closedAndConsistent(*model->mesh()));
+        EXPECT_NEAR(signedVolume(*model->mesh()), -volume, 1e-3 * -volume);
+        EXPECT_EQ(model->getError(), graph::EF_NO_ERROR);
+        EXPECT_FALSE(m_manager.isMeshError(model->mesh()));
+    }
 }
 
 TEST_F(ModelManagerRepairTest, WhatARunRepairsAndWhatUpdatingApplies) {

@@ -132,6 +132,24 @@ TEST_F(ThreeMfTest, OpenMeshIsMarkedDefectiveOnEveryItem) {
     EXPECT_EQ(models[2]->getError(), graph::EF_ERROR);
 }
 
+// The library's own test passes a body wound inside out: it asks only that
+// the faces agree with each other.
+TEST_F(ThreeMfTest, InsideOutMeshIsMarkedDefective) {
+    const std::string inward =
+        threemf::mesh(2,
+                      {"x=\"0\" y=\"0\" z=\"0\"", "x=\"1\" y=\"0\" z=\"0\"",
+                       "x=\"0\" y=\"1\" z=\"0\"", "x=\"0\" y=\"0\" z=\"1\""},
+                      {"v1=\"0\" v2=\"1\" v3=\"2\"", "v1=\"0\" v2=\"3\" v3=\"1\"",
+                       "v1=\"1\" v2=\"3\" v3=\"2\"", "v1=\"0\" v2=\"2\" v3=\"3\""});
+    ASSERT_TRUE(threemf::write(path("inward.3mf"), threemf::tetrahedron(1) + inward,
+                               "<item objectid=\"1\"/><item objectid=\"2\"/>"));
+    std::vector<std::shared_ptr<MeshModel>> models;
+    ASSERT_EQ(load(path("inward.3mf"), models), 0);
+    ASSERT_EQ(models.size(), 2u);
+    EXPECT_EQ(models[0]->getError(), graph::EF_NO_ERROR);
+    EXPECT_EQ(models[1]->getError(), graph::EF_ERROR);
+}
+
 TEST_F(ThreeMfTest, FilesWithNothingUsableAreRefused) {
     const std::string v3 = "x=\"0\" y=\"0\" z=\"0\"";
     const std::string corners[] = {"x=\"1\" y=\"0\" z=\"0\"", "x=\"0\" y=\"1\" z=\"0\""};

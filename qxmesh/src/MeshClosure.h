@@ -17,6 +17,19 @@ class Mesh;
 class MeshClosure {
 public:
     static bool isClosedAndOriented(const Mesh& mesh);
+
+    // Whether a closed, consistently wound mesh has a body turned inside out:
+    // a part (faces joined through shared vertices) whose enclosed volume is
+    // negative, so that its normals point inwards, and that is not a cavity.
+    // A part counts as a cavity when its box lies inside the box of a part of
+    // positive volume larger than its own (a hollow body's inner wall is wound
+    // inwards on purpose). Volumes within rounding of zero count as neither.
+    // Meant for meshes that pass isClosedAndOriented; indices must name
+    // vertices.
+    //
+    // O(faces + vertices) time, plus, for each inside-out part, a look at the
+    // outward parts from the largest down until one holds it.
+    static bool hasInsideOutPart(const Mesh& mesh);
 };
 
 } // namespace qxmesh

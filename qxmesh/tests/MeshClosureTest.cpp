@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -134,4 +136,72 @@ TEST(MeshClosureTest, IgnoresFaceAndCornerOrder) {
     EXPECT_TRUE(MeshClosure::isClosedAndOriented(mesh));
     std::swap(mesh.indices[0], mesh.indices[1]);
     EXPECT_FALSE(MeshClosure::isClosedAndOriented(mesh));
+}
+
+namespace {
+
+// Every face wound the other way: the normals point inwards.
+void turnInsideOut(Mesh& mesh, size_t firstFace = 0, size_t endFace = SIZE_MAX) {
+    for (size_t f = firstFace; f < std::min(endFace, mesh.faceCount()); ++f)
+        std::swap(mesh.indices[3 * f + 1], mesh.indices[3 * f + 2]);
+}
+
+// Appends `from` to `to`, wound inside out when `inward`, moved by `shift`.
+void append(Mesh& to, const Mesh& from, bool inward, const Vector3& shift = Vector3(0, 0, 0)) {
+    const auto base = static_cast<uint32_t>(to.vertices.size());
+    const size_t firstFace = to.faceCount();
+    for (const Vector3& v : from.vertices)
+        to.vertices.push_back(v + shift);
+    for (const uint32_t i : from.indices)
+        to.indices.push_back(base + i);
+    if (inward)
+        turnInsideOut(to, firstFace);
+}
+
+} // namespace
+
+// A closed body whose faces all point inwards is closed and agrees with
+// itself, but is not printable as it stands; the inner wall of a hollow body
+// points inwards on purpose.
+TEST(MeshClosureTest, FindsBodiesTurnedInsideOutButNotCavities) {
+    const auto sphere = [](float r) { return Simple3DObject::makeSphere(r, 24, 16); };
+    const auto torus = Simple3DObject::makeTorus(10, 3, 24, 16);
+    const Vector3 o(0, 0, 0), one(1, 1, 1), far(30, 0, 0);
+    struct Case {
+        const char* what;
+        std::function<void(Mesh&)> make;
+        bool insideOut;
+    };
+    const Case cases[] = {
+        {"box", [&](Mesh& m) { testmesh::addBox(m, o, one); }, false},
+        {"box inside out", [&](Mesh& m) { testmesh::addBox(m, o, one), turnInsideOut(m); }, true},
+        {"torus inside out", [&](Mesh& m) { append(m, *torus, true); }, true},
+        {"hollow sphere",
+         [&](Mesh& m) { append(m, *sphere(10), false), append(m, *sphere(6), true); }, false},
+        {"hollow sphere inside out",
+         [&](Mesh& m) { append(m, *sphere(10), true), append(m, *sphere(6), false); }, true},
+        {"square tube", [](Mesh& m) { append(m, *Simple3DObject::makeHollowCuboid(10, 2), false); },
+         false},
+        {"two spheres, the second inside out",
+         [&](Mesh& m) { append(m, *sphere(10), false), append(m, *sphere(10), true, far); }, true},
+        // Beside the body, not in it: its box is not inside the body's.
+        {"small sphere inside out beside a large one",
+         [&](Mesh& m) { append(m, *sphere(10), false), append(m, *sphere(2), true, far); }, true},
+        // A cavity is smaller than what holds it.
+        {"sphere inside out around a smaller one",
+         [&](Mesh& m) { append(m, *sphere(6), false), append(m, *sphere(10), true); }, true},
+        // Two hollow spheres side by side, each cavity in its own shell.
+        {"two hollow spheres",
+         [&](Mesh& m) {
+             append(m, *sphere(10), false), append(m, *sphere(6), true);
+             append(m, *sphere(10), false, far), append(m, *sphere(6), true, far);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Mesh mesh;
+        c.make(mesh);
+        ASSERT_TRUE(MeshClosure::isClosedAndOriented(mesh)) << c.what;
+        EXPECT_EQ(MeshClosure::hasInsideOutPart(mesh), c.insideOut) << c.what;
+    }
 }
