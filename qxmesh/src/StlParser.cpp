@@ -301,6 +301,18 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress) {
         logAt(LogLevel::Warning, "triangle size too large(%i), modify it to %i\n", stored,
               static_cast<int>(fits));
         count = fits;
+        // A file cut short (a download or copy that stopped) holds fewer
+        // facets than its header counts: the user is told what is missing. A
+        // count of 0 announces nothing, and one of 2^31 or more (a file of
+        // 100 GB) is no count but bytes some writer left there.
+        const uint64_t announced = stored > 0 ? static_cast<uint64_t>(stored) : 0;
+        const uint64_t held =
+            size >= static_cast<std::streamoff>(kHeaderBytes)
+                ? static_cast<uint64_t>(size - static_cast<std::streamoff>(kHeaderBytes)) /
+                      kFacetBytes
+                : 0;
+        if (announced > held)
+            m_report.missingFaces = announced - held;
     }
     if (count == 0 || !m_fileStream)
         return -1;

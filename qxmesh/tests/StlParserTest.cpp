@@ -326,6 +326,10 @@ TEST(StlParser, WeldsFlatGridWhoseKeySumsCollide) {
             ASSERT_EQ(mesh.vertices[mesh.indices[3 * f + k]], facets[f][k]);
 }
 
+// A count larger than the file holds is corrected from the file's size; the
+// facets the count names beyond the file's end are reported as missing (the
+// file was cut short), unless the count is no count at all (0, or 2^31 and
+// more).
 TEST(StlParser, BinaryCountIsTakenFromTheFileSizeWhenWrong) {
     const std::vector<std::array<Vector3, 3>> two = {
         {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)},
@@ -335,14 +339,16 @@ TEST(StlParser, BinaryCountIsTakenFromTheFileSizeWhenWrong) {
         int32_t count;
         size_t cut; // bytes removed from the end
         size_t faces;
+        uint64_t missing;
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"count 0", 0, 0, 2, "triangle size too large(0), modify it to 2\n"},
-        {"count too large", 1000, 0, 2, "triangle size too large(1000), modify it to 2\n"},
-        {"negative count", -5, 0, 2, "triangle size too large(-5), modify it to 2\n"},
-        {"cut in the second facet", 2, 20, 1, "triangle size too large(2), modify it to 1\n"},
-        {"stored count smaller", 1, 0, 1, ""},
+        {"count 0", 0, 0, 2, 0, "triangle size too large(0), modify it to 2\n"},
+        {"count too large", 1000, 0, 2, 998, "triangle size too large(1000), modify it to 2\n"},
+        {"negative count", -5, 0, 2, 0, "triangle size too large(-5), modify it to 2\n"},
+        {"cut in the second facet", 2, 20, 1, 1, "triangle size too large(2), modify it to 1\n"},
+        {"stored count smaller", 1, 0, 1, 0, ""},
+        {"count right", 2, 0, 2, 0, ""},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -351,10 +357,14 @@ TEST(StlParser, BinaryCountIsTakenFromTheFileSizeWhenWrong) {
         const std::string path = dir.file("count.stl");
         writeFile(path, bytes);
         Mesh mesh;
+        STLParser parser(nullptr);
         testing::internal::CaptureStdout();
-        EXPECT_EQ(load(path, mesh), 0) << c.name;
+        EXPECT_EQ(parser.loadMesh(mesh, path, nullptr), 0) << c.name;
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(mesh.faceCount(), c.faces) << c.name;
+        EXPECT_EQ(parser.report().missingFaces, c.missing) << c.name;
+        EXPECT_EQ(parser.report().droppedFaces, 0u) << c.name;
+        EXPECT_EQ(parser.report().empty(), c.missing == 0) << c.name;
         if (*c.message)
             EXPECT_NE(out.find(c.message), std::string::npos) << c.name << ": " << out;
         else
