@@ -904,6 +904,7 @@ enum class TextId : int {
     MsgSettingsNotHonoured = 894,
     MsgWaitConnecting = 895,
     MsgSettingsNotSaved = 896,
+    MsgModelCutShort = 897,
 };
 
-constexpr int kTextCount = 897;
+constexpr int kTextCount = 898;

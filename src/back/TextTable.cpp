@@ -907,6 +907,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgSettingsNotHonoured, QX_TEXT("def", "The slicing engine does not honour these settings; the job was sliced without them:\n%1")},
     {TextId::MsgWaitConnecting, QX_TEXT("def", "Connecting, please wait...")},
     {TextId::MsgSettingsNotSaved, QX_TEXT("def", "Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.")},
+    {TextId::MsgModelCutShort, QX_TEXT("def", "The file is incomplete: it ends before its last face, and %1 faces are missing from the model.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

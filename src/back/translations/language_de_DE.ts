@@ -3230,6 +3230,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>Ihre Einstellungen konnten nicht gespeichert werden: Die Datei %1 kann nicht geschrieben werden. Ihre Änderungen gelten nur, bis das Programm geschlossen wird.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>Die Datei ist unvollständig: Sie endet vor ihrer letzten Fläche. Im Modell fehlende Flächen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

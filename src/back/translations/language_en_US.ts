@@ -3230,6 +3230,10 @@ Do you want to delete it anyway?</translation>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3230,6 +3230,10 @@ Do you want to delete it anyway?</source>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>No se pudo guardar la configuración: no se puede escribir en el archivo %1. Los cambios que haga se mantendrán solo hasta que se cierre el programa.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>El archivo está incompleto: se interrumpe antes de su última cara. Caras que faltan en el modelo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3230,6 +3230,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>Vos réglages n&apos;ont pas pu être enregistrés : le fichier %1 n&apos;est pas accessible en écriture. Les modifications que vous apportez ne valent que jusqu&apos;à la fermeture du programme.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>Le fichier est incomplet : il s&apos;interrompt avant sa dernière face. Faces manquantes dans le modèle : %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3230,6 +3230,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>Impossibile salvare le impostazioni: non è possibile scrivere il file %1. Le modifiche apportate restano valide solo fino alla chiusura del programma.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>Il file è incompleto: si interrompe prima della sua ultima faccia. Facce mancanti nel modello: %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3230,6 +3230,10 @@ Do you want to delete it anyway?</source>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>設定を保存できませんでした：ファイル %1 に書き込めません。変更した内容は、プログラムを終了するまでしか保持されません。</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>ファイルが不完全です：最後の面より前でファイルが終わっています。モデルに欠けている面：%1 個。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3230,6 +3230,10 @@ Do you want to delete it anyway?</source>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>설정을 저장하지 못했습니다: %1 파일에 쓸 수 없습니다. 변경한 내용은 프로그램을 닫을 때까지만 유지됩니다.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>파일이 불완전합니다: 마지막 면 이전에 파일이 끝납니다. 모델에서 빠진 면: %1개.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

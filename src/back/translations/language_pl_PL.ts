@@ -3230,6 +3230,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>Nie udało się zapisać ustawień: brak możliwości zapisu pliku %1. Wprowadzone zmiany będą obowiązywać tylko do zamknięcia programu.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>Plik jest niekompletny: urywa się przed ostatnią ścianą. Liczba ścian brakujących w modelu: %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

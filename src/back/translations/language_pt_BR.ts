@@ -3230,6 +3230,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>Não foi possível salvar as configurações: o arquivo %1 não pode ser gravado. As alterações feitas valem apenas até o programa ser fechado.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>O arquivo está incompleto: ele termina antes da sua última face. Faces que faltam no modelo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3230,6 +3230,10 @@ Do you want to delete it anyway?</source>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>Не удалось сохранить настройки: файл %1 недоступен для записи. Внесённые изменения будут действовать только до закрытия программы.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>Файл неполный: он обрывается раньше последней грани. Граней, которых не хватает в модели: %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3230,6 +3230,10 @@ Do you want to delete it anyway?</source>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>无法保存设置：无法写入文件 %1。所做的更改仅在程序关闭前有效。</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>文件不完整：文件在最后一个面之前就已结束，模型中缺少 %1 个面。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3230,6 +3230,10 @@ Do you want to delete it anyway?</source>
         <source>Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.</source>
         <translation>無法儲存設定：無法寫入檔案 %1。所做的變更僅在程式關閉前有效。</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
+        <translation>檔案不完整：檔案在最後一個面之前就已結束，模型中缺少 %1 個面。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

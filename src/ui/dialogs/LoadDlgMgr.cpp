@@ -22,6 +22,26 @@
 
 #include <algorithm>
 
+namespace {
+
+// What a load left out, in one box: a file cut short first, then the faces
+// and lines that could not be read.
+QString lossText(const qxmesh::MeshLoadReport& lost) {
+    QStringList parts;
+    if (lost.missingFaces > 0) {
+        parts << TextMgr::get(TextId::MsgModelCutShort)
+                     .arg(static_cast<qulonglong>(lost.missingFaces));
+    }
+    if (lost.droppedFaces > 0 || lost.skippedLines > 0) {
+        parts << TextMgr::get(TextId::MsgModelPartlyRead)
+                     .arg(static_cast<qulonglong>(lost.droppedFaces))
+                     .arg(static_cast<qulonglong>(lost.skippedLines));
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+} // namespace
+
 QWidget* LoadDlgMgr::mainWnd() {
     return MainWndAid::instance()->mainWnd;
 }
@@ -224,10 +244,7 @@ void LoadDlgMgr::placeAndAsk(const graph::ModelPtrs& idList) {
     // What the file lost is told first; the gaps it left come up as defects below.
     const qxmesh::MeshLoadReport lost = graph->loadReport(idList);
     if (!lost.empty()) {
-        MsgBox::warning(parent, text(TextId::TitleWarning),
-                        text(TextId::MsgModelPartlyRead)
-                            .arg(static_cast<qulonglong>(lost.droppedFaces))
-                            .arg(static_cast<qulonglong>(lost.skippedLines)));
+        MsgBox::warning(parent, text(TextId::TitleWarning), lossText(lost));
     }
 
     graph::ModelPtrs defective;

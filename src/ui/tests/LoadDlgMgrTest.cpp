@@ -363,20 +363,42 @@ TEST_F(LoadDlgMgrTest, WhatAFileLostIsToldBeforeTheRepairQuestion) {
     const float far = 5e6f;
     stl.write(reinterpret_cast<const char*>(&far), sizeof far);
     stl.close();
+    // A cube cut short in its eleventh facet: two of its twelve are missing.
+    // The same with a far point in its fourth facet as well: both are told,
+    // in one box.
+    for (const bool withFar : {false, true}) {
+        const QString name = file(withFar ? "cutfar.stl" : "cut.stl");
+        ASSERT_TRUE(writeCube(name, 0, 0, 0));
+        QFile cut(name);
+        ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+        if (withFar) {
+            ASSERT_TRUE(cut.seek(84 + 3 * 50 + 12));
+            cut.write(reinterpret_cast<const char*>(&far), sizeof far);
+        }
+        ASSERT_TRUE(cut.resize(84 + 10 * 50 + 30));
+        cut.close();
+    }
+    const QString cutShort = text(TextId::MsgModelCutShort).arg(2);
 
     struct Case {
         const char* name;
-        int faces, lines;
+        QString told;
         bool repairAsked;
     };
-    for (const Case& c : {Case{"lost.obj", 1, 1, false}, Case{"far.stl", 1, 0, true}}) {
+    const Case cases[] = {
+        {"lost.obj", text(TextId::MsgModelPartlyRead).arg(1).arg(1), false},
+        {"far.stl", text(TextId::MsgModelPartlyRead).arg(1).arg(0), true},
+        {"cut.stl", cutShort, true},
+        {"cutfar.stl", cutShort + "\n\n" + text(TextId::MsgModelPartlyRead).arg(1).arg(0), true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_graph->newProj();
         BoxScript script({BoxScript::click("OK"), BoxScript::click(text(TextId::ToolIgnore))});
         ASSERT_TRUE(loadAndWait({file(c.name)}, script));
         ASSERT_EQ(script.seen.size(), c.repairAsked ? 2u : 1u);
         EXPECT_EQ(script.seen[0].title, text(TextId::TitleWarning));
-        EXPECT_EQ(script.seen[0].text, text(TextId::MsgModelPartlyRead).arg(c.faces).arg(c.lines));
+        EXPECT_EQ(script.seen[0].text, c.told);
         if (c.repairAsked) {
             EXPECT_EQ(script.seen[1].text, text(TextId::MsgErrorsOccuredModel));
         }
