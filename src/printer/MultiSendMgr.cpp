@@ -4,6 +4,8 @@
 #include "src/printer/CurrentMachine.h"
 #include "src/printer/MultiComMgr.h"
 
+#include "com/src/ComErrno.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -93,6 +95,10 @@ void MultiSendMgr::onSendGcodeDone(int id, const ComRet& ret) {
         return;
     m_cancel.erase(id);
     (ret.code == 0 ? m_info.succeeded : m_info.failed).insert(id);
+    // The one failure the user can mend at the printer: told apart so the
+    // window can say why, where the row only says "Failed".
+    if (ret.code == com::COM_OUT_OF_SPACE)
+        m_info.noSpace.insert(id);
     sendWaitConnection();
     finishIfEmpty();
 }

@@ -19,6 +19,7 @@ struct MultiCmdExecInfo {
     QSet<int> skipped;   // another machine, or not ready
     QSet<int> succeeded; // uploaded and started
     QSet<int> failed;    // upload or start failed, was cancelled, or the printer went away
+    QSet<int> noSpace;   // of the failed: the printer had no room for the file
 };
 Q_DECLARE_METATYPE(MultiCmdExecInfo)
 

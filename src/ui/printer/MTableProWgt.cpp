@@ -640,7 +640,7 @@ void MTableProWgt::onSendGcode() {
             disconnect(tasks, &TaskMgr::taskStoped, this, &MTableProWgt::onSendGcode);
         return;
     }
-    if (!PrintDlgAid::instance()->checkGcodePrintable(this))
+    if (!PrintDlgAid::instance()->checkGcodePrintable(this, getSelectedConnections()))
         return;
     QString path;
     QString name;

@@ -81,6 +81,16 @@ MultiCtrlProDlg::MultiCtrlProDlg(QWidget* parent)
             &MultiCtrlProDlg::customContextMenu);
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             [this](int size) { onSizeAdjusted(size); });
+    // A row only says "Failed"; a printer without room for the job is told
+    // with its reason, once a batch, after the pages have taken the result.
+    connect(
+        MultiSendMgr::instance(), &MultiSendMgr::sendMultiGcodeDone, this,
+        [this](const MultiCmdExecInfo& info) {
+            if (!info.noSpace.isEmpty())
+                warn(isVisible() ? this : MainWndAid::instance()->mainWnd,
+                     TextId::MsgPrintersTFCardOut);
+        },
+        Qt::QueuedConnection);
     // Printers connected before the window was made.
     std::vector<int> ready;
     MultiComMgr::instance()->getReadyConnections(ready);

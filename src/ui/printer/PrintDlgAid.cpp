@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // Filament at or below this counts as none.
@@ -27,6 +29,23 @@ QWidget* orMainWnd(QWidget* parent) {
 bool independentX() {
     const DatMachine* machine = UiStateMgr::instance()->machine();
     return machine && machine->independentX;
+}
+
+// The tools a job may use on all of `printers`: a group send reaches every
+// selected printer that is ready, not only the current one, and one printer
+// with a single tool is enough to spoil a job for two. Printers that are not
+// ready are skipped by the send and do not count.
+int toolCountOf(const QList<int>& printers) {
+    MultiComMgr* com = MultiComMgr::instance();
+    if (printers.isEmpty())
+        return com->datCurrent().info.toolCount;
+    int tools = 2;
+    for (int id : printers) {
+        const ComDat& dat = com->dat(id);
+        if (dat.status.state == 0)
+            tools = std::min(tools, dat.info.toolCount);
+    }
+    return tools;
 }
 
 } // namespace
@@ -56,22 +75,22 @@ bool PrintDlgAid::check(const Facts& facts, QWidget* parent) {
     return false;
 }
 
-bool PrintDlgAid::checkGcodePrintable(QWidget* parent) {
+bool PrintDlgAid::checkGcodePrintable(QWidget* parent, const QList<int>& printers) {
     parent = orMainWnd(parent);
     if (UiStateMgr::instance()->uiMode() != kUiModeGcode) {
-        return checkGcodePrintableNotLoaded(parent);
+        return checkGcodePrintableNotLoaded(parent, printers);
     }
     GraphMgr* graph = GraphMgr::instance();
     Facts f;
     f.filamentLeft = graph->getGcodeEstimatedMaterial(graph::ET_LEFT);
-    f.toolCount = MultiComMgr::instance()->datCurrent().info.toolCount;
+    f.toolCount = toolCountOf(printers);
     f.frameMode = graph->getFrameMode();
     f.independentX = independentX();
     f.inFrame = graph->isGcodeInFrame();
     return check(f, parent);
 }
 
-bool PrintDlgAid::checkGcodePrintableNotLoaded(QWidget* parent) {
+bool PrintDlgAid::checkGcodePrintableNotLoaded(QWidget* parent, const QList<int>& printers) {
     parent = orMainWnd(parent);
     graph::GcodeInfo info;
     if (!SliceDlgAid::instance()->getTmpGcodeInfo(info)) {
@@ -79,7 +98,7 @@ bool PrintDlgAid::checkGcodePrintableNotLoaded(QWidget* parent) {
     }
     Facts f;
     f.filamentLeft = info.filamentL;
-    f.toolCount = MultiComMgr::instance()->datCurrent().info.toolCount;
+    f.toolCount = toolCountOf(printers);
     f.frameMode = info.frameMode;
     f.independentX = independentX();
     f.inFrame = GraphMgr::instance()->isGcodeInFrame(info);

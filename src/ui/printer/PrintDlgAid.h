@@ -3,6 +3,7 @@
 #include "src/back/Singleton.h"
 #include "src/back/TextId.h"
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -16,7 +17,7 @@ public:
     // What the printability rules look at.
     struct Facts {
         float filamentLeft = 0;    // the left extruder's estimated filament
-        int toolCount = 0;         // of the current printer
+        int toolCount = 0;         // of the printers the job goes to
         int frameMode = 0;         // 0 normal, 1 duplicate, 2 mirror
         bool independentX = false; // the chosen machine prints duplicate and mirror jobs
         bool inFrame = false;      // the print box fits the build volume
@@ -26,10 +27,11 @@ public:
     // A printer stores a job under at most this many UTF-8 bytes.
     static constexpr int kMaxNameBytes = 36;
 
-    // True when the G-code to send can print on the current printer;
-    // otherwise one warning box over `parent` (the main window when null).
-    bool checkGcodePrintable(QWidget* parent);
-    bool checkGcodePrintableNotLoaded(QWidget* parent);
+    // True when the G-code to send can print on the printers `printers`
+    // (none: the current printer); otherwise one warning box over `parent`
+    // (the main window when null).
+    bool checkGcodePrintable(QWidget* parent, const QList<int>& printers = {});
+    bool checkGcodePrintableNotLoaded(QWidget* parent, const QList<int>& printers = {});
     // Uploads `path` to printer `id` under the file-name part of `name` and
     // starts it; true when the upload began.
     bool startPrint(const QString& path, const QString& name, int id);

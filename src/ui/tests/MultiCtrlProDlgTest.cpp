@@ -607,6 +607,150 @@ TEST_F(GroupSend, SkipsFailuresNamesAndAbort) {
     MMachineItem::setResultHoldMs(5000);
 }
 
+// Jobs other slicers wrote, as users keep them: what the printer stores is
+// the file byte for byte, under the file's own name.
+QByteArray readData(const QString& name) {
+    QFile file(QStringLiteral(QX_TEST_DATA_DIR "/sendjobs/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+// A picture block as slicers put it in the header, base64 in comment lines.
+QByteArray withThumbnail(const QByteArray& job) {
+    QByteArray picture;
+    for (int i = 0; i < 3000; ++i)
+        picture += char(i * 7);
+    const QByteArray b64 = picture.toBase64();
+    QByteArray block = "; thumbnail begin 32x32 " + QByteArray::number(b64.size()) + "\n";
+    for (int i = 0; i < b64.size(); i += 78)
+        block += "; " + b64.mid(i, 78) + "\n";
+    block += "; thumbnail end\n;\n";
+    const int cut = job.indexOf('\n') + 1;
+    return job.left(cut) + block + job.mid(cut);
+}
+
+TEST_F(GroupSend, OtherSlicersJobsArriveAsWritten) {
+    makeWindow();
+    auto sim = printer(1);
+    sim->sim.update([](comsim::PrinterState& s) { s.tool_count = 2; });
+    const int id = connect(*sim);
+    MTableProWgt* page = w->page(0);
+    const QByteArray prusa = readData("prusa-one-tool.gcode");
+    const QByteArray twoTools = readData("prusa-two-tools.gcode");
+    ASSERT_FALSE(prusa.isEmpty());
+    QByteArray crlf = prusa;
+    crlf.replace("\n", "\r\n");
+    QByteArray longComment = prusa;
+    longComment.insert(prusa.indexOf("G1 "), "; " + QByteArray(300000, 'x') + "\n");
+    struct Case {
+        QString name;
+        QByteArray job;
+    };
+    const Case cases[] = {
+        {"prusa cube.gcode", withThumbnail(prusa)},
+        {QString::fromUtf8("Würfel grün.gcode"), crlf},
+        {"long comment.gcode", longComment},
+        {"two tools.g", twoTools},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = dir.filePath(c.name);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.job);
+        }
+        GraphMgr* graph = GraphMgr::instance();
+        graph->setRenderMode(graph::RM_GCODE_PREVIEW);
+        ASSERT_EQ(graph->loadGcode(path, c.name, graph::GTimeParam(), nullptr, nullptr), 0);
+        UiStateMgr::instance()->setUiMode(UiModeGcode, nullptr);
+        sim->sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Ready; });
+        ASSERT_TRUE(waitFor([&] { return com->dat(id).status.state == 0; }, 5000));
+        page->selectAllBox()->setCheckState(Qt::Checked);
+        Answerer answer;
+        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+        ASSERT_TRUE(MultiSendMgr::instance()->isBusy()) << answer.boxes.join("\n").toStdString();
+        ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
+        const QString remote = "0:/user/" + c.name;
+        EXPECT_TRUE(waitFor([&] { return sim->requests().contains("~M23 " + remote); }, 5000));
+        const auto files = sim->sim.state().files;
+        const auto stored = files.find(remote.toStdString());
+        ASSERT_TRUE(stored != files.end());
+        EXPECT_TRUE(stored->second.data == c.job.toStdString());
+        EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+    }
+}
+
+// A job the printers cannot take is refused with its reason, and nothing of
+// it reaches them. The current printer has two tools, the other selected
+// printer one: the job goes to both, so both decide.
+TEST_F(GroupSend, RefusedJobsNameTheirReason) {
+    makeWindow();
+    auto twoTools = printer(1), oneTool = printer(2);
+    twoTools->sim.update([](comsim::PrinterState& s) { s.tool_count = 2; });
+    const int idTwo = connect(*twoTools);
+    const int idOne = connect(*oneTool);
+    ASSERT_EQ(com->getCurrentConnection(), idTwo);
+    ASSERT_EQ(com->dat(idTwo).info.toolCount, 2);
+    ASSERT_EQ(com->dat(idOne).info.toolCount, 1);
+    MTableProWgt* page = w->page(0);
+
+    // One line of it beyond the right edge of the plate.
+    QByteArray outside = readData("prusa-one-tool.gcode");
+    outside.insert(outside.indexOf(";LAYER_CHANGE"), "G1 X150 Y0 E0.5\n");
+    struct Case {
+        const char* what;
+        QString name;
+        QByteArray job;
+        long long freeBytes;
+        QString box;
+    };
+    const Case cases[] = {
+        {"two tools, one printer with one", "two.gcode", readData("prusa-two-tools.gcode"), 1 << 20,
+         "Warning|" + TextMgr::get(TextId::MsgDualExtrusionGcodeCant)},
+        {"outside the plate", "outside.gcode", outside, 1 << 20,
+         "Warning|" + TextMgr::get(TextId::MsgPrintingFileOutPrint)},
+        {"too big for the printers", "big.gcode", readData("prusa-one-tool.gcode"), 1000,
+         "Warning|" + TextMgr::get(TextId::MsgPrintersTFCardOut)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(c.name);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.job);
+        }
+        for (LoopSim* s : {twoTools.get(), oneTool.get()}) {
+            s->sim.update([&](comsim::PrinterState& st) {
+                st.free_bytes = c.freeBytes;
+                st.machine = comsim::Machine::Ready;
+            });
+        }
+        ASSERT_TRUE(waitFor(
+            [&] { return com->dat(idOne).status.state == 0 && com->dat(idTwo).status.state == 0; },
+            5000));
+        GraphMgr* graph = GraphMgr::instance();
+        graph->setRenderMode(graph::RM_GCODE_PREVIEW);
+        ASSERT_EQ(graph->loadGcode(path, c.name, graph::GTimeParam(), nullptr, nullptr), 0);
+        UiStateMgr::instance()->setUiMode(UiModeGcode, nullptr);
+        page->selectAllBox()->setCheckState(Qt::Checked);
+        Answerer answer;
+        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
+        EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
+        waitFor([] { return false; }, 300); // a second box would come now
+        EXPECT_EQ(answer.boxes.join("\n"), c.box);
+        for (LoopSim* s : {twoTools.get(), oneTool.get()}) {
+            EXPECT_EQ(s->sim.state().files.count("0:/user/" + c.name.toStdString()), 0u);
+            EXPECT_FALSE(s->requests().contains("~M23 0:/user/" + c.name));
+        }
+        EXPECT_TRUE(waitFor(
+            [&] { return com->dat(idOne).status.state == 0 && com->dat(idTwo).status.state == 0; },
+            5000));
+    }
+}
+
 TEST_F(GroupSend, AbortReachesOnlyPrintingPrinters) {
     makeWindow();
     auto s1 = printer(1), s2 = printer(2);
