@@ -236,6 +236,12 @@ TEST_F(PrintDlgAidTest, ABigJobArrivesWholeOrNotAtAll) {
     }
     ASSERT_TRUE(waitFor(
         [&] { return sim.requests().contains(QString::fromStdString("~M23 " + remote)); }, 5000));
+    // The checks below copy and hash 52 MB on this thread: the test's own
+    // work, not the window's, so the probe stops for them.
+    dog.stop();
+    const qint64 wholeGapMs = dog.longestGapMs();
+    const QString wholeReport = dog.report();
+    EXPECT_LT(wholeGapMs, GuiWatchdog::kLimitMs) << wholeReport.toStdString();
     {
         const auto files = sim.sim.state().files;
         const auto stored = files.find(remote);
@@ -251,6 +257,7 @@ TEST_F(PrintDlgAidTest, ABigJobArrivesWholeOrNotAtAll) {
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
 
     // Again, to a printer that takes it slowly, and cancelled from its row.
+    dog.start();
     dog.mark("cancelled upload");
     LoopSim slow("127.0.0.31", 8898, "VK240", 2 << 20);
     const int slowId = com->openConnection(slow.ip, slow.port);
@@ -274,10 +281,10 @@ TEST_F(PrintDlgAidTest, ABigJobArrivesWholeOrNotAtAll) {
         EXPECT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
     }
     EXPECT_TRUE(waitFor([&] { return com->dat(slowId).status.state == 0; }, 10000));
-    EXPECT_EQ(slow.sim.state().files.count(remote), 0u);
-    EXPECT_FALSE(slow.requests().contains(QString::fromStdString("~M23 " + remote)));
     dog.stop();
     EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+    EXPECT_EQ(slow.sim.state().files.count(remote), 0u);
+    EXPECT_FALSE(slow.requests().contains(QString::fromStdString("~M23 " + remote)));
 }
 
 } // namespace
