@@ -967,7 +967,7 @@ void PrimeTowerUpdateCommand::start() {
             tower.hide();
         }
         param.data = now;
-        tower.setError(scene->isPrimeTowerOutofFrame(param.tower));
+        tower.setError(scene->isPrimeTowerInError(param.tower));
     }
 }
 

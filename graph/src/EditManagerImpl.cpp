@@ -1573,6 +1573,10 @@ bool EditManagerImpl::addPrimeTower(ExtruderType extruder, int x, int y,
     const qxmesh::Vector2 position(onPlate.x, onPlate.y);
     bool fullyOut = false;
     const bool partlyOut = isPrimeTowerOutofFrame(position, param.baseSize, fullyOut);
+    // A tower on a model would be printed through it: refused like one over
+    // the edge, and the preview says so in the error colour.
+    const bool onModel =
+        !fullyOut && s->isPrimeTowerOnModel(position, std::max(param.size, param.baseSize));
     if (preview) {
         PrimeTower& tower = *s->previewPrimeTower();
         const PrimeTowerData before = tower.state();
@@ -1582,11 +1586,11 @@ bool EditManagerImpl::addPrimeTower(ExtruderType extruder, int x, int y,
         tower.setSize(param.size);
         tower.setBaseSize(param.baseSize);
         tower.setThickness(param.thickness);
-        tower.setError(partlyOut);
+        tower.setError(partlyOut || onModel);
         tower.setPosition(position);
         return tower.state() != before || tower.isError() != errorBefore;
     }
-    if (partlyOut) {
+    if (partlyOut || onModel) {
         return false;
     }
     s->previewPrimeTower()->hide();
@@ -1598,7 +1602,7 @@ bool EditManagerImpl::addPrimeTower(ExtruderType extruder, int x, int y,
     tower.setThickness(param.thickness);
     tower.setPosition(position);
     tower.setVisible(true);
-    // It stands inside the area now, whatever it showed before.
+    // It stands inside the area and beside the models now, whatever it showed before.
     tower.setError(false);
     return tower.state() != before;
 }

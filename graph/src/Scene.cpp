@@ -36,6 +36,9 @@ namespace {
 constexpr float kSideTolerance = 0.0025f;
 constexpr float kHeightTolerance = 0.005f;
 constexpr float kTowerTolerance = 0.001f;
+// The free plate a tower keeps around it to the models' boxes, mm: the
+// nozzle's ooze and the first layer's squish must not join tower and model.
+constexpr float kTowerModelClearance = 1.0f;
 
 void printViewport(const int* v) {
     qxmesh::logAt(qxmesh::LogLevel::Debug, "Scene, viewport(%i, %i, %i, %i)\n", v[0], v[1], v[2],
@@ -110,8 +113,8 @@ void Scene::setFrameSize(const qxmesh::Vector3& size) {
     setView(VM_HOME);
     updateCamera();
     updateFrameMatrix();
-    m_primeTower->setError(isPrimeTowerOutofFrame(m_primeTower));
-    m_secondPrimeTower->setError(isPrimeTowerOutofFrame(m_secondPrimeTower));
+    m_primeTower->setError(isPrimeTowerInError(m_primeTower));
+    m_secondPrimeTower->setError(isPrimeTowerInError(m_secondPrimeTower));
 }
 
 void Scene::setFrameColor(const float* floor, const float* frame) {
@@ -512,6 +515,37 @@ bool Scene::isPrimeTowerOutofFrame(const std::shared_ptr<PrimeTower>& tower) con
 
 bool Scene::isPrimeTowerOutofFrame() const {
     return isPrimeTowerOutofFrame(m_primeTower) || isPrimeTowerOutofFrame(m_secondPrimeTower);
+}
+
+bool Scene::isPrimeTowerOnModel(const qxmesh::Vector2& position, float width) const {
+    // Members of a group stand apart: the gap between them is free plate.
+    const float reach = 0.5f * width + kTowerModelClearance;
+    for (const auto& model : PublicFunc::allModels(m_models)) {
+        const qxmesh::AABB box = model->allAABB();
+        if (box.min.x > box.max.x || box.min.y > box.max.y) {
+            continue;
+        }
+        if (position.x + reach > box.min.x && position.x - reach < box.max.x &&
+            position.y + reach > box.min.y && position.y - reach < box.max.y) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Scene::isPrimeTowerOnModel(const std::shared_ptr<PrimeTower>& tower) const {
+    if (!tower || !tower->isVisible()) {
+        return false;
+    }
+    return isPrimeTowerOnModel(tower->position(), std::max(tower->size(), tower->baseSize()));
+}
+
+bool Scene::isPrimeTowerOnModel() const {
+    return isPrimeTowerOnModel(m_primeTower) || isPrimeTowerOnModel(m_secondPrimeTower);
+}
+
+bool Scene::isPrimeTowerInError(const std::shared_ptr<PrimeTower>& tower) const {
+    return isPrimeTowerOutofFrame(tower) || isPrimeTowerOnModel(tower);
 }
 
 std::shared_ptr<PrimeTower> Scene::primeTower(ExtruderType extruder) const {

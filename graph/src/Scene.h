@@ -288,6 +288,15 @@ public:
     // A visible tower whose foot leaves the plate (by more than 0.001).
     bool isPrimeTowerOutofFrame(const std::shared_ptr<PrimeTower>& tower) const;
     bool isPrimeTowerOutofFrame() const;
+    // A visible tower whose square (the wider of its foot and its body), grown
+    // by a clearance, overlaps the plate footprint of a model or its supports:
+    // the tower rises as high as the models, so it would be printed through it.
+    bool isPrimeTowerOnModel(const std::shared_ptr<PrimeTower>& tower) const;
+    bool isPrimeTowerOnModel() const;
+    // The same for a tower `width` wide standing at `position`.
+    bool isPrimeTowerOnModel(const qxmesh::Vector2& position, float width) const;
+    // Off the plate or on a model: the tower is drawn in the error colour.
+    bool isPrimeTowerInError(const std::shared_ptr<PrimeTower>& tower) const;
 
     // Prime towers: the second slot for the left extruder, the first for any other value.
     std::shared_ptr<PrimeTower> primeTower(ExtruderType extruder) const;

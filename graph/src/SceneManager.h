@@ -138,6 +138,8 @@ public:
     // Two RGBA colours: the floor, then the outline of the build volume.
     virtual void setFrameColor(float* floor, float* frame) = 0;
     virtual bool isPrimeTowerOutofFrame() = 0;
+    // A visible tower stands on a model's or support's footprint.
+    virtual bool isPrimeTowerOnModel() = 0;
     virtual void showPickedFacet(bool show) = 0;
     // One-at-a-time printing: 0 with the models in print order, 1 two models
     // too close, 2 more than one taller than the height limit.

@@ -858,6 +858,10 @@ bool SceneManagerImpl::isPrimeTowerOutofFrame() {
     return requireInitialized("isPrimeTowerOutofFrame") && scene()->isPrimeTowerOutofFrame();
 }
 
+bool SceneManagerImpl::isPrimeTowerOnModel() {
+    return requireInitialized("isPrimeTowerOnModel") && scene()->isPrimeTowerOnModel();
+}
+
 void SceneManagerImpl::showPickedFacet(bool show) {
     scene()->showPickedFacet(show);
 }

@@ -252,7 +252,7 @@ void Scene::renderPrimeTower(const qxmesh::AABB& box, float alpha) {
     const float top = box.max.z;
     for (const auto& tower : {m_primeTower, m_secondPrimeTower}) {
         if (tower->isVisible() && top > 0.001f) {
-            tower->setError(isPrimeTowerOutofFrame(tower));
+            tower->setError(isPrimeTowerInError(tower));
             tower->setHeight(top);
             tower->render(alpha);
         }

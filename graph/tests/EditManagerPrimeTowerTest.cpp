@@ -5,6 +5,7 @@
 
 #include "graph/src/CommandManager.h"
 #include "graph/src/CommandStack.h"
+#include "graph/src/EditCommand.h"
 #include "graph/src/EditManagerImpl.h"
 #include "graph/src/FrameMode.h"
 #include "graph/src/PrimeTower.h"
@@ -218,6 +219,32 @@ TEST_F(EditManagerPrimeTowerTest, AStayInTowerEditingIsOneStepOfItsNetChange) {
         EXPECT_EQ(secondAfter, tower(graph::ET_LEFT)->state());
         EXPECT_TRUE(tower(graph::ET_LEFT)->isError());
     }
+}
+
+TEST_F(EditManagerPrimeTowerTest, ATowerIsNotPlacedOnAModelAndAnExchangeOntoOneShowsTheError) {
+    addBox(Vector3(-10, -10, 0), Vector3(10, 10, 10));
+    auto preview = m_scene->previewPrimeTower();
+    // Over the model the preview shows the error colour and a click places nothing.
+    EXPECT_TRUE(place(graph::ET_RIGHT, 0, 0, true));
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->isError());
+    EXPECT_FALSE(place(graph::ET_RIGHT, 0, 0));
+    EXPECT_EQ(0, edit.primeTowerCount());
+    // Beside it (a 12 mm foot, 3 mm clear) the tower stands.
+    EXPECT_TRUE(place(graph::ET_RIGHT, 19, 0, true));
+    EXPECT_FALSE(preview->isError());
+    ASSERT_TRUE(place(graph::ET_RIGHT, 19, 0));
+    EXPECT_FALSE(tower(graph::ET_RIGHT)->isError());
+
+    // A remembered state on the model, as after a model was moved since:
+    // the exchange brings the tower there in the error colour, and back.
+    graph::PrimeTowerData onModel = tower(graph::ET_RIGHT)->state();
+    onModel.position = Vector2(5, 0);
+    graph::PrimeTowerUpdateCommand update({{onModel, tower(graph::ET_RIGHT)}});
+    update.start();
+    EXPECT_TRUE(tower(graph::ET_RIGHT)->isError());
+    update.cancel();
+    EXPECT_FALSE(tower(graph::ET_RIGHT)->isError());
 }
 
 } // namespace

@@ -130,4 +130,52 @@ TEST_F(ScenePrintableAreaTest, TowersMayExceedThePlateByOneMicron) {
     EXPECT_TRUE(scene.isPrimeTowerOutofFrame());
 }
 
+TEST_F(ScenePrintableAreaTest, TowersKeepAMillimetreClearOfModelsAndTheirSupports) {
+    // A 10 mm box from (0, 0) to (10, 10); a support below (30, 0) to (40, 10)
+    // of a model lifted above it; a group of two boxes with a gap between them.
+    scene.addModel(graph::test::makeBoxModel(Vector3(0, 0, 0), Vector3(10, 10, 10)));
+    auto lifted = graph::test::makeBoxModel(Vector3(30, 0, 5), Vector3(40, 10, 10));
+    lifted->addSupport(graph::test::makeSupport(Vector3(30, -20, 0), Vector3(40, 0, 5)));
+    scene.addModel(lifted);
+    scene.addModel(graph::PublicFunc::bindModels(
+        {graph::test::makeBoxModel(Vector3(-60, -60, 0), Vector3(-50, -50, 5)),
+         graph::test::makeBoxModel(Vector3(-20, -60, 0), Vector3(-10, -50, 5))}));
+    const struct {
+        const char* what;
+        float x, y, size, base;
+        bool visible, onModel;
+    } cases[] = {
+        {"on the box", 5, 5, 6, 6, true, true},
+        {"overlapping its corner", -2, -2, 6, 6, true, true},
+        {"1.5 mm clear of its left side", -4.5f, 5, 6, 6, true, false},
+        {"0.5 mm from its left side", -3.5f, 5, 6, 6, true, true},
+        {"a wide foot reaches the box", -5.5f, 5, 4, 10, true, true},
+        {"a wide body reaches the box", -5.5f, 5, 10, 4, true, true},
+        {"on the support in front of the lifted model", 35, -15, 6, 6, true, true},
+        {"in the gap of the group", -35, -55, 6, 6, true, false},
+        {"on a member of the group", -55, -55, 6, 6, true, true},
+        {"hidden on the box", 5, 5, 6, 6, false, false},
+        {"free plate", 60, 60, 6, 6, true, false},
+    };
+    for (const auto& c : cases) {
+        auto tower = std::make_shared<graph::PrimeTower>(nullptr);
+        tower->setVisible(c.visible);
+        tower->setSize(c.size);
+        tower->setBaseSize(c.base);
+        tower->setPosition(Vector2(c.x, c.y));
+        EXPECT_EQ(c.onModel, scene.isPrimeTowerOnModel(tower)) << c.what;
+        EXPECT_EQ(c.onModel, scene.isPrimeTowerInError(tower)) << c.what;
+    }
+    EXPECT_FALSE(scene.isPrimeTowerOnModel(nullptr));
+
+    // The scene asks both slots.
+    EXPECT_FALSE(scene.isPrimeTowerOnModel());
+    auto second = scene.primeTower(graph::ET_LEFT);
+    second->setBaseSize(6);
+    second->setPosition(Vector2(5, 5));
+    second->setVisible(true);
+    EXPECT_TRUE(scene.isPrimeTowerOnModel());
+    EXPECT_FALSE(scene.isPrimeTowerOutofFrame()) << "on the plate, but on a model";
+}
+
 } // namespace

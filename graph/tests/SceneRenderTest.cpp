@@ -33,6 +33,17 @@ protected:
         y = static_cast<int>(std::lround(w.y));
     }
 
+    // The first slot's tower, 20 mm square with 2 mm walls, shown at x = 60.
+    std::shared_ptr<graph::PrimeTower> showTowerAt60() {
+        auto tower = m_scene->primeTower(graph::ET_RIGHT);
+        tower->setSize(20);
+        tower->setBaseSize(20);
+        tower->setThickness(2);
+        tower->setPosition(qxmesh::Vector2(60, 0));
+        tower->setVisible(true);
+        return tower;
+    }
+
     static bool reddish(const QColor& c) {
         return c.red() > 60 && c.green() < c.red() / 3 && c.blue() < c.red() / 3;
     }
@@ -73,12 +84,7 @@ TEST_F(SceneRenderTest, DrawsThePlateWithACubeWhereTheCameraPutsIt) {
 }
 
 TEST_F(SceneRenderTest, TowersStandOnlyBesideModels) {
-    auto tower = m_scene->primeTower(graph::ET_RIGHT);
-    tower->setSize(20);
-    tower->setBaseSize(20);
-    tower->setThickness(2);
-    tower->setPosition(qxmesh::Vector2(60, 0));
-    tower->setVisible(true);
+    auto tower = showTowerAt60();
     const QImage alone = draw();
     tower->setVisible(false);
     EXPECT_EQ(alone, draw()) << "no models: the visible tower is not drawn";
@@ -173,6 +179,34 @@ TEST_F(SceneRenderTest, GcodePreviewWithoutAJobShowsTheFrameOnly) {
     EXPECT_TRUE(reddish(at(models, x, y)));
     EXPECT_FALSE(reddish(at(preview, x, y)));
     EXPECT_EQ(graph::UT_NONE, m_scene->updateType());
+}
+
+TEST_F(SceneRenderTest, AModelMovedOntoATowerTurnsTheTowerToTheErrorColour) {
+    const graph::Color blue(0, 0, 1);
+    graph::Singleton<graph::ColorManager>::instance()->setSupportPreviewErrorColor(blue);
+    auto tower = showTowerAt60();
+    auto box = addBox(Vector3(-40, -5, 0), Vector3(-30, 5, 30));
+    int x = 0, y = 0;
+    screenOf(Vector3(60, -10, 15), x, y); // the tower's front wall, half way up
+    // The tower is drawn see-through over the red box inside it.
+    auto bluish = [](const QColor& c) {
+        return c.blue() > 60 && c.red() < c.blue() / 2 && c.green() < c.blue() / 2;
+    };
+
+    const QImage beside = draw();
+    EXPECT_FALSE(tower->isError());
+    EXPECT_FALSE(bluish(at(beside, x, y))) << at(beside, x, y).name().toStdString();
+
+    // Into the hollow of the tower: the tower would be printed through it.
+    box->translate(Vector3(95, 0, 0), true);
+    const QImage through = draw();
+    ASSERT_TRUE(through.save("scene-tower-on-model.png"));
+    EXPECT_TRUE(tower->isError());
+    EXPECT_TRUE(bluish(at(through, x, y))) << at(through, x, y).name().toStdString();
+
+    box->translate(Vector3(-95, 0, 0), true);
+    draw();
+    EXPECT_FALSE(tower->isError()) << "clear again";
 }
 
 } // namespace

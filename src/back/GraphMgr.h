@@ -232,6 +232,7 @@ public:
     bool isModelOnPlatform();
     bool isSupportInFrame(float sx, float sy, float sz, float mx, float my, float mz);
     bool isPrimeTowerOutOfPlatform();
+    bool isPrimeTowerOnModel();
     bool getGcodeCommentValue(graph::GcodeCommentValue& out);
     int sortModels(Models& models, float& minSpace, float xSpace, float ySpace, float heightLimit);
     void getPickedModelList(Models& models);

@@ -55,6 +55,10 @@ bool GraphMgr::isPrimeTowerOutOfPlatform() {
     return m_sceneMgr->isPrimeTowerOutofFrame();
 }
 
+bool GraphMgr::isPrimeTowerOnModel() {
+    return m_sceneMgr->isPrimeTowerOnModel();
+}
+
 bool GraphMgr::getGcodeCommentValue(graph::GcodeCommentValue& out) {
     return m_sceneMgr->getGcodeCommentValues(out);
 }

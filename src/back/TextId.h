@@ -905,6 +905,7 @@ enum class TextId : int {
     MsgWaitConnecting = 895,
     MsgSettingsNotSaved = 896,
     MsgModelCutShort = 897,
+    MsgWipingTowerOnModel = 898,
 };
 
-constexpr int kTextCount = 898;
+constexpr int kTextCount = 899;

@@ -908,6 +908,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgWaitConnecting, QX_TEXT("def", "Connecting, please wait...")},
     {TextId::MsgSettingsNotSaved, QX_TEXT("def", "Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.")},
     {TextId::MsgModelCutShort, QX_TEXT("def", "The file is incomplete: it ends before its last face, and %1 faces are missing from the model.")},
+    {TextId::MsgWipingTowerOnModel, QX_TEXT("def", "The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -3234,6 +3234,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>Die Datei ist unvollständig: Sie endet vor ihrer letzten Fläche. Im Modell fehlende Flächen: %1.</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>Der Reinigungsturm steht auf einem Modell oder dessen Stützen und würde durch es hindurch gedruckt. Möchten Sie trotzdem slicen?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3234,6 +3234,10 @@ Do you want to delete it anyway?</translation>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3234,6 +3234,10 @@ Do you want to delete it anyway?</source>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>El archivo está incompleto: se interrumpe antes de su última cara. Caras que faltan en el modelo: %1.</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>La torre de purga está sobre un modelo o sus soportes y se imprimiría atravesándolo. ¿Desea continuar con el laminado?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

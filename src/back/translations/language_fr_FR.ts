@@ -3234,6 +3234,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>Le fichier est incomplet : il s&apos;interrompt avant sa dernière face. Faces manquantes dans le modèle : %1.</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>La tour de nettoyage se trouve sur un modèle ou ses supports et serait imprimée à travers celui-ci. Voulez-vous continuer la découpe ?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3234,6 +3234,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>Il file è incompleto: si interrompe prima della sua ultima faccia. Facce mancanti nel modello: %1.</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>La torre di spurgo poggia su un modello o sui suoi supporti e verrebbe stampata attraverso di esso. Vuoi continuare lo slicing?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3234,6 +3234,10 @@ Do you want to delete it anyway?</source>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>ファイルが不完全です：最後の面より前でファイルが終わっています。モデルに欠けている面：%1 個。</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>ワイプタワーがモデルまたはそのサポートの上に置かれているため、モデルを貫いて印刷されます。スライスを続行しますか?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

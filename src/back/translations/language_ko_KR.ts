@@ -3234,6 +3234,10 @@ Do you want to delete it anyway?</source>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>파일이 불완전합니다: 마지막 면 이전에 파일이 끝납니다. 모델에서 빠진 면: %1개.</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>와이프 타워가 모델 또는 그 서포트 위에 있어 모델을 관통하여 출력됩니다. 슬라이스를 계속하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3234,6 +3234,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>Plik jest niekompletny: urywa się przed ostatnią ścianą. Liczba ścian brakujących w modelu: %1.</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>Wieża czyszcząca stoi na modelu lub jego podporach i zostałaby wydrukowana przez niego. Czy kontynuować cięcie?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3234,6 +3234,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>O arquivo está incompleto: ele termina antes da sua última face. Faces que faltam no modelo: %1.</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>A torre de purga está sobre um modelo ou seus suportes e seria impressa através dele. Deseja continuar o fatiamento?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3234,6 +3234,10 @@ Do you want to delete it anyway?</source>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>Файл неполный: он обрывается раньше последней грани. Граней, которых не хватает в модели: %1.</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>Черновая башня стоит на модели или её поддержках и будет напечатана сквозь неё. Продолжить нарезку?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3234,6 +3234,10 @@ Do you want to delete it anyway?</source>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>文件不完整：文件在最后一个面之前就已结束，模型中缺少 %1 个面。</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>擦料塔位于模型或其支撑上，将穿过模型打印。是否继续切片？</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

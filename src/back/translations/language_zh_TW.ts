@@ -3234,6 +3234,10 @@ Do you want to delete it anyway?</source>
         <source>The file is incomplete: it ends before its last face, and %1 faces are missing from the model.</source>
         <translation>檔案不完整：檔案在最後一個面之前就已結束，模型中缺少 %1 個面。</translation>
     </message>
+    <message>
+        <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
+        <translation>擦拭塔位於模型或其支撐上，將穿過模型列印。要繼續切片嗎？</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -110,6 +110,10 @@ bool SliceStateDlgAid::confirmAndAdjustPrimeTower(QWidget* parent) {
         !askId(parent, TextId::MsgWipingTowerOffPlatform)) {
         return false;
     }
+    if (g->getPrimeTowerCnt() > 0 && g->isPrimeTowerOnModel() &&
+        !askId(parent, TextId::MsgWipingTowerOnModel)) {
+        return false;
+    }
     if (g->getPrimeTowerCnt() == 1 && g->isDoublePrimeTower() && m.dualExtruder) {
         if (!askId(parent, TextId::MsgWipingTowerNumberSetted)) {
             return false;

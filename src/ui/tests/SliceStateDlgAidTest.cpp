@@ -6,6 +6,7 @@
 #include "support/BoxScript.h"
 #include "tasks/SliceDocument.h"
 
+#include "graph/src/PrimeTowerParam.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/SliceProfile.h"
 #include "src/back/TextMgr.h"
@@ -288,6 +289,45 @@ TEST_F(SliceStateDlgAidTest, OneAtATimeWarnings) {
             SliceStateDlgAid::instance()->confirmAndAdjustProfileSeq(m_dialog.get(), p, m_models));
         EXPECT_TRUE(nothing.seen.empty()) << machine;
     }
+}
+
+TEST_F(SliceStateDlgAidTest, ATowerStandingOnAModelAsksBeforeTheSlice) {
+    scene(34, 1);
+    // The tower goes to the first point of the view, row by row, where the
+    // plate has room for it beside the cube.
+    m_graph->setModelSelected(m_models);
+    m_graph->setViewport(0, 0, 400, 300);
+    m_graph->setDoublePrimeTower(false);
+    graph::PrimeTowerParam param;
+    param.size = param.baseSize = 10.0f;
+    param.thickness = 1.0f;
+    bool placed = false;
+    for (int y = 10; y < 300 && !placed; y += 20) {
+        for (int x = 10; x < 400 && !placed; x += 20) {
+            placed = m_graph->addPrimeTower(graph::ET_NONE, x, y, param, false);
+        }
+    }
+    ASSERT_TRUE(placed);
+    float tx = 0, ty = 0;
+    ASSERT_TRUE(m_graph->getPrimeTowerPosition(graph::ET_NONE, tx, ty));
+    {
+        BoxScript none(slicetest::answers({}));
+        EXPECT_TRUE(SliceStateDlgAid::instance()->confirmAndAdjustPrimeTower(m_dialog.get()));
+        EXPECT_TRUE(none.seen.empty());
+    }
+
+    // The cube moved onto the tower: the printer would print the tower through it.
+    float x = 0, y = 0, z = 0;
+    m_graph->getPickedModelPos(x, y, z);
+    ASSERT_TRUE(m_graph->movePickedModel(tx - x, ty - y, 0));
+    for (const char* answer : {"No", "Yes"}) {
+        BoxScript boxes(slicetest::answers({answer}));
+        EXPECT_EQ(SliceStateDlgAid::instance()->confirmAndAdjustPrimeTower(m_dialog.get()),
+                  QString(answer) == "Yes");
+        EXPECT_EQ(slicetest::texts(boxes), QStringList{text(TextId::MsgWipingTowerOnModel)});
+    }
+    EXPECT_EQ(m_graph->getPrimeTowerCnt(), 1) << "the tower stays for the user to move";
+    m_graph->clearPrimeTower(false);
 }
 
 } // namespace
