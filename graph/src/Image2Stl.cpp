@@ -30,25 +30,25 @@ struct SealLayout {
 bool Image2Stl::makeSeal(std::vector<float>& vertices, std::vector<uint32_t>& indices,
                          const QImage& image, float width, float depth, float footHeight,
                          float patternThickness, float spacing, bool darkerIsThicker,
-                         std::string& reason) {
+                         ReliefRefusal& reason) {
     if (image.isNull()) {
-        reason = "the picture is empty";
+        reason = ReliefRefusal::NoPicture;
         return false;
     }
     for (float value : {width, depth, footHeight, patternThickness, spacing}) {
         if (!std::isfinite(value) || value < 0.0f) {
-            reason = "a size is not a finite positive number";
+            reason = ReliefRefusal::BadSize;
             return false;
         }
     }
     if (!(spacing > 0.0f) || !(footHeight + patternThickness > 0.0f)) {
-        reason = "a size is not a finite positive number";
+        reason = ReliefRefusal::BadSize;
         return false;
     }
     QImage prepared;
     preprocessImage(ReliefImage::onWhite(image), width, depth, spacing, prepared);
     if (prepared.width() < 2 || prepared.height() < 2) {
-        reason = "fewer than two samples across the seal";
+        reason = ReliefRefusal::TooFewAcross;
         return false;
     }
     genVertexs(vertices, prepared, width, depth, footHeight, patternThickness, darkerIsThicker);

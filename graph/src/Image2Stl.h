@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/src/ReliefRefusal.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ public:
     static bool makeSeal(std::vector<float>& vertices, std::vector<uint32_t>& indices,
                          const QImage& image, float width, float depth, float footHeight,
                          float patternThickness, float spacing, bool darkerIsThicker,
-                         std::string& reason);
+                         ReliefRefusal& reason);
     // The picture brought to at most W / spacing x D / spacing samples.
     static void preprocessImage(const QImage& image, float width, float depth, float spacing,
                                 QImage& prepared);

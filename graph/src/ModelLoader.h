@@ -17,6 +17,7 @@ namespace graph {
 
 class GcodeModel;
 struct AnaglyphParam;
+enum class ReliefRefusal : int;
 
 // How a G-code preview gets its print time and filament.
 enum CalConsumeType {
@@ -46,7 +47,7 @@ public:
                                                             const AnaglyphParam& param,
                                                             qxmesh::ProgressCallback progress,
                                                             void* user,
-                                                            std::string* reason = nullptr);
+                                                            ReliefRefusal* reason = nullptr);
 };
 
 } // namespace graph

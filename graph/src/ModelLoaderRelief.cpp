@@ -68,8 +68,8 @@ std::shared_ptr<qxmesh::Mesh> weldedMesh(const std::vector<float>& vertices,
 std::shared_ptr<qxmesh::Mesh> ModelLoader::getReliefImageMesh(const QImage& image,
                                                               const AnaglyphParam& param,
                                                               qxmesh::ProgressCallback, void*,
-                                                              std::string* reason) {
-    std::string why;
+                                                              ReliefRefusal* reason) {
+    ReliefRefusal why = ReliefRefusal::None;
     std::shared_ptr<qxmesh::Mesh> mesh;
     if (param.type == 5) {
         mesh = ReliefImage::makeReliefImageSphere(image, param.sphereRadius, param.mapMode,

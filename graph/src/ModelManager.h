@@ -17,6 +17,7 @@ namespace graph {
 
 class Model;
 struct AnaglyphParam;
+enum class ReliefRefusal : int;
 struct GcodeId;
 struct GcodeInfo;
 struct GTimeParam;
@@ -39,9 +40,12 @@ public:
     // defective mesh. `check` asks for the mesh test, `level` for the lay-flat plane.
     virtual int loadModel(Models& models, bool& error, const QString& path, bool check, bool level,
                           qxmesh::ProgressCallback progress, void* user) = 0;
-    virtual int loadAnaglyphImage(std::shared_ptr<Model>& model, bool& error, const QImage& image,
-                                  const QString& name, const AnaglyphParam& param,
-                                  qxmesh::ProgressCallback progress, void* user) = 0;
+    // A relief model of the picture; when the sizes make no solid the result
+    // is 1 and `refusal` says why (ReliefRefusal::None otherwise).
+    virtual int loadAnaglyphImage(std::shared_ptr<Model>& model, bool& error,
+                                  ReliefRefusal& refusal, const QImage& image, const QString& name,
+                                  const AnaglyphParam& param, qxmesh::ProgressCallback progress,
+                                  void* user) = 0;
     virtual int loadGcode(GcodeId& id, const QString& path, const GTimeParam& param,
                           const QString& displayName, qxmesh::ProgressCallback progress,
                           void* user) = 0;

@@ -28,8 +28,8 @@ public:
 
     int loadModel(Models& models, bool& error, const QString& path, bool check, bool level,
                   qxmesh::ProgressCallback progress, void* user) override;
-    int loadAnaglyphImage(std::shared_ptr<Model>& model, bool& error, const QImage& image,
-                          const QString& name, const AnaglyphParam& param,
+    int loadAnaglyphImage(std::shared_ptr<Model>& model, bool& error, ReliefRefusal& refusal,
+                          const QImage& image, const QString& name, const AnaglyphParam& param,
                           qxmesh::ProgressCallback progress, void* user) override;
     int loadGcode(GcodeId& id, const QString& path, const GTimeParam& param,
                   const QString& displayName, qxmesh::ProgressCallback progress,

@@ -5,6 +5,7 @@
 #include "graph/src/MeshModel.h"
 #include "graph/src/ModelLoader.h"
 #include "graph/src/ModelManagerImpl.h"
+#include "graph/src/ReliefRefusal.h"
 #include "qxmesh/src/Log.h"
 
 #include <QFileInfo>
@@ -13,17 +14,17 @@
 namespace graph {
 
 int ModelManagerImpl::loadAnaglyphImage(std::shared_ptr<Model>& model, bool& error,
-                                        const QImage& image, const QString& name,
-                                        const AnaglyphParam& param,
+                                        ReliefRefusal& refusal, const QImage& image,
+                                        const QString& name, const AnaglyphParam& param,
                                         qxmesh::ProgressCallback progress, void* user) {
     error = false;
+    refusal = ReliefRefusal::None;
     return guardLoading([&] {
-        std::string reason;
         const std::shared_ptr<qxmesh::Mesh> mesh =
-            ModelLoader::getReliefImageMesh(image, param, progress, user, &reason);
+            ModelLoader::getReliefImageMesh(image, param, progress, user, &refusal);
         if (!mesh) {
             qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Make Relief From Image! %s\n",
-                          reason.c_str());
+                          describe(refusal));
             return 1;
         }
         const std::string modelName =

@@ -96,27 +96,27 @@ void ReliefImage::triangledata(std::vector<uint32_t>& indices, uint32_t count, u
 bool ReliefImage::makeReliefImage(std::vector<float>& vertices, std::vector<uint32_t>& indices,
                                   const QImage& image, float width, float depth, float range,
                                   float baseThickness, float spacing, bool darkerIsThicker,
-                                  std::string& reason) {
+                                  ReliefRefusal& reason) {
     if (image.isNull()) {
-        reason = "the picture is empty";
+        reason = ReliefRefusal::NoPicture;
         return false;
     }
     if (!finite({width, depth, range, baseThickness, spacing}) || !(spacing > 0.0f) ||
         range < 0.0f || baseThickness < 0.0f) {
-        reason = "a size is not a finite positive number";
+        reason = ReliefRefusal::BadSize;
         return false;
     }
     const float wanted[2] = {std::trunc(width / spacing + 0.5f),
                              std::trunc(depth / spacing + 0.5f)};
     if (!(wanted[0] >= 2.0f && wanted[1] >= 2.0f)) {
-        reason = "fewer than two samples across the plate";
+        reason = ReliefRefusal::TooFewAcross;
         return false;
     }
     const QImage samples =
         sampleImage(onWhite(image), int(std::min(wanted[0], float(image.width()))),
                     int(std::min(wanted[1], float(image.height()))));
     if (samples.width() < 2 || samples.height() < 2) {
-        reason = "fewer than two samples across the plate";
+        reason = ReliefRefusal::TooFewAcross;
         return false;
     }
     processimage(vertices, indices, samples, width, depth, range, baseThickness, darkerIsThicker);
@@ -191,15 +191,15 @@ bool ReliefImage::makeReliefImagecolumn(std::vector<float>& vertices,
                                         std::vector<uint32_t>& indices, const QImage& image,
                                         float radiusA, float radiusB, float height, float range,
                                         float baseThickness, float solidThickness, float spacing,
-                                        bool darkerIsThicker, bool upright, std::string& reason) {
+                                        bool darkerIsThicker, bool upright, ReliefRefusal& reason) {
     if (image.isNull()) {
-        reason = "the picture is empty";
+        reason = ReliefRefusal::NoPicture;
         return false;
     }
     if (!finite({radiusA, radiusB, height, range, baseThickness, solidThickness, spacing}) ||
         !(spacing > 0.0f) || !(height > 0.0f) || !(radiusA > 0.0f) || !(radiusB > 0.0f) ||
         range < 0.0f || baseThickness < 0.0f || solidThickness < 0.0f) {
-        reason = "a size is not a finite positive number";
+        reason = ReliefRefusal::BadSize;
         return false;
     }
     const double around = std::trunc(double(radiusA + radiusB) / 2.0 * 2.0 * 3.1415926 / spacing);
@@ -210,7 +210,8 @@ bool ReliefImage::makeReliefImagecolumn(std::vector<float>& vertices,
     const int rows = int(std::trunc(double(image.height()) * factor + 0.5));
     const QImage samples = sampleImage(onWhite(image), std::max(columns, 0), std::max(rows, 0));
     if (samples.isNull()) {
-        reason = "fewer than two picture rows";
+        // Nothing to sample: too thin to go around, or too low for two rows.
+        reason = around < 3.0 ? ReliefRefusal::TooFewAround : ReliefRefusal::TooFewRows;
         return false;
     }
     return processimagecolumn(vertices, indices, samples, radiusA, radiusB, height, range,
@@ -221,16 +222,16 @@ bool ReliefImage::processimagecolumn(std::vector<float>& vertices, std::vector<u
                                      const QImage& image, float radiusA, float radiusB,
                                      float height, float range, float baseThickness,
                                      float solidThickness, bool darkerIsThicker, bool upright,
-                                     std::string& reason) {
+                                     ReliefRefusal& reason) {
     const int w = image.width(), h = image.height();
     if (h < 2) {
-        reason = "fewer than two picture rows";
+        reason = ReliefRefusal::TooFewRows;
         return false;
     }
     const float nFloat =
         float(w) * ((radiusA + radiusB) * 3.14159f / height / (float(w) / float(h)));
     if (!(nFloat >= 3.0f) || nFloat > 1e6f) {
-        reason = "fewer than three samples around";
+        reason = nFloat > 1e6f ? ReliefRefusal::TooManySamples : ReliefRefusal::TooFewAround;
         return false;
     }
     const int n = int(nFloat);
@@ -242,8 +243,8 @@ bool ReliefImage::processimagecolumn(std::vector<float>& vertices, std::vector<u
     const float innerTop = (radiusB + float(h - 1) * radiusStep) - baseThickness;
     if (!(baseThickness < std::min(radiusA, radiusB)) || !(innerFoot > 0.0f) ||
         !(innerTop > 0.0f) || solidRings >= h - 1) {
-        reason = solidRings >= h - 1 ? "the solid end fills the whole height"
-                                     : "the wall is as thick as the radius";
+        reason =
+            solidRings >= h - 1 ? ReliefRefusal::SolidEndTooThick : ReliefRefusal::WallTooThick;
         return false;
     }
     const QImage rgb = rgbOf(image);
@@ -343,14 +344,14 @@ std::shared_ptr<qxmesh::Mesh> ReliefImage::makeReliefImageSphere(const QImage& i
                                                                  int mapMode, float baseThickness,
                                                                  float range, float spacing,
                                                                  bool darkerIsThicker,
-                                                                 std::string& reason) {
+                                                                 ReliefRefusal& reason) {
     if (image.isNull()) {
-        reason = "the picture is empty";
+        reason = ReliefRefusal::NoPicture;
         return nullptr;
     }
     if (!finite({radius, baseThickness, range, spacing}) || !(radius > 0.0f) || range < 0.0f ||
         baseThickness < 0.0f) {
-        reason = "a size is not a finite positive number";
+        reason = ReliefRefusal::BadSize;
         return nullptr;
     }
     if (mapMode < 0 || mapMode > 2)
@@ -363,7 +364,7 @@ std::shared_ptr<qxmesh::Mesh> ReliefImage::makeReliefImageSphere(const QImage& i
         step = spacing;
     }
     if (nc < 3 || nc > 100000) {
-        reason = "fewer than three samples around";
+        reason = nc > 100000 ? ReliefRefusal::TooManySamples : ReliefRefusal::TooFewAround;
         return nullptr;
     }
     const QImage flat = onWhite(image);
@@ -393,7 +394,7 @@ std::shared_ptr<qxmesh::Mesh> ReliefImage::makeReliefImageSphere(const QImage& i
         }
     }
     if (nr < 2 || prepared.isNull()) {
-        reason = "fewer than two picture rows";
+        reason = ReliefRefusal::TooFewRows;
         return nullptr;
     }
     const QImage rgb = rgbOf(prepared);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/src/ReliefRefusal.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,7 +39,7 @@ public:
     static bool makeReliefImage(std::vector<float>& vertices, std::vector<uint32_t>& indices,
                                 const QImage& image, float width, float depth, float range,
                                 float baseThickness, float spacing, bool darkerIsThicker,
-                                std::string& reason);
+                                ReliefRefusal& reason);
     // The plate from a picture whose pixels are the samples.
     static void processimage(std::vector<float>& vertices, std::vector<uint32_t>& indices,
                              const QImage& image, float width, float depth, float range,
@@ -57,11 +59,11 @@ public:
                                       const QImage& image, float radiusA, float radiusB,
                                       float height, float range, float baseThickness,
                                       float solidThickness, float spacing, bool darkerIsThicker,
-                                      bool upright, std::string& reason);
+                                      bool upright, ReliefRefusal& reason);
     static bool processimagecolumn(std::vector<float>& vertices, std::vector<uint32_t>& indices,
                                    const QImage& image, float radiusA, float radiusB, float height,
                                    float range, float baseThickness, float solidThickness,
-                                   bool darkerIsThicker, bool upright, std::string& reason);
+                                   bool darkerIsThicker, bool upright, ReliefRefusal& reason);
     // The n + 1 points (x, y) of ring `ring` at base radius `radius`, the
     // picture's relief added; the last repeats the first exactly.
     static void pluscircledata(const QImage& image, std::vector<float>& points, int columns,
@@ -75,7 +77,7 @@ public:
     // with the reason, for sizes it cannot make a solid of.
     static std::shared_ptr<qxmesh::Mesh>
     makeReliefImageSphere(const QImage& image, float radius, int mapMode, float baseThickness,
-                          float range, float spacing, bool darkerIsThicker, std::string& reason);
+                          float range, float spacing, bool darkerIsThicker, ReliefRefusal& reason);
     // The mean grey value of a row (limited to the picture's rows).
     static float calcLineAverageGray(const QImage& image, int row);
 

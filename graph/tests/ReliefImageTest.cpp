@@ -144,7 +144,7 @@ struct Built {
 } // namespace
 
 TEST(ReliefImage, BuildersGiveTheirCounts) {
-    std::string reason;
+    graph::ReliefRefusal reason = graph::ReliefRefusal::None;
     struct Case {
         const char* name;
         int width, height;
@@ -179,7 +179,7 @@ TEST(ReliefImage, BuildersGiveTheirCounts) {
 }
 
 TEST(ReliefImage, SamplesNeverMoreThanThePixels) {
-    std::string reason;
+    graph::ReliefRefusal reason = graph::ReliefRefusal::None;
     struct Case {
         int width, height;
         float plateW, plateD;
@@ -220,7 +220,7 @@ TEST(ReliefImage, TransparentPixelsReadAsWhitePaper) {
     }
     for (int type : {0, 1, 3, 4, 5}) {
         SCOPED_TRACE(type);
-        std::string reason;
+        graph::ReliefRefusal reason = graph::ReliefRefusal::None;
         const auto clear =
             graph::ModelLoader::getReliefImageMesh(logo, shape(type), nullptr, nullptr, &reason);
         const auto white =
@@ -239,7 +239,7 @@ TEST(ReliefImage, TransparentPixelsReadAsWhitePaper) {
 }
 
 TEST(ReliefImage, SphereCountsAndEllipsoid) {
-    std::string reason;
+    graph::ReliefRefusal reason = graph::ReliefRefusal::None;
     const auto ball =
         ReliefImage::makeReliefImageSphere(filled(100, 100), 20, 0, 1, 2, 0.2f, true, reason);
     ASSERT_TRUE(ball) << reason;
@@ -261,7 +261,7 @@ TEST(ReliefImage, SphereCountsAndEllipsoid) {
 }
 
 TEST(ReliefImage, TubeSamplesTheExampleAndFallsAcrossItsGap) {
-    std::string reason;
+    graph::ReliefRefusal reason = graph::ReliefRefusal::None;
     Built b;
     ASSERT_TRUE(ReliefImage::makeReliefImagecolumn(b.vertices, b.indices,
                                                    filled(1000, 500, Qt::black), 20, 20, 50, 1, 2,
@@ -304,7 +304,7 @@ TEST(ReliefImage, EveryShapeIsAClosedSolidFacingOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string reason;
+        graph::ReliefRefusal reason = graph::ReliefRefusal::None;
         const auto mesh =
             graph::ModelLoader::getReliefImageMesh(letterF(40), c.param, nullptr, nullptr, &reason);
         ASSERT_TRUE(mesh) << reason;
@@ -319,7 +319,7 @@ TEST(ReliefImage, EveryShapeIsAClosedSolidFacingOut) {
 TEST(ReliefImage, ThePictureReadsTheRightWayOnEachShape) {
     const QImage f = letterF(40);
     const int w = f.width(), h = f.height();
-    std::string reason;
+    graph::ReliefRefusal reason = graph::ReliefRefusal::None;
     const qxmesh::Vector3 down(0, 0, -1);
 
     // Plate and seal, 8 x 8 mm from 40 x 40 samples (spacing 0.2 keeps them).
@@ -392,11 +392,13 @@ TEST(ReliefImage, ThePictureReadsTheRightWayOnEachShape) {
     }
 }
 
-TEST(ReliefImage, SizesWithoutASolidAreRefused) {
+TEST(ReliefImage, SizesWithoutASolidAreRefusedWithTheirReason) {
+    using graph::ReliefRefusal;
     struct Case {
         const char* name;
         AnaglyphParam param;
         QImage picture;
+        ReliefRefusal why;
     };
     auto with = [](int type, auto change) {
         AnaglyphParam p = shape(type);
@@ -405,35 +407,57 @@ TEST(ReliefImage, SizesWithoutASolidAreRefused) {
     };
     const QImage good = filled(20, 20);
     const Case cases[] = {
-        {"a null picture", shape(0), QImage()},
-        {"a plate one sample wide", with(0, [](auto& p) { p.width = 0.2f; }), good},
-        {"a seal one sample deep", with(4, [](auto& p) { p.depth = 0.1f; }), good},
-        {"a tube of no height", with(1, [](auto& p) { p.height = 0.0f; }), good},
-        {"a wall as thick as the radius", with(2, [](auto& p) { p.baseThickness = 6.0f; }), good},
-        {"a lamp with a negative top", with(3, [](auto& p) { p.topDiameter = -4.0f; }), good},
+        {"a null picture", shape(0), QImage(), ReliefRefusal::NoPicture},
+        {"a null picture round a tube", shape(1), QImage(), ReliefRefusal::NoPicture},
+        {"a plate one sample wide", with(0, [](auto& p) { p.width = 0.2f; }), good,
+         ReliefRefusal::TooFewAcross},
+        {"a seal one sample deep", with(4, [](auto& p) { p.depth = 0.1f; }), good,
+         ReliefRefusal::TooFewAcross},
+        {"a tube of no height", with(1, [](auto& p) { p.height = 0.0f; }), good,
+         ReliefRefusal::BadSize},
+        {"a tube one sample high", with(1, [](auto& p) { p.height = 0.3f; }), good,
+         ReliefRefusal::TooFewRows},
+        {"a wall as thick as the radius", with(2, [](auto& p) { p.baseThickness = 6.0f; }), good,
+         ReliefRefusal::WallTooThick},
+        {"a floor as thick as the canister is high",
+         with(2, [](auto& p) { p.bottomSolidThickness = 8.0f; }), good,
+         ReliefRefusal::SolidEndTooThick},
+        {"a lamp with a negative top", with(3, [](auto& p) { p.topDiameter = -4.0f; }), good,
+         ReliefRefusal::BadSize},
         {"a tube too thin to go around",
          with(1,
               [](auto& p) {
                   p.topDiameter = p.bottomDiameter = 0.01f;
                   p.baseThickness = 0;
               }),
-         good},
-        {"an infinite width", with(0, [](auto& p) { p.width = INFINITY; }), good},
-        {"a not-a-number spacing", with(0, [](auto& p) { p.sampleSpacing = NAN; }), good},
-        {"a sphere of no radius", with(5, [](auto& p) { p.sphereRadius = 0.0f; }), good},
-        {"a sphere too small to go around", with(5, [](auto& p) { p.sphereRadius = 0.05f; }), good},
+         good, ReliefRefusal::TooFewAround},
+        {"a tube far too wide for its height",
+         with(1,
+              [](auto& p) {
+                  p.topDiameter = p.bottomDiameter = 100000.0f;
+                  p.height = 0.5f;
+              }),
+         good, ReliefRefusal::TooManySamples},
+        {"an infinite width", with(0, [](auto& p) { p.width = INFINITY; }), good,
+         ReliefRefusal::BadSize},
+        {"a not-a-number spacing", with(0, [](auto& p) { p.sampleSpacing = NAN; }), good,
+         ReliefRefusal::BadSize},
+        {"a sphere of no radius", with(5, [](auto& p) { p.sphereRadius = 0.0f; }), good,
+         ReliefRefusal::BadSize},
+        {"a sphere too small to go around", with(5, [](auto& p) { p.sphereRadius = 0.05f; }), good,
+         ReliefRefusal::TooFewAround},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string reason;
+        ReliefRefusal reason = ReliefRefusal::None;
         EXPECT_FALSE(
             graph::ModelLoader::getReliefImageMesh(c.picture, c.param, nullptr, nullptr, &reason));
-        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(c.why, reason);
     }
     // A map mode the dialog never sends counts as 0.
     AnaglyphParam odd = shape(5);
     odd.mapMode = 9;
-    std::string reason;
+    graph::ReliefRefusal reason = graph::ReliefRefusal::None;
     const auto a = graph::ModelLoader::getReliefImageMesh(good, odd, nullptr, nullptr, &reason);
     odd.mapMode = 0;
     const auto b = graph::ModelLoader::getReliefImageMesh(good, odd, nullptr, nullptr, &reason);
@@ -447,9 +471,10 @@ TEST_F(ReliefModelTest, ModelsAreNamedTestedAndDrawn) {
     graph::ModelManagerImpl manager;
     std::shared_ptr<graph::Model> model;
     bool error = true;
+    graph::ReliefRefusal refusal = graph::ReliefRefusal::BadSize;
     testing::internal::CaptureStdout();
-    ASSERT_EQ(manager.loadAnaglyphImage(model, error, letterF(), "/pictures/photo.large.png",
-                                        shape(0), nullptr, nullptr),
+    ASSERT_EQ(manager.loadAnaglyphImage(model, error, refusal, letterF(),
+                                        "/pictures/photo.large.png", shape(0), nullptr, nullptr),
               0);
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(model);
@@ -457,16 +482,21 @@ TEST_F(ReliefModelTest, ModelsAreNamedTestedAndDrawn) {
     EXPECT_EQ(model->name(), "photo.large.stl");
     EXPECT_EQ(model->localFilePath(), QString("/pictures/photo.large.png"));
     EXPECT_EQ(model->getError(), graph::EF_NO_ERROR);
+    EXPECT_EQ(refusal, graph::ReliefRefusal::None);
 
-    // Refused sizes: 1, the message, no model.
+    // Refused sizes: 1, the message with its reason, no model.
     std::shared_ptr<graph::Model> none;
     AnaglyphParam flat = shape(0);
     flat.width = 0.1f;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(
-        manager.loadAnaglyphImage(none, error, letterF(), "photo.png", flat, nullptr, nullptr), 1);
+    EXPECT_EQ(manager.loadAnaglyphImage(none, error, refusal, letterF(), "photo.png", flat, nullptr,
+                                        nullptr),
+              1);
     const std::string said = testing::internal::GetCapturedStdout();
-    EXPECT_NE(said.find("Fail To Make Relief From Image!"), std::string::npos) << said;
+    EXPECT_NE(said.find("Fail To Make Relief From Image! fewer than two samples across"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(refusal, graph::ReliefRefusal::TooFewAcross);
     EXPECT_FALSE(none);
 
     // Two reliefs of one picture are numbered 0 and 1 as they join the document.
@@ -474,8 +504,8 @@ TEST_F(ReliefModelTest, ModelsAreNamedTestedAndDrawn) {
     graph::EditManager::Models made;
     for (int i = 0; i < 2; ++i) {
         std::shared_ptr<graph::Model> relief;
-        ASSERT_EQ(manager.loadAnaglyphImage(relief, error, letterF(), "photo.png", shape(4),
-                                            nullptr, nullptr),
+        ASSERT_EQ(manager.loadAnaglyphImage(relief, error, refusal, letterF(), "photo.png",
+                                            shape(4), nullptr, nullptr),
                   0);
         EXPECT_EQ(relief->name(), "photo.stl");
         ASSERT_TRUE(edit.addModel({relief}, graph::ET_RIGHT, false));
@@ -491,7 +521,7 @@ TEST_F(ReliefModelTest, EachShapeIsDrawnInTheHeightColours) {
     for (const int type : {0, 1, 2, 3, 4, 5}) {
         SCOPED_TRACE(type);
         m_scene->clearModel();
-        std::string reason;
+        graph::ReliefRefusal reason = graph::ReliefRefusal::None;
         AnaglyphParam p = shape(type);
         p.width = p.depth = 60.0f;
         p.topDiameter = 50.0f;

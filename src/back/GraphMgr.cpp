@@ -103,11 +103,12 @@ int GraphMgr::loadModel(const QString& path, graph::ExtruderType extruder, Progr
 }
 
 int GraphMgr::loadAnaglyphImage(const QImage& image, const QString& name,
-                                const graph::AnaglyphParam& param, graph::ExtruderType extruder) {
+                                const graph::AnaglyphParam& param, graph::ExtruderType extruder,
+                                graph::ReliefRefusal& refusal) {
     std::shared_ptr<graph::Model> model;
     bool meshError = false;
-    const int result =
-        m_modelMgr->loadAnaglyphImage(model, meshError, image, name, param, nullptr, nullptr);
+    const int result = m_modelMgr->loadAnaglyphImage(model, meshError, refusal, image, name, param,
+                                                     nullptr, nullptr);
     if (result == 0) {
         graph::DocumentLease::handOver([=] { emit _modelLoaded(Models{model}, extruder); });
     }

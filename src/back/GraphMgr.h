@@ -48,6 +48,7 @@ struct GcodeCommentValue;
 struct GcodeInfo;
 struct GTimeParam;
 struct PrimeTowerParam;
+enum class ReliefRefusal : int;
 struct TextInfo;
 typedef std::vector<std::shared_ptr<Model>> ModelPtrs;
 typedef std::vector<std::shared_ptr<Support>> SupportPtrs;
@@ -85,8 +86,10 @@ public:
     // 3 another error; nothing is emitted on failure.
     int loadModel(const QString& path, graph::ExtruderType extruder, ProgressCallback cb,
                   void* user);
+    // `refusal` says why sizes that make no solid were refused (result 1).
     int loadAnaglyphImage(const QImage& image, const QString& name,
-                          const graph::AnaglyphParam& param, graph::ExtruderType extruder);
+                          const graph::AnaglyphParam& param, graph::ExtruderType extruder,
+                          graph::ReliefRefusal& refusal);
     int loadGcode(const QString& path, const QString& name, const graph::GTimeParam& param,
                   ProgressCallback cb, void* user);
     int loadProj(const QString& path, ProgressCallback cb, void* user);

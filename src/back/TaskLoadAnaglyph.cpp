@@ -3,12 +3,42 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/TextMgr.h"
 
+#include "graph/src/ReliefRefusal.h"
+
 #include <utility>
 
 namespace {
 
 // The graph library's code for "nothing could be made".
 constexpr int kFailed = 1;
+
+using graph::ReliefRefusal;
+
+// What the user is told after "Convert image to stl failed!", per reason.
+struct RefusalText {
+    ReliefRefusal refusal;
+    TextId text;
+};
+constexpr RefusalText kRefusalTexts[] = {
+    {ReliefRefusal::NoPicture, TextId::MsgReliefPictureUnreadable},
+    {ReliefRefusal::BadSize, TextId::MsgReliefSizeNotPositive},
+    {ReliefRefusal::TooFewAcross, TextId::MsgReliefTooSmall},
+    {ReliefRefusal::TooFewRows, TextId::MsgReliefTooLow},
+    {ReliefRefusal::TooFewAround, TextId::MsgReliefTooNarrow},
+    {ReliefRefusal::TooManySamples, TextId::MsgReliefTooManyFaces},
+    {ReliefRefusal::SolidEndTooThick, TextId::MsgReliefSolidEndTooThick},
+    {ReliefRefusal::WallTooThick, TextId::MsgReliefWallTooThick},
+};
+
+QString failureText(ReliefRefusal refusal) {
+    QString text = TextMgr::get(TextId::MsgConvertImageStlFailed);
+    for (const RefusalText& row : kRefusalTexts) {
+        if (row.refusal == refusal) {
+            text += QLatin1Char('\n') + TextMgr::get(row.text);
+        }
+    }
+    return text;
+}
 
 } // namespace
 
@@ -39,12 +69,14 @@ QString TaskLoadAnaglyph::description() const {
 
 void TaskLoadAnaglyph::run() {
     // A run without a picture (started twice for one setArgs) makes nothing.
-    const int result =
-        m_image ? GraphMgr::instance()->loadAnaglyphImage(*m_image, m_name, m_param, m_extruder)
-                : kFailed;
+    ReliefRefusal refusal = ReliefRefusal::NoPicture;
+    const int result = m_image ? GraphMgr::instance()->loadAnaglyphImage(*m_image, m_name, m_param,
+                                                                         m_extruder, refusal)
+                               : kFailed;
     if (result != 0) {
-        emit errored(TaskError::fromResult(TaskError::LoadAnaglyph,
-                                           TextMgr::get(TextId::MsgConvertImageStlFailed), result));
+        // The graph library's refusal only counts where it refused (result 1).
+        const ReliefRefusal why = result == kFailed ? refusal : ReliefRefusal::None;
+        emit errored(TaskError::fromResult(TaskError::LoadAnaglyph, failureText(why), result));
     }
     m_image.reset();
 }

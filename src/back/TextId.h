@@ -906,6 +906,14 @@ enum class TextId : int {
     MsgSettingsNotSaved = 896,
     MsgModelCutShort = 897,
     MsgWipingTowerOnModel = 898,
+    MsgReliefPictureUnreadable = 899,
+    MsgReliefSizeNotPositive = 900,
+    MsgReliefTooSmall = 901,
+    MsgReliefTooLow = 902,
+    MsgReliefTooNarrow = 903,
+    MsgReliefTooManyFaces = 904,
+    MsgReliefSolidEndTooThick = 905,
+    MsgReliefWallTooThick = 906,
 };
 
-constexpr int kTextCount = 899;
+constexpr int kTextCount = 907;

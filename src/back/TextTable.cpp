@@ -909,6 +909,14 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgSettingsNotSaved, QX_TEXT("def", "Your settings could not be saved: the file %1 cannot be written. The changes you make hold only until the program is closed.")},
     {TextId::MsgModelCutShort, QX_TEXT("def", "The file is incomplete: it ends before its last face, and %1 faces are missing from the model.")},
     {TextId::MsgWipingTowerOnModel, QX_TEXT("def", "The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?")},
+    {TextId::MsgReliefPictureUnreadable, QX_TEXT("def", "The picture could not be read.")},
+    {TextId::MsgReliefSizeNotPositive, QX_TEXT("def", "A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.")},
+    {TextId::MsgReliefTooSmall, QX_TEXT("def", "The model is too small to carry the picture: make its width and depth larger.")},
+    {TextId::MsgReliefTooLow, QX_TEXT("def", "The model is too low to carry the picture: make its height larger.")},
+    {TextId::MsgReliefTooNarrow, QX_TEXT("def", "The shape is too narrow to carry the picture around it: make its diameter larger.")},
+    {TextId::MsgReliefTooManyFaces, QX_TEXT("def", "The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.")},
+    {TextId::MsgReliefSolidEndTooThick, QX_TEXT("def", "The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.")},
+    {TextId::MsgReliefWallTooThick, QX_TEXT("def", "The wall is as thick as the radius: make the base thickness smaller or the diameter larger.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

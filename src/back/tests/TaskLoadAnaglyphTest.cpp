@@ -1,6 +1,7 @@
 // A picture turned into a relief model on the task thread: the model joins
 // the document on the GUI thread; sizes that make no solid, and a second run
-// without the picture, end with the task's error and change nothing.
+// without the picture, end with the task's error, which says why, and change
+// nothing.
 
 #include "src/back/TaskLoadAnaglyph.h"
 #include "src/back/GraphMgr.h"
@@ -16,20 +17,24 @@
 
 namespace {
 
-TEST(TaskLoadAnaglyphTest, MakesAReliefOnceAndRefusesSizesWithoutASolid) {
+TEST(TaskLoadAnaglyphTest, MakesAReliefOnceAndSaysWhySizesWithoutASolidAreRefused) {
     GraphMgr* graph = qxtest::viewFacade();
     graph->setRenderMode(graph::RM_MODEL_EDIT);
     graph->newProj();
-    const std::string failed = TextMgr::get(TextId::MsgConvertImageStlFailed).toStdString();
+    auto failed = [](TextId why) {
+        return (TextMgr::get(TextId::MsgConvertImageStlFailed) + '\n' + TextMgr::get(why))
+            .toStdString();
+    };
 
     struct Case {
         const char* name;
         float width;
         bool made;
+        TextId why;
     };
     const Case cases[] = {
-        {"a 20 mm plate", 20.0f, true},
-        {"a plate narrower than two samples", 0.1f, false},
+        {"a 20 mm plate", 20.0f, true, TextId::MsgReliefPictureUnreadable},
+        {"a plate narrower than two samples", 0.1f, false, TextId::MsgReliefTooSmall},
     };
     int models = 0;
     for (const Case& c : cases) {
@@ -54,13 +59,14 @@ TEST(TaskLoadAnaglyphTest, MakesAReliefOnceAndRefusesSizesWithoutASolid) {
         // The second run has no picture left.
         for (int run = 0; run < 2; ++run) {
             const bool made = c.made && run == 0;
+            const TextId why = run == 0 ? c.why : TextId::MsgReliefPictureUnreadable;
             recorder.clear();
             ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
             ASSERT_TRUE(recorder.waitStoped(task));
             const std::vector<std::string> expected =
                 made
                     ? std::vector<std::string>{"started relief", "finished relief", "stoped relief"}
-                    : std::vector<std::string>{"started relief", "errored relief 6 " + failed,
+                    : std::vector<std::string>{"started relief", "errored relief 6 " + failed(why),
                                                "stoped relief"};
             EXPECT_EQ(recorder.events, expected) << "run " << run;
             EXPECT_FALSE(task.holdsImage());

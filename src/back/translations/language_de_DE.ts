@@ -3238,6 +3238,38 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>Der Reinigungsturm steht auf einem Modell oder dessen Stützen und würde durch es hindurch gedruckt. Möchten Sie trotzdem slicen?</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Das Bild konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>Ein Maß der gewählten Form ist null, negativ oder keine Zahl. Geben Sie Maße größer als null ein.</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>Das Modell ist zu klein für das Bild: Vergrößern Sie Breite und Tiefe.</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>Das Modell ist zu niedrig für das Bild: Vergrößern Sie die Höhe.</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>Die Form ist zu schmal, um das Bild ringsum zu tragen: Vergrößern Sie den Durchmesser.</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>Die Form ist zu groß: Das Bild ringsum bräuchte mehr Flächen, als ein Modell aufnehmen kann. Verkleinern Sie den Durchmesser.</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>Das massive Ende ist so dick wie die ganze Höhe: Verringern Sie die massive Dicke oder vergrößern Sie die Höhe.</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>Die Wand ist so dick wie der Radius: Verringern Sie die Sockeldicke oder vergrößern Sie den Durchmesser.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

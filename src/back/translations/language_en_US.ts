@@ -3238,6 +3238,38 @@ Do you want to delete it anyway?</translation>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>The picture could not be read.</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>The model is too small to carry the picture: make its width and depth larger.</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>The model is too low to carry the picture: make its height larger.</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>The shape is too narrow to carry the picture around it: make its diameter larger.</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3238,6 +3238,38 @@ Do you want to delete it anyway?</source>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>La torre de purga está sobre un modelo o sus soportes y se imprimiría atravesándolo. ¿Desea continuar con el laminado?</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>Una medida de la forma elegida es cero, negativa o no es un número. Ingrese medidas mayores que cero.</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>El modelo es demasiado pequeño para llevar la imagen: aumente su ancho y su profundidad.</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>El modelo es demasiado bajo para llevar la imagen: aumente su altura.</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>La forma es demasiado angosta para llevar la imagen a su alrededor: aumente su diámetro.</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>La forma es demasiado grande: la imagen a su alrededor necesitaría más caras de las que un modelo puede contener. Reduzca su diámetro.</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>El extremo macizo es tan grueso como toda la altura: reduzca el espesor macizo o aumente la altura.</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>La pared es tan gruesa como el radio: reduzca el espesor de la base o aumente el diámetro.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

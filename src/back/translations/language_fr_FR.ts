@@ -3238,6 +3238,38 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>La tour de nettoyage se trouve sur un modèle ou ses supports et serait imprimée à travers celui-ci. Voulez-vous continuer la découpe ?</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>L&apos;image n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>Une dimension de la forme choisie est nulle, négative ou n&apos;est pas un nombre. Saisissez des dimensions supérieures à zéro.</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>Le modèle est trop petit pour porter l&apos;image : augmentez sa largeur et sa profondeur.</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>Le modèle est trop bas pour porter l&apos;image : augmentez sa hauteur.</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>La forme est trop étroite pour porter l&apos;image sur son pourtour : augmentez son diamètre.</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>La forme est trop grande : l&apos;image sur son pourtour demanderait plus de faces qu&apos;un modèle ne peut en contenir. Réduisez son diamètre.</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>L&apos;extrémité pleine est aussi épaisse que toute la hauteur : réduisez l&apos;épaisseur pleine ou augmentez la hauteur.</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>La paroi est aussi épaisse que le rayon : réduisez l&apos;épaisseur du socle ou augmentez le diamètre.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3238,6 +3238,38 @@ Vuoi eliminarlo comunque?</translation>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>La torre di spurgo poggia su un modello o sui suoi supporti e verrebbe stampata attraverso di esso. Vuoi continuare lo slicing?</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Impossibile leggere l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>Una dimensione della forma scelta è zero, negativa o non è un numero. Inserisci dimensioni maggiori di zero.</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>Il modello è troppo piccolo per contenere l&apos;immagine: aumentane larghezza e profondità.</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>Il modello è troppo basso per contenere l&apos;immagine: aumentane l&apos;altezza.</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>La forma è troppo stretta per avvolgere l&apos;immagine: aumentane il diametro.</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>La forma è troppo grande: l&apos;immagine che la avvolge richiederebbe più facce di quante un modello ne possa contenere. Riducine il diametro.</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>L&apos;estremità piena è spessa quanto l&apos;intera altezza: riduci lo spessore pieno o aumenta l&apos;altezza.</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>La parete è spessa quanto il raggio: riduci lo spessore della base o aumenta il diametro.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

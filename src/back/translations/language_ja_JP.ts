@@ -3238,6 +3238,38 @@ Do you want to delete it anyway?</source>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>ワイプタワーがモデルまたはそのサポートの上に置かれているため、モデルを貫いて印刷されます。スライスを続行しますか?</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>画像を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>選択した形状の寸法に、0、負の値、または数値でない値があります。0 より大きい値を入力してください。</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>モデルが小さすぎて画像を載せられません。幅と奥行きを大きくしてください。</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>モデルが低すぎて画像を載せられません。高さを大きくしてください。</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>形状が細すぎて画像を周囲に巻き付けられません。直径を大きくしてください。</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>形状が大きすぎます。周囲に画像を巻き付けると、1 つのモデルが持てる面の数を超えます。直径を小さくしてください。</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>ソリッド部分の厚さが全体の高さと同じです。ソリッドの厚さを小さくするか、高さを大きくしてください。</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>壁の厚さが半径と同じです。底の厚さを小さくするか、直径を大きくしてください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

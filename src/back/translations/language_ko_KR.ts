@@ -3238,6 +3238,38 @@ Do you want to delete it anyway?</source>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>와이프 타워가 모델 또는 그 서포트 위에 있어 모델을 관통하여 출력됩니다. 슬라이스를 계속하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>이미지를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>선택한 모양의 치수 중 0, 음수 또는 숫자가 아닌 값이 있습니다. 0보다 큰 치수를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>모델이 너무 작아 이미지를 담을 수 없습니다. 너비와 깊이를 늘리십시오.</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>모델이 너무 낮아 이미지를 담을 수 없습니다. 높이를 늘리십시오.</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>모양이 너무 가늘어 이미지를 둘레에 감을 수 없습니다. 직경을 늘리십시오.</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>모양이 너무 큽니다. 둘레에 이미지를 감으면 한 모델이 담을 수 있는 면의 수를 넘습니다. 직경을 줄이십시오.</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>솔리드 끝부분이 전체 높이만큼 두껍습니다. 솔리드 두께를 줄이거나 높이를 늘리십시오.</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>벽이 반지름만큼 두껍습니다. 바닥 두께를 줄이거나 직경을 늘리십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3238,6 +3238,38 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>Wieża czyszcząca stoi na modelu lub jego podporach i zostałaby wydrukowana przez niego. Czy kontynuować cięcie?</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Nie udało się odczytać obrazu.</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>Jeden z wymiarów wybranego kształtu jest zerowy, ujemny lub nie jest liczbą. Wprowadź wymiary większe od zera.</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>Model jest za mały, aby zmieścić obraz: zwiększ jego szerokość i głębokość.</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>Model jest za niski, aby zmieścić obraz: zwiększ jego wysokość.</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>Kształt jest za wąski, aby owinąć go obrazem: zwiększ jego średnicę.</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>Kształt jest za duży: obraz wokół niego wymagałby więcej ścianek, niż może pomieścić jeden model. Zmniejsz jego średnicę.</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>Pełny koniec jest tak gruby jak cała wysokość: zmniejsz grubość pełnej części lub zwiększ wysokość.</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>Ścianka jest tak gruba jak promień: zmniejsz grubość podstawy lub zwiększ średnicę.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3238,6 +3238,38 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>A torre de purga está sobre um modelo ou seus suportes e seria impressa através dele. Deseja continuar o fatiamento?</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Não foi possível ler a imagem.</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>Uma medida da forma escolhida é zero, negativa ou não é um número. Informe medidas maiores que zero.</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>O modelo é pequeno demais para conter a imagem: aumente a largura e a profundidade.</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>O modelo é baixo demais para conter a imagem: aumente a altura.</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>A forma é estreita demais para envolver a imagem: aumente o diâmetro.</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>A forma é grande demais: a imagem ao seu redor exigiria mais faces do que um modelo pode conter. Reduza o diâmetro.</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>A extremidade maciça é tão espessa quanto toda a altura: reduza a espessura maciça ou aumente a altura.</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>A parede é tão espessa quanto o raio: reduza a espessura da base ou aumente o diâmetro.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

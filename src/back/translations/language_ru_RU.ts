@@ -3238,6 +3238,38 @@ Do you want to delete it anyway?</source>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>Черновая башня стоит на модели или её поддержках и будет напечатана сквозь неё. Продолжить нарезку?</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Не удалось прочитать изображение.</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>Один из размеров выбранной формы равен нулю, отрицателен или не является числом. Введите размеры больше нуля.</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>Модель слишком мала для изображения: увеличьте её ширину и глубину.</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>Модель слишком низкая для изображения: увеличьте её высоту.</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>Форма слишком узкая, чтобы обернуть её изображением: увеличьте диаметр.</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>Форма слишком велика: изображение по окружности потребовало бы больше граней, чем может вместить одна модель. Уменьшите диаметр.</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>Сплошной торец толщиной во всю высоту: уменьшите толщину сплошной части или увеличьте высоту.</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>Стенка толщиной с радиус: уменьшите толщину основания или увеличьте диаметр.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3238,6 +3238,38 @@ Do you want to delete it anyway?</source>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>擦料塔位于模型或其支撑上，将穿过模型打印。是否继续切片？</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>无法读取图片。</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>所选形状的某个尺寸为零、负数或不是数字。请输入大于零的尺寸。</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>模型太小，无法容纳图片：请增大宽度和深度。</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>模型太矮，无法容纳图片：请增大高度。</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>形状太细，无法将图片环绕其上：请增大直径。</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>形状太大：环绕其上的图片所需的面数超出一个模型所能容纳的数量。请减小直径。</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>实心端的厚度等于整个高度：请减小实心厚度或增大高度。</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>壁厚等于半径：请减小底座厚度或增大直径。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

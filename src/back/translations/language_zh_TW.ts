@@ -3238,6 +3238,38 @@ Do you want to delete it anyway?</source>
         <source>The Wiping Tower stands on a model or its supports and would be printed through it. Do you want to continue slicing?</source>
         <translation>擦拭塔位於模型或其支撐上，將穿過模型列印。要繼續切片嗎？</translation>
     </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>無法讀取圖片。</translation>
+    </message>
+    <message>
+        <source>A size of the chosen shape is zero, negative or not a number. Enter sizes greater than zero.</source>
+        <translation>所選形狀的某個尺寸為零、負數或不是數字。請輸入大於零的尺寸。</translation>
+    </message>
+    <message>
+        <source>The model is too small to carry the picture: make its width and depth larger.</source>
+        <translation>模型太小，無法容納圖片：請增加寬度和深度。</translation>
+    </message>
+    <message>
+        <source>The model is too low to carry the picture: make its height larger.</source>
+        <translation>模型太矮，無法容納圖片：請增加高度。</translation>
+    </message>
+    <message>
+        <source>The shape is too narrow to carry the picture around it: make its diameter larger.</source>
+        <translation>形狀太細，無法將圖片環繞其上：請增加直徑。</translation>
+    </message>
+    <message>
+        <source>The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.</source>
+        <translation>形狀太大：環繞其上的圖片所需的面數超出一個模型所能容納的數量。請減少直徑。</translation>
+    </message>
+    <message>
+        <source>The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.</source>
+        <translation>實心端的厚度等於整個高度：請減少實心厚度或增加高度。</translation>
+    </message>
+    <message>
+        <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
+        <translation>壁厚等於半徑：請減少底座厚度或增加直徑。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
