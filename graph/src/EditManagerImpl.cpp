@@ -273,8 +273,14 @@ bool EditManagerImpl::maximizePickedModel(bool uniform, float margin) {
     }
     // Models without extent, or margins that leave no room, have no size to
     // grow to; nothing is recorded for them.
-    const qxmesh::Vector3 available = availableSize();
+    qxmesh::Vector3 available = availableSize();
     const qxmesh::AABB box = PublicFunc::getModelAABB(picked, true);
+    // The models grow upwards from their bottom: one that stands above the
+    // plate has only the height left above its bottom, or its top would
+    // reach past the build volume and be lost in the print.
+    if (isValidBox(box) && box.min.z > 0.0f) {
+        available.z = std::max(0.0f, available.z - box.min.z);
+    }
     qxmesh::Vector3 factors;
     if (!ScaleMaximizeCommand::maximizeFactors(available, box.getSize(), uniform, margin,
                                                factors)) {

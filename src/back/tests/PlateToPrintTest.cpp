@@ -19,6 +19,8 @@
 #include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/PublicFunc.h"
+#include "graph/src/Scene.h"
+#include "graph/src/Singleton.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -649,6 +651,22 @@ TEST_F(PlateToPrintTest, BothHalvesOfACutPrintWhereTheyStand) {
         differs += printDiffers(c.name);
     }
     EXPECT_EQ(differs, "");
+}
+
+// A model scaled to the plate while it stands above it (lifted, or turned
+// with another model that reached lower) still ends below the top of the
+// build volume: the printer cannot print above it.
+TEST_F(PlateToPrintTest, AModelScaledToThePlateAboveItStaysInsideTheBuildVolume) {
+    const auto model = load();
+    ASSERT_TRUE(model);
+    pick(model);
+    f->scalePickedModel(0.2f, 0.2f, 3.0f); // slender: its height decides
+    f->movePickedModel(0, 0, 7);
+    f->maximizePickedModel();
+    const float height = graph::Singleton<graph::Scene>::instance()->frameSize().z;
+    EXPECT_NEAR(model->allAABB().min.z, 7.0f, 1e-3f) << "scaled about its bottom";
+    EXPECT_LE(model->allAABB().max.z, height + 1e-3f);
+    EXPECT_NEAR(model->allAABB().max.z, height, 0.01f) << "as tall as there is room";
 }
 
 } // namespace
