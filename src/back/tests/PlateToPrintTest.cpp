@@ -72,7 +72,12 @@ const std::vector<std::array<int, 3>>& stepCells() {
 
 // The closed surface of filled cells as binary STL: only the sides of filled
 // cells that face an empty one, wound outward.
-bool writeCells(const QString& path, const std::vector<std::array<int, 3>>& cells, float size) {
+// `tilt` turns the block about the x axis, in degrees, as a file made
+// elsewhere may hold it.
+bool writeCells(const QString& path, const std::vector<std::array<int, 3>>& cells, float size,
+                float tilt = 0.0f) {
+    const float cs = std::cos(tilt * 3.14159265f / 180.0f);
+    const float sn = std::sin(tilt * 3.14159265f / 180.0f);
     const std::set<std::array<int, 3>> filled(cells.begin(), cells.end());
     std::vector<std::array<Vector3, 3>> faces;
     const int dirs[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
@@ -90,7 +95,8 @@ bool writeCells(const QString& path, const std::vector<std::array<int, 3>>& cell
                 p[axis] += sign > 0 ? 1.0f : 0.0f;
                 p[u] += (k == 1 || k == 2) ? 1.0f : 0.0f;
                 p[v] += k >= 2 ? 1.0f : 0.0f;
-                q[k] = Vector3(p[0] * size, p[1] * size, p[2] * size);
+                const float y = p[1] * size, z = p[2] * size;
+                q[k] = Vector3(p[0] * size, cs * y - sn * z, sn * y + cs * z);
             }
             // (u, v) is right-handed about +axis: counter-clockwise seen from
             // the positive side.
@@ -124,22 +130,33 @@ bool writeCells(const QString& path, const std::vector<std::array<int, 3>>& cell
     return out.status() == QDataStream::Ok && file.flush();
 }
 
-// The XY box of a model's section at height z, as it stands on the plate.
-struct Section {
+// An XY box, mm.
+struct Box2 {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    double area = 0, perimeter = 0;
     bool empty() const { return x0 > x1; }
-    // How wide the section is on the whole: a strip's width, a square's half side.
-    double width() const { return perimeter > 0 ? 2 * area / perimeter : 0; }
     void add(float x, float y) {
         x0 = std::min(x0, x);
         y0 = std::min(y0, y);
         x1 = std::max(x1, x);
         y1 = std::max(y1, y);
     }
+    void add(const Box2& o) {
+        if (!o.empty()) {
+            add(o.x0, o.y0);
+            add(o.x1, o.y1);
+        }
+    }
     bool holds(float x, float y, float margin) const {
         return x >= x0 - margin && x <= x1 + margin && y >= y0 - margin && y <= y1 + margin;
     }
+};
+
+// A model's section at a height, as it stands on the plate: the box of all
+// of it, and the box of its loops wide enough to print (a sliver where a
+// tilted face ends is too thin for a wall and is left out by any slicer).
+struct Section {
+    Box2 all;
+    Box2 printable;
 };
 
 // The placed vertices and faces of every mesh of a model (a group's members).
@@ -168,43 +185,86 @@ Placed placed(const std::shared_ptr<graph::Model>& model) {
 }
 
 Section sectionAt(const Placed& p, float z) {
-    Section s;
-    double area = 0;
+    // Each face the plane crosses gives a segment; an edge shared by two faces
+    // gives both the same point, bit for bit, when it is always computed from
+    // its lower vertex index, so the segments join into loops by their ends.
+    struct Segment {
+        std::pair<float, float> a, b;
+    };
+    std::vector<Segment> segments;
+    const auto cross = [&](uint32_t i, uint32_t j) {
+        if (i > j) {
+            std::swap(i, j);
+        }
+        const Vector3& a = p.points[i];
+        const Vector3& b = p.points[j];
+        const float t = (z - a.z) / (b.z - a.z);
+        return std::make_pair(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
+    };
     for (size_t f = 0; f + 2 < p.indices.size(); f += 3) {
-        const Vector3* c[3] = {&p.points[p.indices[f]], &p.points[p.indices[f + 1]],
-                               &p.points[p.indices[f + 2]]};
-        float ends[2][2];
+        std::pair<float, float> ends[2];
         int found = 0;
         for (int e = 0; e < 3 && found < 2; ++e) {
-            const Vector3& a = *c[e];
-            const Vector3& b = *c[(e + 1) % 3];
-            if ((a.z - z) * (b.z - z) < 0) {
-                const float t = (z - a.z) / (b.z - a.z);
-                ends[found][0] = a.x + t * (b.x - a.x);
-                ends[found][1] = a.y + t * (b.y - a.y);
-                s.add(ends[found][0], ends[found][1]);
-                ++found;
+            const uint32_t i = p.indices[f + e], j = p.indices[f + (e + 1) % 3];
+            if ((p.points[i].z - z) * (p.points[j].z - z) < 0) {
+                ends[found++] = cross(i, j);
             }
         }
         if (found < 2) {
             continue;
         }
-        // The segment runs with the face's outside on its right: the loop of
-        // an outer boundary turns counter-clockwise and its area counts up.
-        const Vector3 n = (*c[1] - *c[0]).crossProduct(*c[2] - *c[0]);
-        double dx = ends[1][0] - ends[0][0], dy = ends[1][1] - ends[0][1];
-        int from = 0;
+        // Oriented with the face's outside on its right: an outer loop turns
+        // counter-clockwise (for a mirrored placement all turn the other way).
+        const Vector3& c0 = p.points[p.indices[f]];
+        const Vector3 n =
+            (p.points[p.indices[f + 1]] - c0).crossProduct(p.points[p.indices[f + 2]] - c0);
+        const float dx = ends[1].first - ends[0].first, dy = ends[1].second - ends[0].second;
         if (dy * n.x - dx * n.y < 0) {
-            from = 1;
-            dx = -dx;
-            dy = -dy;
+            std::swap(ends[0], ends[1]);
         }
-        const float* a = ends[from];
-        const float* b = ends[1 - from];
-        area += 0.5 * (double(a[0]) * b[1] - double(b[0]) * a[1]);
-        s.perimeter += std::hypot(dx, dy);
+        segments.push_back({ends[0], ends[1]});
     }
-    s.area = std::abs(area);
+    // Loops: segments joined through their shared ends.
+    std::vector<size_t> parent(segments.size());
+    for (size_t i = 0; i < parent.size(); ++i) {
+        parent[i] = i;
+    }
+    const std::function<size_t(size_t)> root = [&](size_t i) {
+        return parent[i] == i ? i : parent[i] = root(parent[i]);
+    };
+    std::map<std::pair<float, float>, size_t> byStart;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        byStart.emplace(segments[i].a, i);
+    }
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const auto next = byStart.find(segments[i].b);
+        if (next != byStart.end()) {
+            parent[root(i)] = root(next->second);
+        }
+    }
+    struct Loop {
+        Box2 box;
+        double area = 0, perimeter = 0;
+    };
+    std::map<size_t, Loop> loops;
+    Section s;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Segment& g = segments[i];
+        Loop& loop = loops[root(i)];
+        loop.box.add(g.a.first, g.a.second);
+        loop.box.add(g.b.first, g.b.second);
+        loop.area += 0.5 * (double(g.a.first) * g.b.second - double(g.b.first) * g.a.second);
+        loop.perimeter += std::hypot(g.b.first - g.a.first, g.b.second - g.a.second);
+        s.all.add(g.a.first, g.a.second);
+        s.all.add(g.b.first, g.b.second);
+    }
+    for (const auto& entry : loops) {
+        const Loop& loop = entry.second;
+        // Twice the area over the perimeter: a strip's width, half a square's side.
+        if (loop.perimeter > 0 && 2 * std::abs(loop.area) / loop.perimeter >= 1.0) {
+            s.printable.add(loop.box);
+        }
+    }
     return s;
 }
 
@@ -315,12 +375,15 @@ protected:
         ASSERT_TRUE(m_tmp.isValid());
         m_step = m_tmp.filePath(QStringLiteral("step.stl"));
         ASSERT_TRUE(writeCells(m_step, stepCells(), 5.0f));
+        m_tipped = m_tmp.filePath(QStringLiteral("tipped.stl"));
+        ASSERT_TRUE(writeCells(m_tipped, stepCells(), 5.0f, 33.0f));
     }
 
-    std::shared_ptr<graph::Model> load() {
+    std::shared_ptr<graph::Model> load(const QString& path = QString()) {
         Models before;
         f->getModelList(before);
-        EXPECT_EQ(f->loadModel(m_step, graph::ET_RIGHT, nullptr, nullptr), 0);
+        EXPECT_EQ(f->loadModel(path.isEmpty() ? m_step : path, graph::ET_RIGHT, nullptr, nullptr),
+                  0);
         QCoreApplication::processEvents();
         Models after;
         f->getModelList(after);
@@ -423,17 +486,12 @@ protected:
         }
         // A model standing on an edge or a corner touches the plate with too
         // little to print: the first layer may then come later.
-        Section first;
+        Box2 foot;
         for (const Placed& p : shapes) {
-            const Section s = sectionAt(p, 0.1f);
-            if (!s.empty()) {
-                first.add(s.x0, s.y0);
-                first.add(s.x1, s.y1);
-            }
+            foot.add(sectionAt(p, 0.1f).printable);
         }
-        const bool broadFoot = !first.empty() && first.x1 - first.x0 > 2 && first.y1 - first.y0 > 2;
         if (layers.front().z < 0 ||
-            (broadFoot && layers.front().z > layers.front().thickness + 1e-3)) {
+            (!foot.empty() && layers.front().z > layers.front().thickness + 1e-3)) {
             fault("the first layer is printed at " + std::to_string(layers.front().z));
         }
         if (std::abs(layers.back().z - top) > layers.back().thickness + 1e-3) {
@@ -443,17 +501,18 @@ protected:
         for (const Layer& layer : layers) {
             const float mid = float(layer.z - layer.thickness / 2);
             std::vector<Section> sections;
-            std::vector<Section> printed(shapes.size());
+            std::vector<Box2> printed(shapes.size());
             for (const Placed& p : shapes) {
                 // A layer whose middle is a flat top is printed from just below it.
-                Section at = sectionAt(p, mid);
-                sections.push_back(at.empty() ? sectionAt(p, mid - 0.01f) : at);
+                const Section at = sectionAt(p, mid);
+                sections.push_back(at.all.empty() ? sectionAt(p, mid - 0.01f) : at);
             }
             int stray = 0;
             for (const auto& pt : layer.points) {
                 bool owned = false;
                 for (size_t i = 0; i < sections.size(); ++i) {
-                    if (!sections[i].empty() && sections[i].holds(pt.first, pt.second, kMargin)) {
+                    if (!sections[i].all.empty() &&
+                        sections[i].all.holds(pt.first, pt.second, kMargin)) {
                         printed[i].add(pt.first, pt.second);
                         owned = true;
                     }
@@ -466,11 +525,11 @@ protected:
                 fault(t.str());
             }
             for (size_t i = 0; i < sections.size(); ++i) {
-                const Section& s = sections[i];
-                if (s.empty() || s.width() < 2.0) {
-                    continue; // a strip too thin to expect walls reaching its ends
+                const Box2& s = sections[i].printable;
+                if (s.empty()) {
+                    continue; // only slivers: nothing a slicer would print
                 }
-                const Section& p = printed[i];
+                const Box2& p = printed[i];
                 const bool fits = !p.empty() && p.x0 - s.x0 <= kReach && s.x1 - p.x1 <= kReach &&
                                   p.y0 - s.y0 <= kReach && s.y1 - p.y1 <= kReach;
                 if (!fits) {
@@ -495,6 +554,7 @@ protected:
     GraphMgr* f = nullptr;
     QTemporaryDir m_tmp;
     QString m_step;
+    QString m_tipped;
 };
 
 // Each edit a user makes on one model, printed: the print is the model as
@@ -503,6 +563,7 @@ TEST_F(PlateToPrintTest, EveryEditOfAModelIsPrintedAsThePlateShowsIt) {
     struct Case {
         const char* name;
         std::function<void(GraphMgr&)> edit;
+        bool tipped = false; // the file holds the block tipped over
     };
     const Case cases[] = {
         {"as loaded", [](GraphMgr&) {}},
@@ -511,6 +572,11 @@ TEST_F(PlateToPrintTest, EveryEditOfAModelIsPrintedAsThePlateShowsIt) {
         {"turned 180 about y", [](GraphMgr& g) { g.rotatePickedModel(0, 1, 0, 180); }},
         {"turned 90 about z", [](GraphMgr& g) { g.rotatePickedModel(0, 0, 1, 90); }},
         {"turned 33 about z", [](GraphMgr& g) { g.rotatePickedModel(0, 0, 1, 33); }},
+        {"turned 33 about z and 21 about x",
+         [](GraphMgr& g) {
+             g.rotatePickedModel(0, 0, 1, 33);
+             g.rotatePickedModel(1, 0, 0, 21);
+         }},
         {"turned 47 about y", [](GraphMgr& g) { g.rotatePickedModel(0, 1, 0, 47); }},
         {"scaled 1.5", [](GraphMgr& g) { g.scalePickedModel(1.5f, 1.5f, 1.5f); }},
         {"scaled per axis", [](GraphMgr& g) { g.scalePickedModel(0.5f, 2.0f, 1.25f); }},
@@ -518,6 +584,14 @@ TEST_F(PlateToPrintTest, EveryEditOfAModelIsPrintedAsThePlateShowsIt) {
         {"mirrored in y", [](GraphMgr& g) { g.mirrorPickedModel(graph::AT_Y); }},
         {"mirrored in z", [](GraphMgr& g) { g.mirrorPickedModel(graph::AT_Z); }},
         {"scaled to the plate", [](GraphMgr& g) { g.maximizePickedModel(); }},
+        {"laid flat",
+         [](GraphMgr& g) {
+             Models picked;
+             g.getPickedModelList(picked);
+             ASSERT_EQ(picked.size(), 1u);
+             EXPECT_EQ(g.levelModel(picked.front()), 0);
+         },
+         true},
         {"raised, then dropped to the plate",
          [](GraphMgr& g) {
              g.movePickedModel(0, 0, 7);
@@ -528,10 +602,15 @@ TEST_F(PlateToPrintTest, EveryEditOfAModelIsPrintedAsThePlateShowsIt) {
     std::string differs;
     for (const Case& c : cases) {
         f->newProj();
-        const auto model = load();
+        const auto model = load(c.tipped ? m_tipped : m_step);
         ASSERT_TRUE(model);
         pick(model);
+        const float height = model->allAABB().getSize().z;
         c.edit(*f);
+        if (c.tipped) {
+            EXPECT_NEAR(model->allAABB().getSize().z, 15.0f, 1e-3f)
+                << c.name << ": from " << height << " mm high";
+        }
         differs += printDiffers(c.name);
     }
     EXPECT_EQ(differs, "");
