@@ -407,6 +407,7 @@ protected:
         QDir().mkpath(work);
         profile.tempDir = work;
         const QString out = m_tmp.filePath(QString::fromStdString(label + ".gcode"));
+        QFile::remove(out); // the slicer does not replace a file
         Models models;
         f->getModelList(models);
         graph::GcodeInfo info;
@@ -461,7 +462,6 @@ protected:
         for (size_t i = 0; i < models.size(); ++i) {
             const Placed p = placed(models[i]);
             top = std::max(top, highest(p));
-            EXPECT_NEAR(lowest(p), 0.0f, 1e-3f) << label << ": model " << i << " off the plate";
             Placed& into = bodies[body[i]];
             const uint32_t base = static_cast<uint32_t>(into.points.size());
             into.points.insert(into.points.end(), p.points.begin(), p.points.end());
@@ -471,6 +471,9 @@ protected:
         }
         std::vector<Placed> shapes;
         for (auto& entry : bodies) {
+            // A model may rest on another (a group turned as one), but
+            // every body stands on the plate.
+            EXPECT_NEAR(lowest(entry.second), 0.0f, 1e-3f) << label << ": a body off the plate";
             shapes.push_back(std::move(entry.second));
         }
         const std::vector<Layer> layers = slice(label);
@@ -503,9 +506,27 @@ protected:
             std::vector<Section> sections;
             std::vector<Box2> printed(shapes.size());
             for (const Placed& p : shapes) {
-                // A layer whose middle is a flat top is printed from just below it.
-                const Section at = sectionAt(p, mid);
-                sections.push_back(at.all.empty() ? sectionAt(p, mid - 0.01f) : at);
+                // Where a flat face lies near the layer's middle, either side
+                // of it may be printed: paths may reach what either side
+                // holds and need reach only what both sides hold.
+                Section near;
+                bool first = true;
+                for (float dz : {-0.05f, 0.0f, 0.05f}) {
+                    const Section at = sectionAt(p, mid + dz);
+                    near.all.add(at.all);
+                    if (first) {
+                        near.printable = at.printable;
+                        first = false;
+                    } else if (!near.printable.empty() && !at.printable.empty()) {
+                        near.printable.x0 = std::max(near.printable.x0, at.printable.x0);
+                        near.printable.y0 = std::max(near.printable.y0, at.printable.y0);
+                        near.printable.x1 = std::min(near.printable.x1, at.printable.x1);
+                        near.printable.y1 = std::min(near.printable.y1, at.printable.y1);
+                    } else {
+                        near.printable = Box2(); // a top or a bottom: too close to call
+                    }
+                }
+                sections.push_back(near);
             }
             int stray = 0;
             for (const auto& pt : layer.points) {
@@ -746,6 +767,72 @@ TEST_F(PlateToPrintTest, AModelScaledToThePlateAboveItStaysInsideTheBuildVolume)
     EXPECT_NEAR(model->allAABB().min.z, 7.0f, 1e-3f) << "scaled about its bottom";
     EXPECT_LE(model->allAABB().max.z, height + 1e-3f);
     EXPECT_NEAR(model->allAABB().max.z, height, 0.01f) << "as tall as there is room";
+}
+
+// A tipped model laid flat on the face the user clicks: it stands square on
+// that face (its box is the block's own, in some order), on the plate, and
+// prints so; undo and redo put it back exactly.
+TEST_F(PlateToPrintTest, AModelLaidOnAClickedFacePrintsStandingOnIt) {
+    f->setViewport(0, 0, 800, 600);
+    const auto model = load(m_tipped);
+    ASSERT_TRUE(model);
+    pick(model);
+    f->centerPickedModel();
+    f->onPlatformPickedModel();
+    std::vector<std::pair<int, int>> hits;
+    for (int y = 0; y < 600; y += 20) {
+        for (int x = 0; x < 800; x += 20) {
+            if (f->pointPickModel(x, y, true)) {
+                hits.emplace_back(x, y);
+            }
+        }
+    }
+    ASSERT_FALSE(hits.empty()) << "the model is not in view";
+    pick(model);
+    f->clearUndoStack();
+    const std::vector<Placement> before = placements(*f);
+    bool hasSupport = true;
+    ASSERT_TRUE(
+        f->snapModel(hits[hits.size() / 2].first, hits[hits.size() / 2].second, hasSupport));
+    EXPECT_FALSE(hasSupport);
+    const std::vector<Placement> after = placements(*f);
+    std::vector<float> sides;
+    for (int k = 0; k < 3; ++k) {
+        sides.push_back(model->allAABB().getSize()[k]);
+    }
+    std::sort(sides.begin(), sides.end());
+    EXPECT_NEAR(sides[0], 15.0f, 1e-3f);
+    EXPECT_NEAR(sides[1], 20.0f, 1e-3f);
+    EXPECT_NEAR(sides[2], 30.0f, 1e-3f);
+    EXPECT_EQ(printDiffers("laid on a face"), "");
+    f->undoEdit();
+    EXPECT_LE(placementDistance(placements(*f), before), 1e-4f) << "undone";
+    f->redoEdit();
+    EXPECT_LE(placementDistance(placements(*f), after), 1e-4f) << "redone";
+}
+
+// Two models bound into a group and edited as one print as the group shows,
+// bound and again once unbound; turned as one, one member ends up resting
+// above the other, and is printed there.
+TEST_F(PlateToPrintTest, ABoundGroupPrintsAsItsMembersStand) {
+    const auto a = load();
+    const auto b = load();
+    ASSERT_TRUE(a && b);
+    pick(b);
+    f->movePickedModel(0, 35, 0);
+    f->setModelSelected({a, b});
+    f->bindPickedModels();
+    ASSERT_EQ(f->getModelCnt(), 1);
+    f->pickAll();
+    f->rotatePickedModel(0, 0, 1, 30);
+    f->mirrorPickedModel(graph::AT_X);
+    f->scalePickedModel(1.2f, 0.9f, 1.1f);
+    f->rotatePickedModel(0, 1, 0, 90);
+    std::string differs = printDiffers("bound");
+    f->unbindPickedModels();
+    EXPECT_EQ(f->getModelCnt(), 2);
+    differs += printDiffers("unbound");
+    EXPECT_EQ(differs, "");
 }
 
 } // namespace
