@@ -11,14 +11,13 @@
 
 #include "Model/COM/NMR_DLLInterfaces.h"
 
-#include <QCoreApplication>
-#include <QFile>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 namespace graph {
 
@@ -510,22 +509,36 @@ int _3mfParser::writeModel(Lib3mfHandle model, const QString& path) {
     if (NMR::lib3mf_model_querywriter(model, "3mf", writer.out()) != 0) {
         return 3;
     }
-    // Written beside the target first, so that a failed save leaves the old
-    // file as it was.
-    const QString temporary =
-        path + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
-    const auto result =
-        NMR::lib3mf_writer_writetofileutf8(writer.get(), temporary.toUtf8().constData());
+    // lib3mf never writes the file itself: when its own file writing fails
+    // (a full disk) its package writer throws again while being destroyed,
+    // which ends the program. It packs into memory instead, and the package
+    // goes to the file here, replacing the old one only once whole. Costs
+    // lib3mf's packing twice (once to size the buffer) and the packed file's
+    // size in memory, a fraction of the mesh's.
+    ULONG64 size = 0;
+    auto result = NMR::lib3mf_writer_getstreamsize(writer.get(), &size);
+    std::vector<BYTE> package;
+    if (result == 0) {
+        package.resize(static_cast<size_t>(size));
+        result = NMR::lib3mf_writer_writetobuffer(writer.get(), package.data(), size);
+    }
     if (result != 0) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %x\n",
                       static_cast<unsigned>(result));
-        QFile::remove(temporary);
         return 3;
     }
-    if (std::rename(temporary.toUtf8().constData(), path.toUtf8().constData()) != 0) {
-        qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %s\n",
-                      path.toUtf8().constData());
-        QFile::remove(temporary);
+    const std::string target = path.toUtf8().toStdString();
+    qxmesh::AtomicFile file(target);
+    bool written = false;
+    if (file.open()) {
+        std::ofstream out(file.writePath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(package.data()),
+                  static_cast<std::streamsize>(package.size()));
+        out.close();
+        written = out.good();
+    }
+    if (!written || !file.commit()) {
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %s\n", target.c_str());
         return 3;
     }
     return 0;

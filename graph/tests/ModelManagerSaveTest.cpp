@@ -18,14 +18,22 @@
 #include "support/DocumentFixtures.h"
 #include "support/SlicerProgramRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -439,6 +447,133 @@ TEST_F(ModelManagerSaveTest, AFailedSaveLeavesTheOldFile) {
         std::stringstream kept;
         kept << in.rdbuf();
         EXPECT_EQ(kept.str(), old);
+    }
+}
+
+namespace {
+
+// Many small shells: a mesh whose files, 3MF's packed one too, are some
+// hundred kilobytes.
+std::shared_ptr<graph::MeshModel> manyBoxes(int count) {
+    std::vector<std::pair<Vector3, Vector3>> boxes;
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i % 100) * 1.5f;
+        const float y = static_cast<float>(i / 100) * 1.5f;
+        boxes.push_back({{x, y, 0}, {x + 1.0f, y + 1.0f, 1.0f + 0.01f * static_cast<float>(i)}});
+    }
+    return std::make_shared<graph::MeshModel>(graph::test::makeBoxesMesh(boxes));
+}
+
+std::string contents(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// Everything in the folder but the named files: the temporaries a save
+// left behind.
+QStringList othersIn(const QString& folder, const QStringList& names) {
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        files.removeAll(name);
+    }
+    return files;
+}
+
+} // namespace
+
+// A disk that fills during the save, in a child process: either a file-size
+// limit (the write fails as on a full disk) or a small file system of its
+// own (when the process may make a mount namespace; skipped otherwise). The
+// child exits 0 when the save reported failure, 1 when it reported success;
+// a save that ends the program shows as a signal.
+TEST_F(ModelManagerSaveTest, ADiskThatFillsLeavesTheOldFileInEveryFormat) {
+    const auto model = manyBoxes(3000);
+    const std::string old = "the user's own file";
+    struct Disk {
+        const char* name;
+        bool smallFileSystem;
+    };
+    for (const Disk& disk : {Disk{"file-size limit", false}, Disk{"full file system", true}}) {
+        SCOPED_TRACE(disk.name);
+        const QString folder = file(disk.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QStringList names{"old.stl", "old.obj", "old.3mf"};
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            const QString target = folder + "/" + name;
+            int pipeEnds[2];
+            ASSERT_EQ(::pipe(pipeEnds), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(pipeEnds[0]);
+                char ready = 1;
+                if (disk.smallFileSystem) {
+                    // As root or in a user namespace of its own, a 64 KiB
+                    // file system over the folder; the old file is written
+                    // into it first.
+                    const bool mounted =
+                        (::unshare(CLONE_NEWNS) == 0 ||
+                         ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
+                        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                        ::mount("tmpfs", folder.toUtf8().constData(), "tmpfs", 0, "size=64k") == 0;
+                    ready = mounted ? 1 : 0;
+                } else {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit limit{64 * 1024, 64 * 1024};
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                }
+                (void)::write(pipeEnds[1], &ready, 1);
+                if (!ready) {
+                    ::_exit(0);
+                }
+                std::ofstream(target.toStdString(), std::ios::binary) << old;
+                int result = 0;
+                printed([&] {
+                    result = m_manager.saveMesh(target, {model}, false, true, nullptr, nullptr);
+                });
+                const bool kept = contents(target) == old && othersIn(folder, names).isEmpty();
+                ::_exit(result != 0 && kept ? 0 : result == 0 ? 1 : 2);
+            }
+            ::close(pipeEnds[1]);
+            char ready = 0;
+            (void)::read(pipeEnds[0], &ready, 1);
+            ::close(pipeEnds[0]);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            if (!ready) {
+                GTEST_SKIP() << "no mount namespace for a small file system here";
+            }
+            ASSERT_TRUE(WIFEXITED(status)) << "the save ended the program, signal "
+                                           << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+            EXPECT_EQ(WEXITSTATUS(status), 0)
+                << "1: the save reported success; 2: the old file or the folder changed";
+        }
+    }
+}
+
+// Names the user may give: spaces and letters beyond ASCII, and one as long
+// as a file name may be, which leaves no room to add to it.
+TEST_F(ModelManagerSaveTest, EveryFormatSavesUnderAnyNameTheFolderTakes) {
+    auto model = boxModel({0, 0, 0}, {10, 20, 30});
+    model->translate({5, 5, 0}, false);
+    const Faces expected = worldFaces(Placed{model}.pieces());
+    for (const char* ext : {"stl", "obj", "3mf"}) {
+        for (const QString& base : {QString::fromUtf8("Zahnrad für Türen (Kopie) 2"),
+                                    QString(255 - 4, QLatin1Char('n'))}) {
+            const QString name = base + "." + ext;
+            SCOPED_TRACE(name.toStdString());
+            std::ofstream(file(name).toStdString(), std::ios::binary) << "old";
+            ASSERT_EQ(m_manager.saveMesh(file(name), {model}, false, true, nullptr, nullptr), 0);
+            const std::vector<Faces> objects = readBack(file(name));
+            ASSERT_EQ(objects.size(), 1u);
+            expectSameFaces(objects[0], expected);
+            EXPECT_TRUE(othersIn(m_dir.path(), {name}).isEmpty())
+                << othersIn(m_dir.path(), {name}).join(", ").toStdString();
+            QFile::remove(file(name));
+        }
     }
 }
 
