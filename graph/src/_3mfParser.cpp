@@ -12,11 +12,13 @@
 #include "Model/COM/NMR_DLLInterfaces.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
 #include <limits>
 #include <type_traits>
+#include <unistd.h>
 #include <vector>
 
 namespace graph {
@@ -33,6 +35,40 @@ static_assert(sizeof(qxmesh::Vector3) == sizeof(MODELMESHVERTEX) &&
               "a vertex must be three packed floats");
 static_assert(sizeof(MODELMESHTRIANGLE) == 3 * sizeof(uint32_t), "a triangle is three indices");
 static_assert(std::is_same<DWORD, uint32_t>::value, "lib3mf counts in 32 bits");
+
+// Takes lib3mf's package as lib3mf writes it, at the positions it seeks to
+// (it goes back to complete each part's header). lib3mf must never see a
+// write fail: its package writer then throws again while being destroyed,
+// which ends the program (a full disk did). A failed write is only noted,
+// the rest is dropped, and the caller checks `failed` once lib3mf is done.
+// The callbacks answer 0, lib3mf's "no error".
+struct PackageSink {
+    int fd = -1;
+    uint64_t position = 0;
+    bool failed = false;
+
+    static uint32_t write(BYTE* data, uint32_t size, void* user) {
+        auto* self = static_cast<PackageSink*>(user);
+        while (size > 0 && !self->failed) {
+            const ssize_t n = ::pwrite(self->fd, data, size, static_cast<off_t>(self->position));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                self->failed = true;
+                break;
+            }
+            data += n;
+            size -= static_cast<uint32_t>(n);
+            self->position += static_cast<uint64_t>(n);
+        }
+        return 0;
+    }
+    static uint32_t seek(uint64_t position, void* user) {
+        static_cast<PackageSink*>(user)->position = position;
+        return 0;
+    }
+};
 
 // The lib3mf generation this parser is written for.
 constexpr DWORD kInterfaceMajor = 1;
@@ -509,35 +545,27 @@ int _3mfParser::writeModel(Lib3mfHandle model, const QString& path) {
     if (NMR::lib3mf_model_querywriter(model, "3mf", writer.out()) != 0) {
         return 3;
     }
-    // lib3mf never writes the file itself: when its own file writing fails
-    // (a full disk) its package writer throws again while being destroyed,
-    // which ends the program. It packs into memory instead, and the package
-    // goes to the file here, replacing the old one only once whole. Costs
-    // lib3mf's packing twice (once to size the buffer) and the packed file's
-    // size in memory, a fraction of the mesh's.
-    ULONG64 size = 0;
-    auto result = NMR::lib3mf_writer_getstreamsize(writer.get(), &size);
-    std::vector<BYTE> package;
-    if (result == 0) {
-        package.resize(static_cast<size_t>(size));
-        result = NMR::lib3mf_writer_writetobuffer(writer.get(), package.data(), size);
+    // Into a new file beside the target, which replaces it only once whole.
+    const std::string target = path.toUtf8().toStdString();
+    qxmesh::AtomicFile file(target);
+    PackageSink sink;
+    if (file.open()) {
+        sink.fd = ::open(file.writePath().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     }
+    if (sink.fd < 0) {
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %s\n", target.c_str());
+        return 3;
+    }
+    const auto result = NMR::lib3mf_writer_writetocallback(
+        writer.get(), reinterpret_cast<void*>(&PackageSink::write),
+        reinterpret_cast<void*>(&PackageSink::seek), &sink);
+    const bool closed = ::close(sink.fd) == 0;
     if (result != 0) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %x\n",
                       static_cast<unsigned>(result));
         return 3;
     }
-    const std::string target = path.toUtf8().toStdString();
-    qxmesh::AtomicFile file(target);
-    bool written = false;
-    if (file.open()) {
-        std::ofstream out(file.writePath(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(package.data()),
-                  static_cast<std::streamsize>(package.size()));
-        out.close();
-        written = out.good();
-    }
-    if (!written || !file.commit()) {
+    if (sink.failed || !closed || !file.commit()) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %s\n", target.c_str());
         return 3;
     }
