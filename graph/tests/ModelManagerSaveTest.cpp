@@ -20,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sched.h>
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -574,6 +577,167 @@ TEST_F(ModelManagerSaveTest, EveryFormatSavesUnderAnyNameTheFolderTakes) {
                 << othersIn(m_dir.path(), {name}).join(", ").toStdString();
             QFile::remove(file(name));
         }
+    }
+}
+
+namespace {
+
+// What another program says of a mesh file's object: its box, faces, volume
+// and whether it is closed.
+struct Seen {
+    qxmesh::AABB box;
+    int faces = 0;
+    double volume = 0;
+    bool manifold = false;
+};
+
+// `prusa-slicer --info`: one block of "key = value" lines per object.
+std::vector<Seen> prusaInfo(const QString& path, QString& output) {
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start("prusa-slicer", {"--info", path});
+    run.waitForFinished(120000);
+    output = QString::fromUtf8(run.readAll());
+    std::vector<Seen> objects;
+    for (const QString& line : output.split('\n')) {
+        const QStringList kv = line.split(" = ");
+        if (kv.size() != 2) {
+            continue;
+        }
+        const QString key = kv[0].trimmed();
+        const double value = kv[1].trimmed().toDouble();
+        if (key == "size_x") {
+            objects.emplace_back();
+        }
+        if (objects.empty()) {
+            continue;
+        }
+        Seen& seen = objects.back();
+        const char* const corners[] = {"min_x", "min_y", "min_z", "max_x", "max_y", "max_z"};
+        for (int i = 0; i < 6; ++i) {
+            if (key == corners[i]) {
+                (i < 3 ? seen.box.min : seen.box.max)[i % 3] = static_cast<float>(value);
+            }
+        }
+        if (key == "number_of_facets") {
+            seen.faces = static_cast<int>(value);
+        } else if (key == "volume") {
+            seen.volume = value;
+        } else if (key == "manifold") {
+            seen.manifold = kv[1].trimmed() == "yes";
+        }
+    }
+    return objects;
+}
+
+// admesh's count of a value in its report ("Backwards edges : 0 ...").
+double admeshValue(const QString& report, const QString& label) {
+    for (const QString& line : report.split('\n')) {
+        const int at = line.indexOf(label);
+        if (at >= 0) {
+            const QString rest = line.mid(at + label.size()).section(':', 1).trimmed();
+            return rest.section(' ', 0, 0).toDouble();
+        }
+    }
+    return -1;
+}
+
+qxmesh::AABB boxOf(const Faces& faces) {
+    qxmesh::AABB box(Vector3(FLT_MAX, FLT_MAX, FLT_MAX), Vector3(-FLT_MAX, -FLT_MAX, -FLT_MAX));
+    for (const Face& f : faces) {
+        for (const Vector3& p : f) {
+            for (int axis = 0; axis < 3; ++axis) {
+                box.min[axis] = std::min(box.min[axis], p[axis]);
+                box.max[axis] = std::max(box.max[axis], p[axis]);
+            }
+        }
+    }
+    return box;
+}
+
+void expectSeen(const Seen& seen, const Faces& faces) {
+    const qxmesh::AABB box = boxOf(faces);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(seen.box.min[axis], box.min[axis], 1e-3) << "axis " << axis;
+        EXPECT_NEAR(seen.box.max[axis], box.max[axis], 1e-3) << "axis " << axis;
+    }
+    EXPECT_EQ(seen.faces, static_cast<int>(faces.size()));
+    EXPECT_NEAR(seen.volume, signedVolume(faces), 1e-3 * signedVolume(faces));
+    EXPECT_TRUE(seen.manifold);
+}
+
+} // namespace
+
+// The exports as PrusaSlicer and admesh read them: every model where it
+// stands on the plate (moved, turned, scaled unevenly, mirrored about a
+// plane off its middle, a duplicate sharing its mesh), closed, its faces
+// outward (a positive volume, no edge walked backwards), none lost.
+TEST_F(ModelManagerSaveTest, OtherProgramsReadTheExportsAsPlaced) {
+    if (QStandardPaths::findExecutable("prusa-slicer").isEmpty() ||
+        QStandardPaths::findExecutable("admesh").isEmpty()) {
+        GTEST_SKIP() << "prusa-slicer or admesh is not installed (tools/install-deps.sh)";
+    }
+    // An L of two shells, so that a lost mirror or turn shows in the box.
+    const auto ell = [] {
+        return std::make_shared<graph::MeshModel>(
+            graph::test::makeBoxesMesh({{{0, 0, 0}, {30, 10, 5}}, {{0, 0, 5.5f}, {8, 10, 25}}}));
+    };
+    auto moved = ell();
+    moved->translate({40, 60, 0}, false);
+    auto turned = ell();
+    turned->rotate(Vector3(0, 0, 1), 0.4f, {15, 5, 0});
+    turned->rotate(Vector3(1, 0, 0), 0.25f, {15, 5, 10});
+    turned->translate({100, 100, 0}, false);
+    auto scaled = ell();
+    scaled->scale({2.0f, 1.0f, 0.5f}, {0, 0, 0});
+    scaled->translate({0, 150, 0}, false);
+    auto mirrored = ell();
+    mirrored->mirror(graph::AT_X, {0, 0, 0});
+    mirrored->mirror(graph::AT_Y, {0, 30, 0});
+    auto copy = std::static_pointer_cast<graph::MeshModel>(moved->duplicate());
+    copy->translate({0, -40, 0}, false);
+    const ModelManager::Models models{moved, turned, scaled, mirrored, copy};
+    Faces all;
+    std::vector<Faces> each;
+    for (const auto& model : models) {
+        each.push_back(worldFaces(Placed{model}.pieces()));
+        all.insert(all.end(), each.back().begin(), each.back().end());
+    }
+
+    struct Case {
+        QString name;
+        bool binary;
+    };
+    for (const Case& c : {Case{"placed binary.stl", true}, Case{"placed ascii.stl", false},
+                          Case{QString::fromUtf8("platziert ü.3mf"), true}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_EQ(m_manager.saveMesh(file(c.name), models, false, c.binary, nullptr, nullptr), 0);
+        QString output;
+        const std::vector<Seen> seen = prusaInfo(file(c.name), output);
+        SCOPED_TRACE(output.toStdString());
+        if (c.name.endsWith("3mf")) {
+            // One object per model, in the order saved.
+            ASSERT_EQ(seen.size(), models.size());
+            for (size_t i = 0; i < seen.size(); ++i) {
+                SCOPED_TRACE(i);
+                expectSeen(seen[i], each[i]);
+            }
+            continue;
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        expectSeen(seen[0], all);
+
+        QProcess admesh;
+        admesh.setProcessChannelMode(QProcess::MergedChannels);
+        admesh.start("admesh", {file(c.name)});
+        ASSERT_TRUE(admesh.waitForFinished(120000));
+        const QString report = QString::fromUtf8(admesh.readAll());
+        SCOPED_TRACE(report.toStdString());
+        EXPECT_EQ(admeshValue(report, "Number of facets"), static_cast<double>(all.size()));
+        EXPECT_EQ(admeshValue(report, "Number of parts"), 2.0 * static_cast<double>(models.size()));
+        EXPECT_EQ(admeshValue(report, "Backwards edges"), 0.0);
+        EXPECT_EQ(admeshValue(report, "Facets reversed"), 0.0);
+        EXPECT_NEAR(admeshValue(report, "Volume"), signedVolume(all), 1e-3 * signedVolume(all));
     }
 }
 
