@@ -515,8 +515,7 @@ TEST_F(ModelManagerSaveTest, ADiskThatFillsLeavesTheOldFileInEveryFormat) {
                 char ready = 1;
                 if (disk.smallFileSystem) {
                     // As root or in a user namespace of its own, a 64 KiB
-                    // file system over the folder; the old file is written
-                    // into it first.
+                    // file system over the folder.
                     const bool mounted =
                         (::unshare(CLONE_NEWNS) == 0 ||
                          ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
@@ -528,11 +527,14 @@ TEST_F(ModelManagerSaveTest, ADiskThatFillsLeavesTheOldFileInEveryFormat) {
                     const rlimit limit{64 * 1024, 64 * 1024};
                     ::setrlimit(RLIMIT_FSIZE, &limit);
                 }
+                if (ready) {
+                    std::ofstream(target.toStdString(), std::ios::binary) << old;
+                    ready = contents(target) == old ? 1 : 0;
+                }
                 (void)::write(pipeEnds[1], &ready, 1);
                 if (!ready) {
                     ::_exit(0);
                 }
-                std::ofstream(target.toStdString(), std::ios::binary) << old;
                 int result = 0;
                 printed([&] {
                     result = m_manager.saveMesh(target, {model}, false, true, nullptr, nullptr);
@@ -547,7 +549,7 @@ TEST_F(ModelManagerSaveTest, ADiskThatFillsLeavesTheOldFileInEveryFormat) {
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             if (!ready) {
-                GTEST_SKIP() << "no mount namespace for a small file system here";
+                GTEST_SKIP() << "no writable small file system here (no mount namespace)";
             }
             ASSERT_TRUE(WIFEXITED(status)) << "the save ended the program, signal "
                                            << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
