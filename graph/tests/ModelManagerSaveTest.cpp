@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -579,6 +580,37 @@ TEST_F(ModelManagerSaveTest, EveryFormatSavesUnderAnyNameTheFolderTakes) {
                 << othersIn(m_dir.path(), {name}).join(", ").toStdString();
             QFile::remove(file(name));
         }
+    }
+}
+
+// A name that is a link saves into the file it points to and stays a link;
+// a name that is a folder is no file to save, and the folder stays as it was.
+TEST_F(ModelManagerSaveTest, ALinkIsFollowedAndAFolderIsNeverSavedOver) {
+    const auto model = boxModel({0, 0, 0}, {3, 4, 5});
+    const QString elsewhere = file("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    for (const QString ext : {"stl", "obj", "3mf"}) {
+        SCOPED_TRACE(ext.toStdString());
+        const QString real = elsewhere + "/real." + ext;
+        const QString link = file("link." + ext);
+        std::ofstream(real.toStdString(), std::ios::binary) << "old";
+        ASSERT_TRUE(QFile::link(real, link));
+        ASSERT_EQ(m_manager.saveMesh(link, {model}, false, true, nullptr, nullptr), 0);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget().toStdString(), real.toStdString());
+        const std::vector<Faces> objects = readBack(real);
+        ASSERT_EQ(objects.size(), 1u);
+        expectSameFaces(objects[0], worldFaces(Placed{model}.pieces()));
+
+        const QString folder = file("folder." + ext);
+        ASSERT_TRUE(QDir().mkpath(folder + "/inside"));
+        int result = 0;
+        printed(
+            [&] { result = m_manager.saveMesh(folder, {model}, false, true, nullptr, nullptr); });
+        EXPECT_NE(result, 0);
+        EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
+        EXPECT_TRUE(othersIn(m_dir.path(), {"link.stl", "link.obj", "link.3mf"}).isEmpty())
+            << othersIn(m_dir.path(), {}).join(", ").toStdString();
     }
 }
 
