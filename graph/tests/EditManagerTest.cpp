@@ -273,6 +273,21 @@ TEST_F(EditManagerTest, MaximiseFillsThePlateFromTheBottomCentre) {
     EXPECT_TRUE(edit.canRedo());
 }
 
+// Scaling grows a model from its bottom: one standing above the plate has
+// only the height above its bottom, or its top would leave the build volume.
+TEST_F(EditManagerTest, MaximiseKeepsAModelAboveThePlateInsideTheBuildVolume) {
+    auto slender = graph::test::makeBoxModel(Vector3(0, 0, 10), Vector3(2, 2, 30));
+    scene->addModel(slender);
+    pick({slender});
+    ASSERT_TRUE(edit.maximizePickedModel(true, 0));
+    EXPECT_NEAR(10.0f, slender->aabb().min.z, 1e-3f) << "bottom kept";
+    EXPECT_NEAR(100.0f, slender->aabb().max.z, 1e-3f) << "up to the top of the volume";
+    expectNear(Vector3(4.5f, 4.5f, 4.5f), slender->scaleFactor(), "factors");
+    ASSERT_TRUE(edit.undo());
+    ASSERT_TRUE(edit.redo());
+    EXPECT_NEAR(100.0f, slender->aabb().max.z, 1e-3f) << "redone";
+}
+
 TEST_F(EditManagerTest, ZeroScaleFactorsAreRefused) {
     pick({a});
     for (const Vector3& f : {Vector3(0, 1, 1), Vector3(1, 1, 0), Vector3(0, 0, 0)}) {
