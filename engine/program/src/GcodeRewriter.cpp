@@ -1144,6 +1144,29 @@ std::string rangeLine(const RewriteSettings& s, const RewriteResult& r) {
     return line;
 }
 
+// A printer cannot lay filament beyond its axes: it would stop at their ends
+// and print the rest of the layer there. Such a job is refused, saying where
+// the print reaches.
+void checkInsideMachine(const RewriteSettings& s, const RewriteResult& r) {
+    constexpr double kSlack = 0.01; // mm: coordinates are written to 0.001 mm
+    const char axes[] = {'X', 'Y'};
+    for (int a = 0; a < 2; ++a) {
+        const double low = static_cast<double>(s.center[a]) - s.size[a] / 2.0;
+        const double high = static_cast<double>(s.center[a]) + s.size[a] / 2.0;
+        if (r.range[a] < low - kSlack || r.range[a + 3] > high + kSlack) {
+            fail(
+                std::string("the print does not fit the plate: the models with what surrounds them "
+                            "(skirt, brim, raft, supports) reach ") +
+                axes[a] + " " + number(r.range[a], 1) + " to " + number(r.range[a + 3], 1) +
+                " mm, the plate " + number(low, 1) + " to " + number(high, 1) + " mm");
+        }
+    }
+    if (r.range[5] > static_cast<double>(s.size[2]) + s.heightSlack + kSlack) {
+        fail("the print does not fit the machine: it reaches " + number(r.range[5], 2) +
+             " mm high, the machine " + number(s.size[2], 1) + " mm");
+    }
+}
+
 // A purge line along the plate's edge, clear of the print: from 10 mm
 // inside one end, 3 mm inside the front or back edge.
 std::string wipeLine(const RewriteSettings& s) {
@@ -1300,6 +1323,7 @@ RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& d
         Rewriter rewriter(dialect, settings, out);
         rewriter.run(reader, progress);
         result = rewriter.result();
+        checkInsideMachine(settings, result);
 
         out.lines(endCode(settings, result));
         file.patch(rangeAt, rangeLine(settings, result));

@@ -16,8 +16,10 @@
 #include "engine/qxslicer/src/SlicerConfig.h"
 #include "qxmesh/src/base/AABB.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -183,6 +185,35 @@ ModelConversion conversionOf(const SliceJob& job, const slicer_config_t& cfg) {
     return how;
 }
 
+std::string millimetres(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+// Heights the engine cannot print, said before it runs: a model above the
+// machine's height (whatever holds it: the print is refused at its end
+// anyway), and models all lower than the middle of the first layer, where
+// the engine cuts that layer, which leave it nothing to print.
+void checkHeights(const SliceJob& job, const slicer_config_t& cfg,
+                  const std::vector<ConvertedModel>& converted) {
+    float top = -FLT_MAX;
+    for (const ConvertedModel& model : converted) {
+        top = std::max(top, model.box.max.z);
+    }
+    constexpr float kSlack = 0.001f;
+    if (top > cfg.platform.sizeZ + kSlack) {
+        fail("the models reach " + millimetres(top) + " mm high, above the machine's " +
+             millimetres(cfg.platform.sizeZ) + " mm");
+    }
+    // A list of layer heights may give the first layer another height.
+    const float cut = cfg.firstLayerHeight / 2.0f;
+    if (job.gradualHeights.empty() && top < cut - kSlack) {
+        fail("the models are too thin to print: " + millimetres(top) +
+             " mm high, below the middle of the first layer at " + millimetres(cut) + " mm");
+    }
+}
+
 // The output file a parameter file names, even when the rest of it is wrong.
 std::string outputOf(const ParamFile& params) {
     for (std::size_t i = 0; i + 1 < params.args.size(); ++i) {
@@ -264,6 +295,7 @@ void sliceJob(const SliceJob& job, Progress& progress) {
         progress.report(static_cast<double>(i + 1) / static_cast<double>(job.models.size()));
     }
     checkStopped();
+    checkHeights(job, cfg, converted);
     SlicePlan plan = makePlan(job, cfg, converted, work.path());
     for (std::string& said : CuraEngineRun::partlyHonoured(cfg, plan)) {
         plan.warnings.push_back(std::move(said));

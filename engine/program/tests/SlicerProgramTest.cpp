@@ -552,6 +552,52 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
     EXPECT_NE(runProgram(ws.file("missing.txt"), ws.path()).exitCode, 0);
 }
 
+// A printer stops at the ends of its axes and prints the rest there: a job
+// that would extrude beyond them is refused, saying where it reaches; one
+// that fits to the limit prints. So is a job whose models all lie below the
+// middle of the first layer, where the engine cuts it.
+TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
+    const struct {
+        const char* name;
+        Box model;
+        float layer;        // the first layer's height too
+        std::string reason; // empty when it prints
+    } cases[] = {
+        {"taller than the machine", box(-5, -5, 0, 5, 5, 250), 0.2f,
+         "the models reach 250.00 mm high, above the machine's 220.00 mm"},
+        {"partly off the plate", box(100, -5, 0, 120, 5, 2), 0.2f,
+         "the print does not fit the plate: the models with what surrounds them (skirt, brim, "
+         "raft, supports) reach X "},
+        {"skirt beyond the edge", box(-5, 100, 0, 5, 108, 2), 0.2f,
+         "the print does not fit the plate: the models with what surrounds them (skirt, brim, "
+         "raft, supports) reach Y "},
+        {"below the first layer's middle", box(-10, -10, 0, 10, 10, 0.14f), 0.3f,
+         "the models are too thin to print: 0.14 mm high, below the middle of the first layer "
+         "at 0.15 mm"},
+        {"as tall as the machine", box(-5, -5, 0, 5, 5, 220), 1.0f, ""},
+        {"sunk into the plate", box(-5, -5, -5, 5, 5, 5), 0.2f, ""},
+        {"just over the first layer's middle", box(-10, -10, 0, 10, 10, 0.16f), 0.3f, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg.layerHeight = cfg.firstLayerHeight = c.layer;
+        writeText(output, ";an old G-code\n");
+        const ProgramRun run = slice({"--model", model("model.qxm", {c.model})});
+        if (!c.reason.empty()) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err.find("qxslicer: " + c.reason), 0u) << run.err;
+            EXPECT_FALSE(exists(output));
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const ReadBack back = readBack(output);
+        ASSERT_TRUE(back.hasRange);
+        EXPECT_NEAR(back.range.max.z, std::min(c.model.max.z, 220.0f), c.layer);
+        EXPECT_GE(back.range.min.x, -110.0f);
+        EXPECT_LE(back.range.max.x, 110.0f);
+    }
+}
+
 // The command line of a process, empty when it is gone: processes end while
 // /proc is read.
 std::string commandLineOf(const std::string& pid) {
