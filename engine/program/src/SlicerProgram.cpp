@@ -191,6 +191,24 @@ std::string millimetres(float value) {
     return text;
 }
 
+// A path is laid by a nozzle about as wide as the path; a layer taller than
+// that leaves the bead hanging in the air above the layer below.
+void checkLayerHeights(const SliceJob& job, const slicer_config_t& cfg) {
+    constexpr float kSlack = 0.001f;
+    const auto check = [&](const std::string& what, float height) {
+        if (height > cfg.pathWidth + kSlack) {
+            fail(what + " of " + millimetres(height) + " mm is more than the path width of " +
+                 millimetres(cfg.pathWidth) +
+                 " mm: layers cannot be taller than their paths are wide");
+        }
+    };
+    check("the first layer's height", cfg.firstLayerHeight);
+    check("the layer height", cfg.layerHeight);
+    for (const auto& step : job.gradualHeights) {
+        check("the layer height from layer " + std::to_string(step.first), step.second);
+    }
+}
+
 // Heights the engine cannot print, said before it runs: a model above the
 // machine's height (whatever holds it: the print is refused at its end
 // anyway), and models all lower than the middle of the first layer, where
@@ -266,6 +284,8 @@ void sliceJob(const SliceJob& job, Progress& progress) {
     } catch (const std::exception& e) {
         fail(std::string("cannot read the settings file: ") + e.what());
     }
+
+    checkLayerHeights(job, cfg);
 
     WorkDir work;
     progress.beginStage(0.0, kConverted);

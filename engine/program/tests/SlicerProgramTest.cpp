@@ -555,13 +555,15 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
 // A printer stops at the ends of its axes and prints the rest there: a job
 // that would extrude beyond them is refused, saying where it reaches; one
 // that fits to the limit prints. So is a job whose models all lie below the
-// middle of the first layer, where the engine cuts it.
+// middle of the first layer, where the engine cuts it, and one whose layers
+// are taller than its paths are wide.
 TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
     const struct {
         const char* name;
         Box model;
         float layer;        // the first layer's height too
         std::string reason; // empty when it prints
+        float width = 0.4f; // of the paths
     } cases[] = {
         {"taller than the machine", box(-5, -5, 0, 5, 5, 250), 0.2f,
          "the models reach 250.00 mm high, above the machine's 220.00 mm"},
@@ -574,13 +576,16 @@ TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
         {"below the first layer's middle", box(-10, -10, 0, 10, 10, 0.14f), 0.3f,
          "the models are too thin to print: 0.14 mm high, below the middle of the first layer "
          "at 0.15 mm"},
-        {"as tall as the machine", box(-5, -5, 0, 5, 5, 220), 1.0f, ""},
+        {"layers taller than the paths are wide", box(-10, -10, 0, 10, 10, 10), 0.5f,
+         "the first layer's height of 0.50 mm is more than the path width of 0.40 mm"},
+        {"as tall as the machine", box(-5, -5, 0, 5, 5, 220), 1.0f, "", 1.0f},
         {"sunk into the plate", box(-5, -5, -5, 5, 5, 5), 0.2f, ""},
         {"just over the first layer's middle", box(-10, -10, 0, 10, 10, 0.16f), 0.3f, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         cfg.layerHeight = cfg.firstLayerHeight = c.layer;
+        cfg.pathWidth = c.width;
         writeText(output, ";an old G-code\n");
         const ProgramRun run = slice({"--model", model("model.qxm", {c.model})});
         if (!c.reason.empty()) {
