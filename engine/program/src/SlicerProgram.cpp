@@ -209,17 +209,36 @@ void checkLayerHeights(const SliceJob& job, const slicer_config_t& cfg) {
     }
 }
 
-// Heights the engine cannot print, said before it runs: a model above the
-// machine's height (whatever holds it: the print is refused at its end
-// anyway), and models all lower than the middle of the first layer, where
-// the engine cuts that layer, which leave it nothing to print.
-void checkHeights(const SliceJob& job, const slicer_config_t& cfg,
-                  const std::vector<ConvertedModel>& converted) {
+// What the engine cannot print, said before it runs rather than after: a
+// model above the machine's height or beside the plate (the print would be
+// refused at its end anyway), and models all lower than the middle of the
+// first layer, where the engine cuts that layer, which leave it nothing.
+// Only a model standing on the plate is judged by its box beside the plate:
+// of one sunk into it, the part beneath the plate may be the wider.
+void checkModelsFit(const SliceJob& job, const slicer_config_t& cfg,
+                    const std::vector<ConvertedModel>& converted) {
+    constexpr float kSlack = 0.001f;
+    const float centre[2] = {cfg.platform.centerX, cfg.platform.centerY};
+    const float size[2] = {cfg.platform.sizeX, cfg.platform.sizeY};
     float top = -FLT_MAX;
     for (const ConvertedModel& model : converted) {
         top = std::max(top, model.box.max.z);
+        if (model.box.min.z < -kSlack) {
+            continue;
+        }
+        const float low[2] = {model.box.min.x, model.box.min.y};
+        const float high[2] = {model.box.max.x, model.box.max.y};
+        for (int a = 0; a < 2; ++a) {
+            const float plateLow = centre[a] - size[a] / 2.0f;
+            const float plateHigh = centre[a] + size[a] / 2.0f;
+            if (low[a] < plateLow - kSlack || high[a] > plateHigh + kSlack) {
+                fail(std::string("the models reach ") + (a == 0 ? "X " : "Y ") +
+                     millimetres(low[a]) + " to " + millimetres(high[a]) +
+                     " mm, beyond the plate's " + millimetres(plateLow) + " to " +
+                     millimetres(plateHigh) + " mm");
+            }
+        }
     }
-    constexpr float kSlack = 0.001f;
     if (top > cfg.platform.sizeZ + kSlack) {
         fail("the models reach " + millimetres(top) + " mm high, above the machine's " +
              millimetres(cfg.platform.sizeZ) + " mm");
@@ -315,7 +334,7 @@ void sliceJob(const SliceJob& job, Progress& progress) {
         progress.report(static_cast<double>(i + 1) / static_cast<double>(job.models.size()));
     }
     checkStopped();
-    checkHeights(job, cfg, converted);
+    checkModelsFit(job, cfg, converted);
     SlicePlan plan = makePlan(job, cfg, converted, work.path());
     for (std::string& said : CuraEngineRun::partlyHonoured(cfg, plan)) {
         plan.warnings.push_back(std::move(said));

@@ -568,6 +568,9 @@ TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
         {"taller than the machine", box(-5, -5, 0, 5, 5, 250), 0.2f,
          "the models reach 250.00 mm high, above the machine's 220.00 mm"},
         {"partly off the plate", box(100, -5, 0, 120, 5, 2), 0.2f,
+         "the models reach X 100.00 to 120.00 mm, beyond the plate's -110.00 to 110.00 mm"},
+        // A sunk model is judged by what is printed of it.
+        {"sunk and partly off the plate", box(100, -5, -1, 120, 5, 2), 0.2f,
          "the print does not fit the plate: the models with what surrounds them (skirt, brim, "
          "raft, supports) reach X "},
         {"skirt beyond the edge", box(-5, 100, 0, 5, 108, 2), 0.2f,
