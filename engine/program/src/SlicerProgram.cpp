@@ -5,6 +5,7 @@
 #include "engine/program/src/CuraEngineRun.h"
 #include "engine/program/src/ExtraRegions.h"
 #include "engine/program/src/GcodeRewriter.h"
+#include "engine/program/src/LayerBandPlanner.h"
 #include "engine/program/src/ModelConverter.h"
 #include "engine/program/src/NotHonoured.h"
 #include "engine/program/src/Progress.h"
@@ -185,10 +186,16 @@ ModelConversion conversionOf(const SliceJob& job, const slicer_config_t& cfg) {
     return how;
 }
 
+// To the micrometre, without trailing zeros: 250, 0.14, 0.005.
 std::string millimetres(float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+    std::string number = text;
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') {
+        number.pop_back();
+    }
+    return number == "-0" ? "0" : number;
 }
 
 // A path is laid by a nozzle about as wide as the path; a layer taller than
@@ -347,6 +354,15 @@ void sliceJob(const SliceJob& job, Progress& progress) {
     RewriteSettings rewrite = makeRewriteSettings(job, cfg, plan);
     for (const NotHonoured& setting : notHonoured(cfg, plan)) {
         rewrite.notHonoured.push_back(headerText(setting));
+        std::fprintf(stderr, "qxslicer: warning: setting not honoured: %s\n",
+                     rewrite.notHonoured.back().c_str());
+    }
+    // A list step finer than the engine prints is printed at its finest.
+    for (const HeldHeight& held : heldLayerHeights(job.gradualHeights)) {
+        rewrite.notHonoured.push_back("per-layer heights = " + millimetres(held.asked) +
+                                      " mm from layer " + std::to_string(held.layer) +
+                                      " (outside the layer heights the engine prints: printed at " +
+                                      millimetres(held.printed) + " mm)");
         std::fprintf(stderr, "qxslicer: warning: setting not honoured: %s\n",
                      rewrite.notHonoured.back().c_str());
     }
