@@ -149,6 +149,9 @@ struct RewriteResult {
     int raftLayers = 0;
     int toolChanges = 0;
     float range[6] = {0, 0, 0, 0, 0, 0}; // min x, y, z, max x, y, z of the extrusion
+    // What extruded beside the plate, one bit per part of the print (see
+    // offPlateParts in the rewriter), 0 while everything lies on the plate.
+    unsigned offPlate = 0;
 };
 
 // Turns an engine's G-code into the dialect the application and the printers

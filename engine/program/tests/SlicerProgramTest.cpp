@@ -585,11 +585,10 @@ TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
          "the models reach X 100 to 120 mm, beyond the plate's -110 to 110 mm"},
         // A sunk model is judged by what is printed of it.
         {"sunk and partly off the plate", box(100, -5, -1, 120, 5, 2), 0.2f,
-         "the print does not fit the plate: the models with what surrounds them (skirt, brim, "
-         "raft, supports) reach X "},
+         "the print does not fit the plate (beside it: the models, the skirt or brim): it "
+         "reaches X 92.6 to 127.4 mm, the plate -110 to 110 mm"},
         {"skirt beyond the edge", box(-5, 100, 0, 5, 108, 2), 0.2f,
-         "the print does not fit the plate: the models with what surrounds them (skirt, brim, "
-         "raft, supports) reach Y "},
+         "the print does not fit the plate (beside it: the skirt or brim): it reaches Y "},
         {"below the first layer's middle", box(-10, -10, 0, 10, 10, 0.14f), 0.3f,
          "the models are too thin to print: 0.14 mm high, below the middle of the first layer "
          "at 0.15 mm"},
