@@ -46,7 +46,7 @@ bool Image2Stl::makeSeal(std::vector<float>& vertices, std::vector<uint32_t>& in
         return false;
     }
     QImage prepared;
-    preprocessImage(image, width, depth, spacing, prepared);
+    preprocessImage(ReliefImage::onWhite(image), width, depth, spacing, prepared);
     if (prepared.width() < 2 || prepared.height() < 2) {
         reason = "fewer than two samples across the seal";
         return false;

@@ -3,6 +3,7 @@
 #include "qxmesh/src/Mesh.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,16 @@ int ReliefImage::reliefValue(unsigned rgb, bool darkerIsThicker) {
     return darkerIsThicker ? 255 - grey : grey;
 }
 
+QImage ReliefImage::onWhite(const QImage& image) {
+    if (image.isNull() || !image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 QImage ReliefImage::sampleImage(const QImage& image, int columns, int rows) {
     columns = std::min(columns, image.width());
     rows = std::min(rows, image.height());
@@ -101,8 +112,9 @@ bool ReliefImage::makeReliefImage(std::vector<float>& vertices, std::vector<uint
         reason = "fewer than two samples across the plate";
         return false;
     }
-    const QImage samples = sampleImage(image, int(std::min(wanted[0], float(image.width()))),
-                                       int(std::min(wanted[1], float(image.height()))));
+    const QImage samples =
+        sampleImage(onWhite(image), int(std::min(wanted[0], float(image.width()))),
+                    int(std::min(wanted[1], float(image.height()))));
     if (samples.width() < 2 || samples.height() < 2) {
         reason = "fewer than two samples across the plate";
         return false;
@@ -196,7 +208,7 @@ bool ReliefImage::makeReliefImagecolumn(std::vector<float>& vertices,
         std::min(around / double(image.width()), double(along) / double(image.height()));
     const int columns = int(std::trunc(double(image.width()) * factor + 0.5));
     const int rows = int(std::trunc(double(image.height()) * factor + 0.5));
-    const QImage samples = sampleImage(image, std::max(columns, 0), std::max(rows, 0));
+    const QImage samples = sampleImage(onWhite(image), std::max(columns, 0), std::max(rows, 0));
     if (samples.isNull()) {
         reason = "fewer than two picture rows";
         return false;
@@ -354,13 +366,14 @@ std::shared_ptr<qxmesh::Mesh> ReliefImage::makeReliefImageSphere(const QImage& i
         reason = "fewer than three samples around";
         return nullptr;
     }
+    const QImage flat = onWhite(image);
     QImage prepared;
     int nr = nc / 2;
     float c = radius;
     if (mapMode == 0) {
-        prepared = image.scaled(nc, nr, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        prepared = flat.scaled(nc, nr, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     } else {
-        const QImage wide = image.scaledToWidth(nc, Qt::FastTransformation);
+        const QImage wide = flat.scaledToWidth(nc, Qt::FastTransformation);
         if (mapMode == 2) {
             prepared = wide;
             nr = wide.height();

@@ -26,6 +26,10 @@ public:
     // relief value: the grey value, or 255 less it when darker is thicker.
     static int grayValue(unsigned rgb);
     static int reliefValue(unsigned rgb, bool darkerIsThicker);
+    // The picture as it shows on white paper. A transparent pixel's colour is
+    // whatever its encoder left there (often black), so every builder reads
+    // a picture with an alpha channel through this first.
+    static QImage onWhite(const QImage& image);
 
     // The plate: the picture sampled to width / spacing by depth / spacing
     // samples at most (never enlarged), centred on the origin, its foot at

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -203,6 +204,38 @@ TEST(ReliefImage, GreyAndReliefValues) {
     EXPECT_EQ(ReliefImage::reliefValue(qRgb(0, 0, 0), false), 0);
     EXPECT_EQ(ReliefImage::grayValue(qRgb(255, 0, 0)), 87);
     EXPECT_EQ(ReliefImage::grayValue(qRgba(255, 255, 255, 0)), 255) << "alpha is ignored";
+}
+
+// A logo on a transparent ground: what its clear pixels hide (black here,
+// as many encoders leave it) must not decide the relief; the picture reads
+// as it shows on white paper, on every shape.
+TEST(ReliefImage, TransparentPixelsReadAsWhitePaper) {
+    QImage logo(40, 40, QImage::Format_ARGB32);
+    logo.fill(qRgba(0, 0, 0, 0));
+    QImage paper = filled(40, 40, Qt::white);
+    for (QImage* image : {&logo, &paper}) {
+        QPainter painter(image);
+        painter.fillRect(5, 5, 15, 30, Qt::black);
+        painter.fillRect(25, 5, 10, 30, QColor(0, 0, 0, 128)); // half-clear black: grey
+    }
+    for (int type : {0, 1, 3, 4, 5}) {
+        SCOPED_TRACE(type);
+        std::string reason;
+        const auto clear =
+            graph::ModelLoader::getReliefImageMesh(logo, shape(type), nullptr, nullptr, &reason);
+        const auto white =
+            graph::ModelLoader::getReliefImageMesh(paper, shape(type), nullptr, nullptr, &reason);
+        ASSERT_TRUE(clear && white) << reason;
+        ASSERT_EQ(clear->vertices.size(), white->vertices.size());
+        float apart = 0.0f;
+        for (size_t v = 0; v < clear->vertices.size(); ++v)
+            apart = std::max(apart, (clear->vertices[v] - white->vertices[v]).length());
+        EXPECT_LT(apart, 1e-4f);
+    }
+    const QImage flat = ReliefImage::onWhite(logo);
+    EXPECT_EQ(ReliefImage::grayValue(flat.pixel(0, 0)), 255);
+    EXPECT_EQ(ReliefImage::grayValue(flat.pixel(10, 10)), 0);
+    EXPECT_NEAR(ReliefImage::grayValue(flat.pixel(30, 10)), 127, 2);
 }
 
 TEST(ReliefImage, SphereCountsAndEllipsoid) {
