@@ -742,8 +742,9 @@ TEST_F(ModelManagerSaveTest, OtherProgramsReadTheExportsAsPlaced) {
         QString name;
         bool binary;
     };
-    for (const Case& c : {Case{"placed binary.stl", true}, Case{"placed ascii.stl", false},
-                          Case{QString::fromUtf8("platziert ü.3mf"), true}}) {
+    for (const Case& c :
+         {Case{"placed binary.stl", true}, Case{"placed ascii.stl", false},
+          Case{"placed.obj", false}, Case{QString::fromUtf8("platziert ü.3mf"), true}}) {
         SCOPED_TRACE(c.name.toStdString());
         ASSERT_EQ(m_manager.saveMesh(file(c.name), models, false, c.binary, nullptr, nullptr), 0);
         QString output;
@@ -760,6 +761,9 @@ TEST_F(ModelManagerSaveTest, OtherProgramsReadTheExportsAsPlaced) {
         }
         ASSERT_EQ(seen.size(), 1u);
         expectSeen(seen[0], all);
+        if (c.name.endsWith("obj")) {
+            continue; // admesh reads STL only
+        }
 
         QProcess admesh;
         admesh.setProcessChannelMode(QProcess::MergedChannels);
