@@ -402,6 +402,11 @@ protected:
     std::vector<Layer> slice(const std::string& label) {
         engine::SliceProfile profile;
         qxslicer::ConfigParser().set_default(profile.config);
+        // The machine's plate, as the slicing window hands it on.
+        const Vector3 frame = graph::Singleton<graph::Scene>::instance()->frameSize();
+        profile.config.platform.sizeX = frame.x;
+        profile.config.platform.sizeY = frame.y;
+        profile.config.platform.sizeZ = frame.z;
         profile.program = QStringLiteral(QX_APP_DIR "/engine/qxslicer.exe");
         const QString work = m_tmp.filePath(QString::fromStdString("work-" + label));
         QDir().mkpath(work);
@@ -413,7 +418,8 @@ protected:
         graph::GcodeInfo info;
         const int result = SliceMgr::instance()->slice(
             models, profile, graph::GTimeParam(), nullptr, nullptr, out, info, nullptr, nullptr);
-        EXPECT_EQ(result, 0) << label << ": " << SliceMgr::instance()->errorString().toStdString();
+        EXPECT_EQ(result, 0) << label << ": " << SliceMgr::instance()->errorString().toStdString()
+                             << ": " << SliceMgr::instance()->errorReason().toStdString();
         const slicejobs::Gcode g = slicejobs::readGcode(QFile::encodeName(out).toStdString());
         std::vector<Layer> layers(g.thickness.size());
         for (size_t l = 0; l < layers.size(); ++l) {
@@ -604,7 +610,14 @@ TEST_F(PlateToPrintTest, EveryEditOfAModelIsPrintedAsThePlateShowsIt) {
         {"mirrored in x", [](GraphMgr& g) { g.mirrorPickedModel(graph::AT_X); }},
         {"mirrored in y", [](GraphMgr& g) { g.mirrorPickedModel(graph::AT_Y); }},
         {"mirrored in z", [](GraphMgr& g) { g.mirrorPickedModel(graph::AT_Z); }},
-        {"scaled to the plate", [](GraphMgr& g) { g.maximizePickedModel(); }},
+        {"scaled to the plate",
+         [](GraphMgr& g) {
+             // Grown about its bottom centre, a model fills the plate only
+             // from its middle, and the skirt needs room beside it.
+             g.centerPickedModel();
+             g.maximizePickedModel();
+             g.scalePickedModel(0.9f, 0.9f, 0.9f);
+         }},
         {"laid flat",
          [](GraphMgr& g) {
              Models picked;
@@ -699,6 +712,10 @@ TEST_F(PlateToPrintTest, TenEditsUndoneAndRedoneRestoreThePlateExactly) {
         f->redoEdit();
         EXPECT_LE(placementDistance(placements(*f), after[i]), 1e-4f) << "redo of edit " << i + 1;
     }
+    // The model scaled to the plate leaves no room for the skirt.
+    pick(a);
+    f->scalePickedModel(0.9f, 0.9f, 0.9f);
+    f->layoutModel(3);
     EXPECT_EQ(printDiffers("redone"), "");
 }
 
