@@ -104,10 +104,11 @@ inline SliceModel blob(int rings, int sides, int holes) {
                 ++made;
                 continue;
             }
+            // Corners taken from the lower ring around, then up: outward.
             if (i > 0)
-                m.face(g(i, j), g(i + 1, j), g(i, j + 1));
+                m.face(g(i, j), g(i, j + 1), g(i + 1, j));
             if (i < rings - 1)
-                m.face(g(i, j + 1), g(i + 1, j), g(i + 1, j + 1));
+                m.face(g(i, j + 1), g(i + 1, j + 1), g(i + 1, j));
         }
     return m;
 }

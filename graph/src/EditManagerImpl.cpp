@@ -273,8 +273,29 @@ bool EditManagerImpl::maximizePickedModel(bool uniform, float margin) {
     }
     // Models without extent, or margins that leave no room, have no size to
     // grow to; nothing is recorded for them.
-    const qxmesh::Vector3 available = availableSize();
+    qxmesh::Vector3 available = availableSize();
     const qxmesh::AABB box = PublicFunc::getModelAABB(picked, true);
+    // The models grow upwards from their bottom: one that stands above the
+    // plate has only the height left above its bottom, or its top would
+    // reach past the build volume and be lost in the print.
+    if (isValidBox(box) && box.min.z > 0.0f) {
+        available.z = std::max(0.0f, available.z - box.min.z);
+    }
+    // They grow evenly about their bottom centre too: off the plate's middle,
+    // the room is twice the distance to the nearer edge, or the grown models
+    // would hang over the plate. A centre beyond the plate keeps the plate's
+    // size, as before: no room to measure there.
+    if (isValidBox(box) && scene()->frameMode() == FM_NORMAL) {
+        const qxmesh::Vector3 middle = PublicFunc::frameCenter();
+        const qxmesh::Vector3 centre = box.getCenter();
+        for (int axis = 0; axis < 2; ++axis) {
+            const float half = 0.5f * available[axis];
+            const float offset = std::fabs(centre[axis] - middle[axis]);
+            if (offset < half) {
+                available[axis] = 2.0f * (half - offset);
+            }
+        }
+    }
     qxmesh::Vector3 factors;
     if (!ScaleMaximizeCommand::maximizeFactors(available, box.getSize(), uniform, margin,
                                                factors)) {

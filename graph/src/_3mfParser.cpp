@@ -11,14 +11,15 @@
 
 #include "Model/COM/NMR_DLLInterfaces.h"
 
-#include <QCoreApplication>
-#include <QFile>
-
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <limits>
 #include <type_traits>
+#include <unistd.h>
+#include <vector>
 
 namespace graph {
 
@@ -34,6 +35,40 @@ static_assert(sizeof(qxmesh::Vector3) == sizeof(MODELMESHVERTEX) &&
               "a vertex must be three packed floats");
 static_assert(sizeof(MODELMESHTRIANGLE) == 3 * sizeof(uint32_t), "a triangle is three indices");
 static_assert(std::is_same<DWORD, uint32_t>::value, "lib3mf counts in 32 bits");
+
+// Takes lib3mf's package as lib3mf writes it, at the positions it seeks to
+// (it goes back to complete each part's header). lib3mf must never see a
+// write fail: its package writer then throws again while being destroyed,
+// which ends the program (a full disk did). A failed write is only noted,
+// the rest is dropped, and the caller checks `failed` once lib3mf is done.
+// The callbacks answer 0, lib3mf's "no error".
+struct PackageSink {
+    int fd = -1;
+    uint64_t position = 0;
+    bool failed = false;
+
+    static uint32_t write(BYTE* data, uint32_t size, void* user) {
+        auto* self = static_cast<PackageSink*>(user);
+        while (size > 0 && !self->failed) {
+            const ssize_t n = ::pwrite(self->fd, data, size, static_cast<off_t>(self->position));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                self->failed = true;
+                break;
+            }
+            data += n;
+            size -= static_cast<uint32_t>(n);
+            self->position += static_cast<uint64_t>(n);
+        }
+        return 0;
+    }
+    static uint32_t seek(uint64_t position, void* user) {
+        static_cast<PackageSink*>(user)->position = position;
+        return 0;
+    }
+};
 
 // The lib3mf generation this parser is written for.
 constexpr DWORD kInterfaceMajor = 1;
@@ -510,22 +545,28 @@ int _3mfParser::writeModel(Lib3mfHandle model, const QString& path) {
     if (NMR::lib3mf_model_querywriter(model, "3mf", writer.out()) != 0) {
         return 3;
     }
-    // Written beside the target first, so that a failed save leaves the old
-    // file as it was.
-    const QString temporary =
-        path + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
-    const auto result =
-        NMR::lib3mf_writer_writetofileutf8(writer.get(), temporary.toUtf8().constData());
+    // Into a new file beside the target, which replaces it only once whole.
+    const std::string target = path.toUtf8().toStdString();
+    qxmesh::AtomicFile file(target);
+    PackageSink sink;
+    if (file.open()) {
+        sink.fd = ::open(file.writePath().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    }
+    if (sink.fd < 0) {
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %s\n", target.c_str());
+        return 3;
+    }
+    const auto result = NMR::lib3mf_writer_writetocallback(
+        writer.get(), reinterpret_cast<void*>(&PackageSink::write),
+        reinterpret_cast<void*>(&PackageSink::seek), &sink);
+    const bool closed = ::close(sink.fd) == 0;
     if (result != 0) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %x\n",
                       static_cast<unsigned>(result));
-        QFile::remove(temporary);
         return 3;
     }
-    if (std::rename(temporary.toUtf8().constData(), path.toUtf8().constData()) != 0) {
-        qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %s\n",
-                      path.toUtf8().constData());
-        QFile::remove(temporary);
+    if (sink.failed || !closed || !file.commit()) {
+        qxmesh::logAt(qxmesh::LogLevel::Error, "could not write file: %s\n", target.c_str());
         return 3;
     }
     return 0;

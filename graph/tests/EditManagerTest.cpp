@@ -249,19 +249,28 @@ TEST_F(EditManagerTest, RotationKeepsTheHeightOnlyAboutTheVertical) {
     EXPECT_NEAR(0.0f, b->aabb().min.z, 1e-4f) << "dropped onto the plate";
 }
 
+// The plate is 100 x 100 about the origin; the block's bottom centre stands
+// 10 mm off the middle in y, so it has 80 mm of room there, not 100.
 TEST_F(EditManagerTest, MaximiseFillsThePlateFromTheBottomCentre) {
     auto block = graph::test::makeBoxModel(Vector3(0, 0, 2), Vector3(10, 20, 7));
     scene->addModel(block);
     pick({block});
     ASSERT_TRUE(edit.maximizePickedModel(true, 0));
-    expectNear(Vector3(5, 5, 5), block->scaleFactor(), "factors");
+    expectNear(Vector3(4, 4, 4), block->scaleFactor(), "factors");
     expectNear(
         Vector3(5, 10, 2),
         Vector3(block->aabb().getCenter().x, block->aabb().getCenter().y, block->aabb().min.z),
         "bottom centre kept");
-    expectNear(Vector3(50, 100, 25), block->aabb().getSize(), "size");
+    expectNear(Vector3(40, 80, 20), block->aabb().getSize(), "size");
+    EXPECT_NEAR(50.0f, block->aabb().max.y, 1e-3f) << "up to the plate's edge, not over it";
     ASSERT_TRUE(edit.undo());
     expectNear(Vector3(10, 20, 5), block->aabb().getSize(), "undone");
+
+    // Per axis, each axis has its own room: 90 in x, 80 in y.
+    ASSERT_TRUE(edit.maximizePickedModel(false, 0));
+    expectNear(Vector3(9, 4, 19.6f), block->scaleFactor(), "factors per axis");
+    EXPECT_NEAR(50.0f, block->aabb().max.x, 1e-3f);
+    ASSERT_TRUE(edit.undo());
 
     // Nothing to grow, or no room left: refused, nothing recorded.
     auto point = graph::test::makeBoxModel(Vector3(1, 1, 1), Vector3(1, 1, 1));
@@ -271,6 +280,21 @@ TEST_F(EditManagerTest, MaximiseFillsThePlateFromTheBottomCentre) {
     pick({block});
     EXPECT_FALSE(edit.maximizePickedModel(true, 60));
     EXPECT_TRUE(edit.canRedo());
+}
+
+// Scaling grows a model from its bottom: one standing above the plate has
+// only the height above its bottom, or its top would leave the build volume.
+TEST_F(EditManagerTest, MaximiseKeepsAModelAboveThePlateInsideTheBuildVolume) {
+    auto slender = graph::test::makeBoxModel(Vector3(0, 0, 10), Vector3(2, 2, 30));
+    scene->addModel(slender);
+    pick({slender});
+    ASSERT_TRUE(edit.maximizePickedModel(true, 0));
+    EXPECT_NEAR(10.0f, slender->aabb().min.z, 1e-3f) << "bottom kept";
+    EXPECT_NEAR(100.0f, slender->aabb().max.z, 1e-3f) << "up to the top of the volume";
+    expectNear(Vector3(4.5f, 4.5f, 4.5f), slender->scaleFactor(), "factors");
+    ASSERT_TRUE(edit.undo());
+    ASSERT_TRUE(edit.redo());
+    EXPECT_NEAR(100.0f, slender->aabb().max.z, 1e-3f) << "redone";
 }
 
 TEST_F(EditManagerTest, ZeroScaleFactorsAreRefused) {

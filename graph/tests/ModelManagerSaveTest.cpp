@@ -18,14 +18,26 @@
 #include "support/DocumentFixtures.h"
 #include "support/SlicerProgramRun.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -439,6 +451,331 @@ TEST_F(ModelManagerSaveTest, AFailedSaveLeavesTheOldFile) {
         std::stringstream kept;
         kept << in.rdbuf();
         EXPECT_EQ(kept.str(), old);
+    }
+}
+
+namespace {
+
+// Many small shells: a mesh whose files, 3MF's packed one too, are some
+// hundred kilobytes.
+std::shared_ptr<graph::MeshModel> manyBoxes(int count) {
+    std::vector<std::pair<Vector3, Vector3>> boxes;
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i % 100) * 1.5f;
+        const float y = static_cast<float>(i / 100) * 1.5f;
+        boxes.push_back({{x, y, 0}, {x + 1.0f, y + 1.0f, 1.0f + 0.01f * static_cast<float>(i)}});
+    }
+    return std::make_shared<graph::MeshModel>(graph::test::makeBoxesMesh(boxes));
+}
+
+std::string contents(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// Everything in the folder but the named files: the temporaries a save
+// left behind.
+QStringList othersIn(const QString& folder, const QStringList& names) {
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        files.removeAll(name);
+    }
+    return files;
+}
+
+} // namespace
+
+// A disk that fills during the save, in a child process: either a file-size
+// limit (the write fails as on a full disk) or a small file system of its
+// own (when the process may make a mount namespace; skipped otherwise). The
+// child exits 0 when the save reported failure, 1 when it reported success;
+// a save that ends the program shows as a signal.
+TEST_F(ModelManagerSaveTest, ADiskThatFillsLeavesTheOldFileInEveryFormat) {
+    const auto model = manyBoxes(3000);
+    const std::string old = "the user's own file";
+    struct Disk {
+        const char* name;
+        bool smallFileSystem;
+    };
+    for (const Disk& disk : {Disk{"file-size limit", false}, Disk{"full file system", true}}) {
+        SCOPED_TRACE(disk.name);
+        const QString folder = file(disk.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QStringList names{"old.stl", "old.obj", "old.3mf"};
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            const QString target = folder + "/" + name;
+            int pipeEnds[2];
+            ASSERT_EQ(::pipe(pipeEnds), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(pipeEnds[0]);
+                char ready = 1;
+                if (disk.smallFileSystem) {
+                    // As root or in a user namespace of its own, a 64 KiB
+                    // file system over the folder.
+                    const bool mounted =
+                        (::unshare(CLONE_NEWNS) == 0 ||
+                         ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
+                        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                        ::mount("tmpfs", folder.toUtf8().constData(), "tmpfs", 0, "size=64k") == 0;
+                    ready = mounted ? 1 : 0;
+                } else {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit limit{64 * 1024, 64 * 1024};
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                }
+                if (ready) {
+                    std::ofstream(target.toStdString(), std::ios::binary) << old;
+                    ready = contents(target) == old ? 1 : 0;
+                }
+                (void)::write(pipeEnds[1], &ready, 1);
+                if (!ready) {
+                    ::_exit(0);
+                }
+                int result = 0;
+                printed([&] {
+                    result = m_manager.saveMesh(target, {model}, false, true, nullptr, nullptr);
+                });
+                const bool kept = contents(target) == old && othersIn(folder, names).isEmpty();
+                ::_exit(result != 0 && kept ? 0 : result == 0 ? 1 : 2);
+            }
+            ::close(pipeEnds[1]);
+            char ready = 0;
+            (void)::read(pipeEnds[0], &ready, 1);
+            ::close(pipeEnds[0]);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            if (!ready) {
+                GTEST_SKIP() << "no writable small file system here (no mount namespace)";
+            }
+            ASSERT_TRUE(WIFEXITED(status)) << "the save ended the program, signal "
+                                           << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+            EXPECT_EQ(WEXITSTATUS(status), 0)
+                << "1: the save reported success; 2: the old file or the folder changed";
+        }
+    }
+}
+
+// Names the user may give: spaces and letters beyond ASCII, and one as long
+// as a file name may be, which leaves no room to add to it.
+TEST_F(ModelManagerSaveTest, EveryFormatSavesUnderAnyNameTheFolderTakes) {
+    auto model = boxModel({0, 0, 0}, {10, 20, 30});
+    model->translate({5, 5, 0}, false);
+    const Faces expected = worldFaces(Placed{model}.pieces());
+    for (const char* ext : {"stl", "obj", "3mf"}) {
+        for (const QString& base : {QString::fromUtf8("Zahnrad für Türen (Kopie) 2"),
+                                    QString(255 - 4, QLatin1Char('n'))}) {
+            const QString name = base + "." + ext;
+            SCOPED_TRACE(name.toStdString());
+            std::ofstream(file(name).toStdString(), std::ios::binary) << "old";
+            ASSERT_EQ(m_manager.saveMesh(file(name), {model}, false, true, nullptr, nullptr), 0);
+            const std::vector<Faces> objects = readBack(file(name));
+            ASSERT_EQ(objects.size(), 1u);
+            expectSameFaces(objects[0], expected);
+            EXPECT_TRUE(othersIn(m_dir.path(), {name}).isEmpty())
+                << othersIn(m_dir.path(), {name}).join(", ").toStdString();
+            QFile::remove(file(name));
+        }
+    }
+}
+
+// A name that is a link saves into the file it points to and stays a link;
+// a name that is a folder is no file to save, and the folder stays as it was.
+TEST_F(ModelManagerSaveTest, ALinkIsFollowedAndAFolderIsNeverSavedOver) {
+    const auto model = boxModel({0, 0, 0}, {3, 4, 5});
+    const QString elsewhere = file("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    for (const QString ext : {"stl", "obj", "3mf"}) {
+        SCOPED_TRACE(ext.toStdString());
+        const QString real = elsewhere + "/real." + ext;
+        const QString link = file("link." + ext);
+        std::ofstream(real.toStdString(), std::ios::binary) << "old";
+        ASSERT_TRUE(QFile::link(real, link));
+        ASSERT_EQ(m_manager.saveMesh(link, {model}, false, true, nullptr, nullptr), 0);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget().toStdString(), real.toStdString());
+        const std::vector<Faces> objects = readBack(real);
+        ASSERT_EQ(objects.size(), 1u);
+        expectSameFaces(objects[0], worldFaces(Placed{model}.pieces()));
+
+        const QString folder = file("folder." + ext);
+        ASSERT_TRUE(QDir().mkpath(folder + "/inside"));
+        int result = 0;
+        printed(
+            [&] { result = m_manager.saveMesh(folder, {model}, false, true, nullptr, nullptr); });
+        EXPECT_NE(result, 0);
+        EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
+        EXPECT_TRUE(othersIn(m_dir.path(), {"link.stl", "link.obj", "link.3mf"}).isEmpty())
+            << othersIn(m_dir.path(), {}).join(", ").toStdString();
+    }
+}
+
+namespace {
+
+// What another program says of a mesh file's object: its box, faces, volume
+// and whether it is closed.
+struct Seen {
+    qxmesh::AABB box;
+    int faces = 0;
+    double volume = 0;
+    bool manifold = false;
+};
+
+// `prusa-slicer --info`: one block of "key = value" lines per object.
+std::vector<Seen> prusaInfo(const QString& path, QString& output) {
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start("prusa-slicer", {"--info", path});
+    run.waitForFinished(120000);
+    output = QString::fromUtf8(run.readAll());
+    std::vector<Seen> objects;
+    for (const QString& line : output.split('\n')) {
+        const QStringList kv = line.split(" = ");
+        if (kv.size() != 2) {
+            continue;
+        }
+        const QString key = kv[0].trimmed();
+        const double value = kv[1].trimmed().toDouble();
+        if (key == "size_x") {
+            objects.emplace_back();
+        }
+        if (objects.empty()) {
+            continue;
+        }
+        Seen& seen = objects.back();
+        const char* const corners[] = {"min_x", "min_y", "min_z", "max_x", "max_y", "max_z"};
+        for (int i = 0; i < 6; ++i) {
+            if (key == corners[i]) {
+                (i < 3 ? seen.box.min : seen.box.max)[i % 3] = static_cast<float>(value);
+            }
+        }
+        if (key == "number_of_facets") {
+            seen.faces = static_cast<int>(value);
+        } else if (key == "volume") {
+            seen.volume = value;
+        } else if (key == "manifold") {
+            seen.manifold = kv[1].trimmed() == "yes";
+        }
+    }
+    return objects;
+}
+
+// admesh's count of a value in its report ("Backwards edges : 0 ...").
+double admeshValue(const QString& report, const QString& label) {
+    for (const QString& line : report.split('\n')) {
+        const int at = line.indexOf(label);
+        if (at >= 0) {
+            const QString rest = line.mid(at + label.size()).section(':', 1).trimmed();
+            return rest.section(' ', 0, 0).toDouble();
+        }
+    }
+    return -1;
+}
+
+qxmesh::AABB boxOf(const Faces& faces) {
+    qxmesh::AABB box(Vector3(FLT_MAX, FLT_MAX, FLT_MAX), Vector3(-FLT_MAX, -FLT_MAX, -FLT_MAX));
+    for (const Face& f : faces) {
+        for (const Vector3& p : f) {
+            for (int axis = 0; axis < 3; ++axis) {
+                box.min[axis] = std::min(box.min[axis], p[axis]);
+                box.max[axis] = std::max(box.max[axis], p[axis]);
+            }
+        }
+    }
+    return box;
+}
+
+void expectSeen(const Seen& seen, const Faces& faces) {
+    const qxmesh::AABB box = boxOf(faces);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(seen.box.min[axis], box.min[axis], 1e-3) << "axis " << axis;
+        EXPECT_NEAR(seen.box.max[axis], box.max[axis], 1e-3) << "axis " << axis;
+    }
+    EXPECT_EQ(seen.faces, static_cast<int>(faces.size()));
+    EXPECT_NEAR(seen.volume, signedVolume(faces), 1e-3 * signedVolume(faces));
+    EXPECT_TRUE(seen.manifold);
+}
+
+} // namespace
+
+// The exports as PrusaSlicer and admesh read them: every model where it
+// stands on the plate (moved, turned, scaled unevenly, mirrored about a
+// plane off its middle, a duplicate sharing its mesh), closed, its faces
+// outward (a positive volume, no edge walked backwards), none lost.
+TEST_F(ModelManagerSaveTest, OtherProgramsReadTheExportsAsPlaced) {
+    if (QStandardPaths::findExecutable("prusa-slicer").isEmpty() ||
+        QStandardPaths::findExecutable("admesh").isEmpty()) {
+        GTEST_SKIP() << "prusa-slicer or admesh is not installed (tools/install-deps.sh)";
+    }
+    // An L of two shells, so that a lost mirror or turn shows in the box.
+    const auto ell = [] {
+        return std::make_shared<graph::MeshModel>(
+            graph::test::makeBoxesMesh({{{0, 0, 0}, {30, 10, 5}}, {{0, 0, 5.5f}, {8, 10, 25}}}));
+    };
+    auto moved = ell();
+    moved->translate({40, 60, 0}, false);
+    auto turned = ell();
+    turned->rotate(Vector3(0, 0, 1), 0.4f, {15, 5, 0});
+    turned->rotate(Vector3(1, 0, 0), 0.25f, {15, 5, 10});
+    turned->translate({100, 100, 0}, false);
+    auto scaled = ell();
+    scaled->scale({2.0f, 1.0f, 0.5f}, {0, 0, 0});
+    scaled->translate({0, 150, 0}, false);
+    auto mirrored = ell();
+    mirrored->mirror(graph::AT_X, {0, 0, 0});
+    mirrored->mirror(graph::AT_Y, {0, 30, 0});
+    auto copy = std::static_pointer_cast<graph::MeshModel>(moved->duplicate());
+    copy->translate({0, -40, 0}, false);
+    const ModelManager::Models models{moved, turned, scaled, mirrored, copy};
+    Faces all;
+    std::vector<Faces> each;
+    for (const auto& model : models) {
+        each.push_back(worldFaces(Placed{model}.pieces()));
+        all.insert(all.end(), each.back().begin(), each.back().end());
+    }
+
+    struct Case {
+        QString name;
+        bool binary;
+    };
+    for (const Case& c :
+         {Case{"placed binary.stl", true}, Case{"placed ascii.stl", false},
+          Case{"placed.obj", false}, Case{QString::fromUtf8("platziert ü.3mf"), true}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_EQ(m_manager.saveMesh(file(c.name), models, false, c.binary, nullptr, nullptr), 0);
+        QString output;
+        const std::vector<Seen> seen = prusaInfo(file(c.name), output);
+        SCOPED_TRACE(output.toStdString());
+        if (c.name.endsWith("3mf")) {
+            // One object per model, in the order saved.
+            ASSERT_EQ(seen.size(), models.size());
+            for (size_t i = 0; i < seen.size(); ++i) {
+                SCOPED_TRACE(i);
+                expectSeen(seen[i], each[i]);
+            }
+            continue;
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        expectSeen(seen[0], all);
+        if (c.name.endsWith("obj")) {
+            continue; // admesh reads STL only
+        }
+
+        QProcess admesh;
+        admesh.setProcessChannelMode(QProcess::MergedChannels);
+        admesh.start("admesh", {file(c.name)});
+        ASSERT_TRUE(admesh.waitForFinished(120000));
+        const QString report = QString::fromUtf8(admesh.readAll());
+        SCOPED_TRACE(report.toStdString());
+        EXPECT_EQ(admeshValue(report, "Number of facets"), static_cast<double>(all.size()));
+        EXPECT_EQ(admeshValue(report, "Number of parts"), 2.0 * static_cast<double>(models.size()));
+        EXPECT_EQ(admeshValue(report, "Backwards edges"), 0.0);
+        EXPECT_EQ(admeshValue(report, "Facets reversed"), 0.0);
+        EXPECT_NEAR(admeshValue(report, "Volume"), signedVolume(all), 1e-3 * signedVolume(all));
     }
 }
 

@@ -391,10 +391,12 @@ int ObjParser::saveMesh(const std::string& path, const MeshList& meshes,
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             const uint32_t corner[3] = {indices[i], indices[flip ? i + 2 : i + 1],
                                         indices[flip ? i + 1 : i + 2]};
-            text += "f ";
+            // Plain vertex numbers: "1//" promises a normal index that is not
+            // there, and other slicers refuse the whole file for it.
+            text += 'f';
             for (uint32_t c : corner) {
+                text += ' ';
                 text += std::to_string(base + c + 1);
-                text += "// ";
             }
             text += '\n';
             flushText(false);

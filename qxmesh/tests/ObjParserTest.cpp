@@ -259,8 +259,8 @@ TEST(ObjParser, WritesTheText) {
                               "v 2 1 0\n"
                               "# end vertex\n"
                               "# begin facet\n"
-                              "f 1// 2// 3// \n"
-                              "f 4// 5// 6// \n"
+                              "f 1 2 3\n"
+                              "f 4 5 6\n"
                               "# end facet\n");
     log.expectRisingTo100();
 }
@@ -275,7 +275,7 @@ TEST(ObjParser, MirrorSwapsCornersAndNumbersFollowEachMesh) {
     const std::string path = dir.file("m.obj");
     ASSERT_EQ(save(path, {{four, Matrix4::identity}, {five, scaling(1, -1, 1)}}), 0);
     const std::string text = readFile(path);
-    EXPECT_NE(text.find("f 1// 2// 3// \nf 5// 9// 6// \n"), std::string::npos) << text;
+    EXPECT_NE(text.find("f 1 2 3\nf 5 9 6\n"), std::string::npos) << text;
 }
 
 TEST(ObjParser, RoundTripsTheCube) {

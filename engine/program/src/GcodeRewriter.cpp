@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -259,6 +260,15 @@ bool isWall(MoveKind kind) {
 bool isModelKind(MoveKind kind) {
     return isWall(kind) || kind == MoveKind::Skin || kind == MoveKind::Infill;
 }
+
+// Coordinates are written to 0.001 mm: the plate's edges hold this much more.
+constexpr double kPlateSlack = 0.01;
+
+// The parts of a print a failure names, in the order it names them.
+enum class PrintPart { Models, Supports, PrimeTower, Raft, SkirtOrBrim, Count };
+const char* const kPrintPartNames[] = {"the models", "the supports", "the prime tower", "the raft",
+                                       "the skirt or brim"};
+static_assert(std::size(kPrintPartNames) == static_cast<std::size_t>(PrintPart::Count));
 
 bool isSupportKind(MoveKind kind) {
     return kind == MoveKind::Support || kind == MoveKind::SupportInterface;
@@ -867,6 +877,27 @@ private:
             }
         }
         m_extruded = true;
+        if (besidePlate()) {
+            m_result.offPlate |= 1u << static_cast<unsigned>(partOf());
+        }
+    }
+
+    PrintPart partOf() const {
+        return m_raftLayer                      ? PrintPart::Raft
+               : m_kind == MoveKind::Adhesion   ? PrintPart::SkirtOrBrim
+               : isSupportKind(m_kind)          ? PrintPart::Supports
+               : m_kind == MoveKind::PrimeTower ? PrintPart::PrimeTower
+                                                : PrintPart::Models;
+    }
+
+    bool besidePlate() const {
+        for (int a = 0; a < 2; ++a) {
+            const double half = m_settings.size[a] / 2.0 + kPlateSlack;
+            if (std::fabs(m_position[a] - static_cast<double>(m_settings.center[a])) > half) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The brim of the first layer, kept to be printed again above it: its
@@ -1144,6 +1175,32 @@ std::string rangeLine(const RewriteSettings& s, const RewriteResult& r) {
     return line;
 }
 
+// A printer cannot lay filament beyond its axes: it would stop at their ends
+// and print the rest of the layer there. Such a job is refused, saying where
+// the print reaches.
+void checkInsideMachine(const RewriteSettings& s, const RewriteResult& r) {
+    const char axes[] = {'X', 'Y'};
+    for (int a = 0; a < 2; ++a) {
+        const double low = static_cast<double>(s.center[a]) - s.size[a] / 2.0;
+        const double high = static_cast<double>(s.center[a]) + s.size[a] / 2.0;
+        if (r.range[a] < low - kPlateSlack || r.range[a + 3] > high + kPlateSlack) {
+            std::string parts;
+            for (unsigned part = 0; part < static_cast<unsigned>(PrintPart::Count); ++part) {
+                if (r.offPlate & (1u << part)) {
+                    parts += (parts.empty() ? "" : ", ") + std::string(kPrintPartNames[part]);
+                }
+            }
+            fail("the print does not fit the plate (beside it: " + parts + "): it reaches " +
+                 axes[a] + " " + number(r.range[a], 1) + " to " + number(r.range[a + 3], 1) +
+                 " mm, the plate " + number(low, 1) + " to " + number(high, 1) + " mm");
+        }
+    }
+    if (r.range[5] > static_cast<double>(s.size[2]) + s.heightSlack + kPlateSlack) {
+        fail("the print does not fit the machine: it reaches " + number(r.range[5], 2) +
+             " mm high, the machine " + number(s.size[2], 1) + " mm");
+    }
+}
+
 // A purge line along the plate's edge, clear of the print: from 10 mm
 // inside one end, 3 mm inside the front or back edge.
 std::string wipeLine(const RewriteSettings& s) {
@@ -1300,6 +1357,7 @@ RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& d
         Rewriter rewriter(dialect, settings, out);
         rewriter.run(reader, progress);
         result = rewriter.result();
+        checkInsideMachine(settings, result);
 
         out.lines(endCode(settings, result));
         file.patch(rangeAt, rangeLine(settings, result));

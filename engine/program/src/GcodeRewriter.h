@@ -49,7 +49,11 @@ struct RewriteSettings {
     bool stopAtCenter = false;
     float center[2] = {0, 0};
     float size[3] = {100, 100, 100}; // the plate, and the machine's height
-    bool linearAdvance = false;      // "M900" with each used extruder's factor
+    // How far the last layer may stand over the machine's height: a model as
+    // tall as the machine ends in a layer cut at its middle, whose top lies
+    // over the model's by up to a layer.
+    float heightSlack = 0;
+    bool linearAdvance = false; // "M900" with each used extruder's factor
     float linearAdvanceK[2] = {0, 0};
     bool motorCurrents = false;                     // "M907" with the motors' currents in percent
     int motorCurrent[5] = {100, 100, 40, 100, 100}; // X, Y, Z, extruder 0, extruder 1
@@ -145,6 +149,9 @@ struct RewriteResult {
     int raftLayers = 0;
     int toolChanges = 0;
     float range[6] = {0, 0, 0, 0, 0, 0}; // min x, y, z, max x, y, z of the extrusion
+    // What extruded beside the plate, one bit per part of the print (see
+    // offPlateParts in the rewriter), 0 while everything lies on the plate.
+    unsigned offPlate = 0;
 };
 
 // Turns an engine's G-code into the dialect the application and the printers
@@ -157,8 +164,9 @@ struct RewriteResult {
 // layer, and the print range is filled in at the top when the end is reached.
 //
 // Throws std::runtime_error with a reason when a file cannot be read or
-// written, or when the G-code holds no layer with extrusion. The output file
-// appears whole or not at all.
+// written, when the G-code holds no layer with extrusion, or when it extrudes
+// off the plate or above the machine's height. The output file appears whole
+// or not at all.
 //
 // Given `engineDone`, the engine's file is rewritten while the engine still
 // writes it (see LineReader), until `engineDone` says it has exited.

@@ -100,6 +100,17 @@ std::vector<LayerBand> planLayerBands(const StepList& heights, const slicer_conf
     return bands;
 }
 
+std::vector<HeldHeight> heldLayerHeights(const StepList& heights) {
+    std::vector<HeldHeight> held;
+    for (const auto& step : heights) {
+        const float printed = static_cast<float>(microns(step.second) / kMicrons);
+        if (std::fabs(static_cast<double>(printed - step.second)) * kMicrons >= 0.5) {
+            held.push_back({step.first, step.second, printed});
+        }
+    }
+    return held;
+}
+
 float layerBottom(const std::vector<LayerBand>& bands, int layer) {
     if (layer <= 0 || bands.empty()) {
         return 0.0f;

@@ -33,6 +33,15 @@ struct LayerBand {
 std::vector<LayerBand> planLayerBands(const StepList& heights, const slicer_config_t& cfg,
                                       int raftLayers, float top);
 
+// A step whose height lies outside the settings' range of layer heights,
+// with the height it is printed at instead, in mm.
+struct HeldHeight {
+    int layer = 0;
+    float asked = 0;
+    float printed = 0;
+};
+std::vector<HeldHeight> heldLayerHeights(const StepList& heights);
+
 // Where model layer `layer` (0 the first) begins above the base of the
 // models, in mm; 0 for the first and below.
 float layerBottom(const std::vector<LayerBand>& bands, int layer);

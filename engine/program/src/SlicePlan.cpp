@@ -445,6 +445,10 @@ RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& 
     s.size[0] = cfg.platform.sizeX;
     s.size[1] = cfg.platform.sizeY;
     s.size[2] = cfg.platform.sizeZ;
+    s.heightSlack = std::max(cfg.layerHeight, cfg.firstLayerHeight);
+    for (const auto& step : job.gradualHeights) {
+        s.heightSlack = std::max(s.heightSlack, step.second);
+    }
     s.chamberPreheatSeconds = cfg.chamber.enable ? std::max(0, cfg.chamber.preheatTime) : 0;
     s.linearAdvance = cfg.linearAdvance.enable;
     s.linearAdvanceK[0] = cfg.linearAdvance.k0;

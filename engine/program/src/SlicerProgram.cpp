@@ -5,6 +5,7 @@
 #include "engine/program/src/CuraEngineRun.h"
 #include "engine/program/src/ExtraRegions.h"
 #include "engine/program/src/GcodeRewriter.h"
+#include "engine/program/src/LayerBandPlanner.h"
 #include "engine/program/src/ModelConverter.h"
 #include "engine/program/src/NotHonoured.h"
 #include "engine/program/src/Progress.h"
@@ -16,8 +17,10 @@
 #include "engine/qxslicer/src/SlicerConfig.h"
 #include "qxmesh/src/base/AABB.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -183,6 +186,78 @@ ModelConversion conversionOf(const SliceJob& job, const slicer_config_t& cfg) {
     return how;
 }
 
+// To the micrometre, without trailing zeros: 250, 0.14, 0.005.
+std::string millimetres(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+    std::string number = text;
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') {
+        number.pop_back();
+    }
+    return number == "-0" ? "0" : number;
+}
+
+// A path is laid by a nozzle about as wide as the path; a layer taller than
+// that leaves the bead hanging in the air above the layer below.
+void checkLayerHeights(const SliceJob& job, const slicer_config_t& cfg) {
+    constexpr float kSlack = 0.001f;
+    const auto check = [&](const std::string& what, float height) {
+        if (height > cfg.pathWidth + kSlack) {
+            fail(what + " of " + millimetres(height) + " mm is more than the path width of " +
+                 millimetres(cfg.pathWidth) +
+                 " mm: layers cannot be taller than their paths are wide");
+        }
+    };
+    check("the first layer's height", cfg.firstLayerHeight);
+    check("the layer height", cfg.layerHeight);
+    for (const auto& step : job.gradualHeights) {
+        check("the layer height from layer " + std::to_string(step.first), step.second);
+    }
+}
+
+// What the engine cannot print, said before it runs rather than after: a
+// model above the machine's height or beside the plate (the print would be
+// refused at its end anyway), and models all lower than the middle of the
+// first layer, where the engine cuts that layer, which leave it nothing.
+// Only a model standing on the plate is judged by its box beside the plate:
+// of one sunk into it, the part beneath the plate may be the wider.
+void checkModelsFit(const SliceJob& job, const slicer_config_t& cfg,
+                    const std::vector<ConvertedModel>& converted) {
+    constexpr float kSlack = 0.001f;
+    const float centre[2] = {cfg.platform.centerX, cfg.platform.centerY};
+    const float size[2] = {cfg.platform.sizeX, cfg.platform.sizeY};
+    float top = -FLT_MAX;
+    for (const ConvertedModel& model : converted) {
+        top = std::max(top, model.box.max.z);
+        if (model.box.min.z < -kSlack) {
+            continue;
+        }
+        const float low[2] = {model.box.min.x, model.box.min.y};
+        const float high[2] = {model.box.max.x, model.box.max.y};
+        for (int a = 0; a < 2; ++a) {
+            const float plateLow = centre[a] - size[a] / 2.0f;
+            const float plateHigh = centre[a] + size[a] / 2.0f;
+            if (low[a] < plateLow - kSlack || high[a] > plateHigh + kSlack) {
+                fail(std::string("the models reach ") + (a == 0 ? "X " : "Y ") +
+                     millimetres(low[a]) + " to " + millimetres(high[a]) +
+                     " mm, beyond the plate's " + millimetres(plateLow) + " to " +
+                     millimetres(plateHigh) + " mm");
+            }
+        }
+    }
+    if (top > cfg.platform.sizeZ + kSlack) {
+        fail("the models reach " + millimetres(top) + " mm high, above the machine's " +
+             millimetres(cfg.platform.sizeZ) + " mm");
+    }
+    // A list of layer heights may give the first layer another height.
+    const float cut = cfg.firstLayerHeight / 2.0f;
+    if (job.gradualHeights.empty() && top < cut - kSlack) {
+        fail("the models are too thin to print: " + millimetres(top) +
+             " mm high, below the middle of the first layer at " + millimetres(cut) + " mm");
+    }
+}
+
 // The output file a parameter file names, even when the rest of it is wrong.
 std::string outputOf(const ParamFile& params) {
     for (std::size_t i = 0; i + 1 < params.args.size(); ++i) {
@@ -236,6 +311,8 @@ void sliceJob(const SliceJob& job, Progress& progress) {
         fail(std::string("cannot read the settings file: ") + e.what());
     }
 
+    checkLayerHeights(job, cfg);
+
     WorkDir work;
     progress.beginStage(0.0, kConverted);
     const ModelConversion how = conversionOf(job, cfg);
@@ -264,6 +341,7 @@ void sliceJob(const SliceJob& job, Progress& progress) {
         progress.report(static_cast<double>(i + 1) / static_cast<double>(job.models.size()));
     }
     checkStopped();
+    checkModelsFit(job, cfg, converted);
     SlicePlan plan = makePlan(job, cfg, converted, work.path());
     for (std::string& said : CuraEngineRun::partlyHonoured(cfg, plan)) {
         plan.warnings.push_back(std::move(said));
@@ -276,6 +354,15 @@ void sliceJob(const SliceJob& job, Progress& progress) {
     RewriteSettings rewrite = makeRewriteSettings(job, cfg, plan);
     for (const NotHonoured& setting : notHonoured(cfg, plan)) {
         rewrite.notHonoured.push_back(headerText(setting));
+        std::fprintf(stderr, "qxslicer: warning: setting not honoured: %s\n",
+                     rewrite.notHonoured.back().c_str());
+    }
+    // A list step finer than the engine prints is printed at its finest.
+    for (const HeldHeight& held : heldLayerHeights(job.gradualHeights)) {
+        rewrite.notHonoured.push_back("per-layer heights = " + millimetres(held.asked) +
+                                      " mm from layer " + std::to_string(held.layer) +
+                                      " (outside the layer heights the engine prints: printed at " +
+                                      millimetres(held.printed) + " mm)");
         std::fprintf(stderr, "qxslicer: warning: setting not honoured: %s\n",
                      rewrite.notHonoured.back().c_str());
     }

@@ -121,4 +121,17 @@ TEST(LayerBandPlanner, LayerBottomsAndTheRunsSettings) {
     EXPECT_EQ(same.firstLayerHeight, cfg.firstLayerHeight);
 }
 
+// Heights outside the settings' range are printed at its nearest end; the
+// steps that are say what they asked and what they get.
+TEST(LayerBandPlanner, HeightsOutsideTheRangeAreNamed) {
+    const std::vector<HeldHeight> held =
+        heldLayerHeights({{1, 0.005f}, {4, 0.01f}, {6, 0.2f}, {9, 2.5f}, {12, 0.0104f}});
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].layer, 1);
+    EXPECT_FLOAT_EQ(held[0].asked, 0.005f);
+    EXPECT_FLOAT_EQ(held[0].printed, 0.01f);
+    EXPECT_EQ(held[1].layer, 9);
+    EXPECT_FLOAT_EQ(held[1].printed, 2.0f);
+}
+
 } // namespace

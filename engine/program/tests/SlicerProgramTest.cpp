@@ -367,6 +367,7 @@ TEST_F(SlicerProgramTest, LayerHeightsFollowTheirList) {
         float top;
         const char* steps;
         Heights heights;
+        std::string notHonoured = {}; // the header's line for a height the engine cannot print
     } cases[] = {
         // 0.3 mm for layers 1 to 20, 0.1 mm for 21 to 40, the base 0.2 mm above.
         {"one extruder",
@@ -383,6 +384,15 @@ TEST_F(SlicerProgramTest, LayerHeightsFollowTheirList) {
          6.0f,
          "3,0.3;8,0.1;14,0.25;",
          {{1, 0.4f}, {2, 0.2f}, {5, 0.3f + 0.2f}, {6, 0.3f}, {8, 0.1f}, {14, 0.25f}}},
+        // Finer than the engine prints: its finest, and the user is told.
+        {"below the least height",
+         false,
+         false,
+         1.0f,
+         "1,0.005;",
+         {{1, 0.01f}},
+         ";not_honoured:per-layer heights = 0.005 mm from layer 1 (outside the layer heights "
+         "the engine prints: printed at 0.01 mm)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,6 +408,10 @@ TEST_F(SlicerProgramTest, LayerHeightsFollowTheirList) {
         const ProgramRun run = slice(options);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(text.find(";warning:"), std::string::npos);
+        EXPECT_EQ(text.find(";not_honoured:") != std::string::npos, !c.notHonoured.empty());
+        if (!c.notHonoured.empty()) {
+            EXPECT_NE(text.find(c.notHonoured), std::string::npos);
+        }
         // The runs of the bands report as one, rising through the engine's share.
         std::vector<double> progress;
         ASSERT_TRUE(progressValues(run.out, progress)) << run.out;
@@ -550,6 +564,59 @@ TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
         EXPECT_NE(run.err.find("bad parameter file"), std::string::npos) << run.err;
     }
     EXPECT_NE(runProgram(ws.file("missing.txt"), ws.path()).exitCode, 0);
+}
+
+// A printer stops at the ends of its axes and prints the rest there: a job
+// that would extrude beyond them is refused, saying where it reaches; one
+// that fits to the limit prints. So is a job whose models all lie below the
+// middle of the first layer, where the engine cuts it, and one whose layers
+// are taller than its paths are wide.
+TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
+    const struct {
+        const char* name;
+        Box model;
+        float layer;        // the first layer's height too
+        std::string reason; // empty when it prints
+        float width = 0.4f; // of the paths
+    } cases[] = {
+        {"taller than the machine", box(-5, -5, 0, 5, 5, 250), 0.2f,
+         "the models reach 250 mm high, above the machine's 220 mm"},
+        {"partly off the plate", box(100, -5, 0, 120, 5, 2), 0.2f,
+         "the models reach X 100 to 120 mm, beyond the plate's -110 to 110 mm"},
+        // A sunk model is judged by what is printed of it.
+        {"sunk and partly off the plate", box(100, -5, -1, 120, 5, 2), 0.2f,
+         "the print does not fit the plate (beside it: the models, the skirt or brim): it "
+         "reaches X 92.6 to 127.4 mm, the plate -110 to 110 mm"},
+        {"skirt beyond the edge", box(-5, 100, 0, 5, 108, 2), 0.2f,
+         "the print does not fit the plate (beside it: the skirt or brim): it reaches Y "},
+        {"below the first layer's middle", box(-10, -10, 0, 10, 10, 0.14f), 0.3f,
+         "the models are too thin to print: 0.14 mm high, below the middle of the first layer "
+         "at 0.15 mm"},
+        {"layers taller than the paths are wide", box(-10, -10, 0, 10, 10, 10), 0.5f,
+         "the first layer's height of 0.5 mm is more than the path width of 0.4 mm"},
+        {"as tall as the machine", box(-5, -5, 0, 5, 5, 220), 1.0f, "", 1.0f},
+        {"sunk into the plate", box(-5, -5, -5, 5, 5, 5), 0.2f, ""},
+        {"just over the first layer's middle", box(-10, -10, 0, 10, 10, 0.16f), 0.3f, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg.layerHeight = cfg.firstLayerHeight = c.layer;
+        cfg.pathWidth = c.width;
+        writeText(output, ";an old G-code\n");
+        const ProgramRun run = slice({"--model", model("model.qxm", {c.model})});
+        if (!c.reason.empty()) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err.find("qxslicer: " + c.reason), 0u) << run.err;
+            EXPECT_FALSE(exists(output));
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const ReadBack back = readBack(output);
+        ASSERT_TRUE(back.hasRange);
+        EXPECT_NEAR(back.range.max.z, std::min(c.model.max.z, 220.0f), c.layer);
+        EXPECT_GE(back.range.min.x, -110.0f);
+        EXPECT_LE(back.range.max.x, 110.0f);
+    }
 }
 
 // The command line of a process, empty when it is gone: processes end while

@@ -253,4 +253,30 @@ TEST_F(TaskSliceTest, AMissingSlicerProgramFailsWithTheEnginesText) {
     EXPECT_FALSE(m_task.holdsModels());
 }
 
+// A job the machine cannot print fails, and the line under the message says
+// where the models reach; nothing is left behind.
+TEST_F(TaskSliceTest, AModelBeyondTheMachineFailsWithWhereItReaches) {
+    const auto models = cube(); // 20 mm, standing on the plate's middle
+    const std::string failed = TextMgr::get(TextId::MsgWentWrongSlicing).toStdString();
+    const struct {
+        const char* name;
+        float sizeX;
+        float sizeZ;
+        std::string reason;
+    } cases[] = {
+        {"taller", 100, 10, "the models reach 20 mm high, above the machine's 10 mm"},
+        {"wider", 15, 100, "the models reach X -10 to 10 mm, beyond the plate's -7.5 to 7.5 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_profile.config.platform.sizeX = c.sizeX;
+        m_profile.config.platform.sizeZ = c.sizeZ;
+        slice(models);
+        ASSERT_EQ(endEvents().size(), 3u);
+        EXPECT_EQ(endEvents()[1], "errored slice 8 " + failed + "\n" + c.reason);
+        EXPECT_FALSE(QFile::exists(m_target));
+        EXPECT_EQ(jobFiles().join(' ').toStdString(), "");
+    }
+}
+
 } // namespace

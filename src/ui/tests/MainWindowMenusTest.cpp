@@ -322,8 +322,12 @@ TEST(MainWindowMenus, ARealSliceSwitchesTheEditEntriesOffAndBackOn) {
     TaskSlice slice;
     ASSERT_TRUE(slicetest::armDefaultSlice(slice, models, tmp.path()));
     ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
+    // Timed, not counted: on a loaded machine the worker may start the slice
+    // late, and a count of short rounds can run out before it does.
     bool seenOff = false;
-    for (int i = 0; i < 400 && !seenOff; ++i) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!seenOff && waited.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         seenOff = states() == "00000";
         QThread::msleep(2);
