@@ -51,12 +51,6 @@ void appendNumber(std::string& out, double value, int decimals) {
     out.append(buffer, end);
 }
 
-std::string number(double value, int decimals) {
-    std::string text;
-    appendNumber(text, value, decimals);
-    return text;
-}
-
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -1136,6 +1130,12 @@ private:
 };
 
 } // namespace
+
+std::string number(double value, int decimals) {
+    std::string text;
+    appendNumber(text, value, decimals);
+    return text;
+}
 
 namespace {
 

@@ -149,10 +149,14 @@ struct RewriteResult {
     int raftLayers = 0;
     int toolChanges = 0;
     float range[6] = {0, 0, 0, 0, 0, 0}; // min x, y, z, max x, y, z of the extrusion
-    // What extruded beside the plate, one bit per part of the print (see
-    // offPlateParts in the rewriter), 0 while everything lies on the plate.
+    // What extruded beside the plate, one bit per part of the print (models,
+    // supports, prime tower, raft, skirt or brim), 0 while all lies on it.
     unsigned offPlate = 0;
 };
+
+// `value` to `decimals` places without trailing zeros, and never "-0": how
+// the rewriter writes its numbers, and how reasons give millimetres.
+std::string number(double value, int decimals);
 
 // Turns an engine's G-code into the dialect the application and the printers
 // read: the settings header, the flavour's start and end code, ";layer:"

@@ -186,26 +186,14 @@ ModelConversion conversionOf(const SliceJob& job, const slicer_config_t& cfg) {
     return how;
 }
 
-// To the micrometre, without trailing zeros: 250, 0.14, 0.005.
-std::string millimetres(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
-    std::string number = text;
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.back() == '.') {
-        number.pop_back();
-    }
-    return number == "-0" ? "0" : number;
-}
-
 // A path is laid by a nozzle about as wide as the path; a layer taller than
 // that leaves the bead hanging in the air above the layer below.
 void checkLayerHeights(const SliceJob& job, const slicer_config_t& cfg) {
     constexpr float kSlack = 0.001f;
     const auto check = [&](const std::string& what, float height) {
         if (height > cfg.pathWidth + kSlack) {
-            fail(what + " of " + millimetres(height) + " mm is more than the path width of " +
-                 millimetres(cfg.pathWidth) +
+            fail(what + " of " + number(height, 3) + " mm is more than the path width of " +
+                 number(cfg.pathWidth, 3) +
                  " mm: layers cannot be taller than their paths are wide");
         }
     };
@@ -239,22 +227,21 @@ void checkModelsFit(const SliceJob& job, const slicer_config_t& cfg,
             const float plateLow = centre[a] - size[a] / 2.0f;
             const float plateHigh = centre[a] + size[a] / 2.0f;
             if (low[a] < plateLow - kSlack || high[a] > plateHigh + kSlack) {
-                fail(std::string("the models reach ") + (a == 0 ? "X " : "Y ") +
-                     millimetres(low[a]) + " to " + millimetres(high[a]) +
-                     " mm, beyond the plate's " + millimetres(plateLow) + " to " +
-                     millimetres(plateHigh) + " mm");
+                fail(std::string("the models reach ") + (a == 0 ? "X " : "Y ") + number(low[a], 3) +
+                     " to " + number(high[a], 3) + " mm, beyond the plate's " +
+                     number(plateLow, 3) + " to " + number(plateHigh, 3) + " mm");
             }
         }
     }
     if (top > cfg.platform.sizeZ + kSlack) {
-        fail("the models reach " + millimetres(top) + " mm high, above the machine's " +
-             millimetres(cfg.platform.sizeZ) + " mm");
+        fail("the models reach " + number(top, 3) + " mm high, above the machine's " +
+             number(cfg.platform.sizeZ, 3) + " mm");
     }
     // A list of layer heights may give the first layer another height.
     const float cut = cfg.firstLayerHeight / 2.0f;
     if (job.gradualHeights.empty() && top < cut - kSlack) {
-        fail("the models are too thin to print: " + millimetres(top) +
-             " mm high, below the middle of the first layer at " + millimetres(cut) + " mm");
+        fail("the models are too thin to print: " + number(top, 3) +
+             " mm high, below the middle of the first layer at " + number(cut, 3) + " mm");
     }
 }
 
@@ -359,10 +346,10 @@ void sliceJob(const SliceJob& job, Progress& progress) {
     }
     // A list step finer than the engine prints is printed at its finest.
     for (const HeldHeight& held : heldLayerHeights(job.gradualHeights)) {
-        rewrite.notHonoured.push_back("per-layer heights = " + millimetres(held.asked) +
+        rewrite.notHonoured.push_back("per-layer heights = " + number(held.asked, 3) +
                                       " mm from layer " + std::to_string(held.layer) +
                                       " (outside the layer heights the engine prints: printed at " +
-                                      millimetres(held.printed) + " mm)");
+                                      number(held.printed, 3) + " mm)");
         std::fprintf(stderr, "qxslicer: warning: setting not honoured: %s\n",
                      rewrite.notHonoured.back().c_str());
     }
