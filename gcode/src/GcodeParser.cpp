@@ -788,14 +788,10 @@ void GcodeParser::parseCommandMarlin(const char* text) {
 }
 
 void GcodeParser::parseCommandOther(const char* text) {
-    if (isToolWord(text)) {
-        parseTx(text + 1);
-        pushSetExtruderCommand();
-        return;
-    }
     // Sailfish and MakerWare firmware select a tool with M108 T and M135 T,
     // and other slicers write them so for those printers. Without a T word
-    // M108 is Marlin's "stop waiting", which leaves the tool as it is.
+    // M108 is Marlin's "stop waiting", which leaves the tool as it is. The
+    // rest reads as Marlin does.
     if (std::strncmp(text, "M108", 4) == 0 || std::strncmp(text, "M135", 4) == 0) {
         if (const char* tool = std::strchr(text + 4, 'T')) {
             selectExtruder(readInt(tool + 1) == 1 ? 1 : 0);
@@ -803,9 +799,7 @@ void GcodeParser::parseCommandOther(const char* text) {
             return;
         }
     }
-    if (std::strncmp(text, "M200", 4) == 0 && endsWord(text[4]))
-        parseM200(text + 4);
-    pushGcodeCommand();
+    parseCommandMarlin(text);
 }
 
 void GcodeParser::selectExtruder(int index) {
