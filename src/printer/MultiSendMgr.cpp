@@ -23,16 +23,10 @@ bool MultiSendMgr::sendMultiGcode(const QList<int>& ids, const QString& localPat
     m_localPath = localPath;
     m_remoteName = remoteName;
     m_info = MultiCmdExecInfo();
-    MultiComMgr* com = MultiComMgr::instance();
-    std::vector<int> ready;
-    com->getReadyConnections(ready);
-    const int machineId = CurrentMachine::id();
+    std::vector<int> connected;
+    MultiComMgr::instance()->getReadyConnections(connected);
     for (int id : ids) {
-        const ComDat& dat = com->dat(id);
-        // Only connected printers: one still connecting, or whose connection
-        // failed, would never report back and the batch would never end.
-        const bool isReady = std::find(ready.begin(), ready.end(), id) != ready.end();
-        if (!isReady || dat.info.machineId != machineId || dat.status.state != ComStateReady) {
+        if (!sendsTo(id, connected)) {
             m_info.skipped.insert(id);
             continue;
         }
@@ -112,6 +106,20 @@ void MultiSendMgr::onConnectStateChanged(int id, bool connected) {
     }
     if (m_waiting.removeOne(id))
         m_info.failed.insert(id);
+}
+
+bool MultiSendMgr::sendsTo(int id) const {
+    std::vector<int> connected;
+    MultiComMgr::instance()->getReadyConnections(connected);
+    return sendsTo(id, connected);
+}
+
+bool MultiSendMgr::sendsTo(int id, const std::vector<int>& connected) {
+    // Only connected printers: one still connecting, or whose connection
+    // failed, would never report back and the batch would never end.
+    const ComDat& dat = MultiComMgr::instance()->dat(id);
+    return std::find(connected.begin(), connected.end(), id) != connected.end() &&
+           dat.info.machineId == CurrentMachine::id() && dat.status.state == ComStateReady;
 }
 
 bool MultiSendMgr::sendWaitConnection() {

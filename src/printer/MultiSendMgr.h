@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <map>
+#include <vector>
 
 // The outcome of one job sent to several printers, by connection id.
 struct MultiCmdExecInfo {
@@ -43,6 +44,9 @@ public:
     static void updateCall(int percent, float speed, void* user);
     // Starts the first waiting printer that is still ready; false when none.
     bool sendWaitConnection();
+    // Whether a batch would send to printer `id`: connected, of the chosen
+    // machine and ready; the others are skipped.
+    bool sendsTo(int id) const;
 
     static constexpr int kMaxSending = 5;
 
@@ -55,6 +59,8 @@ private:
     MultiSendMgr();
     void onConnectStateChanged(int id, bool connected);
     void onSendGcodeDone(int id, const ComRet& ret);
+    // sendsTo, with the ids of the connected printers at hand.
+    static bool sendsTo(int id, const std::vector<int>& connected);
     // Queues the upload command of one printer; a refused command fails the id
     // through its queued destruction notice.
     void startUpload(int id);

@@ -32,18 +32,17 @@ bool independentX() {
 }
 
 // The tools a job may use on all of `printers`: a group send reaches every
-// selected printer that is ready, not only the current one, and one printer
-// with a single tool is enough to spoil a job for two. Printers that are not
-// ready are skipped by the send and do not count.
+// selected printer it sends to, not only the current one, and one printer
+// with a single tool is enough to spoil a job for two. The printers the send
+// skips do not count.
 int toolCountOf(const QList<int>& printers) {
     MultiComMgr* com = MultiComMgr::instance();
     if (printers.isEmpty())
         return com->datCurrent().info.toolCount;
     int tools = 2;
     for (int id : printers) {
-        const ComDat& dat = com->dat(id);
-        if (dat.status.state == 0)
-            tools = std::min(tools, dat.info.toolCount);
+        if (MultiSendMgr::instance()->sendsTo(id))
+            tools = std::min(tools, com->dat(id).info.toolCount);
     }
     return tools;
 }
