@@ -62,6 +62,8 @@ public:
                                    std::vector<uint32_t>& indices,
                                    const std::vector<Polygon>& polygons);
 
+    uint64_t getInsertLines(const MeshList& meshes);
+
 private:
     // A polygon's corners, their points and Newell's normal, about which the
     // outline runs counter-clockwise.
@@ -78,10 +80,6 @@ private:
     static bool fanFits(const std::vector<Vector3>& vertices, const std::vector<uint32_t>& indices,
                         const Polygon& polygon, Outline& outline);
 
-public:
-    uint64_t getInsertLines(const MeshList& meshes);
-
-private:
     void* m_userData;
     MeshLoadReport m_report;
 };
