@@ -461,8 +461,8 @@ const EngineSetting kSettings[] = {
     QX_ALL("layer_height_0", num(c.cfg.firstLayerHeight)),
     QX_ALL("adaptive_layer_height_enabled", "false"),
     QX_ALL("slicing_tolerance", "middle"),
-    QX_ALL("layer_start_x", "0"),
-    QX_ALL("layer_start_y", "0"),
+    QX_ALL("layer_start_x", num(c.plan.layerStart[0])),
+    QX_ALL("layer_start_y", num(c.plan.layerStart[1])),
 
     // Extrusion: every flow is the program's extrusion ratio of that kind of line.
     QX_ALL("material_flow", percent(c.cfg.extrusionRatio)),
@@ -899,18 +899,23 @@ void addMesh(std::vector<std::string>& args, const Context& c, const PlanMesh& m
         args.push_back("-s");
         args.push_back(key + "=" + value);
     };
-    if (mesh.role == PlanMesh::Wall) {
-        // Only shells, as many as the wall has, at the wall's speed.
-        const std::string wallSpeed = num(capped(c, c.cfg.wall.speed));
-        set("wall_line_count", std::to_string(std::max(1, c.cfg.wall.count)));
+    // Only shells, `count` of them, at `speed` mm/s.
+    const auto shellsOnly = [&](int count, double speed) {
+        set("wall_line_count", std::to_string(std::max(1, count)));
         set("infill_sparse_density", "0");
         set("infill_line_distance", "0");
         set("top_layers", "0");
         set("bottom_layers", "0");
         set("initial_bottom_layers", "0");
         for (const char* key : {"speed_wall", "speed_wall_0", "speed_wall_x", "speed_print"}) {
-            set(key, wallSpeed);
+            set(key, num(capped(c, speed)));
         }
+    };
+    if (mesh.role == PlanMesh::Wall) {
+        shellsOnly(c.cfg.wall.count, c.cfg.wall.speed);
+    } else if (mesh.role == PlanMesh::Tower) {
+        // Its wall filled with shells, at the tower's speed.
+        shellsOnly(mesh.shells, c.cfg.primeTower.speed);
     } else if (mesh.role == PlanMesh::Support) {
         set("support_mesh", "true");
         set("support_mesh_drop_down", "false");

@@ -605,13 +605,18 @@ private:
         }
         if (line[0] == ';') {
             if (startsWith(line, m_dialect.kindMarker)) {
-                m_kind = kindOf(line.substr(m_dialect.kindMarker.size()));
+                m_engineKind = kindOf(line.substr(m_dialect.kindMarker.size()));
+                m_kind = currentKind();
                 m_runLength = 0;
                 m_brimOpen = false;
             } else if (!m_dialect.meshMarker.empty() && startsWith(line, m_dialect.meshMarker)) {
                 const std::string_view path = line.substr(m_dialect.meshMarker.size());
-                m_wallMesh = std::find(m_settings.wallMeshes.begin(), m_settings.wallMeshes.end(),
-                                       path) != m_settings.wallMeshes.end();
+                const auto among = [path](const std::vector<std::string>& paths) {
+                    return std::find(paths.begin(), paths.end(), path) != paths.end();
+                };
+                m_wallMesh = among(m_settings.wallMeshes);
+                m_towerMesh = among(m_settings.towerMeshes);
+                m_kind = currentKind();
             }
             return; // the engine's other remarks are not the printers' business
         }
@@ -675,6 +680,12 @@ private:
             appendNumber(out, ratio, 4);
             out += '\n';
         }
+    }
+
+    // The engine's kind of move, but the prime tower's for a tower mesh's
+    // shells.
+    MoveKind currentKind() const {
+        return m_towerMesh && isModelKind(m_engineKind) ? MoveKind::PrimeTower : m_engineKind;
     }
 
     MoveKind kindOf(std::string_view word) const {
@@ -1095,9 +1106,11 @@ private:
     bool m_known[3] = {false, false, false};
     bool m_extruded = false;
 
-    MoveKind m_kind = MoveKind::Other;
-    bool m_wallMesh = false; // the lines print the wall around the models
-    double m_runLength = 0;  // extruded since the last travel, for the slow start
+    MoveKind m_kind = MoveKind::Other;       // of the lines now, as written
+    MoveKind m_engineKind = MoveKind::Other; // as the engine marked them
+    bool m_wallMesh = false;                 // the lines print the wall around the models
+    bool m_towerMesh = false;                // the lines print a prime tower
+    double m_runLength = 0;                  // extruded since the last travel, for the slow start
     std::string m_markedWord;
     float m_markedRatio = -1.0f;
 

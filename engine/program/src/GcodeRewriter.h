@@ -129,6 +129,9 @@ struct RewriteSettings {
     float supportGap = 0.2f;
     // The engine's meshes (by path) that print the wall around the models.
     std::vector<std::string> wallMeshes;
+    // The engine's meshes (by path) that print a prime tower: their lines
+    // are the prime tower's, whatever kind the engine gives them.
+    std::vector<std::string> towerMeshes;
     // The brim of the first layer is printed again on the layers above, up
     // to this many layers in all.
     int brimLayers = 1;

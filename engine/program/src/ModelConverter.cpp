@@ -4,6 +4,7 @@
 #include "qxmesh/src/GluPoly2Tri.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/QXMParser.h"
+#include "qxmesh/src/Simple3DObject.h"
 #include "qxmesh/src/SlcParser.h"
 #include "qxmesh/src/StlParser.h"
 #include "qxmesh/src/base/Matrix4.h"
@@ -465,6 +466,17 @@ bool writeBoxesMesh(const std::string& path, const std::vector<qxmesh::AABB>& bo
     finishMesh(*mesh);
     qxmesh::STLParser writer;
     return writer.saveMesh(path, {{mesh, qxmesh::Matrix4::identity}}, true, nullptr) == 0;
+}
+
+bool writeTowerMesh(const std::string& path, float x, float y, float size, float baseSize,
+                    float footHeight, float height, float wall) {
+    qxmesh::Matrix4 placed = qxmesh::Matrix4::identity;
+    placed[0][3] = x;
+    placed[1][3] = y;
+    const auto mesh =
+        qxmesh::Simple3DObject::makeHollowCuboidWithBase(size, baseSize, height, footHeight, wall);
+    qxmesh::STLParser writer;
+    return writer.saveMesh(path, {{mesh, placed}}, true, nullptr) == 0;
 }
 
 } // namespace qxslicer

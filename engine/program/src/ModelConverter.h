@@ -72,6 +72,12 @@ SurfaceDefects findSurfaceDefects(const qxmesh::Mesh& mesh);
 // the file cannot be written.
 bool writeBoxMesh(const std::string& path, const qxmesh::AABB& box);
 bool writeBoxesMesh(const std::string& path, const std::vector<qxmesh::AABB>& boxes);
+// A prime tower as the window draws it, written as a binary STL file: a
+// square tube of side `size` and wall `wall` standing at (x, y) from the
+// plate up to `height`, on a foot that flares out to side `baseSize` at the
+// plate over `footHeight`. False when the file cannot be written.
+bool writeTowerMesh(const std::string& path, float x, float y, float size, float baseSize,
+                    float footHeight, float height, float wall);
 // Outlines of layers as one closed mesh of slabs, each as thick as its
 // layer (from `layers`), written as a binary STL file; false when the file
 // cannot be written. Loops may overlap within a layer: the slabs of a layer

@@ -65,6 +65,21 @@ bool evenTowerBottom(const slicer_config_t& cfg, const SlicePlan& plan) {
     return !plan.primeTower || std::fabs(cfg.primeTower.bottomSizeRatio0 - 1.0f) < 1e-3f;
 }
 
+// A job of one extruder prints its towers as meshes, feet included.
+bool towerFoot0(const slicer_config_t& cfg, const SlicePlan& plan) {
+    return !plan.towerMeshes.empty() || atDefault(cfg, "primeTower.bottomGradient0");
+}
+
+bool towerFoot1(const slicer_config_t& cfg, const SlicePlan& plan) {
+    return !plan.towerMeshes.empty() || atDefault(cfg, "primeTower.bottomGradient1");
+}
+
+// The engine builds its own tower for two extruders; one extruder's job
+// prints it as a mesh, unless the plan had to leave it out.
+bool towerPrinted(const slicer_config_t& cfg, const SlicePlan& plan) {
+    return !cfg.primeTower.enable || plan.primeTower || !plan.towerMeshes.empty();
+}
+
 // clang-format off
 const Row kRows[] = {
     // Settings the dialogs and the machine data give.
@@ -75,6 +90,7 @@ const Row kRows[] = {
     {"calPad.enable", "no calibration pad is printed", noCalibrationPad},
     {"preExtrude.margin", "the purge line runs along the plate's edge", noPurgeLineMargin},
     {"dittoPrint.extruderGap", "the firmware keeps its own gap between the copies", noDitto},
+    {"primeTower.enable", "with one extruder a prime tower is printed only beside models printed all at once, not in vase mode", towerPrinted},
     {"primeTower.bottomSizeRatio0", "the prime tower is as wide at its foot as above", evenTowerBottom},
     {"primeTower.combinedTower", "one prime tower serves both extruders", oneTower},
     {"primeTower.posX1", "one prime tower serves both extruders", oneTower},
@@ -133,8 +149,8 @@ const Row kRows[] = {
     {"retract.outsideEnableDistRatio", "travel outside the models retracts as inside", nullptr},
     {"retract.useCmdG2", "retraction moves are straight", nullptr},
     {"wall.extrusionRatio", "the wall prints at the extrusion ratio", nullptr},
-    {"primeTower.bottomGradient0", "the prime tower is as wide at its foot as above", nullptr},
-    {"primeTower.bottomGradient1", "the prime tower is as wide at its foot as above", nullptr},
+    {"primeTower.bottomGradient0", "the prime tower is as wide at its foot as above", towerFoot0},
+    {"primeTower.bottomGradient1", "the prime tower is as wide at its foot as above", towerFoot1},
     {"transTower.enable", "no transition tower is printed", nullptr},
     {"transTower.posX", "no transition tower is printed", nullptr},
     {"transTower.posY", "no transition tower is printed", nullptr},

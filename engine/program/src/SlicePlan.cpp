@@ -234,6 +234,63 @@ void addOutlineRegions(const SliceJob& job, const slicer_config_t& cfg,
     }
 }
 
+// The settings of prime tower `t` (0 or 1).
+struct TowerSettings {
+    float x = 0, y = 0;  // its centre on the plate
+    float outer = 0;     // side
+    float inner = 0;     // side of its hollow
+    float baseRatio = 1; // the foot's side to the tower's
+    int gradient = 5;    // degrees: the foot rises by its overhang times this tangent
+};
+
+TowerSettings towerSettings(const slicer_config_t& cfg, int t) {
+    const auto& p = cfg.primeTower;
+    const bool first = t == 0;
+    TowerSettings s;
+    s.x = first ? p.posX0 : p.posX1;
+    s.y = first ? p.posY0 : p.posY1;
+    s.outer = first ? p.outerSize0 : p.outerSize1;
+    s.inner = first ? p.innerSize0 : p.innerSize1;
+    s.baseRatio = first ? p.bottomSizeRatio0 : p.bottomSizeRatio1;
+    s.gradient = first ? p.bottomGradient0 : p.bottomGradient1;
+    return s;
+}
+
+// The prime towers of a job printed with one extruder, as meshes of the job
+// on that extruder from the plate up to `top`, shaped as the window draws
+// them. No tool change primes on them; each layer starts at the first, so
+// the nozzle lays what it oozed on the way there before it prints the models.
+void addTowerMeshes(const slicer_config_t& cfg, float top, const std::string& workDir,
+                    SlicePlan& plan, std::vector<PlanMesh>& meshes) {
+    const int towers = cfg.primeTower.combinedTower ? 1 : 2;
+    for (int t = 0; t < towers; ++t) {
+        const TowerSettings tower = towerSettings(cfg, t);
+        // A wall of half the side or more is a solid tower; the mesh keeps a
+        // sliver of its hollow, as the drawn one does, so its inner faces
+        // never cross.
+        const float wall = std::min((tower.outer - tower.inner) / 2.0f, tower.outer * 0.49f);
+        const float base = tower.outer * std::max(1.0f, tower.baseRatio);
+        const double slope = std::tan(std::clamp(tower.gradient, 1, 85) * kPi / 180.0);
+        const float foot = std::min(top, static_cast<float>((base - tower.outer) * slope));
+        const float x = tower.x + plan.shift[0];
+        const float y = tower.y + plan.shift[1];
+        PlanMesh mesh;
+        mesh.role = PlanMesh::Tower;
+        mesh.extruder = pickExtruder(plan, 0);
+        mesh.shells = std::max(1, static_cast<int>(std::ceil(wall / cfg.pathWidth - 1e-3f)));
+        mesh.path = workDir + "/tower" + std::to_string(t) + ".stl";
+        if (!writeTowerMesh(mesh.path, x, y, tower.outer, base, foot, top, wall)) {
+            throw std::runtime_error("cannot write the engine's model file " + mesh.path);
+        }
+        meshes.push_back(mesh);
+        plan.towerMeshes.push_back(mesh.path);
+        if (t == 0) {
+            plan.layerStart[0] = x;
+            plan.layerStart[1] = y;
+        }
+    }
+}
+
 } // namespace
 
 float flowOf(const slicer_config_t& cfg, const SlicePlan& plan, MoveKind kind) {
@@ -374,6 +431,13 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
         addOutlineRegions(job, cfg, converted, entry.second, workDir, plan, meshes, regions);
         firstLayer += groupLayers(cfg, plan.raftLayers, top);
         plan.groups.push_back(std::move(meshes));
+    }
+    // Beside models printed one after another a tower would be printed whole
+    // before them, and a spiral cannot rise through a second part: there it
+    // is left out, and named as not honoured.
+    const bool spiral = cfg.spiralize.vaseMode || cfg.spiralize.spiralizeMode;
+    if (cfg.primeTower.enable && !bothExtruders && !oneByOne && !spiral) {
+        addTowerMeshes(cfg, jobTop, workDir, plan, plan.groups.front());
     }
     return plan;
 }
@@ -574,6 +638,7 @@ RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& 
     }
 
     s.wallMeshes = plan.wallMeshes;
+    s.towerMeshes = plan.towerMeshes;
     s.pauseLayers = job.pauseLayers;
     s.extruderTemps[0] = job.resetTempsR;
     s.extruderTemps[1] = job.resetTempsL;

@@ -15,10 +15,10 @@ struct RewriteSettings;
 
 enum class Adhesion { None, Skirt, Brim, Raft };
 
-// One mesh an engine is given: a model, a support or a region of its own
-// infill density.
+// One mesh an engine is given: a model, a support, a region of its own
+// infill density, the wall around the models or a prime tower.
 struct PlanMesh {
-    enum Role { Model, Support, Density, Wall };
+    enum Role { Model, Support, Density, Wall, Tower };
     Role role = Model;
     int extruder = 0;
     std::string path;
@@ -26,6 +26,7 @@ struct PlanMesh {
     int combine = 1;    // Density: sparse layers printed as one
     bool solid = false; // Density: solid lines instead of the sparse pattern
     int order = 1;      // Density: a higher order wins where regions overlap
+    int shells = 0;     // Tower: the lines that fill its wall
 };
 
 // What the settings leave open, decided once for the engine and for the
@@ -43,12 +44,19 @@ struct SlicePlan {
     bool treeSupport = false;
     bool lineSupport = false;
     int supportExtruder = 0;
+    // The engine's own prime tower, which it builds only for two extruders.
     bool primeTower = false;
     int raftLayers = 0;    // printed, the copies of the bottom and middle layers included
     bool wipeLine = false; // a purge line at the plate's edge instead of a skirt
     std::vector<std::vector<PlanMesh>> groups; // printed one after another
     std::vector<std::string> wallMeshes;       // the paths of the Wall meshes
     std::vector<LayerBand> bands;              // of the layer heights, from the bottom up
+    // The paths of the Tower meshes: the prime towers of a job of one
+    // extruder, printed as parts of the job where they stand.
+    std::vector<std::string> towerMeshes;
+    // Where each layer starts (the engine's coordinates): the engine prints
+    // the mesh nearest to it first on every layer.
+    float layerStart[2] = {0, 0};
     std::vector<std::string> warnings;
 };
 
@@ -56,7 +64,9 @@ struct SlicePlan {
 // the job's models). Regions of another infill density become boxes written
 // into `workDir`. Per-layer heights become bands of a job printed all at
 // once; one printed model after model keeps the base heights, with a warning.
-// Throws std::runtime_error for a job without a model.
+// The prime towers of a job of one extruder printed all at once, not as a
+// spiral, become meshes written into `workDir`. Throws std::runtime_error
+// for a job without a model.
 SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
                    const std::vector<ConvertedModel>& converted, const std::string& workDir);
 

@@ -135,6 +135,20 @@ TEST_F(NotHonouredTest, RulesTellOnlyWhatMakesADifference) {
         {"a second tower without a prime tower",
          [](slicer_config_t& c, SlicePlan&) { c.primeTower.combinedTower = false; },
          {}},
+        {"a tower of one extruder, printed as a mesh with its own foot",
+         [](slicer_config_t& c, SlicePlan& p) {
+             c.primeTower.enable = true;
+             c.primeTower.bottomSizeRatio0 = 2;
+             c.primeTower.bottomGradient0 = 10;
+             p.towerMeshes = {"tower0.stl"};
+         },
+         {}},
+        {"the engine's own tower for two extruders",
+         [](slicer_config_t& c, SlicePlan& p) {
+             c.primeTower.enable = true;
+             p.primeTower = true;
+         },
+         {}},
         {"a skirt's margin", [](slicer_config_t& c, SlicePlan&) { c.preExtrude.margin = 8; }, {}},
         {"a purge line's margin",
          [](slicer_config_t& c, SlicePlan& p) {

@@ -116,6 +116,78 @@ TEST_F(SlicePlanTest, ExtrudersTowerAndSupports) {
     EXPECT_THROW(plan(), std::runtime_error);
 }
 
+// The boxes of a plan's meshes of one role, in the engine's coordinates.
+std::vector<qxmesh::AABB> meshBoxes(const SlicePlan& p, PlanMesh::Role role) {
+    std::vector<qxmesh::AABB> boxes;
+    for (const auto& group : p.groups) {
+        for (const PlanMesh& mesh : group) {
+            if (mesh.role == role) {
+                qxmesh::Mesh read;
+                qxmesh::STLParser reader;
+                EXPECT_EQ(reader.loadMesh(read, mesh.path, nullptr), 0);
+                read.updateBoundingBox();
+                boxes.push_back(read.box);
+            }
+        }
+    }
+    return boxes;
+}
+
+// The engine builds its prime tower only for two extruders: a job of one
+// prints its towers as meshes of the job, where the plate has them, and
+// starts each layer at the first.
+TEST_F(SlicePlanTest, OneExtruderPrintsItsTowersAsMeshes) {
+    cfg.platform.centerX = 10; // the engine's x is the plate's less 10
+    cfg.primeTower.enable = true;
+    cfg.primeTower.posX0 = 30;
+    cfg.primeTower.posY0 = 25;
+    cfg.primeTower.outerSize0 = 15;
+    cfg.primeTower.innerSize0 = 10;
+    cfg.primeTower.bottomSizeRatio0 = 2;
+    cfg.primeTower.posX1 = -30;
+    cfg.primeTower.posY1 = -25;
+    cfg.primeTower.outerSize1 = 12;
+    cfg.primeTower.innerSize1 = 11;
+    cfg.primeTower.bottomSizeRatio1 = 1;
+    add(1, JobModel::Model, 0, 400.0, 12.0f);
+    const SlicePlan one = plan();
+    EXPECT_FALSE(one.primeTower);
+    ASSERT_EQ(one.towerMeshes.size(), 1u);
+    const PlanMesh& tower = one.groups.front().back();
+    EXPECT_EQ(tower.role, PlanMesh::Tower);
+    EXPECT_EQ(tower.extruder, 1);
+    EXPECT_EQ(tower.path, one.towerMeshes[0]);
+    EXPECT_EQ(tower.shells, 7); // 2.5 mm of 0.4 mm lines
+    EXPECT_FLOAT_EQ(one.layerStart[0], 20.0f);
+    EXPECT_FLOAT_EQ(one.layerStart[1], 25.0f);
+    std::vector<qxmesh::AABB> boxes = meshBoxes(one, PlanMesh::Tower);
+    ASSERT_EQ(boxes.size(), 1u);
+    // Its foot, twice as wide, at the plate; as high as the model.
+    EXPECT_FLOAT_EQ(boxes[0].min.x, 5.0f);
+    EXPECT_FLOAT_EQ(boxes[0].max.x, 35.0f);
+    EXPECT_FLOAT_EQ(boxes[0].min.y, 10.0f);
+    EXPECT_FLOAT_EQ(boxes[0].min.z, 0.0f);
+    EXPECT_FLOAT_EQ(boxes[0].max.z, 12.0f);
+    EXPECT_EQ(makeRewriteSettings(job, cfg, one).towerMeshes, one.towerMeshes);
+
+    // A tower of each extruder: both are printed.
+    cfg.primeTower.combinedTower = false;
+    const SlicePlan two = plan();
+    boxes = meshBoxes(two, PlanMesh::Tower);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_FLOAT_EQ(boxes[1].min.x, -46.0f);
+    EXPECT_FLOAT_EQ(boxes[1].max.y, -19.0f);
+    EXPECT_EQ(two.groups.front().back().shells, 2); // a wall of 0.5 mm
+
+    // Both extruders: the engine's own tower, as before.
+    add(0);
+    const SlicePlan both = plan();
+    EXPECT_TRUE(both.primeTower);
+    EXPECT_TRUE(both.towerMeshes.empty());
+    EXPECT_TRUE(meshBoxes(both, PlanMesh::Tower).empty());
+    EXPECT_FLOAT_EQ(both.layerStart[0], 0.0f);
+}
+
 TEST_F(SlicePlanTest, SequenceNumbersOrderTheGroups) {
     add(0, JobModel::Model, 2);
     add(0, JobModel::LineSupport, 2);
@@ -130,19 +202,11 @@ TEST_F(SlicePlanTest, SequenceNumbersOrderTheGroups) {
 
 // The heights of the density boxes of a plan, bottom and top.
 std::vector<std::pair<float, float>> densityBoxes(const SlicePlan& p) {
-    std::vector<std::pair<float, float>> boxes;
-    for (const auto& group : p.groups) {
-        for (const PlanMesh& mesh : group) {
-            if (mesh.role == PlanMesh::Density) {
-                qxmesh::Mesh box;
-                qxmesh::STLParser reader;
-                EXPECT_EQ(reader.loadMesh(box, mesh.path, nullptr), 0);
-                box.updateBoundingBox();
-                boxes.emplace_back(box.box.min.z, box.box.max.z);
-            }
-        }
+    std::vector<std::pair<float, float>> heights;
+    for (const qxmesh::AABB& box : meshBoxes(p, PlanMesh::Density)) {
+        heights.emplace_back(box.min.z, box.max.z);
     }
-    return boxes;
+    return heights;
 }
 
 TEST_F(SlicePlanTest, DensityRangesBecomeBoxesOverTheirLayers) {

@@ -204,6 +204,125 @@ TEST_F(SlicerProgramTest, TwoExtrudersWithPrimeTowerAndRaft) {
     }
 }
 
+// What a layer prints of the prime tower standing at (cx, cy): how far its
+// moves reach from the centre, the nearest they come to it, and whether the
+// layer prints the tower before anything else.
+struct TowerLayer {
+    int moves = 0;
+    float reach = 0;         // the largest of |dx| and |dy|
+    float nearest = 1e9f;    // the least of max(|dx|, |dy|)
+    bool first = false;      // the layer's first extrusion is the tower's
+    std::set<int> extruders; // 1 left, 2 right
+    float top = 0;           // z of its highest move
+};
+
+// Each layer of a job, of the tower at (cx, cy).
+std::vector<TowerLayer> towerLayers(const ReadBack& back, float cx, float cy) {
+    std::vector<TowerLayer> found;
+    float x = 0, y = 0;
+    for (const graph::LayerCommand& layer : back.layers) {
+        TowerLayer t;
+        bool extruded = false;
+        for (const graph::PathCommand& run : layer) {
+            for (const graph::GcodeCommand& command : run.commands) {
+                if (!command.isG1()) {
+                    continue;
+                }
+                const graph::G1Command move = command.g1();
+                const bool still = move.x == x && move.y == y; // a retraction or its end
+                x = move.x;
+                y = move.y;
+                if (move.structure >= graph::GS_TRAVEL || still) {
+                    continue;
+                }
+                if (move.structure == graph::GS_PRIME_TOWER) {
+                    const float d = std::max(std::fabs(move.x - cx), std::fabs(move.y - cy));
+                    t.first = t.first || !extruded;
+                    t.moves += 1;
+                    t.reach = std::max(t.reach, d);
+                    t.nearest = std::min(t.nearest, d);
+                    t.extruders.insert(move.extruder);
+                    t.top = std::max(t.top, move.z);
+                }
+                extruded = true;
+            }
+        }
+        found.push_back(t);
+    }
+    return found;
+}
+
+// A tower on a job of one extruder, which the engine builds only for two,
+// is printed where it stands with its size, foot and wall, up to the top of
+// the models and first on each layer; where it cannot be, the header says so.
+TEST_F(SlicerProgramTest, OneExtruderPrintsItsPrimeTowerOrSaysWhyNot) {
+    // 15 mm wide with a wall of 2.5 mm, on a foot of 25 mm rising 0.875 mm.
+    cfg.primeTower.enable = true;
+    cfg.primeTower.posX0 = 30;
+    cfg.primeTower.posY0 = 25;
+    cfg.primeTower.outerSize0 = 15;
+    cfg.primeTower.innerSize0 = 10;
+    cfg.primeTower.bottomSizeRatio0 = 25.0f / 15.0f;
+    const float top = 6;
+    const struct Case {
+        const char* name;
+        int extruder; // of every model
+        bool vase;
+        bool oneByOne;
+        bool printed;
+    } cases[] = {
+        {"right extruder", 0, false, false, true},
+        {"left extruder", 1, false, false, true},
+        {"vase", 0, true, false, false},
+        {"one model after another", 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg.spiralize.vaseMode = c.vase;
+        std::vector<std::string> options = {
+            "--model", model("a.qxm", {box(-15, -10, 0, -5, 0, top)}, c.extruder)};
+        if (c.oneByOne) {
+            options.insert(options.end(),
+                           {"--model", model("b.qxm", {box(-45, -10, 0, -35, 0, top)}, c.extruder,
+                                             "model", 1)});
+        }
+        const ProgramRun run = slice(options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string header = text.substr(0, text.find(";start"));
+        const bool told =
+            header.find(";not_honoured:primeTower.enable = true (") != std::string::npos;
+        EXPECT_EQ(told, !c.printed) << header;
+        const ReadBack back = readBack(output);
+        ASSERT_TRUE(back.loaded);
+        if (!c.printed) {
+            EXPECT_EQ(back.structures()[graph::GS_PRIME_TOWER], 0);
+            continue;
+        }
+        const std::vector<TowerLayer> layers = towerLayers(back, 30, 25);
+        ASSERT_GT(layers.size(), 30u);
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            SCOPED_TRACE("layer " + std::to_string(i));
+            const TowerLayer& t = layers[i];
+            ASSERT_GT(t.moves, 0);
+            EXPECT_EQ(t.extruders, std::set<int>{c.extruder == 1 ? 1 : 2});
+            // The skirt goes round everything first; above, the tower comes first.
+            EXPECT_TRUE(t.first || i == 0);
+            if (i == 0) {
+                // The foot, cut in the middle of the first layer: 23.5 mm wide.
+                EXPECT_GT(t.reach, 11.73f - 0.4f);
+                EXPECT_LT(t.reach, 11.73f);
+            } else if (t.top > 1.2f) {
+                // Above the foot: 15 mm wide, hollow 10 mm.
+                EXPECT_GT(t.reach, 7.5f - 0.5f);
+                EXPECT_LT(t.reach, 7.5f);
+                EXPECT_GT(t.nearest, 5.0f);
+                EXPECT_LT(t.nearest, 5.0f + 0.5f);
+            }
+        }
+        EXPECT_NEAR(layers.back().top, top, 0.2f);
+    }
+}
+
 TEST_F(SlicerProgramTest, SupportMeshPrintsAsSupport) {
     const ProgramRun run =
         slice({"--model", model("shelf.qxm", {box(-10, -10, 8, 10, 10, 12)}), "--model",

@@ -29,6 +29,24 @@ QString rowLabel(const QString& key) {
     return {};
 }
 
+// Settings no row of the expert dialog edits, by the name the user knows
+// them under.
+const struct {
+    const char* path;
+    TextId label;
+} kOtherLabels[] = {
+    {"primeTower.enable", TextId::SetWipingTower}, // placed in the 3-D view
+};
+
+QString otherLabel(const QString& path) {
+    for (const auto& other : kOtherLabels) {
+        if (path == QLatin1String(other.path)) {
+            return TextMgr::get(other.label);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<NotHonouredSetting> readNotHonoured(const QString& jobPath) {
@@ -70,6 +88,9 @@ QString notHonouredMessage(const std::vector<NotHonouredSetting>& settings) {
             if (!label.isEmpty()) {
                 break;
             }
+        }
+        if (label.isEmpty()) {
+            label = otherLabel(s.path);
         }
         QString text = s.text;
         if (!label.isEmpty()) {

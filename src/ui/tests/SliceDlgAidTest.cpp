@@ -10,6 +10,8 @@
 #include "support/WorkerModels.h"
 #include "tasks/SliceDocument.h"
 
+#include "gcode/src/GcodeParser.h"
+#include "gcode/src/GcodeStructure.h"
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/EngineProfileBuilder.h"
@@ -44,7 +46,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -311,6 +315,85 @@ TEST(SliceNotHonoured, TheHeaderNamesTheSettings) {
         }
     }
     EXPECT_TRUE(readNotHonoured(dir.filePath("missing.gx")).empty());
+}
+
+// Moves of the wiping tower standing at (cx, cy) in each layer of a job as
+// the preview reads it: how many, and how far they reach from its centre.
+struct TowerReach {
+    int moves = 0;
+    float reach = 0; // the largest of |dx| and |dy|
+    float top = 0;   // z of the highest
+};
+
+std::vector<TowerReach> towerReach(const QString& job, float cx, float cy) {
+    std::vector<graph::LayerCommand> layers;
+    graph::GcodeParser parser;
+    EXPECT_TRUE(parser.loadGcode(job.toStdString(), layers, nullptr, nullptr));
+    std::vector<TowerReach> found(layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        for (const graph::PathCommand& run : layers[i]) {
+            for (const graph::GcodeCommand& command : run.commands) {
+                if (command.isG1() && command.g1().structure == graph::GS_PRIME_TOWER) {
+                    const graph::G1Command move = command.g1();
+                    TowerReach& t = found[i];
+                    t.moves += 1;
+                    t.reach = std::max({t.reach, std::fabs(move.x - cx), std::fabs(move.y - cy)});
+                    t.top = std::max(t.top, move.z);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// A wiping tower on the VK240, whose single extruder the slicing engine
+// builds no tower for, is printed where it stands, as wide as the panel set
+// it and as high as the cube, and the preview shows it; where it cannot be
+// printed (in vase mode) the user is told so with the result.
+TEST_F(SliceDlgAidTest, AWipingTowerOnOneExtruderIsPrintedOrTold) {
+    // Beside the cube, of the panel's default sizes.
+    float tx = 0, ty = 0;
+    ASSERT_TRUE(slicetest::placeTower(15.0f, 25.0f, 2.5f, tx, ty));
+
+    // Sliced in the preview: loaded at once, with nothing to tell.
+    UiStateMgr::instance()->setUiMode(UiModeGcode, nullptr);
+    QSignalSpy loaded(m_graph, &GraphMgr::gcodeLoaded);
+    ASSERT_TRUE(slice(m_standard));
+    ASSERT_TRUE(qxtest::waitFor([&] { return loaded.count() == 1; }, 60000));
+    EXPECT_EQ(m_graph->getGcodeFileName(), m_aid->previewPath());
+    EXPECT_TRUE(readNotHonoured(m_aid->previewPath()).empty());
+    const std::vector<TowerReach> layers = towerReach(m_aid->previewPath(), tx, ty);
+    ASSERT_GT(layers.size(), 90u);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        SCOPED_TRACE("layer " + std::to_string(i));
+        const TowerReach& t = layers[i];
+        ASSERT_GT(t.moves, 0);
+        // Its foot flares out to 25 mm at the plate within 0.875 mm; above
+        // it, 15 mm.
+        EXPECT_LT(t.reach, t.top < 1.2f ? 12.5f : 7.5f);
+        EXPECT_GT(t.reach, i == 0 ? 11.0f : 7.0f);
+    }
+    EXPECT_NEAR(layers.back().top, 20.0f, 0.2f);
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    ASSERT_TRUE(qxtest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }, 10000));
+
+    // A spiral cannot rise through a second part: the tower is left out,
+    // and the box after the slice names it.
+    SliceProfile vase = m_standard;
+    vase.vaseMode = true;
+    BoxScript told(slicetest::answers({"OK"}));
+    ASSERT_TRUE(SliceRequest::run(m_dialog.get(), vase, m_materials));
+    ASSERT_TRUE(qxtest::waitFor([&] { return !told.seen.empty(); }, 180000));
+    EXPECT_EQ(told.seen[0].text,
+              text(TextId::MsgSettingsNotHonoured)
+                  .arg(QStringLiteral("\u2022 ") + text(TextId::SetWipingTower) +
+                       QStringLiteral(" = true (with one extruder a prime tower is printed only "
+                                      "beside models printed all at once, not in vase mode)")));
+    for (const TowerReach& t : towerReach(m_aid->previewPath(), tx, ty)) {
+        EXPECT_EQ(t.moves, 0);
+    }
+    ASSERT_TRUE(qxtest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }, 10000));
+    m_graph->clearPrimeTower(false);
 }
 
 TEST_F(SliceDlgAidTest, ASliceStartedInThePreviewIsLoadedAtOnce) {

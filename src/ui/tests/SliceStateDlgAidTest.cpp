@@ -6,7 +6,6 @@
 #include "support/BoxScript.h"
 #include "tasks/SliceDocument.h"
 
-#include "graph/src/PrimeTowerParam.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/SliceProfile.h"
 #include "src/back/TextMgr.h"
@@ -293,23 +292,9 @@ TEST_F(SliceStateDlgAidTest, OneAtATimeWarnings) {
 
 TEST_F(SliceStateDlgAidTest, ATowerStandingOnAModelAsksBeforeTheSlice) {
     scene(34, 1);
-    // The tower goes to the first point of the view, row by row, where the
-    // plate has room for it beside the cube.
     m_graph->setModelSelected(m_models);
-    m_graph->setViewport(0, 0, 400, 300);
-    m_graph->setDoublePrimeTower(false);
-    graph::PrimeTowerParam param;
-    param.size = param.baseSize = 10.0f;
-    param.thickness = 1.0f;
-    bool placed = false;
-    for (int y = 10; y < 300 && !placed; y += 20) {
-        for (int x = 10; x < 400 && !placed; x += 20) {
-            placed = m_graph->addPrimeTower(graph::ET_NONE, x, y, param, false);
-        }
-    }
-    ASSERT_TRUE(placed);
     float tx = 0, ty = 0;
-    ASSERT_TRUE(m_graph->getPrimeTowerPosition(graph::ET_NONE, tx, ty));
+    ASSERT_TRUE(slicetest::placeTower(10.0f, 10.0f, 1.0f, tx, ty));
     {
         BoxScript none(slicetest::answers({}));
         EXPECT_TRUE(SliceStateDlgAid::instance()->confirmAndAdjustPrimeTower(m_dialog.get()));

@@ -4,6 +4,7 @@
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 
+#include "graph/src/PrimeTowerParam.h"
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskLoadFile.h"
@@ -88,6 +89,23 @@ QString cube(const QString& dir, const QString& name, float size) {
     const QString path = QDir(dir).filePath(name);
     qxtest::writeCubeStl(path, size);
     return path;
+}
+
+bool placeTower(float size, float baseSize, float thickness, float& x, float& y) {
+    GraphMgr* g = GraphMgr::instance();
+    g->setViewport(0, 0, 400, 300);
+    g->setDoublePrimeTower(false);
+    graph::PrimeTowerParam param;
+    param.size = size;
+    param.baseSize = baseSize;
+    param.thickness = thickness;
+    bool placed = false;
+    for (int py = 10; py < 300 && !placed; py += 20) {
+        for (int px = 10; px < 400 && !placed; px += 20) {
+            placed = g->addPrimeTower(graph::ET_NONE, px, py, param, false);
+        }
+    }
+    return placed && g->getPrimeTowerPosition(graph::ET_NONE, x, y);
 }
 
 bool pressSlice(QAbstractButton* slice) {

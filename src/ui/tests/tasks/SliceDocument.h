@@ -36,6 +36,11 @@ std::vector<std::shared_ptr<graph::Model>> load(const QStringList& files);
 // Writes a cube STL of `size` mm into `dir` under `name`; its path.
 QString cube(const QString& dir, const QString& name, float size);
 
+// Places one wiping tower of `size`, `baseSize` and `thickness` mm at the
+// first point of a 400 x 300 view, row by row, where the plate has room for
+// it beside the models; false when it finds none. Its centre goes to x, y.
+bool placeTower(float size, float baseSize, float thickness, float& x, float& y);
+
 // Clicks a slicing dialog's Slice button (the caller's script answers the
 // boxes) and waits for a slice it started to end and its result to be
 // handled; false when the task thread stays busy.
