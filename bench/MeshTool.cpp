@@ -13,9 +13,21 @@
 //                                   model check finds (holes, error edges by
 //                                   kind, pieces) and how many faces cross
 //                                   another face of their own piece
+//   MeshTool corpus DIR             writes scans, exports and bad boxes of the
+//                                   kinds users repair (bench/RepairCorpus.h)
+//   MeshTool defects FILE           reads a mesh file as the program does,
+//                                   repairs it and prints the open edges,
+//                                   edges of more than two faces, disagreeing
+//                                   windings and parts before and after, on
+//                                   the file's own vertices and on positions,
+//                                   with the groups of parts (those the repair
+//                                   merged compared as one) that got worse
 //
-// Generated files are binary STL. Run on an optimised build.
+// Generated files are binary STL unless named otherwise. Run on an optimised
+// build.
 #include "bench/GeneratedMeshes.h"
+#include "bench/MeshDefects.h"
+#include "bench/RepairCorpus.h"
 #include "qxmesh/src/LargePages.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
@@ -37,7 +49,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: MeshTool torus|holes FILE.stl | cylinder FILE.stl N | "
-                         "load FILE | repair FILE | check FILE\n");
+                         "load FILE | repair FILE | check FILE | corpus DIR | defects FILE\n");
     return 2;
 }
 
@@ -52,6 +64,97 @@ int writeStl(const std::string& path, const bench::FlatMesh& flat) {
     std::fprintf(stderr, "%s: %zu faces, %zu vertices\n", path.c_str(), mesh->faceCount(),
                  mesh->vertices.size());
     return result == 0 ? 0 : 1;
+}
+
+// A text mesh file, coordinates as exporters write them (six decimals):
+// OBJ, or ASCII STL when the name ends in ".stl".
+int writeText(const std::string& path, const bench::FlatMesh& flat) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file)
+        return 1;
+    const bool stl = path.size() > 4 && path.compare(path.size() - 4, 4, ".stl") == 0;
+    auto corner = [&](uint32_t v) { return &flat.vertices[3 * size_t(v)]; };
+    if (stl) {
+        std::fprintf(file, "solid corpus\n");
+        for (size_t f = 0; f + 2 < flat.indices.size(); f += 3) {
+            std::fprintf(file, "facet normal 0 0 0\nouter loop\n");
+            for (size_t k = 0; k < 3; ++k) {
+                const float* p = corner(flat.indices[f + k]);
+                std::fprintf(file, "vertex %.6f %.6f %.6f\n", double(p[0]), double(p[1]),
+                             double(p[2]));
+            }
+            std::fprintf(file, "endloop\nendfacet\n");
+        }
+        std::fprintf(file, "endsolid corpus\n");
+    } else {
+        for (size_t v = 0; v < flat.vertices.size() / 3; ++v) {
+            const float* p = corner(uint32_t(v));
+            std::fprintf(file, "v %.6f %.6f %.6f\n", double(p[0]), double(p[1]), double(p[2]));
+        }
+        for (size_t f = 0; f + 2 < flat.indices.size(); f += 3)
+            std::fprintf(file, "f %u %u %u\n", flat.indices[f] + 1, flat.indices[f + 1] + 1,
+                         flat.indices[f + 2] + 1);
+    }
+    const bool ok = std::ferror(file) == 0;
+    std::fprintf(stderr, "%s: %zu faces, %zu vertices\n", path.c_str(), flat.indices.size() / 3,
+                 flat.vertices.size() / 3);
+    return std::fclose(file) == 0 && ok ? 0 : 1;
+}
+
+int corpus(const std::string& dir) {
+    using namespace bench::corpus;
+    using bench::FlatMesh;
+    int failed = 0;
+    auto at = [&](const char* name) { return dir + "/" + name; };
+
+    // A head scan of 120,000 faces: open at the neck, holes, patches wound
+    // the wrong way, a vertex pulled 12 mm out of place.
+    Sheet head = makeHead(240, 250, 7);
+    turnFaces(head.mesh, patches(head, 11, 12, 5));
+    dropFaces(head, patches(head, 12, 40, 3));
+    head.mesh.vertices[3 * (120 * 250 + 60) + 1] += 12.0f;
+    failed += writeText(at("head-charts.obj"), byCharts(head, 30, 3, 1e-3f));
+    // Doubled faces, an ear that crosses the head, and a lump hung from the
+    // rim of the neck at a single vertex, its own top open.
+    FlatMesh scan = head.mesh;
+    doubleFaces(scan, 13, 30);
+    append(scan, makeBall(16, 20, 14.0f, {0.0f, 72.0f, 0.0f}, 14).mesh);
+    Sheet lump = makeBall(16, 20, 14.0f, {57.0f, 0.0f, -84.0f}, 15);
+    dropFaces(lump, std::vector<uint8_t>{1});
+    const uint32_t neck = uint32_t(1 + 239 * 250); // the neck's first rim vertex
+    append(scan, lump.mesh, 0, neck);
+    failed += writeStl(at("head-scan.stl"), scan);
+    failed += writeText(at("head-corners.obj"), byCorners(scan, 16, 50, 1e-3f));
+
+    // A CAD part written side by side, with and without an inner wall.
+    failed += writeText(at("part-sides.obj"), makePartBySides(40, false, 21, 6));
+    failed += writeText(at("part-wall-sides.obj"), makePartBySides(40, true, 21, 6));
+
+    // A ball of 100,000 faces with holes, turned patches and doubled faces,
+    // and two balls whose open caps touch at one vertex.
+    Sheet ball = makeBall(200, 250, 50.0f, {0.0f, 0.0f, 0.0f}, 31);
+    turnFaces(ball.mesh, patches(ball, 32, 10, 6));
+    dropFaces(ball, patches(ball, 33, 30, 3));
+    doubleFaces(ball.mesh, 34, 40);
+    failed += writeStl(at("ball-turned-doubled.stl"), ball.mesh);
+    FlatMesh pair = makeBall(100, 120, 30.0f, {0.0f, 0.0f, 0.0f}, 41).mesh;
+    Sheet second = makeBall(100, 120, 30.0f, {0.0f, 0.0f, -60.0f}, 42);
+    dropFaces(second, std::vector<uint8_t>{1, 1});
+    append(pair, second.mesh, 0, uint32_t(pair.vertices.size() / 3 - 1));
+    failed += writeStl(at("balls-touching.stl"), pair);
+
+    // Cubes with one bad vertex: a corner typed as another corner of the
+    // cube, a corner moved 0.3 mm, a corner that is no number.
+    FlatMesh stray = makeCube();
+    stray.indices[0] = 4;
+    failed += writeText(at("box-stray-corner.stl"), stray);
+    FlatMesh moved = byCorners(makeCube(), 1, 1000000, 0.0f);
+    moved.vertices[0] += 0.3f;
+    failed += writeText(at("box-moved-corner.stl"), moved);
+    FlatMesh notANumber = byCorners(makeCube(), 1, 1000000, 0.0f);
+    notANumber.vertices[0] = std::numeric_limits<float>::quiet_NaN();
+    failed += writeText(at("box-nan-corner.stl"), notANumber);
+    return failed == 0 ? 0 : 1;
 }
 
 int load(const std::string& path) {
@@ -100,6 +203,46 @@ int repair(const std::string& path) {
     std::fprintf(stderr, "%zu faces in, %zu faces out, %d parts given back\n", facesIn,
                  record.indices.size() / 3, model.partsGivenBack());
     return result == 0 ? 0 : 1;
+}
+
+int defects(const std::string& path) {
+    qxrepair::_s_mesh_data record;
+    size_t facesIn = 0;
+    {
+        bench::QuietStdout quiet;
+        if (!readRecord(path, record))
+            return 1;
+    }
+    facesIn = record.indices.size() / 3;
+    const std::vector<float> xyz = record.vertices;
+    const std::vector<uint32_t> given = record.indices;
+    qxrepair::_s_mesh_data out;
+    int partsGivenBack = 0;
+    {
+        bench::QuietStdout quiet;
+        qxrepair::RepairModel model(std::move(record));
+        if (model.repairAuto(out, nullptr, nullptr) != 0)
+            return 1;
+        partsGivenBack = model.partsGivenBack();
+    }
+    std::printf("%s: %zu faces in, %zu out, %d part(s) given back\n", path.c_str(), facesIn,
+                out.indices.size() / 3, partsGivenBack);
+    const struct {
+        const char* name;
+        bench::Joining joining;
+    } views[] = {{"the file's own vertices", bench::Joining::ByIndex},
+                 {"positions", bench::Joining::AtPosition}};
+    for (const auto& view : views) {
+        const bench::Comparison c =
+            bench::compareRepair(xyz, given, out.vertices, out.indices, view.joining);
+        std::printf("  on %s: open %lld -> %lld, more than two faces %lld -> %lld, "
+                    "disagreeing %lld -> %lld, parts %zu -> %zu; %zu group(s) worse, %zu "
+                    "merged\n",
+                    view.name, c.before.open, c.after.open, c.before.crowded, c.after.crowded,
+                    c.before.disagreeing, c.after.disagreeing, c.partsBefore, c.partsAfter,
+                    c.groupsWorse, c.groupsMerged);
+    }
+    return 0;
 }
 
 // Faces that cross another face of their own piece (numbered by subModel),
@@ -185,5 +328,9 @@ int main(int argc, char** argv) {
         return repair(path);
     if (job == "check")
         return check(path);
+    if (job == "corpus")
+        return corpus(path);
+    if (job == "defects")
+        return defects(path);
     return usage();
 }

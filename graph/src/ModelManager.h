@@ -107,6 +107,9 @@ public:
     virtual bool isMeshError(const std::shared_ptr<Model>& model) = 0;
     virtual int repairMesh(const Models& models, qxmesh::ProgressCallback progress, void* user) = 0;
     virtual bool updateMesh(const Models& models) = 0;
+    // How many parts the repairs that the last updateMesh put into models
+    // gave back as they came in, because repairing them made them worse.
+    virtual int partsGivenBackByRepair() const = 0;
 
     virtual int getSupportCount(const std::shared_ptr<Model>& model, ExtruderType extruder) = 0;
     // 1 for a slice-contour model, else 0.

@@ -103,6 +103,7 @@ public:
     // On the GUI thread: swaps the kept results into the models' meshes and
     // refreshes every scene model that holds one of those meshes.
     bool updateMesh(const Models& models) override;
+    int partsGivenBackByRepair() const override { return m_partsGivenBack; }
     // The mesh as it is, in its own coordinates.
     static void constructRepairMeshData(qxrepair::_s_mesh_data& record,
                                         const std::shared_ptr<MeshModel>& model);
@@ -138,8 +139,15 @@ private:
     static std::vector<std::shared_ptr<Support>> printedSupports(const Models& models,
                                                                  ExtruderType extruder);
 
-    // Repaired meshes waiting to be swapped into their models on the GUI thread.
-    std::map<std::shared_ptr<MeshModel>, qxmesh::Mesh> m_repairedMeshes;
+    // A repaired mesh waiting to be swapped into its model on the GUI thread,
+    // and how many parts its repair gave back as they came in.
+    struct Repaired {
+        qxmesh::Mesh mesh;
+        int partsGivenBack = 0;
+    };
+    std::map<std::shared_ptr<MeshModel>, Repaired> m_repairedMeshes;
+    // What the last updateMesh's repairs gave back.
+    int m_partsGivenBack = 0;
 };
 
 } // namespace graph

@@ -25,19 +25,22 @@ namespace graph {
 
 namespace {
 
-// Repairs one model's mesh into `out`; 0, or -1 when the repair could not
-// start. Only one model's repair data live at a time: the repair uses the
-// input record up as it builds its own (each array goes once it is read),
-// and the repair data go before the caller converts the result.
+// Repairs one model's mesh into `out`, with the number of parts the repair
+// gave back as they came in; 0, or -1 when the repair could not start. Only
+// one model's repair data live at a time: the repair uses the input record
+// up as it builds its own (each array goes once it is read), and the repair
+// data go before the caller converts the result.
 int repairCopy(const std::shared_ptr<MeshModel>& model, qxrepair::_s_mesh_data& out,
-               qxmesh::ProgressCallback progress, void* user) {
+               int& partsGivenBack, qxmesh::ProgressCallback progress, void* user) {
     std::unique_ptr<qxrepair::RepairModel> repair;
     {
         qxrepair::_s_mesh_data input;
         ModelManagerImpl::constructRepairMeshData(input, model);
         repair = std::make_unique<qxrepair::RepairModel>(std::move(input));
     }
-    return repair->repairAuto(out, progress, user);
+    const int result = repair->repairAuto(out, progress, user);
+    partsGivenBack = repair->partsGivenBack();
+    return result;
 }
 
 // Every model of the scene (members of groups included) drawn from `mesh`,
@@ -131,12 +134,14 @@ int ModelManagerImpl::repairMesh(const Models& models, qxmesh::ProgressCallback 
                 continue;
             }
             qxrepair::_s_mesh_data out;
-            if (repairCopy(meshModel, out, progress, user) != 0) {
+            int partsGivenBack = 0;
+            if (repairCopy(meshModel, out, partsGivenBack, progress, user) != 0) {
                 qxmesh::logAt(qxmesh::LogLevel::Error, "Repair Model Fail\n");
                 status = 1;
             }
-            qxmesh::Mesh& repaired = m_repairedMeshes[meshModel];
-            convertRepairMesh(repaired, out);
+            Repaired& repaired = m_repairedMeshes[meshModel];
+            repaired.partsGivenBack = partsGivenBack;
+            convertRepairMesh(repaired.mesh, out);
         }
         return status;
     });
@@ -145,13 +150,15 @@ int ModelManagerImpl::repairMesh(const Models& models, qxmesh::ProgressCallback 
 }
 
 bool ModelManagerImpl::updateMesh(const Models& models) {
+    m_partsGivenBack = 0;
     for (const auto& model : models) {
         const auto meshModel = PublicFunc::modelToMeshModel(model);
         const auto entry = meshModel ? m_repairedMeshes.find(meshModel) : m_repairedMeshes.end();
         if (entry == m_repairedMeshes.end()) {
             continue;
         }
-        qxmesh::Mesh& repaired = entry->second;
+        qxmesh::Mesh& repaired = entry->second.mesh;
+        m_partsGivenBack += entry->second.partsGivenBack;
         // A repair that left nothing (every face was a fragment) keeps the model as it was.
         if (!repaired.vertices.empty() && !repaired.indices.empty()) {
             const std::shared_ptr<qxmesh::Mesh>& mesh = meshModel->mesh();

@@ -396,6 +396,7 @@ TEST(RepairModelCorpus, NoPartComesOutWorse) {
             testing::internal::GetCapturedStdout();
             ASSERT_EQ(code, 0);
             EXPECT_TRUE(test::noPartWorse(mesh, out));
+            EXPECT_TRUE(test::noPartWorse(mesh, out, test::Vertices::ByIndex));
             EXPECT_EQ(test::newFacesOnCrowdedPairs(mesh, out), 0u);
             EXPECT_EQ(model.partsGivenBack(), 0);
             const size_t openBefore = test::defectCensus(mesh).total().open;
@@ -404,6 +405,56 @@ TEST(RepairModelCorpus, NoPartComesOutWorse) {
                 EXPECT_LE(2 * test::defectCensus(out).total().open, openBefore);
             }
         }
+    }
+}
+
+// A CAD export writes each flat side of a part on vertices of its own; the
+// repair joins them where they meet. Its result is weighed against the sides
+// that went into it, summed, as the file gave them: where the joining puts a
+// third face on an edge (a box's inner wall, whose rim the file left open on
+// every side) the part comes back as it came in, on its own vertices, and
+// is counted; where the joining only closes the seams, the part keeps its
+// repair.
+TEST(RepairModelFixtures, PiecesTheRepairJoinsAreWeighedAsTheFileGaveThem) {
+    struct Case {
+        const char* name;
+        _s_mesh_data mesh;
+        bool givenBack;
+    };
+    std::vector<Case> cases = {
+        {"box with an inner wall", test::makeBoxWithWall(6), true},
+        {"box", makeGridCube(6), false},
+    };
+    auto facesOf = [](const _s_mesh_data& mesh) {
+        // Each face from its smallest index on, so that the winding counts.
+        std::vector<std::vector<uint32_t>> faces;
+        for (size_t f = 0; f + 2 < mesh.indices.size(); f += 3) {
+            std::vector<uint32_t> face(mesh.indices.begin() + std::ptrdiff_t(f),
+                                       mesh.indices.begin() + std::ptrdiff_t(f + 3));
+            std::rotate(face.begin(), std::min_element(face.begin(), face.end()), face.end());
+            faces.push_back(face);
+        }
+        std::sort(faces.begin(), faces.end());
+        return faces;
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::punchHoles(c.mesh, 3, 4, 1, 3);
+        test::separatePlanes(c.mesh);
+        ASSERT_EQ(test::defectCensus(c.mesh, test::Vertices::ByIndex).total().overShared, 0u);
+        testing::internal::CaptureStdout();
+        RepairModel model(c.mesh);
+        _s_mesh_data out;
+        const int code = model.repairAuto(out, nullptr, nullptr);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(code, 0);
+        EXPECT_TRUE(test::noPartWorse(c.mesh, out, test::Vertices::ByIndex));
+        EXPECT_TRUE(test::noPartWorse(c.mesh, out));
+        EXPECT_EQ(model.partsGivenBack(), c.givenBack ? 1 : 0);
+        if (c.givenBack)
+            EXPECT_EQ(facesOf(out), facesOf(c.mesh));
+        else
+            EXPECT_TRUE(test::closedAndConsistent(out));
     }
 }
 

@@ -301,6 +301,11 @@ void GraphMgr::onSplitModel(graph::ModelPtrs idList, graph::ModelPtrs retList) {
 
 void GraphMgr::onRepairModel(graph::ModelPtrs idList) {
     m_modelMgr->updateMesh(idList);
+    m_lastRepair = RepairOutcome();
+    m_lastRepair.partsGivenBack = m_modelMgr->partsGivenBackByRepair();
+    for (const auto& model : idList) {
+        m_lastRepair.defectsLeft = m_lastRepair.defectsLeft || isModelError(model);
+    }
     emit modelRepaired();
     emit pickedModelChanged();
     emitEdited();

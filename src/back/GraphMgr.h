@@ -257,6 +257,14 @@ public:
     bool isModelError(const std::shared_ptr<graph::Model>& model);
     // What the readers left out of the files these models came from, summed.
     qxmesh::MeshLoadReport loadReport(const Models& models);
+    // What the last repair that modelRepaired announced did: how many parts
+    // it gave back as they came in (repairing them made them worse), and
+    // whether a model it repaired is still defective.
+    struct RepairOutcome {
+        int partsGivenBack = 0;
+        bool defectsLeft = false;
+    };
+    const RepairOutcome& lastRepair() const { return m_lastRepair; }
     float getGcodeCurrentHeight();
     int getGcodeCurrentLayer();
     int getGcodeCurrentLayerItem();
@@ -407,6 +415,7 @@ private:
     graph::ModelManager* m_modelMgr = nullptr;
     graph::ProjectManager* m_projectMgr = nullptr;
     graph::EditManager* m_editMgr = nullptr;
+    RepairOutcome m_lastRepair;
 };
 
 Q_DECLARE_METATYPE(graph::ExtruderType)

@@ -914,6 +914,8 @@ enum class TextId : int {
     MsgReliefTooManyFaces = 904,
     MsgReliefSolidEndTooThick = 905,
     MsgReliefWallTooThick = 906,
+    MsgModelPartsKeptUnrepaired = 907,
+    MsgModelDefectsRemain = 908,
 };
 
-constexpr int kTextCount = 907;
+constexpr int kTextCount = 909;

@@ -268,6 +268,9 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces,
 
     uint32_t* joined = m_scratch.words(0, coordinates.size());
     joinCoincidentPositions(coordinates, joined);
+    bool anyJoined = false;
+    for (size_t v = 0; v < coordinates.size() && !anyJoined; ++v)
+        anyJoined = joined[v] != v;
 
     // Faces are built in the order of their sorted vertex triples (largest id
     // first, then the middle, then the smallest, then input order), which
@@ -313,9 +316,18 @@ void ModelRepairData::build(const uint32_t* indices, size_t inputFaces,
     }
 
     faces.reserve(kept);
+    // What the joining changed is kept for the automatic repair, which weighs
+    // its result against the faces as they came in too.
+    LargeVector<int>().swap(givenCorners);
+    if (anyJoined)
+        givenCorners.reserve(3 * kept);
     for (size_t i = 0; i < kept; ++i) {
         const uint32_t f = order[i];
         const uint32_t* idx = &indices[3 * size_t(f)];
+        if (anyJoined)
+            givenCorners.insert(
+                givenCorners.end(),
+                {static_cast<int>(idx[0]), static_cast<int>(idx[1]), static_cast<int>(idx[2])});
         Face* face = appendFace(static_cast<int>(joined[idx[0]]), static_cast<int>(joined[idx[1]]),
                                 static_cast<int>(joined[idx[2]]));
         face->calNormal(coordinates);
@@ -656,6 +668,7 @@ void ModelRepairData::clear() {
     vertices.clear();
     faces.clear();
     edges.clear();
+    LargeVector<int>().swap(givenCorners);
     pickedFace = nullptr;
     ModelData::clear();
 }

@@ -210,6 +210,10 @@ public:
     std::vector<uint32_t> overSharedEdges;
     std::vector<std::vector<uint32_t>> holes;
     std::vector<uint32_t> pickedPoints;
+    // The vertex ids of the faces as they came in (three a face, for the
+    // faces the build made, in their order), kept only when the build joined
+    // vertices at one position that the input kept apart; empty otherwise.
+    LargeVector<int> givenCorners;
 
 private:
     void copyCoordinates(const std::vector<float>& xyz);

@@ -48,6 +48,44 @@ PartGuard::PartGuard(ModelRepairData& data) : m_data(data), m_firstAdded(data.fa
         m_giveBackAsBuilt[p] = part.wronglyWound < part.wronglyWoundAsGiven;
         part.wronglyWound = std::min(part.wronglyWound, part.wronglyWoundAsGiven);
     }
+    m_giveBackAsGiven.assign(m_input.size(), 0);
+    if (!data.givenCorners.empty())
+        weighJoinedPieces();
+}
+
+void PartGuard::weighJoinedPieces() {
+    RecordArray<Face>& faces = m_data.faces;
+    assert(m_data.givenCorners.size() == 3 * m_firstAdded);
+    // The faces take the ids they came in with for one count, in the order
+    // they came in (the build may have turned them), and get the joined ones
+    // back after it.
+    auto swapCorners = [&] {
+        for (size_t f = 0; f < m_firstAdded; ++f)
+            for (int k = 0; k < 3; ++k)
+                std::swap(faces[f]->v[k], m_data.givenCorners[3 * f + size_t(k)]);
+    };
+    swapCorners();
+    m_census.take(m_data);
+    swapCorners();
+    // Joining only merges: each piece lies in one joined part.
+    std::vector<PartDefects> pieces(m_input.size());
+    std::vector<uint8_t> summed(m_census.parts().size(), 0);
+    for (size_t f = 0; f < m_firstAdded; ++f) {
+        const uint32_t piece = m_census.partOf(f);
+        if (piece == PartCensus::kNoPart || summed[piece])
+            continue;
+        summed[piece] = 1;
+        pieces[m_inputPart[f]] += m_census.parts()[piece];
+    }
+    for (size_t p = 0; p < m_input.size(); ++p) {
+        const PartDefects& joined = m_input[p];
+        const PartDefects& given = pieces[p];
+        if (joined.open <= given.open && joined.overShared <= given.overShared &&
+            joined.wronglyWound <= given.wronglyWound)
+            continue;
+        m_input[p] = given;
+        m_giveBackAsGiven[p] = 1;
+    }
 }
 
 int PartGuard::settle() {
@@ -306,6 +344,13 @@ void PartGuard::giveBack(const Verdict& verdict, bool everything) {
             continue;
         restored[part] = 1;
         f.flag &= ~(FLAG_DELETED | FACE_ISOLATED);
+        if (m_giveBackAsGiven[part]) {
+            for (int k = 0; k < 3; ++k)
+                f.v[k] = m_data.givenCorners[3 * id + size_t(k)];
+            f.flag &= ~FACE_TURNED;
+            f.calNormal(m_data.coordinates);
+            continue;
+        }
         const int asGiven = m_giveBackAsBuilt[part] ? (f.flag & FACE_TURNED_BUILT) != 0 : 0;
         if (((f.flag & FACE_TURNED) != 0) != (asGiven != 0))
             flipFace(m_data.coordinates, f);

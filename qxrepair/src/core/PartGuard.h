@@ -26,6 +26,13 @@ class ModelRepairData;
 // of its shells wound alike as the repair data were built; a part given back
 // takes whichever of the two had fewer.
 //
+// Where the build joined vertices at one position that the input kept apart
+// (a file that writes a vertex per face corner or per side), an input part is
+// the pieces that joining merged, compared as one: with the sum of those
+// pieces as they came in, unless joining them left no kind of defect more
+// than the pieces had (then with the joined part, as above). A part compared
+// with its pieces is given back as they came in, on their own vertices.
+//
 // Cost: a count is linear in the faces; settle() counts once when nothing got
 // worse, and a few times more for every round of handling.
 class PartGuard {
@@ -61,6 +68,10 @@ private:
     // Takes out the filling faces on the edges of a kind a worse part has
     // more of; whether any went.
     bool takeOutFilling(const Verdict& verdict);
+    // Counts the input on the vertex ids it came in with, before the build
+    // joined them, and compares every part with its pieces where the joining
+    // added a defect.
+    void weighJoinedPieces();
     // Gives every worse part (or every part) back as it came in.
     void giveBack(const Verdict& verdict, bool everything);
 
@@ -70,6 +81,7 @@ private:
     LargeVector<uint32_t> m_inputPart;      // per input face
     std::vector<PartDefects> m_input;       // per input part
     std::vector<uint8_t> m_giveBackAsBuilt; // per input part
+    std::vector<uint8_t> m_giveBackAsGiven; // per input part: on the vertices it came in on
     std::vector<uint8_t> m_givenBack;       // per input part
 };
 

@@ -67,8 +67,12 @@ PartDefects DefectCensus::total() const {
     return sum;
 }
 
-DefectCensus defectCensus(const _s_mesh_data& mesh) {
-    const std::vector<uint32_t> ids = weldedIds(mesh.vertices);
+DefectCensus defectCensus(const _s_mesh_data& mesh, Vertices vertices) {
+    std::vector<uint32_t> ids(mesh.vertices.size() / 3);
+    if (vertices == Vertices::AtPosition)
+        ids = weldedIds(mesh.vertices);
+    else
+        std::iota(ids.begin(), ids.end(), 0u);
     const size_t faces = mesh.indices.size() / 3;
     // Every side of every face, by its vertex pair: (face, runs from the
     // smaller id to the larger).
@@ -114,9 +118,10 @@ DefectCensus defectCensus(const _s_mesh_data& mesh) {
     return census;
 }
 
-::testing::AssertionResult noPartWorse(const _s_mesh_data& before, const _s_mesh_data& after) {
-    const DefectCensus in = defectCensus(before);
-    const DefectCensus out = defectCensus(after);
+::testing::AssertionResult noPartWorse(const _s_mesh_data& before, const _s_mesh_data& after,
+                                       Vertices vertices) {
+    const DefectCensus in = defectCensus(before, vertices);
+    const DefectCensus out = defectCensus(after, vertices);
     // A result face that the input has too (the same three positions) ties
     // its result part to that face's input part.
     const std::vector<uint32_t> inIds = weldedIds(before.vertices);

@@ -20,6 +20,11 @@ struct PartDefects {
     size_t wronglyWound = 0;
 };
 
+// Which corners are one vertex: those at exactly the same position, as a
+// slicer sees them, or only those of one index, as the file gives them (and
+// as the load's check and the window's error edges see them).
+enum class Vertices { AtPosition, ByIndex };
+
 // The record's faces grouped into parts (faces joined across shared edges)
 // with each part's defects. Faces with a repeated corner belong to no part.
 struct DefectCensus {
@@ -28,14 +33,16 @@ struct DefectCensus {
     std::vector<PartDefects> parts;
     PartDefects total() const;
 };
-DefectCensus defectCensus(const _s_mesh_data& mesh);
+DefectCensus defectCensus(const _s_mesh_data& mesh, Vertices vertices = Vertices::AtPosition);
 
 // Success when no part of `before` came out of the repair with more defects
-// of any kind. Parts that the repair joined (or split) are compared as one:
-// the input parts and result parts linked by the faces they keep in common,
-// or by a result part's added faces, are summed on both sides. The failure
-// message names each group that got worse, with its counts.
-::testing::AssertionResult noPartWorse(const _s_mesh_data& before, const _s_mesh_data& after);
+// of any kind, both records counted on `vertices`. Parts that the repair
+// joined (or split) are compared as one: the input parts and result parts
+// linked by the faces they keep in common (the same three positions) are
+// summed on both sides. The failure message names each group that got
+// worse, with its counts.
+::testing::AssertionResult noPartWorse(const _s_mesh_data& before, const _s_mesh_data& after,
+                                       Vertices vertices = Vertices::AtPosition);
 
 // Faces of `after` that `before` does not have (by their three positions)
 // with a side whose vertex pair has more than two faces in `after`.

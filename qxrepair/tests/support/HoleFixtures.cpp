@@ -4,6 +4,7 @@
 #include "qxrepair/src/core/ModelRepairData.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <queue>
@@ -170,6 +171,45 @@ void separateVertices(_s_mesh_data& mesh) {
         index = static_cast<uint32_t>(xyz.size() / 3);
         xyz.insert(xyz.end(), mesh.vertices.begin() + std::ptrdiff_t(at),
                    mesh.vertices.begin() + std::ptrdiff_t(at + 3));
+    }
+    mesh.vertices = std::move(xyz);
+}
+
+void separatePlanes(_s_mesh_data& mesh) {
+    // A plane by its unit normal and its distance from the origin, rounded.
+    auto planeOf = [&](size_t f) {
+        double p[3][3];
+        for (size_t k = 0; k < 3; ++k)
+            for (size_t axis = 0; axis < 3; ++axis)
+                p[k][axis] = mesh.vertices[3 * size_t(mesh.indices[3 * f + k]) + axis];
+        double n[3];
+        for (size_t axis = 0; axis < 3; ++axis) {
+            const size_t a = (axis + 1) % 3, b = (axis + 2) % 3;
+            n[axis] = (p[1][a] - p[0][a]) * (p[2][b] - p[0][b]) -
+                      (p[1][b] - p[0][b]) * (p[2][a] - p[0][a]);
+        }
+        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        std::array<long, 4> key{};
+        double distance = 0.0;
+        for (size_t axis = 0; axis < 3; ++axis) {
+            key[axis] = std::lround(1000.0 * n[axis] / length);
+            distance += n[axis] / length * p[0][axis];
+        }
+        key[3] = std::lround(1000.0 * distance);
+        return key;
+    };
+    std::map<std::array<long, 4>, std::map<uint32_t, uint32_t>> own; // plane: vertex -> copy
+    std::vector<float> xyz;
+    for (size_t f = 0; f < mesh.indices.size() / 3; ++f) {
+        std::map<uint32_t, uint32_t>& copies = own[planeOf(f)];
+        for (size_t k = 0; k < 3; ++k) {
+            uint32_t& index = mesh.indices[3 * f + k];
+            const auto found = copies.emplace(index, static_cast<uint32_t>(xyz.size() / 3));
+            if (found.second)
+                xyz.insert(xyz.end(), mesh.vertices.begin() + std::ptrdiff_t(3 * size_t(index)),
+                           mesh.vertices.begin() + std::ptrdiff_t(3 * size_t(index) + 3));
+            index = found.first->second;
+        }
     }
     mesh.vertices = std::move(xyz);
 }

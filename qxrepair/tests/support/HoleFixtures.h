@@ -39,6 +39,11 @@ size_t reverseFaces(_s_mesh_data& mesh, uint32_t seed, float fraction);
 // exporter that writes a vertex per face corner does.
 void separateVertices(_s_mesh_data& mesh);
 
+// Gives the faces of every plane vertices of their own, shared within the
+// plane, as a CAD exporter writes each face of a part: flat sides meet only
+// at their positions.
+void separatePlanes(_s_mesh_data& mesh);
+
 // Six times the volume enclosed by the faces, positive when they are wound
 // outward (counter-clockwise seen from outside).
 double signedVolume(const _s_mesh_data& mesh);

@@ -3270,6 +3270,14 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>Die Wand ist so dick wie der Radius: Verringern Sie die Sockeldicke oder vergrößern Sie den Durchmesser.</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>Teile, die nicht repariert werden konnten und unverändert beibehalten wurden: %1.</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>Das Modell wurde so weit wie möglich repariert, weist aber noch Fehler auf.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,14 @@ Do you want to delete it anyway?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>%1 part(s) could not be repaired and were kept as they were.</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>The model has been repaired as far as possible, but it still has defects.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,14 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La pared es tan gruesa como el radio: reduzca el espesor de la base o aumente el diámetro.</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>Partes que no se pudieron reparar y se conservaron tal como estaban: %1.</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>El modelo se reparó en la medida de lo posible, pero aún tiene defectos.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,14 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La paroi est aussi épaisse que le rayon : réduisez l&apos;épaisseur du socle ou augmentez le diamètre.</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>Parties qui n&apos;ont pas pu être réparées et ont été conservées telles quelles : %1.</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>Le modèle a été réparé autant que possible, mais il comporte encore des défauts.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,14 @@ Vuoi eliminarlo comunque?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La parete è spessa quanto il raggio: riduci lo spessore della base o aumenta il diametro.</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>Parti che non è stato possibile riparare e che sono state lasciate com&apos;erano: %1.</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>Il modello è stato riparato per quanto possibile, ma presenta ancora dei difetti.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

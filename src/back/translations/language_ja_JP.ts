@@ -3270,6 +3270,14 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁の厚さが半径と同じです。底の厚さを小さくするか、直径を大きくしてください。</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>修復できず、元のまま残したパーツ：%1 個。</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>モデルを可能な限り修復しましたが、まだ欠陥が残っています。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

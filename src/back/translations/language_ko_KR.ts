@@ -3270,6 +3270,14 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>벽이 반지름만큼 두껍습니다. 바닥 두께를 줄이거나 직경을 늘리십시오.</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>복구할 수 없어 원래대로 둔 파트: %1개.</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>모델을 가능한 한 복구했지만 아직 결함이 남아 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

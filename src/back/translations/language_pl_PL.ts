@@ -3270,6 +3270,14 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>Ścianka jest tak gruba jak promień: zmniejsz grubość podstawy lub zwiększ średnicę.</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>Liczba części, których nie udało się naprawić i które pozostawiono bez zmian: %1.</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>Model został naprawiony w miarę możliwości, ale nadal zawiera wady.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

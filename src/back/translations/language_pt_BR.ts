@@ -3270,6 +3270,14 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>A parede é tão espessa quanto o raio: reduza a espessura da base ou aumente o diâmetro.</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>Partes que não puderam ser reparadas e foram mantidas como estavam: %1.</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>O modelo foi reparado na medida do possível, mas ainda tem defeitos.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

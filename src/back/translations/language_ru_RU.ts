@@ -3270,6 +3270,14 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>Стенка толщиной с радиус: уменьшите толщину основания или увеличьте диаметр.</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>Частей, которые не удалось исправить и которые оставлены без изменений: %1.</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>Модель исправлена, насколько это возможно, но в ней остались дефекты.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,14 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁厚等于半径：请减小底座厚度或增大直径。</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>有 %1 个部件无法修复，已保持原样。</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>模型已尽可能修复，但仍有缺陷。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,14 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁厚等於半徑：請減少底座厚度或增加直徑。</translation>
     </message>
+    <message>
+        <source>%1 part(s) could not be repaired and were kept as they were.</source>
+        <translation>有 %1 個部件無法修復，已保持原樣。</translation>
+    </message>
+    <message>
+        <source>The model has been repaired as far as possible, but it still has defects.</source>
+        <translation>模型已盡可能修復，但仍有缺陷。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -306,6 +306,23 @@ bool LoadDlgMgr::repairModels(graph::ModelPtrs modelList) {
     return tasks->doTask(&repairTask());
 }
 
+namespace {
+
+// What the repair did: "repaired" only when it gave no part back and left no
+// repaired model defective (the window still marks such a model's edges).
+QString repairedText(const GraphMgr::RepairOutcome& outcome) {
+    if (outcome.partsGivenBack > 0) {
+        return TextMgr::get(TextId::MsgModelPartsKeptUnrepaired).arg(outcome.partsGivenBack);
+    }
+    if (outcome.defectsLeft) {
+        return TextMgr::get(TextId::MsgModelDefectsRemain);
+    }
+    return TextMgr::get(TextId::MsgModelRepaired);
+}
+
+} // namespace
+
 void LoadDlgMgr::onModelRepaired() {
-    MsgBox::information(mainWnd(), text(TextId::TitleInformation), text(TextId::MsgModelRepaired));
+    MsgBox::information(mainWnd(), text(TextId::TitleInformation),
+                        repairedText(GraphMgr::instance()->lastRepair()));
 }

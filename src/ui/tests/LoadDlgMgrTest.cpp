@@ -42,6 +42,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,60 @@ bool writeCube(const QString& path, float dx, float dy, float dz, bool open = fa
     meshes.emplace_back(mesh, qxmesh::Matrix4::identity);
     return qxmesh::STLParser().saveMesh(QFile::encodeName(path).toStdString(), meshes, true,
                                         nullptr) == 0;
+}
+
+// A 20 mm cube whose first facet has its first corner on another corner of
+// the cube, as where one vertex was typed wrong: that facet crosses the cube
+// and the edges around the corner it left are open.
+bool writeCubeWithStrayCorner(const QString& path) {
+    std::shared_ptr<qxmesh::Mesh> mesh = qxmesh::Simple3DObject::makeCube(20.0f);
+    mesh->indices[0] = 4;
+    qxmesh::MeshList meshes;
+    meshes.emplace_back(mesh, qxmesh::Matrix4::identity);
+    return qxmesh::STLParser().saveMesh(QFile::encodeName(path).toStdString(), meshes, true,
+                                        nullptr) == 0;
+}
+
+// A 20 mm box with an inner wall across its middle, written as a CAD
+// exporter writes it: every flat side (a 2 x 2 grid of quads) and the wall on
+// vertices of its own. Where the sides meet, the repair joins their vertices,
+// and the wall's rim then gives edges a third face that no side had.
+bool writeWalledBoxBySides(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        return false;
+    }
+    QTextStream out(&file);
+    int written = 0;
+    // A plane at `at` across `axis`, its quads wound about `sign` times the axis.
+    auto plane = [&](int axis, float at, int sign) {
+        const int u = (axis + (sign > 0 ? 1 : 2)) % 3;
+        const int v = (axis + (sign > 0 ? 2 : 1)) % 3;
+        const int first = written + 1;
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                float p[3];
+                p[axis] = at;
+                p[u] = -10.0f + 10.0f * float(i);
+                p[v] = -10.0f + 10.0f * float(j);
+                out << "v " << p[0] << ' ' << p[1] << ' ' << p[2] << '\n';
+                ++written;
+            }
+        }
+        for (int j = 0; j < 2; ++j) {
+            for (int i = 0; i < 2; ++i) {
+                const int a = first + 3 * j + i;
+                out << "f " << a << ' ' << a + 1 << ' ' << a + 4 << '\n';
+                out << "f " << a << ' ' << a + 4 << ' ' << a + 3 << '\n';
+            }
+        }
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        plane(axis, 10.0f, 1);
+        plane(axis, -10.0f, -1);
+    }
+    plane(0, 0.0f, 1);
+    return out.status() == QTextStream::Ok;
 }
 
 // A task's signals without its progress reports.
@@ -447,6 +502,50 @@ TEST_F(LoadDlgMgrTest, ARepairAskedForWhileTheThreadIsBusyRunsOnceItIsIdle) {
     ASSERT_EQ(sound.size(), 2u);
     for (const auto& [model, vertices] : sound) {
         EXPECT_EQ(vertexData(model), vertices) << "a sound model was repaired";
+    }
+}
+
+// The box after a repair says what the repair did, and the error mark (the
+// red outline of the window) stays exactly on the models still defective: a
+// model mended whole is "repaired"; a part that repairing would have made
+// worse is kept as it came in and counted; a model the repair could not
+// mend fully is told so.
+TEST_F(LoadDlgMgrTest, TheBoxAfterARepairSaysWhatTheRepairDid) {
+    LoadDlgMgr::repairTask().setObjectName(QStringLiteral("repair"));
+    struct Case {
+        const char* name;
+        const char* file;
+        bool (*write)(const QString& path);
+        QString told;
+        bool defective;
+    };
+    const Case cases[] = {
+        {"a cube with a facet missing", "open.stl",
+         [](const QString& path) { return writeCube(path, 0, 0, 0, true); },
+         text(TextId::MsgModelRepaired), false},
+        {"a box with an inner wall, written side by side", "walled.obj", &writeWalledBoxBySides,
+         text(TextId::MsgModelPartsKeptUnrepaired).arg(1), true},
+        {"a cube with a facet's corner on the wrong vertex", "stray.stl", &writeCubeWithStrayCorner,
+         text(TextId::MsgModelDefectsRemain), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_graph->newProj();
+        ASSERT_TRUE(c.write(file(c.file)));
+        BoxScript script({BoxScript::click(text(TextId::ToolRepairModel)), BoxScript::click("OK")});
+        m_recorder.clear();
+        ASSERT_TRUE(m_mgr->loadFile(QStringList{file(c.file)}));
+        ASSERT_TRUE(waitFor([&] { return script.done(); }));
+        ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        ASSERT_EQ(script.seen.size(), 2u);
+        EXPECT_EQ(script.seen[0].text, text(TextId::MsgErrorsOccuredModel));
+        EXPECT_EQ(script.seen[1].title, text(TextId::TitleInformation));
+        EXPECT_EQ(script.seen[1].text.toStdString(), c.told.toStdString());
+        EXPECT_EQ(withoutProgress(m_recorder.of(LoadDlgMgr::repairTask())),
+                  (std::vector<std::string>{"started repair", "finished repair", "stoped repair"}));
+        const GraphMgr::Models all = models();
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(m_graph->isModelError(all.front()), c.defective);
     }
 }
 
