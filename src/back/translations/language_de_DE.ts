@@ -3270,6 +3270,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>Die Wand ist so dick wie der Radius: Verringern Sie die Sockeldicke oder vergrößern Sie den Durchmesser.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>Auf der Plattform ist kein freier Platz für die geschnittenen Teile mehr, daher bleiben sie an der Stelle des Modells.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

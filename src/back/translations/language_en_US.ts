@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>There is no free space left on the platform for the cut parts, so they stay where the model was.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

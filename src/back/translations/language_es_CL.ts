@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La pared es tan gruesa como el radio: reduzca el espesor de la base o aumente el diámetro.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>No queda espacio libre en la plataforma para las piezas cortadas, por lo que permanecen donde estaba el modelo.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

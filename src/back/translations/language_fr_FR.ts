@@ -3270,6 +3270,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La paroi est aussi épaisse que le rayon : réduisez l&apos;épaisseur du socle ou augmentez le diamètre.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>Il ne reste plus de place libre sur le plateau pour les pièces coupées : elles restent à l&apos;emplacement du modèle.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

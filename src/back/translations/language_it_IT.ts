@@ -3270,6 +3270,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La parete è spessa quanto il raggio: riduci lo spessore della base o aumenta il diametro.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>Non c&apos;è più spazio libero sul piano per le parti tagliate, quindi restano dove si trovava il modello.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁の厚さが半径と同じです。底の厚さを小さくするか、直径を大きくしてください。</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>ベッドにカットしたパーツを置く空きがないため、パーツはモデルがあった位置に残ります。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

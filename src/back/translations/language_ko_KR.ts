@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>벽이 반지름만큼 두껍습니다. 바닥 두께를 줄이거나 직경을 늘리십시오.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>플랫폼에 자른 부품을 놓을 빈 공간이 없어 부품이 모델이 있던 자리에 그대로 남습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>Ścianka jest tak gruba jak promień: zmniejsz grubość podstawy lub zwiększ średnicę.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>Na stole nie ma już wolnego miejsca na przecięte części, dlatego pozostają w miejscu modelu.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

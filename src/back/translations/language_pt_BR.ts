@@ -3270,6 +3270,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>A parede é tão espessa quanto o raio: reduza a espessura da base ou aumente o diâmetro.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>Não há mais espaço livre na mesa para as partes cortadas, por isso elas permanecem onde o modelo estava.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

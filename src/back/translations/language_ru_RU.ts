@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>Стенка толщиной с радиус: уменьшите толщину основания или увеличьте диаметр.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>На столе не осталось свободного места для разрезанных частей, поэтому они остаются там, где стояла модель.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁厚等于半径：请减小底座厚度或增大直径。</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>平台上已没有空余位置放置切割后的零件，因此零件保留在模型原来的位置。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
