@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/src/AxisType.h"
+#include "graph/src/CutPlacement.h"
 #include "graph/src/CutPlaneType.h"
 #include "graph/src/DraggingMode.h"
 #include "graph/src/ExtruderType.h"
@@ -117,8 +118,11 @@ public:
     virtual bool removeCutPlane() = 0;
     virtual bool getCutPlaneInfo(float& a, float& b, float& c, float& d) = 0;
     virtual bool setCutPlaneDistance(float distance) = 0;
-    virtual int cutModel(Models& parts, Models& replaced, const Models& models, bool keepPosition,
-                         qxmesh::ProgressCallback progress, void* user) = 0;
+    // Cuts the models along the plane; `placement` says where parts that were
+    // to be moved apart stand (CP_APART when they were kept in place).
+    virtual int cutModel(Models& parts, Models& replaced, CutPlacement& placement,
+                         const Models& models, bool keepPosition, qxmesh::ProgressCallback progress,
+                         void* user) = 0;
     virtual bool beginDragCutPlane(float x, float y) = 0;
     virtual bool dragCutPlane(float x, float y) = 0;
     virtual bool endDragCutPlane() = 0;

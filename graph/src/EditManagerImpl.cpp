@@ -5,6 +5,7 @@
 #include "graph/src/BindModel.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/CommandManager.h"
+#include "graph/src/CutPartsPlacement.h"
 #include "graph/src/CutPlane.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/EditCommand.h"
@@ -1379,8 +1380,10 @@ bool EditManagerImpl::endDragCutPlane() {
     return true;
 }
 
-int EditManagerImpl::cutModel(Models& parts, Models& replaced, const Models& models,
-                              bool keepPosition, qxmesh::ProgressCallback progress, void* user) {
+int EditManagerImpl::cutModel(Models& parts, Models& replaced, CutPlacement& placement,
+                              const Models& models, bool keepPosition,
+                              qxmesh::ProgressCallback progress, void* user) {
+    placement = CP_APART;
     if (models.empty()) {
         return 0;
     }
@@ -1423,10 +1426,39 @@ int EditManagerImpl::cutModel(Models& parts, Models& replaced, const Models& mod
                 done += members;
             }
         }
+        if (!keepPosition && !made.empty() && offset.squaredLength() > 0.0f) {
+            placement = placeCutPartsApart(made, cut, offset, n);
+        }
         parts.swap(made);
         replaced.swap(cut);
         return 0;
     });
+}
+
+CutPlacement EditManagerImpl::placeCutPartsApart(const Models& parts, const Models& sources,
+                                                 const qxmesh::Vector3& offset,
+                                                 const qxmesh::Vector3& normal) const {
+    // Moved apart, a half may reach into a model beside its source, or off
+    // the plate: it goes where a loaded model would go instead. The others
+    // are the scene's models but the cut ones, whose group members go too.
+    std::unordered_set<const Model*> cut;
+    for (const auto& source : sources) {
+        cut.insert(source.get());
+    }
+    for (const auto& member : PublicFunc::allModels(sources)) {
+        cut.insert(member.get());
+    }
+    Models others;
+    for (const auto& model : scene()->getModels()) {
+        if (cut.count(model.get()) == 0) {
+            others.push_back(model);
+        }
+    }
+    const ModelLayout layout = plateLayout();
+    const CutPartsRoom room{layout, kPlacementSpacing, [](const std::shared_ptr<Model>& model) {
+                                return scene()->isModelInFrame({model}, model->allAABB());
+                            }};
+    return placeCutParts(parts, sources, others, offset, normal, room);
 }
 
 bool EditManagerImpl::cutMeshModel(std::shared_ptr<MeshModel>& posModel,

@@ -118,8 +118,8 @@ public:
     bool removeCutPlane() override;
     bool getCutPlaneInfo(float& a, float& b, float& c, float& d) override;
     bool setCutPlaneDistance(float distance) override;
-    int cutModel(Models& parts, Models& replaced, const Models& models, bool keepPosition,
-                 qxmesh::ProgressCallback progress, void* user) override;
+    int cutModel(Models& parts, Models& replaced, CutPlacement& placement, const Models& models,
+                 bool keepPosition, qxmesh::ProgressCallback progress, void* user) override;
     bool beginDragCutPlane(float x, float y) override;
     bool dragCutPlane(float x, float y) override;
     bool endDragCutPlane() override;
@@ -209,6 +209,11 @@ private:
     bool cutBindModel(Models& parts, const std::shared_ptr<BindModel>& group,
                       const qxmesh::Vector3& offset, qxmesh::ProgressCallback progress, void* user,
                       int startPercent, int endPercent) const;
+    // Settles the parts of a cut moved apart by +-offset among the scene's
+    // other models (graph/src/CutPartsPlacement.h).
+    CutPlacement placeCutPartsApart(const Models& parts, const Models& sources,
+                                    const qxmesh::Vector3& offset,
+                                    const qxmesh::Vector3& normal) const;
     // The reference point of a cut-plane drag under the viewport point.
     float dragOffset(float x, float y) const;
 

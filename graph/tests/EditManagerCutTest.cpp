@@ -29,6 +29,15 @@ namespace {
 
 typedef std::vector<std::shared_ptr<Model>> Models;
 
+// How far two models' boxes (supports included) are apart on the plate: the
+// larger of their gaps in x and y, negative when they overlap.
+float plateGap(const std::shared_ptr<Model>& a, const std::shared_ptr<Model>& b) {
+    const qxmesh::AABB p = a->allAABB();
+    const qxmesh::AABB q = b->allAABB();
+    return std::max(std::max(p.min.x - q.max.x, q.min.x - p.max.x),
+                    std::max(p.min.y - q.max.y, q.min.y - p.max.y));
+}
+
 struct ProgressLog {
     std::vector<int> values;
     static void record(int percent, void* user) {
@@ -60,7 +69,7 @@ protected:
         int result = -1;
         std::thread worker([&] {
             graph::DocumentLease lease;
-            result = m_edit.cutModel(parts, replaced, models, keep,
+            result = m_edit.cutModel(parts, replaced, m_placement, models, keep,
                                      log ? &ProgressLog::record : nullptr, log);
         });
         worker.join();
@@ -74,6 +83,8 @@ protected:
     }
 
     EditManagerImpl m_edit;
+    // Where the last cut's parts stand.
+    graph::CutPlacement m_placement = graph::CP_APART;
 };
 
 TEST_F(EditManagerCutTest, PlacingReportingAndMovingThePlane) {
@@ -179,15 +190,18 @@ TEST_F(EditManagerCutTest, HalvesAreNamedPlacedAndUndoable) {
     part->setExtruder(graph::ET_LEFT);
     pick({part});
     const float diagonal = Vector3(20, 20, 20).length();
+    // Across z the halves would stand over each other, moved sideways past
+    // each other: the upper one goes to a free place on the plate instead.
     const struct {
         const char* name;
         graph::CutPlaneType type;
         bool keep;
         Vector3 offset;
+        bool upperMoves;
     } cases[] = {
-        {"kept in place", graph::CPT_Z, true, Vector3()},
-        {"along x", graph::CPT_X, false, Vector3(0.1f * diagonal, 0, 0)},
-        {"along z", graph::CPT_Z, false, Vector3(0.1f * diagonal, 0.1f * diagonal, 0)},
+        {"kept in place", graph::CPT_Z, true, Vector3(), false},
+        {"along x", graph::CPT_X, false, Vector3(0.1f * diagonal, 0, 0), false},
+        {"along z", graph::CPT_Z, false, Vector3(0.1f * diagonal, 0.1f * diagonal, 0), true},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(m_edit.addCutPlane(c.type)) << c.name;
@@ -196,9 +210,15 @@ TEST_F(EditManagerCutTest, HalvesAreNamedPlacedAndUndoable) {
         ASSERT_EQ(0, cutOnWorker(parts, replaced, {part}, c.keep)) << c.name;
         ASSERT_EQ(2u, parts.size()) << c.name;
         EXPECT_EQ(Models{part}, replaced) << c.name;
+        EXPECT_EQ(c.upperMoves ? graph::CP_MOVED : graph::CP_APART, m_placement) << c.name;
         const Matrix4 source = part->fullTransformedMatrix();
         for (int side = 0; side < 2; ++side) {
             const auto& half = parts[side];
+            if (side == 0 && c.upperMoves) {
+                EXPECT_NEAR(0.0f, half->allAABB().min.z, 1e-4f) << c.name << ": on the plate";
+                EXPECT_GE(plateGap(half, parts[1]), 3.0f - 1e-3f) << c.name;
+                continue;
+            }
             const Vector3 by = side == 0 ? c.offset : -c.offset;
             const Matrix4 placed = half->fullTransformedMatrix();
             for (const Vector3& p : {Vector3(0, 0, 0), Vector3(3, -4, 7)}) {
@@ -448,6 +468,119 @@ TEST_F(EditManagerCutTest, PlacedModelsAreCutOnTheRightSide) {
                 }
                 const double whole = cuttest::volume(*source) * det;
                 EXPECT_NEAR(whole, volume, 1e-4 * whole) << p.name;
+            }
+        }
+    }
+}
+
+// A model with two copies right beside it, cut without keeping the parts in
+// place: the cut moves a half towards a copy, into it or closer than the
+// spacing; that half goes to free plate space instead. Undo brings back the
+// model, redo the halves where they went.
+TEST_F(EditManagerCutTest, HalvesKeepClearOfTheCopiesBesideThem) {
+    for (const auto type : {graph::CPT_X, graph::CPT_Y, graph::CPT_Z}) {
+        SCOPED_TRACE(type);
+        SetUp();
+        auto die = addBox(Vector3(-20, -20, 0), Vector3(20, 20, 40));
+        pick({die});
+        ASSERT_EQ(0, m_edit.duplicatePickedModel(2));
+        const Models before = m_scene->getModels();
+        ASSERT_EQ(3u, before.size());
+        pick({die});
+        ASSERT_TRUE(m_edit.addCutPlane(type));
+        Models parts;
+        Models replaced;
+        ASSERT_EQ(0, cutOnWorker(parts, replaced, {die}, false));
+        ASSERT_EQ(2u, parts.size());
+        EXPECT_EQ(graph::CP_MOVED, m_placement);
+        ASSERT_TRUE(m_edit.replaceModel(parts, replaced));
+
+        const auto expectClear = [&](const char* when) {
+            const Models models = m_scene->getModels();
+            ASSERT_EQ(4u, models.size()) << when;
+            for (size_t i = 0; i < models.size(); ++i) {
+                EXPECT_TRUE(m_scene->isModelInFrame({models[i]}, models[i]->allAABB()))
+                    << when << ": model " << i << " off the plate";
+                for (size_t j = 0; j < i; ++j) {
+                    EXPECT_GE(plateGap(models[i], models[j]), 3.0f - 1e-3f)
+                        << when << ": models " << j << " and " << i;
+                }
+            }
+        };
+        expectClear("cut");
+        std::vector<qxmesh::AABB> cut;
+        for (const auto& model : m_scene->getModels()) {
+            cut.push_back(model->allAABB());
+        }
+        ASSERT_TRUE(m_edit.undo());
+        Models restored = m_scene->getModels();
+        EXPECT_TRUE(
+            std::is_permutation(before.begin(), before.end(), restored.begin(), restored.end()));
+        ASSERT_TRUE(m_edit.redo());
+        expectClear("redone");
+        const Models redone = m_scene->getModels();
+        ASSERT_EQ(cut.size(), redone.size());
+        for (size_t i = 0; i < cut.size(); ++i) {
+            EXPECT_EQ(cut[i].min, redone[i]->allAABB().min) << i;
+            EXPECT_EQ(cut[i].max, redone[i]->allAABB().max) << i;
+        }
+    }
+}
+
+// Where the halves may stay and where they may not: a half keeps as much
+// room as its model had; one pushed off the plate comes back onto free
+// space; on a plate with no free space left both stay where the model
+// stood, and the result says so.
+TEST_F(EditManagerCutTest, HalvesStayApartOnlyWhereThePlateHasRoom) {
+    typedef std::pair<Vector3, Vector3> Box;
+    const struct {
+        const char* name;
+        Box die;
+        std::vector<Box> others;
+        graph::CutPlacement placement;
+    } cases[] = {
+        {"a neighbour 1 mm behind, along the cut",
+         {Vector3(-20, -20, 0), Vector3(20, 20, 40)},
+         {{Vector3(-20, 21, 0), Vector3(20, 61, 10)}},
+         graph::CP_APART},
+        {"at the plate's edge", {Vector3(55, -20, 0), Vector3(95, 20, 40)}, {}, graph::CP_MOVED},
+        {"a full plate",
+         {Vector3(-20, -20, 0), Vector3(20, 20, 40)},
+         {{Vector3(-100, -100, 0), Vector3(-21, 100, 10)},
+          {Vector3(21, -100, 0), Vector3(100, 100, 10)},
+          {Vector3(-20, -100, 0), Vector3(20, -21, 10)},
+          {Vector3(-20, 21, 0), Vector3(20, 100, 10)}},
+         graph::CP_KEPT_IN_PLACE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto die = addBox(c.die.first, c.die.second);
+        Models others;
+        for (const Box& b : c.others) {
+            others.push_back(addBox(b.first, b.second));
+        }
+        pick({die});
+        ASSERT_TRUE(m_edit.addCutPlane(graph::CPT_X));
+        Models parts;
+        Models replaced;
+        ASSERT_EQ(0, cutOnWorker(parts, replaced, {die}, false));
+        ASSERT_EQ(2u, parts.size());
+        EXPECT_EQ(c.placement, m_placement);
+        if (c.placement == graph::CP_KEPT_IN_PLACE) {
+            qxmesh::AABB both = parts[0]->allAABB();
+            both.merge(parts[1]->allAABB());
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(die->allAABB().min[k], both.min[k], 1e-3f);
+                EXPECT_NEAR(die->allAABB().max[k], both.max[k], 1e-3f);
+            }
+            continue;
+        }
+        EXPECT_GT(plateGap(parts[0], parts[1]), 0.0f);
+        for (const auto& part : parts) {
+            EXPECT_TRUE(m_scene->isModelInFrame({part}, part->allAABB()));
+            for (const auto& other : others) {
+                EXPECT_GE(plateGap(part, other), std::min(3.0f, plateGap(die, other)) - 1e-3f);
             }
         }
     }

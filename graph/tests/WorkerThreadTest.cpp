@@ -321,7 +321,9 @@ TEST_F(WorkerThreadTest, ModelOperationsLeaveTheDocumentToTheGuiThread) {
     const Case cases[] = {
         {"cut",
          [&](Models& made, Models& replaced) {
-             return edit.cutModel(made, replaced, models, true, nullptr, nullptr);
+             // Moved apart: the parts are placed among the scene's models.
+             graph::CutPlacement placement = graph::CP_APART;
+             return edit.cutModel(made, replaced, placement, models, false, nullptr, nullptr);
          },
          [&](const Models& made, const Models& replaced) { edit.replaceModel(made, replaced); }},
         {"split",

@@ -210,7 +210,8 @@ int GraphMgr::cutPickedModel(const Models& models, bool keepPos, ProgressCallbac
     const WorkerLease lease(this);
     Models parts;
     Models replaced;
-    const int result = m_editMgr->cutModel(parts, replaced, models, keepPos, cb, user);
+    graph::CutPlacement placement = graph::CP_APART;
+    const int result = m_editMgr->cutModel(parts, replaced, placement, models, keepPos, cb, user);
     if (result != 0) {
         return result;
     }
@@ -222,7 +223,8 @@ int GraphMgr::cutPickedModel(const Models& models, bool keepPos, ProgressCallbac
     for (const auto& part : parts) {
         m_modelMgr->isMeshError(part);
     }
-    graph::DocumentLease::handOver([=] { emit _modelCuted(replaced, parts); });
+    const bool keptInPlace = placement == graph::CP_KEPT_IN_PLACE;
+    graph::DocumentLease::handOver([=] { emit _modelCuted(replaced, parts, keptInPlace); });
     return 0;
 }
 
@@ -286,7 +288,7 @@ void GraphMgr::onProjectSaved(QString path) {
     emit projStateUpdated();
 }
 
-void GraphMgr::onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList) {
+void GraphMgr::replaceByParts(const graph::ModelPtrs& idList, const graph::ModelPtrs& retList) {
     m_editMgr->replaceModel(retList, idList);
     m_sceneMgr->clearPickedModels();
     emit modelCntChanged();
@@ -294,8 +296,15 @@ void GraphMgr::onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList) {
     emitEdited();
 }
 
+void GraphMgr::onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList, bool keptInPlace) {
+    replaceByParts(idList, retList);
+    if (keptInPlace) {
+        emit cutPartsKeptInPlace();
+    }
+}
+
 void GraphMgr::onSplitModel(graph::ModelPtrs idList, graph::ModelPtrs retList) {
-    onCutModel(idList, retList);
+    replaceByParts(idList, retList);
     emit modelSplited(retList, idList);
 }
 

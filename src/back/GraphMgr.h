@@ -363,6 +363,9 @@ signals:
     void pickedModelScaled();
     void pickedSupportChanged();
     void cutPosChanged();
+    // A cut's parts stay where the model stood, though they were to be moved
+    // apart: the plate had no free space for them.
+    void cutPartsKeptInPlace();
     void frameModeChanged();
     void gcodeLoaded();
     void gcodeRenderModeChanged(graph::GcodeRenderMode mode);
@@ -375,7 +378,7 @@ signals:
     void _projectLoaded(graph::ProjectPtr ptr);
     // A project written to `path`: its name and modified mark change here.
     void _projectSaved(QString path);
-    void _modelCuted(graph::ModelPtrs idList, graph::ModelPtrs retList);
+    void _modelCuted(graph::ModelPtrs idList, graph::ModelPtrs retList, bool keptInPlace);
     void _modelSplited(graph::ModelPtrs idList, graph::ModelPtrs retList);
     void _modelRepaired(graph::ModelPtrs idList);
     void _supportGenerated(graph::SupportPtrs idList);
@@ -387,7 +390,7 @@ private slots:
     void onLoadGcode(graph::GcodeId id);
     void onLoadProject(graph::ProjectPtr ptr);
     void onProjectSaved(QString path);
-    void onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList);
+    void onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList, bool keptInPlace);
     void onSplitModel(graph::ModelPtrs idList, graph::ModelPtrs retList);
     void onRepairModel(graph::ModelPtrs idList);
     void onSupportGenerated(graph::SupportPtrs idList);
@@ -398,6 +401,9 @@ private:
 
     // projEdited, projStateUpdated, sceneUpdated.
     void emitEdited();
+    // The parts of a cut or a split take the place of the models they came
+    // from, as one step of the undo history.
+    void replaceByParts(const graph::ModelPtrs& idList, const graph::ModelPtrs& retList);
     // True, with a line in the log, while a task that reads the document
     // runs on the worker: every edit of the document asks first and changes
     // nothing then (a save or a slice would read a torn document).

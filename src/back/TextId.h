@@ -916,6 +916,7 @@ enum class TextId : int {
     MsgReliefWallTooThick = 906,
     MsgModelPartsKeptUnrepaired = 907,
     MsgModelDefectsRemain = 908,
+    MsgCutPartsKeptInPlace = 909,
 };
 
-constexpr int kTextCount = 909;
+constexpr int kTextCount = 910;

@@ -919,6 +919,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgReliefWallTooThick, QX_TEXT("def", "The wall is as thick as the radius: make the base thickness smaller or the diameter larger.")},
     {TextId::MsgModelPartsKeptUnrepaired, QX_TEXT("def", "%1 part(s) could not be repaired and were kept as they were.")},
     {TextId::MsgModelDefectsRemain, QX_TEXT("def", "The model has been repaired as far as possible, but it still has defects.")},
+    {TextId::MsgCutPartsKeptInPlace, QX_TEXT("def", "There is no free space left on the platform for the cut parts, so they stay where the model was.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -106,6 +106,7 @@ public:
         add(mgr, &GraphMgr::pickedModelScaled, "pickedModelScaled");
         add(mgr, &GraphMgr::pickedSupportChanged, "pickedSupportChanged");
         add(mgr, &GraphMgr::cutPosChanged, "cutPosChanged");
+        add(mgr, &GraphMgr::cutPartsKeptInPlace, "cutPartsKeptInPlace");
         add(mgr, &GraphMgr::frameModeChanged, "frameModeChanged");
         add(mgr, &GraphMgr::gcodeLoaded, "gcodeLoaded");
         add(mgr, &GraphMgr::gcodeRenderModeChanged, "gcodeRenderModeChanged");
@@ -827,7 +828,7 @@ TEST_F(GraphMgrWorkerTest, ProjectAndCutResultsEnterTheDocumentInOrder) {
     ASSERT_EQ(parts.size(), 2u);
     recorder.take();
 
-    onWorker([&] { emit f->_modelCuted({cube}, parts); });
+    onWorker([&] { emit f->_modelCuted({cube}, parts, false); });
     EXPECT_EQ(recorder.take(), E({"modelCntChanged", "pickedModelChanged"}));
     GraphMgr::Models now;
     f->getModelList(now);
@@ -836,6 +837,12 @@ TEST_F(GraphMgrWorkerTest, ProjectAndCutResultsEnterTheDocumentInOrder) {
     f->undoEdit();
     f->getModelList(now);
     EXPECT_EQ(now, GraphMgr::Models{cube}) << "one undo puts the cut model back";
+    // Parts left in place for want of room: said once the document shows them.
+    recorder.take();
+    onWorker([&] { emit f->_modelCuted({cube}, parts, true); });
+    EXPECT_EQ(recorder.take(), E({"modelCntChanged", "pickedModelChanged"})
+                                   << "cutPartsKeptInPlace");
+    f->undoEdit();
 
     auto project = std::make_shared<graph::Project>();
     project->models = parts;

@@ -751,21 +751,58 @@ TEST_F(PlateToPrintTest, BothHalvesOfACutPrintWhereTheyStand) {
         EXPECT_LE(placementDistance(placements(*f), before), 1e-4f) << c.name << ", undone";
         f->redoEdit();
         EXPECT_LE(placementDistance(placements(*f), cut), 1e-4f) << c.name << ", redone";
-        if (c.plane == graph::CPT_Z) {
-            // The upper half stays where it was cut, over the lower one: the
-            // user drops it and arranges the two.
-            f->pickAll();
-            f->onPlatformPickedModel();
-            Models halves;
-            f->getModelList(halves);
-            for (const auto& half : halves) {
-                pick(half);
-                f->onPlatformPickedModel();
-            }
-            ASSERT_TRUE(f->layoutModel(5));
-        }
-        EXPECT_EQ(crowding(*f, c.keepPos ? -INFINITY : 0.0f), "") << c.name;
+        // Laid out, the upper half of a cut across z stands on the plate
+        // beside the lower one, not over it.
+        EXPECT_EQ(crowding(*f, c.keepPos ? -INFINITY : 3.0f), "") << c.name;
         differs += printDiffers(c.name);
+    }
+    EXPECT_EQ(differs, "");
+}
+
+// A die scaled to half its size with two copies right beside it, cut without
+// keeping the parts in place: across x, y and z each half lands on free
+// plate space, the spacing away from the copies and from the other half, also
+// after undo and redo; the plate prints as it shows, each half on its own.
+TEST_F(PlateToPrintTest, CutHalvesLandClearOfTheCopiesBesideThem) {
+    const QString die = m_tmp.filePath(QStringLiteral("die.stl"));
+    ASSERT_TRUE(qxtest::writeCubeStl(die, 80.0f));
+    std::string differs;
+    for (const auto plane : {graph::CPT_X, graph::CPT_Y, graph::CPT_Z}) {
+        SCOPED_TRACE(plane);
+        f->newProj();
+        const auto model = load(die);
+        ASSERT_TRUE(model);
+        pick(model);
+        ASSERT_TRUE(f->scalePickedModel(0.5f, 0.5f, 0.5f));
+        ASSERT_EQ(f->duplicatePickedModel(2), 0);
+        ASSERT_EQ(f->getModelCnt(), 3);
+        const std::vector<Placement> before = placements(*f);
+        pick(model);
+        Models picked{model};
+        ASSERT_TRUE(f->addCutPlane(plane));
+        ASSERT_EQ(f->cutPickedModel(picked, false, nullptr, nullptr), 0);
+        QCoreApplication::processEvents();
+        f->removeCutPlane();
+        ASSERT_EQ(f->getModelCnt(), 4);
+        EXPECT_EQ(crowding(*f, 3.0f), "") << "cut";
+        // Undo puts the model back at the end of the list: compared in the
+        // order of their places.
+        const auto byPlace = [](std::vector<Placement> p) {
+            std::sort(p.begin(), p.end(), [](const Placement& a, const Placement& b) {
+                return std::make_pair(a.box.min.x, a.box.min.y) <
+                       std::make_pair(b.box.min.x, b.box.min.y);
+            });
+            return p;
+        };
+        const std::vector<Placement> cut = placements(*f);
+        f->undoEdit();
+        EXPECT_LE(placementDistance(byPlace(placements(*f)), byPlace(before)), 1e-4f) << "undone";
+        f->redoEdit();
+        EXPECT_LE(placementDistance(placements(*f), cut), 1e-4f) << "redone";
+        EXPECT_EQ(crowding(*f, 3.0f), "") << "redone";
+        if (plane == graph::CPT_X) {
+            differs += printDiffers("cut beside its copies");
+        }
     }
     EXPECT_EQ(differs, "");
 }

@@ -3278,6 +3278,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>Das Modell wurde so weit wie möglich repariert, weist aber noch Fehler auf.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>Auf der Plattform ist kein freier Platz für die geschnittenen Teile mehr, daher bleiben sie an der Stelle des Modells.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

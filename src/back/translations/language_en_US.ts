@@ -3278,6 +3278,10 @@ Do you want to delete it anyway?</translation>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>The model has been repaired as far as possible, but it still has defects.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>There is no free space left on the platform for the cut parts, so they stay where the model was.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

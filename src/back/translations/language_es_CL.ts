@@ -3278,6 +3278,10 @@ Do you want to delete it anyway?</source>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>El modelo se reparó en la medida de lo posible, pero aún tiene defectos.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>No queda espacio libre en la plataforma para las piezas cortadas, por lo que permanecen donde estaba el modelo.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

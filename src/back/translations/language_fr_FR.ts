@@ -3278,6 +3278,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>Le modèle a été réparé autant que possible, mais il comporte encore des défauts.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>Il ne reste plus de place libre sur le plateau pour les pièces coupées : elles restent à l&apos;emplacement du modèle.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3278,6 +3278,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>Il modello è stato riparato per quanto possibile, ma presenta ancora dei difetti.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>Non c&apos;è più spazio libero sul piano per le parti tagliate, quindi restano dove si trovava il modello.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

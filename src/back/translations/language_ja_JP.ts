@@ -3278,6 +3278,10 @@ Do you want to delete it anyway?</source>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>モデルを可能な限り修復しましたが、まだ欠陥が残っています。</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>ベッドにカットしたパーツを置く空きがないため、パーツはモデルがあった位置に残ります。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

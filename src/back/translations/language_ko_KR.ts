@@ -3278,6 +3278,10 @@ Do you want to delete it anyway?</source>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>모델을 가능한 한 복구했지만 아직 결함이 남아 있습니다.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>플랫폼에 자른 부품을 놓을 빈 공간이 없어 부품이 모델이 있던 자리에 그대로 남습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3278,6 +3278,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>Model został naprawiony w miarę możliwości, ale nadal zawiera wady.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>Na stole nie ma już wolnego miejsca na przecięte części, dlatego pozostają w miejscu modelu.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3278,6 +3278,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>O modelo foi reparado na medida do possível, mas ainda tem defeitos.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>Não há mais espaço livre na mesa para as partes cortadas, por isso elas permanecem onde o modelo estava.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

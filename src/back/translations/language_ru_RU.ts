@@ -3278,6 +3278,10 @@ Do you want to delete it anyway?</source>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>Модель исправлена, насколько это возможно, но в ней остались дефекты.</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>На столе не осталось свободного места для разрезанных частей, поэтому они остаются там, где стояла модель.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3278,6 +3278,10 @@ Do you want to delete it anyway?</source>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>模型已尽可能修复，但仍有缺陷。</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>平台上已没有空余位置放置切割后的零件，因此零件保留在模型原来的位置。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3278,6 +3278,10 @@ Do you want to delete it anyway?</source>
         <source>The model has been repaired as far as possible, but it still has defects.</source>
         <translation>模型已盡可能修復，但仍有缺陷。</translation>
     </message>
+    <message>
+        <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
+        <translation>平台上已沒有空餘位置放置切割後的零件，因此零件保留在模型原來的位置。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

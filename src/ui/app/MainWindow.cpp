@@ -44,6 +44,7 @@
 #include "src/ui/slice/SliceDlgAid.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
+#include "src/ui/view/CutDlgAid.h"
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/OverlayMenu.h"
 
@@ -112,6 +113,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     // A loaded project's supports reach the user's support settings, or the
     // user hears that pillar supports are not served here.
     m_uiStateAid = new UiStateAid(this);
+    // The cut tool's helper tells what became of a cut's parts, whoever
+    // started the cut.
+    CutDlgAid::instance();
     initialize();
     translate();
     connectEvent();

@@ -15,6 +15,7 @@
 #include "src/back/UiStateMgr.h"
 
 #include <QObject>
+#include <QVector3D>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,40 @@ TEST_F(CutDlgAidTest, ACutAlongZMakesTwoModelsOfThePickedCube) {
     EXPECT_EQ(graph::Singleton<graph::Scene>::instance()->cutPlane(), nullptr);
     graph->undoEdit();
     EXPECT_EQ(graph->getModelCnt(), 1);
+}
+
+// Halves that were to be moved apart but find no free space on the plate
+// stay where the model stood, and the user is told why.
+TEST_F(CutDlgAidTest, HalvesLeftInPlaceForWantOfSpaceAreExplained) {
+    scenetest::freshDocument();
+    scenetest::addCube();
+    graph->maximizePickedModel(); // as wide and deep as the plate: no room beside it
+    QVector3D min, max;
+    graph->getModelAabb(min, max, true);
+    UiStateMgr::instance()->setModelCutDir(CutX, nullptr);
+    UiStateMgr::instance()->setCutKeepPartsPos(false, nullptr);
+    ASSERT_TRUE(graph->addCutPlane(graph::CPT_X));
+    const scenetest::Box box = scenetest::boxOf([&] {
+        expectCutStarted(start());
+        EXPECT_TRUE(qxtest::waitFor([&] { return graph->getModelCnt() == 2; }, 5000));
+    });
+    EXPECT_EQ(box.title, "Information");
+    EXPECT_EQ(box.text.toStdString(), "There is no free space left on the platform for the cut "
+                                      "parts, so they stay where the model was.");
+    QVector3D partsMin, partsMax;
+    graph->getModelAabb(partsMin, partsMax, true);
+    EXPECT_LT((partsMin - min).length(), 1e-3f);
+    EXPECT_LT((partsMax - max).length(), 1e-3f);
+
+    // Halves with room apart are moved apart without a word.
+    scenetest::freshDocument();
+    scenetest::addCube();
+    ASSERT_TRUE(graph->addCutPlane(graph::CPT_X));
+    const scenetest::Box quiet = scenetest::boxOf([&] {
+        expectCutStarted(start());
+        EXPECT_TRUE(qxtest::waitFor([&] { return graph->getModelCnt() == 2; }, 5000));
+    });
+    EXPECT_FALSE(quiet.shown) << quiet.text.toStdString();
 }
 
 } // namespace

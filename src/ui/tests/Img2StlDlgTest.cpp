@@ -27,6 +27,7 @@
 #include "graph/src/Model.h"
 #include "graph/src/PublicFunc.h"
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/base/AABB.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -439,3 +440,68 @@ TEST_F(Img2StlDlgTest, APictureOpensAsAClosedReliefOnThePlate) {
 }
 
 } // namespace
+
+namespace {
+
+// How far two models' boxes (supports included) are apart on the plate: the
+// larger of the gaps in x and y, negative when they overlap in both.
+float plateGap(const std::shared_ptr<graph::Model>& a, const std::shared_ptr<graph::Model>& b) {
+    const qxmesh::AABB p = a->allAABB();
+    const qxmesh::AABB q = b->allAABB();
+    return std::max(std::max(p.min.x - q.max.x, q.min.x - p.max.x),
+                    std::max(p.min.y - q.max.y, q.min.y - p.max.y));
+}
+
+} // namespace
+
+// Reliefs made one after another with the automatic layout on are placed as
+// loaded models are: each on free plate space, the layout's spacing away from
+// the others and from the model already there; one for which no room is
+// left goes beside the plate, clear of them all, without a question.
+TEST_F(Img2StlDlgTest, ReliefsMadeInARowStandApartLikeLoadedModels) {
+    ConfigMgr::instance()->autoLayout = true;
+    const QString cube = m_tmp.filePath("cube.stl");
+    ASSERT_TRUE(qxtest::writeCubeStl(cube, 20));
+    GraphMgr* graph = GraphMgr::instance();
+    ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(cube));
+    ASSERT_TRUE(waitFor([&] { return graph->getModelCnt() == 1; }));
+    ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+
+    const QString path = picture("F.png", 100, 60);
+    struct Relief {
+        Shape shape;
+        double width; // 0: as proposed
+    };
+    const Relief reliefs[] = {{Plane, 0}, {Tube, 0}, {Sphere, 0}, {Plane, 210}};
+    int count = 1;
+    for (const Relief& r : reliefs) {
+        SCOPED_TRACE(count);
+        BoxScript script({[&](QWidget* w) {
+            ASSERT_EQ(w, m_dlg);
+            list(m_dlg, RowShape)->setCurrentIndex(r.shape);
+            if (r.width > 0) {
+                number(m_dlg, RowWidth)->setValue(r.width);
+            }
+            button(m_dlg, TextId::ToolOK)->click();
+        }});
+        ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path));
+        ASSERT_TRUE(waitFor([&] { return script.done(); }));
+        ++count;
+        ASSERT_TRUE(waitFor([&] { return graph->getModelCnt() == count; }));
+        ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(script.seen.size(), 1u) << "only the relief dialog";
+    }
+    GraphMgr::Models models;
+    graph->getModelList(models);
+    ASSERT_EQ(models.size(), 5u);
+    for (size_t i = 0; i < models.size(); ++i) {
+        EXPECT_NEAR(models[i]->allAABB().min.z, 0, 1e-3) << i;
+        // The last relief finds no room left on the plate.
+        EXPECT_EQ(graph->isModelListPosFitPlatform({models[i]}), i + 1 < models.size()) << i;
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_GE(plateGap(models[i], models[j]), 3.0f - 1e-3f)
+                << "models " << j << " and " << i;
+        }
+    }
+}

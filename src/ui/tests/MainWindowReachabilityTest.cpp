@@ -596,6 +596,7 @@ TEST(MainWindowReachability, EverySignalAWindowFollowsHasAReceiver) {
         {g, SIGNAL(pickedModelScaled())},
         {g, SIGNAL(pickedSupportChanged())},
         {g, SIGNAL(cutPosChanged())},
+        {g, SIGNAL(cutPartsKeptInPlace())},
         {g, SIGNAL(frameModeChanged())},
         {g, SIGNAL(gcodeLoaded())},
         {g, SIGNAL(gcodeRenderModeChanged(graph::GcodeRenderMode))},

@@ -10,6 +10,11 @@
 
 TaskCut CutDlgAid::s_taskCut;
 
+CutDlgAid::CutDlgAid() : QObject(nullptr) {
+    connect(GraphMgr::instance(), &GraphMgr::cutPartsKeptInPlace, this,
+            &CutDlgAid::onCutPartsKeptInPlace);
+}
+
 void CutDlgAid::setReadyDrawPlane(bool ready) {
     m_readyDrawPlane = ready;
 }
@@ -52,4 +57,9 @@ void CutDlgAid::processStartCut() {
 
 void CutDlgAid::processUndoCut() {
     GraphMgr::instance()->undoEdit();
+}
+
+void CutDlgAid::onCutPartsKeptInPlace() {
+    MsgBox::information(boxParent(), TextMgr::get(TextId::TitleInformation),
+                        TextMgr::get(TextId::MsgCutPartsKeptInPlace));
 }

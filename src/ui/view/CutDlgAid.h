@@ -8,8 +8,9 @@
 class QWidget;
 
 // The cut tool's state and its start: whether the user has drawn a cut plane
-// in the view, and the cut itself on the task thread. The cut panel and the
-// 3-D view's scene share it. GUI thread only; made on first use.
+// in the view, and the cut itself on the task thread, with what the user is
+// told of its result. The cut panel and the 3-D view's scene share it. GUI
+// thread only; the main window makes it.
 class CutDlgAid : public QObject, public Singleton<CutDlgAid> {
     Q_OBJECT
     friend class Singleton<CutDlgAid>;
@@ -28,9 +29,12 @@ public slots:
     void processStartCut();
     // The last edit is the cut.
     void processUndoCut();
+    // A cut's parts stayed where the model stood for want of free space:
+    // the user asked for them apart and is told why they are not.
+    void onCutPartsKeptInPlace();
 
 private:
-    CutDlgAid() = default;
+    CutDlgAid();
     QWidget* boxParent() const;
 
     bool m_readyDrawPlane = false;
