@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Save changes to the slicing profile &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

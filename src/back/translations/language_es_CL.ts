@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La pared es tan gruesa como el radio: reduzca el espesor de la base o aumente el diámetro.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>¿Desea guardar los cambios del perfil de laminado &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La paroi est aussi épaisse que le rayon : réduisez l&apos;épaisseur du socle ou augmentez le diamètre.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Enregistrer les modifications du profil de découpe « %1 » ?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

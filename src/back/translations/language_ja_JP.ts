@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁の厚さが半径と同じです。底の厚さを小さくするか、直径を大きくしてください。</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>スライスプロファイル「%1」への変更を保存しますか?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

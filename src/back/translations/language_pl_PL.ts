@@ -3270,6 +3270,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>Ścianka jest tak gruba jak promień: zmniejsz grubość podstawy lub zwiększ średnicę.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Czy zapisać zmiany w profilu cięcia „%1”?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

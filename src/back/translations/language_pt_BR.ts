@@ -3270,6 +3270,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>A parede é tão espessa quanto o raio: reduza a espessura da base ou aumente o diâmetro.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Deseja salvar as alterações no perfil de fatiamento &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁厚等于半径：请减小底座厚度或增大直径。</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>是否保存对切片配置“%1”的更改？</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁厚等於半徑：請減少底座厚度或增加直徑。</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>要儲存對切片設定檔「%1」的變更嗎？</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

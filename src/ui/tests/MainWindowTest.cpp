@@ -15,6 +15,9 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/app/Application.h"
+#include "src/ui/frame/ComboBox.h"
+#include "src/ui/slice/SliceCfgPage.h"
+#include "src/ui/slice/SliceCfgPages.h"
 #include "src/ui/slice/SliceDlgAid.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
@@ -903,6 +906,70 @@ TEST(MainWindow, CloseFromTheSlicePreviewAsksForTheUnsavedModels) {
     EXPECT_TRUE(waitFor([&] { return !w->isVisible(); }, 20000));
     ASSERT_GE(script.seen.size(), 1u) << "then the box that says the program is closing";
     EXPECT_EQ(script.seen[0].text, question);
+}
+
+// Expert settings edited and sliced with, never saved: the end asks about
+// them after the project, "Cancel" keeps the program running, "Yes" stores
+// them, and the next start (the configuration read anew from the user
+// folder) finds them.
+TEST(MainWindow, CloseAsksForUnsavedExpertEditsAndTheNextStartFindsThem) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    MainWindow* w = window();
+    UiStateMgr* ui = UiStateMgr::instance();
+    SliceDlgExpert* expert = w->sliceDlgExpert();
+    ConfigMgr::instance()->expertSliceMode = true;
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("shells.stl")});
+    settle();
+    // Shells > Shell Count one less, then Slice.
+    double shells = 0;
+    QString key;
+    ASSERT_TRUE(sliceThroughTheWindow(w, [&](QDialog*) {
+        QTest::mouseClick(expert->pageBtn(int(CfgPage::Shells)), Qt::LeftButton);
+        auto* count = static_cast<QDoubleSpinBox*>(
+            expert->pages().page(CfgPage::Shells)->rowOf("shellCnt")->control);
+        shells = count->value() - 1;
+        count->setValue(shells);
+        key = ConfigMgr::sliceProfileKey(expert->materialCmb(0)->currentData().toInt(),
+                                         expert->filamentSizeCmb(0)->currentData().toFloat(),
+                                         expert->sliceProfileCmb()->currentData().toString());
+    }));
+    ASSERT_FALSE(expert->isVisible());
+    ASSERT_GE(shells, 1);
+    auto storedShells = [&] {
+        ConfigMgr reread(ConfigMgr::Sources::fromSystem());
+        return reread.sliceExpertProfiles.at(ui->machineId()).at(ui->nozzleSize()).at(key).shellCnt;
+    };
+    ASSERT_NE(storedShells(), shells);
+
+    // The project's question, then the settings'.
+    const QStringList questions{TextMgr::get(TextId::MsgSaveChangesFileBefore),
+                                TextMgr::get(TextId::MsgSaveSliceProfileChanges).arg("Standard")};
+    auto seenTexts = [](const BoxScript& script) {
+        QStringList out;
+        for (const SeenBox& b : script.seen) {
+            out << b.text;
+        }
+        return out;
+    };
+    {
+        BoxScript script({BoxScript::click("No"), BoxScript::click("Cancel")});
+        actionNamed("Quit")->trigger();
+        EXPECT_TRUE(waitFor([&] { return script.done(); }, 5000))
+            << "the quit lost the settings without a word";
+        settle();
+        EXPECT_EQ(seenTexts(script), questions);
+    }
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(TaskMgr::instance()->isRunning());
+    EXPECT_NE(storedShells(), shells);
+
+    BoxScript script({BoxScript::click("No"), BoxScript::click("Yes")});
+    EXPECT_FALSE(w->close()) << "the close only starts";
+    EXPECT_TRUE(waitFor([&] { return !w->isVisible(); }, 20000));
+    EXPECT_EQ(seenTexts(script).mid(0, 2), questions);
+    EXPECT_FLOAT_EQ(storedShells(), float(shells));
 }
 
 // A close in a process of its own (with the whole file in one process the
