@@ -377,8 +377,8 @@ void SliceDlgExpert::connectEventBasic() {
             }
         }
     }
-    // The simple dialog slices with the stored profiles: the edits are
-    // settled first.
+    // The simple dialog shows none of these rows: leaving for it settles
+    // the edits first, as a close does.
     connect(modeBtn(), &QPushButton::clicked, this, [this] {
         settleEdits(this, [this](bool goOn) {
             if (goOn) {
