@@ -50,6 +50,9 @@ public:
     virtual bool isUntitled() = 0;
     // Never in the G-code preview, which shows a sliced job rather than the project.
     virtual bool isDirty() = 0;
+    // The document's own changes, also while the G-code preview shows a job
+    // over it: what closing the program or replacing the document would lose.
+    virtual bool isDocumentDirty() = 0;
     // In the G-code preview the shown job's name ("untitled.g" without one).
     virtual QString getProjectName() = 0;
     virtual QStringList getSupprotedProjectExt() = 0;

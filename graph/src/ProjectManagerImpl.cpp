@@ -247,6 +247,10 @@ bool ProjectManagerImpl::isDirty() {
     return s->renderMode() != RM_GCODE_PREVIEW && s->isDirty();
 }
 
+bool ProjectManagerImpl::isDocumentDirty() {
+    return scene()->isDirty();
+}
+
 QString ProjectManagerImpl::getProjectName() {
     const Scene* s = scene();
     if (s->renderMode() != RM_GCODE_PREVIEW) {

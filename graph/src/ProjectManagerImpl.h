@@ -25,6 +25,7 @@ public:
     int clearProject() override;
     bool isUntitled() override;
     bool isDirty() override;
+    bool isDocumentDirty() override;
     QString getProjectName() override;
     QStringList getSupprotedProjectExt() override;
 

@@ -65,7 +65,8 @@ TEST_F(ProjectManagerImplTest, ANewManagerIsUntitledAndTakesProjectFiles) {
 }
 
 // The G-code preview shows a sliced job, not the project: it is named after
-// the job and never counts as modified.
+// the job and never counts as modified. The document under it keeps its
+// changes, for the questions of a close or a new project.
 TEST_F(ProjectManagerImplTest, GcodePreviewIsNamedAfterTheJobAndNeverModified) {
     scene->addModel(makeBoxModel({0, 0, 0}, {10, 10, 10}));
     scene->setDirty(true);
@@ -74,6 +75,10 @@ TEST_F(ProjectManagerImplTest, GcodePreviewIsNamedAfterTheJobAndNeverModified) {
     scene->setRenderMode(RM_GCODE_PREVIEW, true);
     EXPECT_EQ(project->getProjectName(), "untitled.g");
     EXPECT_FALSE(project->isDirty());
+    EXPECT_TRUE(project->isDocumentDirty());
+    scene->setDirty(false);
+    EXPECT_FALSE(project->isDocumentDirty());
+    scene->setDirty(true);
 
     scene->setRenderMode(RM_MODEL_EDIT, true);
     EXPECT_EQ(project->getProjectName(), "untitled.qmp");

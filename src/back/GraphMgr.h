@@ -283,7 +283,11 @@ public:
     void getModelList(Models& models);
 
     QString getProjectName();
+    // Of the document shown: never while the G-code preview shows a job.
     bool isDirty();
+    // Of the document, also under the G-code preview: what a close or a new
+    // project would lose.
+    bool isDocumentDirty();
     // The project has no file of its own yet.
     bool isProjNew();
 

@@ -216,6 +216,10 @@ bool GraphMgr::isDirty() {
     return m_projectMgr->isDirty();
 }
 
+bool GraphMgr::isDocumentDirty() {
+    return m_projectMgr->isDocumentDirty();
+}
+
 bool GraphMgr::isProjNew() {
     return m_projectMgr->isUntitled();
 }

@@ -35,3 +35,24 @@ bool SliceProfile::isEqualRangeCfgs(const SliceRangeCfgs& a, const SliceRangeCfg
     }
     return true;
 }
+
+bool SliceProfile::isEqualSettings(const SliceProfile& a, const SliceProfile& b) {
+    for (const SliceProfileKey& k : sliceProfileKeys()) {
+        const bool same = std::visit(
+            [&](auto member) {
+                const auto& x = a.*member;
+                const auto& y = b.*member;
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, SliceRangeCfgs>) {
+                    return isEqualRangeCfgs(x, y);
+                } else {
+                    return x == y;
+                }
+            },
+            k.member);
+        if (!same) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -288,6 +288,9 @@ struct SliceProfile {
     // Same length and, entry by entry, the same layers and bit-equal values
     // (a NaN never equals anything).
     static bool isEqualRangeCfgs(const SliceRangeCfgs& a, const SliceRangeCfgs& b);
+    // Every key of the key table holds the same value in both, compared as
+    // exactly (a NaN never equals anything).
+    static bool isEqualSettings(const SliceProfile& a, const SliceProfile& b);
 };
 
 // A profile the user saved under a name of their own, with the materials it was

@@ -917,6 +917,7 @@ enum class TextId : int {
     MsgModelPartsKeptUnrepaired = 907,
     MsgModelDefectsRemain = 908,
     MsgCutPartsKeptInPlace = 909,
+    MsgSaveSliceProfileChanges = 910,
 };
 
-constexpr int kTextCount = 910;
+constexpr int kTextCount = 911;

@@ -72,6 +72,9 @@ void UiStateMgr::setMachineId(DMachineId id, QObject* source) {
     const DatMachine& m = DataMgr::machine(id);
     bool added = false;
     const float nozzle = configuredNozzle(m, added);
+    if (!choiceMayChange()) {
+        return;
+    }
 
     GraphMgr* graph = GraphMgr::instance();
     graph->setFrameSize(m.sizeX, m.sizeY, m.sizeZ);
@@ -96,13 +99,39 @@ void UiStateMgr::setMachineId(DMachineId id, QObject* source) {
 }
 
 void UiStateMgr::setNozzleSize(float size, QObject* source) {
-    if (size == m_nozzleSize) {
+    if (size == m_nozzleSize || !choiceMayChange()) {
         return;
     }
     ConfigMgr::instance()->nozzleSizes[m_machineId] = size;
     ConfigMgr::syncHistory();
     m_nozzleSize = size;
     emit nozzleSizeChanged(size, source);
+}
+
+void UiStateMgr::addChoiceGuard(QObject* owner, std::function<bool()> mayChange) {
+    m_choiceGuards.emplace_back(owner, std::move(mayChange));
+}
+
+bool UiStateMgr::choiceMayChange() {
+    if (m_guardAsking) {
+        return false;
+    }
+    m_choiceGuards.erase(std::remove_if(m_choiceGuards.begin(), m_choiceGuards.end(),
+                                        [](const auto& guard) { return guard.first.isNull(); }),
+                         m_choiceGuards.end());
+    // A copy: a guard's question runs the event loop, which may add or end
+    // guards.
+    const auto guards = m_choiceGuards;
+    m_guardAsking = true;
+    bool mayChange = true;
+    for (const auto& guard : guards) {
+        if (guard.first && !guard.second()) {
+            mayChange = false;
+            break;
+        }
+    }
+    m_guardAsking = false;
+    return mayChange;
 }
 
 void UiStateMgr::setModelEditMode(ModelEditMode mode, QObject* source) {

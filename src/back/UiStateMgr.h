@@ -4,6 +4,11 @@
 #include "src/back/UiStateRules.h"
 
 #include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 struct DatMachine;
 using DMachineId = int; // as the built-in data numbers its machines
@@ -38,10 +43,17 @@ public:
     void setFontSize(FontSize size, QObject* source);
     void setUiThemeType(UiThemeType type, QObject* source);
     // Throws std::runtime_error for a machine the built-in data lacks, before
-    // anything changes.
+    // anything changes. A choice guard may keep the machine as it is.
     void setMachineId(DMachineId id, QObject* source);
-    // Also written to the configuration, as the current machine's nozzle.
+    // Also written to the configuration, as the current machine's nozzle. A
+    // choice guard may keep the nozzle as it is.
     void setNozzleSize(float size, QObject* source);
+    // Asked, in the order added, before the machine or the nozzle size
+    // changes: work made for the current ones that a change would drop (the
+    // expert slicing dialog's unsaved edits) asks its user first. The first
+    // guard that answers false keeps both as they are; the caller then finds
+    // the old value and puts its own widget back. A guard ends with `owner`.
+    void addChoiceGuard(QObject* owner, std::function<bool()> mayChange);
     void setModelEditMode(ModelEditMode mode, QObject* source);
     void setModelRotateMode(ModelRotateMode mode, QObject* source);
     void setModelCutDir(ModelCutDir dir, QObject* source);
@@ -72,6 +84,11 @@ private:
 
     static constexpr int kFontPixels[3] = {12, 15, 21};
 
+    // False when a guard keeps the machine and nozzle (also while a guard is
+    // still asking: its question is modal, and no second change may slip in
+    // under it).
+    bool choiceMayChange();
+
     FontSize m_fontSize;
     UiThemeType m_uiThemeType;
     DMachineId m_machineId;
@@ -84,4 +101,6 @@ private:
     PrimeTowerEditMode m_primeTowerEditMode = TowerAddRight;
     UiMode m_uiMode = UiModeModel;
     const DatMachine* m_machine = nullptr;
+    std::vector<std::pair<QPointer<QObject>, std::function<bool()>>> m_choiceGuards;
+    bool m_guardAsking = false;
 };

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 TEST(SliceProfile, StartsAtTheDefaultsOfTheKeyTable) {
@@ -104,4 +105,41 @@ TEST(SliceProfile, RangeListsCompareExactlyAndInOrder) {
     for (const auto& c : cases) {
         EXPECT_EQ(SliceProfile::isEqualRangeCfgs(c.x, c.y), c.equal);
     }
+}
+
+// Whether a profile holds unsaved edits is this comparison: one key of any
+// kind changed, the last key of the table included, makes the two differ.
+TEST(SliceProfile, SettingsCompareEveryKeyOfTheTable) {
+    const SliceProfile base;
+    EXPECT_TRUE(SliceProfile::isEqualSettings(base, SliceProfile()));
+    const struct {
+        const char* name;
+        std::function<void(SliceProfile&)> change;
+    } cases[] = {
+        {"float", [](SliceProfile& p) { p.extruderTemp0 += 5; }},
+        {"fraction", [](SliceProfile& p) { p.fillDensity = 0.3f; }},
+        {"int", [](SliceProfile& p) { p.zHopMode = 1; }},
+        {"bool", [](SliceProfile& p) { p.sequentialPrinting = !p.sequentialPrinting; }},
+        {"range list",
+         [](SliceProfile& p) {
+             p.layerExtruderTemps0 = {{2, 4, 215}};
+         }},
+        {"point list",
+         [](SliceProfile& p) {
+             p.layerLHeights = {{3, 0.1f}};
+         }},
+        {"layer list", [](SliceProfile& p) { p.layerPauses = {5}; }},
+        {"not a number",
+         [](SliceProfile& p) { p.layerHeight = std::numeric_limits<float>::quiet_NaN(); }},
+    };
+    for (const auto& c : cases) {
+        SliceProfile changed = base;
+        c.change(changed);
+        EXPECT_FALSE(SliceProfile::isEqualSettings(base, changed)) << c.name;
+        EXPECT_FALSE(SliceProfile::isEqualSettings(changed, base)) << c.name;
+    }
+    // A setting no file keeps is no setting of the table.
+    SliceProfile unkept = base;
+    unkept.supportLineReduceSpeed = 0;
+    EXPECT_TRUE(SliceProfile::isEqualSettings(base, unkept));
 }

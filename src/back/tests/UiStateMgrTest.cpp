@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -261,6 +262,51 @@ TEST_F(UiStateMgrTest, MachineSwitchTakesItsNozzleFirstAndMendsAMissingEntry) {
         EXPECT_EQ(reread.machineId, 36);
         EXPECT_EQ(reread.nozzleSizes.at(36), 0.6f);
     }
+}
+
+// A guard that answers no keeps the machine and the nozzle: nothing changes,
+// nothing is written, nothing is announced. Guards ask in turn until one
+// refuses, and a guard ends with its owner.
+TEST_F(UiStateMgrTest, AChoiceGuardCanKeepTheMachineAndTheNozzle) {
+    ConfigMgr* cfg = ConfigMgr::instance();
+    cfg->nozzleSizes[35] = 0.4f;
+    QStringList asked;
+    bool allow = false;
+    auto first = std::make_unique<QObject>();
+    QObject second;
+    s->addChoiceGuard(first.get(), [&] {
+        asked << "first";
+        return allow;
+    });
+    s->addChoiceGuard(&second, [&] {
+        asked << "second";
+        return true;
+    });
+    {
+        Recorder rec;
+        s->setNozzleSize(0.6f, &requester);
+        s->setMachineId(35, &requester);
+        EXPECT_EQ(asked, QStringList({"first", "first"}));
+        EXPECT_EQ(s->nozzleSize(), 0.4f);
+        EXPECT_EQ(s->machineId(), 34);
+        EXPECT_EQ(cfg->machineId, 34);
+        EXPECT_EQ(cfg->nozzleSizes.at(34), 0.4f);
+        EXPECT_EQ(rec.names, QStringList());
+        ConfigMgr reread(ConfigMgr::Sources::fromSystem());
+        EXPECT_EQ(reread.nozzleSizes.at(34), 0.4f);
+    }
+    asked.clear();
+    allow = true;
+    s->setNozzleSize(0.6f, &requester);
+    EXPECT_EQ(asked, QStringList({"first", "second"}));
+    EXPECT_EQ(s->nozzleSize(), 0.6f);
+    asked.clear();
+    s->setNozzleSize(0.6f, &requester);
+    EXPECT_EQ(asked, QStringList()) << "no change, no question";
+    first.reset();
+    s->setNozzleSize(0.4f, &requester);
+    EXPECT_EQ(asked, QStringList({"second"}));
+    EXPECT_EQ(s->nozzleSize(), 0.4f);
 }
 
 TEST_F(UiStateMgrTest, LeavingTheGcodePreviewDropsTheJob) {

@@ -3282,6 +3282,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>Auf der Plattform ist kein freier Platz für die geschnittenen Teile mehr, daher bleiben sie an der Stelle des Modells.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Änderungen am Slice-Profil „%1“ speichern?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3282,6 +3282,10 @@ Do you want to delete it anyway?</translation>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>There is no free space left on the platform for the cut parts, so they stay where the model was.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Save changes to the slicing profile &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

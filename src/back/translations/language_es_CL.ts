@@ -3282,6 +3282,10 @@ Do you want to delete it anyway?</source>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>No queda espacio libre en la plataforma para las piezas cortadas, por lo que permanecen donde estaba el modelo.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>¿Desea guardar los cambios del perfil de laminado &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

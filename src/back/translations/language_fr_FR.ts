@@ -3282,6 +3282,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>Il ne reste plus de place libre sur le plateau pour les pièces coupées : elles restent à l&apos;emplacement du modèle.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Enregistrer les modifications du profil de découpe « %1 » ?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3282,6 +3282,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>Non c&apos;è più spazio libero sul piano per le parti tagliate, quindi restano dove si trovava il modello.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Salvare le modifiche al profilo di slicing «%1»?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3282,6 +3282,10 @@ Do you want to delete it anyway?</source>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>ベッドにカットしたパーツを置く空きがないため、パーツはモデルがあった位置に残ります。</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>スライスプロファイル「%1」への変更を保存しますか?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

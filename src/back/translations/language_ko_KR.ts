@@ -3282,6 +3282,10 @@ Do you want to delete it anyway?</source>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>플랫폼에 자른 부품을 놓을 빈 공간이 없어 부품이 모델이 있던 자리에 그대로 남습니다.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; 슬라이스 프로파일의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3282,6 +3282,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>Na stole nie ma już wolnego miejsca na przecięte części, dlatego pozostają w miejscu modelu.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Czy zapisać zmiany w profilu cięcia „%1”?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

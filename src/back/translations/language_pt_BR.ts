@@ -3282,6 +3282,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>Não há mais espaço livre na mesa para as partes cortadas, por isso elas permanecem onde o modelo estava.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Deseja salvar as alterações no perfil de fatiamento &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3282,6 +3282,10 @@ Do you want to delete it anyway?</source>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>На столе не осталось свободного места для разрезанных частей, поэтому они остаются там, где стояла модель.</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>Сохранить изменения в профиле нарезки «%1»?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

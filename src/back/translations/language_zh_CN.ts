@@ -3282,6 +3282,10 @@ Do you want to delete it anyway?</source>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>平台上已没有空余位置放置切割后的零件，因此零件保留在模型原来的位置。</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>是否保存对切片配置“%1”的更改？</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

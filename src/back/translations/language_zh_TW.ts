@@ -3282,6 +3282,10 @@ Do you want to delete it anyway?</source>
         <source>There is no free space left on the platform for the cut parts, so they stay where the model was.</source>
         <translation>平台上已沒有空餘位置放置切割後的零件，因此零件保留在模型原來的位置。</translation>
     </message>
+    <message>
+        <source>Save changes to the slicing profile &quot;%1&quot;?</source>
+        <translation>要儲存對切片設定檔「%1」的變更嗎？</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

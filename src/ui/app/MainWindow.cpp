@@ -732,15 +732,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     m_closeAsking = true;
     LoadDlgMgr::instance()->questionSaveAndWait(QString(), [this](bool goOn) {
-        m_closeAsking = false;
         if (!goOn || m_closer->isRunning()) {
+            m_closeAsking = false;
             return;
         }
-        // The panel is a window of its own and would keep the program running.
-        m_ctrlPanelDlg->close();
-        // A window of its own would keep the program running.
-        m_multiCtrlDlg->hide();
-        m_closer->run(closeSteps(), [this] { finishClose(); });
+        // Expert slicing edits not saved yet would go with the program: they
+        // are asked about as the project is.
+        m_sliceDlgExpert->settleEdits(this, [this](bool editsSettled) {
+            m_closeAsking = false;
+            if (!editsSettled || m_closer->isRunning()) {
+                return;
+            }
+            // The panel is a window of its own and would keep the program running.
+            m_ctrlPanelDlg->close();
+            // A window of its own would keep the program running.
+            m_multiCtrlDlg->hide();
+            m_closer->run(closeSteps(), [this] { finishClose(); });
+        });
     });
 }
 

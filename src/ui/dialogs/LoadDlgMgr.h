@@ -53,7 +53,9 @@ public:
     // once; otherwise the question and the save come back from the event
     // loop and this returns first. The save shows its progress in a box,
     // at most kSaveWaitMs; stopping that wait gives false. `text` empty: the
-    // default question.
+    // default question. The document asked about is the models' one, also
+    // while the G-code preview shows a job over it; a save then leaves the
+    // preview.
     void questionSaveAndWait(const QString& text, std::function<void(bool goOn)> then);
     static constexpr int kSaveWaitMs = 300000;
 

@@ -5,6 +5,7 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSaveFile.h"
 #include "src/back/TextMgr.h"
+#include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/LoadDlgRules.h"
@@ -69,6 +70,17 @@ bool LoadDlgMgr::saveProj() {
     }
     // The path dialog may have let another task in: then nothing is queued,
     // and nothing will stop for a caller to wait on.
+    if (TaskMgr::instance()->isBusy()) {
+        MsgBox::tellBusy(parent);
+        return false;
+    }
+    // The save question of a close may come while the G-code preview shows
+    // a job over the document; the document is saved from its own view (the
+    // project holds models, not the job).
+    UiStateMgr* ui = UiStateMgr::instance();
+    if (ui->uiMode() == UiModeGcode) {
+        ui->setUiMode(UiModeModel, this);
+    }
     if (!startSave(path, pathGiven, true)) {
         MsgBox::tellBusy(parent);
         return false;
@@ -112,7 +124,9 @@ void LoadDlgMgr::saveFileAs() {
 }
 
 void LoadDlgMgr::questionSaveAndWait(const QString& question, std::function<void(bool goOn)> then) {
-    if (!GraphMgr::instance()->isDirty()) {
+    // The document, not what is shown: under the G-code preview it keeps its
+    // changes, and a close or a new project would lose them all the same.
+    if (!GraphMgr::instance()->isDocumentDirty()) {
         then(true);
         return;
     }

@@ -62,6 +62,12 @@ void MSelectDlg::connectEvent() {
 }
 
 void MSelectDlg::onOk() {
-    UiStateMgr::instance()->setMachineId(m_machines->currentData().toInt(), this);
+    UiStateMgr* ui = UiStateMgr::instance();
+    const int chosen = m_machines->currentData().toInt();
+    ui->setMachineId(chosen, this);
+    // A guard that kept the machine keeps the choice open.
+    if (ui->machineId() != chosen) {
+        return;
+    }
     accept();
 }

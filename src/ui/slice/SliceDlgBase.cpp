@@ -109,8 +109,13 @@ void SliceDlgBase::connectEvent() {
                     return; // no nozzle is not a nozzle size of 0 mm
                 }
                 guarded([this] {
-                    UiStateMgr::instance()->setNozzleSize(m_nozzleSizeCmb->currentData().toFloat(),
-                                                          this);
+                    UiStateMgr* ui = UiStateMgr::instance();
+                    ui->setNozzleSize(m_nozzleSizeCmb->currentData().toFloat(), this);
+                    // Kept by a guard: the nozzle that stays shows again.
+                    if (ui->nozzleSize() != m_nozzleSizeCmb->currentData().toFloat()) {
+                        const QSignalBlocker blocker(m_nozzleSizeCmb);
+                        Utils::setCmbCurrentData(*m_nozzleSizeCmb, ui->nozzleSize());
+                    }
                 });
             });
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -178,6 +179,9 @@ SliceDlgExpert::SliceDlgExpert(QWidget* parent)
     safely([this] { loadConfig(); });
     // Nothing is changed yet, so there is nothing to save.
     m_profileBtns[SaveConfig]->setEnabled(false);
+    // Another nozzle or machine loads other rows: unsaved edits are asked
+    // about before, wherever the change comes from.
+    UiStateMgr::instance()->addChoiceGuard(this, [this] { return mayReplaceRows(); });
 }
 
 SliceDlgExpert::~SliceDlgExpert() {
@@ -333,14 +337,34 @@ void SliceDlgExpert::connectEventBasic() {
             }
         });
     }
+    // Each choice that loads other rows asks first about unsaved edits; the
+    // choices its handler sets in turn do not ask again.
     for (int i = 0; i < 2; ++i) {
         connect(materialCmb(i), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, i] { onMaterialChanged(i); });
+                [this, i] {
+                    // A one-extruder machine has no second material to follow.
+                    if (i == 1 && !isDualExtruder()) {
+                        return;
+                    }
+                    if (mayLeaveShown(materialCmb(i), m_shown.material[i])) {
+                        const QScopedValueRollback<bool> switching(m_switching, true);
+                        onMaterialChanged(i);
+                    }
+                });
         connect(filamentSizeCmb(i), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, i] { onFilamentChanged(i); });
+                [this, i] {
+                    if (mayLeaveShown(filamentSizeCmb(i), m_shown.filament[i])) {
+                        const QScopedValueRollback<bool> switching(m_switching, true);
+                        onFilamentChanged(i);
+                    }
+                });
     }
-    connect(m_sliceProfileCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { onQualityChanged(); });
+    connect(m_sliceProfileCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        if (mayLeaveShown(m_sliceProfileCmb, m_shown.name)) {
+            const QScopedValueRollback<bool> switching(m_switching, true);
+            onQualityChanged();
+        }
+    });
     connect(m_editProfileBtn, &QPushButton::clicked, this,
             &SliceDlgExpert::onEditCustomProfileInfo);
     // A list that grows or shrinks changes its page's height.
@@ -353,7 +377,15 @@ void SliceDlgExpert::connectEventBasic() {
             }
         }
     }
-    connect(modeBtn(), &QPushButton::clicked, this, &SliceDlgExpert::setSimpleMode);
+    // The simple dialog shows none of these rows: leaving for it settles
+    // the edits first, as a close does.
+    connect(modeBtn(), &QPushButton::clicked, this, [this] {
+        settleEdits(this, [this](bool goOn) {
+            if (goOn) {
+                emit setSimpleMode();
+            }
+        });
+    });
     connect(sliceBtn(), &QPushButton::clicked, this, &SliceDlgExpert::onSlice);
     connect(m_profileBtns[RestoreDefaults], &QPushButton::clicked, this,
             &SliceDlgExpert::onSetDefault);
@@ -542,7 +574,12 @@ bool SliceDlgExpert::saveProfile(const SliceProfile& profile) {
 }
 
 void SliceDlgExpert::onSave() {
-    guarded([this] {
+    storeRows();
+}
+
+bool SliceDlgExpert::storeRows() {
+    bool stored = false;
+    guarded([this, &stored] {
         if (m_sliceProfileCmb->currentIndex() < 0) {
             return; // no profile to store the rows as
         }
@@ -555,6 +592,121 @@ void SliceDlgExpert::onSave() {
         }
         saveConfig();
         m_profileBtns[SaveConfig]->setEnabled(false);
+        // What is stored now is what the rows show.
+        if (m_savedRows) {
+            m_pages->getSliceProfile(*m_savedRows);
+        }
+        stored = true;
+    });
+    return stored;
+}
+
+bool SliceDlgExpert::hasUnsavedEdits() const {
+    if (!m_savedRows) {
+        return false;
+    }
+    SliceProfile rows = *m_savedRows;
+    m_pages->getSliceProfile(rows);
+    return !SliceProfile::isEqualSettings(rows, *m_savedRows);
+}
+
+QString SliceDlgExpert::editsQuestion() const {
+    const int shown = m_sliceProfileCmb->findData(m_shown.name);
+    const QString name = shown >= 0 ? m_sliceProfileCmb->itemText(shown) : m_shown.name.toString();
+    return TextMgr::get(TextId::MsgSaveSliceProfileChanges).arg(name);
+}
+
+QWidget* SliceDlgExpert::questionParent(QWidget* preferred) const {
+    if (isVisible()) {
+        return const_cast<SliceDlgExpert*>(this);
+    }
+    return preferred ? preferred : parentWidget();
+}
+
+SliceDlgExpert::EditsAnswer SliceDlgExpert::askAboutEdits() {
+    const QScopedValueRollback<bool> asking(m_asking, true);
+    const int answer =
+        MsgBox::question(questionParent(nullptr), TextMgr::get(TextId::TitleInformation),
+                         editsQuestion(), TextMgr::get(TextId::DlgYes), TextMgr::get(TextId::DlgNo),
+                         TextMgr::get(TextId::ToolCancel));
+    return answer == 0   ? EditsAnswer::Save
+           : answer == 1 ? EditsAnswer::Discard
+                         : EditsAnswer::Cancel;
+}
+
+bool SliceDlgExpert::mayReplaceRows() {
+    if (m_switching || !hasUnsavedEdits()) {
+        return true;
+    }
+    if (m_asking) {
+        return false; // the open question decides first
+    }
+    switch (askAboutEdits()) {
+    case EditsAnswer::Save:
+        return storeRows();
+    case EditsAnswer::Discard:
+        return true;
+    case EditsAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool SliceDlgExpert::mayLeaveShown(QComboBox* changed, const QVariant& shown) {
+    if (m_switching || !hasUnsavedEdits()) {
+        return true;
+    }
+    const int wanted = changed->currentIndex();
+    const EditsAnswer answer = m_asking ? EditsAnswer::Cancel : askAboutEdits();
+    if (answer == EditsAnswer::Discard) {
+        return true;
+    }
+    // The edits belong to the shown choice: it stands while they are stored,
+    // and stays after "Cancel" or a save that failed.
+    const QSignalBlocker blocker(changed);
+    Utils::setCmbCurrentData(*changed, shown);
+    if (answer == EditsAnswer::Cancel || !storeRows()) {
+        return false;
+    }
+    changed->setCurrentIndex(wanted);
+    return true;
+}
+
+void SliceDlgExpert::discardEdits() {
+    onQualityChanged();
+    m_profileBtns[SaveConfig]->setEnabled(false);
+}
+
+void SliceDlgExpert::settleEdits(QWidget* parent, std::function<void(bool goOn)> then) {
+    if (!hasUnsavedEdits()) {
+        then(true);
+        return;
+    }
+    if (m_asking) {
+        then(false); // the question open already decides
+        return;
+    }
+    m_asking = true;
+    MsgBox::ask(questionParent(parent), TextMgr::get(TextId::TitleInformation), editsQuestion(),
+                TextMgr::get(TextId::DlgYes), TextMgr::get(TextId::DlgNo),
+                TextMgr::get(TextId::ToolCancel), [this, then = std::move(then)](int answer) {
+                    m_asking = false;
+                    if (answer == 0) {
+                        then(storeRows());
+                    } else if (answer == 1) {
+                        discardEdits();
+                        then(true);
+                    } else {
+                        then(false);
+                    }
+                });
+}
+
+void SliceDlgExpert::reject() {
+    settleEdits(this, [this](bool goOn) {
+        if (goOn) {
+            SliceDlgBase::reject();
+        }
     });
 }
 
@@ -607,7 +759,9 @@ void SliceDlgExpert::onImport() {
             }
             candidate = QStringLiteral("%1 (%2)").arg(name).arg(k);
         }
-        if (machine == UiStateMgr::instance()->machineId()) {
+        // Stored either way; chosen at once only when the edits shown may go.
+        if (machine == UiStateMgr::instance()->machineId() && mayReplaceRows()) {
+            const QScopedValueRollback<bool> switching(m_switching, true);
             updateSolutionRelated();
             Utils::setCmbCurrentData(*materialCmb(0), kCustomMaterial);
             Utils::setCmbCurrentData(*m_sliceProfileCmb, candidate);
@@ -776,6 +930,8 @@ void SliceDlgExpert::onEditCustomProfileInfo() {
     const int index = m_sliceProfileCmb->currentIndex();
     m_sliceProfileCmb->setItemText(index, name);
     m_sliceProfileCmb->setItemData(index, name);
+    // The rows show the same profile under its new name.
+    m_shown.name = m_sliceProfileCmb->currentData();
     if (!written) {
         tellSaveFailed();
     }
@@ -796,8 +952,10 @@ void SliceDlgExpert::safely(const std::function<void()>& body) {
         const QSignalBlocker blocker(m_sliceProfileCmb);
         m_sliceProfileCmb->clear();
         sliceBtn()->setEnabled(false);
-        // Nor any reference for the marks.
+        // Nor any reference for the marks, nor a profile the rows could be
+        // saved as.
         m_pages->setMarksCustom(true);
+        m_savedRows.reset();
     }
 }
 
@@ -864,6 +1022,7 @@ void SliceDlgExpert::updateQualityCmb() {
 void SliceDlgExpert::onQualityChanged() {
     // Enabled again once a profile stands in the rows.
     sliceBtn()->setEnabled(false);
+    m_savedRows.reset();
     guarded([this] {
         if (m_sliceProfileCmb->currentIndex() < 0) {
             // No profile fits the choice: the rows stay as they are, without
@@ -889,6 +1048,14 @@ void SliceDlgExpert::onQualityChanged() {
         swapMixedRelatedValue(profile);
         loadProfile(profile);
         updateResetBtnsState(custom);
+        // Edits are counted from here on.
+        m_savedRows = std::make_unique<SliceProfile>(profile);
+        m_pages->getSliceProfile(*m_savedRows);
+        for (int i = 0; i < 2; ++i) {
+            m_shown.material[i] = materialCmb(i)->currentData();
+            m_shown.filament[i] = filamentSizeCmb(i)->currentData();
+        }
+        m_shown.name = m_sliceProfileCmb->currentData();
         sliceBtn()->setEnabled(true);
     });
 }

@@ -2,6 +2,8 @@
 
 #include "src/ui/slice/SliceDlgBase.h"
 
+#include <QVariant>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -29,6 +31,16 @@ struct CustomSliceProfile;
 // entry, the user's custom profiles; choosing one shows it in every row, and
 // "Slice" slices what the rows show. The choice is remembered per machine
 // and nozzle ("sliceExpert_<machine>_<nozzle>"). GUI thread only.
+//
+// Edits stay in the rows, unsaved, until "Save Configuration" stores them;
+// no step drops them without asking first. Every step that would load other
+// rows over them (another profile, material or filament, leaving custom
+// mode, another nozzle or machine from anywhere in the program, an import
+// chosen at once) asks whether to save them, and so do the dialog's own
+// close, its mode switch and the program's end: "Yes" stores them as "Save
+// Configuration" does, "No" leaves the stored profile to be shown, "Cancel"
+// keeps the user where they were. A slice uses what the rows show and closes
+// the dialog without asking; the edits stay unsaved for the next question.
 class SliceDlgExpert : public SliceDlgBase {
     Q_OBJECT
 
@@ -105,6 +117,18 @@ public:
     // "Restore Defaults": every mark's reset, then the unmarked lists
     // emptied; nothing is stored.
     void onSetDefault();
+    // Whether the rows differ from the profile they show as it is stored:
+    // edits that "Save Configuration" has not stored yet.
+    bool hasUnsavedEdits() const;
+    // Before unsaved edits would be lost (the dialog closed, the program
+    // ended): asks over `parent` whether to save them. "Yes" stores them as
+    // "Save Configuration" does, "No" shows the stored profile again; `then`
+    // runs with true for both, with false for "Cancel" or a save that could
+    // not be written. Without unsaved edits `then` runs at once; otherwise
+    // the question shows and this returns first.
+    void settleEdits(QWidget* parent, std::function<void(bool goOn)> then);
+    // The close button and Escape ask first; "Cancel" keeps the dialog open.
+    void reject() override;
     // The top solid layer count of the profile loaded last.
     double loadedTopSolidCnt() const { return m_loadedTopSolidCnt; }
 
@@ -167,6 +191,32 @@ private:
     // The "Save file failed" box.
     void tellSaveFailed();
 
+    enum class EditsAnswer { Save, Discard, Cancel };
+    // The question about the shown profile's unsaved edits, waiting for the
+    // answer, over the dialog (or its parent while it is hidden).
+    EditsAnswer askAboutEdits();
+    QString editsQuestion() const;
+    QWidget* questionParent(QWidget* preferred) const;
+    // Before a step replaces the rows at once (a nozzle or machine change,
+    // an import chosen): false when the user keeps the rows.
+    bool mayReplaceRows();
+    // The same before `changed`, a choice of this dialog that the user has
+    // just set, replaces the rows: its shown item (`shown`) stands again
+    // while the edits are saved, and after "Cancel".
+    bool mayLeaveShown(QComboBox* changed, const QVariant& shown);
+    // "Save Configuration": the rows stored as the shown profile and the
+    // choice remembered; false, told, when nothing could be written.
+    bool storeRows();
+    // The rows as stored, "Save Configuration" off.
+    void discardEdits();
+
+    // The choices the rows were loaded for, as item data.
+    struct ShownChoice {
+        QVariant material[2];
+        QVariant filament[2];
+        QVariant name;
+    };
+
     std::unique_ptr<SliceCfgPages> m_pages;
     QPushButton* m_pageBtns[kPageCount];
     QButtonGroup* m_pageGroup;
@@ -181,4 +231,14 @@ private:
     std::set<QWidget*> m_wheelGuarded;
     double m_loadedTopSolidCnt = 0;
     std::function<QString()> m_importChooser;
+    // The rows as they stood when their profile was loaded or stored, read
+    // back through the rows (so that a value a row rounds compares equal);
+    // none while no profile is shown.
+    std::unique_ptr<SliceProfile> m_savedRows;
+    ShownChoice m_shown;
+    // A switch the user has let go runs its handler: the choices it sets in
+    // turn ask nothing.
+    bool m_switching = false;
+    // A question about the edits is open.
+    bool m_asking = false;
 };

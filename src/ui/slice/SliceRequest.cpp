@@ -81,8 +81,10 @@ bool SliceRequest::run(QDialog* dialog, SliceProfile& profile,
     if (!EngineProfileBuilder::getBaseProfile(engine, machine, scene.frameMode,
                                               PathMgr::instance()->engineDir,
                                               PathMgr::instance()->appTempDir, &reason)) {
+        // Closed as a refusal, not as the user's close: the rows keep their
+        // edits and nothing is asked about them.
         if (dialog) {
-            dialog->reject();
+            dialog->done(QDialog::Rejected);
         }
         MsgBox::critical(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleWarning),
                          TextMgr::get(TextId::MsgWentWrongSlicing) + QLatin1Char('\n') + reason);

@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -656,6 +657,56 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
     EXPECT_EQ(script.seen[0].text, QStringLiteral("Keep it?"));
     EXPECT_EQ(script.seen[1].text, text(TextId::MsgLastTaskProgressPending));
     blocker.release();
+}
+
+// Under the G-code preview the models keep their changes, though the job
+// shown is never modified: the save question asks for them all the same.
+// "Cancel" keeps the preview and the models, also for a project the desktop
+// hands over meanwhile; "Yes" saves the models from their own view.
+TEST_F(LoadDlgMgrTest, TheSaveQuestionAsksForTheModelsUnderThePreview) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    ASSERT_TRUE(writeCube(file("next.stl"), 40, 0, 0));
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+    const QString project = file("doc.qmp");
+    ASSERT_TRUE(m_graph->saveProj(project, QImage(), nullptr, nullptr));
+    ASSERT_TRUE(waitFor([&] { return !m_graph->isDirty(); }));
+    const qint64 savedSize = QFileInfo(project).size();
+    ASSERT_TRUE(loadAndWait({file("next.stl")}, load));
+    ASSERT_EQ(models().size(), 2u);
+    UiStateMgr* ui = UiStateMgr::instance();
+    ui->setUiMode(UiModeGcode, nullptr);
+    ASSERT_FALSE(m_graph->isDirty()) << "the job shown is never modified";
+
+    {
+        BoxScript script({BoxScript::click(text(TextId::ToolCancel))});
+        EXPECT_FALSE(askSave(QString())) << "the models went without a word";
+        ASSERT_EQ(script.seen.size(), 1u);
+        EXPECT_EQ(script.seen[0].text, text(TextId::MsgSaveChangesFileBefore));
+        EXPECT_EQ(ui->uiMode(), UiModeGcode);
+        EXPECT_EQ(models().size(), 2u);
+    }
+    {
+        BoxScript script({BoxScript::click(text(TextId::ToolCancel))});
+        m_recorder.clear();
+        EXPECT_TRUE(m_mgr->loadFile(QStringList{project}));
+        ASSERT_TRUE(waitFor([&] { return script.done(); }));
+        QTest::qWait(100);
+        EXPECT_EQ(script.seen.size(), 1u);
+        EXPECT_TRUE(started().empty()) << "the project was opened over the models";
+        EXPECT_EQ(ui->uiMode(), UiModeGcode);
+        EXPECT_EQ(models().size(), 2u);
+    }
+    {
+        BoxScript script({BoxScript::click(text(TextId::DlgYes))});
+        EXPECT_TRUE(askSave(QString()));
+        ASSERT_GE(script.seen.size(), 1u) << "then the box that follows the save";
+        EXPECT_EQ(script.seen[0].text, text(TextId::MsgSaveChangesFileBefore));
+        EXPECT_EQ(ui->uiMode(), UiModeModel);
+        EXPECT_FALSE(m_graph->isDocumentDirty());
+        EXPECT_GT(QFileInfo(project).size(), savedSize) << "the second model is not in the file";
+        EXPECT_EQ(models().size(), 2u);
+    }
 }
 
 // The question and the save come back as results: the caller's flow goes on

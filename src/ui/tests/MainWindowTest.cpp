@@ -15,8 +15,14 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/app/Application.h"
+#include "src/ui/frame/ComboBox.h"
+#include "src/ui/slice/SliceCfgPage.h"
+#include "src/ui/slice/SliceCfgPages.h"
+#include "src/ui/slice/SliceDlgAid.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
+#include "src/ui/view/GCtrlWgt.h"
+#include "src/ui/view/OverlayIconBtn.h"
 #include "src/ui/view/OverlayMenu.h"
 #include "src/ui/view/SliceBtn.h"
 #include "support/BoxScript.h"
@@ -55,6 +61,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
@@ -829,6 +836,140 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     EXPECT_EQ(file.value("history/orthographicView").toString(), "false");
     EXPECT_FALSE(cfg->orthographicView);
     EXPECT_FALSE(cfg->showOutline);
+}
+
+// Slices the document through the slicing dialog of the configured mode;
+// `inDialog` acts in the dialog before its Slice button is pressed. False
+// when no slice ended.
+bool sliceThroughTheWindow(MainWindow* w, const std::function<void(QDialog*)>& inDialog) {
+    QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
+    BoxScript boxes({[&](QWidget* dialog) {
+        auto* slicing = qobject_cast<QDialog*>(dialog);
+        QPushButton* slice = ConfigMgr::instance()->expertSliceMode
+                                 ? w->sliceDlgExpert()->sliceBtn()
+                                 : w->sliceDlgSimple()->sliceBtn();
+        if (!slicing || !slicing->isAncestorOf(slice)) {
+            ADD_FAILURE() << "not the slicing dialog: " << dialog->metaObject()->className();
+            return;
+        }
+        inDialog(slicing);
+        QMetaObject::invokeMethod(slice, "click", Qt::QueuedConnection);
+    }});
+    QTest::mouseClick(w->overlayMenu()->sliceButton(), Qt::LeftButton);
+    if (!waitFor([&] { return finished.count() == 1; }, 180000)) {
+        return false;
+    }
+    settle();
+    return boxes.seen.size() == 1;
+}
+
+// The road of a user who loads a model, slices it, opens "Slice Preview" and
+// quits: the models were never saved, and the question about them comes
+// although the preview's own job is never modified. "Cancel" keeps the
+// window, the preview and the models; the window's close button asks again,
+// and "No" ends the program.
+TEST(MainWindow, CloseFromTheSlicePreviewAsksForTheUnsavedModels) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    MainWindow* w = window();
+    GraphMgr* g = GraphMgr::instance();
+    UiStateMgr* ui = UiStateMgr::instance();
+    ConfigMgr::instance()->expertSliceMode = false;
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("plate.stl")});
+    settle();
+    ASSERT_EQ(w->windowTitle(), "Quovin 3D Slicer - untitled.qmp*");
+    ASSERT_TRUE(sliceThroughTheWindow(w, [](QDialog*) {}));
+    QTest::mouseClick(w->overlayMenu()->gcodeBar()->previewButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return ui->uiMode() == UiModeGcode; }, 30000));
+    settle();
+
+    const QString question = TextMgr::get(TextId::MsgSaveChangesFileBefore);
+    {
+        BoxScript script({BoxScript::click("Cancel")});
+        actionNamed("Quit")->trigger();
+        EXPECT_TRUE(waitFor([&] { return script.done(); }, 5000))
+            << "the quit lost the models without a word";
+        settle();
+        ASSERT_EQ(script.seen.size(), 1u);
+        EXPECT_EQ(script.seen[0].text, question);
+    }
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ui->uiMode(), UiModeGcode);
+    EXPECT_TRUE(w->overlayMenu()->panel(overlay::GPreview)->isVisible());
+    EXPECT_EQ(g->getModelCnt(), 1);
+    EXPECT_TRUE(g->isDocumentDirty());
+    EXPECT_TRUE(TaskMgr::instance()->isRunning());
+
+    BoxScript script({BoxScript::click("No")});
+    EXPECT_FALSE(w->close()) << "the close only starts";
+    EXPECT_TRUE(waitFor([&] { return !w->isVisible(); }, 20000));
+    ASSERT_GE(script.seen.size(), 1u) << "then the box that says the program is closing";
+    EXPECT_EQ(script.seen[0].text, question);
+}
+
+// Expert settings edited and sliced with, never saved: the end asks about
+// them after the project, "Cancel" keeps the program running, "Yes" stores
+// them, and the next start (the configuration read anew from the user
+// folder) finds them.
+TEST(MainWindow, CloseAsksForUnsavedExpertEditsAndTheNextStartFindsThem) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    MainWindow* w = window();
+    UiStateMgr* ui = UiStateMgr::instance();
+    SliceDlgExpert* expert = w->sliceDlgExpert();
+    ConfigMgr::instance()->expertSliceMode = true;
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("shells.stl")});
+    settle();
+    // Shells > Shell Count one less, then Slice.
+    double shells = 0;
+    QString key;
+    ASSERT_TRUE(sliceThroughTheWindow(w, [&](QDialog*) {
+        QTest::mouseClick(expert->pageBtn(int(CfgPage::Shells)), Qt::LeftButton);
+        auto* count = static_cast<QDoubleSpinBox*>(
+            expert->pages().page(CfgPage::Shells)->rowOf("shellCnt")->control);
+        shells = count->value() - 1;
+        count->setValue(shells);
+        key = ConfigMgr::sliceProfileKey(expert->materialCmb(0)->currentData().toInt(),
+                                         expert->filamentSizeCmb(0)->currentData().toFloat(),
+                                         expert->sliceProfileCmb()->currentData().toString());
+    }));
+    ASSERT_FALSE(expert->isVisible());
+    ASSERT_GE(shells, 1);
+    auto storedShells = [&] {
+        ConfigMgr reread(ConfigMgr::Sources::fromSystem());
+        return reread.sliceExpertProfiles.at(ui->machineId()).at(ui->nozzleSize()).at(key).shellCnt;
+    };
+    ASSERT_NE(storedShells(), shells);
+
+    // The project's question, then the settings'.
+    const QStringList questions{TextMgr::get(TextId::MsgSaveChangesFileBefore),
+                                TextMgr::get(TextId::MsgSaveSliceProfileChanges).arg("Standard")};
+    auto seenTexts = [](const BoxScript& script) {
+        QStringList out;
+        for (const SeenBox& b : script.seen) {
+            out << b.text;
+        }
+        return out;
+    };
+    {
+        BoxScript script({BoxScript::click("No"), BoxScript::click("Cancel")});
+        actionNamed("Quit")->trigger();
+        EXPECT_TRUE(waitFor([&] { return script.done(); }, 5000))
+            << "the quit lost the settings without a word";
+        settle();
+        EXPECT_EQ(seenTexts(script), questions);
+    }
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(TaskMgr::instance()->isRunning());
+    EXPECT_NE(storedShells(), shells);
+
+    BoxScript script({BoxScript::click("No"), BoxScript::click("Yes")});
+    EXPECT_FALSE(w->close()) << "the close only starts";
+    EXPECT_TRUE(waitFor([&] { return !w->isVisible(); }, 20000));
+    EXPECT_EQ(seenTexts(script).mid(0, 2), questions);
+    EXPECT_FLOAT_EQ(storedShells(), float(shells));
 }
 
 // A close in a process of its own (with the whole file in one process the

@@ -40,7 +40,9 @@
 #include "src/ui/slice/SlicePointCfgWgt.h"
 #include "src/ui/slice/SliceRangeCfgWgt.h"
 #include "src/ui/slice/SliceRawPointCfgWgt.h"
+#include "src/ui/view/NozzleSizeMenu.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -511,13 +513,18 @@ TEST_F(SliceDlgExpertSliceTest, RowsShowAndReturnTheirKeysConverted) {
     EXPECT_FLOAT_EQ(back.shellStartPosClosestX1, -12.5f);
     EXPECT_FLOAT_EQ(back.linearAdvanceK1, 0.125f);
 
-    // A machine that prints at most 150 mm/s bounds the support's shell speed.
+    // A machine that prints at most 150 mm/s bounds the support's shell
+    // speed. The rows shown are no stored profile: each machine change asks,
+    // and "No" lets them go.
+    BoxScript discard(slicetest::answers({"No", "No"}));
     UiStateMgr::instance()->setMachineId(kSlowMachine, nullptr);
     SliceProfile fast = chosen();
     fast.supportLineShellMaxSpeed = 200;
     m_dlg->loadProfile(fast);
     EXPECT_EQ(shown().supportLineShellMaxSpeed, 150.0f);
     UiStateMgr::instance()->setMachineId(kVk240, nullptr);
+    const QString question = TextMgr::get(TextId::MsgSaveSliceProfileChanges).arg("Standard");
+    EXPECT_EQ(slicetest::texts(discard), QStringList({question, question}));
 }
 
 // The custom-material entry lists the custom profiles by their own names,
@@ -577,7 +584,12 @@ TEST_F(SliceDlgExpertSliceTest, MaterialsChooseTheProfileTheyShare) {
     SliceProfile& two = ConfigMgr::cfgSliceExpertProfile2(kDual, 0.4f, mixed, sizes, "Standard");
     two.extruderTemp0 = 201;
     two.extruderTemp1 = 202;
-    UiStateMgr::instance()->setMachineId(kDual, nullptr);
+    {
+        // The edited layer height goes with the machine.
+        BoxScript discard(slicetest::answers({"No"}));
+        UiStateMgr::instance()->setMachineId(kDual, nullptr);
+        EXPECT_EQ(discard.seen.size(), 1u);
+    }
     QDoubleSpinBox* right = box("extruderTemp0");
     QDoubleSpinBox* left = box("extruderTemp1");
     Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPla);
@@ -607,6 +619,8 @@ TEST_F(SliceDlgExpertSliceTest, NozzleChangesKeepTheRaftBottomAtLeast02) {
     for (float nozzle : {0.25f, 0.6f, 0.8f, 0.4f}) {
         SCOPED_TRACE(nozzle);
         bottom->setValue(bottom->minimum());
+        // An edit where the profile holds more: the nozzle change asks first.
+        BoxScript discard(slicetest::answers({"No"}));
         Utils::setCmbCurrentData(*m_dlg->nozzleSizeCmb(), nozzle);
         ASSERT_EQ(UiStateMgr::instance()->nozzleSize(), nozzle);
         EXPECT_DOUBLE_EQ(bottom->minimum(), 0.2);
@@ -631,7 +645,9 @@ TEST_F(SliceDlgExpertSliceTest, TheStoredChoiceComesBackPerNozzle) {
     EXPECT_EQ(quality->currentData().toString(), "Standard");
     box("baseSpeed")->setValue(box("baseSpeed")->value() + 10);
     EXPECT_TRUE(m_dlg->profileBtn(SliceDlgExpert::SaveConfig)->isEnabled());
+    BoxScript discard(slicetest::answers({"No"}));
     Utils::setCmbCurrentData(*m_dlg->nozzleSizeCmb(), 0.4f);
+    EXPECT_EQ(discard.seen.size(), 1u);
     EXPECT_EQ(quality->currentData().toString(), "Fine");
     EXPECT_FALSE(m_dlg->profileBtn(SliceDlgExpert::SaveConfig)->isEnabled());
     EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), chosen().layerHeight);
@@ -717,7 +733,10 @@ TEST_F(SliceDlgExpertSliceTest, TheSliceCarriesTheRowsAsShown) {
     for (bool changed : {true, false}) {
         SCOPED_TRACE(changed);
         show();
+        // The changes of the first slice were never saved: "No" drops them.
+        BoxScript discard(slicetest::answers(changed ? QStringList() : QStringList{"No"}));
         Utils::setCmbCurrentData(*m_dlg->sliceProfileCmb(), QStringLiteral("Fast"));
+        EXPECT_EQ(discard.seen.size(), changed ? 0u : 1u);
         Utils::setCmbCurrentData(*m_dlg->sliceProfileCmb(), QStringLiteral("Standard"));
         if (changed) {
             const struct {
@@ -1528,6 +1547,305 @@ TEST_F(SliceDlgExpertRulesTest, SaveConfigurationStoresTheStoredExtruderOrder) {
     EXPECT_EQ(box("extruderTemp1")->value(), 200);
     stored = before;
     EXPECT_TRUE(ConfigMgr::syncSliceExpertProfile2(kFull, 0.4f, ids, sizes, "Standard"));
+}
+
+namespace {
+
+// Runs `step` while the boxes that come are answered by `buttons` in turn
+// (a box beyond them is closed and recorded), and waits for them: the
+// questions of a close come from the event loop.
+std::vector<SeenBox> answering(const QStringList& buttons, const std::function<void()>& step) {
+    BoxScript script(slicetest::answers(buttons));
+    step();
+    qxtest::waitFor([&] { return script.seen.size() >= size_t(buttons.size()); }, 10000);
+    QTest::qWait(100); // a box beyond them would show by now
+    return script.seen;
+}
+
+} // namespace
+
+// Each step that would load other rows over unsaved edits asks first, over
+// the dialog, about the profile they belong to. "Cancel" leaves the user
+// where they were: the step undone, the edit in its row, the dialog open,
+// nothing stored. "No" lets the step go on without storing; the stored
+// profile comes back when its choice does.
+TEST_F(SliceDlgExpertRulesTest, EveryStepThatWouldDropEditsAsksFirst) {
+    keepStandardEdit();
+    const QString custom = QStringLiteral("mine");
+    CustomSliceProfile mine;
+    mine.extruderTemp0 = 215;
+    ASSERT_EQ(CustomProfileMgr::saveNewProfile(kVk240, 0.4f, custom, mine),
+              CustomProfileMgr::Result::Done);
+    m_dlg = std::make_unique<SliceDlgExpert>();
+    show();
+    UiStateMgr* ui = UiStateMgr::instance();
+    QComboBox* quality = m_dlg->sliceProfileCmb();
+    NozzleSizeMenu nozzleMenu(nullptr);
+    auto menuEntry = [&](float size) {
+        for (QAction* a : nozzleMenu.actions()) {
+            if (a->data().toFloat() == size) {
+                return a;
+            }
+        }
+        ADD_FAILURE() << "no menu entry for " << size;
+        return nozzleMenu.actions().value(0);
+    };
+    QSignalSpy simpleMode(m_dlg.get(), &SliceDlgExpert::setSimpleMode);
+    const QString chosenFile = m_tmp.filePath(QStringLiteral("other.qcfg"));
+    ASSERT_TRUE(SliceProfileLoader::saveCustomProfile(chosenFile, mine, kVk240, 0.4f, "other"));
+    m_dlg->setImportFileChooser([&] { return chosenFile; });
+    auto standard = [] {
+        return ConfigMgr::cfgSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, "Standard")
+            .extruderTemp0;
+    };
+    auto toStandard = [&] {
+        if (ui->machineId() != kVk240) {
+            ui->setMachineId(kVk240, nullptr);
+        }
+        ui->setNozzleSize(0.4f, nullptr);
+        Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPla);
+        Utils::setCmbCurrentData(*quality, QStringLiteral("Standard"));
+        if (!m_dlg->isVisible()) {
+            show();
+        }
+    };
+
+    struct Step {
+        const char* name;
+        std::function<void()> prepare; // from Standard, before the edit
+        std::function<void()> take;    // the user's step
+        std::function<bool()> taken;   // it has happened
+        QString profile;               // the profile the question names
+        std::function<float()> stored; // the edited row as stored
+        QStringList after;             // the boxes after the question
+    };
+    const Step steps[] = {
+        {"another quality",
+         nullptr,
+         [&] { Utils::setCmbCurrentData(*quality, QStringLiteral("Fine")); },
+         [&] { return quality->currentData().toString() == "Fine"; },
+         "Standard",
+         standard,
+         {}},
+        {"another nozzle in the dialog",
+         nullptr,
+         [&] { Utils::setCmbCurrentData(*m_dlg->nozzleSizeCmb(), 0.6f); },
+         [&] { return ui->nozzleSize() == 0.6f; },
+         "Standard",
+         standard,
+         {}},
+        {"another nozzle from the window's menu",
+         nullptr,
+         [&] { menuEntry(0.6f)->trigger(); },
+         [&] { return ui->nozzleSize() == 0.6f; },
+         "Standard",
+         standard,
+         {}},
+        {"another machine",
+         nullptr,
+         [&] { ui->setMachineId(kCounts, nullptr); },
+         [&] { return ui->machineId() == kCounts; },
+         "Standard",
+         standard,
+         {}},
+        {"leaving custom mode",
+         [&] { Utils::setCmbCurrentData(*m_dlg->materialCmb(0), -2); },
+         [&] { Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPla); },
+         [&] { return m_dlg->materialCmb(0)->currentData().toInt() == kPla; },
+         custom,
+         [&] { return CustomProfileMgr::profileMap(kVk240, 0.4f).at(custom).extruderTemp0; },
+         {}},
+        {"an import chosen at once", nullptr,
+         [&] { m_dlg->profileBtn(SliceDlgExpert::Import)->click(); },
+         [&] { return m_dlg->materialCmb(0)->currentData().toInt() == -2; }, "Standard", standard,
+         QStringList{"OK"}},
+        {"the close button",
+         nullptr,
+         [&] { m_dlg->close(); },
+         [&] { return !m_dlg->isVisible(); },
+         "Standard",
+         standard,
+         {}},
+        {"the simple mode",
+         nullptr,
+         [&] { m_dlg->modeBtn()->click(); },
+         [&] { return !simpleMode.isEmpty(); },
+         "Standard",
+         standard,
+         {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        toStandard();
+        if (s.prepare) {
+            s.prepare();
+        }
+        simpleMode.clear();
+        const float stored = s.stored();
+        const QString where = quality->currentData().toString();
+        QDoubleSpinBox* temp = box("extruderTemp0");
+        ASSERT_FLOAT_EQ(float(temp->value()), stored);
+        temp->setValue(stored + 5);
+
+        const QString question = TextMgr::get(TextId::MsgSaveSliceProfileChanges).arg(s.profile);
+        std::vector<SeenBox> seen = answering(QStringList{"Cancel"} + s.after, s.take);
+        ASSERT_GE(seen.size(), 1u);
+        EXPECT_EQ(seen[0].title, "Information");
+        EXPECT_EQ(seen[0].text, question);
+        EXPECT_EQ(seen[0].buttons, (QStringList{"Yes", "No", "Cancel"}));
+        EXPECT_EQ(seen.size(), size_t(1 + s.after.size()));
+        EXPECT_FALSE(s.taken());
+        EXPECT_TRUE(m_dlg->isVisible());
+        EXPECT_EQ(ui->machineId(), kVk240);
+        EXPECT_EQ(ui->nozzleSize(), 0.4f);
+        EXPECT_EQ(m_dlg->nozzleSizeCmb()->currentData().toFloat(), 0.4f);
+        EXPECT_TRUE(menuEntry(0.4f)->isChecked());
+        EXPECT_EQ(quality->currentData().toString(), where);
+        EXPECT_FLOAT_EQ(float(temp->value()), stored + 5);
+        EXPECT_FLOAT_EQ(s.stored(), stored);
+
+        seen = answering(QStringList{"No"} + s.after, s.take);
+        ASSERT_GE(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, question);
+        EXPECT_TRUE(s.taken());
+        EXPECT_FLOAT_EQ(s.stored(), stored);
+
+        // Back to where the edit was: what is stored shows, and nothing asks.
+        seen = answering({}, [&] {
+            toStandard();
+            if (s.prepare) {
+                s.prepare();
+            }
+        });
+        EXPECT_TRUE(seen.empty()) << seen.front().text.toStdString();
+        EXPECT_FLOAT_EQ(float(box("extruderTemp0")->value()), stored);
+    }
+    toStandard();
+    QStringList names;
+    for (const auto& entry : CustomProfileMgr::profileMap(kVk240, 0.4f)) {
+        names << entry.first;
+    }
+    EXPECT_EQ(names, QStringList({custom, "other", "other (1)"})) << "an import is kept either way";
+    for (const QString& name : names) {
+        EXPECT_TRUE(CustomProfileMgr::removeProfile(kVk240, 0.4f, name));
+    }
+}
+
+// "No" and "Yes" each leave the rows, the stored profile and the next slice
+// in agreement, "Restore Defaults" included; at the program's end the same
+// question decides what a restart (the configuration read anew from the
+// user folder, a new dialog) finds.
+TEST_F(SliceDlgExpertRulesTest, SavedOrDroppedEditsAgreeWithTheStoreAndTheSlice) {
+    keepStandardEdit();
+    addCube();
+    const QString key = ConfigMgr::sliceProfileKey(kPla, 1.75f, QStringLiteral("Standard"));
+    // An edit of Standard the user saved some time ago.
+    ConfigMgr::cfgSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, "Standard").extruderTemp0 = 225;
+    ASSERT_TRUE(ConfigMgr::syncSliceExpertProfile(kVk240, 0.4f, kPla, 1.75f, "Standard"));
+    m_dlg = std::make_unique<SliceDlgExpert>();
+    show();
+    QComboBox* quality = m_dlg->sliceProfileCmb();
+    QDoubleSpinBox* temp = box("extruderTemp0");
+    ASSERT_FLOAT_EQ(float(temp->value()), 225);
+    float builtIn = 0;
+    SliceDlgBase::NameProfiles profiles;
+    m_dlg->getCurrentDatNameProfiles(profiles);
+    for (const auto& named : profiles) {
+        if (*named.first == "Standard") {
+            builtIn = named.second->extruderTemp0;
+        }
+    }
+    ASSERT_NE(builtIn, 0);
+    ASSERT_NE(builtIn, 225);
+
+    auto storedOnDisk = [&] {
+        ConfigMgr reread(ConfigMgr::Sources::fromSystem());
+        return reread.sliceExpertProfiles.at(kVk240).at(0.4f).at(key).extruderTemp0;
+    };
+    // The extruder temperature the slicer's job was made with, from the
+    // header of the job it wrote.
+    auto sliced = [&] {
+        BoxScript answers(slicetest::answers({}));
+        QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
+        if (!slicetest::pressSlice(m_dlg->sliceBtn()) ||
+            !qxtest::waitFor([&] { return finished.count() == 1; }, 10000)) {
+            ADD_FAILURE() << "no slice";
+            return QString();
+        }
+        EXPECT_FALSE(m_dlg->isVisible()) << "a slice closes the dialog";
+        QFile job(SliceDlgAid::instance()->previewPath());
+        EXPECT_TRUE(job.open(QIODevice::ReadOnly));
+        const QByteArray tag = ";right_extruder_temperature:";
+        const QByteArray all = job.readAll();
+        const int at = all.indexOf(tag);
+        show();
+        return at < 0 ? QString()
+                      : QString::fromLatin1(
+                            all.mid(at + tag.size(), all.indexOf('\n', at) - at - tag.size()));
+    };
+    auto choose = [&](const char* name, const QStringList& answers) {
+        const std::vector<SeenBox> seen =
+            answering(answers, [&] { Utils::setCmbCurrentData(*quality, QString(name)); });
+        EXPECT_EQ(seen.size(), size_t(answers.size())) << name;
+        EXPECT_EQ(quality->currentData().toString(), name);
+    };
+
+    // "No": the edit goes; Standard shows and slices what is stored.
+    temp->setValue(230);
+    choose("Fine", {"No"});
+    EXPECT_FLOAT_EQ(float(temp->value()), chosen().extruderTemp0);
+    choose("Standard", {});
+    EXPECT_FLOAT_EQ(float(temp->value()), 225);
+    EXPECT_EQ(sliced(), "225");
+    EXPECT_FLOAT_EQ(storedOnDisk(), 225);
+
+    // "Restore Defaults" shows the built-in value; "Yes" stores it, and the
+    // slice after uses it.
+    m_dlg->profileBtn(SliceDlgExpert::RestoreDefaults)->click();
+    EXPECT_FLOAT_EQ(float(temp->value()), builtIn);
+    EXPECT_TRUE(m_dlg->hasUnsavedEdits());
+    choose("Fine", {"Yes"});
+    EXPECT_FLOAT_EQ(storedOnDisk(), builtIn);
+    choose("Standard", {});
+    EXPECT_FLOAT_EQ(float(temp->value()), builtIn);
+    EXPECT_EQ(sliced(), QString::number(double(builtIn)));
+
+    // At the program's end, with the dialog closed by a slice: "No" leaves
+    // the store as it was and shows it, "Yes" writes the edit, which a
+    // restart then shows; "Cancel" says not to go on.
+    struct End {
+        const char* answer;
+        bool goOn;
+        float stored;
+    };
+    const End ends[] = {{"Cancel", false, builtIn}, {"No", true, builtIn}, {"Yes", true, 230}};
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.answer);
+        temp->setValue(230);
+        m_dlg->hide();
+        int answers = 0;
+        bool goOn = !end.goOn;
+        const std::vector<SeenBox> seen = answering({end.answer}, [&] {
+            m_dlg->settleEdits(nullptr, [&](bool settled) {
+                ++answers;
+                goOn = settled;
+            });
+        });
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, TextMgr::get(TextId::MsgSaveSliceProfileChanges).arg("Standard"));
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(goOn, end.goOn);
+        EXPECT_FLOAT_EQ(storedOnDisk(), end.stored);
+        EXPECT_FLOAT_EQ(float(temp->value()), std::string(end.answer) == "No" ? builtIn : 230);
+        show();
+    }
+    m_dlg = std::make_unique<SliceDlgExpert>();
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Standard");
+    EXPECT_FLOAT_EQ(float(box("extruderTemp0")->value()), 230);
+    EXPECT_FALSE(m_dlg->hasUnsavedEdits());
+    int answers = 0;
+    m_dlg->settleEdits(nullptr, [&](bool settled) { answers += settled ? 1 : 100; });
+    EXPECT_EQ(answers, 1) << "nothing to ask: the caller goes on at once";
 }
 
 // "Import" three times gives N, "N (1)" and "N (2)", each with its file, the

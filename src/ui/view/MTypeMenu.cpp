@@ -107,6 +107,11 @@ void MTypeMenu::onActionToggled(bool checked) {
     UiStateMgr* ui = UiStateMgr::instance();
     if (id != ui->machineId()) {
         ui->setMachineId(id, this);
+        // Kept by a guard (the user kept unsaved slicing edits): the entry of
+        // the machine that stays is checked again.
+        if (id != ui->machineId()) {
+            onMachineIdChanged(ui->machineId(), id, nullptr);
+        }
     }
     hidePopupMenus();
 }

@@ -62,5 +62,11 @@ void NozzleSizeMenu::onActionToggled(bool checked) {
     }
     auto* action = qobject_cast<QAction*>(sender());
     QX_ASSERT(action, return);
-    UiStateMgr::instance()->setNozzleSize(action->data().toFloat(), this);
+    UiStateMgr* ui = UiStateMgr::instance();
+    ui->setNozzleSize(action->data().toFloat(), this);
+    // Kept by a guard (the user kept unsaved slicing edits): the entry of the
+    // nozzle that stays is checked again.
+    if (ui->nozzleSize() != action->data().toFloat()) {
+        onNozzleSizeChanged(ui->nozzleSize(), nullptr);
+    }
 }
