@@ -194,7 +194,10 @@ TEST_F(PrintDlgAidTest, NamesStatesAndTheJobOnThePrinter) {
 // from the printer's row, the upload leaves the printer ready and keeps no
 // part of the job.
 TEST_F(PrintDlgAidTest, ABigJobArrivesWholeOrNotAtAll) {
-    LoopSim sim("127.0.0.31");
+    // The printer takes 24 MB a second: the upload lasts about two seconds
+    // however fast the machine, long enough for progress reports between its
+    // first and last (unlimited, a quiet machine sent the job between two).
+    LoopSim sim("127.0.0.31", 8899, "VK240", 24 << 20);
     const int id = com->openConnection(sim.ip, sim.port);
     ASSERT_TRUE(waitFor([&] { return com->getCurrentConnection() == id; }, 5000));
 
