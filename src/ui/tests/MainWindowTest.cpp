@@ -298,7 +298,7 @@ TEST(MainWindow, TitleNamesTheUnmodifiedProjectAndTheMenuBarHasSixMenus) {
     for (QAction* a : w->menuBar()->actions()) {
         titles << a->text();
     }
-    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "Print", "&View", "&Tools", "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Print", "&View", "&Tools", "&Help"}));
 }
 
 TEST(MainWindow, TheOverlayLiesInTheViewsSceneAndFollowsItsSize) {
