@@ -12,6 +12,7 @@
 #include "src/back/TaskSaveFile.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/back/Utils.h"
 #include "src/ui/dialogs/LoadDlgRules.h"
 #include "src/ui/frame/MsgBox.h"
 
@@ -109,8 +110,8 @@ bool LoadDlgMgr::openChosen(const QString& filter, QWidget* parent, bool several
         return false;
     }
     ConfigMgr* config = ConfigMgr::instance();
-    QFileDialog dialog(parent, text(TextId::TitleSelectFileForLoading), config->loadFileDir,
-                       filter);
+    QFileDialog dialog(parent, text(TextId::TitleSelectFileForLoading),
+                       Utils::existingFolder(config->loadFileDir), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

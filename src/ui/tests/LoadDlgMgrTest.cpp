@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -701,6 +702,28 @@ TEST_F(LoadDlgMgrTest, TheOpenDialogOpensWhatTheModeAcceptsAndWarnsOtherwise) {
     ASSERT_EQ(loaded.size(), 1);
     EXPECT_EQ(loaded[0][0].toString(), file("cube.stl"));
     EXPECT_EQ(ConfigMgr::instance()->loadFileDir, m_tmp.path());
+}
+
+// A remembered folder that is gone (or a documents folder never made): the
+// open dialog starts in what is left of it, with nothing typed in as a name.
+TEST_F(LoadDlgMgrTest, TheOpenDialogStartsInTheNearestFolderThatExists) {
+    ConfigMgr* config = ConfigMgr::instance();
+    const QString kept = config->loadFileDir;
+    config->loadFileDir = m_tmp.filePath(QStringLiteral("Quovin3DSlicer/gone"));
+    QString folder;
+    QString typed = QStringLiteral("(not seen)");
+    BoxScript script({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        folder = dialog->directory().absolutePath();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        typed = edit ? edit->text() : QString();
+        dialog->reject();
+    }});
+    EXPECT_FALSE(m_mgr->loadFile());
+    config->loadFileDir = kept;
+    EXPECT_EQ(folder, m_tmp.path());
+    EXPECT_EQ(typed, QString());
 }
 
 // The printers' G-code choice: one file of the kinds a printer takes, in a
