@@ -914,6 +914,7 @@ enum class TextId : int {
     MsgReliefTooManyFaces = 904,
     MsgReliefSolidEndTooThick = 905,
     MsgReliefWallTooThick = 906,
+    MsgDefectiveModelName = 907,
 };
 
-constexpr int kTextCount = 907;
+constexpr int kTextCount = 908;

@@ -917,6 +917,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgReliefTooManyFaces, QX_TEXT("def", "The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.")},
     {TextId::MsgReliefSolidEndTooThick, QX_TEXT("def", "The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.")},
     {TextId::MsgReliefWallTooThick, QX_TEXT("def", "The wall is as thick as the radius: make the base thickness smaller or the diameter larger.")},
+    {TextId::MsgDefectiveModelName, QX_TEXT("def", "Defective model: %1")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -3270,6 +3270,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>Die Wand ist so dick wie der Radius: Verringern Sie die Sockeldicke oder vergrößern Sie den Durchmesser.</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Fehlerhaftes Modell: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Defective model: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La pared es tan gruesa como el radio: reduzca el espesor de la base o aumente el diámetro.</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Modelo con errores: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

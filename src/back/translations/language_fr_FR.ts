@@ -3270,6 +3270,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La paroi est aussi épaisse que le rayon : réduisez l&apos;épaisseur du socle ou augmentez le diamètre.</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Modèle défectueux : %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

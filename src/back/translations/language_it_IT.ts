@@ -3270,6 +3270,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>La parete è spessa quanto il raggio: riduci lo spessore della base o aumenta il diametro.</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Modello difettoso: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁の厚さが半径と同じです。底の厚さを小さくするか、直径を大きくしてください。</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>不具合のあるモデル：%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

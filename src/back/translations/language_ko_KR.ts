@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>벽이 반지름만큼 두껍습니다. 바닥 두께를 줄이거나 직경을 늘리십시오.</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>결함이 있는 모델: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

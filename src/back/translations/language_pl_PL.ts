@@ -3270,6 +3270,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>Ścianka jest tak gruba jak promień: zmniejsz grubość podstawy lub zwiększ średnicę.</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Wadliwy model: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>A parede é tão espessa quanto o raio: reduza a espessura da base ou aumente o diâmetro.</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Modelo com defeito: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>Стенка толщиной с радиус: уменьшите толщину основания или увеличьте диаметр.</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Модель с ошибками: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁厚等于半径：请减小底座厚度或增大直径。</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>有错误的模型：%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3270,6 +3270,10 @@ Do you want to delete it anyway?</source>
         <source>The wall is as thick as the radius: make the base thickness smaller or the diameter larger.</source>
         <translation>壁厚等於半徑：請減少底座厚度或增加直徑。</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>有錯誤的模型：%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

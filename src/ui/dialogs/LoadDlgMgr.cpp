@@ -41,6 +41,23 @@ QString lossText(const qxmesh::MeshLoadReport& lost) {
     return parts.join(QStringLiteral("\n\n"));
 }
 
+// The repair question, naming under its line the models it is about: a load
+// of several files or a 3MF of many objects would otherwise leave the user
+// guessing which one to look at.
+QString defectQuestion(const graph::ModelPtrs& defective) {
+    // A load of hundreds of broken objects names the first few.
+    const int kNamed = 8;
+    GraphMgr* graph = GraphMgr::instance();
+    QStringList lines{TextMgr::get(TextId::MsgErrorsOccuredModel), QString()};
+    for (int i = 0; i < int(defective.size()) && i < kNamed; ++i) {
+        lines << TextMgr::get(TextId::MsgDefectiveModelName).arg(graph->getModelName(defective[i]));
+    }
+    if (int(defective.size()) > kNamed) {
+        lines << QStringLiteral("\u2026");
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QWidget* LoadDlgMgr::mainWnd() {
@@ -257,9 +274,9 @@ void LoadDlgMgr::placeAndAsk(const graph::ModelPtrs& idList) {
     if (defective.empty()) {
         return;
     }
-    const int answer = MsgBox::question(
-        parent, text(TextId::TitleWarning), text(TextId::MsgErrorsOccuredModel),
-        text(TextId::ToolRepairModel), text(TextId::ToolDeleteModel), text(TextId::ToolIgnore));
+    const int answer = MsgBox::question(parent, text(TextId::TitleWarning),
+                                        defectQuestion(defective), text(TextId::ToolRepairModel),
+                                        text(TextId::ToolDeleteModel), text(TextId::ToolIgnore));
     if (answer == 0) {
         startRepair(defective);
     } else if (answer == 1) {
