@@ -75,6 +75,8 @@ SAME_AS_ENGLISH = {
 PLACEHOLDER = re.compile(r"%(?:L?\d+|n)")
 HERE = os.path.dirname(os.path.abspath(__file__))
 FOLDER = os.path.join(HERE, "..", "src", "back", "translations")
+MENU_TABLE = os.path.join(HERE, "..", "src", "ui", "app", "MainWindowMenus.cpp")
+TEXT_TABLE = os.path.join(HERE, "..", "src", "back", "TextTable.cpp")
 
 
 def read(language):
@@ -163,14 +165,59 @@ def check(language, reference):
     return problems
 
 
+def menu_bar():
+    """The menu bar's titles as (context, English text), in order, and the
+    problems of finding them."""
+    try:
+        with open(MENU_TABLE, encoding="utf-8") as f:
+            ids = re.findall(r"menuRow\(TextId::(\w+)\)", f.read())
+        with open(TEXT_TABLE, encoding="utf-8") as f:
+            table = f.read()
+    except OSError as e:
+        return [], ["cannot read the menu bar's titles: %s" % e]
+    texts = {}
+    for name, context, source in re.findall(
+            r'\{TextId::(\w+),\s*QX_TEXT\("([^"]*)",\s*"((?:[^"\\]|\\.)*)"\)\}', table):
+        texts[name] = (context, source.replace('\\"', '"').replace("\\\\", "\\"))
+    missing = [name for name in ids if name not in texts]
+    if not ids or missing:
+        return [], ["the menu bar's titles %s are not in the text table" % (missing or "(none)")]
+    return [texts[name] for name in ids], []
+
+
+def check_menu_bar(language, titles):
+    """The problems of the menu bar's titles in one language: a title without
+    exactly one accelerator, or two titles with the same."""
+    messages, _ = read(language)  # what cannot be read, check() tells
+    if messages is None:
+        return []
+    problems, taken = [], {}
+    for key in titles:
+        element = messages.get(key)
+        text = key[1] if element is None or not element.text else element.text
+        marks = accelerators(text)
+        if len(marks) != 1:
+            problems.append("menu bar: %s has %d accelerators, not one" % (show(text), len(marks)))
+            continue
+        mark = marks[0].lower()
+        if mark in taken:
+            problems.append("menu bar: %s and %s share the accelerator %s" % (
+                show(taken[mark]), show(text), marks[0]))
+        taken[mark] = text
+    return problems
+
+
 def main():
     reference, problems = read(SOURCE_LANGUAGE)
     if reference is None:
         print("\n".join(problems))
         return 1
-    failed = False
+    titles, problems = menu_bar()
+    for p in problems:
+        print(p)
+    failed = bool(problems)
     for language in [SOURCE_LANGUAGE] + LANGUAGES:
-        found = check(language, reference)
+        found = check(language, reference) + check_menu_bar(language, titles)
         for p in found:
             print("language_%s.ts: %s" % (language, p))
         failed = failed or bool(found)

@@ -918,6 +918,7 @@ enum class TextId : int {
     MsgModelDefectsRemain = 908,
     MsgCutPartsKeptInPlace = 909,
     MsgSaveSliceProfileChanges = 910,
+    MsgDefectiveModelName = 911,
 };
 
-constexpr int kTextCount = 911;
+constexpr int kTextCount = 912;

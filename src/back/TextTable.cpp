@@ -921,6 +921,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgModelDefectsRemain, QX_TEXT("def", "The model has been repaired as far as possible, but it still has defects.")},
     {TextId::MsgCutPartsKeptInPlace, QX_TEXT("def", "There is no free space left on the platform for the cut parts, so they stay where the model was.")},
     {TextId::MsgSaveSliceProfileChanges, QX_TEXT("def", "Save changes to the slicing profile \"%1\"?")},
+    {TextId::MsgDefectiveModelName, QX_TEXT("def", "Defective model: %1")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -65,6 +65,24 @@ QString Utils::joinPath(const QString& a, const QString& b, const QString& c) {
     return joinPath(a, b) + QDir::separator() + c;
 }
 
+QString Utils::existingFolder(const QString& folder) {
+    if (folder.isEmpty()) {
+        return QDir::homePath();
+    }
+    QFileInfo at(QDir::cleanPath(QDir(folder).absolutePath()));
+    if (at.isDir()) {
+        return at.absoluteFilePath();
+    }
+    // A parent short of the root: the root says nothing of where the user was.
+    while (!at.isRoot()) {
+        at.setFile(at.absolutePath());
+        if (at.isDir() && !at.isRoot()) {
+            return at.absoluteFilePath();
+        }
+    }
+    return QDir::homePath();
+}
+
 QString Utils::joinPath(const QString* first, ...) {
     QString result = *first;
     bool glued = result.endsWith('/');

@@ -29,6 +29,11 @@ public:
     static QString joinPath(const QString& a, const QString& b, const QString& c);
     // *first followed by UTF-8 parts up to a null pointer.
     static QString joinPath(const QString* first, ...);
+    // The folder a file dialog starts in: `folder` when it exists, else its
+    // nearest existing parent, else the home folder. A dialog given a folder
+    // that is gone would open elsewhere with the folder's name typed in as
+    // the file's.
+    static QString existingFolder(const QString& folder);
 
     // The best match for a language among the folder's entries named
     // prefix + something + suffix, tried as exact name, main country form,

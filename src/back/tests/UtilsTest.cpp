@@ -43,6 +43,33 @@ TEST(Utils, JoinPath) {
     EXPECT_FALSE(Utils::isPathSeparator('\\'));
 }
 
+// A file dialog's start: the folder, else what is left of it, never the root
+// and never a file.
+TEST(Utils, ExistingFolderForADialog) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString at = QDir(tmp.path()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(at + "/kept"));
+    QFile file(at + "/kept/model.stl");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        QString folder, want;
+    } cases[] = {
+        {at + "/kept", at + "/kept"},
+        {at + "/kept/", at + "/kept"},
+        {at + "/kept/Quovin3DSlicer", at + "/kept"},
+        {at + "/gone/deeper/still", at},
+        {at + "/kept/model.stl", at + "/kept"}, // a file's folder
+        {"/", "/"},
+        {"/qx-no-such-folder/Quovin3DSlicer", QDir::homePath()},
+        {"", QDir::homePath()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utils::existingFolder(c.folder), c.want) << c.folder.toStdString();
+    }
+}
+
 TEST(Utils, MatchLanStrOverTheBuiltInLanguages) {
     // The built-in interface languages, in their order.
     const QStringList languages{"de_DE", "en_US", "es_CL", "fr_FR", "it_IT", "ja_JP",

@@ -3286,6 +3286,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>Änderungen am Slice-Profil „%1“ speichern?</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Fehlerhaftes Modell: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

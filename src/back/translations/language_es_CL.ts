@@ -3286,6 +3286,10 @@ Do you want to delete it anyway?</source>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>¿Desea guardar los cambios del perfil de laminado &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Modelo con errores: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3286,6 +3286,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>Enregistrer les modifications du profil de découpe « %1 » ?</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Modèle défectueux : %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

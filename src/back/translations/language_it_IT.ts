@@ -3286,6 +3286,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>Salvare le modifiche al profilo di slicing «%1»?</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Modello difettoso: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3286,6 +3286,10 @@ Do you want to delete it anyway?</source>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>スライスプロファイル「%1」への変更を保存しますか?</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>不具合のあるモデル：%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3286,6 +3286,10 @@ Do you want to delete it anyway?</source>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>&quot;%1&quot; 슬라이스 프로파일의 변경 내용을 저장하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>결함이 있는 모델: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

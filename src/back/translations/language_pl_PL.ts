@@ -3286,6 +3286,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>Czy zapisać zmiany w profilu cięcia „%1”?</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Wadliwy model: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3286,6 +3286,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>Deseja salvar as alterações no perfil de fatiamento &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Modelo com defeito: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3286,6 +3286,10 @@ Do you want to delete it anyway?</source>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>Сохранить изменения в профиле нарезки «%1»?</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>Модель с ошибками: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3286,6 +3286,10 @@ Do you want to delete it anyway?</source>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>是否保存对切片配置“%1”的更改？</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>有错误的模型：%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

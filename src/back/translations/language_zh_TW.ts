@@ -3286,6 +3286,10 @@ Do you want to delete it anyway?</source>
         <source>Save changes to the slicing profile &quot;%1&quot;?</source>
         <translation>要儲存對切片設定檔「%1」的變更嗎？</translation>
     </message>
+    <message>
+        <source>Defective model: %1</source>
+        <translation>有錯誤的模型：%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

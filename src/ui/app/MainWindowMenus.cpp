@@ -125,17 +125,17 @@ const std::vector<MenuEntry>& MainWindow::menuEntries() {
         entryRow(TextId::MenuEdit, TextId::MenuWipingTower, &W::onEditPrimeTower)
             .enabledBy(&EditStates::wipingTower, &ProjStates::wipingTower),
 
-        menuRow(TextId::MenuPrint).enabledBy(&ModeStates::printMenu, &MachineStates::printMenu),
-        entryRow(TextId::MenuPrint, TextId::TitleConnectMachine, nullptr)
+        menuRow(TextId::MenuPrintMenu).enabledBy(&ModeStates::printMenu, &MachineStates::printMenu),
+        entryRow(TextId::MenuPrintMenu, TextId::TitleConnectMachine, nullptr)
             .withIcon(":/print-connect")
             .enabledBy(&ConnectStates::connect)
             .shownBy(&MachineStates::connect),
-        entryRow(TextId::MenuPrint, TextId::MenuDisconnectAllConnection, nullptr)
+        entryRow(TextId::MenuPrintMenu, TextId::MenuDisconnectAllConnection, nullptr)
             .withIcon(":/print-disconnect")
             .withFlags(StartsDisabled)
             .enabledBy(&ConnectStates::disconnectAll)
             .shownBy(&MachineStates::disconnectAll),
-        entryRow(TextId::MenuPrint, TextId::MenuRecentConnections, nullptr)
+        entryRow(TextId::MenuPrintMenu, TextId::MenuRecentConnections, nullptr)
             .enabledBy(&ConnectStates::recentConnections)
             .shownBy(&MachineStates::recentConnections),
 
@@ -212,7 +212,7 @@ QMenu* MainWindow::editMenu() const {
 }
 
 QMenu* MainWindow::printMenu() const {
-    return m_menus.menu(TextId::MenuPrint);
+    return m_menus.menu(TextId::MenuPrintMenu);
 }
 
 QMenu* MainWindow::viewMenu() const {

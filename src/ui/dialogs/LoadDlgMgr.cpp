@@ -12,6 +12,7 @@
 #include "src/back/TaskSaveFile.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/back/Utils.h"
 #include "src/ui/dialogs/LoadDlgRules.h"
 #include "src/ui/frame/MsgBox.h"
 
@@ -38,6 +39,23 @@ QString lossText(const qxmesh::MeshLoadReport& lost) {
                      .arg(static_cast<qulonglong>(lost.skippedLines));
     }
     return parts.join(QStringLiteral("\n\n"));
+}
+
+// The repair question, naming under its line the models it is about: a load
+// of several files or a 3MF of many objects would otherwise leave the user
+// guessing which one to look at.
+QString defectQuestion(const graph::ModelPtrs& defective) {
+    // A load of hundreds of broken objects names the first few.
+    const int kNamed = 8;
+    GraphMgr* graph = GraphMgr::instance();
+    QStringList lines{TextMgr::get(TextId::MsgErrorsOccuredModel), QString()};
+    for (int i = 0; i < int(defective.size()) && i < kNamed; ++i) {
+        lines << TextMgr::get(TextId::MsgDefectiveModelName).arg(graph->getModelName(defective[i]));
+    }
+    if (int(defective.size()) > kNamed) {
+        lines << QStringLiteral("\u2026");
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -109,8 +127,8 @@ bool LoadDlgMgr::openChosen(const QString& filter, QWidget* parent, bool several
         return false;
     }
     ConfigMgr* config = ConfigMgr::instance();
-    QFileDialog dialog(parent, text(TextId::TitleSelectFileForLoading), config->loadFileDir,
-                       filter);
+    QFileDialog dialog(parent, text(TextId::TitleSelectFileForLoading),
+                       Utils::existingFolder(config->loadFileDir), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -256,9 +274,9 @@ void LoadDlgMgr::placeAndAsk(const graph::ModelPtrs& idList) {
     if (defective.empty()) {
         return;
     }
-    const int answer = MsgBox::question(
-        parent, text(TextId::TitleWarning), text(TextId::MsgErrorsOccuredModel),
-        text(TextId::ToolRepairModel), text(TextId::ToolDeleteModel), text(TextId::ToolIgnore));
+    const int answer = MsgBox::question(parent, text(TextId::TitleWarning),
+                                        defectQuestion(defective), text(TextId::ToolRepairModel),
+                                        text(TextId::ToolDeleteModel), text(TextId::ToolIgnore));
     if (answer == 0) {
         startRepair(defective);
     } else if (answer == 1) {

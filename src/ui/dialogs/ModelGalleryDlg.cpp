@@ -383,7 +383,8 @@ void ModelGalleryDlg::removeModelFiles(const QString& name) {
 
 void ModelGalleryDlg::onAddModel() {
     ConfigMgr* config = ConfigMgr::instance();
-    QFileDialog dialog(this, TextMgr::get(TextId::DlgSelectAModelForAdding), config->loadFileDir,
+    QFileDialog dialog(this, TextMgr::get(TextId::DlgSelectAModelForAdding),
+                       Utils::existingFolder(config->loadFileDir),
                        Utils::toQtFilter(gallerySuffixes()));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);

@@ -28,13 +28,18 @@ bool TaskAbortMgr::abortAll() {
 bool TaskAbortMgr::questionAbort(const QString& text) {
     TaskMgr* tasks = TaskMgr::instance();
     TaskBase* asked = tasks->runningTask();
-    if (MsgBox::question(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
-                         text) != QMessageBox::Yes) {
+    const auto ended = [tasks, asked] { return tasks->runningTask() != asked; };
+    const int answer = MsgBox::question(MainWndAid::instance()->mainWnd,
+                                        TextMgr::get(TextId::TitleInformation), text, ended);
+    if (answer == MsgBox::kMoot) {
+        return true; // the task ended as the user was asked: nothing to abort
+    }
+    if (answer != QMessageBox::Yes) {
         return false;
     }
-    // While the box was open the task may have ended, and another may have
+    // The answer may have come as the task ended, and another may have
     // started that the user was not asked about.
-    if (!asked || tasks->runningTask() != asked) {
+    if (!asked || ended()) {
         return true;
     }
     tasks->abortTask();
@@ -47,6 +52,24 @@ bool TaskAbortMgr::questionAbort(const QString& text) {
     connect(tasks, &TaskMgr::taskStoped, &box, &WaitBox::check);
     return box.wait([tasks, asked] { return tasks->runningTask() != asked; }, kTaskEndWaitMs) ==
            WaitBox::Done;
+}
+
+void TaskAbortMgr::askAbortSlice() {
+    TaskMgr* tasks = TaskMgr::instance();
+    TaskBase* asked = tasks->runningTask();
+    if (m_sliceQuestionOpen || !qobject_cast<const TaskSlice*>(asked)) {
+        return;
+    }
+    m_sliceQuestionOpen = true;
+    const auto ended = [tasks, asked] { return tasks->runningTask() != asked; };
+    MsgBox::askYesNo(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
+                     TextMgr::get(TextId::MsgSliceTaskProgressAbort), ended,
+                     [this, tasks, ended](int answer) {
+                         m_sliceQuestionOpen = false;
+                         if (answer == QMessageBox::Yes && !ended()) {
+                             tasks->abortTask();
+                         }
+                     });
 }
 
 bool TaskAbortMgr::abortCom(int) {

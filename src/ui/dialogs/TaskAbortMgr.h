@@ -10,6 +10,8 @@
 // or a slice, refuses during a firmware update and lets everything else go
 // on. The running task is read from the task manager, under its lock, at the
 // moment of each question, so there is nothing to follow or set up beforehand.
+// A question is about the task that ran when it was asked: once that task has
+// stopped the box closes by itself, with nothing left to abort.
 // GUI thread only; made on first use.
 class TaskAbortMgr : public QObject, public Singleton<TaskAbortMgr> {
     Q_OBJECT
@@ -20,8 +22,15 @@ public:
     // it can be, and in every case has ended when this returns true. The wait
     // for its end shows a box with the task's progress and keeps the window
     // drawing; false when the user answered No, stopped waiting, or the task
-    // outlasted the wait's deadline (it then goes on).
+    // outlasted the wait's deadline (it then goes on). True without an answer
+    // when the task stops while the question is open.
     bool questionAbort(const QString& text);
+
+    // The slice button's question: asked without waiting for the answer (the
+    // button needs none), and "Yes" aborts the slice that ran when asked; the
+    // button follows the slice's stop. Nothing is asked when no slice runs or
+    // the question is open already.
+    void askAbortSlice();
 
     // The longest wait for the task's end: a save of a large project under
     // a slow disk.
@@ -35,4 +44,6 @@ public slots:
 
 private:
     TaskAbortMgr() = default;
+
+    bool m_sliceQuestionOpen = false;
 };

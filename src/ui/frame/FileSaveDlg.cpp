@@ -11,7 +11,7 @@
 
 FileSaveDlg::FileSaveDlg(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter)
-    : QFileDialog(parent, caption, folder, filter) {
+    : QFileDialog(parent, caption, Utils::existingFolder(folder), filter) {
     setAcceptMode(QFileDialog::AcceptSave);
     for (const QStringList& entry : Utils::fromQtFilter(filter)) {
         m_suffixes << entry;

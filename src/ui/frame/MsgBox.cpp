@@ -44,6 +44,17 @@ QMessageBox* newShownLater(QWidget* parent, QMessageBox::Icon icon, const QStrin
     return box;
 }
 
+// Closes `box` unanswered (MsgBox::kMoot) once `moot` holds.
+void closeWhenMoot(QMessageBox* box, std::function<bool()> moot) {
+    auto* check = new QTimer(box);
+    QObject::connect(check, &QTimer::timeout, box, [box, moot = std::move(moot)] {
+        if (box->isVisible() && moot()) {
+            box->done(MsgBox::kMoot);
+        }
+    });
+    check->start(MsgBox::kMootCheckMs);
+}
+
 int runOk(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
     QMessageBox box(parent);
     prepare(box, icon, title, text);
@@ -104,6 +115,40 @@ void MsgBox::ask(QWidget* parent, const QString& title, const QString& text, con
         const int answer = int(buttons.indexOf(box->clickedButton()));
         QTimer::singleShot(0, qApp, [answered, answer] { answered(answer); });
     });
+    box->show();
+}
+
+int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
+                     const std::function<bool()>& moot) {
+    if (moot()) {
+        return kMoot;
+    }
+    QMessageBox box(parent);
+    prepare(box, QMessageBox::Question, title, text);
+    box.addButton(QMessageBox::Yes);
+    box.addButton(QMessageBox::No);
+    closeWhenMoot(&box, moot);
+    return box.exec();
+}
+
+void MsgBox::askYesNo(QWidget* parent, const QString& title, const QString& text,
+                      std::function<bool()> moot, std::function<void(int)> answered) {
+    if (moot()) {
+        QTimer::singleShot(0, qApp, [answered = std::move(answered)] { answered(kMoot); });
+        return;
+    }
+    QMessageBox* box = newShownLater(parent, QMessageBox::Question, title, text);
+    QAbstractButton* yes = box->addButton(QMessageBox::Yes);
+    box->addButton(QMessageBox::No);
+    closeWhenMoot(box, std::move(moot));
+    QObject::connect(box, &QDialog::finished, box,
+                     [box, yes, answered = std::move(answered)](int result) {
+                         // Escape and the window's close answer No, as its button.
+                         const int answer = result == kMoot               ? kMoot
+                                            : box->clickedButton() == yes ? int(QMessageBox::Yes)
+                                                                          : int(QMessageBox::No);
+                         QTimer::singleShot(0, qApp, [answered, answer] { answered(answer); });
+                     });
     box->show();
 }
 

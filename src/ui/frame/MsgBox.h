@@ -30,6 +30,20 @@ public:
                     const QString& button1, const QString& button2, const QString& button3,
                     std::function<void(int)> answered);
 
+    // A Yes/No question about work that may end by itself while the box is
+    // open (a task the user is asked to abort): `moot` is checked every
+    // kMootCheckMs, and once it holds the box closes unanswered. The first
+    // form waits and gives QMessageBox::Yes, QMessageBox::No (also for
+    // Escape) or kMoot, also when `moot` held before any box showed (none
+    // shows then); the second shows the box and returns, and `answered`
+    // runs later from the event loop with one of the same three.
+    static int question(QWidget* parent, const QString& title, const QString& text,
+                        const std::function<bool()>& moot);
+    static void askYesNo(QWidget* parent, const QString& title, const QString& text,
+                         std::function<bool()> moot, std::function<void(int)> answered);
+    static constexpr int kMoot = -1;
+    static constexpr int kMootCheckMs = 50;
+
     // A warning with OK only, shown without waiting for it: the box is shown
     // (modal) and this returns; it deletes itself once closed.
     static void showWarning(QWidget* parent, const QString& title, const QString& text);

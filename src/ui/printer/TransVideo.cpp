@@ -3,6 +3,7 @@
 #include "qxmesh/src/Log.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/TextMgr.h"
+#include "src/back/Utils.h"
 #include "src/ui/frame/FileSaveDlg.h"
 
 #include <QDateTime>
@@ -67,7 +68,7 @@ void TransVideo::snapVideo() {
     ConfigMgr* config = ConfigMgr::instance();
     FileSaveDlg dlg(nullptr, TextMgr::get(TextId::TitleSelectPathForSaving), QString(),
                     QStringLiteral("*.jpg"));
-    dlg.setDirectory(config->loadFileDir);
+    dlg.setDirectory(Utils::existingFolder(config->loadFileDir));
     dlg.selectFile(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
                    QStringLiteral(".jpg"));
     if (dlg.exec() != 1)

@@ -717,7 +717,8 @@ void SliceDlgExpert::onImport() {
                                  ? m_importChooser()
                                  : QFileDialog::getOpenFileName(
                                        this, TextMgr::get(TextId::TitleSelectFileForLoading),
-                                       config->loadFileDir, QStringLiteral("*.qcfg *.qprofile"));
+                                       Utils::existingFolder(config->loadFileDir),
+                                       QStringLiteral("*.qcfg *.qprofile"));
         if (path.isEmpty()) {
             return;
         }

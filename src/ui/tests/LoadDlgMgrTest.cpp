@@ -40,6 +40,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -393,12 +394,34 @@ TEST_F(LoadDlgMgrTest, DeletingDefectiveModelsDeletesTheWholeLoadIgnoringKeepsIt
         ASSERT_TRUE(loadAndWait({three}, script));
         ASSERT_EQ(script.seen.size(), 1u);
         EXPECT_EQ(script.seen[0].title, text(TextId::TitleWarning));
-        EXPECT_EQ(script.seen[0].text, text(TextId::MsgErrorsOccuredModel));
+        // The line of the question, then the one defective object's name.
+        EXPECT_TRUE(script.seen[0].text.startsWith(text(TextId::MsgErrorsOccuredModel) + "\n\n"))
+            << script.seen[0].text.toStdString();
+        EXPECT_EQ(script.seen[0].text.count(text(TextId::MsgDefectiveModelName).arg("")), 1)
+            << script.seen[0].text.toStdString();
         EXPECT_EQ(script.seen[0].buttons,
                   (QStringList{text(TextId::ToolRepairModel), text(TextId::ToolDeleteModel),
                                text(TextId::ToolIgnore)}));
         EXPECT_EQ(models().size(), c.left) << text(c.button).toStdString();
     }
+}
+
+// The repair question names, under its line, the model it is about: a load
+// of several files asks for each defective one.
+TEST_F(LoadDlgMgrTest, TheRepairQuestionNamesTheDefectiveModel) {
+    ASSERT_TRUE(writeCube(file("sound.stl"), 0, 0, 0));
+    ASSERT_TRUE(writeCube(file("left open.stl"), 30, 0, 0, true));
+    ASSERT_TRUE(writeCube(file("right open.stl"), -30, 0, 0, true));
+    BoxScript script(
+        {BoxScript::click(text(TextId::ToolIgnore)), BoxScript::click(text(TextId::ToolIgnore))});
+    ASSERT_TRUE(
+        loadAndWait({file("sound.stl"), file("left open.stl"), file("right open.stl")}, script));
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].text.toStdString(),
+              "Errors has occured to the model. You can\n\nDefective model: left open.stl");
+    EXPECT_EQ(script.seen[1].text.toStdString(),
+              "Errors has occured to the model. You can\n\nDefective model: right open.stl");
+    EXPECT_EQ(models().size(), 3u);
 }
 
 // What a reader left out of a file is told before anything else; a model the
@@ -456,7 +479,8 @@ TEST_F(LoadDlgMgrTest, WhatAFileLostIsToldBeforeTheRepairQuestion) {
         EXPECT_EQ(script.seen[0].title, text(TextId::TitleWarning));
         EXPECT_EQ(script.seen[0].text, c.told);
         if (c.repairAsked) {
-            EXPECT_EQ(script.seen[1].text, text(TextId::MsgErrorsOccuredModel));
+            EXPECT_EQ(script.seen[1].text, text(TextId::MsgErrorsOccuredModel) + "\n\n" +
+                                               text(TextId::MsgDefectiveModelName).arg(c.name));
         }
         EXPECT_EQ(models().size(), 1u);
     }
@@ -851,6 +875,28 @@ TEST_F(LoadDlgMgrTest, TheOpenDialogOpensWhatTheModeAcceptsAndWarnsOtherwise) {
     ASSERT_EQ(loaded.size(), 1);
     EXPECT_EQ(loaded[0][0].toString(), file("cube.stl"));
     EXPECT_EQ(ConfigMgr::instance()->loadFileDir, m_tmp.path());
+}
+
+// A remembered folder that is gone (or a documents folder never made): the
+// open dialog starts in what is left of it, with nothing typed in as a name.
+TEST_F(LoadDlgMgrTest, TheOpenDialogStartsInTheNearestFolderThatExists) {
+    ConfigMgr* config = ConfigMgr::instance();
+    const QString kept = config->loadFileDir;
+    config->loadFileDir = m_tmp.filePath(QStringLiteral("Quovin3DSlicer/gone"));
+    QString folder;
+    QString typed = QStringLiteral("(not seen)");
+    BoxScript script({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        folder = dialog->directory().absolutePath();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        typed = edit ? edit->text() : QString();
+        dialog->reject();
+    }});
+    EXPECT_FALSE(m_mgr->loadFile());
+    config->loadFileDir = kept;
+    EXPECT_EQ(folder, m_tmp.path());
+    EXPECT_EQ(typed, QString());
 }
 
 // The printers' G-code choice: one file of the kinds a printer takes, in a

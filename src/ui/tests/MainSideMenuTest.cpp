@@ -13,10 +13,14 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/UiStateMgr.h"
 #include "src/printer/MultiSendMgr.h"
+#include "src/ui/view/ScaleDlg.h"
 #include "src/ui/view/SideMenuBtn.h"
 #include "src/ui/view/SideMenuDlg.h"
 #include "src/ui/view/SideMenuRadioBtn.h"
 
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -301,6 +305,78 @@ TEST_F(MainSideMenuTest, SupportsAndTowerButtonsEnterTheirEditing) {
     click(PrimeTower);
     EXPECT_EQ(towerAsks, 1);
     QObject::disconnect(c);
+}
+
+// Only the button of the open panel looks chosen: under duplicate and auto
+// layout the view tool stays checked (its edit mode holds) but shows its
+// plain picture; it looks chosen again once their panel closes.
+TEST_F(MainSideMenuTest, TheOpenPanelsButtonAloneLooksChosen) {
+    scenetest::addCube();
+    // The chosen picture is green where the plain one is clear.
+    auto looksChosen = [this](Button b) {
+        const QImage picture = menu->button(b)->grab().toImage();
+        return picture.pixelColor(5, 25).green() > 150 && picture.pixelColor(5, 25).red() < 60;
+    };
+    EXPECT_TRUE(looksChosen(View));
+    for (Button panel : {Duplicate, AutoLayout}) {
+        click(panel);
+        ASSERT_EQ(openPanels(), kNames[panel]);
+        EXPECT_TRUE(menu->button(View)->isChecked());
+        EXPECT_EQ(ui->modelEditMode(), EditView);
+        EXPECT_TRUE(looksChosen(panel)) << kNames[panel];
+        EXPECT_FALSE(looksChosen(View)) << kNames[panel];
+        click(panel);
+        ASSERT_EQ(openPanels(), "");
+        EXPECT_TRUE(looksChosen(View)) << kNames[panel];
+    }
+    // Another tool taking over from duplicate looks chosen at once.
+    click(Duplicate);
+    click(Move);
+    EXPECT_EQ(openPanels(), "Move");
+    EXPECT_TRUE(looksChosen(Move));
+    EXPECT_FALSE(looksChosen(Duplicate));
+}
+
+// "Maximum" on the side menu's scale panel: the percentages show what it
+// scaled by, as a typed scale's would; an undo starts again from 100.
+TEST_F(MainSideMenuTest, MaximumShowsTheScaleItMade) {
+    scenetest::addCube();
+    click(Scale);
+    auto* scale = static_cast<ScaleDlg*>(menu->panel(Scale));
+    ASSERT_TRUE(scale->isVisible());
+    float before[3];
+    ASSERT_TRUE(GraphMgr::instance()->getPickedModelSize(before[0], before[1], before[2]));
+    scale->percentBox(0)->setValue(50); // a typed scale first: the count goes on from it
+    scale->maximumButton()->click();
+    float after[3];
+    ASSERT_TRUE(GraphMgr::instance()->getPickedModelSize(after[0], after[1], after[2]));
+    ASSERT_GT(after[2], before[2]) << "Maximum did not grow the cube";
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(scale->sizeBox(axis)->value(), after[axis], 0.01) << axis;
+        EXPECT_NEAR(scale->percentBox(axis)->value(), 100.0 * after[axis] / before[axis], 0.01)
+            << axis;
+    }
+    GraphMgr::instance()->undoEdit();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(scale->sizeBox(axis)->value(), before[axis] / 2, 0.01) << axis;
+        EXPECT_DOUBLE_EQ(scale->percentBox(axis)->value(), 100) << axis;
+    }
+}
+
+TEST(ScaleDlgMaximum, TheFactorComesFromTheLongestSide) {
+    struct Case {
+        float before[3];
+        float after[3];
+        float factor;
+    };
+    const Case cases[] = {
+        {{20, 20, 30}, {146.67f, 146.67f, 220}, 220.0f / 30},
+        {{20, 20, 0}, {220, 220, 0}, 11}, // flat: no height to tell by
+        {{0, 0, 0}, {0, 0, 0}, 1},        // nothing to tell by
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(ScaleDlg::maximumFactor(c.before, c.after), c.factor, 1e-4);
+    }
 }
 
 } // namespace

@@ -46,6 +46,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGLWidget>
@@ -55,6 +56,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -866,7 +869,7 @@ TEST(MainWindowMenus, TheMenuBarListsEveryEntryInItsPlace) {
   Repair Models||||||
   Supports||||||
   Wiping Tower||||||
-Print
+&Print
   Connect Machine||icon||||
   Disconnect All Connection||icon||||
   Recent Connections||||||menu
@@ -902,6 +905,42 @@ Print
 window only: =
 window only: -)");
     EXPECT_EQ(out.join('\n').toStdString(), expected.toStdString());
+}
+
+// Alt and a letter opens every menu of the bar in every language the program
+// ships: each title has its own accelerator.
+TEST(MainWindowMenus, EveryMenuHasItsOwnAcceleratorInEveryLanguage) {
+    MainWindow* w = window();
+    const TextEnv saved = TextMgr::env();
+    static QString language;
+    TextMgr::setEnv({[] { return language; }, [] { return QStringLiteral(QX_APP_DIR "/data"); },
+                     [](const QString&) { return false; }});
+    const QStringList languages =
+        QDir(QStringLiteral(QX_APP_DIR "/data"))
+            .entryList({QStringLiteral("language_*.qm")}, QDir::Files)
+            .replaceInStrings(QRegularExpression("^language_|\\.qm$"), "");
+    EXPECT_EQ(languages.size(), 12) << languages.join(' ').toStdString();
+    for (const QString& l : languages) {
+        language = l;
+        TextMgr::retranslate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QStringList titles;
+        QSet<QString> keys;
+        for (const QAction* top : w->menuBar()->actions()) {
+            titles << top->text();
+            const QKeySequence key = QKeySequence::mnemonic(top->text());
+            EXPECT_FALSE(key.isEmpty()) << l.toStdString() << ": " << top->text().toStdString();
+            EXPECT_FALSE(keys.contains(key.toString()))
+                << l.toStdString() << ": " << top->text().toStdString() << " takes "
+                << key.toString().toStdString() << " again";
+            keys << key.toString();
+        }
+        EXPECT_EQ(titles.size(), 6) << l.toStdString();
+    }
+    TextMgr::setEnv(saved);
+    TextMgr::retranslate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(w->printMenu()->title(), "&Print");
 }
 
 TEST(MainWindowMenus, AnX3gPreviewDisablesThePrintMenu) {

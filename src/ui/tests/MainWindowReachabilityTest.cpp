@@ -392,7 +392,8 @@ TEST(MainWindowReachability, TheFirstRunAsksForTheMachineBeforeTheCommandLinesQu
     EXPECT_EQ(run.order.mid(0, 3), QStringList({"MSelectDlg", "AdDlg", "QMessageBox"}));
     EXPECT_TRUE(run.beside.isEmpty()) << run.beside.join("; ").toStdString();
     EXPECT_EQ(run.question, "QMessageBox|" + TextMgr::get(TextId::TitleWarning) + "|" +
-                                TextMgr::get(TextId::MsgErrorsOccuredModel));
+                                TextMgr::get(TextId::MsgErrorsOccuredModel) + "\n\n" +
+                                TextMgr::get(TextId::MsgDefectiveModelName).arg("defective.stl"));
     EXPECT_EQ(UiStateMgr::instance()->machineId(), testmachines::kUsbFirmware);
     EXPECT_EQ(GraphMgr::instance()->getModelCnt(), 1);
 }

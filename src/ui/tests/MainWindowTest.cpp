@@ -305,7 +305,7 @@ TEST(MainWindow, TitleNamesTheUnmodifiedProjectAndTheMenuBarHasSixMenus) {
     for (QAction* a : w->menuBar()->actions()) {
         titles << a->text();
     }
-    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "Print", "&View", "&Tools", "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Print", "&View", "&Tools", "&Help"}));
 }
 
 TEST(MainWindow, TheOverlayLiesInTheViewsSceneAndFollowsItsSize) {
@@ -473,6 +473,133 @@ TEST(MainWindow, AFailedSliceShowsTheEnginesReasonUnderTheMessage) {
     EXPECT_NE(log.find("qxslicer: " + reason.toStdString()), std::string::npos) << log;
     EXPECT_NE(log.find("Slicing failed: Unknown Fail: " + reason.toStdString()), std::string::npos)
         << log;
+}
+
+namespace {
+
+// Where a widget of the panels over the 3-D view lies in the view's viewport.
+QPoint inViewport(MainWindow* w, QWidget* widget, QPoint at) {
+    QGraphicsProxyWidget* proxy = w->overlay()->graphicsProxyWidget();
+    EXPECT_NE(proxy, nullptr);
+    const QPointF scene = proxy->mapToScene(widget->mapTo(w->overlay(), at));
+    return w->view()->mapFromScene(scene);
+}
+
+// A click as the user's: through the view, its scene and the panel's proxy.
+void clickInView(MainWindow* w, QWidget* widget) {
+    QTest::mouseClick(w->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      inViewport(w, widget, widget->rect().center()));
+}
+
+// How many pixels the button's icon shows against the button: its picture
+// with the icon and with a clear one of the same size in its place, counting
+// what the icon changes clearly (a white icon on the white button of the dark
+// theme changes nothing).
+int iconPixelsShown(QAbstractButton* button) {
+    const QImage with = button->grab().toImage();
+    const QIcon icon = button->icon();
+    QPixmap clear(icon.actualSize(button->iconSize()));
+    clear.fill(Qt::transparent);
+    button->setIcon(QIcon(clear));
+    const QImage without = button->grab().toImage();
+    button->setIcon(icon);
+    int shown = 0;
+    for (int y = 0; y < std::min(with.height(), without.height()); ++y) {
+        for (int x = 0; x < std::min(with.width(), without.width()); ++x) {
+            const QColor a = with.pixelColor(x, y);
+            const QColor b = without.pixelColor(x, y);
+            const int change =
+                std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())});
+            shown += change > 40;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+// The G-code bar over the view after a slice, in the dark theme: an aborted
+// slice leaves "Start Slicing" and "Slice Preview" with their icons, also
+// once the pointer has passed over them; and a question about a slice that
+// ends by itself closes, the bar turning back as after any slice.
+TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
+    MainWindow* w = window();
+    ConfigMgr::instance()->expertSliceMode = false;
+    UiStateMgr* ui = UiStateMgr::instance();
+    ui->setUiMode(UiModeModel, nullptr);
+    GraphMgr::instance()->newProj();
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("bar.stl")});
+    settle();
+    ui->setUiThemeType(ThemeDark, nullptr);
+    GCtrlWgt* bar = w->overlayMenu()->gcodeBar();
+    SliceBtn* sliceBtn = bar->sliceButton();
+    qxtest::TaskRecorder recorder;
+
+    // Opens the slicing dialog with `button` and slices a 20 mm cube with the
+    // build's slicer program.
+    auto slice = [&](QWidget* button) {
+        BoxScript dialog({[](QWidget* d) {
+            auto* simple = qobject_cast<SliceDlgSimple*>(d);
+            ASSERT_NE(simple, nullptr);
+            QMetaObject::invokeMethod(simple->sliceBtn(), "click", Qt::QueuedConnection);
+        }});
+        recorder.clear();
+        clickInView(w, button);
+        return waitFor([&] { return dialog.done() && sliceBtn->isSlicing(); }, 60000);
+    };
+    auto aborted = [&] {
+        return std::any_of(recorder.events.begin(), recorder.events.end(),
+                           [](const std::string& e) { return e.rfind("aborted", 0) == 0; });
+    };
+
+    ASSERT_TRUE(slice(w->overlayMenu()->sliceButton()));
+    ASSERT_TRUE(
+        waitFor([&] { return !TaskMgr::instance()->isBusy() && bar->isVisible(); }, 180000));
+    settle();
+    ASSERT_TRUE(bar->isVisible());
+
+    // Stopped from the bar, "Yes" answered while the slice runs.
+    ASSERT_TRUE(slice(sliceBtn));
+    BoxScript yes({BoxScript::click("Yes")});
+    clickInView(w, sliceBtn);
+    ASSERT_TRUE(waitFor([&] { return !sliceBtn->isSlicing(); }, 180000));
+    ASSERT_FALSE(yes.seen.empty());
+    EXPECT_EQ(yes.seen[0].text, "Slice task is in progress, do you want to abort it?");
+    EXPECT_TRUE(aborted());
+    settle();
+    // The pointer passes over both buttons and leaves the bar.
+    QWidget* viewport = w->view()->viewport();
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(sliceBtn),
+                               static_cast<QAbstractButton*>(bar->previewButton())}) {
+        for (int x : {4, b->width() / 2, b->width() - 4}) {
+            QTest::mouseMove(viewport, inViewport(w, b, QPoint(x, b->height() / 2)));
+            QTest::qWait(20);
+        }
+    }
+    QTest::mouseMove(viewport, QPoint(viewport->width() / 2, viewport->height() - 10));
+    settle();
+    saveTestImage(bar->grab().toImage(), "slice-bar-after-abort");
+    EXPECT_GT(iconPixelsShown(sliceBtn), 20) << "Start Slicing shows no icon";
+    EXPECT_GT(iconPixelsShown(bar->previewButton()), 20) << "Slice Preview shows no icon";
+    EXPECT_TRUE(sameImage(sliceBtn->icon().pixmap(24).toImage(),
+                          QIcon(":/gcode_start").pixmap(24).toImage()));
+
+    // Stopped from the bar and left unanswered: the slice ends by itself and
+    // takes its question with it. A question still open a while after the
+    // slice is answered "No", which fails the case instead of hanging it.
+    ASSERT_TRUE(slice(sliceBtn));
+    LeftOpenQuestion question([] { return !TaskMgr::instance()->isBusy(); });
+    BoxScript open({question.take()});
+    clickInView(w, sliceBtn);
+    ASSERT_TRUE(waitFor([&] { return !sliceBtn->isSlicing() && !question.open(); }, 180000));
+    settle();
+    ASSERT_EQ(open.seen.size(), 1u) << "the slice ended before it was asked about";
+    EXPECT_FALSE(question.outlived()) << "the question outlived its slice";
+    EXPECT_FALSE(aborted());
+    EXPECT_EQ(sliceBtn->text(), "Start Slicing");
+    EXPECT_TRUE(SliceDlgAid::instance()->tmpGcodeValid());
+    ui->setUiThemeType(ThemeLight, nullptr);
 }
 
 TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {

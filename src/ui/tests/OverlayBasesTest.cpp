@@ -193,17 +193,19 @@ char shownIcon(const QPushButton& b) {
     return '?';
 }
 
-void mouse(QWidget* w, QEvent::Type type, QPoint pos) {
+// A move with `held` the buttons down: a drag with the left one, a hover
+// (as the 3-D view's scene sends one to a panel's button) without.
+void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons held = Qt::LeftButton) {
     const bool move = type == QEvent::MouseMove;
     QMouseEvent e(type, pos, w->mapToGlobal(pos), move ? Qt::NoButton : Qt::LeftButton,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                  Qt::NoModifier);
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
 TEST_F(OverlayBasesTest, IconButtonShowsTheIconOfItsState) {
     // p press, o drag off, b drag back, r release (where the pointer is),
-    // d disable, e enable; then the icon expected and the check.
+    // h hover over it, d disable, e enable; then the icon expected and the
+    // check.
     struct Step {
         char action;
         char icon;
@@ -233,6 +235,10 @@ TEST_F(OverlayBasesTest, IconButtonShowsTheIconOfItsState) {
         {"disabled while held down",
          false,
          {{'p', 'p', false}, {'d', 'd', false}, {'e', 'n', false}}},
+        {"hovered before and after a click",
+         false,
+         {{'h', 'n', false}, {'p', 'p', false}, {'r', 'n', false}, {'h', 'n', false}}},
+        {"checked and hovered", true, {{'p', 'p', false}, {'r', 'p', true}, {'h', 'p', true}}},
     };
     for (const Case& c : cases) {
         OverlayIconBtn b(":/gcode_start", ":/gcode_startPress", ":/gcode_startDisableLight", true,
@@ -261,6 +267,10 @@ TEST_F(OverlayBasesTest, IconButtonShowsTheIconOfItsState) {
                 break;
             case 'r':
                 mouse(&b, QEvent::MouseButtonRelease, at);
+                break;
+            case 'h':
+                at = inside;
+                mouse(&b, QEvent::MouseMove, at, Qt::NoButton);
                 break;
             case 'd':
                 b.setEnabled(false);

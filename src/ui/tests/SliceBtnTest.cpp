@@ -140,24 +140,24 @@ TEST_F(SliceBtnTest, StartAsksForTheDialogAndStopAsksBeforeAborting) {
             box->button(which)->click();
         });
     };
+    // The question comes without holding the click: it returns at once.
     Answer no;
     answer(QMessageBox::No, no);
     button.click();
-    EXPECT_EQ(no.boxes, 1);
+    ASSERT_TRUE(qxtest::waitFor([&] { return no.boxes == 1; }));
     EXPECT_EQ(no.text, "Slice task is in progress, do you want to abort it?");
     ASSERT_TRUE(busyWhenAnswered) << "the slice ended before the question was answered";
-    EXPECT_TRUE(TaskMgr::instance()->isBusy());
-    EXPECT_TRUE(button.isSlicing());
+    QTest::qWait(100); // the answer goes on from the event loop
+    const auto afterNo = recorder.of(slice);
+    EXPECT_EQ(std::find(afterNo.begin(), afterNo.end(), "aborted slice"), afterNo.end());
     EXPECT_EQ(execSlice.size(), 1);
 
     Answer yes;
     answer(QMessageBox::Yes, yes);
     button.click();
-    EXPECT_EQ(yes.boxes, 1);
+    ASSERT_TRUE(qxtest::waitFor([&] { return yes.boxes == 1; }));
     ASSERT_TRUE(busyWhenAnswered) << "the slice ended before the question was answered";
-    // The click returns once the slice has ended; the button follows the
-    // thread's stop signal.
-    EXPECT_FALSE(TaskMgr::instance()->isBusy());
+    // The button follows the thread's stop signal.
     ASSERT_TRUE(recorder.waitStoped(slice));
     const auto events = recorder.of(slice);
     EXPECT_NE(std::find(events.begin(), events.end(), "aborted slice"), events.end());

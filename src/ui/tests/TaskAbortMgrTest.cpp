@@ -33,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <string>
 
 using qxtest::TaskRecorder;
 using qxtest::waitFor;
@@ -202,6 +204,52 @@ TEST_F(TaskAbortMgrTest, YesDuringASaveReturnsOnlyOnceTheFileIsComplete) {
     EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
     // A binary STL: header, count and 50 bytes a face.
     EXPECT_EQ(QFileInfo(out).size(), qint64(84 + 50 * faces));
+}
+
+// A question about a task that ends while it is open closes by itself: the
+// caller goes on (nothing is left to abort), and the task ran to its end. A
+// box still open a while after the stop is answered "No", which fails the
+// case instead of hanging it.
+TEST_F(TaskAbortMgrTest, AQuestionWhoseTaskEndsClosesUnanswered) {
+    struct Case {
+        const char* name;
+        TextId question;
+    };
+    for (const Case& c : {Case{"slice", TextId::MsgSliceTaskProgressAbort},
+                          Case{"save", TextId::MsgSavingFileTaskProgress}}) {
+        SCOPED_TRACE(c.name);
+        const bool slice = std::string(c.name) == "slice";
+        HeldSave save;
+        save.setObjectName(QStringLiteral("save"));
+        const TaskBase& task = slice ? static_cast<const TaskBase&>(m_slice) : save;
+        if (slice) {
+            startSlice(); // ends by itself a few seconds on
+        } else {
+            ASSERT_TRUE(qxtest::writeCubeStl(m_tmp.filePath(QStringLiteral("in.stl")), 20.0f));
+            m_graph->newProj();
+            ASSERT_EQ(m_graph->loadModel(m_tmp.filePath(QStringLiteral("in.stl")), graph::ET_RIGHT,
+                                         nullptr, nullptr),
+                      0);
+            QCoreApplication::processEvents();
+            QImage none;
+            save.setFileName(none, m_tmp.filePath(QStringLiteral("out.stl")), true);
+            m_recorder.clear();
+            ASSERT_TRUE(TaskMgr::instance()->doTask(&save));
+        }
+        // The question is left open; the save goes on once it shows.
+        LeftOpenQuestion question([] { return !TaskMgr::instance()->isBusy(); });
+        BoxScript script({question.take([&save] { save.released = true; })});
+        EXPECT_TRUE(m_abort->abortAll());
+        save.released = true;
+        ASSERT_TRUE(m_recorder.waitStoped(task, 1, 180000));
+        ASSERT_EQ(script.seen.size(), 1u) << "the task ended before it was asked about";
+        EXPECT_EQ(script.seen[0].text, text(c.question));
+        EXPECT_FALSE(question.outlived()) << "the question stayed open after its task had stopped";
+        EXPECT_FALSE(question.open());
+        const auto events = m_recorder.of(task);
+        EXPECT_NE(std::find(events.begin(), events.end(), "finished " + std::string(c.name)),
+                  events.end());
+    }
 }
 
 // The user may stop waiting for a save that cannot be aborted: the caller

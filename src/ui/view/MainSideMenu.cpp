@@ -280,11 +280,17 @@ void MainSideMenu::onPanelButtonToggled(SideMenuBtn* button, bool checked) {
     SideMenuDlg* dlg = m_panels[button == m_buttons[Duplicate] ? Duplicate : AutoLayout].data();
     if (!checked) {
         dlg->hide();
-        return;
+    } else {
+        showBeside(button, dlg);
+        hideOtherMenuDlg(button);
+        m_buttons[View]->setChecked(true);
     }
-    showBeside(button, dlg);
-    hideOtherMenuDlg(button);
-    m_buttons[View]->setChecked(true);
+    // The view tool stays checked under duplicate and auto layout, but the
+    // button that opened the panel is the one that looks chosen.
+    const bool panelOpen = m_buttons[Duplicate]->isChecked() || m_buttons[AutoLayout]->isChecked();
+    for (int b = View; b <= Cut; ++b) {
+        m_buttons[b]->setCheckedShown(!panelOpen);
+    }
 }
 
 void MainSideMenu::onBtnEnabledChanged(SideMenuBtn* button) {

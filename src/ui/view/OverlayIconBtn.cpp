@@ -78,8 +78,14 @@ void OverlayIconBtn::mousePressEvent(QMouseEvent* event) {
 }
 
 void OverlayIconBtn::mouseMoveEvent(QMouseEvent* event) {
-    const bool keepPressed = hitButton(event->pos()) || (isCheckable() && isChecked());
-    setIcon(keepPressed ? m_pressed : m_normal);
+    // Only a drag of the press follows the pointer. Over the 3-D view the
+    // scene also sends a move without buttons for every hover: that one must
+    // not leave the pressed icon behind, which in the dark theme is white on
+    // the white button.
+    if (event->buttons() & Qt::LeftButton) {
+        const bool keepPressed = hitButton(event->pos()) || (isCheckable() && isChecked());
+        setIcon(keepPressed ? m_pressed : m_normal);
+    }
     QPushButton::mouseMoveEvent(event);
 }
 

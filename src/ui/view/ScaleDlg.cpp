@@ -98,11 +98,7 @@ void ScaleDlg::connectEvent() {
     }
     connect(m_inchBox, &QCheckBox::toggled, this, &ScaleDlg::onInchMmChanged);
     GraphMgr* graph = GraphMgr::instance();
-    connect(m_maximumBtn, &QPushButton::clicked, this, [graph] {
-        if (!editsBlocked()) {
-            graph->maximizePickedModel();
-        }
-    });
+    connect(m_maximumBtn, &QPushButton::clicked, this, &ScaleDlg::onMaximum);
     connect(graph, &GraphMgr::pickedModelChanged, this, &ScaleDlg::onModelUpdated);
     connect(graph, &GraphMgr::pickedModelScaled, this, &ScaleDlg::onModelUpdated);
     connect(UiStateMgr::instance(), &UiStateMgr::uiModeChanged, this,
@@ -164,6 +160,42 @@ void ScaleDlg::scaleAxis(int axis, QObject* from) {
         f[axis] = a;
         graph->scalePickedModel(f[0], f[1], f[2]);
         m_percents[axis] *= a;
+    }
+    updateSpinVal();
+    m_updating = false;
+}
+
+float ScaleDlg::maximumFactor(const float before[3], const float after[3]) {
+    // The models grow uniformly: their longest side tells by how much, also
+    // for a flat model with no extent along one axis.
+    int longest = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (before[i] > before[longest]) {
+            longest = i;
+        }
+    }
+    const float a = after[longest] / before[longest];
+    return std::isfinite(a) && a > 0 ? a : 1;
+}
+
+void ScaleDlg::onMaximum() {
+    if (m_updating || editsBlocked()) {
+        return;
+    }
+    GraphMgr* graph = GraphMgr::instance();
+    float before[3];
+    if (!graph->getPickedModelSize(before[0], before[1], before[2])) {
+        return;
+    }
+    // The percentages go on from where they were, as for a typed scale.
+    m_updating = true;
+    graph->maximizePickedModel();
+    float after[3];
+    if (graph->getPickedModelSize(after[0], after[1], after[2])) {
+        const float a = maximumFactor(before, after);
+        for (float& p : m_percents) {
+            p *= a;
+        }
     }
     updateSpinVal();
     m_updating = false;

@@ -28,6 +28,9 @@ public:
     // typed size over a picked extent of zero (a flat model) has no finite
     // factor.
     static float factorForSize(double typed, float pickedSize, float sizeFactor);
+    // The factor "Maximum" scaled by, from the picked size before and after
+    // (mm); 1 when the sizes tell none.
+    static float maximumFactor(const float before[3], const float after[3]);
 
 public slots:
     void translate();
@@ -36,6 +39,9 @@ public slots:
     void onScaleZ();
     void onInchMmChanged();
     void onModelUpdated();
+    // Scales the picked models up to the build volume and keeps counting the
+    // percentages from the last reset.
+    void onMaximum();
     void onUiModeChanged(int mode, int lastMode);
 
 protected:

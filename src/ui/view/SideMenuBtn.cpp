@@ -16,8 +16,28 @@ SideMenuBtn::~SideMenuBtn() {
 
 void SideMenuBtn::initialize(const QString& normal, const QString& pressed,
                              const QString& disabled) {
-    setStyleSheet(StyleSheetMgr::buttonImg(normal, normal, pressed, disabled));
+    m_normal = normal;
+    m_pressed = pressed;
+    m_disabled = disabled;
+    applyStyle();
     setFixedSize(50, 50);
+}
+
+void SideMenuBtn::setCheckedShown(bool shown) {
+    if (shown != m_checkedShown) {
+        m_checkedShown = shown;
+        applyStyle();
+    }
+}
+
+void SideMenuBtn::applyStyle() {
+    QString sheet = StyleSheetMgr::buttonImg(m_normal, m_normal, m_pressed, m_disabled);
+    if (!m_checkedShown) {
+        // More specific than the checked rule; a press still shows.
+        sheet += QStringLiteral(" QPushButton:checked:enabled:!pressed{border-image: url(%1)}")
+                     .arg(m_normal);
+    }
+    setStyleSheet(sheet);
 }
 
 void SideMenuBtn::setToolTip(const QString& text) {

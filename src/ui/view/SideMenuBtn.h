@@ -14,6 +14,11 @@ public:
     ~SideMenuBtn() override;
 
     void initialize(const QString& normal, const QString& pressed, const QString& disabled);
+    // Whether a checked button shows its pressed picture (the default). A
+    // tool that stays checked while another button's panel is open shows its
+    // normal one: only the open panel's button looks chosen.
+    void setCheckedShown(bool shown);
+    bool checkedShown() const { return m_checkedShown; }
     // The balloon's text (the toolkit's own tooltip stays unused).
     void setToolTip(const QString& text);
     OverlayToolTipLbl* toolTipLabel() const { return m_toolTip; }
@@ -28,5 +33,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void applyStyle();
+
     OverlayToolTipLbl* m_toolTip; // top level, owned here
+    QString m_normal, m_pressed, m_disabled;
+    bool m_checkedShown = true;
 };

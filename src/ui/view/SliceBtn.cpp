@@ -64,8 +64,9 @@ void SliceBtn::resetIcon() {
 
 void SliceBtn::onClicked() {
     if (m_slicing) {
-        // Asks whether to abort the slice; on Yes aborts it and waits for it.
-        TaskAbortMgr::instance()->abortAll();
+        // Asks whether to abort the slice and returns; the button turns back
+        // with the slice's stop.
+        TaskAbortMgr::instance()->askAbortSlice();
     } else {
         emit MainWndAid::instance()->execSlice();
     }

@@ -141,3 +141,32 @@ BoxScript::Step BoxScript::reject() {
 BoxScript::Step BoxScript::on(const QWidget* widget, Step step) {
     return OnWidget{widget, std::move(step)};
 }
+
+LeftOpenQuestion::LeftOpenQuestion(std::function<bool()> ended, int graceMs)
+    : m_ended(std::move(ended)), m_graceMs(graceMs) {
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (!m_ended()) {
+            return;
+        }
+        if (!m_sinceEnd.isValid()) {
+            m_sinceEnd.start();
+        } else if (m_sinceEnd.elapsed() > m_graceMs && open()) {
+            m_outlived = true;
+            BoxScript::click(QStringLiteral("No"))(m_box);
+        }
+    });
+    m_timer.start(20);
+}
+
+bool LeftOpenQuestion::open() const {
+    return m_box && m_box->isVisible();
+}
+
+BoxScript::Step LeftOpenQuestion::take(std::function<void()> also) {
+    return [this, also](QWidget* box) {
+        m_box = box;
+        if (also) {
+            also();
+        }
+    };
+}

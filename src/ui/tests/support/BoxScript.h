@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -55,5 +56,27 @@ private:
 
     std::deque<Step> m_steps;
     QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
+
+// A question the test leaves open about work that ends by itself (a task the
+// user is asked to abort). Once `ended` holds and `graceMs` have passed, a
+// question still open is answered "No", so that the case fails instead of
+// hanging, and counts as having outlived the work. Watches while it lives.
+class LeftOpenQuestion : public QObject {
+public:
+    explicit LeftOpenQuestion(std::function<bool()> ended, int graceMs = 3000);
+
+    // The script's step for the question: keeps it open and runs `also`.
+    BoxScript::Step take(std::function<void()> also = nullptr);
+    bool outlived() const { return m_outlived; }
+    bool open() const;
+
+private:
+    std::function<bool()> m_ended;
+    int m_graceMs;
+    QPointer<QWidget> m_box;
+    bool m_outlived = false;
+    QElapsedTimer m_sinceEnd;
     QTimer m_timer;
 };
