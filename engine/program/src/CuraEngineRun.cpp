@@ -778,6 +778,8 @@ const EngineSetting kSettings[] = {
            std::to_string(std::max(1, static_cast<int>(std::ceil(c.cfg.brim.margin / c.cfg.pathWidth))))),
     QX_ALL("brim_gap", num(c.cfg.brim.spaceToModel)),
     QX_ALL("brim_outside_only", on(!c.cfg.brim.genInterior)),
+    // The brim holds the model where its supports would stand on the first layer.
+    QX_ALL("brim_replaces_support", "true"),
     QX_ALL("raft_margin", num(c.cfg.raft.margin)),
     QX_ALL("raft_airgap", num(c.cfg.raft.liftHeight)),
     QX_ALL("layer_0_z_overlap", "0"),
