@@ -49,6 +49,9 @@ struct SlicePlan {
     std::vector<std::vector<PlanMesh>> groups; // printed one after another
     std::vector<std::string> wallMeshes;       // the paths of the Wall meshes
     std::vector<LayerBand> bands;              // of the layer heights, from the bottom up
+    // A band's run that slices the job only from above the plate: the empty
+    // layers under its part keep their numbers and heights.
+    bool slicedFromAbove = false;
     std::vector<std::string> warnings;
 };
 
