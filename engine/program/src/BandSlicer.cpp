@@ -210,20 +210,31 @@ void sliceInBands(const slicer_config_t& cfg, const SlicePlan& plan, const std::
             runLayers(plan.bands[k], slabs.empty() ? nullptr : &slabs[k], top * kMillimetres));
     }
 
+    // The longest runs first, so that the last to end is a short one.
+    std::vector<std::size_t> order(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        order[k] = k;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&layers](std::size_t a, std::size_t b) { return layers[a] > layers[b]; });
+
+    const int atOnce = bandRunsAtOnce(static_cast<int>(count));
     RunsProgress shares(layers, progress);
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     std::mutex errorLock;
     std::exception_ptr firstError;
     const auto work = [&] {
-        for (std::size_t k; !failed && (k = next++) < count;) {
+        for (std::size_t n; !failed && (n = next++) < count;) {
+            const std::size_t k = order[n];
             try {
                 Progress own([&, k](double fraction) { shares.report(k, fraction); });
                 const BandRun run = slabs.empty() ? BandRun{plan, {}}
                                                   : bandRun(plan, meshes, slabs[k],
                                                             workDir + "/band" + std::to_string(k));
                 parts[k].meshNames = run.cutMeshes;
-                CuraEngineRun::run(bandConfig(cfg, plan.bands[k]), run.plan, parts[k].gcode, own);
+                CuraEngineRun::run(bandConfig(cfg, plan.bands[k]), run.plan, parts[k].gcode, own,
+                                   atOnce > 1);
                 removeCutMeshes(run);
             } catch (...) {
                 std::lock_guard<std::mutex> lock(errorLock);
@@ -237,7 +248,6 @@ void sliceInBands(const slicer_config_t& cfg, const SlicePlan& plan, const std::
         }
     };
     std::vector<std::thread> runs;
-    const int atOnce = bandRunsAtOnce(static_cast<int>(count));
     for (int r = 1; r < atOnce; ++r) {
         runs.emplace_back(work);
     }

@@ -1071,10 +1071,14 @@ const GcodeDialect& CuraEngineRun::dialect() {
 }
 
 void CuraEngineRun::run(const slicer_config_t& cfg, const SlicePlan& plan, const std::string& gcode,
-                        Progress& progress) {
+                        Progress& progress, bool besideOthers) {
     ChildProcess engine;
     std::string error;
-    if (!engine.start(commandLine(cfg, plan, gcode), error)) {
+    // The engine's threads are OpenMP's.
+    const std::vector<std::string> environment =
+        besideOthers ? std::vector<std::string>{"OMP_WAIT_POLICY=PASSIVE"}
+                     : std::vector<std::string>();
+    if (!engine.start(commandLine(cfg, plan, gcode), error, environment)) {
         throw std::runtime_error("the slicing engine cannot be run (" + error + ")");
     }
     // The engine reports each group of a sequential job from 0 to 1 again.

@@ -50,9 +50,11 @@ public:
                                                    const SlicePlan& plan);
 
     // Runs the engine to the end. Throws std::runtime_error with the reason
-    // when it cannot be started, fails, or is stopped.
+    // when it cannot be started, fails, or is stopped. An engine that runs
+    // `besideOthers` lets its idle threads sleep rather than wait busily for
+    // work, which would take processors from the other runs.
     static void run(const slicer_config_t& cfg, const SlicePlan& plan, const std::string& gcode,
-                    Progress& progress);
+                    Progress& progress, bool besideOthers = false);
 };
 
 } // namespace qxslicer

@@ -28,8 +28,9 @@ using namespace qxtest;
 namespace {
 
 // Writes a layer a line from the run's heights, as high as the models' top of
-// 3 mm, and the end of its progress; notes the run's height, its mesh and
-// whether its empty first layers go in the folder's "runs". When the folder holds "refuse", a run
+// 3 mm, and the end of its progress; notes the run's height, its mesh,
+// whether its empty first layers go and how its threads wait in the folder's
+// "runs". When the folder holds "refuse", a run
 // of 0.3 mm layers waits to be stopped, its process id in the folder's "waiting", and a run of 0.1
 // mm layers refuses once that one waits.
 const char kEngine[] = R"(#!/bin/sh
@@ -44,7 +45,7 @@ for a in "$@"; do
   last="$a"
   out="$a"
 done
-echo "$h $mesh $empty" >> "$dir/runs"
+echo "$h $mesh $empty $OMP_WAIT_POLICY" >> "$dir/runs"
 if [ "$h" = 0.1 ] && [ -e "$dir/refuse" ]; then
   while [ ! -s "$dir/waiting" ]; do sleep 0.05; done
   echo "[ERROR] thin layers are refused" >&2
@@ -116,15 +117,18 @@ TEST_F(BandSlicerTest, TheRunsOfAllBandsMakeOneJob) {
                       "8@1.700 9@1.800 10@2.000 11@2.200 12@2.400 13@2.600 14@2.800 15@3.000 ");
     EXPECT_EQ(joined.find("M104 S0"), joined.rfind("M104 S0")) << "one end of the print";
     // Each run slices its band's part of the cube; those above the plate keep
-    // their empty layers under it. The parts are gone afterwards.
+    // their empty layers under it; runs at once let their idle threads sleep.
+    // The parts are gone afterwards.
     std::string runs = readText(ws.file("runs"));
     std::vector<std::string> lines;
     for (std::size_t at = 0, end; (end = runs.find('\n', at)) != std::string::npos; at = end + 1) {
         lines.push_back(runs.substr(at, end - at));
     }
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (std::vector<std::string>{"0.1 band1-0.stl false", "0.2 band2-0.stl false",
-                                               "0.3 band0-0.stl true"}));
+    const std::string waiting = bandRunsAtOnce(3) > 1 ? " PASSIVE" : " ";
+    EXPECT_EQ(lines, (std::vector<std::string>{"0.1 band1-0.stl false" + waiting,
+                                               "0.2 band2-0.stl false" + waiting,
+                                               "0.3 band0-0.stl true" + waiting}));
     for (const char* part : {"band0-0.stl", "band1-0.stl", "band2-0.stl"}) {
         EXPECT_FALSE(exists(ws.file(part))) << part;
     }
