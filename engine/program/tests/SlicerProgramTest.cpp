@@ -454,6 +454,31 @@ TEST_F(SlicerProgramTest, LayerHeightsFollowTheirList) {
     }
 }
 
+// A square prism 10 mm across, turned by a whole turn from its foot to
+// its top at `height`, in steps of 0.1 mm.
+void writeTwistedPrism(const std::string& path, float height) {
+    std::vector<float> xyz;
+    std::vector<uint32_t> indices;
+    const int levels = static_cast<int>(std::lround(height / 0.1f));
+    for (int k = 0; k <= levels; ++k) {
+        const float turn = 6.2831853f * static_cast<float>(k) / static_cast<float>(levels);
+        for (int c = 0; c < 4; ++c) {
+            const float a = turn + 1.5707963f * static_cast<float>(c) + 0.7853982f;
+            xyz.insert(xyz.end(), {7.07f * std::cos(a), 7.07f * std::sin(a),
+                                   height * static_cast<float>(k) / static_cast<float>(levels)});
+        }
+    }
+    for (int k = 0; k < levels; ++k) {
+        for (uint32_t c = 0; c < 4; ++c) {
+            const uint32_t a = 4 * k + c, b = 4 * k + (c + 1) % 4;
+            indices.insert(indices.end(), {a, b, b + 4, a, b + 4, a + 4});
+        }
+    }
+    const uint32_t top = 4 * static_cast<uint32_t>(levels);
+    indices.insert(indices.end(), {0, 2, 1, 0, 3, 2, top, top + 1, top + 2, top, top + 2, top + 3});
+    writeQxm(path, xyz, indices);
+}
+
 // Each band of a list of heights is sliced from its own part of the job and
 // the layers around it, and prints what a run over the whole job at the
 // band's heights prints: in each of its layers the same paths, within
@@ -475,8 +500,9 @@ TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
     const struct Case {
         const char* name;
         std::function<void(qxslicer::slicer_config_t&)> set;
-        const char* support; // the type of the model under the cap, if any
-        bool left;           // a model of the left extruder
+        const char* support;  // the type of the model under the cap, if any
+        bool left;            // a model of the left extruder
+        bool twisted = false; // a twisted prism in place of the models
     } cases[] = {
         {"skins and bridges", [](auto&) {}, nullptr, false},
         {"line supports with a roof", [](auto& c) { c.lineSupport.topSolidCnt = 2; },
@@ -494,6 +520,9 @@ TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
          },
          nullptr, true},
         {"a shield around the models", [](auto& c) { c.wall.enable = true; }, nullptr, false},
+        // Each layer of a spiral begins where the one below ended: every run
+        // slices the whole job.
+        {"a spiralized wall", [](auto& c) { c.spiralize.vaseMode = true; }, nullptr, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -504,6 +533,10 @@ TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
         c.set(cfg);
         const int raft = cfg.raft.enable ? qxslicer::raftLayerCount(cfg) : 0;
         std::vector<std::string> options = {"--model", model("models.qxm", models)};
+        if (c.twisted) {
+            writeTwistedPrism(ws.file("prism.qxm"), top);
+            options = {"--model", modelOption(ws.file("prism.qxm"))};
+        }
         if (c.support) {
             options.insert(options.end(),
                            {"--model", model("support.qxm", {underCap}, 0, c.support)});
