@@ -13,10 +13,10 @@ struct slicer_config_t;
 // `gcode` itself. Several bands run the engine once each, a few at once, in
 // files of `workDir`, and are joined into `gcode`. Each run slices the part
 // of the job its band's layers need (they and the layers the engine's work
-// on them reaches into, cut from the meshes), so the runs cost together
-// about what one run over the whole job costs; where the engine's work
-// reaches through the whole print, or the job does not begin on the plate,
-// each run slices the whole job. Progress covers the runs.
+// on them reaches into, cut from the meshes), so that the runs together
+// slice the job about once; where the engine's work reaches through the
+// whole print, or the job does not begin on the plate, each run slices the
+// whole job. Progress covers the runs.
 //
 // Throws std::runtime_error with the reason of the first run that failed;
 // the other runs are then stopped.
