@@ -1,28 +1,24 @@
 // The cost of a list of layer heights: a torus of 160,000 triangles, 18 mm
-// high, is sliced by qxslicer.exe with the base layer height of 0.2 mm, and
-// with the list 0.3 mm for layers 1 to 20, 0.1 mm for 21 to 40 and the base
-// above (three bands, each an engine run over the whole job, run at once as
-// the program does). The same three runs one after another, then joined, show
-// what running them at once saves. Wall and processor time (user and system,
-// the engines' included) of each; the join alone. Run on an optimised build:
+// high, sliced by qxslicer.exe with the base layer height of 0.2 mm (the
+// plain job) and with the list 0.3 mm for layers 1 to 20, 0.1 mm for 21 to 40
+// and the base above (three bands, each an engine run over its band's part of
+// the job, run at once as the program does); and with the same list but
+// 0.25 mm for the first band ("list2"). Five rounds, each the plain job and
+// then the lists' jobs, so that the machine's load falls on all alike: the
+// medians of the wall and processor time (user and system, the engines'
+// included) of each and the lists' against the plain job's, and the load
+// average at the end. Once, before the rounds, the plain job at 0.3 mm
+// ("coarse"): what the engine's work on the list's 0.3 mm layers costs by
+// itself (one of them, whose walls hang just over the layer below, costs the
+// engine half a minute). Run on an optimised build:
 //   build/<dir>/bench/LayerBandsBench
 
 #include "bench/BenchSupport.h"
 #include "bench/TorusModel.h"
-#include "engine/program/src/BandJoiner.h"
-#include "engine/program/src/CuraEngineRun.h"
-#include "engine/program/src/LayerBandPlanner.h"
-#include "engine/program/src/ModelConverter.h"
-#include "engine/program/src/Progress.h"
-#include "engine/program/src/SliceJob.h"
-#include "engine/program/src/SlicePlan.h"
-#include "engine/qxslicer/src/SlicerConfig.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -31,7 +27,10 @@ namespace {
 
 const int kRings = 400;
 const int kSides = 200; // 2 x 400 x 200 = 160,000 triangles
+const int kRounds = 5;
 const char kHeights[] = "1,0.3;21,0.1;41,0.2;";
+const char kOtherHeights[] = "1,0.25;21,0.1;41,0.2;";
+const char kCoarse[] = "1,0.3;";
 
 // The torus with layers of 0.2 mm.
 bench::TorusJob makeJob() {
@@ -39,11 +38,12 @@ bench::TorusJob makeJob() {
                                [](qxslicer::slicer_config_t& cfg) { cfg.layerHeight = 0.2f; });
 }
 
-// The program's parameter file for the job, with the list or without.
-std::string writeParams(const bench::TorusJob& j, bool heights) {
-    const std::string path = j.dir + (heights ? "/bands.txt" : "/base.txt");
-    bench::writeTorusParams(
-        j, path, "", heights ? "\"--gradual-heights\" \"" + std::string(kHeights) + "\"\n" : "");
+// The program's parameter file for the job, with a list of heights or none.
+std::string writeParams(const bench::TorusJob& j, const std::string& name,
+                        const std::string& heights) {
+    const std::string path = j.dir + "/" + name + ".txt";
+    bench::writeTorusParams(j, path, "",
+                            heights.empty() ? "" : "\"--gradual-heights\" \"" + heights + "\"\n");
     return path;
 }
 
@@ -55,67 +55,56 @@ double cpuSeconds() {
 struct Run {
     double wall = 0;
     double cpu = 0;
-    double join = 0;
 };
 
 Run runProgram(const std::string& params) {
     const double cpu = cpuSeconds();
     const double wall = bench::runSlicerProgram(params);
-    return {wall, cpuSeconds() - cpu, 0};
-}
-
-// The bands' runs one after another, then joined: the program's work but for
-// running them at once.
-Run runBandsInTurn(const bench::TorusJob& j) {
-    qxslicer::SliceJob job = j.job;
-    job.gradualHeights = qxslicer::parseStepList(kHeights);
-    const std::vector<qxslicer::ConvertedModel> converted = {
-        qxslicer::convertModel(job.models[0], j.dir + "/torus.stl", qxmesh::Vector3())};
-    const qxslicer::SlicePlan plan = qxslicer::makePlan(job, j.cfg, converted, j.dir);
-    const double cpu = cpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<qxslicer::BandPart> parts(plan.bands.size());
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        parts[k].gcode = j.dir + "/band" + std::to_string(k) + ".gcode";
-        parts[k].firstEngineLayer = plan.bands[k].firstEngineLayer;
-        parts[k].layerCount = plan.bands[k].layerCount;
-        parts[k].firstLayer = plan.bands[k].firstModelLayer;
-        qxslicer::Progress quiet([](double) {});
-        qxslicer::CuraEngineRun::run(qxslicer::bandConfig(j.cfg, plan.bands[k]), plan,
-                                     parts[k].gcode, quiet);
-    }
-    const auto joining = std::chrono::steady_clock::now();
-    qxslicer::joinBands(parts, qxslicer::CuraEngineRun::dialect(), qxslicer::JoinFeeds(),
-                        j.dir + "/joined.gcode");
-    return {bench::secondsSince(start), cpuSeconds() - cpu, bench::secondsSince(joining)};
+    return {wall, cpuSeconds() - cpu};
 }
 
 void BM_LayerBands(benchmark::State& state) {
     const bench::TorusJob j = makeJob();
-    const std::string base = writeParams(j, false);
-    const std::string bands = writeParams(j, true);
-    Run sum[3];
+    const std::string plain = writeParams(j, "plain", "");
+    const std::string list = writeParams(j, "list", kHeights);
+    const std::string other = writeParams(j, "list2", kOtherHeights);
+    const std::string coarse = writeParams(j, "coarse", kCoarse);
+    std::vector<double> plainWall, plainCpu, listWall, listCpu, otherWall, otherCpu;
     for (auto _ : state) {
-        const Run runs[3] = {runProgram(base), runProgram(bands), runBandsInTurn(j)};
-        for (int k = 0; k < 3; ++k) {
-            sum[k].wall += runs[k].wall;
-            sum[k].cpu += runs[k].cpu;
-            sum[k].join += runs[k].join;
+        const Run alone = runProgram(coarse);
+        state.counters["coarse_s"] = alone.wall;
+        state.counters["coarse_cpu_s"] = alone.cpu;
+        for (int round = 0; round < kRounds; ++round) {
+            const Run a = runProgram(plain);
+            const Run b = runProgram(list);
+            const Run c = runProgram(other);
+            plainWall.push_back(a.wall);
+            plainCpu.push_back(a.cpu);
+            listWall.push_back(b.wall);
+            listCpu.push_back(b.cpu);
+            otherWall.push_back(c.wall);
+            otherCpu.push_back(c.cpu);
         }
-        state.SetIterationTime(runs[1].wall);
+        state.SetIterationTime(bench::median(listWall));
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["base_s"] = sum[0].wall / n;
-    state.counters["bands_s"] = sum[1].wall / n;
-    state.counters["in_turn_s"] = sum[2].wall / n;
-    state.counters["base_cpu_s"] = sum[0].cpu / n;
-    state.counters["bands_cpu_s"] = sum[1].cpu / n;
-    state.counters["in_turn_cpu_s"] = sum[2].cpu / n;
-    state.counters["join_s"] = sum[2].join / n;
+    state.counters["plain_s"] = bench::median(plainWall);
+    state.counters["plain_cpu_s"] = bench::median(plainCpu);
+    state.counters["list_s"] = bench::median(listWall);
+    state.counters["list_cpu_s"] = bench::median(listCpu);
+    state.counters["wall_ratio"] = bench::median(listWall) / bench::median(plainWall);
+    state.counters["cpu_ratio"] = bench::median(listCpu) / bench::median(plainCpu);
+    state.counters["list2_s"] = bench::median(otherWall);
+    state.counters["list2_cpu_s"] = bench::median(otherCpu);
+    state.counters["wall_ratio2"] = bench::median(otherWall) / bench::median(plainWall);
+    state.counters["cpu_ratio2"] = bench::median(otherCpu) / bench::median(plainCpu);
+    double load[1] = {0};
+    if (getloadavg(load, 1) == 1) {
+        state.counters["load"] = load[0];
+    }
     std::system(("rm -rf " + j.dir).c_str());
 }
 
-BENCHMARK(BM_LayerBands)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_LayerBands)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

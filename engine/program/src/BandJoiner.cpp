@@ -258,7 +258,8 @@ public:
             if (!markerLayer(line, m_dialect, layer)) {
                 const bool extrudes = m_own.follow(line, m_dialect);
                 if (m_keeping) {
-                    m_held.append(line.data(), line.size());
+                    const std::string_view named = jobMesh(line);
+                    m_held.append(named.data(), named.size());
                     m_held += '\n';
                     if (extrudes) {
                         m_cut = m_held.size();
@@ -295,6 +296,22 @@ public:
     }
 
 private:
+    // A mesh marker names the job's mesh in place of the band's part of it.
+    std::string_view jobMesh(std::string_view line) {
+        if (m_part.meshNames.empty() || m_dialect.meshMarker.empty() ||
+            !begins(line, m_dialect.meshMarker)) {
+            return line;
+        }
+        const std::string_view path = line.substr(m_dialect.meshMarker.size());
+        for (const auto& name : m_part.meshNames) {
+            if (path == name.first) {
+                m_named = m_dialect.meshMarker + name.second;
+                return m_named;
+            }
+        }
+        return line;
+    }
+
     void release() {
         m_out.write(m_held);
         m_held.clear();
@@ -315,8 +332,9 @@ private:
     OutputFile& m_out;
     bool m_keeping = false;
     int m_end = INT_MAX;
-    NozzleState m_own;  // as this part's lines leave the nozzle
-    std::string m_held; // the lines of the layer in hand
+    NozzleState m_own;   // as this part's lines leave the nozzle
+    std::string m_held;  // the lines of the layer in hand
+    std::string m_named; // the last mesh marker renamed
     std::size_t m_cut = 0;
     NozzleState m_atCut; // after the last extrusion held, or where the layer began
 };

@@ -3,6 +3,7 @@
 #include "engine/program/src/GcodeDialect.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qxslicer {
@@ -13,6 +14,9 @@ struct BandPart {
     int firstEngineLayer = 0; // the run's layer that prints the band's first layer
     int layerCount = 0;       // 0: every layer from the first on, and the end of the file
     int firstLayer = 0;       // the number the band's first layer gets in the joined G-code
+    // The meshes the run sliced in place of the job's (a part cut to the
+    // band), each with the job's mesh: the joined G-code names the job's.
+    std::vector<std::pair<std::string, std::string>> meshNames;
 };
 
 // Speeds of the moves the joiner adds where two bands meet, in mm/min.

@@ -1,10 +1,12 @@
 #include "engine/program/src/ChildProcess.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,8 +52,8 @@ int claimSlot() {
 const int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The child's side of start: only async-signal-safe calls from here on.
-[[noreturn]] void execChild(char* const* argv, pid_t parent, int devNull, int errWrite,
-                            int statusWrite) {
+[[noreturn]] void execChild(char* const* argv, char* const* envp, pid_t parent, int devNull,
+                            int errWrite, int statusWrite) {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) { // the parent died before the line above
@@ -67,7 +69,11 @@ const int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
     dup2(devNull, STDIN_FILENO);
     dup2(devNull, STDOUT_FILENO);
     dup2(errWrite, STDERR_FILENO);
-    execvp(argv[0], argv);
+    if (envp) {
+        execvpe(argv[0], argv, envp);
+    } else {
+        execvp(argv[0], argv);
+    }
     const int error = errno;
     ssize_t ignored = write(statusWrite, &error, sizeof(error));
     (void)ignored;
@@ -99,7 +105,8 @@ void ChildProcess::killAll() {
     killChildren();
 }
 
-bool ChildProcess::start(const std::vector<std::string>& args, std::string& error) {
+bool ChildProcess::start(const std::vector<std::string>& args, std::string& error,
+                         const std::vector<std::string>& environment) {
     if (args.empty() || m_pid > 0) {
         error = "no program to start";
         return false;
@@ -114,6 +121,24 @@ bool ChildProcess::start(const std::vector<std::string>& args, std::string& erro
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
+    // The child's environment is made here: after fork it may only exec.
+    std::vector<char*> envp;
+    if (!environment.empty()) {
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string_view name(*entry, std::strcspn(*entry, "="));
+            const bool replaced =
+                std::any_of(environment.begin(), environment.end(), [&](const std::string& word) {
+                    return word.compare(0, name.size() + 1, std::string(name) + "=") == 0;
+                });
+            if (!replaced) {
+                envp.push_back(*entry);
+            }
+        }
+        for (const std::string& word : environment) {
+            envp.push_back(const_cast<char*>(word.c_str()));
+        }
+        envp.push_back(nullptr);
+    }
 
     const int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
     int errPipe[2];
@@ -137,7 +162,8 @@ bool ChildProcess::start(const std::vector<std::string>& args, std::string& erro
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
-        execChild(argv.data(), parent, devNull, errPipe[1], statusPipe[1]);
+        execChild(argv.data(), envp.empty() ? nullptr : envp.data(), parent, devNull, errPipe[1],
+                  statusPipe[1]);
     }
     close(devNull);
     close(errPipe[1]);

@@ -27,9 +27,12 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // Starts argv[0], searched in PATH when it holds no slash. False, with the
-    // reason in `error`, when it cannot be run.
-    bool start(const std::vector<std::string>& argv, std::string& error);
+    // Starts argv[0], searched in PATH when it holds no slash, with this
+    // process's environment and the "NAME=value" words of `environment` in
+    // place of or besides its own. False, with the reason in `error`, when it
+    // cannot be run.
+    bool start(const std::vector<std::string>& argv, std::string& error,
+               const std::vector<std::string>& environment = {});
 
     // Hands each line of the child's standard error to `onLine` until the
     // child closes it, then waits for the child's end.

@@ -28,6 +28,8 @@ constexpr int kLiftAlwaysOff = 1;
 constexpr int kLiftWhenCrossing = 2;
 constexpr int kPlanOuterFirst = 2;
 constexpr int kLineSupportTriangle = 1;
+// The engine plans the heating of an extruder this many layers ahead of its use.
+constexpr int kLayersHeatedAhead = 5;
 
 // What a row's value is computed from.
 struct Context {
@@ -416,7 +418,7 @@ const EngineSetting kSettings[] = {
     QX_ALL("machine_max_jerk_e", "5"),
     QX_ALL("machine_minimum_feedrate", "0"),
     QX_ALL("relative_extrusion", "false"),
-    QX_ALL("remove_empty_first_layers", "true"),
+    QX_ALL("remove_empty_first_layers", on(!c.plan.slicedFromAbove)),
     QX_ALL("center_object", "false"),
     QX_ALL("mesh_position_x", "0"),
     QX_ALL("mesh_position_y", "0"),
@@ -778,6 +780,8 @@ const EngineSetting kSettings[] = {
            std::to_string(std::max(1, static_cast<int>(std::ceil(c.cfg.brim.margin / c.cfg.pathWidth))))),
     QX_ALL("brim_gap", num(c.cfg.brim.spaceToModel)),
     QX_ALL("brim_outside_only", on(!c.cfg.brim.genInterior)),
+    // The brim holds the model where its supports would stand on the first layer.
+    QX_ALL("brim_replaces_support", "true"),
     QX_ALL("raft_margin", num(c.cfg.raft.margin)),
     QX_ALL("raft_airgap", num(c.cfg.raft.liftHeight)),
     QX_ALL("layer_0_z_overlap", "0"),
@@ -941,6 +945,55 @@ void addMesh(std::vector<std::string>& args, const Context& c, const PlanMesh& m
 
 } // namespace
 
+LayerReach CuraEngineRun::layerReach(const slicer_config_t& cfg, const SlicePlan& plan) {
+    LayerReach reach;
+    // A spiralized wall begins each layer where the layer below ended: its
+    // seam runs through the whole print.
+    if (cfg.spiralize.vaseMode || cfg.spiralize.spiralizeMode) {
+        reach.bounded = false;
+        return reach;
+    }
+    // A layer is skin where one of that many layers above or below lacks it.
+    reach.below = std::max(0, cfg.infill.bottomSolidCnt);
+    reach.above = std::max(0, cfg.infill.topSolidCnt);
+    // Sparse infill printed as one over a few layers: the engine groups them
+    // by their numbers, so the group of a band's edge layer reaches beyond it.
+    int combine = std::max(1, cfg.infill.sparseCombineCnt);
+    bool supports = false;
+    for (const std::vector<PlanMesh>& group : plan.groups) {
+        for (const PlanMesh& mesh : group) {
+            supports = supports || mesh.role == PlanMesh::Support;
+            if (mesh.role == PlanMesh::Density) {
+                combine = std::max(combine, mesh.combine);
+            }
+        }
+    }
+    reach.below += combine - 1;
+    reach.above += combine - 1;
+    if (supports) {
+        // Supports keep their gap to the model above and below them, and
+        // turn to roof where the model lies within the roof's layers above;
+        // the walls over a support see it below the gap.
+        const Context c{cfg, plan};
+        const int gap =
+            static_cast<int>(std::ceil(cfg.lineSupport.deltaZ / cfg.layerHeight - 1e-4f)) + 1;
+        reach.above = std::max(reach.above, gap + std::max(1, supportTopLayers(c)));
+        reach.below = std::max(reach.below, 2 * gap);
+    }
+    // Bridges, overhanging walls and skin over sparse infill look at the
+    // layer below.
+    reach.below += 1;
+    if (plan.extruderCount > 1) {
+        reach.below += kLayersHeatedAhead;
+        reach.above += kLayersHeatedAhead;
+    }
+    // The engine melds points closer than 30 µm: a point of a cut may move by
+    // as much, which a layer next to the cut may see.
+    reach.below += 1;
+    reach.above += 1;
+    return reach;
+}
+
 std::vector<std::string> CuraEngineRun::partlyHonoured(const slicer_config_t& cfg,
                                                        const SlicePlan& plan) {
     const Context c{cfg, plan};
@@ -1023,10 +1076,14 @@ const GcodeDialect& CuraEngineRun::dialect() {
 }
 
 void CuraEngineRun::run(const slicer_config_t& cfg, const SlicePlan& plan, const std::string& gcode,
-                        Progress& progress) {
+                        Progress& progress, bool besideOthers) {
     ChildProcess engine;
     std::string error;
-    if (!engine.start(commandLine(cfg, plan, gcode), error)) {
+    // The engine's threads are OpenMP's.
+    const std::vector<std::string> environment =
+        besideOthers ? std::vector<std::string>{"OMP_WAIT_POLICY=PASSIVE"}
+                     : std::vector<std::string>();
+    if (!engine.start(commandLine(cfg, plan, gcode), error, environment)) {
         throw std::runtime_error("the slicing engine cannot be run (" + error + ")");
     }
     // The engine reports each group of a sequential job from 0 to 1 again.

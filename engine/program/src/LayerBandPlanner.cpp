@@ -139,4 +139,24 @@ slicer_config_t bandConfig(const slicer_config_t& cfg, const LayerBand& band) {
     return run;
 }
 
+BandSlab bandSlab(const LayerBand& band, bool last, int below, int above) {
+    // Where the run's layer `layer` (1 or above) begins.
+    const auto bottomOf = [&band](int layer) {
+        return band.firstHeight + (layer - 1) * band.height;
+    };
+    BandSlab slab;
+    // The engine removes an empty first layer under a second that is not,
+    // whatever it is told: a part begins two layers up at the least.
+    const int lowest = band.firstEngineLayer - below;
+    if (lowest >= 2) {
+        slab.fromPlate = false;
+        slab.bottom = bottomOf(lowest);
+    }
+    if (!last) {
+        slab.toTop = false;
+        slab.top = bottomOf(band.firstEngineLayer + band.layerCount + above);
+    }
+    return slab;
+}
+
 } // namespace qxslicer

@@ -49,4 +49,19 @@ float layerBottom(const std::vector<LayerBand>& bands, int layer);
 // The settings of the run of one band: the job's, with the band's heights.
 slicer_config_t bandConfig(const slicer_config_t& cfg, const LayerBand& band);
 
+// The part of the job a band's run slices, in µm above the models' base:
+// from the bottom of one of the run's layers to the top of another, or from
+// the plate (`fromPlate`) or up to the top of the job (`toTop`).
+struct BandSlab {
+    int bottom = 0;
+    int top = 0;
+    bool fromPlate = true;
+    bool toTop = true;
+};
+
+// The slab of a band's own layers and `below` and `above` layers of its run
+// beyond them (the reach of the engine's work on a layer into the layers
+// around it); the last band goes on to the top of the job.
+BandSlab bandSlab(const LayerBand& band, bool last, int below, int above);
+
 } // namespace qxslicer

@@ -57,6 +57,9 @@ struct SlicePlan {
     // Where each layer starts (the engine's coordinates): the engine prints
     // the mesh nearest to it first on every layer.
     float layerStart[2] = {0, 0};
+    // A band's run that slices the job only from above the plate: the empty
+    // layers under its part keep their numbers and heights.
+    bool slicedFromAbove = false;
     std::vector<std::string> warnings;
 };
 

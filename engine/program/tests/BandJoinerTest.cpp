@@ -95,6 +95,28 @@ TEST_F(BandJoinerTest, TheNozzleIsCarriedToWhereTheNextBandExpectsIt) {
     }
 }
 
+// A run that sliced a band's part of a mesh names the job's mesh in the
+// joined G-code, wherever its mesh markers stand; other markers stay.
+TEST_F(BandJoinerTest, APartOfAMeshIsNamedAsTheJobsMesh) {
+    writeText(ws.file("a.gcode"), ";LAYER:0\n;MESH:/w/model0.stl\nG1 X1 Y1 Z0.2 E1\n");
+    writeText(ws.file("b.gcode"),
+              ";LAYER:0\n;MESH:/w/band1-0.stl\nG1 X1 Y1 Z0.2 E1\n"
+              ";LAYER:1\n;MESH:/w/band1-1.stl\nG1 X2 Y1 Z0.4 E2\n"
+              ";MESH:NONMESH\nG1 X2 Y2 E3\n;MESH:/w/band1-0.stl\nG1 X1 Y2 E4\n");
+    std::vector<BandPart> parts(2);
+    parts[0].gcode = ws.file("a.gcode");
+    parts[0].layerCount = 1;
+    parts[1].gcode = ws.file("b.gcode");
+    parts[1].firstEngineLayer = 1;
+    parts[1].firstLayer = 1;
+    parts[1].meshNames = {{"/w/band1-0.stl", "/w/model0.stl"}, {"/w/band1-1.stl", "/w/wall3.stl"}};
+    joinBands(parts, kDialect, JoinFeeds(), ws.file("joined.gcode"));
+    const std::string joined = readText(ws.file("joined.gcode"));
+    const std::string own = joined.substr(joined.find(";LAYER:1"));
+    EXPECT_EQ(own, ";LAYER:1\n;MESH:/w/wall3.stl\nG1 X2 Y1 Z0.4 E2\n;MESH:NONMESH\n"
+                   "G1 X2 Y2 E3\n;MESH:/w/model0.stl\nG1 X1 Y2 E4\n");
+}
+
 TEST_F(BandJoinerTest, ARunWithoutTheBandsFirstLayerIsRefused) {
     try {
         join(";LAYER:0\nG1 X1 Y1 Z0.2 E1\n", 1, ";LAYER:0\nG1 X1 Y1 Z0.2 E1\n", 3);

@@ -13,12 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace qxslicer;
 using namespace qxtest;
@@ -26,18 +28,24 @@ using namespace qxtest;
 namespace {
 
 // Writes a layer a line from the run's heights, as high as the models' top of
-// 3 mm, and the end of its progress. When the folder holds "refuse", a run of
-// 0.3 mm layers waits to be stopped, its process id in the folder's
-// "waiting", and a run of 0.1 mm layers refuses once that one waits.
+// 3 mm, and the end of its progress; notes the run's height, its mesh,
+// whether its empty first layers go and how its threads wait in the folder's
+// "runs". When the folder holds "refuse", a run
+// of 0.3 mm layers waits to be stopped, its process id in the folder's "waiting", and a run of 0.1
+// mm layers refuses once that one waits.
 const char kEngine[] = R"(#!/bin/sh
 dir=$(dirname "$0")
 for a in "$@"; do
   case "$a" in
     layer_height=*) h=${a#layer_height=} ;;
     layer_height_0=*) h0=${a#layer_height_0=} ;;
+    remove_empty_first_layers=*) empty=${a#remove_empty_first_layers=} ;;
   esac
+  [ "$last" = "-l" ] && mesh=$(basename "$a")
+  last="$a"
   out="$a"
 done
+echo "$h $mesh $empty $OMP_WAIT_POLICY" >> "$dir/runs"
 if [ "$h" = 0.1 ] && [ -e "$dir/refuse" ]; then
   while [ ! -s "$dir/waiting" ]; do sleep 0.05; done
   echo "[ERROR] thin layers are refused" >&2
@@ -75,6 +83,7 @@ protected:
         ConvertedModel converted;
         converted.meshPath = ws.file("cube.stl");
         converted.box = box(-5, -5, 0, 5, 5, 3);
+        ASSERT_TRUE(writeBoxMesh(converted.meshPath, converted.box));
         job.gradualHeights = parseStepList("1,0.3;5,0.1;11,0.2;");
         plan = makePlan(job, cfg, {converted}, ws.path());
     }
@@ -107,6 +116,22 @@ TEST_F(BandSlicerTest, TheRunsOfAllBandsMakeOneJob) {
     EXPECT_EQ(layers, "0@0.300 1@0.600 2@0.900 3@1.200 4@1.300 5@1.400 6@1.500 7@1.600 "
                       "8@1.700 9@1.800 10@2.000 11@2.200 12@2.400 13@2.600 14@2.800 15@3.000 ");
     EXPECT_EQ(joined.find("M104 S0"), joined.rfind("M104 S0")) << "one end of the print";
+    // Each run slices its band's part of the cube; those above the plate keep
+    // their empty layers under it; runs at once let their idle threads sleep.
+    // The parts are gone afterwards.
+    std::string runs = readText(ws.file("runs"));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = runs.find('\n', at)) != std::string::npos; at = end + 1) {
+        lines.push_back(runs.substr(at, end - at));
+    }
+    std::sort(lines.begin(), lines.end());
+    const std::string waiting = bandRunsAtOnce(3) > 1 ? " PASSIVE" : " ";
+    EXPECT_EQ(lines, (std::vector<std::string>{"0.1 band1-0.stl false" + waiting,
+                                               "0.2 band2-0.stl false" + waiting,
+                                               "0.3 band0-0.stl true" + waiting}));
+    for (const char* part : {"band0-0.stl", "band1-0.stl", "band2-0.stl"}) {
+        EXPECT_FALSE(exists(ws.file(part))) << part;
+    }
     // Each run's share comes in once it is done: the last one makes the whole.
     EXPECT_EQ(progress.substr(progress.rfind(' ', progress.size() - 2) + 1), "1000 ");
     EXPECT_FALSE(exists(ws.file("band0.gcode")));

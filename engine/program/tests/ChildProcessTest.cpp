@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 
 using namespace qxslicer;
 
@@ -30,6 +31,25 @@ TEST(ChildProcess, ErrorLinesAndTheEndComeBack) {
     exit = runShell("kill -SEGV $$", lines);
     EXPECT_FALSE(exit.exited);
     EXPECT_EQ(exit.signal, SIGSEGV);
+}
+
+// The child has this process's environment, with the words it is given in
+// place of the same names or besides them.
+TEST(ChildProcess, TheChildGetsTheEnvironmentItIsGiven) {
+    setenv("QX_CHILD_KEPT", "kept", 1);
+    setenv("QX_CHILD_SET", "old", 1);
+    ChildProcess child;
+    std::string error;
+    ASSERT_TRUE(
+        child.start({"/bin/sh", "-c", "echo $QX_CHILD_KEPT $QX_CHILD_SET $QX_CHILD_NEW >&2"}, error,
+                    {"QX_CHILD_SET=new", "QX_CHILD_NEW=added"}))
+        << error;
+    std::vector<std::string> lines;
+    child.wait([&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"kept new added"}));
+    EXPECT_STREQ(std::getenv("QX_CHILD_SET"), "old");
+    unsetenv("QX_CHILD_KEPT");
+    unsetenv("QX_CHILD_SET");
 }
 
 TEST(ChildProcess, AMissingProgramIsReported) {

@@ -121,6 +121,44 @@ TEST(LayerBandPlanner, LayerBottomsAndTheRunsSettings) {
     EXPECT_EQ(same.firstLayerHeight, cfg.firstLayerHeight);
 }
 
+// The part of the job each band's run slices: its layers and the reach
+// beyond them, on the run's own layer bounds; the lowest band from the plate,
+// the last to the top.
+TEST(LayerBandPlanner, EachRunSlicesItsBandAndTheReachAroundIt) {
+    slicer_config_t cfg = qxtest::machineConfig();
+    cfg.layerHeight = 0.2f;
+    // 0.3 mm to 6 mm, 0.1 mm to 8 mm, 0.2 mm above.
+    const std::vector<LayerBand> bands =
+        planLayerBands(parseStepList("1,0.3;21,0.1;41,0.2;"), cfg, 0, 18);
+    ASSERT_EQ(bands.size(), 3u);
+    const struct Case {
+        const char* name;
+        std::size_t band;
+        int below, above;
+        BandSlab slab;
+    } cases[] = {
+        {"the lowest band", 0, 5, 4, {0, 7200, true, false}},
+        {"a band between two", 1, 5, 4, {5500, 8400, false, false}},
+        {"the last band", 2, 6, 4, {6800, 0, false, true}},
+        {"no reach", 1, 0, 0, {6000, 8000, false, false}},
+        // The engine would drop an empty first layer under a full second one.
+        {"down to the second layer", 1, 59, 0, {0, 8000, true, false}},
+        {"down to the third layer", 1, 58, 0, {200, 8000, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BandSlab slab = bandSlab(bands[c.band], c.band + 1 == bands.size(), c.below, c.above);
+        EXPECT_EQ(slab.fromPlate, c.slab.fromPlate);
+        EXPECT_EQ(slab.toTop, c.slab.toTop);
+        if (!slab.fromPlate) {
+            EXPECT_EQ(slab.bottom, c.slab.bottom);
+        }
+        if (!slab.toTop) {
+            EXPECT_EQ(slab.top, c.slab.top);
+        }
+    }
+}
+
 // Heights outside the settings' range are printed at its nearest end; the
 // steps that are say what they asked and what they get.
 TEST(LayerBandPlanner, HeightsOutsideTheRangeAreNamed) {

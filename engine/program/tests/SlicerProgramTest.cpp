@@ -2,6 +2,9 @@
 // engine, read back by the application's own G-code reader.
 
 #include "engine/program/src/BandSlicer.h"
+#include "engine/program/src/LayerBandPlanner.h"
+#include "engine/program/src/SliceJob.h"
+#include "engine/program/src/SlicePlan.h"
 #include "gcode/src/GcodeStructure.h"
 #include "qxmesh/src/SlcParser.h"
 
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 #include <set>
 #include <sys/stat.h>
@@ -564,6 +568,165 @@ TEST_F(SlicerProgramTest, LayerHeightsFollowTheirList) {
                 std::sort(both.begin(), both.end());
                 EXPECT_EQ(both, (std::vector<int>{1, 2})) << "layer " << layer + 1;
                 EXPECT_GT(back.structures(static_cast<int>(layer))[graph::GS_PRIME_TOWER], 0);
+            }
+        }
+    }
+}
+
+// A square prism 10 mm across, turned by a whole turn from its foot to
+// its top at `height`, in steps of 0.1 mm.
+void writeTwistedPrism(const std::string& path, float height) {
+    std::vector<float> xyz;
+    std::vector<uint32_t> indices;
+    const int levels = static_cast<int>(std::lround(height / 0.1f));
+    for (int k = 0; k <= levels; ++k) {
+        const float turn = 6.2831853f * static_cast<float>(k) / static_cast<float>(levels);
+        for (int c = 0; c < 4; ++c) {
+            const float a = turn + 1.5707963f * static_cast<float>(c) + 0.7853982f;
+            xyz.insert(xyz.end(), {7.07f * std::cos(a), 7.07f * std::sin(a),
+                                   height * static_cast<float>(k) / static_cast<float>(levels)});
+        }
+    }
+    for (int k = 0; k < levels; ++k) {
+        for (uint32_t c = 0; c < 4; ++c) {
+            const uint32_t a = 4 * k + c, b = 4 * k + (c + 1) % 4;
+            indices.insert(indices.end(), {a, b, b + 4, a, b + 4, a + 4});
+        }
+    }
+    const uint32_t top = 4 * static_cast<uint32_t>(levels);
+    indices.insert(indices.end(), {0, 2, 1, 0, 3, 2, top, top + 1, top + 2, top, top + 2, top + 3});
+    writeQxm(path, xyz, indices);
+}
+
+// Each band of a list of heights is sliced from its own part of the job and
+// the layers around it, and prints what a run over the whole job at the
+// band's heights prints: in each of its layers the same paths, within
+// 0.05 mm, and the same filament, within 1 %, and at each join the nozzle as
+// that run leaves it. The models put a top, a bridge and supports' ends next
+// to the joins, where the layers beyond a band decide what it prints.
+TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
+    cfg.layerHeight = 0.2f;
+    cfg.primeTower.posX0 = 40;
+    cfg.primeTower.posY0 = 40;
+    // 0.3 mm up to 1.5 mm, 0.1 mm up to 2.5 mm, 0.2 mm above.
+    const int steps[][2] = {{1, 300}, {6, 100}, {16, 200}};
+    const float top = 3.6f;
+    // A block whose top lies 0.3 mm above the second join; a pillar under a
+    // cap that begins at the first join and hangs out over air.
+    const std::vector<Box> models = {box(-14, -10, 0, -4, 10, 2.8f), box(0, -3, 0, 4, 3, 1.5f),
+                                     box(-1, -6, 1.5f, 12, 6, top)};
+    const Box underCap = box(5, -5, 0, 11, 5, 1.5f);
+    const struct Case {
+        const char* name;
+        std::function<void(qxslicer::slicer_config_t&)> set;
+        const char* support;  // the type of the model under the cap, if any
+        bool left;            // a model of the left extruder
+        bool twisted = false; // a twisted prism in place of the models
+    } cases[] = {
+        {"skins and bridges", [](auto&) {}, nullptr, false},
+        {"line supports with a roof", [](auto& c) { c.lineSupport.topSolidCnt = 2; },
+         "line-support", false},
+        {"tree supports and a brim",
+         [](auto& c) {
+             c.treeSupport.separateInterface = true;
+             c.brim.state = 0;
+         },
+         "tree-support", false},
+        {"raft, two extruders and the tower",
+         [](auto& c) {
+             c.raft.enable = true;
+             c.primeTower.enable = true;
+         },
+         nullptr, true},
+        {"a shield around the models", [](auto& c) { c.wall.enable = true; }, nullptr, false},
+        // Each layer of a spiral begins where the one below ended: every run
+        // slices the whole job.
+        {"a spiralized wall", [](auto& c) { c.spiralize.vaseMode = true; }, nullptr, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg = machineConfig();
+        cfg.layerHeight = 0.2f;
+        cfg.primeTower.posX0 = 40;
+        cfg.primeTower.posY0 = 40;
+        c.set(cfg);
+        const int raft = cfg.raft.enable ? qxslicer::raftLayerCount(cfg) : 0;
+        std::vector<std::string> options = {"--model", model("models.qxm", models)};
+        if (c.twisted) {
+            writeTwistedPrism(ws.file("prism.qxm"), top);
+            options = {"--model", modelOption(ws.file("prism.qxm"))};
+        }
+        if (c.support) {
+            options.insert(options.end(),
+                           {"--model", model("support.qxm", {underCap}, 0, c.support)});
+        }
+        if (c.left) {
+            options.insert(options.end(),
+                           {"--model", model("left.qxm", {box(16, -5, 0, 22, 5, 3.4f)}, 1)});
+        }
+        const auto heights = [raft](std::vector<std::pair<int, int>> list) {
+            std::string text;
+            for (const auto& step : list) {
+                text += std::to_string(step.first + raft) + "," +
+                        std::to_string(step.second / 1000.0) + ";";
+            }
+            return text;
+        };
+        std::vector<std::pair<int, int>> list;
+        for (const auto& step : steps) {
+            list.emplace_back(step[0], step[1]);
+        }
+        const std::string listText = heights(list);
+        std::vector<std::string> withList = options;
+        withList.insert(withList.end(), {"--gradual-heights", listText});
+        ProgramRun run = slice(withList);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<PrintedLayer> joined = printedLayers(text, cfg);
+
+        const std::vector<qxslicer::LayerBand> bands =
+            qxslicer::planLayerBands(qxslicer::parseStepList(listText), cfg, raft, top);
+        ASSERT_EQ(bands.size(), 3u);
+        for (std::size_t k = 0; k < bands.size(); ++k) {
+            const qxslicer::LayerBand& band = bands[k];
+            SCOPED_TRACE("band " + std::to_string(k));
+            // The whole job with the band's first layer and height.
+            std::vector<std::string> whole = options;
+            whole.insert(whole.end(),
+                         {"--gradual-heights", heights({{1, band.firstHeight}, {2, band.height}})});
+            run = slice(whole);
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            const std::vector<PrintedLayer> alone = printedLayers(text, cfg);
+            const int count = band.layerCount > 0
+                                  ? band.layerCount
+                                  : static_cast<int>(alone.size()) - raft - band.firstEngineLayer;
+            if (k + 1 == bands.size()) {
+                // The last band prints up to the top, as the run over the whole job.
+                EXPECT_EQ(joined.size(),
+                          static_cast<std::size_t>(raft + band.firstModelLayer + count));
+            }
+            for (int i = 0; i < count; ++i) {
+                const std::size_t own = raft + band.firstModelLayer + i;
+                const std::size_t other = raft + band.firstEngineLayer + i;
+                SCOPED_TRACE("printed layer " + std::to_string(own + 1));
+                ASSERT_LT(own, joined.size());
+                ASSERT_LT(other, alone.size());
+                const PrintedLayer& a = joined[own];
+                const PrintedLayer& b = alone[other];
+                EXPECT_NEAR(a.z, b.z, 1e-3);
+                EXPECT_EQ(a.structures, b.structures);
+                EXPECT_LE(farthestFrom(a, b), 0.05);
+                EXPECT_LE(farthestFrom(b, a), 0.05);
+                for (int t = 0; t < 2; ++t) {
+                    EXPECT_NEAR(a.filament[t], b.filament[t], 0.01 * b.filament[t] + 1e-4)
+                        << "extruder " << t;
+                }
+                if (i == 0) {
+                    // The join: the nozzle as the run over the whole job has it.
+                    EXPECT_EQ(a.tool, b.tool);
+                    EXPECT_EQ(a.temp[0], b.temp[0]);
+                    EXPECT_EQ(a.temp[1], b.temp[1]);
+                    EXPECT_EQ(a.fan, b.fan);
+                }
             }
         }
     }

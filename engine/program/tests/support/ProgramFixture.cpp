@@ -22,6 +22,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace qxtest {
@@ -358,6 +359,130 @@ std::vector<std::string> extrusionBlobs(const std::string& text,
         }
     });
     return faults;
+}
+
+std::vector<PrintedLayer> printedLayers(const std::string& text,
+                                        const qxslicer::slicer_config_t& cfg) {
+    std::vector<PrintedLayer> layers;
+    double at[3] = {0, 0, 0};
+    double e[2] = {0, 0};
+    double temp[2] = {-1, -1};
+    double fan = -1;
+    const bool maker = cfg.gcodeFlavor == 0;
+    int tool = 0;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.compare(0, 7, ";layer:") == 0) {
+            layers.emplace_back();
+            continue;
+        }
+        if (line.compare(0, 11, ";structure:") == 0 && !layers.empty()) {
+            layers.back().structures.insert(line.substr(11));
+            continue;
+        }
+        std::string command = line.substr(0, line.find(';'));
+        if (!command.empty() && command[0] == 'N') {
+            command = command.substr(command.find(' ') + 1);
+        }
+        if ((maker && command.compare(0, 6, "M108 T") == 0) || (!maker && command[0] == 'T')) {
+            tool = command[maker ? 6 : 1] == '1' ? 1 : 0;
+        }
+        double v = 0;
+        if (command.compare(0, 4, "M104") == 0 || command.compare(0, 4, "M109") == 0) {
+            double t = tool;
+            word(command, 'T', t);
+            if (word(command, 'S', v) && (t == 0 || t == 1)) {
+                temp[static_cast<int>(t)] = v;
+            }
+        } else if (command.compare(0, 4, "M106") == 0) {
+            fan = word(command, 'S', v) ? v : 255;
+        } else if (command.compare(0, 4, "M107") == 0) {
+            fan = 0;
+        } else if (command.compare(0, 4, "G92 ") == 0 && word(command, 'E', v)) {
+            e[tool] = v;
+        }
+        if (command.compare(0, 3, "G1 ") != 0 && command.compare(0, 3, "G0 ") != 0) {
+            continue;
+        }
+        double to[3] = {at[0], at[1], at[2]};
+        const bool planar = word(command, 'X', to[0]) | word(command, 'Y', to[1]);
+        word(command, 'Z', to[2]);
+        if (word(command, 'E', v)) {
+            if (planar && v > e[tool] && !layers.empty()) {
+                PrintedLayer& layer = layers.back();
+                if (layer.tool < 0) {
+                    layer.z = to[2];
+                    layer.tool = tool;
+                    layer.temp[0] = temp[0];
+                    layer.temp[1] = temp[1];
+                    layer.fan = fan;
+                }
+                layer.moves.push_back({tool, at[0], at[1], to[0], to[1]});
+                layer.filament[tool] += v - e[tool];
+            }
+            e[tool] = v;
+        }
+        std::copy(std::begin(to), std::end(to), std::begin(at));
+    }
+    return layers;
+}
+
+double farthestFrom(const PrintedLayer& a, const PrintedLayer& b) {
+    constexpr double kCell = 1.0;
+    constexpr double kStep = 0.1;
+    const auto cellOf = [](double x, double y, int tool) {
+        return std::make_tuple(static_cast<long>(std::floor(x / kCell)),
+                               static_cast<long>(std::floor(y / kCell)), tool);
+    };
+    // Each of b's moves in every cell its box touches.
+    std::map<std::tuple<long, long, int>, std::vector<std::size_t>> cells;
+    for (std::size_t i = 0; i < b.moves.size(); ++i) {
+        const PrintedLayer::Move& m = b.moves[i];
+        const auto low = cellOf(std::min(m.x0, m.x1), std::min(m.y0, m.y1), m.tool);
+        const auto high = cellOf(std::max(m.x0, m.x1), std::max(m.y0, m.y1), m.tool);
+        for (long x = std::get<0>(low); x <= std::get<0>(high); ++x) {
+            for (long y = std::get<1>(low); y <= std::get<1>(high); ++y) {
+                cells[std::make_tuple(x, y, m.tool)].push_back(i);
+            }
+        }
+    }
+    const auto nearest = [&](double x, double y, int tool) {
+        double best = kCell;
+        const auto c = cellOf(x, y, tool);
+        for (long dx = -1; dx <= 1; ++dx) {
+            for (long dy = -1; dy <= 1; ++dy) {
+                const auto found =
+                    cells.find(std::make_tuple(std::get<0>(c) + dx, std::get<1>(c) + dy, tool));
+                if (found == cells.end()) {
+                    continue;
+                }
+                for (std::size_t i : found->second) {
+                    const PrintedLayer::Move& m = b.moves[i];
+                    const double ux = m.x1 - m.x0;
+                    const double uy = m.y1 - m.y0;
+                    const double length2 = ux * ux + uy * uy;
+                    const double t =
+                        length2 > 0
+                            ? std::clamp(((x - m.x0) * ux + (y - m.y0) * uy) / length2, 0.0, 1.0)
+                            : 0.0;
+                    best = std::min(best, std::hypot(x - m.x0 - t * ux, y - m.y0 - t * uy));
+                }
+            }
+        }
+        return best;
+    };
+    double farthest = 0;
+    for (const PrintedLayer::Move& m : a.moves) {
+        const double length = std::hypot(m.x1 - m.x0, m.y1 - m.y0);
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / kStep)));
+        for (int s = 0; s <= steps; ++s) {
+            const double t = static_cast<double>(s) / steps;
+            farthest = std::max(
+                farthest, nearest(m.x0 + t * (m.x1 - m.x0), m.y0 + t * (m.y1 - m.y0), m.tool));
+        }
+    }
+    return farthest;
 }
 
 std::vector<std::string> layerTexts(const std::string& text) {

@@ -5,6 +5,7 @@
 #include "gcode/src/GcodeCommentValue.h"
 #include "qxmesh/src/base/AABB.h"
 
+#include <set>
 #include <string>
 #include <sys/types.h>
 #include <utility>
@@ -101,5 +102,29 @@ std::vector<std::string> extrusionBlobs(const std::string& text,
 
 // The text after each ";layer:" line up to the next, by layer from 0.
 std::vector<std::string> layerTexts(const std::string& text);
+
+// What a printer's G-code does in each printed layer (from each ";layer:"
+// line on): the moves that extrude in the plane and the filament they lay,
+// per extruder, what they print, and the nozzle as the layer's first
+// extrusion finds it.
+struct PrintedLayer {
+    struct Move {
+        int tool;
+        double x0, y0, x1, y1;
+    };
+    std::vector<Move> moves;
+    double filament[2] = {0, 0}; // mm of filament
+    double z = -1;               // of the first extrusion
+    int tool = -1;
+    double temp[2] = {-1, -1}; // the last set before it; -1 when none was
+    double fan = -1;
+    std::set<std::string> structures; // the words of its ";structure:" lines
+};
+std::vector<PrintedLayer> printedLayers(const std::string& text,
+                                        const qxslicer::slicer_config_t& cfg);
+
+// How far the farthest point of `a`'s moves lies from the moves of `b` of the
+// same extruder, in mm; 1 for all beyond a millimetre.
+double farthestFrom(const PrintedLayer& a, const PrintedLayer& b);
 
 } // namespace qxtest
