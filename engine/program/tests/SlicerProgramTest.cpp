@@ -638,6 +638,8 @@ TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
              c.primeTower.enable = true;
          },
          nullptr, true},
+        // With one extruder the tower is a part of the job, cut like the models.
+        {"one extruder and its tower", [](auto& c) { c.primeTower.enable = true; }, nullptr, false},
         {"a shield around the models", [](auto& c) { c.wall.enable = true; }, nullptr, false},
         // Each layer of a spiral begins where the one below ended: every run
         // slices the whole job.
