@@ -563,7 +563,8 @@ TEST_F(LoadDlgMgrTest, TheBoxAfterARepairSaysWhatTheRepairDid) {
         ASSERT_TRUE(waitFor([&] { return script.done(); }));
         ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
         ASSERT_EQ(script.seen.size(), 2u);
-        EXPECT_EQ(script.seen[0].text, text(TextId::MsgErrorsOccuredModel));
+        EXPECT_EQ(script.seen[0].text, text(TextId::MsgErrorsOccuredModel) + "\n\n" +
+                                           text(TextId::MsgDefectiveModelName).arg(c.file));
         EXPECT_EQ(script.seen[1].title, text(TextId::TitleInformation));
         EXPECT_EQ(script.seen[1].text.toStdString(), c.told.toStdString());
         EXPECT_EQ(withoutProgress(m_recorder.of(LoadDlgMgr::repairTask())),
