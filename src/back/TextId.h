@@ -914,6 +914,15 @@ enum class TextId : int {
     MsgReliefTooManyFaces = 904,
     MsgReliefSolidEndTooThick = 905,
     MsgReliefWallTooThick = 906,
+    MsgModelPartlyReadFaces = 907,
+    MsgModelPartlyReadLines = 908,
+    MsgModelsBeyondMachine = 909,
+    MsgModelsReachSide = 910,
+    MsgModelsReachTop = 911,
+    MsgModelsBelowFirstLayer = 912,
+    MsgNoUpdateService = 913,
+    ConnNoFilesOnPrinter = 914,
+    MsgSurePausePrinting = 915,
 };
 
-constexpr int kTextCount = 907;
+constexpr int kTextCount = 916;

@@ -917,6 +917,15 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgReliefTooManyFaces, QX_TEXT("def", "The shape is too large: the picture around it would need more faces than one model can hold. Make its diameter smaller.")},
     {TextId::MsgReliefSolidEndTooThick, QX_TEXT("def", "The solid end is as thick as the whole height: make the solid thickness smaller or the height larger.")},
     {TextId::MsgReliefWallTooThick, QX_TEXT("def", "The wall is as thick as the radius: make the base thickness smaller or the diameter larger.")},
+    {TextId::MsgModelPartlyReadFaces, QX_TEXT("def", "Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.")},
+    {TextId::MsgModelPartlyReadLines, QX_TEXT("def", "Some of the file could not be read and was left out: %1 lines that could not be read.")},
+    {TextId::MsgModelsBeyondMachine, QX_TEXT("def", "The slicer cannot slice these models: they reach beyond what the machine can print.")},
+    {TextId::MsgModelsReachSide, QX_TEXT("def", "%1: %2 to %3 mm, beyond the plate's %4 to %5 mm")},
+    {TextId::MsgModelsReachTop, QX_TEXT("def", "Height: %1 mm, above the machine's %2 mm")},
+    {TextId::MsgModelsBelowFirstLayer, QX_TEXT("def", "Height: %1 mm, below the middle of the first layer at %2 mm")},
+    {TextId::MsgNoUpdateService, QX_TEXT("def", "No update service is configured, so there is nowhere to look for a newer version.")},
+    {TextId::ConnNoFilesOnPrinter, QX_TEXT("def", "No files are stored on the printer.")},
+    {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {
