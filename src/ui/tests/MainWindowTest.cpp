@@ -12,6 +12,7 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/back/UrlMgr.h"
 #include "src/back/tests/support/SceneRender.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
@@ -557,6 +558,22 @@ TEST(MainWindow, AFileThatCannotBeOpenedIsToldWhyAndStaysOutOfTheRecentFiles) {
     EXPECT_EQ(recentEntries(w).value(0), good);
     EXPECT_EQ(ConfigMgr::instance()->recentFile.value(ConfigMgr::instance()->recentFile.size() - 1),
               good);
+}
+
+// A build without a service to ask: Help > "Check for Updates" says so, and
+// does not tell of a server error when no server was contacted.
+TEST(MainWindow, CheckingForUpdatesWithoutAServiceSaysThereIsNone) {
+    window();
+    ASSERT_FALSE(UrlMgr::anyServiceAddress(ConfigMgr::sharedServerUrls()));
+    QAction* check = actionNamed("Check for Updates");
+    ASSERT_NE(check, nullptr);
+    const Box box = nextBox([&] { check->trigger(); }, 15000);
+    EXPECT_TRUE(box.seen);
+    EXPECT_EQ(box.title, "Information");
+    EXPECT_EQ(box.text, "No update service is configured, so there is nowhere to look for a "
+                        "newer version.");
+    const Box after = nextBox([] {}, 1000);
+    EXPECT_FALSE(after.seen) << after.title.toStdString() << ": " << after.text.toStdString();
 }
 
 TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {
