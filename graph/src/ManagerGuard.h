@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qxmesh/src/FailureReason.h"
 #include "qxmesh/src/Log.h"
 
 #include <cstdio>
@@ -25,6 +26,10 @@ int guardManager(GuardTexts texts, Work&& work) {
         return 2;
     } catch (const std::runtime_error& e) {
         qxmesh::logText("Runtime Error: %s\n", e.what());
+        // A load that throws says why in its exception; the user sees it.
+        if (texts == GuardTexts::Loading) {
+            qxmesh::FailureReason::note(e.what());
+        }
         return 3;
     } catch (const std::exception& e) {
         qxmesh::logText(texts == GuardTexts::Loading ? "Unknown Error: %s\n" : "Exception: %s\n",

@@ -7,6 +7,7 @@
 #include "graph/src/STEPParser.h"
 #include "graph/src/SlcModel.h"
 #include "graph/src/_3mfParser.h"
+#include "qxmesh/src/FailureReason.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshClosure.h"
 #include "qxmesh/src/MeshLevel.h"
@@ -166,8 +167,11 @@ int ModelManagerImpl::loadStepFile(Models& models, bool& error, const LoadContex
     std::vector<std::shared_ptr<MeshModel>> loaded;
     std::vector<std::string> names;
     // A file without a single solid has nothing to place either.
-    if (STEPParser().loadModels(loaded, names, file.path, file.progress, file.user) != 0 ||
-        loaded.empty()) {
+    const int read = STEPParser().loadModels(loaded, names, file.path, file.progress, file.user);
+    if (read == 0 && loaded.empty()) {
+        qxmesh::FailureReason::note("the STEP file holds no solid with triangles");
+    }
+    if (read != 0 || loaded.empty()) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Load Models From File(%s)!\n",
                       file.pathUtf8.c_str());
         return 1;

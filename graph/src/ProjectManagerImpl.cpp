@@ -11,12 +11,14 @@
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "qxmesh/src/FailureReason.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshFileHelpers.h"
 
 #include <QImage>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 namespace graph {
@@ -57,12 +59,25 @@ void applyTower(PrimeTower& tower, const ProjectTowerInfo& info) {
     tower.setVisible(info.visible);
 }
 
+// Why a header names no version this program reads, for the user.
+std::string unknownVersionReason(const char* header, uint64_t size) {
+    if (size == 0) {
+        return "the file is empty";
+    }
+    const char kMark[] = "#Quillmarch";
+    if (std::strncmp(header, kMark, sizeof kMark - 1) != 0) {
+        return "the file is no project file: it does not begin with \"#Quillmarch\"";
+    }
+    return "the project file's version is unknown to this program";
+}
+
 // Reads the file at `path` into `project`; the result of openProject.
 int readProject(Project& project, const std::string& path, int& version,
                 qxmesh::ProgressCallback progress, void* user) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Open File (%s)!\n", path.c_str());
+        qxmesh::FailureReason::note("the file cannot be opened");
         return 1;
     }
     in.seekg(0, std::ios::end);
@@ -80,6 +95,7 @@ int readProject(Project& project, const std::string& path, int& version,
         qxmesh::logAt(qxmesh::LogLevel::Error,
                       "Fail To Open File (%s)!\nUnknown File Version (%i)!\n", path.c_str(),
                       version);
+        qxmesh::FailureReason::note(unknownVersionReason(header, size));
         return 5;
     }
     if (size < kHeaderBytes || !in) {
@@ -92,6 +108,7 @@ int readProject(Project& project, const std::string& path, int& version,
         readProjectBody(project, in, size, version, path, progress, user);
     } catch (const ProjectFileDamage& e) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "%s", e.what());
+        qxmesh::FailureReason::note(e.reason());
         return 1;
     }
     return 0;

@@ -172,7 +172,8 @@ private:
 
     // Bounded primitives.
     [[noreturn]] void damaged(const std::string& what) const {
-        throw ProjectFileDamage("Damaged project file (" + m_path + "): " + what + "\n");
+        throw ProjectFileDamage("Damaged project file (" + m_path + "): " + what + "\n",
+                                "the project file is damaged: " + what);
     }
     uint64_t left() const { return m_size - m_pos; }
     void need(uint64_t bytes, const char* what) const {
@@ -885,7 +886,9 @@ void Reader::parserProject_350() {
     m_project.hasSupportParam = true;
     const int32_t kind = m_version == 3500 ? i32("model kind") : kMeshData;
     if (kind != kMeshData && kind != kSlcData) {
-        throw ProjectFileDamage("Invalid model type (" + std::to_string(kind) + ")!\n");
+        throw ProjectFileDamage("Invalid model type (" + std::to_string(kind) + ")!\n",
+                                "the project file holds a model of an unknown kind (" +
+                                    std::to_string(kind) + ")");
     }
     const uint64_t headerBytes = m_version == 2000 ? 88 : (m_version <= 3200 ? 96 : 100);
     const int32_t models = count("model count", kind == kMeshData ? headerBytes : 0);

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // Not part of the library's public face: the project manager's file reading.
 
@@ -14,9 +15,15 @@ namespace graph {
 
 // A project file that cannot be read as it stands. what() is the whole line
 // to print, naming the file and what is wrong with it.
+// `line` for the log, naming the file; `reason` for the user, who knows which.
 class ProjectFileDamage : public std::runtime_error {
 public:
-    explicit ProjectFileDamage(const std::string& line) : std::runtime_error(line) {}
+    ProjectFileDamage(const std::string& line, std::string reason)
+        : std::runtime_error(line), m_reason(std::move(reason)) {}
+    const std::string& reason() const { return m_reason; }
+
+private:
+    std::string m_reason;
 };
 
 // The version a header text names (4500 for "#Quillmarch45 ", ...); 0 when it

@@ -1,5 +1,6 @@
 #include "graph/src/STEPParser.h"
 
+#include "qxmesh/src/FailureReason.h"
 #include "qxmesh/src/Log.h"
 
 #include "graph/src/MeshModel.h"
@@ -209,8 +210,8 @@ int STEPParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models,
 
     const Wrapper& library = wrapper();
     if (!library.load) {
-        qxmesh::logAt(qxmesh::LogLevel::Error, "STEP import library not available: %s\n",
-                      library.error.toUtf8().constData());
+        qxmesh::logFailure("the STEP import library is not available: %s\n",
+                           library.error.toUtf8().constData());
         return 1;
     }
     occtw_step_load_result_t* loaded = library.load(path.toUtf8().constData(), codePage.c_str(),
@@ -219,6 +220,9 @@ int STEPParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models,
         const char* why = library.lastError ? library.lastError() : nullptr;
         qxmesh::logAt(qxmesh::LogLevel::Error, "STEP import failed: %s\n",
                       why && *why ? why : "no result");
+        if (why && *why) {
+            qxmesh::FailureReason::note(why);
+        }
         return 1;
     }
     // The library owns the result until it is handed back, on every way out.

@@ -109,6 +109,12 @@ bool ZipArchive::readDirectory() {
         --at;
     } while (at > 0 && get32(&end[at]) != kEndOfDirectory);
     if (get32(&end[at]) != kEndOfDirectory) {
+        // An archive cut short keeps its first entry's header but loses the
+        // directory at its end.
+        unsigned char head[4];
+        if (readAt(0, head, sizeof head) && get32(head) == kLocalHeader) {
+            return fail("is cut short: its ZIP directory is missing");
+        }
         return fail("is no ZIP archive");
     }
     const unsigned char* e = &end[at];

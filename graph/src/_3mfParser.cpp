@@ -1,5 +1,6 @@
 #include "graph/src/_3mfParser.h"
 
+#include "qxmesh/src/FailureReason.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshClosure.h"
 #include "qxmesh/src/MeshFileHelpers.h"
@@ -184,6 +185,7 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     case _3mfPackage::Unreadable:
         qxmesh::logAt(qxmesh::LogLevel::Error, "could not parse file: 3MF package %s\n",
                       package.problem().c_str());
+        qxmesh::FailureReason::note("the 3MF package " + package.problem());
         return 2;
     case _3mfPackage::TooMany:
         logTooMany();
@@ -232,6 +234,9 @@ void _3mfParser::logTooMany() {
     qxmesh::logAt(qxmesh::LogLevel::Warning,
                   "3MF file places more than %zu objects or nests them deeper than %d levels\n",
                   kMaxPlacements, kMaxNesting);
+    qxmesh::FailureReason::note("the 3MF file places more than " + std::to_string(kMaxPlacements) +
+                                " objects or nests them deeper than " +
+                                std::to_string(kMaxNesting) + " levels");
 }
 
 int _3mfParser::readModel(NMRAutoPtr& model, const QString& path, const QByteArray* package) {
@@ -252,6 +257,11 @@ int _3mfParser::readModel(NMRAutoPtr& model, const QString& path, const QByteArr
     if (result != 0) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "could not parse file: %x\n",
                       static_cast<unsigned>(result));
+        DWORD code = 0;
+        LPCSTR text = nullptr;
+        if (NMR::lib3mf_getlasterror(reader.get(), &code, &text) == 0 && text && *text) {
+            qxmesh::FailureReason::note(std::string("the 3MF model cannot be read: ") + text);
+        }
         return 2;
     }
     return 0;

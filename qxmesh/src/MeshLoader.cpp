@@ -1,5 +1,6 @@
 #include "qxmesh/src/MeshLoader.h"
 
+#include "qxmesh/src/FailureReason.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshLevel.h"
 #include "qxmesh/src/MeshTriAdjacency.h"
@@ -12,9 +13,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <iterator>
 #include <map>
@@ -82,14 +85,33 @@ const MeshFormat* meshFormatOf(const std::string& path) {
     return nullptr;
 }
 
+// Why a file cannot be read at all, before its reader is asked: none
+// of the readers says it better of a file that is not there or empty.
+bool unreadableFile(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        logFailure("the file cannot be opened: %s\n", std::strerror(errno));
+        return true;
+    }
+    if (S_ISREG(st.st_mode) && st.st_size == 0) {
+        logFailure("the file is empty\n");
+        return true;
+    }
+    return false;
+}
+
 std::shared_ptr<Mesh> readMesh(const std::string& path, ProgressCallback progress, void* userData,
                                MeshLoadReport& report) {
     const MeshFormat* format = meshFormatOf(path);
-    if (!format)
+    if (!format || unreadableFile(path))
         return nullptr;
     auto mesh = std::make_shared<Mesh>(path);
-    if (format->read(*mesh, path, progress, userData, report) != 0)
+    FailureReason why;
+    if (format->read(*mesh, path, progress, userData, report) != 0) {
+        if (why.text().empty())
+            logFailure("no triangle could be read from the file\n");
         return nullptr;
+    }
     mesh->updateBoundingBox();
     return mesh;
 }

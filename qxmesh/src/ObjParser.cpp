@@ -1,5 +1,6 @@
 #include "qxmesh/src/ObjParser.h"
 
+#include "qxmesh/src/FailureReason.h"
 #include "qxmesh/src/GluPoly2Tri.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshFileHelpers.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <memory>
 
@@ -22,6 +24,26 @@ using meshfile::skipWord;
 namespace {
 
 const size_t kTextBlock = 1 << 20;
+
+// Whether the file is UTF-16 text, which reads as no line of an OBJ file at
+// all: a byte-order mark, or the zero high bytes of ASCII characters in every
+// other place (no zero byte stands in UTF-8 or ASCII text).
+bool isUtf16Text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[512];
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const auto got = static_cast<size_t>(in.gcount());
+    if (got >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF)))
+        return true;
+    size_t zeros[2] = {0, 0};
+    for (size_t i = 0; i < got; ++i)
+        if (head[i] == 0)
+            ++zeros[i % 2];
+    // Little-endian text has its zeros in the odd places, big-endian in the even.
+    const size_t pairs = got / 2;
+    return pairs > 0 &&
+           ((zeros[1] * 2 >= pairs && zeros[0] == 0) || (zeros[0] * 2 >= pairs && zeros[1] == 0));
+}
 
 // Kind of a line once its leading white space is passed: 'v', 'f' or 0. The
 // keyword is one letter followed by white space ("vn", "vt" are others).
@@ -329,8 +351,14 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
               "were left out (%s)!\n",
               static_cast<unsigned long long>(m_report.droppedFaces),
               double(meshfile::kMaxCoordinate), path.c_str());
-    if (mesh.vertices.empty() || mesh.indices.empty())
+    if (mesh.vertices.empty() || mesh.indices.empty()) {
+        if (isUtf16Text(path))
+            logFailure("the file is UTF-16 text: OBJ files are read as ASCII or UTF-8 text\n");
+        else if (!mesh.vertices.empty() && m_report.droppedFaces == 0)
+            logFailure("the file holds %llu points but no faces: a point cloud is no model\n",
+                       static_cast<unsigned long long>(mesh.vertices.size()));
         return -1;
+    }
     generateNormals(mesh.normals, mesh.vertices, mesh.indices);
     ticker.finish();
     return 0;

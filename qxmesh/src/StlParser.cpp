@@ -1,5 +1,6 @@
 #include "qxmesh/src/StlParser.h"
 
+#include "qxmesh/src/FailureReason.h"
 #include "qxmesh/src/LargePages.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshFileHelpers.h"
@@ -354,11 +355,11 @@ bool STLParser::isOtherFile() {
     const auto got = static_cast<size_t>(m_fileStream.gcount());
     m_fileStream.clear();
     if (got >= 4 && std::memcmp(head, "PK\x03\x04", 4) == 0) {
-        logAt(LogLevel::Error, "STL file is a ZIP archive (a 3MF file?), not an STL file\n");
+        logFailure("the file is a ZIP archive (a 3MF file?), not an STL file\n");
         return true;
     }
     if (got > 0 && std::all_of(head, head + got, isTextByte)) {
-        logAt(LogLevel::Error, "STL file holds text that is no ASCII STL\n");
+        logFailure("the file holds text that is no ASCII STL\n");
         return true;
     }
     return false;

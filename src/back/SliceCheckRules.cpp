@@ -217,3 +217,16 @@ SliceCheckRules::Growth SliceCheckRules::slicedGrowth(const SliceProfile& p,
     g.sz = (1 + p.shrinkageOffsetZ) * (1 + p.shrinkageOffsetX);
     return g;
 }
+
+qxslicer::ModelsFit SliceCheckRules::modelsFit(const engine::SliceProfile& engine,
+                                               const SliceFitBoxes& boxes) {
+    const qxslicer::ShrinkageScale scale = qxslicer::shrinkageScale(engine.config, boxes.models);
+    std::vector<qxslicer::FitBox> placed;
+    placed.reserve(boxes.models.size() + boxes.supports.size());
+    for (const auto* list : {&boxes.models, &boxes.supports}) {
+        for (const qxslicer::FitBox& box : *list) {
+            placed.push_back(qxslicer::scaledBox(box, scale));
+        }
+    }
+    return qxslicer::judgeModelsFit(placed, engine.config, !engine.gradualHeights.empty());
+}

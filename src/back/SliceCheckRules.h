@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/qxslicer/src/ModelsFit.h"
 #include "src/back/TextId.h"
 
 #include <functional>
@@ -8,6 +9,7 @@ namespace engine {
 struct SliceProfile;
 }
 struct DatMachine;
+struct SliceFitBoxes;
 struct SliceProfile;
 struct SliceSceneFacts;
 
@@ -88,4 +90,11 @@ public:
         float gz = 0; // top
     };
     static Growth slicedGrowth(const SliceProfile& profile, const engine::SliceProfile& engine);
+
+    // Whether the slicer program will take the models: its own rule
+    // (qxslicer::judgeModelsFit) on the boxes it will be given, placed as the
+    // engine settings place them (their plate and first layer, shrinkage
+    // compensation, a list of layer heights).
+    static qxslicer::ModelsFit modelsFit(const engine::SliceProfile& engine,
+                                         const SliceFitBoxes& boxes);
 };

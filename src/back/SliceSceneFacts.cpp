@@ -1,7 +1,21 @@
 #include "src/back/SliceSceneFacts.h"
 
+#include "graph/src/Model.h"
 #include "graph/src/PrimeTowerParam.h"
+#include "graph/src/PublicFunc.h"
 #include "src/back/GraphMgr.h"
+
+namespace {
+
+qxslicer::FitBox fitBox(const qxmesh::AABB& box) {
+    return qxslicer::FitBox{{box.min.x, box.min.y, box.min.z}, {box.max.x, box.max.y, box.max.z}};
+}
+
+bool isBox(const qxmesh::AABB& box) {
+    return box.min.x <= box.max.x && box.min.y <= box.max.y && box.min.z <= box.max.z;
+}
+
+} // namespace
 
 SliceSceneFacts SliceSceneFacts::fromGraph() {
     GraphMgr* g = GraphMgr::instance();
@@ -24,4 +38,19 @@ SliceSceneFacts SliceSceneFacts::fromGraph() {
         t.wall = param.thickness;
     }
     return f;
+}
+
+SliceFitBoxes SliceFitBoxes::fromGraph() {
+    GraphMgr::Models models;
+    GraphMgr::instance()->getModelList(models);
+    SliceFitBoxes boxes;
+    for (const auto& model : graph::PublicFunc::allModels(models)) {
+        if (isBox(model->aabb())) {
+            boxes.models.push_back(fitBox(model->aabb()));
+        }
+        if (isBox(model->supportAABB())) {
+            boxes.supports.push_back(fitBox(model->supportAABB()));
+        }
+    }
+    return boxes;
 }

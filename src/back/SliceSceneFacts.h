@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/qxslicer/src/ModelsFit.h"
+
+#include <vector>
+
 // What the slicing rules need to know about the document, read once from the
 // graph facade before a slice. A plain record, so that the conversion for the
 // slicer and the pre-slice rules can be called on made-up scenes as well.
@@ -31,4 +35,15 @@ struct SliceSceneFacts {
 
     // The current document as the graph facade reports it (GUI thread).
     static SliceSceneFacts fromGraph();
+};
+
+// The boxes the slicer program judges a job by (qxslicer::judgeModelsFit):
+// each model's and each model's supports' box on the plate, members of a
+// group one by one, in millimetres.
+struct SliceFitBoxes {
+    std::vector<qxslicer::FitBox> models;
+    std::vector<qxslicer::FitBox> supports;
+
+    // The current document as the graph facade holds it (GUI thread).
+    static SliceFitBoxes fromGraph();
 };

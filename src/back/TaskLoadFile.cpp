@@ -3,6 +3,8 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/TextMgr.h"
 
+#include "qxmesh/src/FailureReason.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -60,13 +62,18 @@ void TaskLoadFile::updateCall(int percent, void* task) {
                  self->description() + QLatin1Char(' ') + self->m_showNames.value(self->m_cur));
 }
 
-bool TaskLoadFile::checkRet(int result) {
+bool TaskLoadFile::checkRet(int result, const QString& reason) {
     if (result == 0) {
+        emit fileOpened(m_files.value(m_cur));
         return true;
     }
-    emit errored(TaskError::fromResult(
-        TaskError::LoadFile,
-        TextMgr::get(TextId::MsgLoadFileFailed) + QLatin1Char(' ') + m_files.value(m_cur), result));
+    // The reason goes under the message, so the user knows what to mend.
+    QString text =
+        TextMgr::get(TextId::MsgLoadFileFailed) + QLatin1Char(' ') + m_files.value(m_cur);
+    if (!reason.isEmpty()) {
+        text += QLatin1Char('\n') + reason;
+    }
+    emit errored(TaskError::fromResult(TaskError::LoadFile, text, result));
     return false;
 }
 
@@ -82,14 +89,19 @@ void TaskLoadFile::run() {
         const QString& name = m_showNames.value(m_cur, path);
         updateCall(-1, this);
         const QString suffix = lowerSuffix(path);
+        // What the readers found wrong with the file, told with its failure.
+        const qxmesh::FailureReason why;
+        int result = 0;
         if (projects.contains(suffix)) {
-            checkRet(graph.loadProj(path, &TaskLoadFile::updateCall, this));
+            result = graph.loadProj(path, &TaskLoadFile::updateCall, this);
         } else if (models.contains(suffix)) {
-            checkRet(graph.loadModel(path, m_extruder, &TaskLoadFile::updateCall, this));
+            result = graph.loadModel(path, m_extruder, &TaskLoadFile::updateCall, this);
         } else if (gcode.contains(suffix)) {
-            checkRet(graph.loadGcode(path, name, m_timeParam, &TaskLoadFile::updateCall, this));
+            result = graph.loadGcode(path, name, m_timeParam, &TaskLoadFile::updateCall, this);
+        } else {
+            continue; // no model, project or job: skipped
         }
-        // Any other file is no model, project or job: skipped.
+        checkRet(result, QString::fromStdString(why.text()));
     }
     m_cur = 0;
 }

@@ -34,8 +34,15 @@ public:
     void run() override;
 
     static void updateCall(int percent, void* task);
-    // True for 0; otherwise reports the current file as failed.
-    bool checkRet(int result);
+    // True for 0, and the current file is announced as opened; otherwise
+    // reports it as failed, with `reason` (what the reader found) under the
+    // message when there is one.
+    bool checkRet(int result, const QString& reason = QString());
+
+signals:
+    // A file of the list that was loaded; files that failed or were skipped
+    // are not announced. Emitted on the task thread.
+    void fileOpened(const QString& path);
 
 private:
     QStringList m_files;

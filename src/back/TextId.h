@@ -919,6 +919,15 @@ enum class TextId : int {
     MsgCutPartsKeptInPlace = 909,
     MsgSaveSliceProfileChanges = 910,
     MsgDefectiveModelName = 911,
+    MsgModelPartlyReadFaces = 912,
+    MsgModelPartlyReadLines = 913,
+    MsgModelsBeyondMachine = 914,
+    MsgModelsReachSide = 915,
+    MsgModelsReachTop = 916,
+    MsgModelsBelowFirstLayer = 917,
+    MsgNoUpdateService = 918,
+    ConnNoFilesOnPrinter = 919,
+    MsgSurePausePrinting = 920,
 };
 
-constexpr int kTextCount = 912;
+constexpr int kTextCount = 921;

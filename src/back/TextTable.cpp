@@ -922,6 +922,15 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgCutPartsKeptInPlace, QX_TEXT("def", "There is no free space left on the platform for the cut parts, so they stay where the model was.")},
     {TextId::MsgSaveSliceProfileChanges, QX_TEXT("def", "Save changes to the slicing profile \"%1\"?")},
     {TextId::MsgDefectiveModelName, QX_TEXT("def", "Defective model: %1")},
+    {TextId::MsgModelPartlyReadFaces, QX_TEXT("def", "Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.")},
+    {TextId::MsgModelPartlyReadLines, QX_TEXT("def", "Some of the file could not be read and was left out: %1 lines that could not be read.")},
+    {TextId::MsgModelsBeyondMachine, QX_TEXT("def", "The slicer cannot slice these models: they reach beyond what the machine can print.")},
+    {TextId::MsgModelsReachSide, QX_TEXT("def", "%1: %2 to %3 mm, beyond the plate's %4 to %5 mm")},
+    {TextId::MsgModelsReachTop, QX_TEXT("def", "Height: %1 mm, above the machine's %2 mm")},
+    {TextId::MsgModelsBelowFirstLayer, QX_TEXT("def", "Height: %1 mm, below the middle of the first layer at %2 mm")},
+    {TextId::MsgNoUpdateService, QX_TEXT("def", "No update service is configured, so there is nowhere to look for a newer version.")},
+    {TextId::ConnNoFilesOnPrinter, QX_TEXT("def", "No files are stored on the printer.")},
+    {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

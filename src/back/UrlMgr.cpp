@@ -1,11 +1,14 @@
 #include "src/back/UrlMgr.h"
 
 #include "src/back/ConfigMgr.h"
+#include "src/back/NetFetch.h"
 #include "src/back/SpeedTestThd.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMutexLocker>
+
+#include <algorithm>
 
 const QString UrlMgr::kError = QStringLiteral("error");
 std::atomic<UrlMgr*> UrlMgr::s_program{nullptr};
@@ -48,6 +51,12 @@ void UrlMgr::startTest() {
         connect(t.get(), &SpeedTestThd::testFinished, this, &UrlMgr::onTestFinished);
         t->start();
     }
+}
+
+bool UrlMgr::anyServiceAddress(const QStringList& candidates) {
+    return std::any_of(candidates.begin(), candidates.end(), [](const QString& c) {
+        return NetFetch::isWebAddress(c) && !NetFetch::isPlaceholder(c);
+    });
 }
 
 QString UrlMgr::getAndWait(UrlId id) {

@@ -53,6 +53,10 @@ public:
     static QString getAndWait(UrlId id);
     // Stops the program's instance, if one was made, within about `ms`.
     static void exitIfMade(int ms);
+    // Whether a candidate names a server that could be asked: an http or
+    // https address outside the domains reserved for examples, where the
+    // defaults of a build without a service lie.
+    static bool anyServiceAddress(const QStringList& candidates);
 
     // The address `id`, waiting until it is known; "error" when the tests
     // failed or the calling thread was told to quit meanwhile.

@@ -30,6 +30,7 @@ _CheckUpdateThd::Options _CheckUpdateThd::Options::fromSystem() {
     Options o;
     o.infoUrl = [] { return UrlMgr::getAndWait(UrlAppInfo); };
     o.imaginaryVer = [] { return ConfigMgr::sharedImaginaryVer(); };
+    o.serviceConfigured = [] { return UrlMgr::anyServiceAddress(ConfigMgr::sharedServerUrls()); };
     return o;
 }
 

@@ -34,6 +34,8 @@ public:
         int timeoutMs = 30000;                 // each download, whole
         qint64 infoCap = 64 * 1024;
         qint64 introCap = 1024 * 1024;
+        // Whether a service is configured to ask at all; unset means it is.
+        std::function<bool()> serviceConfigured;
 
         // The program's: the service address of the update information.
         static Options fromSystem();

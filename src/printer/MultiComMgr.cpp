@@ -271,6 +271,19 @@ QString MultiComMgr::getConnectionDescription(int id) const {
     return QStringLiteral("%1 - (%2)").arg(getConnectionName(id), address);
 }
 
+QString MultiComMgr::getConnectionAddress(int id) const {
+    ComConnectionInfo info;
+    if (!getConnectionInfo(id, info) || info.isUsb || info.ip.isEmpty())
+        return QString();
+    for (auto it = m_byId.cbegin(); it != m_byId.cend(); ++it) {
+        ComConnectionInfo other;
+        if (it.key() != id && getConnectionInfo(it.key(), other) && !other.isUsb &&
+            other.ip == info.ip)
+            return QStringLiteral("%1:%2").arg(info.ip).arg(info.port);
+    }
+    return info.ip;
+}
+
 QString MultiComMgr::getProtocolVersion(int id) const {
     QString version;
     if (ComConnection* conn = connection(id))

@@ -57,6 +57,11 @@ public:
     bool getConnectionInfo(int id, ComConnectionInfo& info) const;
     QString getConnectionName(int id) const;
     QString getConnectionDescription(int id) const;
+    // The network address as the windows show it: the IP address, followed
+    // by ":" and the port when another open connection has the same address
+    // (two printers behind one address differ only there). Empty for a USB
+    // or serial printer and for an unknown id.
+    QString getConnectionAddress(int id) const;
     QString getProtocolVersion(int id) const;
     // The cached records; for an unknown id the default ones of id -1.
     const ComDat& dat(int id, bool* ok = nullptr) const;

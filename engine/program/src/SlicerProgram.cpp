@@ -13,6 +13,7 @@
 #include "engine/program/src/SlicePlan.h"
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
+#include "engine/qxslicer/src/ModelsFit.h"
 #include "engine/qxslicer/src/ParamFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
 #include "qxmesh/src/base/AABB.h"
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +28,7 @@
 #include <dirent.h>
 #include <exception>
 #include <fcntl.h>
+#include <iterator>
 #include <memory>
 #include <signal.h>
 #include <stdexcept>
@@ -170,18 +171,19 @@ ModelConversion conversionOf(const SliceJob& job, const slicer_config_t& cfg) {
                                        cfg.layerHeight));
     const auto& t = cfg.modelTransform;
     if (t.enable && (t.scaleX != 1.0f || t.scaleY != 1.0f || t.scaleZ != 1.0f)) {
-        qxmesh::AABB all = qxmesh::AABB::invalid;
+        // Placed as the application places them when it judges the job.
+        std::vector<FitBox> boxes;
         for (const JobModel& model : job.models) {
             if (!model.isSupport()) {
                 checkStopped();
-                all.merge(modelBox(model));
+                const qxmesh::AABB box = modelBox(model);
+                boxes.push_back(
+                    FitBox{{box.min.x, box.min.y, box.min.z}, {box.max.x, box.max.y, box.max.z}});
             }
         }
-        how.scale[0] = t.scaleX;
-        how.scale[1] = t.scaleY;
-        how.scale[2] = t.scaleZ;
-        how.scaleCentre[0] = (all.min.x + all.max.x) / 2.0f;
-        how.scaleCentre[1] = (all.min.y + all.max.y) / 2.0f;
+        const ShrinkageScale scale = shrinkageScale(cfg, boxes);
+        std::copy(std::begin(scale.scale), std::end(scale.scale), std::begin(how.scale));
+        std::copy(std::begin(scale.centre), std::end(scale.centre), std::begin(how.scaleCentre));
     }
     return how;
 }
@@ -207,41 +209,44 @@ void checkLayerHeights(const SliceJob& job, const slicer_config_t& cfg) {
 // What the engine cannot print, said before it runs rather than after: a
 // model above the machine's height or beside the plate (the print would be
 // refused at its end anyway), and models all lower than the middle of the
-// first layer, where the engine cuts that layer, which leave it nothing.
-// Only a model standing on the plate is judged by its box beside the plate:
-// of one sunk into it, the part beneath the plate may be the wider.
+// first layer, where the engine cuts that layer, which leave it nothing. The
+// rule is the one the application asks before it hands a job over; the
+// reason names every way the models reach beyond the machine at once.
 void checkModelsFit(const SliceJob& job, const slicer_config_t& cfg,
                     const std::vector<ConvertedModel>& converted) {
-    constexpr float kSlack = 0.001f;
-    const float centre[2] = {cfg.platform.centerX, cfg.platform.centerY};
-    const float size[2] = {cfg.platform.sizeX, cfg.platform.sizeY};
-    float top = -FLT_MAX;
+    std::vector<FitBox> boxes;
+    boxes.reserve(converted.size());
     for (const ConvertedModel& model : converted) {
-        top = std::max(top, model.box.max.z);
-        if (model.box.min.z < -kSlack) {
-            continue;
-        }
-        const float low[2] = {model.box.min.x, model.box.min.y};
-        const float high[2] = {model.box.max.x, model.box.max.y};
-        for (int a = 0; a < 2; ++a) {
-            const float plateLow = centre[a] - size[a] / 2.0f;
-            const float plateHigh = centre[a] + size[a] / 2.0f;
-            if (low[a] < plateLow - kSlack || high[a] > plateHigh + kSlack) {
-                fail(std::string("the models reach ") + (a == 0 ? "X " : "Y ") + number(low[a], 3) +
-                     " to " + number(high[a], 3) + " mm, beyond the plate's " +
-                     number(plateLow, 3) + " to " + number(plateHigh, 3) + " mm");
-            }
-        }
-    }
-    if (top > cfg.platform.sizeZ + kSlack) {
-        fail("the models reach " + number(top, 3) + " mm high, above the machine's " +
-             number(cfg.platform.sizeZ, 3) + " mm");
+        boxes.push_back(FitBox{{model.box.min.x, model.box.min.y, model.box.min.z},
+                               {model.box.max.x, model.box.max.y, model.box.max.z}});
     }
     // A list of layer heights may give the first layer another height.
-    const float cut = cfg.firstLayerHeight / 2.0f;
-    if (job.gradualHeights.empty() && top < cut - kSlack) {
-        fail("the models are too thin to print: " + number(top, 3) +
-             " mm high, below the middle of the first layer at " + number(cut, 3) + " mm");
+    const ModelsFit fit = judgeModelsFit(boxes, cfg, !job.gradualHeights.empty());
+    std::vector<std::string> reaches;
+    for (int a = 0; a < 2; ++a) {
+        const ModelsFit::Side& side = fit.side[a];
+        if (side.beyond) {
+            reaches.push_back(std::string(a == 0 ? "X " : "Y ") + number(side.low, 3) + " to " +
+                              number(side.high, 3) + " mm, beyond the plate's " +
+                              number(side.plateLow, 3) + " to " + number(side.plateHigh, 3) +
+                              " mm");
+        }
+    }
+    if (fit.tooHigh) {
+        reaches.push_back(number(fit.top, 3) + " mm high, above the machine's " +
+                          number(fit.height, 3) + " mm");
+    }
+    if (!reaches.empty()) {
+        std::string reason = "the models reach ";
+        for (std::size_t i = 0; i < reaches.size(); ++i) {
+            reason += (i == 0 ? "" : "; ") + reaches[i];
+        }
+        fail(reason);
+    }
+    if (fit.tooThin) {
+        fail("the models are too thin to print: " + number(fit.top, 3) +
+             " mm high, below the middle of the first layer at " + number(fit.firstMiddle, 3) +
+             " mm");
     }
 }
 

@@ -867,6 +867,10 @@ TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
          "the models reach 250 mm high, above the machine's 220 mm"},
         {"partly off the plate", box(100, -5, 0, 120, 5, 2), 0.2f,
          "the models reach X 100 to 120 mm, beyond the plate's -110 to 110 mm"},
+        // Every way at once, not only the first found.
+        {"beyond in X, Y and Z", box(-150, -120, 0, 150, 120, 250), 0.2f,
+         "the models reach X -150 to 150 mm, beyond the plate's -110 to 110 mm; Y -120 to 120 "
+         "mm, beyond the plate's -110 to 110 mm; 250 mm high, above the machine's 220 mm\n"},
         // A sunk model is judged by what is printed of it.
         {"sunk and partly off the plate", box(100, -5, -1, 120, 5, 2), 0.2f,
          "the print does not fit the plate (beside it: the models, the skirt or brim): it "

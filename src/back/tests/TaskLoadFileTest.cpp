@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QGLWidget>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QOpenGLFramebufferObject>
 #include <QTemporaryDir>
 #include <QVector3D>
@@ -63,7 +65,16 @@ TEST_F(TaskLoadFileTest, AMixedListLoadsModelsAndGcodeSkipsTextAndReportsTheMiss
     const QStringList files = {file("cube.stl"), file("MODEL.STL"), file("part.gcode"),
                                file("notes.txt"), file("missing.stl")};
 
+    // Emitted on the task thread, where the list is kept under its lock.
+    QMutex openedLock;
+    QStringList announced;
+    const QMetaObject::Connection watch =
+        QObject::connect(&m_task, &TaskLoadFile::fileOpened, [&](const QString& path) {
+            QMutexLocker lock(&openedLock);
+            announced << path;
+        });
     const std::vector<std::string> events = load(files);
+    QObject::disconnect(watch);
     const std::string loading = TextMgr::get(TextId::TaskLoadingFile).toStdString();
     const std::string failed = TextMgr::get(TextId::MsgLoadFileFailed).toStdString();
     std::vector<std::string> ends;
@@ -75,10 +86,16 @@ TEST_F(TaskLoadFileTest, AMixedListLoadsModelsAndGcodeSkipsTextAndReportsTheMiss
             ends.push_back(e);
         }
     }
+    // The reader's reason under the message.
     EXPECT_EQ(ends, (std::vector<std::string>{"started load",
                                               "errored load 5 " + failed + " " +
-                                                  file("missing.stl").toStdString(),
+                                                  file("missing.stl").toStdString() +
+                                                  "\nthe file cannot be opened: No such file "
+                                                  "or directory",
                                               "stoped load"}));
+    // Only the files that opened are announced.
+    QMutexLocker lock(&openedLock);
+    EXPECT_EQ(announced, (QStringList{file("cube.stl"), file("MODEL.STL"), file("part.gcode")}));
     std::vector<std::string> expectedUpdates;
     for (const QString& f : files) {
         expectedUpdates.push_back(loading + " " + f.toStdString());
@@ -95,6 +112,42 @@ TEST_F(TaskLoadFileTest, AMixedListLoadsModelsAndGcodeSkipsTextAndReportsTheMiss
     // One undo takes each file's models out again.
     m_graph->undoEdit();
     EXPECT_EQ(m_graph->getModelCnt(), 1);
+}
+
+// A file no reader can read fails with the reader's reason under the
+// message, in the STEP import's words as in the mesh readers'.
+TEST_F(TaskLoadFileTest, AFileNoReaderCanReadFailsWithTheReadersReason) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    };
+    QByteArray noise(5000, '\0');
+    quint32 seed = 109;
+    for (char& c : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    const Case cases[] = {
+        {"random.stp", noise, "the STEP file cannot be read or holds no shapes"},
+        {"empty.obj", QByteArray(), "the file is empty"},
+    };
+    const std::string failed = TextMgr::get(TextId::MsgLoadFileFailed).toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile f(file(c.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        std::vector<std::string> errors;
+        for (const std::string& e : load({file(c.name)})) {
+            if (e.rfind("errored", 0) == 0) {
+                errors.push_back(e);
+            }
+        }
+        EXPECT_EQ(errors, std::vector<std::string>{"errored load 5 " + failed + " " +
+                                                   file(c.name).toStdString() + "\n" + c.reason});
+    }
 }
 
 TEST_F(TaskLoadFileTest, WithTheSceneNameFlagASlicedFileShowsUnderTheDocumentsName) {

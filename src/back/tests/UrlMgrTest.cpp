@@ -237,3 +237,28 @@ TEST_F(UrlMgrTest, RequestsFollowSafeRedirectsAndStopAtTheirLimits) {
 }
 
 } // namespace
+
+namespace {
+
+// A build without a service names placeholders in the reserved domains; the
+// update check tells the user so instead of asking anything.
+TEST(UrlMgrService, OnlyAnAddressOfAServerThatCouldBeAskedCountsAsAService) {
+    struct Case {
+        QStringList candidates;
+        bool service;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"https://service.quovin3d.example/"}, false},
+        {{"http://updates.invalid/", "https://EXAMPLE./"}, false},
+        {{"ftp://updates.quovin3d.com/", "not an address"}, false},
+        {{"https://service.quovin3d.example/", "http://127.0.0.1:8080/"}, true},
+        {{"https://updates.quovin3d.com/"}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UrlMgr::anyServiceAddress(c.candidates), c.service)
+            << c.candidates.join(' ').toStdString();
+    }
+}
+
+} // namespace

@@ -3290,6 +3290,42 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Defective model: %1</source>
         <translation>Fehlerhaftes Modell: %1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>Ein Teil der Datei konnte nicht gelesen werden und wurde weggelassen: %1 Flächen, deren Punkte keine Zahlen sind oder außerhalb des gültigen Bereichs liegen.</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>Ein Teil der Datei konnte nicht gelesen werden und wurde weggelassen: %1 Zeilen, die nicht gelesen werden konnten.</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>Diese Modelle können nicht geslicet werden: Sie ragen über den Bereich hinaus, den die Maschine drucken kann.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1: %2 bis %3 mm, über die Plattform von %4 bis %5 mm hinaus</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>Höhe: %1 mm, über der Maschinenhöhe von %2 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>Höhe: %1 mm, unter der Mitte der ersten Schicht bei %2 mm</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>Es ist kein Update-Dienst eingerichtet, daher kann nirgends nach einer neueren Version gesucht werden.</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>Auf dem Drucker sind keine Dateien gespeichert.</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>Möchten Sie den Druck pausieren?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3290,6 +3290,42 @@ Do you want to delete it anyway?</translation>
         <source>Defective model: %1</source>
         <translation>Defective model: %1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>Some of the file could not be read and was left out: %1 lines that could not be read.</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>The slicer cannot slice these models: they reach beyond what the machine can print.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>Height: %1 mm, above the machine&apos;s %2 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>Height: %1 mm, below the middle of the first layer at %2 mm</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>No update service is configured, so there is nowhere to look for a newer version.</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>No files are stored on the printer.</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>Do you want to pause printing?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3290,6 +3290,42 @@ Do you want to delete it anyway?</source>
         <source>Defective model: %1</source>
         <translation>Modelo con errores: %1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>No se pudo leer parte del archivo, que se omitió. Caras con puntos no numéricos o fuera de rango: %1.</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>No se pudo leer parte del archivo, que se omitió. Líneas ilegibles: %1.</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>No se pueden laminar estos modelos: sobrepasan lo que la máquina puede imprimir.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1: de %2 a %3 mm, fuera de la plataforma, que va de %4 a %5 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>Altura: %1 mm, por encima de los %2 mm de la máquina</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>Altura: %1 mm, por debajo de la mitad de la primera capa, a %2 mm</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>No hay ningún servicio de actualizaciones configurado, así que no hay dónde buscar una versión más reciente.</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>No hay archivos guardados en la impresora.</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>¿Desea pausar la impresión?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3290,6 +3290,42 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Defective model: %1</source>
         <translation>Modèle défectueux : %1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>Une partie du fichier n&apos;a pas pu être lue et a été ignorée : %1 faces dont les points ne sont pas des nombres ou sont hors limites.</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>Une partie du fichier n&apos;a pas pu être lue et a été ignorée : %1 lignes illisibles.</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>Ces modèles ne peuvent pas être découpés : ils dépassent ce que la machine peut imprimer.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1 : de %2 à %3 mm, au-delà du plateau, qui va de %4 à %5 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>Hauteur : %1 mm, au-dessus des %2 mm de la machine</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>Hauteur : %1 mm, sous le milieu de la première couche, à %2 mm</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>Aucun service de mise à jour n&apos;est configuré : il n&apos;y a nulle part où chercher une version plus récente.</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>Aucun fichier n&apos;est enregistré sur l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>Voulez-vous mettre l&apos;impression en pause ?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

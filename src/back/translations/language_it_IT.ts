@@ -3290,6 +3290,42 @@ Vuoi eliminarlo comunque?</translation>
         <source>Defective model: %1</source>
         <translation>Modello difettoso: %1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>Una parte del file non è stata letta ed è stata tralasciata: %1 facce con punti non numerici o fuori intervallo.</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>Una parte del file non è stata letta ed è stata tralasciata: %1 righe illeggibili.</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>Non è possibile eseguire lo slicing di questi modelli: superano l&apos;area che la macchina può stampare.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1: da %2 a %3 mm, oltre il piano, che va da %4 a %5 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>Altezza: %1 mm, oltre i %2 mm della macchina</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>Altezza: %1 mm, sotto la metà del primo strato, a %2 mm</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>Nessun servizio di aggiornamento è configurato, quindi non c&apos;è dove cercare una versione più recente.</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>Nessun file è salvato sulla stampante.</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>Vuoi mettere in pausa la stampa?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

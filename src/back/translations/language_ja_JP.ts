@@ -3290,6 +3290,42 @@ Do you want to delete it anyway?</source>
         <source>Defective model: %1</source>
         <translation>不具合のあるモデル：%1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>ファイルの一部を読み込めなかったため、除外しました：座標が数値でないか範囲外の点を持つ面 %1 個。</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>ファイルの一部を読み込めなかったため、除外しました：読み込めなかった行 %1 行。</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>これらのモデルはスライスできません：マシンがプリントできる範囲をはみ出しています。</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1：%2～%3 mm、ベッドの範囲（%4～%5 mm）を超えています</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>高さ：%1 mm、マシンの高さ %2 mm を超えています</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>高さ：%1 mm、1 層目の中央（%2 mm）より低くなっています</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>アップデートサービスが設定されていないため、新しいバージョンを確認できません。</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>プリンターに保存されているファイルはありません。</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>プリントを一時停止しますか?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3290,6 +3290,42 @@ Do you want to delete it anyway?</source>
         <source>Defective model: %1</source>
         <translation>결함이 있는 모델: %1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>파일의 일부를 읽을 수 없어 제외했습니다: 좌표가 숫자가 아니거나 범위를 벗어난 점이 있는 면 %1개.</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>파일의 일부를 읽을 수 없어 제외했습니다: 읽을 수 없는 줄 %1개.</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>이 모델은 슬라이스할 수 없습니다: 기기가 출력할 수 있는 범위를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1: %2~%3 mm, 플랫폼 범위(%4~%5 mm)를 벗어남</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>높이: %1 mm, 기기 높이 %2 mm 초과</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>높이: %1 mm, 첫 레이어의 중간(%2 mm)보다 낮음</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>업데이트 서비스가 설정되어 있지 않아 새 버전을 확인할 곳이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>프린터에 저장된 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>출력을 일시 정지하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

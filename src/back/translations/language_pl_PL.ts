@@ -3290,6 +3290,42 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Defective model: %1</source>
         <translation>Wadliwy model: %1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>Części pliku nie udało się odczytać, więc została pominięta. Liczba ścian, których punkty nie są liczbami lub wykraczają poza zakres: %1.</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>Części pliku nie udało się odczytać, więc została pominięta. Liczba nieczytelnych wierszy: %1.</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>Tych modeli nie można pociąć: wykraczają poza obszar, który maszyna może wydrukować.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1: od %2 do %3 mm, poza stołem sięgającym od %4 do %5 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>Wysokość: %1 mm, powyżej %2 mm maszyny</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>Wysokość: %1 mm, poniżej środka pierwszej warstwy na %2 mm</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>Nie skonfigurowano usługi aktualizacji, więc nie ma gdzie szukać nowszej wersji.</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>Na drukarce nie ma zapisanych plików.</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>Czy wstrzymać drukowanie?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3290,6 +3290,42 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Defective model: %1</source>
         <translation>Modelo com defeito: %1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>Não foi possível ler parte do arquivo, que foi deixada de fora. Faces com pontos não numéricos ou fora do intervalo: %1.</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>Não foi possível ler parte do arquivo, que foi deixada de fora. Linhas ilegíveis: %1.</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>Não é possível fatiar estes modelos: eles ultrapassam a área que a máquina consegue imprimir.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1: de %2 a %3 mm, além da mesa, que vai de %4 a %5 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>Altura: %1 mm, acima dos %2 mm da máquina</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>Altura: %1 mm, abaixo do meio da primeira camada, a %2 mm</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>Nenhum serviço de atualização está configurado, então não há onde procurar uma versão mais recente.</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>Não há arquivos armazenados na impressora.</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>Deseja pausar a impressão?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

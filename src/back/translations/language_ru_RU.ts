@@ -3290,6 +3290,42 @@ Do you want to delete it anyway?</source>
         <source>Defective model: %1</source>
         <translation>Модель с ошибками: %1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>Часть файла не удалось прочитать, и она пропущена. Граней, точки которых не являются числами или выходят за допустимый диапазон: %1.</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>Часть файла не удалось прочитать, и она пропущена. Нечитаемых строк: %1.</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>Эти модели нельзя нарезать: они выходят за пределы области, которую может напечатать принтер.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1: от %2 до %3 mm, за пределами стола от %4 до %5 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>Высота: %1 mm, выше %2 mm, доступных принтеру</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>Высота: %1 mm, ниже середины первого слоя на %2 mm</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>Служба обновлений не настроена, поэтому искать новую версию негде.</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>На принтере нет сохранённых файлов.</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>Приостановить печать?</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

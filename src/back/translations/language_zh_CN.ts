@@ -3290,6 +3290,42 @@ Do you want to delete it anyway?</source>
         <source>Defective model: %1</source>
         <translation>有错误的模型：%1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>文件中有部分内容无法读取，已被略去：%1 个面的顶点不是数字或超出范围。</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>文件中有部分内容无法读取，已被略去：%1 行无法读取。</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>无法切片这些模型：它们超出了机器可打印的范围。</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1：%2 至 %3 mm，超出平台范围 %4 至 %5 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>高度：%1 mm，超出机器的 %2 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>高度：%1 mm，低于第一层中间的 %2 mm</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>未配置更新服务，因此无处查找新版本。</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>打印机上没有存储文件。</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>是否暂停打印？</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3290,6 +3290,42 @@ Do you want to delete it anyway?</source>
         <source>Defective model: %1</source>
         <translation>有錯誤的模型：%1</translation>
     </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 faces whose points are not numbers or lie out of range.</source>
+        <translation>檔案中有部分內容無法讀取，已略去：%1 個面的頂點不是數字或超出範圍。</translation>
+    </message>
+    <message>
+        <source>Some of the file could not be read and was left out: %1 lines that could not be read.</source>
+        <translation>檔案中有部分內容無法讀取，已略去：%1 行無法讀取。</translation>
+    </message>
+    <message>
+        <source>The slicer cannot slice these models: they reach beyond what the machine can print.</source>
+        <translation>無法切片這些模型：它們超出了機器可列印的範圍。</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 mm, beyond the plate&apos;s %4 to %5 mm</source>
+        <translation>%1：%2 至 %3 mm，超出平台範圍 %4 至 %5 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, above the machine&apos;s %2 mm</source>
+        <translation>高度：%1 mm，超出機器的 %2 mm</translation>
+    </message>
+    <message>
+        <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
+        <translation>高度：%1 mm，低於第一層中間的 %2 mm</translation>
+    </message>
+    <message>
+        <source>No update service is configured, so there is nowhere to look for a newer version.</source>
+        <translation>未設定更新服務，因此無處檢查新版本。</translation>
+    </message>
+    <message>
+        <source>No files are stored on the printer.</source>
+        <translation>印表機上沒有儲存檔案。</translation>
+    </message>
+    <message>
+        <source>Do you want to pause printing?</source>
+        <translation>要暫停列印嗎？</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

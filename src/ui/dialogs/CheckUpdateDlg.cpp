@@ -16,7 +16,8 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget* parent)
     : CheckUpdateDlg(parent, _CheckUpdateThd::Options::fromSystem()) {}
 
 CheckUpdateDlg::CheckUpdateDlg(QWidget* parent, const _CheckUpdateThd::Options& options)
-    : QDialog(parent), m_label(new QLabel), m_thread(std::make_unique<_CheckUpdateThd>(options)) {
+    : QDialog(parent), m_label(new QLabel), m_thread(std::make_unique<_CheckUpdateThd>(options)),
+      m_serviceConfigured(options.serviceConfigured) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     m_label->setMargin(5);
@@ -30,6 +31,12 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget* parent, const _CheckUpdateThd::Options& 
 CheckUpdateDlg::~CheckUpdateDlg() = default;
 
 void CheckUpdateDlg::startCheck(bool silent) {
+    // Without a service nothing is asked, and the user, who asked, hears why
+    // rather than of a server that was never contacted.
+    m_noService = !silent && m_serviceConfigured && !m_serviceConfigured();
+    if (m_noService) {
+        return;
+    }
     if (m_running) {
         // The running check answers this request too; a silent one cannot
         // answer the user's, who may see a version a silent check skips.
@@ -48,6 +55,12 @@ void CheckUpdateDlg::exitThread(int timeout) {
 }
 
 int CheckUpdateDlg::exec() {
+    if (m_noService) {
+        m_noService = false;
+        MsgBox::information(boxParent(), TextMgr::get(TextId::TitleInformation),
+                            TextMgr::get(TextId::MsgNoUpdateService));
+        return QDialog::Rejected;
+    }
     return QDialog::exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -28,7 +29,9 @@ public:
     ~CheckUpdateDlg() override;
 
     // Starts a check in the configured language; the caller shows the dialog
-    // for a check the user asked for.
+    // for a check the user asked for. Without a configured service a check
+    // the user asked for starts nothing, and the dialog's exec says so
+    // instead of showing itself.
     void startCheck(bool silent);
     void exitThread(int timeout);
 
@@ -49,6 +52,8 @@ private:
 
     QLabel* m_label;
     std::unique_ptr<_CheckUpdateThd> m_thread;
+    std::function<bool()> m_serviceConfigured;
+    bool m_noService = false; // the user asked, and there is no service to ask
     bool m_silent = false;
     bool m_running = false;
     bool m_userCheckFollows = false;

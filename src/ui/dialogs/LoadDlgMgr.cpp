@@ -33,10 +33,15 @@ QString lossText(const qxmesh::MeshLoadReport& lost) {
         parts << TextMgr::get(TextId::MsgModelCutShort)
                      .arg(static_cast<qulonglong>(lost.missingFaces));
     }
-    if (lost.droppedFaces > 0 || lost.skippedLines > 0) {
-        parts << TextMgr::get(TextId::MsgModelPartlyRead)
-                     .arg(static_cast<qulonglong>(lost.droppedFaces))
-                     .arg(static_cast<qulonglong>(lost.skippedLines));
+    // Only what was lost is counted: a 3MF file has no lines to skip.
+    const auto faces = static_cast<qulonglong>(lost.droppedFaces);
+    const auto lines = static_cast<qulonglong>(lost.skippedLines);
+    if (faces > 0 && lines > 0) {
+        parts << TextMgr::get(TextId::MsgModelPartlyRead).arg(faces).arg(lines);
+    } else if (faces > 0) {
+        parts << TextMgr::get(TextId::MsgModelPartlyReadFaces).arg(faces);
+    } else if (lines > 0) {
+        parts << TextMgr::get(TextId::MsgModelPartlyReadLines).arg(lines);
     }
     return parts.join(QStringLiteral("\n\n"));
 }
@@ -94,6 +99,9 @@ LoadDlgMgr::LoadDlgMgr() : QObject(nullptr) {
     TaskMgr* tasks = TaskMgr::instance();
     connect(tasks, &TaskMgr::taskErrored, this, &LoadDlgMgr::onSaveProjErrored);
     connect(tasks, &TaskMgr::taskStoped, this, &LoadDlgMgr::onTaskStoped);
+    // Only a file that opened joins the recent files: one that failed would
+    // only fail again from there.
+    connect(&loadTask(), &TaskLoadFile::fileOpened, this, &LoadDlgMgr::fileLoaded);
     // Looks again whether the foreign dialog has closed.
     const int kModalPollMs = 100;
     m_loadedWait.setSingleShot(true);
@@ -209,9 +217,6 @@ bool LoadDlgMgr::startLoad(const QStringList& fileList) {
     if (!tasks->doTask(&task)) {
         MsgBox::tellBusy(parent);
         return false;
-    }
-    for (const QString& file : fileList) {
-        emit fileLoaded(file);
     }
     return true;
 }

@@ -85,7 +85,8 @@ public slots:
     void onSaveProjErrored(TaskBase* task);
 
 signals:
-    // Once per file handed to the load task, in order.
+    // Once per file the load task opened, in order, when it has opened it;
+    // not for a file that failed to load or that no reader takes.
     void fileLoaded(const QString& fileName);
     // A picture chosen for the picture-to-relief dialog.
     void imageSelected(const QString& fileName);

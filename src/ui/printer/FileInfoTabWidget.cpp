@@ -275,7 +275,7 @@ void FileInfoTabWidget::setSpinBoxTemp() {
 void FileInfoTabWidget::onClickPauseBtn() {
     if (m_pauseBtn->text() == TextMgr::get(TextId::PrintPause)) {
         if (MsgBox::question(this, TextMgr::get(TextId::TitleInformation),
-                             TextMgr::get(TextId::MsgSureStopPrinting)) != QMessageBox::Yes)
+                             TextMgr::get(TextId::MsgSurePausePrinting)) != QMessageBox::Yes)
             return;
         if (PrinterCmd::send(this, m_id, new ComPausePrint))
             m_pauseBtn->setText(TextMgr::get(TextId::PrintContinue));

@@ -22,7 +22,8 @@ const TextId kCaptions[MInfoDlg::kRows] = {
 const int kMinWidths[] = {360, 400, 480};
 
 QString sizeText(const ComInfo& info) {
-    return QStringLiteral("X %1MM, Y %2MM, Z %3MM")
+    // Millimetres are "mm": "MM" would be megametres.
+    return QStringLiteral("X %1 mm, Y %2 mm, Z %3 mm")
         .arg(double(info.sizeX), 0, 'g', -1)
         .arg(double(info.sizeY), 0, 'g', -1)
         .arg(double(info.sizeZ), 0, 'g', -1);

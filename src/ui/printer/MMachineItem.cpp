@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace {
 
 int g_resultHoldMs = 5000;
@@ -50,6 +52,13 @@ const RowSizes kSizes[3] = {
     {{1150, 60}, 18, 150, 120, 100, 70, 180},
     {{1250, 70}, 22, 170, 150, 130, 90, 210},
 };
+// The heading row is as high as the current marker, which keeps its place.
+constexpr int kHeadingHeight = 30;
+// The space after each text column; a heading may reach into it.
+constexpr int kColumnGap = 40;
+// The progress bar's height, and the gap between it and the state text.
+constexpr int kBarHeight = 6;
+constexpr int kBarGap = 4;
 
 const RowSizes& sizesFor(int fontSize) {
     return kSizes[fontSize == 0 ? 0 : fontSize == 1 ? 1 : 2];
@@ -85,8 +94,14 @@ void MMachineItem::setResultHoldMs(int ms) {
     g_resultHoldMs = ms;
 }
 
-MMachineItem::MMachineItem(QWidget* parent)
-    : QWidget(parent), m_marker(new QLabel(this)), m_check(new QCheckBox(this)),
+MMachineItem::MMachineItem(QWidget* parent) : MMachineItem(parent, false) {}
+
+MMachineItem* MMachineItem::makeHeading(QWidget* parent) {
+    return new MMachineItem(parent, true);
+}
+
+MMachineItem::MMachineItem(QWidget* parent, bool heading)
+    : QWidget(parent), m_heading(heading), m_marker(new QLabel(this)), m_check(new QCheckBox(this)),
       m_picture(new QLabel(this)), m_name(new QLabel(this)), m_address(new QLabel(this)),
       m_leftTemp(new QLabel(this)), m_rightTemp(new QLabel(this)), m_platform(new QLabel(this)),
       m_progressArea(new QWidget(this)), m_progress(new QProgressBar(m_progressArea)),
@@ -95,11 +110,32 @@ MMachineItem::MMachineItem(QWidget* parent)
       m_details(ctrlButton("details")), m_holdTimer(new QTimer(this)) {
     m_holdTimer->setSingleShot(true);
     initialize();
-    updatePrintStatus();
+    if (m_heading)
+        showHeadings();
+    else
+        updatePrintStatus();
     setupStyle();
     setupLayout();
     connectEvent();
     onFontSizeChanged(UiStateMgr::instance()->fontSize());
+}
+
+void MMachineItem::showHeadings() {
+    // Only the text columns are headed; the other cells keep their places.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_marker, m_check, m_picture, m_progress, m_percent,
+                                         m_pause, m_resume, m_abort, m_details}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        w->hide();
+    }
+    m_leftTemp->hide();
+    m_name->setText(TextMgr::get(TextId::SetName));
+    m_address->setText(TextMgr::get(TextId::ConnIPAddress));
+    m_rightTemp->setText(TextMgr::get(TextId::SetExtruder));
+    m_platform->setText(TextMgr::get(TextId::SetPlatform));
+    m_status->clear();
 }
 
 MMachineItem::~MMachineItem() = default;
@@ -119,7 +155,18 @@ void MMachineItem::setupStyle() {
     setObjectName("MMachineItem");
     setStyleSheet(kLabelStyle);
     for (QLabel* l : {m_name, m_address, m_leftTemp, m_rightTemp, m_platform, m_status})
-        l->setStyleSheet(kLabelStyle);
+        l->setStyleSheet(m_heading ? QStringLiteral("QLabel{color:#808080;}")
+                                   : QString::fromLatin1(kLabelStyle));
+    // A cell that empties keeps its place, so that the columns stay under
+    // their headings whatever a printer reports.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_rightTemp, m_platform}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    QSizePolicy bar = m_progress->sizePolicy();
+    bar.setRetainSizeWhenHidden(true);
+    m_progress->setSizePolicy(bar);
     // A printer's name is the user's text, never markup.
     m_name->setTextFormat(Qt::PlainText);
     progressBarStyleChanged(true);
@@ -143,14 +190,18 @@ void MMachineItem::setupLayout() {
     statusRow->addWidget(m_status);
     statusRow->addStretch();
     statusRow->addWidget(m_percent);
+    // The state text stands on the row's middle line, as every other cell's
+    // text does; the bar lies above it, and as much space below it keeps it
+    // there, whether the bar shows or not.
     auto* barColumn = new QVBoxLayout;
     barColumn->setContentsMargins(0, 0, 0, 0);
     barColumn->setSpacing(0);
-    barColumn->addStretch(3);
+    barColumn->addStretch(1);
     barColumn->addWidget(m_progress);
-    barColumn->addStretch(2);
+    barColumn->addSpacing(kBarGap);
     barColumn->addLayout(statusRow);
-    barColumn->addStretch(3);
+    barColumn->addSpacing(kBarHeight + kBarGap);
+    barColumn->addStretch(1);
     auto* area = new QHBoxLayout(m_progressArea);
     area->setContentsMargins(0, 0, 0, 0);
     area->addLayout(barColumn);
@@ -160,22 +211,25 @@ void MMachineItem::setupLayout() {
     area->addSpacing(12);
     area->addWidget(m_abort);
 
+    // The cells fill the row's height and centre their text on its middle
+    // line; the current marker alone stands at the top. A heading takes the
+    // gap after its column too, so that it may be wider than the values.
+    const int gap = m_heading ? 0 : kColumnGap;
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setAlignment(Qt::AlignTop);
     row->addLayout(markerColumn);
     row->addWidget(m_check);
     row->addSpacing(20);
     row->addWidget(m_picture);
     row->addSpacing(20);
     row->addWidget(m_name);
-    row->addSpacing(40);
+    row->addSpacing(gap);
     row->addWidget(m_address);
-    row->addSpacing(40);
+    row->addSpacing(gap);
     row->addLayout(temps);
-    row->addSpacing(40);
+    row->addSpacing(gap);
     row->addWidget(m_platform);
-    row->addSpacing(40);
+    row->addSpacing(gap);
     row->addWidget(m_progressArea);
     row->addSpacing(40);
     row->addWidget(m_details);
@@ -184,7 +238,13 @@ void MMachineItem::setupLayout() {
 }
 
 void MMachineItem::connectEvent() {
+    connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
+            [this](int size) { onFontSizeChanged(size); });
+    if (m_heading)
+        return;
     MultiComMgr* com = MultiComMgr::instance();
+    // Another printer at the same address makes this row name its port.
+    connect(com, &MultiComMgr::connectStateChanged, this, [this] { showAddress(); });
     connect(com, &MultiComMgr::sendGcodeDone, this, &MMachineItem::onSendGcodeDone);
     connect(MultiSendMgr::instance(), &MultiSendMgr::sendPrecentChanged, this,
             &MMachineItem::onSendPrecentChanged);
@@ -194,8 +254,6 @@ void MMachineItem::connectEvent() {
     connect(com, &MultiComMgr::datPrintInfoUpdated, this, &MMachineItem::onPrintInfoUpdated);
     connect(com, &MultiComMgr::datStatusUpdated, this, &MMachineItem::onStatusUpdated);
     connect(com, &MultiComMgr::datTempUpdated, this, &MMachineItem::onTempUpdated);
-    connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
-            [this](int size) { onFontSizeChanged(size); });
     connect(m_check, &QCheckBox::stateChanged, this, &MMachineItem::macSelStatus);
     connect(m_details, &QAbstractButton::clicked, this, &MMachineItem::showDetails);
     for (ImgPushBtn* b : {m_pause, m_resume, m_abort})
@@ -208,9 +266,7 @@ void MMachineItem::setup(int id) {
         return;
     m_connId = id;
     MultiComMgr* com = MultiComMgr::instance();
-    ComConnectionInfo info;
-    if (com->getConnectionInfo(id, info))
-        m_address->setText(info.ip);
+    showAddress();
     onCurrentConnectionChanged(com->getCurrentConnection());
     m_details->setEnabled(hasDetails());
     setMachineIcon();
@@ -218,6 +274,20 @@ void MMachineItem::setup(int id) {
     onTempUpdated(id);
     onPrintInfoUpdated(id);
     onStatusUpdated(id);
+}
+
+void MMachineItem::showAddress() {
+    const QString address = MultiComMgr::instance()->getConnectionAddress(m_connId);
+    if (address.isEmpty())
+        return;
+    m_address->setToolTip(address);
+    // An address with its port may be wider than the column: the port then
+    // goes under the address rather than out of sight.
+    const int colon = address.lastIndexOf(QLatin1Char(':'));
+    const bool fits =
+        QFontMetrics(m_address->font()).horizontalAdvance(address) <= m_address->maximumWidth();
+    m_address->setText(fits || colon < 0 ? address
+                                         : address.left(colon) + '\n' + address.mid(colon));
 }
 
 bool MMachineItem::hasDetails() const {
@@ -492,15 +562,18 @@ void MMachineItem::macSelStatus() {
 
 void MMachineItem::onFontSizeChanged(int size) {
     const RowSizes& s = sizesFor(size);
+    const int reach = m_heading ? kColumnGap : 0; // a heading takes the gap after its column
     m_check->setFixedSize(s.check, s.check);
-    m_name->setFixedWidth(s.name);
-    m_address->setFixedWidth(s.address);
-    m_leftTemp->setFixedWidth(s.extruder);
-    m_rightTemp->setFixedWidth(s.extruder);
-    m_platform->setFixedWidth(s.platform);
-    m_progress->setFixedSize(s.bar, 6);
+    m_name->setFixedWidth(s.name + reach);
+    m_address->setFixedWidth(s.address + reach);
+    m_leftTemp->setFixedWidth(s.extruder + reach);
+    m_rightTemp->setFixedWidth(s.extruder + reach);
+    m_platform->setFixedWidth(s.platform + reach);
+    m_progress->setFixedSize(s.bar, kBarHeight);
     m_progressArea->setFixedWidth(s.bar + 76);
-    setFixedSize(s.row);
+    setFixedSize(s.row.width(), m_heading ? kHeadingHeight : s.row.height());
+    if (!m_heading)
+        showAddress();
 }
 
 void MMachineItem::updateStyleChanged(int kind) {
@@ -515,19 +588,23 @@ void MMachineItem::updateStyleChanged(int kind) {
 }
 
 void MMachineItem::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        updatePrintStatus();
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_heading)
+            showHeadings();
+        else
+            updatePrintStatus();
+    }
     QWidget::changeEvent(event);
 }
 
 void MMachineItem::enterEvent(QEvent* event) {
-    if (isEnabled())
+    if (isEnabled() && !m_heading)
         updateStyleChanged(2);
     QWidget::enterEvent(event);
 }
 
 void MMachineItem::leaveEvent(QEvent* event) {
-    if (isEnabled())
+    if (isEnabled() && !m_heading)
         updateStyleChanged(3);
     QWidget::leaveEvent(event);
 }

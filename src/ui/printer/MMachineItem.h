@@ -20,6 +20,9 @@ class MMachineItem : public QWidget {
 
 public:
     explicit MMachineItem(QWidget* parent = nullptr);
+    // The heading row over a page's rows: the same columns, headed by the
+    // names of the text columns, and no connection.
+    static MMachineItem* makeHeading(QWidget* parent = nullptr);
     ~MMachineItem() override;
 
     // Binds the row to connection `id` once; negative ids are ignored.
@@ -82,6 +85,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    MMachineItem(QWidget* parent, bool heading);
+    void showHeadings();
+    // The connection's address, with its port when another printer shares it.
+    void showAddress();
     void initialize();
     void setupStyle();
     void setupLayout();
@@ -108,6 +115,7 @@ private:
     void onCtrlPrint();
     void onTimerElapse();
 
+    const bool m_heading;
     QLabel* m_marker;
     QCheckBox* m_check;
     QLabel* m_picture;

@@ -66,8 +66,8 @@ MTableProWgt::MTableProWgt(QWidget* parent, const QString& groupKey)
     : QWidget(parent), m_groupKey(groupKey), m_selectAllBox(new QCheckBox(this)),
       m_connectBtn(new QPushButton(this)), m_disconnectBtn(new QPushButton(this)),
       m_abortBtn(new QPushButton(this)), m_sendBtn(new QPushButton(this)),
-      m_listWgt(new MyListWidget(this)), m_emptyLbl(new QLabel(this)),
-      m_boardPrefDlg(new BoardPrefDlg(this)) {
+      m_listWgt(new MyListWidget(this)), m_heading(MMachineItem::makeHeading(this)),
+      m_emptyLbl(new QLabel(this)), m_boardPrefDlg(new BoardPrefDlg(this)) {
     setObjectName("MTableProWgt");
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("QWidget#MTableProWgt{background-color:#fafafa;}");
@@ -126,9 +126,15 @@ void MTableProWgt::setupLayout() {
     top->addSpacing(20);
     top->addWidget(m_disconnectBtn);
     top->addStretch();
+    // The headings stand over the rows, in the rows' own columns.
+    auto* rows = new QVBoxLayout;
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addWidget(m_heading);
+    rows->addWidget(m_listWgt);
     auto* middle = new QHBoxLayout;
     middle->setAlignment(Qt::AlignCenter);
-    middle->addWidget(m_listWgt);
+    middle->addLayout(rows);
     middle->addWidget(m_emptyLbl);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -188,6 +194,7 @@ void MTableProWgt::resetItemSize(int fontSize) {
     onFontSizeChanged(fontSize);
     const bool has = !m_items.isEmpty();
     m_listWgt->setVisible(has);
+    m_heading->setVisible(has);
     m_emptyLbl->setVisible(!has);
     m_selectAllBox->setEnabled(has && !m_sendLocked);
     if (m_groupListWgt)
@@ -202,7 +209,8 @@ void MTableProWgt::onFontSizeChanged(int fontSize) {
     sameWidth(m_sendBtn, m_abortBtn);
     for (int i = 0; i < m_listWgt->count(); ++i)
         m_listWgt->item(i)->setSizeHint(entrySize());
-    m_listWgt->setFixedSize(s.width, s.listHeight);
+    // The headings take their height from the list's, so the page keeps its size.
+    m_listWgt->setFixedSize(s.width, s.listHeight - m_heading->height());
     m_emptyLbl->setFixedSize(s.width, s.listHeight);
     setFixedWidth(s.width);
     adjustSize();
@@ -345,6 +353,7 @@ void MTableProWgt::onMSelectedStateChanged() {
 void MTableProWgt::updateButtons() {
     const bool has = !m_items.isEmpty();
     m_listWgt->setVisible(has);
+    m_heading->setVisible(has);
     m_emptyLbl->setVisible(!has);
     m_sendBtn->setVisible(has);
     m_abortBtn->setVisible(has);

@@ -61,6 +61,8 @@ public:
     QPushButton* sendButton() const { return m_sendBtn; }
     MyListWidget* listWidget() const { return m_listWgt; }
     QLabel* emptyLabel() const { return m_emptyLbl; }
+    // The row of column headings over the list.
+    MMachineItem* headingRow() const { return m_heading; }
     MCtrlRightMenuWgt* rowMenu() const { return m_rowMenu; }
     GroupListWgt* groupList() const { return m_groupListWgt; }
     BoardPrefDlg* boardPrefDlg() const { return m_boardPrefDlg; }
@@ -126,6 +128,7 @@ private:
     QPushButton* m_abortBtn;
     QPushButton* m_sendBtn;
     MyListWidget* m_listWgt;
+    MMachineItem* m_heading;
     QLabel* m_emptyLbl;
     QMap<int, MMachineItem*> m_items;
     BoardPrefDlg* m_boardPrefDlg;

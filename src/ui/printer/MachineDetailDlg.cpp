@@ -114,13 +114,11 @@ void MachineDetailDlg::translate() {
     const ComDat& dat = com->dat(m_id);
     setWindowTitle(TextMgr::get(TextId::ConnMachineDetail));
     m_name->setText(dat.info.name);
-    ComConnectionInfo info;
-    m_address->setText(com->getConnectionInfo(m_id, info) ? info.ip : QString());
+    m_address->setText(com->getConnectionAddress(m_id));
     m_heading->setText(busyWithJob(dat.status.state) ? dat.status.currentFile
                                                      : TextMgr::get(TextId::DlgFileMemoryList));
     m_printBtn->setText(TextMgr::get(TextId::MenuPrint));
-    if (m_tip->text() != TextMgr::get(TextId::ConnFileNotObtained))
-        m_tip->setText(TextMgr::get(TextId::ConnWaitForFileList));
+    m_tip->setText(TextMgr::get(m_tipText));
     m_tip->setAlignment(Qt::AlignCenter);
     // A running camera keeps its picture; its failure text follows the language.
     if (!m_cameraOn)
@@ -299,7 +297,7 @@ void MachineDetailDlg::checkPrintStatus(int id) {
     m_jobShown = false;
     // Refused only while the link ends, and its end closes this dialog.
     static_cast<void>(MultiComMgr::instance()->putCmd(id, new ComGetFileList));
-    m_tip->setText(TextMgr::get(TextId::ConnWaitForFileList));
+    setTip(TextId::ConnWaitForFileList);
     m_tip->show();
     m_tab->hide();
     m_list->hide();
@@ -322,10 +320,15 @@ void MachineDetailDlg::onRefreshFileList() {
     m_fetchIndex = m_names.size();
     m_list->clear();
     m_list->hide();
-    m_tip->setText(TextMgr::get(TextId::ConnWaitForFileList));
+    setTip(TextId::ConnWaitForFileList);
     m_tip->show();
     // Refused only while the link ends, and its end closes this dialog.
     static_cast<void>(MultiComMgr::instance()->putCmd(m_id, new ComGetFileList));
+}
+
+void MachineDetailDlg::setTip(TextId text) {
+    m_tipText = text;
+    m_tip->setText(TextMgr::get(text));
 }
 
 QString MachineDetailDlg::removePathForFileName(const QString& path) {
@@ -351,6 +354,19 @@ void MachineDetailDlg::onGetFileListDone(int id, const ComFileList& ret) {
     m_pendingRequest = 0;
     m_names.clear();
     m_pictures.clear();
+    if (m_paths->isEmpty() && ret.code == 0) {
+        // The printer answered: it holds no file. An earlier list would show
+        // files that are no longer there.
+        m_backupNames.clear();
+        m_backupPictures.clear();
+        m_backupPaths.reset();
+        m_list->clear();
+        setTip(TextId::ConnNoFilesOnPrinter);
+        m_tip->show();
+        m_refreshBtn->setEnabled(true);
+        m_printBtn->setEnabled(false);
+        return;
+    }
     if (m_paths->isEmpty()) {
         if (!m_backupPictures.isEmpty() && m_backupPictures.size() == m_backupNames.size()) {
             recoverFileList();
@@ -362,7 +378,7 @@ void MachineDetailDlg::onGetFileListDone(int id, const ComFileList& ret) {
             addItems();
             m_refreshBtn->setEnabled(true);
         } else {
-            m_tip->setText(TextMgr::get(TextId::ConnFileNotObtained));
+            setTip(TextId::ConnFileNotObtained);
             m_refreshBtn->setEnabled(true);
             m_printBtn->setEnabled(false);
         }

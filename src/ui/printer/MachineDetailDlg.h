@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/back/TextId.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -88,6 +90,9 @@ private:
     void recoverFileList();
     void onConnectionEnded(int id);
     static QString removePathForFileName(const QString& path);
+    // The tip over the file list, kept as its text id so that a change of
+    // language says the same in the new one.
+    void setTip(TextId text);
     static bool isGxFile(const QString& name);
 
     QLabel* m_picture;
@@ -103,6 +108,7 @@ private:
     QPushButton* m_refreshBtn;
     QLabel* m_view;
     QLabel* m_tip;
+    TextId m_tipText = TextId::ConnWaitForFileList;
 
     QList<QString> m_names;
     QList<QPixmap> m_pictures;

@@ -17,6 +17,7 @@
 #include <QDialog>
 
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -38,6 +39,29 @@ const RangeListName kRangeListNames[] = {
     {"fanLayerSpeeds1", TextId::SetLeftCoolingFanControlList, std::nullopt},
     {"auxFanLayerSpeeds", TextId::SetModelCoolingAuxiliaryFanControlList, std::nullopt},
 };
+
+// The engine profile of a slice of the document as it is now, made in the
+// steps the slicer's job is made in.
+enum class EngineBuild { Made, BaseUnreadable, RangesOverlap };
+
+EngineBuild buildEngineProfile(const SliceProfile& profile, const SliceMaterialChoice& materials,
+                               const DatMachine& machine, engine::SliceProfile& engine,
+                               QString& why) {
+    const SliceSceneFacts scene = SliceSceneFacts::fromGraph();
+    engine = EngineProfileBuilder::emptyProfile();
+    if (!EngineProfileBuilder::getBaseProfile(engine, machine, scene.frameMode,
+                                              PathMgr::instance()->engineDir,
+                                              PathMgr::instance()->appTempDir, &why)) {
+        return EngineBuild::BaseUnreadable;
+    }
+    EngineProfileBuilder::getPlatformProfile(engine, profile, machine, scene);
+    EngineProfileBuilder::getMaterialProfile(engine, materials);
+    EngineProfileBuilder::getPrimeTowerProfile(engine, scene);
+    if (!EngineProfileBuilder::convertProfile(profile, engine, machine, scene, &why)) {
+        return EngineBuild::RangesOverlap;
+    }
+    return EngineBuild::Made;
+}
 
 } // namespace
 
@@ -63,6 +87,21 @@ QString SliceRequest::rangeListName(const QString& key, const DatMachine& machin
 bool SliceRequest::run(QDialog* dialog, SliceProfile& profile,
                        const SliceMaterialChoice& materials) {
     SliceStateDlgAid* checks = SliceStateDlgAid::instance();
+    UiStateMgr* ui = UiStateMgr::instance();
+    const DatMachine& machine = *ui->machine();
+    // Models the slicer program will refuse are told so first, with its
+    // reasons: no question below offers a slice that can only fail. A
+    // profile that cannot be made here is reported where it is made below.
+    try {
+        engine::SliceProfile early;
+        QString why;
+        if (buildEngineProfile(profile, materials, machine, early, why) == EngineBuild::Made &&
+            !checks->confirmModelsFitMachine(dialog, early)) {
+            return false;
+        }
+    } catch (const std::exception&) {
+        // Made again below, where its failure is reported.
+    }
     if (!checks->confirmPrintRangeRaw(dialog, profile)) {
         return false;
     }
@@ -72,36 +111,31 @@ bool SliceRequest::run(QDialog* dialog, SliceProfile& profile,
         return false;
     }
 
-    UiStateMgr* ui = UiStateMgr::instance();
-    const DatMachine& machine = *ui->machine();
-    // The scene as the questions left it.
-    const SliceSceneFacts scene = SliceSceneFacts::fromGraph();
-    engine::SliceProfile engine = EngineProfileBuilder::emptyProfile();
-    QString reason;
-    if (!EngineProfileBuilder::getBaseProfile(engine, machine, scene.frameMode,
-                                              PathMgr::instance()->engineDir,
-                                              PathMgr::instance()->appTempDir, &reason)) {
+    // The profile and the scene as the questions left them.
+    engine::SliceProfile engine;
+    QString why;
+    switch (buildEngineProfile(profile, materials, machine, engine, why)) {
+    case EngineBuild::BaseUnreadable:
         // Closed as a refusal, not as the user's close: the rows keep their
         // edits and nothing is asked about them.
         if (dialog) {
             dialog->done(QDialog::Rejected);
         }
         MsgBox::critical(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleWarning),
-                         TextMgr::get(TextId::MsgWentWrongSlicing) + QLatin1Char('\n') + reason);
+                         TextMgr::get(TextId::MsgWentWrongSlicing) + QLatin1Char('\n') + why);
         return false;
-    }
-    EngineProfileBuilder::getPlatformProfile(engine, profile, machine, scene);
-    EngineProfileBuilder::getMaterialProfile(engine, materials);
-    EngineProfileBuilder::getPrimeTowerProfile(engine, scene);
-    QString overlapping;
-    if (!EngineProfileBuilder::convertProfile(profile, engine, machine, scene, &overlapping)) {
+    case EngineBuild::RangesOverlap:
         // Ranges sharing a layer would give the slicer steps nobody asked for.
         MsgBox::warning(
             dialog, TextMgr::get(TextId::TitleWarning),
-            TextMgr::get(TextId::MsgLayerRangesOverlap).arg(rangeListName(overlapping, machine)));
+            TextMgr::get(TextId::MsgLayerRangesOverlap).arg(rangeListName(why, machine)));
         return false;
+    case EngineBuild::Made:
+        break;
     }
-    if (!checks->confirmPrintRangeSliced(dialog, profile, engine)) {
+    // A raft, a frame mode or an extruder chosen above may move the plate.
+    if (!checks->confirmModelsFitMachine(dialog, engine) ||
+        !checks->confirmPrintRangeSliced(dialog, profile, engine)) {
         return false;
     }
     return SliceDlgAid::instance()->doSlice(engine, models, ui->uiMode() == UiModeGcode, dialog);

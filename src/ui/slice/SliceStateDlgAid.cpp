@@ -10,6 +10,7 @@
 #include "src/ui/frame/MsgBox.h"
 
 #include <QMessageBox>
+#include <QStringList>
 #include <QVector3D>
 
 namespace {
@@ -32,6 +33,19 @@ int askRaftOrBrim(QWidget* parent, TextId id) {
 
 void warn(QWidget* parent, TextId id) {
     MsgBox::warning(parent, TextMgr::get(TextId::TitleWarning), TextMgr::get(id));
+}
+
+// Millimetres as the slicer program writes them in its reasons: at most
+// three decimals, no trailing zeros.
+QString mm(float value) {
+    QString text = QString::number(double(value), 'f', 3);
+    while (text.endsWith(QLatin1Char('0'))) {
+        text.chop(1);
+    }
+    if (text.endsWith(QLatin1Char('.'))) {
+        text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 } // namespace
@@ -76,6 +90,37 @@ bool SliceStateDlgAid::confirmPrintRangeRaw(QWidget* parent, const SliceProfile&
         return true;
     }
     return ask(parent, withXRange(TextMgr::get(TextId::MsgModelsOffPlatformContinue), profile));
+}
+
+bool SliceStateDlgAid::confirmModelsFitMachine(QWidget* parent,
+                                               const engine::SliceProfile& engine) {
+    const qxslicer::ModelsFit fit = SliceCheckRules::modelsFit(engine, SliceFitBoxes::fromGraph());
+    if (fit.fits()) {
+        return true;
+    }
+    MsgBox::warning(parent, TextMgr::get(TextId::TitleWarning), beyondMachineText(fit));
+    return false;
+}
+
+QString SliceStateDlgAid::beyondMachineText(const qxslicer::ModelsFit& fit) {
+    QStringList lines{TextMgr::get(TextId::MsgModelsBeyondMachine)};
+    const char* const axes[2] = {"X", "Y"};
+    for (int a = 0; a < 2; ++a) {
+        const qxslicer::ModelsFit::Side& side = fit.side[a];
+        if (side.beyond) {
+            lines << TextMgr::get(TextId::MsgModelsReachSide)
+                         .arg(QLatin1String(axes[a]), mm(side.low), mm(side.high),
+                              mm(side.plateLow), mm(side.plateHigh));
+        }
+    }
+    if (fit.tooHigh) {
+        lines << TextMgr::get(TextId::MsgModelsReachTop).arg(mm(fit.top), mm(fit.height));
+    }
+    if (fit.tooThin) {
+        lines
+            << TextMgr::get(TextId::MsgModelsBelowFirstLayer).arg(mm(fit.top), mm(fit.firstMiddle));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool SliceStateDlgAid::confirmAndAdjustSeparatedExtruder(QWidget* parent) {

@@ -19,6 +19,7 @@
 #include "support/WorkerModels.h"
 #include "tasks/BlockingTask.h"
 
+#include "ThreeMfFixtures.h"
 #include "graph/src/DataCache.h"
 #include "graph/src/GraphFactory.h"
 #include "graph/src/MeshModel.h"
@@ -434,6 +435,12 @@ TEST_F(LoadDlgMgrTest, WhatAFileLostIsToldBeforeTheRepairQuestion) {
     obj.write("v 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\nv nan 0 0\n"
               "f 1 3 2\nf 1 2 4\nf 2 3 4\nf 1 4 3\nf 1 2 5\nf 1 2 9\n");
     obj.close();
+    // A closed tetrahedron and a face line naming a vertex the file does not have.
+    QFile badLine(file("badline.obj"));
+    ASSERT_TRUE(badLine.open(QIODevice::WriteOnly));
+    badLine.write("v 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\n"
+                  "f 1 3 2\nf 1 2 4\nf 2 3 4\nf 1 4 3\nf 1 2 9\n");
+    badLine.close();
     // A cube whose last facet lies on a point beyond a kilometre: open now.
     ASSERT_TRUE(writeCube(file("far.stl"), 0, 0, 0));
     QFile stl(file("far.stl"));
@@ -458,17 +465,32 @@ TEST_F(LoadDlgMgrTest, WhatAFileLostIsToldBeforeTheRepairQuestion) {
         cut.close();
     }
     const QString cutShort = text(TextId::MsgModelCutShort).arg(2);
+    // A closed tetrahedron with two more faces on a point that is no number:
+    // a 3MF file has faces to leave out but no lines.
+    ASSERT_TRUE(
+        threemf::write(file("far.3mf").toStdString(),
+                       threemf::mesh(1,
+                                     {"x=\"0\" y=\"0\" z=\"0\"", "x=\"10\" y=\"0\" z=\"0\"",
+                                      "x=\"0\" y=\"10\" z=\"0\"", "x=\"0\" y=\"0\" z=\"10\"",
+                                      "x=\"0\" y=\"nan\" z=\"0\""},
+                                     {"v1=\"0\" v2=\"2\" v3=\"1\"", "v1=\"0\" v2=\"1\" v3=\"3\"",
+                                      "v1=\"1\" v2=\"2\" v3=\"3\"", "v1=\"0\" v2=\"3\" v3=\"2\"",
+                                      "v1=\"0\" v2=\"1\" v3=\"4\"", "v1=\"4\" v2=\"2\" v3=\"3\""}),
+                       "<item objectid=\"1\"/>"));
 
     struct Case {
         const char* name;
         QString told;
         bool repairAsked;
     };
+    // Only what was lost is counted: no "0 lines" for a file without lost lines.
     const Case cases[] = {
         {"lost.obj", text(TextId::MsgModelPartlyRead).arg(1).arg(1), false},
-        {"far.stl", text(TextId::MsgModelPartlyRead).arg(1).arg(0), true},
+        {"badline.obj", text(TextId::MsgModelPartlyReadLines).arg(1), false},
+        {"far.stl", text(TextId::MsgModelPartlyReadFaces).arg(1), true},
+        {"far.3mf", text(TextId::MsgModelPartlyReadFaces).arg(2), false},
         {"cut.stl", cutShort, true},
-        {"cutfar.stl", cutShort + "\n\n" + text(TextId::MsgModelPartlyRead).arg(1).arg(0), true},
+        {"cutfar.stl", cutShort + "\n\n" + text(TextId::MsgModelPartlyReadFaces).arg(1), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

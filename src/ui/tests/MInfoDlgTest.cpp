@@ -59,7 +59,7 @@ TEST_F(MInfoDlgTest, ShowsWhatTheCurrentPrinterReports) {
     sim.sim.update([](comsim::PrinterState& s) { s.name = "Bench A"; });
     open(sim);
     EXPECT_EQ(shownByExec(), (QStringList{"Quovin 3D VK240", "Bench A", "V2.4.1", "QV240A000001",
-                                          "X 220MM, Y 220MM, Z 220MM", "1"}));
+                                          "X 220 mm, Y 220 mm, Z 220 mm", "1"}));
     const char* captions[] = {"Machine Type:",  "Machine Name:", "Firmware Version:",
                               "Serial Number:", "Machine Size:", "Extruder Count:"};
     for (int row = 0; row < MInfoDlg::kRows; ++row) {
@@ -75,7 +75,7 @@ TEST_F(MInfoDlgTest, FractionalSizesKeepTheirDecimals) {
     });
     open(sim);
     const QStringList shown = shownByExec();
-    EXPECT_EQ(shown.value(4), "X 220.5MM, Y 220MM, Z 220MM");
+    EXPECT_EQ(shown.value(4), "X 220.5 mm, Y 220 mm, Z 220 mm");
     EXPECT_EQ(shown.value(5), "2");
 }
 

@@ -282,14 +282,17 @@ TEST_F(MachineDetailDlgTest, StoredFilesWithThumbnailsOfSlicedJobsOnly) {
     EXPECT_EQ(MachineDetailDlg::getMachineIcon(0xBD), ":/mac-pellomar7x");
 }
 
-TEST_F(MachineDetailDlgTest, RefreshKeepsTheRowsOfAnEmptyReplyAndDropsLateThumbnails) {
+TEST_F(MachineDetailDlgTest, RefreshKeepsTheRowsOfAFailedReplyAndDropsLateThumbnails) {
     Printer p(2);
     p.storeFiles();
     const int id = connect(p);
     MachineDetailDlg& d = dialog(id);
     waitList(d);
-    // An empty reply after a list brings the old rows back, thumbnails too.
-    p.set([](comsim::PrinterState& s) { s.files.clear(); });
+    // A list that did not arrive after a list brings the old rows back,
+    // thumbnails too.
+    comsim::Faults garbled = p.sim.faults();
+    garbled.garble_code = "M661";
+    p.sim.set_faults(garbled);
     d.refreshButton()->click();
     EXPECT_FALSE(d.refreshButton()->isEnabled());
     EXPECT_EQ(d.tipLabel()->text(), "Please wait for get file list.");
@@ -297,6 +300,18 @@ TEST_F(MachineDetailDlgTest, RefreshKeepsTheRowsOfAnEmptyReplyAndDropsLateThumbn
     EXPECT_EQ(rowNames(d), QStringList({"x.gx", "PART.GX", "cube.gx", "y.gcode"}));
     EXPECT_TRUE(near(rowColour(d, "cube.gx"), Qt::red));
     EXPECT_TRUE(d.refreshButton()->isEnabled());
+    p.sim.set_faults(comsim::Faults());
+
+    // A printer that answers that it holds nothing now: the old rows would
+    // name files that are gone.
+    p.set([](comsim::PrinterState& s) { s.files.clear(); });
+    d.refreshButton()->click();
+    ASSERT_TRUE(waitFor([&] { return d.refreshButton()->isEnabled(); }, 8000));
+    EXPECT_EQ(d.tipLabel()->text(), "No files are stored on the printer.");
+    EXPECT_TRUE(d.tipLabel()->isVisible());
+    EXPECT_FALSE(d.fileList()->isVisible());
+    EXPECT_EQ(d.fileList()->count(), 0);
+    EXPECT_FALSE(d.printButton()->isEnabled());
 
     // A thumbnail on its way when the list is asked for again (the row
     // re-opens the dialog; the refresh button waits for the thumbnails)
@@ -348,14 +363,45 @@ TEST_F(MachineDetailDlgTest, NamesWithLineBreaksAreListedButNeverSent) {
     EXPECT_EQ(p.sim.state().machine, Machine::Ready);
 }
 
-TEST_F(MachineDetailDlgTest, EmptyListWithNothingShownBefore) {
-    Printer p(3);
-    const int id = connect(p);
-    MachineDetailDlg& d = dialog(id);
-    ASSERT_TRUE(waitFor([&] { return d.tipLabel()->text() == "File not obtained."; }, 8000));
-    EXPECT_TRUE(d.refreshButton()->isEnabled());
-    EXPECT_FALSE(d.printButton()->isEnabled());
-    EXPECT_EQ(d.fileList()->count(), 0);
+// A list that arrived empty says that the printer holds no file; only a
+// list that did not arrive is "not obtained".
+TEST_F(MachineDetailDlgTest, AnEmptyListAndAListNotObtainedAreToldApart) {
+    struct Case {
+        const char* what;
+        std::string garble; // the file list's reply turned to noise
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"empty", "", "No files are stored on the printer."},
+        {"not obtained", "M661", "File not obtained."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Printer p(3);
+        comsim::Faults faults;
+        faults.garble_code = c.garble;
+        p.sim.set_faults(faults);
+        const int id = connect(p);
+        MachineDetailDlg& d = dialog(id);
+        ASSERT_TRUE(waitFor([&] { return d.refreshButton()->isEnabled(); }, 8000));
+        EXPECT_EQ(d.tipLabel()->text(), c.tip);
+        EXPECT_FALSE(d.printButton()->isEnabled());
+        EXPECT_EQ(d.fileList()->count(), 0);
+        const QImage picture = d.grab().toImage();
+        saveTestImage(
+            picture, QStringLiteral("MachineDetail-%1").arg(c.garble.empty() ? "empty" : "failed"));
+        // The tip is drawn where the list would be.
+        const QRect tip(d.tipLabel()->mapTo(&d, QPoint(0, 0)), d.tipLabel()->size());
+        int dark = 0;
+        for (int y = tip.top(); y <= tip.bottom(); ++y) {
+            for (int x = tip.left(); x <= tip.right(); ++x) {
+                dark += qGray(picture.pixel(x, y)) < 128;
+            }
+        }
+        EXPECT_GT(dark, 20);
+        MultiComMgr::instance()->closeConnection(id);
+        waitFor([&] { return !MultiComMgr::instance()->isConnected(id); }, 5000);
+    }
 }
 
 TEST_F(MachineDetailDlgTest, StartingAStoredFile) {
@@ -407,8 +453,8 @@ TEST_F(MachineDetailDlgTest, StartingAStoredFile) {
     EXPECT_TRUE(d.refreshButton()->isEnabled());
 }
 
-// A stored file starts where the printer listed it, also when an empty
-// reply brought the earlier rows back; a bare name lies in the user folder.
+// A stored file starts where the printer listed it, also when a list that did
+// not arrive brought the earlier rows back; a bare name lies in the user folder.
 TEST_F(MachineDetailDlgTest, StoredFilesStartWhereThePrinterListedThem) {
     Printer p(13);
     p.storeFiles();
@@ -427,16 +473,17 @@ TEST_F(MachineDetailDlgTest, StoredFilesStartWhereThePrinterListedThem) {
     EXPECT_TRUE(waitFor([&] { return p.sim.state().machine == Machine::Printing; }, 5000));
     EXPECT_EQ(p.sim.state().current_file, "/a/b/x.gx");
 
-    // The job ends; the printer's list comes back empty and the rows shown
+    // The job ends; the printer's list does not arrive and the rows shown
     // before stay, each with its own folder.
-    p.set([](comsim::PrinterState& s) {
-        s.machine = Machine::Ready;
-        s.files.clear();
-    });
+    comsim::Faults garbled = p.sim.faults();
+    garbled.garble_code = "M661";
+    p.sim.set_faults(garbled);
+    p.set([](comsim::PrinterState& s) { s.machine = Machine::Ready; });
     ASSERT_TRUE(waitFor([&] { return d.fileList()->isVisible(); }, 5000));
     waitList(d);
     d.refreshButton()->click();
     waitList(d);
+    p.sim.set_faults(comsim::Faults());
     ASSERT_EQ(rowNames(d), QStringList({"x.gx", "PART.GX", "cube.gx", "y.gcode", "bare.gx"}));
     EXPECT_EQ(start("x.gx"), "~M23 /a/b/x.gx");
     EXPECT_EQ(start("bare.gx"), "~M23 0:/user/bare.gx");
@@ -488,7 +535,8 @@ TEST_F(MachineDetailDlgTest, JobTabShowsTheJobAndSendsPauseContinueCancel) {
         button->click();
         return script.seen.empty() ? QString() : script.seen[0].text;
     };
-    EXPECT_EQ(clickAnswering(tab->pauseButton(), "No"), "Are you sure to stop printing?");
+    // The question names what the button does: a pause, which the print comes back from.
+    EXPECT_EQ(clickAnswering(tab->pauseButton(), "No"), "Do you want to pause printing?");
     EXPECT_EQ(tab->pauseButton()->text(), "Pause");
     clickAnswering(tab->pauseButton(), "Yes");
     EXPECT_EQ(tab->pauseButton()->text(), "Continue");

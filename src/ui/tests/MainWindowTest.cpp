@@ -1,5 +1,6 @@
 #include "src/ui/app/MainWindow.h"
 
+#include "ThreeMfFixtures.h"
 #include "graph/src/Model.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/base/Vector3.h"
@@ -11,10 +12,13 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/back/UrlMgr.h"
 #include "src/back/tests/support/SceneRender.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/app/Application.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/slice/SliceCfgPage.h"
 #include "src/ui/slice/SliceCfgPages.h"
@@ -74,6 +78,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 // The window is the program's one, and its close ends the task thread for
@@ -600,6 +605,109 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
     EXPECT_EQ(sliceBtn->text(), "Start Slicing");
     EXPECT_TRUE(SliceDlgAid::instance()->tmpGcodeValid());
     ui->setUiThemeType(ThemeLight, nullptr);
+}
+
+// The entries the window's recent-files menu shows.
+QStringList recentEntries(MainWindow* w) {
+    QStringList entries;
+    const auto menus = w->findChildren<RecentFileMenu*>();
+    EXPECT_EQ(menus.size(), 1);
+    for (RecentFileMenu* menu : menus) {
+        for (QAction* a : menu->actions()) {
+            if (!a->isSeparator() && a->text() != TextMgr::get(TextId::MenuClearRecentFiles)) {
+                entries << a->text();
+            }
+        }
+    }
+    return entries;
+}
+
+// A file that cannot be opened: the box says so on its first line, as it
+// always did, and under it why, in the reader's words; the file stays out of
+// the recent files, which only a file that opened joins. (A STEP file of
+// random bytes is told by the load task's test: loading STEP in this
+// window's process leaves the sanitizer a leak it cannot name.)
+TEST(MainWindow, AFileThatCannotBeOpenedIsToldWhyAndStaysOutOfTheRecentFiles) {
+    MainWindow* w = window();
+    GraphMgr::instance()->newProj();
+    settle();
+    std::mt19937 random(109);
+    const auto noise = [&random](int size) {
+        QByteArray bytes(size, '\0');
+        for (char& c : bytes) {
+            c = static_cast<char>(random() & 0xFF);
+        }
+        return bytes;
+    };
+    // A 3MF package cut in half keeps its first entry, not its directory.
+    const std::string whole = PathMgr::instance()->appTempDir.toStdString() + "/whole.3mf";
+    ASSERT_TRUE(threemf::write(whole, threemf::tetrahedron(1), "<item objectid=\"1\"/>"));
+    QFile wholeFile(QString::fromStdString(whole));
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const QByteArray package = wholeFile.readAll();
+    // A tetrahedron saved as UTF-16, as some editors do.
+    const QString tetrahedron = "v 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\n"
+                                "f 1 3 2\nf 1 2 4\nf 2 3 4\nf 1 4 3\n";
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char*>(tetrahedron.utf16()), tetrahedron.size() * 2);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty.stl", QByteArray(), "the file is empty"},
+        {"text.3mf", "These are notes, not a 3MF package.\n", "the 3MF package is no ZIP archive"},
+        {"garbage.qmp", noise(3000),
+         "the file is no project file: it does not begin with \"#Quillmarch\""},
+        {"cut.3mf", package.left(package.size() / 2),
+         "the 3MF package is cut short: its ZIP directory is missing"},
+        {"points.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n",
+         "the file holds 4 points but no faces: a point cloud is no model"},
+        {"utf16.obj", utf16, "the file is UTF-16 text: OBJ files are read as ASCII or UTF-8 text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = PathMgr::instance()->appTempDir + "/" + c.name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        const Box box =
+            nextBox([&] { ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path)); }, 30000);
+        settle();
+        EXPECT_TRUE(box.seen);
+        EXPECT_EQ(box.title, "Error");
+        EXPECT_EQ(box.text, "Load file failed " + path + "\n" + c.reason);
+        EXPECT_FALSE(recentEntries(w).contains(path));
+        EXPECT_FALSE(ConfigMgr::instance()->recentFile.contains(path));
+    }
+    EXPECT_EQ(GraphMgr::instance()->getModelCnt(), 0);
+
+    const QString good = cubeFile("opens.stl");
+    const Box none = nextBox([&] { ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(good)); }, 2000);
+    settle();
+    EXPECT_FALSE(none.seen) << none.text.toStdString();
+    EXPECT_EQ(recentEntries(w).value(0), good);
+    EXPECT_EQ(ConfigMgr::instance()->recentFile.value(ConfigMgr::instance()->recentFile.size() - 1),
+              good);
+}
+
+// A build without a service to ask: Help > "Check for Updates" says so, and
+// does not tell of a server error when no server was contacted.
+TEST(MainWindow, CheckingForUpdatesWithoutAServiceSaysThereIsNone) {
+    window();
+    ASSERT_FALSE(UrlMgr::anyServiceAddress(ConfigMgr::sharedServerUrls()));
+    QAction* check = actionNamed("Check for Updates");
+    ASSERT_NE(check, nullptr);
+    const Box box = nextBox([&] { check->trigger(); }, 15000);
+    EXPECT_TRUE(box.seen);
+    EXPECT_EQ(box.title, "Information");
+    EXPECT_EQ(box.text, "No update service is configured, so there is nowhere to look for a "
+                        "newer version.");
+    const Box after = nextBox([] {}, 1000);
+    EXPECT_FALSE(after.seen) << after.title.toStdString() << ": " << after.text.toStdString();
 }
 
 TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {

@@ -28,6 +28,7 @@
 #include "src/ui/slice/SliceDlgAid.h"
 
 #include "printer/ConnectFixture.h"
+#include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 
 #include <QApplication>
@@ -1037,6 +1038,96 @@ TEST_F(MultiCtrlProDlgTest, ARowOutlivesItsDetailDialog) {
     EXPECT_TRUE(offThePage);
     EXPECT_TRUE(waitFor([&] { return row.isNull(); }, 2000));
     EXPECT_TRUE(page->emptyLabel()->isVisible());
+}
+
+// The vertical middle of the dark pixels of `label` in the page's picture;
+// -1 when it shows no text.
+double textMiddle(const QImage& picture, const QWidget* page, const QLabel* label) {
+    const QRect r(label->mapTo(page, QPoint(0, 0)), label->size());
+    double sum = 0;
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 180) {
+                sum += y;
+                ++count;
+            }
+        }
+    }
+    return count ? sum / count : -1;
+}
+
+// Two printers behind one address differ only by their ports, and their rows
+// say them; a printer alone at its address shows the address. The columns of
+// text are headed, the headings stand over their columns, and every cell's
+// text - the state's too - stands on its row's middle line.
+TEST_F(MultiCtrlProDlgTest, RowsBehindOneAddressShowTheirPortsUnderHeadedAlignedColumns) {
+    makeWindow();
+    UiStateMgr::instance()->setFontSize(FontSmall, nullptr);
+    LoopSim first("127.0.0.60", 0, "Twin");
+    LoopSim second("127.0.0.60", 0, "Twin");
+    LoopSim alone("127.0.0.61", 0, "Alone");
+    second.sim.update([](comsim::PrinterState& s) {
+        s.serial = serialOf(8);
+        s.mac = macOf(8);
+    });
+    const int a = connect(first);
+    const int b = connect(second);
+    const int c = connect(alone);
+    auto* page = qobject_cast<MTableProWgt*>(w->tabWidget()->widget(0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->row(a), nullptr);
+    ASSERT_NE(page->row(b), nullptr);
+    ASSERT_NE(page->row(c), nullptr);
+    // What the address cell says, whether it takes one line or two; every
+    // line of it in sight.
+    const auto address = [&](int id) {
+        const QLabel* label = page->row(id)->addressLabel();
+        for (const QString& line : label->text().split('\n')) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width())
+                << line.toStdString();
+        }
+        return label->text().remove('\n');
+    };
+    EXPECT_EQ(address(a), QStringLiteral("127.0.0.60:%1").arg(first.port));
+    EXPECT_EQ(address(b), QStringLiteral("127.0.0.60:%1").arg(second.port));
+    EXPECT_EQ(address(c), "127.0.0.61");
+    EXPECT_EQ(page->row(a)->addressLabel()->toolTip(), address(a));
+
+    MMachineItem* heading = page->headingRow();
+    ASSERT_TRUE(heading->isVisible());
+    EXPECT_EQ(heading->nameLabel()->text(), "Name");
+    EXPECT_EQ(heading->addressLabel()->text(), "IP Address");
+    EXPECT_EQ(heading->rightTempLabel()->text(), "Extruder");
+    EXPECT_EQ(heading->platformLabel()->text(), "Platform");
+    const QImage picture = page->grab().toImage();
+    saveTestImage(picture, "MultiCtrlProDlg-rows");
+    MMachineItem* row = page->row(c); // its cells hold one line each
+    const std::pair<QLabel*, QLabel*> columns[] = {
+        {heading->nameLabel(), row->nameLabel()},
+        {heading->addressLabel(), row->addressLabel()},
+        {heading->rightTempLabel(), row->rightTempLabel()},
+        {heading->platformLabel(), row->platformLabel()},
+    };
+    for (const auto& [head, cell] : columns) {
+        SCOPED_TRACE(head->text().toStdString());
+        EXPECT_TRUE(head->isVisible());
+        EXPECT_EQ(head->mapTo(page, QPoint(0, 0)).x(), cell->mapTo(page, QPoint(0, 0)).x());
+        EXPECT_GT(textMiddle(picture, page, head), 0);
+    }
+    ASSERT_TRUE(waitFor([&] { return row->statusLabel()->text() == "Idle......"; }, 3000));
+    const double middle = textMiddle(picture, page, row->nameLabel());
+    ASSERT_GT(middle, 0);
+    for (QLabel* cell :
+         {row->addressLabel(), row->rightTempLabel(), row->platformLabel(), row->statusLabel()}) {
+        SCOPED_TRACE(cell->text().toStdString());
+        EXPECT_NEAR(textMiddle(picture, page, cell), middle, 2.0);
+    }
+
+    // Alone again at its address, the first printer shows the address only.
+    ASSERT_TRUE(com->closeConnection(b));
+    ASSERT_TRUE(waitFor([&] { return page->row(b) == nullptr; }, 5000));
+    EXPECT_EQ(address(a), "127.0.0.60");
 }
 
 TEST_F(MultiCtrlProDlgTest, PicturesOfTheWindow) {

@@ -662,7 +662,8 @@ TEST_F(SliceDlgExpertSliceTest, NoProfileOrARefusedSliceKeepsTheRows) {
     std::vector<std::shared_ptr<graph::Model>> models;
     m_graph->getModelList(models);
     m_graph->setModelSelected(models);
-    ASSERT_TRUE(m_graph->movePickedModel(400, 0, 0));
+    // Standing clear of the plate: the slicer takes it, so the user is asked.
+    ASSERT_TRUE(m_graph->movePickedModel(0, 0, 10));
     BoxScript no(slicetest::answers({"No"}));
     ASSERT_TRUE(slicetest::pressSlice(m_dlg->sliceBtn()));
     ASSERT_EQ(no.seen.size(), 1u);

@@ -23,6 +23,10 @@
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/slice/SliceDlgAid.h"
 
+#include "qxmesh/src/Simple3DObject.h"
+#include "qxmesh/src/StlParser.h"
+#include "qxmesh/src/base/Matrix4.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -36,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QVector3D>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -344,7 +349,8 @@ TEST_F(SliceDlgSimpleTest, CancelOrARefusedQuestionStoresNothing) {
     std::vector<std::shared_ptr<graph::Model>> models;
     m_graph->getModelList(models);
     m_graph->setModelSelected(models);
-    ASSERT_TRUE(m_graph->movePickedModel(400, 0, 0));
+    // Standing clear of the plate: the slicer takes it, so the user is asked.
+    ASSERT_TRUE(m_graph->movePickedModel(0, 0, 10));
     BoxScript no(slicetest::answers({"No"}));
     pressSlice();
     ASSERT_EQ(no.seen.size(), 1u);
@@ -352,6 +358,91 @@ TEST_F(SliceDlgSimpleTest, CancelOrARefusedQuestionStoresNothing) {
     EXPECT_FALSE(TaskMgr::instance()->isBusy());
     EXPECT_TRUE(m_dlg->isVisible());
     EXPECT_EQ(stored("sliceSimple_34_0.4/qualityName"), "Standard");
+}
+
+// A slice the slicer program would refuse is told so at once, with every way
+// the models reach beyond the machine, in the numbers the program judges by:
+// no question offers a slice that can only fail. Where the program takes the
+// job - a model standing clear of the plate, or one sunk into it whose wide
+// foot lies beneath the plate - the question stays, and Yes slices.
+TEST_F(SliceDlgSimpleTest, ModelsBeyondTheMachineAreRefusedAtOnceWithEveryReason) {
+    const QString head = TextMgr::get(TextId::MsgModelsBeyondMachine);
+    const QString plateX = "X: %1 to %2 mm, beyond the plate's -110 to 110 mm";
+    const QString plateY = "Y: %1 to %2 mm, beyond the plate's -110 to 110 mm";
+    struct Refused {
+        const char* what;
+        float size; // a cube standing in the plate's middle, then moved
+        float dx, dy;
+        QStringList reasons;
+    };
+    const Refused refused[] = {
+        {"larger than the machine",
+         300,
+         0,
+         0,
+         {plateX.arg(-150).arg(150), plateY.arg(-150).arg(150),
+          "Height: 300 mm, above the machine's 220 mm"}},
+        {"half off the plate", 20, 110, 0, {plateX.arg(100).arg(120)}},
+        {"off a corner", 20, -105, 105, {plateX.arg(-115).arg(-95), plateY.arg(95).arg(115)}},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.what);
+        slicetest::freshDocument(34);
+        const auto models = slicetest::load({slicetest::cube(m_tmp.path(), "big.stl", c.size)});
+        ASSERT_EQ(models.size(), 1u);
+        m_graph->setModelSelected(models);
+        ASSERT_TRUE((c.dx == 0 && c.dy == 0) || m_graph->movePickedModel(c.dx, c.dy, 0));
+        m_graph->clearPickedModel();
+        show();
+        BoxScript boxes(slicetest::answers({"OK"}));
+        pressSlice();
+        ASSERT_EQ(boxes.seen.size(), 1u) << slicetest::texts(boxes).join('|').toStdString();
+        EXPECT_EQ(boxes.seen[0].title, "Warning");
+        EXPECT_EQ(boxes.seen[0].text, (QStringList{head} + c.reasons).join('\n'));
+        EXPECT_TRUE(m_dlg->isVisible());
+        EXPECT_FALSE(SliceDlgAid::instance()->tmpGcodeValid());
+    }
+
+    // A column on a foot wider than the plate, sunk until the foot lies
+    // beneath it: only the column is printed.
+    const QString footed = m_tmp.filePath("footed.stl");
+    qxmesh::MeshList parts;
+    const auto unit = qxmesh::Simple3DObject::makeCube(1);
+    parts.emplace_back(unit, qxmesh::Matrix4(300, 0, 0, 0, 0, 20, 0, 0, 0, 0, 4, 0, 0, 0, 0, 1));
+    parts.emplace_back(unit, qxmesh::Matrix4(10, 0, 0, 0, 0, 10, 0, 0, 0, 0, 20, 4, 0, 0, 0, 1));
+    ASSERT_EQ(qxmesh::STLParser(nullptr).saveMesh(footed.toStdString(), parts, true, nullptr), 0);
+    struct Asked {
+        const char* what;
+        QString file;
+        float dz;
+    };
+    const Asked asked[] = {
+        {"standing clear of the plate", slicetest::cube(m_tmp.path(), "lifted.stl", 20), 5},
+        {"sunk, its wide foot beneath the plate", footed, -4},
+    };
+    for (const Asked& c : asked) {
+        SCOPED_TRACE(c.what);
+        slicetest::freshDocument(34);
+        SliceDlgAid::instance()->cleanTmpGcode();
+        const auto models = slicetest::load({c.file});
+        ASSERT_EQ(models.size(), 1u);
+        m_graph->setModelSelected(models);
+        ASSERT_TRUE(m_graph->movePickedModel(0, 0, c.dz));
+        m_graph->clearPickedModel();
+        QVector3D lo;
+        QVector3D hi;
+        m_graph->getModelAabb(lo, hi, false);
+        ASSERT_FLOAT_EQ(lo.z(), c.dz);
+        show();
+        QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
+        BoxScript boxes(slicetest::answers({"Yes"}));
+        pressSlice();
+        ASSERT_GE(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].title, "Information");
+        EXPECT_EQ(boxes.seen[0].text, TextMgr::get(TextId::MsgModelsOffPlatformContinue));
+        EXPECT_EQ(boxes.seen.size(), 1u) << slicetest::texts(boxes).join('|').toStdString();
+        EXPECT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 10000));
+    }
 }
 
 // Without the slicer's base settings, or with a file its reader refuses, the

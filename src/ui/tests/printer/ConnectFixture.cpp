@@ -32,7 +32,9 @@ LoopSim::LoopSim(const char* address, unsigned short p, const char* name, long l
       ip(QString::fromLatin1(address)), port(p) {
     sim.update([name](comsim::PrinterState& s) { s.name = name; });
     std::string error;
-    if (sim.listen_tcp(address, p, error) == 0) {
+    // Port 0 takes any free one: the one taken is the port to connect to.
+    port = sim.listen_tcp(address, p, error);
+    if (port == 0) {
         throw std::runtime_error("simulator cannot listen: " + error);
     }
 }

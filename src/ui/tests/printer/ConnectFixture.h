@@ -22,7 +22,8 @@ namespace connecttest {
 
 // A simulated printer serving TCP on one loopback address.
 struct LoopSim {
-    // `uploadRate`: upload bytes the printer takes per second, 0 no limit.
+    // `uploadRate`: upload bytes the printer takes per second, 0 no limit;
+    // port 0 listens on any free port, which `port` then names.
     explicit LoopSim(const char* ip, unsigned short port = 8899, const char* name = "VK240",
                      long long uploadRate = 0);
     // Requests received, without line ends.
