@@ -384,14 +384,17 @@ bool ImportServer::usable() {
 ImportOutcome ImportServer::load(const ImportRequest& request, std::chrono::milliseconds limit,
                                  occtw_step_stage_callback_t callback, void* user) {
     ImportOutcome outcome;
-    if (!usable()) {
+    if (!m_process || m_broken) {
+        m_process.reset();
         outcome.end = ImportEnd::NotStarted;
         return outcome;
     }
     const Clock::time_point deadline = Clock::now() + limit;
     StreamReader& in = *m_process->in;
     in.setDeadline(deadline);
-    if (in.write(stream::encodeRequest(request))) {
+    // A program that ended before it was asked (crashed as it started, say)
+    // is told by how it ended, below, not as one that never started.
+    if (!m_process->child.ended() && in.write(stream::encodeRequest(request))) {
         outcome.end = readStream(in, callback, user, outcome.solids);
     } else {
         outcome.end = ImportEnd::Failed;
