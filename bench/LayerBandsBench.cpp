@@ -9,8 +9,9 @@
 // included) of each and the lists' against the plain job's, and the load
 // average at the end. Once, before the rounds, the plain job at 0.3 mm
 // ("coarse"): what the engine's work on the list's 0.3 mm layers costs by
-// itself (one of them, whose walls hang just over the layer below, costs the
-// engine half a minute). Run on an optimised build:
+// itself (one of them, whose overhang over the layer below is as wide as the
+// outer wall's line, costs the engine half a minute looking for bridges: see
+// the README on lists of layer heights). Run on an optimised build:
 //   build/<dir>/bench/LayerBandsBench
 
 #include "bench/BenchSupport.h"
