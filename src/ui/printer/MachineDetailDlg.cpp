@@ -209,7 +209,7 @@ void MachineDetailDlg::setupLayout() {
     switches->addWidget(m_photoBtn);
     switches->addStretch();
 
-    auto* left = new QVBoxLayout;
+    auto* left = m_left = new QVBoxLayout;
     left->addSpacing(18);
     left->addLayout(top);
     left->addSpacing(18);
@@ -265,10 +265,16 @@ void MachineDetailDlg::adjustWgtSize(int fontSize) {
         b->setFixedHeight(kSwitchHeight);
 }
 
+void MachineDetailDlg::fitWidth() {
+    const int hidden = m_tab->isHidden() ? m_tab->minimumSizeHint().width() : 0;
+    const int extra = std::max(0, hidden - m_left->sizeHint().width());
+    adjustSize();
+    setFixedWidth(sizeHint().width() + extra + 20);
+}
+
 void MachineDetailDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    adjustSize();
-    setFixedWidth(sizeHint().width() + 20);
+    fitWidth();
     // Thumbnails are fetched only while the dialog shows: go on where a
     // hidden dialog stopped.
     if (m_pendingRequest == 0 && m_fetchIndex < m_names.size())
@@ -276,8 +282,18 @@ void MachineDetailDlg::showEvent(QShowEvent* event) {
 }
 
 void MachineDetailDlg::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         translate();
+        // The tabs' new names may need another width, once the job tab has
+        // heard of the language too.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible())
+                    fitWidth();
+            },
+            Qt::QueuedConnection);
+    }
     QDialog::changeEvent(event);
 }
 

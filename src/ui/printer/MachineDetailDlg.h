@@ -15,6 +15,7 @@ class FileInfoTabWidget;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 class TransVideo;
 
 // The modal dialog that shows one connected network printer in detail: its
@@ -76,6 +77,9 @@ private:
     void setupLayout();
     void connectEvent();
     void adjustWgtSize(int fontSize);
+    // Fixes the width to what the dialog shows needs, the job tab's tabs
+    // whole included, so that the file list and the job tab share one width.
+    void fitWidth();
     void lightInit();
     void setStyleSheetForBtn(QPushButton* button, const QString& normal, const QString& hover,
                              const QString& pressed, const QString& disabled);
@@ -103,6 +107,7 @@ private:
     QPushButton* m_refreshBtn;
     QLabel* m_view;
     QLabel* m_tip;
+    QVBoxLayout* m_left = nullptr; // the column beside the camera
 
     QList<QString> m_names;
     QList<QPixmap> m_pictures;
