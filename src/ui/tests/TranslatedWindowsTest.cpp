@@ -64,6 +64,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -79,6 +80,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -301,9 +303,30 @@ QStringList cutTabs(QTabBar* bar) {
     return out;
 }
 
-// The visible labels, buttons and tabs of `root` whose text does not fit the
-// room they give it, or shows beyond what their ancestors leave showing. A
-// widget in a scroll area is scrolled to first, as a user would.
+// The sections of a table's header narrower than their text (with the
+// header's margins) needs.
+QStringList cutSections(QHeaderView* header) {
+    QStringList out;
+    const QAbstractItemModel* model = header->model();
+    for (int i = 0; model && i < header->count(); ++i) {
+        const int size = header->sectionSize(i);
+        const QSize need(header->sectionSizeHint(i), header->height());
+        if (header->isSectionHidden(i) || size <= 0 || size + 1 >= need.width()) {
+            continue;
+        }
+        Shown s;
+        s.text = model->headerData(i, header->orientation()).toString();
+        s.room = QRect(0, 0, size, header->height());
+        s.need = need;
+        out << describe(header, s);
+    }
+    return out;
+}
+
+// The visible labels, buttons, tabs and table headers of `root` whose text
+// does not fit the room they give it, or shows beyond what their ancestors
+// leave showing. A widget in a scroll area is scrolled to first, as a user
+// would.
 QStringList cutTexts(QWidget* root) {
     QStringList out;
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -314,6 +337,10 @@ QStringList cutTexts(QWidget* root) {
         }
         if (auto* bar = qobject_cast<QTabBar*>(w)) {
             out << cutTabs(bar);
+            continue;
+        }
+        if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            out << cutSections(header);
             continue;
         }
         Shown s;
@@ -574,6 +601,23 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
          true},
     };
     for (const Case& c : tabCases) {
+        run(c);
+    }
+    auto table = [&](int columnWidth) {
+        return [&, columnWidth](QWidget* p) {
+            auto* t = new QTableWidget(0, 1, p);
+            t->setHorizontalHeaderItem(0, new QTableWidgetItem(text));
+            t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            t->setColumnWidth(0, columnWidth);
+            t->setFixedSize(width * 2, 60);
+            return t;
+        };
+    };
+    const Case headerCases[] = {
+        {"table header with room", table(width + 40), false},
+        {"table header too narrow", table(width * 2 / 3), true},
+    };
+    for (const Case& c : headerCases) {
         run(c);
     }
 }
