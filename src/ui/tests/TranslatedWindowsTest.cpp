@@ -865,9 +865,13 @@ void lookAtPrinterDetail(Looker& looker, MMachineItem* row) {
             });
             EXPECT_TRUE(qxtest::waitFor([&] { return detail->jobTab()->isVisible(); }, 20000));
             looker.look(QStringLiteral("printer-detail-job"), dlg);
+            // Ready and cold again, as it was: temperatures on their way down
+            // would change the texts of the windows the next cases compare.
             p.sim.update([](comsim::PrinterState& s) {
-                s.machine = comsim::Machine::Ready;
-                s.target[0] = s.target[2] = 0;
+                const comsim::PrinterState idle;
+                s.machine = idle.machine;
+                std::copy(std::begin(idle.temp), std::end(idle.temp), std::begin(s.temp));
+                std::copy(std::begin(idle.target), std::end(idle.target), std::begin(s.target));
             });
             EXPECT_TRUE(qxtest::waitFor([&] { return detail->fileList()->isVisible(); }, 20000));
         }));
