@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -257,15 +258,23 @@ void MachineDetailDlg::adjustWgtSize(int fontSize) {
     const DetailSizes& s = kSizes[std::clamp(fontSize, 0, 2)];
     setFixedSize(s.dialog);
     m_view->setFixedSize(s.view, s.view);
-    if (s.tip.width() > 0)
+    if (s.tip.width() > 0) {
         m_tip->setFixedSize(s.tip);
-    else
+    } else {
+        // Free in width again after a larger size fixed it.
+        m_tip->setMinimumWidth(0);
+        m_tip->setMaximumWidth(QWIDGETSIZE_MAX);
         m_tip->setFixedHeight(s.tip.height());
+    }
     for (QPushButton* b : {m_lightBtn, m_cameraBtn, m_photoBtn})
         b->setFixedHeight(kSwitchHeight);
 }
 
 void MachineDetailDlg::fitWidth() {
+    // A hidden widget's layouts keep the measures of the font and language
+    // they last showed in.
+    for (QLayout* l : m_tab->findChildren<QLayout*>())
+        l->invalidate();
     const int hidden = m_tab->isHidden() ? m_tab->minimumSizeHint().width() : 0;
     const int extra = std::max(0, hidden - m_left->sizeHint().width());
     adjustSize();

@@ -1045,9 +1045,9 @@ void SliceDlgExpert::changeEvent(QEvent* event) {
 }
 
 void SliceDlgExpert::setVisible(bool visible) {
-    // Sized before it shows: a shown window takes a new size only once the
-    // window system has answered, and showing it again would bring back the
-    // size it had.
+    // Sized before it shows: a shown window grows only once the window
+    // system has answered, and showing it again would bring back the size
+    // it had.
     if (visible && !isVisible()) {
         adjustWgtsSize();
     }
@@ -1055,6 +1055,9 @@ void SliceDlgExpert::setVisible(bool visible) {
 }
 
 void SliceDlgExpert::showEvent(QShowEvent* event) {
+    // And again as it shows: only then have all its widgets the measures of
+    // the language and font size chosen since it last showed.
+    adjustWgtsSize();
     SliceDlgBase::showEvent(event);
     // Centred over the parent by now; into the room where that leaves it.
     const QRect frame = frameGeometry();
