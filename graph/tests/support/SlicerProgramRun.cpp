@@ -19,14 +19,17 @@ std::string readAll(const std::string& path) {
 
 } // namespace
 
-SlicerProgramRun sliceWithProgram(const std::string& modelFile, const std::string& dir) {
+SlicerProgramRun sliceWithProgram(const std::string& modelFile, const std::string& dir,
+                                  const std::string& config) {
     const std::string program = QX_APP_DIR "/engine/qxslicer.exe";
     const std::string output = dir + "/sliced.gcode";
     const std::string params = dir + "/params.txt";
     // The program line, then each option with its value, both quoted.
     std::ofstream(params) << "\"" << program << "\"" << program << "\n"
                           << "\"-G\" \"" << output << "\"\n"
-                          << "\"--config\" \"" << QX_APP_DIR "/engine/default-fdm.cfg\"\n"
+                          << "\"--config\" \""
+                          << (config.empty() ? QX_APP_DIR "/engine/default-fdm.cfg" : config)
+                          << "\"\n"
                           << "\"--model\" \"file:" << modelFile
                           << "*extruder:0*type:model*format:qxm*sequence:0"
                              "*preExtrudeLen0:120*preExtrudeLen1:120\"\n";

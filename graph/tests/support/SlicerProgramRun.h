@@ -4,8 +4,9 @@
 
 namespace graph::test {
 
-// One run of this build's slicer program (with its base settings, whose plate
-// is centred on the origin) on one binary mesh file, in `dir`.
+// One run of this build's slicer program on one binary mesh file, in `dir`,
+// with its base settings (whose plate is centred on the origin) or the
+// settings file `config`.
 struct SlicerProgramRun {
     int exitCode = -1;
     std::string err;   // the program's reason when it fails
@@ -14,6 +15,7 @@ struct SlicerProgramRun {
     double top = 0;    // the sum of their thicknesses
 };
 
-SlicerProgramRun sliceWithProgram(const std::string& modelFile, const std::string& dir);
+SlicerProgramRun sliceWithProgram(const std::string& modelFile, const std::string& dir,
+                                  const std::string& config = std::string());
 
 } // namespace graph::test

@@ -2596,7 +2596,7 @@ Deseja excluí-lo mesmo assim?</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation>Fechar pré-visualização</translation>
+        <translation>Fechar prévia</translation>
     </message>
     <message>
         <source>Slice Preview</source>

@@ -892,7 +892,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Start Slicing</source>
-        <translation>Начать нарезку</translation>
+        <translation>Нарезать</translation>
     </message>
     <message>
         <source>Stop Slicing</source>
@@ -2596,7 +2596,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation>Закрыть предпросмотр</translation>
+        <translation>Закрыть просмотр</translation>
     </message>
     <message>
         <source>Slice Preview</source>

@@ -34,6 +34,7 @@
 #include "src/ui/dialogs/UiStateAid.h"
 #include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/WindowFit.h"
 #include "src/ui/printer/BoardPrefDlg.h"
 #include "src/ui/printer/ConnectMenus.h"
 #include "src/ui/printer/CtrlPanelDlg.h"
@@ -47,6 +48,7 @@
 #include "src/ui/view/CutDlgAid.h"
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/OverlayMenu.h"
+#include "src/ui/view/OverlayRules.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -60,8 +62,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -247,8 +251,23 @@ QSize MainWindow::minimumSizeFor(int fontSize) {
     }
 }
 
+QSize MainWindow::minimumSizeFor(int fontSize, const QSize& room) {
+    return minimumSizeFor(fontSize).boundedTo(room);
+}
+
 void MainWindow::onFontSizeChanged(int size) {
-    setMinimumSize(minimumSizeFor(size));
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = windowfit::frameExtra(this);
+    setMinimumSize(minimumSizeFor(size, area.size() - frame));
+    // A window grows from its top left corner: bring it back onto its screen.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return;
+    }
+    const QRect kept = windowfit::keptInside(frameGeometry(), area);
+    if (kept != frameGeometry()) {
+        resize(kept.size() - frame);
+        move(kept.topLeft());
+    }
 }
 
 void MainWindow::updateTitle() {
@@ -484,10 +503,21 @@ void MainWindow::onExecSlice() {
         return;
     }
     if (ConfigMgr::instance()->expertSliceMode) {
+        m_sliceDlgExpert->setRoom(roomBesideSideMenu());
         m_sliceDlgExpert->exec();
     } else {
         m_sliceDlgSimple->exec();
     }
+}
+
+QRect MainWindow::roomBesideSideMenu() const {
+    // Where the side menu stands by its rule, shown or not, with 10 px to
+    // spare.
+    const QWidget* side = m_overlay->panel(overlay::SideMenu);
+    const int sideLeft = overlay::placement(overlay::SideMenu, m_overlay->size(), side->size()).x();
+    QRect room = screen()->availableGeometry();
+    room.setRight(std::min(room.right(), m_view->mapToGlobal(QPoint(sideLeft - 11, 0)).x()));
+    return room;
 }
 
 void MainWindow::onSetSliceMode(bool expert) {

@@ -56,6 +56,9 @@ public:
 
     // The smallest window each font-size step allows.
     static QSize minimumSizeFor(int fontSize);
+    // The same on a screen with `room` for the window (its free area less
+    // the window's frame): never more than the screen holds.
+    static QSize minimumSizeFor(int fontSize, const QSize& room);
 
     QGraphicsView* view() const { return m_view; }
     QWidget* overlay() const;
@@ -158,6 +161,9 @@ private:
     void connectEvent();
     void loadConfig();
     void updateTitle();
+    // The part of the screen left of the side menu at the window's right
+    // edge, where a slicing dialog keeps it in sight.
+    QRect roomBesideSideMenu() const;
     void saveHistory();
     // Ends every worker thread this window started, waiting for each; true
     // once all have ended. For a window that goes without its close.

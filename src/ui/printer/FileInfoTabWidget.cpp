@@ -70,6 +70,10 @@ FileInfoTabWidget::FileInfoTabWidget(int id, QWidget* parent)
     m_tabs->addTab(m_basePage, QString());
     m_tabs->addTab(m_setPage, QString());
     m_tabs->setCurrentIndex(0);
+    // Both tabs show whole, their names uncut: the widget asks for the room
+    // (the dialog gives it) rather than scroll its tabs behind arrows.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
     adjustWgtSize(UiStateMgr::instance()->fontSize());
     translate();
     setSpinRange();

@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -207,7 +208,7 @@ void MachineDetailDlg::setupLayout() {
     switches->addWidget(m_photoBtn);
     switches->addStretch();
 
-    auto* left = new QVBoxLayout;
+    auto* left = m_left = new QVBoxLayout;
     left->addSpacing(18);
     left->addLayout(top);
     left->addSpacing(18);
@@ -255,18 +256,32 @@ void MachineDetailDlg::adjustWgtSize(int fontSize) {
     const DetailSizes& s = kSizes[std::clamp(fontSize, 0, 2)];
     setFixedSize(s.dialog);
     m_view->setFixedSize(s.view, s.view);
-    if (s.tip.width() > 0)
+    if (s.tip.width() > 0) {
         m_tip->setFixedSize(s.tip);
-    else
+    } else {
+        // Free in width again after a larger size fixed it.
+        m_tip->setMinimumWidth(0);
+        m_tip->setMaximumWidth(QWIDGETSIZE_MAX);
         m_tip->setFixedHeight(s.tip.height());
+    }
     for (QPushButton* b : {m_lightBtn, m_cameraBtn, m_photoBtn})
         b->setFixedHeight(kSwitchHeight);
 }
 
+void MachineDetailDlg::fitWidth() {
+    // A hidden widget's layouts keep the measures of the font and language
+    // they last showed in.
+    for (QLayout* l : m_tab->findChildren<QLayout*>())
+        l->invalidate();
+    const int hidden = m_tab->isHidden() ? m_tab->minimumSizeHint().width() : 0;
+    const int extra = std::max(0, hidden - m_left->sizeHint().width());
+    adjustSize();
+    setFixedWidth(sizeHint().width() + extra + 20);
+}
+
 void MachineDetailDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    adjustSize();
-    setFixedWidth(sizeHint().width() + 20);
+    fitWidth();
     // Thumbnails are fetched only while the dialog shows: go on where a
     // hidden dialog stopped.
     if (m_pendingRequest == 0 && m_fetchIndex < m_names.size())
@@ -274,8 +289,18 @@ void MachineDetailDlg::showEvent(QShowEvent* event) {
 }
 
 void MachineDetailDlg::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         translate();
+        // The tabs' new names may need another width, once the job tab has
+        // heard of the language too.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible())
+                    fitWidth();
+            },
+            Qt::QueuedConnection);
+    }
     QDialog::changeEvent(event);
 }
 

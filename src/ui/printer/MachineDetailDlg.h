@@ -17,6 +17,7 @@ class FileInfoTabWidget;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 class TransVideo;
 
 // The modal dialog that shows one connected network printer in detail: its
@@ -78,6 +79,9 @@ private:
     void setupLayout();
     void connectEvent();
     void adjustWgtSize(int fontSize);
+    // Fixes the width to what the dialog shows needs, the job tab's tabs
+    // whole included, so that the file list and the job tab share one width.
+    void fitWidth();
     void lightInit();
     void setStyleSheetForBtn(QPushButton* button, const QString& normal, const QString& hover,
                              const QString& pressed, const QString& disabled);
@@ -109,6 +113,7 @@ private:
     QLabel* m_view;
     QLabel* m_tip;
     TextId m_tipText = TextId::ConnWaitForFileList;
+    QVBoxLayout* m_left = nullptr; // the column beside the camera
 
     QList<QString> m_names;
     QList<QPixmap> m_pictures;

@@ -5,6 +5,7 @@
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/slice/SliceCfgSizes.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -72,8 +73,22 @@ void SliceCfgTblWgt::updateColumnWidth(int column) {
         setColumnWidth(column, standard);
         return;
     }
-    const int wanted = QFontMetrics(font()).horizontalAdvance(header->text()) + 8;
+    // The header's own measure holds the margins and borders of its style:
+    // the text's width plus 8 alone left a long header cut at both ends.
+    const int wanted = std::max(QFontMetrics(font()).horizontalAdvance(header->text()) + 8,
+                                horizontalHeader()->sectionSizeHint(column));
     setColumnWidth(column, wanted > standard ? std::min(wanted, int(1.5 * standard)) : standard);
+}
+
+void SliceCfgTblWgt::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    // The application's sheet gives the table its new font after the
+    // font-size change has fitted the columns: fit them again in it.
+    if (event->type() == QEvent::FontChange) {
+        for (int c = 0; c < columnCount(); ++c) {
+            updateColumnWidth(c);
+        }
+    }
 }
 
 void SliceCfgTblWgt::onFontSizeChanged(int size) {

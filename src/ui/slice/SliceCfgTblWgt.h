@@ -30,8 +30,9 @@ public:
 
     // A new header item with `text` on `column`, whose width is then fitted.
     void setValueHeaderText(int column, const QString& text);
-    // The header text's width plus 8, at least the default column width and
-    // at most 1.5 times it; the default width when the column has no header.
+    // What the header's text needs (its width plus 8, or more where the
+    // header's margins ask it), at least the default column width and at
+    // most 1.5 times it; the default width when the column has no header.
     void updateColumnWidth(int column);
 
     RowHoverDelegate* hoverDelegate() const { return m_delegate; }
@@ -40,6 +41,7 @@ public slots:
     void onFontSizeChanged(int size);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

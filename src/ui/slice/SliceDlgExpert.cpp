@@ -15,6 +15,7 @@
 #include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
+#include "src/ui/frame/WindowFit.h"
 #include "src/ui/slice/EditProfileInfoDlg.h"
 #include "src/ui/slice/SliceCfgListWgt.h"
 #include "src/ui/slice/SliceCfgPage.h"
@@ -36,6 +37,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -54,6 +56,11 @@ namespace {
 constexpr int kFrameRows = 5;
 // The material choices' custom-material entry.
 constexpr int kCustomMaterial = -2;
+
+// The dialog's height by font size index, where the screen has room for it.
+int dialogHeight(int fontSize) {
+    return fontSize == 0 ? 620 : fontSize == 1 ? 680 : 800;
+}
 
 const char* const kPageBtnStyle = R"(
             QPushButton {
@@ -966,7 +973,7 @@ void SliceDlgExpert::tellSaveFailed() {
 }
 
 void SliceDlgExpert::onFontSizeChanged(int size) {
-    setFixedHeight(size == 0 ? 620 : size == 1 ? 680 : 800);
+    setFixedHeight(dialogHeight(size));
     m_pages->onFontSizeChanged(size);
 }
 
@@ -1153,12 +1160,31 @@ void SliceDlgExpert::adjustWgtsSize() {
         page->adjustSize();
         width = std::max(width, page->sizeHint().width());
     }
+    setPageWidth(width);
+    const QSize room = this->room().size() - windowfit::frameExtra(this);
+    setFixedHeight(std::min(dialogHeight(UiStateMgr::instance()->fontSize()), room.height()));
+    adjustSize();
+    const int excess = this->width() - room.width();
+    if (excess > 0) {
+        setPageWidth(width, std::max(width - excess, 0));
+        adjustSize();
+    }
+}
+
+QRect SliceDlgExpert::room() const {
+    return m_room.isValid() ? m_room : screen()->availableGeometry();
+}
+
+void SliceDlgExpert::setPageWidth(int page, int view) {
     for (int p = 0; p < kPageCount; ++p) {
-        m_pages->page(CfgPage(p))->setFixedWidth(width);
-        m_scrolls[p]->setFixedWidth(width + 12);
+        m_pages->page(CfgPage(p))->setFixedWidth(page);
+        m_scrolls[p]->setFixedWidth(view + 12);
+        // A page wider than its view scrolls sideways rather than squeeze
+        // its lists and choices.
+        m_scrolls[p]->setHorizontalScrollBarPolicy(page > view ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
     }
     m_stack->setFixedWidth(m_scrolls[0]->width() + 80);
-    adjustSize();
 }
 
 bool SliceDlgExpert::eventFilter(QObject* watched, QEvent* event) {
@@ -1186,7 +1212,27 @@ void SliceDlgExpert::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void SliceDlgExpert::setVisible(bool visible) {
+    // Sized before it shows: a shown window grows only once the window
+    // system has answered, and showing it again would bring back the size
+    // it had.
+    if (visible && !isVisible()) {
+        adjustWgtsSize();
+    }
+    SliceDlgBase::setVisible(visible);
+}
+
 void SliceDlgExpert::showEvent(QShowEvent* event) {
+    // And again as it shows: only then have all its widgets the measures of
+    // the language and font size chosen since it last showed.
     adjustWgtsSize();
     SliceDlgBase::showEvent(event);
+    // Centred over the parent by now; into the room where that leaves it.
+    const QRect frame = frameGeometry();
+    const QRect kept = windowfit::keptInside(frame, room());
+    if (kept.topLeft() != frame.topLeft()) {
+        move(kept.topLeft());
+        // Centred again at the next show, before this runs.
+        setAttribute(Qt::WA_Moved, false);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "src/ui/slice/SliceDlgBase.h"
 
+#include <QRect>
 #include <QVariant>
 
 #include <functional>
@@ -65,8 +66,16 @@ public:
     // The widgets whose wheel turns reach them only while they have focus.
     const std::set<QWidget*>& wheelGuarded() const { return m_wheelGuarded; }
 
-    // Fits the ten pages to the widest and the stack to them; at every show.
+    // Fits the ten pages to the widest and the stack to them, at every show.
+    // Where the room is narrower than that, the pages scroll sideways.
     void adjustWgtsSize();
+    // Where on the screen the dialog shows (global coordinates): centred
+    // over its parent, moved into the room where that runs out of it, and
+    // no larger. The main window keeps its side menu in sight this way.
+    // The screen's free area unless set.
+    void setRoom(const QRect& room) { m_room = room; }
+    // Runs adjustWgtsSize before the dialog shows.
+    void setVisible(bool visible) override;
 
     // Shows `profile` in every row and remembers its top solid layer count.
     void loadProfile(const SliceProfile& profile);
@@ -141,6 +150,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Every page `page` px wide in a view `view` px wide.
+    void setPageWidth(int page, int view);
+    void setPageWidth(int page) { setPageWidth(page, page); }
+    QRect room() const;
     // The rules between settings: each switches the rows whose condition
     // reads its choice (the pages' tables say which).
     void onLayerTempsTypeChanged();
@@ -222,6 +235,7 @@ private:
     QButtonGroup* m_pageGroup;
     QStackedWidget* m_stack;
     QScrollArea* m_scrolls[kPageCount];
+    QRect m_room;
     QPushButton* m_profileBtns[kProfileBtnCount];
     QLabel* m_sliceProfileLbl;
     ComboBox* m_sliceProfileCmb;

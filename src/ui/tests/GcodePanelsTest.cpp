@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 class GcodePanelsTest : public testing::Test {
@@ -342,6 +344,45 @@ TEST_F(GcodePanelsTest, TextPanelShowsTheLinesAroundTheCurrentStep) {
     text.onCurrentGcodeChanged();
     EXPECT_EQ(text.currentRow(), -1);
     EXPECT_TRUE(text.textLabel(0)->text().isEmpty());
+}
+
+// A view too low for all eighteen lines: the panel keeps to the height it is
+// given with fewer rows, the current line in the middle one, and shows all
+// of them again once the room is back.
+TEST_F(GcodePanelsTest, TextPanelShortOfRoomShowsFewerRowsAroundTheCurrentLine) {
+    GTextWgt text(nullptr);
+    show(GcodeFixture::layeredJob({30}));
+    graph->setGcodeCurrentLayerItem(21); // item 20
+    text.onCurrentGcodeChanged();
+    text.adjustSize();
+    const int full = text.height();
+    ASSERT_EQ(text.rowsShown(), GTextWgt::kRows);
+
+    const struct {
+        int limit;
+        int rows; // shown at most; the middle one is current
+    } cases[] = {{full - 1, GTextWgt::kRows - 1},
+                 {full * 2 / 3, GTextWgt::kRows - 1},
+                 {40, GTextWgt::kMinRows},
+                 {INT_MAX, GTextWgt::kRows}};
+    for (const auto& c : cases) {
+        text.setHeightLimit(c.limit);
+        const int rows = text.rowsShown();
+        SCOPED_TRACE(c.limit);
+        if (c.limit == INT_MAX || c.rows == GTextWgt::kMinRows) {
+            EXPECT_EQ(rows, c.rows);
+        } else {
+            EXPECT_LE(rows, c.rows);
+            EXPECT_GT(rows, GTextWgt::kMinRows);
+            EXPECT_LE(text.height(), c.limit);
+        }
+        EXPECT_EQ(text.currentRow(), (rows - 1) / 2);
+        EXPECT_TRUE(text.textLabel(text.currentRow())->text().contains("L0 I20"));
+        for (int r = 0; r < GTextWgt::kRows; ++r) {
+            EXPECT_EQ(text.textLabel(r)->isVisibleTo(&text), r < rows) << r;
+        }
+    }
+    EXPECT_EQ(text.height(), full);
 }
 
 // Every picture the info and text panels' buttons name in their sheets.

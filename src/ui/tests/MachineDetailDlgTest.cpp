@@ -592,6 +592,29 @@ TEST_F(MachineDetailDlgTest, LongNamesShortenByFontSize) {
     EXPECT_EQ(marked.nameLabel()->textFormat(), Qt::PlainText);
 }
 
+// Opened at the large font size and then at the small one again, as the
+// printer row opens it (asking for the list each time), the dialog is as
+// wide as it was at the small size first: nothing keeps the widths the
+// large size gave it.
+TEST_F(MachineDetailDlgTest, TheSmallFontSizeBringsBackTheSmallWidth) {
+    Printer p(12);
+    p.storeFiles();
+    const int id = connect(p);
+    MachineDetailDlg& d = dialog(id);
+    const int small = d.width();
+    waitList(d);
+    d.hide();
+    for (FontSize size : {FontLarge, FontSmall}) {
+        UiStateMgr::instance()->setFontSize(size, nullptr);
+        d.checkPrintStatus(id);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_EQ(d.width() > small, size == FontLarge) << d.width();
+        waitList(d);
+        d.hide();
+    }
+}
+
 TEST_F(MachineDetailDlgTest, LightSwitch) {
     {
         Printer dark(13);

@@ -193,7 +193,7 @@ MainWindow* window() {
         ConfigMgr* cfg = ConfigMgr::instance();
         cfg->orthographicView = true;
         cfg->showOutline = true;
-        cfg->windowRect = QRect(100, 80, 1300, 900);
+        cfg->windowRect = QRect(40, 80, 1220, 900);
         // A returning user: no machine choice at the first show.
         cfg->configReset = false;
         auto* w = new MainWindow;
@@ -299,7 +299,7 @@ TEST(MainWindow, StartsWithTheStoredViewSettingsCheckedAndApplied) {
     GraphMgr::instance()->setProjectionMode(graph::ProjectionMode(1));
     EXPECT_FALSE(sameImage(atStart, perspective));
     EXPECT_TRUE(sameImage(atStart, renderScene(320, 240)));
-    EXPECT_EQ(w->geometry(), QRect(100, 80, 1300, 900));
+    EXPECT_EQ(w->geometry(), QRect(40, 80, 1220, 900));
     EXPECT_EQ(MainWndAid::instance()->mainWnd, w);
 }
 
@@ -326,15 +326,25 @@ TEST(MainWindow, TheOverlayLiesInTheViewsSceneAndFollowsItsSize) {
     }
 }
 
-TEST(MainWindow, TheMinimumSizeFollowsTheFontSize) {
+// The minimum size follows the font size as far as the screen holds it; a
+// window that grows with it from its top left corner comes back onto its
+// screen whole.
+TEST(MainWindow, TheMinimumSizeFollowsTheFontSizeWithinTheScreen) {
     MainWindow* w = window();
+    const QRect screen = w->screen()->availableGeometry();
     const struct {
         FontSize font;
         QSize minimum;
     } cases[] = {{FontLarge, {1680, 960}}, {FontMiddle, {1200, 800}}, {FontSmall, {1080, 690}}};
     for (const auto& c : cases) {
+        w->setGeometry(screen.left() + 200, screen.top() + 50, 1080, 690);
+        QTest::qWait(50);
         UiStateMgr::instance()->setFontSize(c.font, nullptr);
-        EXPECT_EQ(w->minimumSize(), c.minimum) << c.font;
+        QTest::qWait(50);
+        EXPECT_EQ(w->minimumSize(), c.minimum.boundedTo(screen.size())) << c.font;
+        EXPECT_TRUE(screen.contains(w->frameGeometry()))
+            << c.font << ": " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+            << w->frameGeometry().width() << "x" << w->frameGeometry().height();
     }
 }
 

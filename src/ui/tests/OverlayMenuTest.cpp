@@ -201,9 +201,10 @@ protected:
 };
 
 // Every shown panel keeps its visible part 20 px from the edges it sits at,
-// at both sizes and in both modes a new user meets.
+// at both sizes and in both modes a new user meets (the view of the default
+// window and of the smallest one).
 TEST_F(OverlayMenuTest, PanelsKeepTwentyPixelsFromTheEdgesAtEverySize) {
-    for (QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+    for (QSize size : {QSize(1280, 800), QSize(1080, 668)}) {
         resizeTo(size);
         const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
 
@@ -227,10 +228,19 @@ TEST_F(OverlayMenuTest, PanelsKeepTwentyPixelsFromTheEdgesAtEverySize) {
         const QImage gcode = grabView(QString::fromStdString("overlay-" + at + "-mode1"));
         ASSERT_TRUE(ov().gcodeBar()->isVisible());
         EXPECT_FALSE(ov().sliceButton()->isVisible());
-        expectTopCentre(GCtrl, at);
+        // Centred where that leaves 20 px to its neighbours, else 20 px from
+        // them: the bar left of the info panel, the preview panel right of
+        // the print-mode button.
+        const Gaps bar = gaps(visible(GCtrl));
+        EXPECT_EQ(bar.top, 20) << at;
+        const int barToInfo = visible(GInfo).left() - visible(GCtrl).right() - 1;
+        EXPECT_GE(barToInfo, 20) << at;
+        EXPECT_TRUE(std::abs(bar.left - bar.right) <= 1 || barToInfo == 20) << at;
         const Gaps preview = gaps(visible(GPreview));
         EXPECT_EQ(preview.bottom, 20) << at;
-        EXPECT_LE(std::abs(preview.left - preview.right), 1) << at;
+        const int modeToPreview = visible(GPreview).left() - visible(PrintMode).right() - 1;
+        EXPECT_GE(modeToPreview, 20) << at;
+        EXPECT_TRUE(std::abs(preview.left - preview.right) <= 1 || modeToPreview == 20) << at;
         const Gaps info = gaps(visible(GInfo));
         EXPECT_EQ(info.top, 20) << at;
         EXPECT_EQ(info.right, 20) << at;
@@ -245,6 +255,25 @@ TEST_F(OverlayMenuTest, PanelsKeepTwentyPixelsFromTheEdgesAtEverySize) {
         const int y = card.top() + 15;
         EXPECT_TRUE(near(gcode.pixel(card.right() - 2, y), Qt::white)) << at;
         EXPECT_FALSE(near(gcode.pixel(card.right() + 3, y), Qt::white)) << at;
+    }
+}
+
+// Where the view is too low for all the text panel's lines above the preview
+// panel beside it, the text panel keeps 10 px above it with fewer lines; a
+// view with room brings them back.
+TEST_F(OverlayMenuTest, TheTextPanelEndsAboveThePreviewPanel) {
+    loadFile(writeJob(QStringLiteral("low.gcode")));
+    setMode(UiModeGcode);
+    auto* text = static_cast<GTextWgt*>(ov().panel(GText));
+    ASSERT_TRUE(text->isVisible());
+    for (QSize size : {QSize(1080, 560), QSize(1080, 480), QSize(1080, 900)}) {
+        resizeTo(size);
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        const QRect panel = visible(GText), preview = visible(GPreview);
+        ASSERT_TRUE(panel.left() <= preview.right()) << at << ": the two stand one above the other";
+        EXPECT_LE(panel.bottom() + 10, preview.top() - 1) << at;
+        EXPECT_EQ(text->rowsShown() < GTextWgt::kRows, size.height() < 900) << at;
+        EXPECT_EQ(gaps(panel).right, 20) << at;
     }
 }
 

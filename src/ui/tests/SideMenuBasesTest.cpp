@@ -1,5 +1,6 @@
 #include "src/ui/view/OverlayTitleWgt.h"
 #include "src/ui/view/OverlayToolTipLbl.h"
+#include "src/ui/view/SideMenuBtn.h"
 #include "src/ui/view/SideMenuDlg.h"
 #include "src/ui/view/SideMenuRadioBtn.h"
 
@@ -125,6 +126,27 @@ TEST_F(SideMenuBasesTest, BalloonShowsBesideAnEnabledButtonUntilThePointerLeaves
     button->setEnabled(false);
     QApplication::sendEvent(button, &enter);
     EXPECT_FALSE(balloon->isVisible());
+}
+
+// The font-size preference changes the application's sheet after the
+// balloon's text was set: the balloon, a window of its own, grows with its
+// font and holds the whole text inside its padding.
+TEST_F(SideMenuBasesTest, BalloonFollowsTheFontSizeOfTheApplicationSheet) {
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet("QWidget{font-size:12px;}");
+    SideMenuBtn button(":/view-top", ":/view-topPress", ":/view-topHover");
+    button.setToolTip(QString::fromUtf8("复制"));
+    OverlayToolTipLbl* balloon = button.toolTipLabel();
+    const int small = balloon->width();
+    for (int px : {21, 15}) {
+        qApp->setStyleSheet(QString("QWidget{font-size:%1px;}").arg(px));
+        flush();
+        const int text = balloon->fontMetrics().horizontalAdvance(balloon->text());
+        EXPECT_GE(balloon->contentsRect().width(), text) << px;
+        EXPECT_GE(balloon->contentsRect().height(), balloon->fontMetrics().height()) << px;
+        EXPECT_EQ(balloon->width() > small, px > 12) << px;
+    }
+    qApp->setStyleSheet(sheet);
 }
 
 // Whether the pixel carries the white panel (arrow) rather than only shadow.

@@ -168,6 +168,8 @@ TEST_F(SliceDlgExpertTest, SizesFollowTheFontAndTheWidestPage) {
         int height;
         int mark;
     } cases[] = {{FontSmall, 620, 29}, {FontMiddle, 680, 32}, {FontLarge, 800, 38}};
+    // Room for the widest pages at every size, whatever the test's screen.
+    dlg->setRoom(QRect(0, 0, 4000, 2000));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.font);
         UiStateMgr::instance()->setFontSize(FontSize(c.font), nullptr);
@@ -194,6 +196,40 @@ TEST_F(SliceDlgExpertTest, SizesFollowTheFontAndTheWidestPage) {
         EXPECT_EQ(dlg->pageStack()->width(), width + 12 + 80);
         dlg->hide();
     }
+}
+
+// A room smaller than the dialog (the screen left of the main window's side
+// menu): the dialog shows inside it, lower where the room is low, and its
+// pages keep their width and scroll sideways in a narrower view.
+TEST_F(SliceDlgExpertTest, ShowsInsideItsRoomWithPagesScrollingSideways) {
+    UiStateMgr::instance()->setFontSize(FontMiddle, nullptr);
+    dlg->setRoom(QRect(0, 0, 4000, 2000));
+    showDlg();
+    const int full = dlg->width();
+    const int page = dlg->pages().page(CfgPage::Printer)->width();
+    dlg->hide();
+
+    const QRect room(40, 30, full - 200, 600);
+    dlg->setRoom(room);
+    showDlg();
+    EXPECT_TRUE(room.contains(dlg->frameGeometry()))
+        << dlg->frameGeometry().x() << "," << dlg->frameGeometry().width();
+    EXPECT_EQ(dlg->height(), 600);
+    for (int p = 0; p < SliceDlgExpert::kPageCount; ++p) {
+        EXPECT_EQ(dlg->pages().page(CfgPage(p))->width(), page) << p;
+        EXPECT_EQ(dlg->pageScroll(p)->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << p;
+    }
+    EXPECT_LT(dlg->pageScroll(0)->width(), page);
+    QTest::qWait(50);
+    EXPECT_GT(dlg->pageScroll(0)->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(dlg->pageScroll(0)->horizontalScrollBar()->isVisible());
+    dlg->hide();
+
+    // Room enough again: no scrolling.
+    dlg->setRoom(QRect(0, 0, 4000, 2000));
+    showDlg();
+    EXPECT_EQ(dlg->width(), full);
+    EXPECT_EQ(dlg->pageScroll(0)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 // Machines and nozzles chosen through the interface state switch the rows,

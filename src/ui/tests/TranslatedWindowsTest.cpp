@@ -1,18 +1,24 @@
 // The program's windows in the shipped languages. In German, whose words run
 // longest, and in Japanese, whose glyphs are widest, at each of the three font
-// sizes: the main window with the panels over its view, the simple and expert
-// slicing dialogs, the connect dialog, the multi-printer window, the
-// preferences and the control panel are each saved as a picture in the build
-// folder ("translated-windows/<language>-<size>px/") and searched for a label
-// or button whose text does not fit where it shows; the other languages the
-// same way on demand (--gtest_also_run_disabled_tests). And in every language:
-// choosing it in the preferences retranslates the open window and dialogs at
-// once, and choosing English again brings every text back.
+// sizes: the main window with the panels over its view and the side menu's
+// tooltip balloons, the simple and expert slicing dialogs, the connect
+// dialog, the multi-printer window with a printer's detail dialog (its files
+// and its job tab), the preferences, the control panel and the G-code preview
+// of a job that takes hours are each saved as a picture in the build folder
+// ("translated-windows/<language>-<size>px/") and searched for a label,
+// button or tab whose text does not fit where it shows, for panels over the
+// view that cover one another, for windows past the screen's edge and for a
+// slicing dialog over the side menu; the other languages the same way on
+// demand (--gtest_also_run_disabled_tests). And in every language: choosing
+// it in the preferences retranslates the open window and dialogs at once,
+// and choosing English again brings every text back.
 
 #include "src/ui/app/MainWindow.h"
 
 #include "com/sim/PrinterSim.h"
 #include "com/src/NetDiscovery.h"
+#include "qxmesh/src/MeshLoader.h"
+#include "qxmesh/src/Simple3DObject.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/DataMgr.h"
 #include "src/back/DataTables.h"
@@ -26,19 +32,26 @@
 #include "src/ui/app/Application.h"
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/frame/Ip4Edit.h"
 #include "src/ui/printer/ConnectMachineDlg.h"
 #include "src/ui/printer/CtrlPanelDlg.h"
+#include "src/ui/printer/FileInfoTabWidget.h"
 #include "src/ui/printer/MMachineItem.h"
 #include "src/ui/printer/MTableProWgt.h"
+#include "src/ui/printer/MachineDetailDlg.h"
 #include "src/ui/printer/MultiCtrlProDlg.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
+#include "src/ui/view/GInfoWgt.h"
 #include "src/ui/view/MainSideMenu.h"
+#include "src/ui/view/ModelBtnWgt.h"
 #include "src/ui/view/OverlayMenu.h"
+#include "src/ui/view/OverlayToolTipLbl.h"
 #include "src/ui/view/SideMenuBtn.h"
 #include "src/ui/view/SupportDlg.h"
 #include "support/CubeStl.h"
+#include "support/SlicerProgramRun.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 
@@ -51,12 +64,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -64,13 +80,17 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QWindow>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -249,15 +269,78 @@ QString describe(QWidget* w, const Shown& s) {
         .arg(s.room.height());
 }
 
-// The visible labels and buttons of `root` whose text does not fit the room
-// they give it, or shows beyond what their ancestors leave showing. A widget
-// in a scroll area is scrolled to first, as a user would.
+// What a tab takes to show its text whole, which a tab bar tells only its
+// own kind.
+QSize tabNeed(const QTabBar* bar, int index) {
+    struct Access : QTabBar {
+        using QTabBar::tabSizeHint;
+    };
+    return (bar->*(&Access::tabSizeHint))(index);
+}
+
+// The tabs of a tab bar that do not show whole: narrower than their text
+// needs, past the bar's end or what its ancestors leave showing, or behind
+// the scroll arrows a bar brings up when its tabs do not fit.
+QStringList cutTabs(QTabBar* bar) {
+    QStringList out;
+    bool arrows = false;
+    for (const QToolButton* b : bar->findChildren<QToolButton*>()) {
+        arrows = arrows || b->isVisible();
+    }
+    const QRect shown = shownPart(bar).adjusted(-1, -1, 1, 1);
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        const QSize need = tabNeed(bar, i);
+        if (!arrows && tab.width() + 1 >= need.width() && shown.contains(tab)) {
+            continue;
+        }
+        Shown s;
+        s.text = bar->tabText(i);
+        s.room = tab & shown;
+        s.need = need;
+        out << describe(bar, s) + (arrows ? QStringLiteral(", behind scroll arrows") : QString());
+    }
+    return out;
+}
+
+// The sections of a table's header narrower than their text (with the
+// header's margins) needs.
+QStringList cutSections(QHeaderView* header) {
+    QStringList out;
+    const QAbstractItemModel* model = header->model();
+    for (int i = 0; model && i < header->count(); ++i) {
+        const int size = header->sectionSize(i);
+        const QSize need(header->sectionSizeHint(i), header->height());
+        if (header->isSectionHidden(i) || size <= 0 || size + 1 >= need.width()) {
+            continue;
+        }
+        Shown s;
+        s.text = model->headerData(i, header->orientation()).toString();
+        s.room = QRect(0, 0, size, header->height());
+        s.need = need;
+        out << describe(header, s);
+    }
+    return out;
+}
+
+// The visible labels, buttons, tabs and table headers of `root` whose text
+// does not fit the room they give it, or shows beyond what their ancestors
+// leave showing. A widget in a scroll area is scrolled to first, as a user
+// would.
 QStringList cutTexts(QWidget* root) {
     QStringList out;
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* w : widgets) {
         if (!w->isVisible() || w->window() != root->window() || w->width() <= 0) {
+            continue;
+        }
+        if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            out << cutTabs(bar);
+            continue;
+        }
+        if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            out << cutSections(header);
             continue;
         }
         Shown s;
@@ -360,15 +443,28 @@ bool whileModal(const char* className, const std::function<void()>& open,
 // A simulated printer on a free loopback port, connected through the connect
 // dialog as a user connects one.
 struct Printer {
-    comsim::PrinterSim sim;
+    comsim::PrinterSim sim{options()};
     unsigned short port = 0;
     Printer() {
+        // Above protocol 2.0 a printer row offers its detail dialog.
+        sim.update([](comsim::PrinterState& s) { s.version = "2.1"; });
         std::string error;
         port = sim.listen_tcp("127.0.0.1", 0, error);
         EXPECT_NE(port, 0) << error;
     }
     ~Printer() { sim.stop(); }
+    // A job that holds at the place it is given.
+    static comsim::SimOptions options() {
+        comsim::SimOptions o;
+        o.print_rate = 0;
+        return o;
+    }
 };
+
+Printer& printer() {
+    static Printer made;
+    return made;
+}
 
 // The picture of a window as the screen shows it.
 QImage picture(QWidget* w) {
@@ -486,11 +582,49 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
     for (const Case& c : buttonCases) {
         run(c);
     }
+    const Case tabCases[] = {
+        {"tab bar with room",
+         [&](QWidget* p) {
+             auto* t = new QTabWidget(p);
+             t->addTab(new QWidget, text);
+             t->setFixedWidth(width + 80);
+             return t;
+         },
+         false},
+        {"tab bar too narrow",
+         [&](QWidget* p) {
+             auto* t = new QTabWidget(p);
+             t->addTab(new QWidget, text);
+             t->setFixedWidth(width / 2);
+             return t;
+         },
+         true},
+    };
+    for (const Case& c : tabCases) {
+        run(c);
+    }
+    auto table = [&](int columnWidth) {
+        return [&, columnWidth](QWidget* p) {
+            auto* t = new QTableWidget(0, 1, p);
+            t->setHorizontalHeaderItem(0, new QTableWidgetItem(text));
+            t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            t->setColumnWidth(0, columnWidth);
+            t->setFixedSize(width * 2, 60);
+            return t;
+        };
+    };
+    const Case headerCases[] = {
+        {"table header with room", table(width + 40), false},
+        {"table header too narrow", table(width * 2 / 3), true},
+    };
+    for (const Case& c : headerCases) {
+        run(c);
+    }
 }
 
 // Connects the simulated printer through the connect dialog, once.
 void connectPrinter(MainWindow* w) {
-    static Printer printer;
+    Printer& printer = ::printer();
     if (MultiComMgr::instance()->getConnectionCnt() > 0) {
         return;
     }
@@ -521,7 +655,100 @@ MultiCtrlProDlg* multiWindow() {
     return nullptr;
 }
 
-// The pictures of one language at one font size, and the texts they cut.
+// ---------------------------------------------------------------------------
+// Windows and panels in each other's way
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+const char* panelName(overlay::Panel p) {
+    static const char* const names[overlay::PanelCount] = {
+        "slice button",      "side menu",          "G-code preview panel", "G-code legend",
+        "G-code info panel", "G-code text toggle", "G-code text panel",    "wiping tower panel",
+        "supports panel",    "clip-height slider", "G-code bar",           "model-list button",
+        "print-mode button", "status bar"};
+    return names[p];
+}
+
+// What a user sees of a panel over the 3-D view: the shadowed panels leave
+// their shadow's margin blank.
+QRect visiblePart(overlay::Panel p, const QWidget* w) {
+    switch (p) {
+    case overlay::GPreview:
+    case overlay::GLegend:
+    case overlay::GInfo:
+    case overlay::GText:
+    case overlay::PrimeTowerPanel:
+    case overlay::SupportsPanel: {
+        const int m = overlay::kShadowMargin;
+        return w->geometry().adjusted(m, m, -m, -m);
+    }
+    default:
+        return w->geometry();
+    }
+}
+
+// The visible panels over the view that cover one another or reach past its
+// edges. The text panel lies over its own toggle, which shows only while the
+// panel is closed.
+QStringList overlappingPanels(const OverlayMenu* menu) {
+    QStringList out;
+    std::vector<std::pair<overlay::Panel, QRect>> shown;
+    const bool textShown = menu->panel(overlay::GText)->isVisible();
+    for (int i = 0; i < overlay::PanelCount; ++i) {
+        const auto p = overlay::Panel(i);
+        const QWidget* w = menu->panel(p);
+        if (!w || !w->isVisible() || (p == overlay::GTextToggle && textShown)) {
+            continue;
+        }
+        const QRect r = visiblePart(p, w);
+        // The toggle lies beneath every other panel: wholly under one it is
+        // out of sight, as the info panel's details keep it.
+        if (p == overlay::GTextToggle &&
+            std::any_of(shown.begin(), shown.end(),
+                        [&](const auto& other) { return other.second.contains(r); })) {
+            continue;
+        }
+        if (!menu->rect().contains(r)) {
+            out << QStringLiteral("%1 (%2) reaches past the view (%3)")
+                       .arg(panelName(p), rectText(r), rectText(menu->rect()));
+        }
+        for (const auto& [other, o] : shown) {
+            if (r.intersects(o)) {
+                out << QStringLiteral("%1 (%2) covers %3 (%4)")
+                           .arg(panelName(p), rectText(r), panelName(other), rectText(o));
+            }
+        }
+        shown.emplace_back(p, r);
+    }
+    return out;
+}
+
+// A window that reaches past its screen, and a dialog that covers the side
+// menu at the edge of the main window it shows over.
+QStringList misplacedWindow(QWidget* w, const QWidget* sideMenu = nullptr) {
+    QStringList out;
+    const QRect frame = w->frameGeometry();
+    const QRect screen = w->screen()->availableGeometry();
+    if (!screen.contains(frame)) {
+        out << QStringLiteral("%1 (%2) reaches past the screen (%3)")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), rectText(frame),
+                        rectText(screen));
+    }
+    if (sideMenu && sideMenu->isVisible()) {
+        const QRect menu(sideMenu->mapToGlobal(QPoint(0, 0)), sideMenu->size());
+        if (frame.intersects(menu)) {
+            out << QStringLiteral("%1 (%2) covers the side menu (%3)")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), rectText(frame),
+                            rectText(menu));
+        }
+    }
+    return out;
+}
+
+// The pictures of one language at one font size, and what they show amiss:
+// cut texts, and windows or panels in each other's way.
 class Looker {
 public:
     Looker(const QString& language, int px)
@@ -557,22 +784,46 @@ public:
         }
     }
 
-    QStringList cuts() const { return m_cuts; }
+    // The main window's picture with the panels over its view: their texts,
+    // and panels that cover one another.
+    void lookAtPanels(const QString& name, MainWindow* w) {
+        look(name, w->overlay(), false, w);
+        note(name, overlappingPanels(w->overlayMenu()));
+    }
+
+    // A tooltip balloon as the screen shows it beside the button it belongs
+    // to, and whether it holds its text with the room its padding keeps.
+    void lookAtBalloon(const QString& name, QLabel* balloon, QWidget* button) {
+        settle(100);
+        const QRect area = balloon->frameGeometry()
+                               .united(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))
+                               .adjusted(-10, -10, 10, 10);
+        balloon->screen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .save(m_folder + "/" + name + ".png");
+        note(name, cutTexts(balloon));
+    }
+
+    void note(const QString& name, const QStringList& faults) {
+        for (const QString& fault : faults) {
+            if (!m_faults.contains(name + ": " + fault)) {
+                m_faults << name + ": " + fault;
+            }
+        }
+    }
+
+    QStringList faults() const { return m_faults; }
 
 private:
     void shoot(const QString& name, QWidget* root) {
         const QImage shot = picture(m_shown);
         EXPECT_FALSE(shot.isNull()) << name.toStdString();
         shot.save(m_folder + "/" + name + ".png");
-        for (const QString& cut : cutTexts(root)) {
-            if (!m_cuts.contains(name + ": " + cut)) {
-                m_cuts << name + ": " + cut;
-            }
-        }
+        note(name, cutTexts(root));
     }
 
     QString m_folder;
-    QStringList m_cuts;
+    QStringList m_faults;
     QWidget* m_shown = nullptr;
 };
 
@@ -585,6 +836,108 @@ void PrintTo(const Layout& c, std::ostream* out) {
     *out << c.language << " at font size " << int(c.size);
 }
 
+// A printer row's detail dialog: the files stored on the printer, then the
+// job tab while it prints; the printer is ready again afterwards.
+void lookAtPrinterDetail(Looker& looker, MMachineItem* row) {
+    Printer& p = printer();
+    p.sim.update([](comsim::PrinterState& s) {
+        s.files["0:/user/calibration-cube.gcode"] = {"G28\nG1 X10 Y10\n", ""};
+        s.files["0:/user/bracket-left-v2.gcode"] = {"G28\nG1 X20 Y20\n", ""};
+    });
+    EXPECT_TRUE(whileModal(
+        "MachineDetailDlg", [&] { row->detailsButton()->click(); },
+        [&](QDialog* dlg) {
+            auto* detail = static_cast<MachineDetailDlg*>(dlg);
+            EXPECT_TRUE(qxtest::waitFor(
+                [&] { return detail->fileList()->isVisible() && detail->fileList()->count() == 2; },
+                20000));
+            looker.look(QStringLiteral("printer-detail"), dlg, false);
+            looker.note(QStringLiteral("printer-detail"), misplacedWindow(dlg));
+            p.sim.update([](comsim::PrinterState& s) {
+                s.machine = comsim::Machine::Printing;
+                s.current_file = "0:/user/calibration-cube.gcode";
+                s.temp[0] = 200;
+                s.target[0] = 210;
+                s.temp[2] = 58;
+                s.target[2] = 60;
+                s.print_done = 50;
+                s.print_total = 200;
+            });
+            EXPECT_TRUE(qxtest::waitFor([&] { return detail->jobTab()->isVisible(); }, 20000));
+            looker.look(QStringLiteral("printer-detail-job"), dlg);
+            // Ready and cold again, as it was: temperatures on their way down
+            // would change the texts of the windows the next cases compare.
+            p.sim.update([](comsim::PrinterState& s) {
+                const comsim::PrinterState idle;
+                s.machine = idle.machine;
+                std::copy(std::begin(idle.temp), std::end(idle.temp), std::begin(s.temp));
+                std::copy(std::begin(idle.target), std::end(idle.target), std::begin(s.target));
+            });
+            EXPECT_TRUE(qxtest::waitFor([&] { return detail->fileList()->isVisible(); }, 20000));
+        }));
+}
+
+// A job of this build's slicer program that takes hours to print: a solid
+// 20 mm cube at the slowest base speed. Sliced once.
+QString longJob() {
+    static const QString path = [] {
+        static QTemporaryDir dir;
+        const std::string model = dir.filePath("cube.qxm").toStdString();
+        const qxmesh::MeshList cube{
+            {qxmesh::Simple3DObject::makeCube(20), qxmesh::Matrix4::identity}};
+        if (qxmesh::MeshLoader::saveMesh(model, cube, true, nullptr, nullptr) != 0) {
+            return QString();
+        }
+        QFile base(QStringLiteral(QX_APP_DIR "/engine/default-fdm.cfg"));
+        QFile slow(dir.filePath("slow.cfg"));
+        if (!base.open(QIODevice::ReadOnly) || !slow.open(QIODevice::WriteOnly)) {
+            return QString();
+        }
+        QString settings = QString::fromUtf8(base.readAll());
+        settings.replace(QRegularExpression("(?m)^baseSpeed = .*$"), "baseSpeed = 10");
+        const QRegularExpressionMatch infill =
+            QRegularExpression("(?m)^density = .*$").match(settings, settings.indexOf("[infill]"));
+        if (infill.hasMatch()) {
+            settings.replace(infill.capturedStart(), infill.capturedLength(), "density = 1");
+        }
+        slow.write(settings.toUtf8());
+        slow.close();
+        const graph::test::SlicerProgramRun run = graph::test::sliceWithProgram(
+            model, dir.path().toStdString(), slow.fileName().toStdString());
+        const QString job = dir.filePath("calibration-cube.gcode");
+        if (run.exitCode != 0 || !QFile::rename(dir.filePath("sliced.gcode"), job)) {
+            return QString();
+        }
+        return job;
+    }();
+    return path;
+}
+
+// The G-code preview of a long job, with its text panel, then with the info
+// panel's details; back to model editing afterwards.
+void lookAtPreview(Looker& looker, MainWindow* w) {
+    const QString job = longJob();
+    ASSERT_FALSE(job.isEmpty());
+    w->loadArgFile({QStringLiteral("Quovin3DSlicer"), job});
+    settle();
+    ASSERT_EQ(UiStateMgr::instance()->uiMode(), UiModeGcode);
+    OverlayMenu* menu = w->overlayMenu();
+    auto* info = static_cast<GInfoWgt*>(menu->panel(overlay::GInfo));
+    EXPECT_TRUE(
+        info->valueLabel(GInfoWgt::PrintTime)->text().contains(TextMgr::get(TextId::PrintHours)))
+        << info->valueLabel(GInfoWgt::PrintTime)->text().toStdString();
+    if (!menu->panel(overlay::GText)->isVisible()) {
+        QTest::mouseClick(static_cast<QPushButton*>(menu->panel(overlay::GTextToggle)),
+                          Qt::LeftButton);
+    }
+    looker.lookAtPanels(QStringLiteral("preview"), w);
+    QTest::mouseClick(info->moreButton(), Qt::LeftButton);
+    looker.lookAtPanels(QStringLiteral("preview-details"), w);
+    QTest::mouseClick(info->moreButton(), Qt::LeftButton);
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    settle();
+}
+
 class TranslatedWindowsLayout : public testing::TestWithParam<Layout> {};
 
 TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
@@ -594,9 +947,11 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     useFontSize(c.size);
     const int px = UiStateMgr::instance()->fontPixelSize();
     Looker looker(c.language, px);
+    // The window grows with the font, within its screen.
+    looker.note(QStringLiteral("main-window"), misplacedWindow(w));
     w->resize(w->minimumSize());
     looker.look(QStringLiteral("main-window"), w);
-    looker.look(QStringLiteral("main-window-panels"), w->overlay(), true, w);
+    looker.lookAtPanels(QStringLiteral("main-window-panels"), w);
 
     // The side menu's tool panels, over a model.
     if (GraphMgr::instance()->getModelCnt() == 0) {
@@ -634,11 +989,33 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     }
     QTest::mouseClick(side->button(sidemenu::View), Qt::LeftButton);
     settle();
+    // The side menu's tooltip balloons, each beside its button.
+    for (int b = 0; b < sidemenu::ButtonCount; ++b) {
+        SideMenuBtn* button = side->button(sidemenu::Button(b));
+        if (!button->isEnabled()) {
+            continue;
+        }
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        looker.lookAtBalloon(QStringLiteral("tooltip-%1").arg(b), button->toolTipLabel(), button);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+    }
+    auto* models = static_cast<ModelBtnWgt*>(w->overlayMenu()->panel(overlay::ModelButton));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(models, &enter);
+    looker.lookAtBalloon(QStringLiteral("tooltip-models"), models->toolTip(), models);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(models, &leave);
 
+    // The slicing dialogs over the window, which keep its side menu in sight.
     ConfigMgr::instance()->expertSliceMode = false;
     EXPECT_TRUE(whileModal(
         "SliceDlgSimple", [] { emit MainWndAid::instance()->execSlice(); },
-        [&](QDialog* dlg) { looker.look(QStringLiteral("slice-simple"), dlg); }));
+        [&](QDialog* dlg) {
+            looker.look(QStringLiteral("slice-simple"), dlg);
+            looker.note(QStringLiteral("slice-simple"), misplacedWindow(dlg, side));
+        }));
     ConfigMgr::instance()->expertSliceMode = true;
     EXPECT_TRUE(whileModal(
         "SliceDlgExpert", [] { emit MainWndAid::instance()->execSlice(); },
@@ -648,6 +1025,7 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
                 expert->pageBtn(p)->click();
                 looker.look(QStringLiteral("slice-expert-page%1").arg(p), dlg);
             }
+            looker.note(QStringLiteral("slice-expert"), misplacedWindow(dlg, side));
         }));
     ConfigMgr::instance()->expertSliceMode = false;
 
@@ -676,6 +1054,7 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
         20000));
     // Its group tabs look alike; the last one adds a group.
     looker.look(QStringLiteral("multi-printer"), multi, false);
+    lookAtPrinterDetail(looker, multi->page(0)->rows().front());
     multi->hide();
 
     CtrlPanelDlg* panel = w->ctrlPanelDlg();
@@ -684,7 +1063,9 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     looker.look(QStringLiteral("control-panel"), panel);
     panel->close();
 
-    EXPECT_TRUE(looker.cuts().isEmpty()) << looker.cuts().join('\n').toStdString();
+    lookAtPreview(looker, w);
+
+    EXPECT_TRUE(looker.faults().isEmpty()) << looker.faults().join('\n').toStdString();
 }
 
 // German runs longest and Japanese has the widest glyphs: these two are
@@ -715,9 +1096,9 @@ std::string layoutName(const testing::TestParamInfo<Layout>& info) {
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsLayout, testing::ValuesIn(layouts(true)),
                          layoutName);
 
-// The other languages take half a minute each at each size: they are looked
-// at on demand (--gtest_also_run_disabled_tests), after a change of their
-// texts or of a window's layout.
+// The other languages take a quarter of a minute each at each size: they are
+// looked at on demand (--gtest_also_run_disabled_tests), after a change of
+// their texts or of a window's layout.
 INSTANTIATE_TEST_SUITE_P(DISABLED_OtherLanguages, TranslatedWindowsLayout,
                          testing::ValuesIn(layouts(false)), layoutName);
 

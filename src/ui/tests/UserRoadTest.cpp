@@ -950,13 +950,15 @@ void Driver::preview() {
     const Cover part = coverOf(tenth, m_emptyFront, sceneArea());
     EXPECT_LT(part.count, full.count * 3 / 4) << part.count << " of " << full.count;
 
-    // The G-code text: eighteen lines, the current one on the green band.
+    // The G-code text: as many of its eighteen lines as the view has room
+    // for above the preview panel, the current one on the green band.
     QTest::mouseClick(m_ov->gcodeTextToggle(), Qt::LeftButton);
     settle(300);
     const QImage text = shot("gcode-text");
     auto* lines = static_cast<GTextWgt*>(m_ov->panel(overlay::GText));
     ASSERT_TRUE(lines->isVisible());
-    for (int i = 0; i < 18; ++i) {
+    EXPECT_GE(lines->rowsShown(), GTextWgt::kMinRows);
+    for (int i = 0; i < lines->rowsShown(); ++i) {
         EXPECT_FALSE(lines->numberLabel(i)->text().isEmpty()) << "line " << i;
     }
     const int row = lines->currentRow();

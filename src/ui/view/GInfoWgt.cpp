@@ -26,6 +26,10 @@
 namespace {
 
 constexpr float kTiny = 0.000001f;
+// The widest a value may grow at the small font size; at the larger ones in
+// proportion to the column, so that a time such as "8 Stunden 15 Minuten"
+// that fits at the small size fits at every size.
+constexpr int kValueWidth = 200;
 
 const DatMachine* machine() {
     return UiStateMgr::instance()->machine();
@@ -63,7 +67,6 @@ GInfoWgt::GInfoWgt(QWidget* parent)
     for (int i = 0; i < RowCount; ++i) {
         m_keys[i] = new QLabel;
         m_values[i] = new QLabel;
-        m_values[i]->setMaximumWidth(200);
     }
     m_moreBtn->setCheckable(true);
     m_moreBtn->setObjectName("more");
@@ -217,6 +220,8 @@ void GInfoWgt::onUiModeChanged(int mode) {
 void GInfoWgt::onFontSizeChanged(int size) {
     m_moreBtn->setFixedHeight(foldButtonHeight(size));
     setMinimumWidth(columnWidth(size) + 2 * shadowRadius());
+    for (QLabel* value : m_values)
+        value->setMaximumWidth(kValueWidth * columnWidth(size) / columnWidth(0));
     updateWidgets();
 }
 

@@ -111,7 +111,37 @@ void GTextWgt::onFontSizeChanged(int size) {
     m_closeBtn->setFixedHeight(step);
     m_grid->setHorizontalSpacing(step);
     setFixedWidth(columnWidth(size) + 2 * shadowRadius());
+    fitRows();
+}
+
+void GTextWgt::setHeightLimit(int limit) {
+    if (limit == m_heightLimit)
+        return;
+    m_heightLimit = limit;
+    fitRows();
+}
+
+void GTextWgt::fitRows() {
+    int rows = kRows;
+    showRows(rows);
+    while (rows > kMinRows && sizeHint().height() > m_heightLimit)
+        showRows(--rows);
+    if (rows != m_rows) {
+        m_rows = rows;
+        updateTexts();
+    }
     adjustSize();
+}
+
+void GTextWgt::showRows(int rows) {
+    for (int i = 0; i < kRows; ++i) {
+        m_numLbls[i]->setVisible(i < rows);
+        m_textLbls[i]->setVisible(i < rows);
+    }
+    // The size hint is asked at once, before the layouts hear of the change.
+    m_grid->invalidate();
+    m_inner->invalidate();
+    layout()->invalidate();
 }
 
 void GTextWgt::onUiThemeTypeChanged(int theme) {
@@ -140,7 +170,7 @@ void GTextWgt::getTextFormat(bool current, bool dark, QString& numberFormat, QSt
 void GTextWgt::updateTexts() {
     std::vector<std::string> texts;
     std::vector<int> lines;
-    gcodepanel::getGcodeTexts(*GraphMgr::instance(), kRows, texts, lines, m_curRow);
+    gcodepanel::getGcodeTexts(*GraphMgr::instance(), m_rows, texts, lines, m_curRow);
 
     const QFontMetrics metrics(font());
     int numberWidth = 0;
@@ -166,7 +196,7 @@ void GTextWgt::updateTexts() {
         m_textLbls[j]->setToolTip(elided != escaped ? escaped : QString());
         m_numLbls[j]->setText(numberFormat.arg(lines[j]));
     }
-    for (int j = filled; j < kRows; ++j) {
+    for (int j = filled; j < m_rows; ++j) {
         m_textLbls[j]->clear();
         m_textLbls[j]->setToolTip(QString());
         m_numLbls[j]->clear();

@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include <initializer_list>
 #include <typeinfo>
 
 using namespace overlay;
@@ -98,12 +99,27 @@ void OverlayMenu::connectEvent() {
     connect(ui, &UiStateMgr::uiThemeTypeChanged, this, &OverlayMenu::setupShowGTextStyleSheet);
 }
 
+Neighbours OverlayMenu::neighbours() const {
+    Neighbours n;
+    n.infoBottom = m_gInfo->mainPartBottom();
+    n.infoWidth = m_gInfo->isVisible() ? m_gInfo->width() : 0;
+    n.printModeWidth = m_printMode->isVisible() ? m_printMode->width() : 0;
+    n.modelButtonWidth = m_modelBtn->isVisible() ? m_modelBtn->width() : 0;
+    return n;
+}
+
 void OverlayMenu::place(Panel p) {
     QWidget* w = m_panels[p];
     if (!w) {
         return;
     }
-    w->move(placement(p, size(), w->size(), m_gInfo->mainPartBottom()));
+    const Neighbours n = neighbours();
+    if (p == GText) {
+        // Ends above the preview panel where the view is too low for all
+        // its lines; the preview panel's size counts while a task hides it.
+        m_gText->setHeightLimit(gcodeTextMaxHeight(size(), w->size(), m_gPreview->size(), n));
+    }
+    w->move(placement(p, size(), w->size(), n));
 }
 
 void OverlayMenu::setShown(Panel p, bool shown) {
@@ -205,6 +221,15 @@ void OverlayMenu::resizeEvent(QResizeEvent* event) {
 }
 
 bool OverlayMenu::eventFilter(QObject* obj, QEvent* event) {
+    // The panels whose place follows another's size.
+    static const struct {
+        Panel panel;
+        std::initializer_list<Panel> followers;
+    } kFollowers[] = {
+        {GInfo, {GTextToggle, GText, GCtrl}},
+        {GPreview, {GText}},
+        {PrintMode, {GPreview, GText}},
+    };
     const QEvent::Type type = event->type();
     if (type == QEvent::Show || type == QEvent::Resize) {
         for (Panel p : kPlaced) {
@@ -212,10 +237,14 @@ bool OverlayMenu::eventFilter(QObject* obj, QEvent* event) {
                 continue;
             }
             place(p);
-            if (p == GInfo) {
-                place(GTextToggle);
-                place(GText);
-            } else if (p == ClipSlider && type == QEvent::Show) {
+            for (const auto& f : kFollowers) {
+                if (f.panel == p) {
+                    for (Panel follower : f.followers) {
+                        place(follower);
+                    }
+                }
+            }
+            if (p == ClipSlider && type == QEvent::Show) {
                 m_clip->resize(m_clip->width(), height() - 2 * kEdge);
             }
         }

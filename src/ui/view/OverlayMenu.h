@@ -60,6 +60,7 @@ protected:
 private:
     void initialize();
     void connectEvent();
+    overlay::Neighbours neighbours() const;
     void place(overlay::Panel p);
     overlay::SliceFacts sliceFacts() const;
     void setShown(overlay::Panel p, bool shown);

@@ -2,26 +2,54 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <climits>
+
 namespace overlay {
 
-QPoint placement(Panel panel, QSize overlay, QSize size, int infoBottom) {
+namespace {
+
+// The G-code text panel keeps this much room above the preview panel, as it
+// does below the info panel.
+constexpr int kTextGap = 10;
+
+} // namespace
+
+QPoint placement(Panel panel, QSize overlay, QSize size, const Neighbours& n) {
     const int W = overlay.width(), H = overlay.height();
     const int w = size.width(), h = size.height();
     const int m = kShadowMargin;
     switch (panel) {
     case SliceButton:
-    case GCtrl:
         return {(W - w) / 2, kEdge};
+    case GCtrl: {
+        const int centred = (W - w) / 2;
+        if (n.infoWidth <= 0) {
+            return {centred, kEdge};
+        }
+        // Left of the info panel's visible part where centring would reach it.
+        const int infoLeft = W - kEdge - (n.infoWidth - 2 * m);
+        const int leftmost = kEdge + (n.modelButtonWidth > 0 ? n.modelButtonWidth + kEdge : 0);
+        return {std::min(centred, std::max(infoLeft - kEdge - w, leftmost)), kEdge};
+    }
     case SideMenu:
         return {W - w - kEdge, (H - h) / 2};
-    case GPreview:
-        return {(W - w + 2 * m) / 2 - m, H - h + m - kEdge};
+    case GPreview: {
+        // The visible part's left edge: centred, or right of the print-mode
+        // button while the view's right edge leaves room.
+        const int visible = w - 2 * m;
+        int left = (W - w + 2 * m) / 2;
+        if (n.printModeWidth > 0) {
+            left = std::max(left, std::min(kEdge + n.printModeWidth + kEdge, W - kEdge - visible));
+        }
+        return {left - m, H - h + m - kEdge};
+    }
     case GInfo:
         return {W - w + m - kEdge, kEdge - m};
     case GTextToggle:
-        return {W - w - kEdge, infoBottom + 40};
+        return {W - w - kEdge, n.infoBottom + 40};
     case GText:
-        return {W - w + m - kEdge, infoBottom - m + 10};
+        return {W - w + m - kEdge, n.infoBottom - m + kTextGap};
     case ClipSlider:
         return {W - w - kEdge, kEdge};
     case PrintMode:
@@ -39,6 +67,18 @@ QPoint placement(Panel panel, QSize overlay, QSize size, int infoBottom) {
         break;
     }
     return {};
+}
+
+int gcodeTextMaxHeight(QSize overlay, QSize text, QSize preview, const Neighbours& n) {
+    const int m = kShadowMargin;
+    const QPoint t = placement(GText, overlay, text, n);
+    const QPoint p = placement(GPreview, overlay, preview, n);
+    const int previewRight = p.x() + preview.width() - m; // one past its visible part
+    if (previewRight + kTextGap <= t.x() + m) {
+        return INT_MAX;
+    }
+    const int previewTop = p.y() + m;
+    return previewTop - kTextGap - (t.y() + m) + 2 * m;
 }
 
 bool shownInMode(Panel panel, int mode) {

@@ -32,11 +32,29 @@ constexpr int kShadowMargin = 10;
 // Every panel keeps this distance from the view's edges.
 constexpr int kEdge = 20;
 
-// The top-left corner of a panel of size `panel` in an overlay of size
-// `overlay`; `infoBottom` is where the G-code info panel's main part ends
-// (for the text toggle and panel below it). Centred panels wider than the
-// overlay get a negative x, the halving truncated toward zero.
-QPoint placement(Panel panel, QSize overlay, QSize size, int infoBottom = 0);
+// What the places of some panels depend on besides the overlay and their
+// own size: the neighbours they sit below or keep clear of.
+struct Neighbours {
+    int infoBottom = 0;       // where the G-code info panel's main part ends
+    int infoWidth = 0;        // the info panel's width while it shows, else 0
+    int printModeWidth = 0;   // the print-mode button's width while it shows, else 0
+    int modelButtonWidth = 0; // the model-list button's width while it shows, else 0
+};
+
+// The top-left corner of a panel of size `size` in an overlay of size
+// `overlay`. The text toggle and panel sit below the info panel's main part.
+// Centred panels wider than the overlay get a negative x, the halving
+// truncated toward zero. Where a translation or the font size makes them
+// wide, the G-code bar moves left of the info panel (as far as the
+// model-list button allows) and the preview panel right of the print-mode
+// button (as far as the view's edge allows), 20 px from their neighbours.
+QPoint placement(Panel panel, QSize overlay, QSize size, const Neighbours& n = {});
+
+// The most the G-code text panel (of size `text`, placed by its rule) may
+// take in height so that it ends 10 px above the preview panel (of size
+// `preview`, placed by its rule) where the two would meet; INT_MAX where the
+// preview panel lies clear of it to the left.
+int gcodeTextMaxHeight(QSize overlay, QSize text, QSize preview, const Neighbours& n);
 
 // Shown (and enabled alike) by the UI mode alone, for the panels the mode
 // decides; the model-list button is enabled in mode 0 only.

@@ -2,6 +2,7 @@
 
 #include "src/ui/frame/DropShadowProc.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -18,6 +19,15 @@ void OverlayToolTipLbl::setArrowPos() {
     const int right = r + 10 + (m_arrowPos == ArrowRight ? a : 0);
     setStyleSheet(
         QString("QLabel{padding: %1px %2px %1px %3px;}").arg(vertical).arg(right).arg(left));
+}
+
+void OverlayToolTipLbl::changeEvent(QEvent* event) {
+    DropShadowWgt<QLabel>::changeEvent(event);
+    // A window keeps its size when its font grows with the font-size
+    // preference: fit the text again, or it shows cut.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        adjustSize();
+    }
 }
 
 void OverlayToolTipLbl::paintEvent(QPaintEvent* event) {
