@@ -9,8 +9,8 @@
 
 // Loads a list of model, slice-contour, project and G-code files, in order, on
 // the task thread. Each loaded file enters the document through the graph
-// facade's queued result slot; a failing file is reported and the run goes on
-// with the next one.
+// facade's queued result slot; the run goes on past a failing file, and the
+// files that failed are reported together when it ends.
 class TaskLoadFile : public TaskBase {
     Q_OBJECT
 public:
