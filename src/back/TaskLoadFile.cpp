@@ -73,7 +73,11 @@ bool TaskLoadFile::checkRet(int result, const QString& reason) {
     if (!reason.isEmpty()) {
         text += QLatin1Char('\n') + reason;
     }
-    emit errored(TaskError::fromResult(TaskError::LoadFile, text, result));
+    const TaskError error = TaskError::fromResult(TaskError::LoadFile, text, result);
+    if (!m_failures.isEmpty()) {
+        m_failures += QStringLiteral("\n\n");
+    }
+    m_failures += error.text;
     return false;
 }
 
@@ -83,6 +87,7 @@ void TaskLoadFile::run() {
     const QStringList models = graph.getModelExtList() + graph.getSlcExtList();
     const QStringList gcode = gcodeSuffixes(graph);
 
+    m_failures.clear();
     // Loads build new objects only; they enter the document on the GUI thread.
     for (m_cur = 0; m_cur < m_files.size(); ++m_cur) {
         const QString& path = m_files[m_cur];
@@ -104,4 +109,9 @@ void TaskLoadFile::run() {
         checkRet(result, QString::fromStdString(why.text()));
     }
     m_cur = 0;
+    // The task ends with one error: every file that failed is told in it,
+    // in the order of the list, not only the last.
+    if (!m_failures.isEmpty()) {
+        emit errored(TaskError{TaskError::LoadFile, m_failures});
+    }
 }

@@ -9,8 +9,8 @@
 
 // Loads a list of model, slice-contour, project and G-code files, in order, on
 // the task thread. Each loaded file enters the document through the graph
-// facade's queued result slot; a failing file is reported and the run goes on
-// with the next one.
+// facade's queued result slot; the run goes on past a failing file, and the
+// files that failed are reported together when it ends.
 class TaskLoadFile : public TaskBase {
     Q_OBJECT
 public:
@@ -35,8 +35,9 @@ public:
 
     static void updateCall(int percent, void* task);
     // True for 0, and the current file is announced as opened; otherwise
-    // reports it as failed, with `reason` (what the reader found) under the
-    // message when there is one.
+    // notes it as failed, with `reason` (what the reader found) under the
+    // message when there is one. The run reports every failure it noted at
+    // its end, in one error.
     bool checkRet(int result, const QString& reason = QString());
 
 signals:
@@ -51,4 +52,7 @@ private:
     bool m_useSceneName = false;
     graph::GTimeParam m_timeParam;
     int m_cur = 0; // the file being loaded
+    // The failures of this run's files, each with its reason, a blank line
+    // between two.
+    QString m_failures;
 };

@@ -150,6 +150,33 @@ TEST_F(TaskLoadFileTest, AFileNoReaderCanReadFailsWithTheReadersReason) {
     }
 }
 
+// Several files of one list that fail are all told, each with its reason, in
+// the one error the run ends with; the file between them still loads.
+TEST_F(TaskLoadFileTest, EveryFileOfAListThatFailsIsToldNotOnlyTheLast) {
+    QFile empty(file("empty.stl"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile garbage(file("garbage.stl"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly) &&
+                garbage.write("solid x\nfacet garbage\n") > 0);
+    garbage.close();
+    ASSERT_TRUE(qxtest::writeCubeStl(file("cube.stl"), 20.0f));
+
+    std::vector<std::string> errors;
+    for (const std::string& e : load({file("empty.stl"), file("cube.stl"), file("garbage.stl")})) {
+        if (e.rfind("errored", 0) == 0) {
+            errors.push_back(e);
+        }
+    }
+    const std::string failed = TextMgr::get(TextId::MsgLoadFileFailed).toStdString();
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"errored load 5 " + failed + " " +
+                                       file("empty.stl").toStdString() + "\nthe file is empty\n\n" +
+                                       failed + " " + file("garbage.stl").toStdString() +
+                                       "\nno triangle could be read from the file"});
+    EXPECT_EQ(m_graph->getModelCnt(), 1);
+}
+
 TEST_F(TaskLoadFileTest, WithTheSceneNameFlagASlicedFileShowsUnderTheDocumentsName) {
     ASSERT_TRUE(qxtest::writeCubeStl(file("part.stl"), 10.0f));
     load({file("part.stl")});

@@ -940,11 +940,11 @@ Czy mimo to chcesz go usunąć?</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation>Godziny</translation>
+        <translation>godz.</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuty</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Meters</source>

@@ -940,11 +940,11 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Hours</source>
-        <translation>Часы</translation>
+        <translation>ч</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Минуты</translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>Meters</source>
