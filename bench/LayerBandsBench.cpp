@@ -64,40 +64,51 @@ Run runProgram(const std::string& params) {
     return {wall, cpuSeconds() - cpu};
 }
 
+// A job timed in every round, and its runs. Its counters are "<name>_s" and
+// "<name>_cpu_s" (medians); a list's also "wall_ratio<ratio>" and
+// "cpu_ratio<ratio>" against the plain job.
+struct Series {
+    const char* name;
+    const char* heights; // the list, or none
+    const char* ratio;   // none for the plain job
+    std::string params = {};
+    std::vector<double> wall = {}, cpu = {};
+};
+
 void BM_LayerBands(benchmark::State& state) {
     const bench::TorusJob j = makeJob();
-    const std::string plain = writeParams(j, "plain", "");
-    const std::string list = writeParams(j, "list", kHeights);
-    const std::string other = writeParams(j, "list2", kOtherHeights);
+    Series series[] = {
+        {"plain", "", nullptr}, {"list", kHeights, ""}, {"list2", kOtherHeights, "2"}};
+    for (Series& s : series) {
+        s.params = writeParams(j, s.name, s.heights);
+    }
+    const Series& plain = series[0];
+    const Series& list = series[1];
     const std::string coarse = writeParams(j, "coarse", kCoarse);
-    std::vector<double> plainWall, plainCpu, listWall, listCpu, otherWall, otherCpu;
     for (auto _ : state) {
         const Run alone = runProgram(coarse);
         state.counters["coarse_s"] = alone.wall;
         state.counters["coarse_cpu_s"] = alone.cpu;
         for (int round = 0; round < kRounds; ++round) {
-            const Run a = runProgram(plain);
-            const Run b = runProgram(list);
-            const Run c = runProgram(other);
-            plainWall.push_back(a.wall);
-            plainCpu.push_back(a.cpu);
-            listWall.push_back(b.wall);
-            listCpu.push_back(b.cpu);
-            otherWall.push_back(c.wall);
-            otherCpu.push_back(c.cpu);
+            for (Series& s : series) {
+                const Run run = runProgram(s.params);
+                s.wall.push_back(run.wall);
+                s.cpu.push_back(run.cpu);
+            }
         }
-        state.SetIterationTime(bench::median(listWall));
+        state.SetIterationTime(bench::median(list.wall));
     }
-    state.counters["plain_s"] = bench::median(plainWall);
-    state.counters["plain_cpu_s"] = bench::median(plainCpu);
-    state.counters["list_s"] = bench::median(listWall);
-    state.counters["list_cpu_s"] = bench::median(listCpu);
-    state.counters["wall_ratio"] = bench::median(listWall) / bench::median(plainWall);
-    state.counters["cpu_ratio"] = bench::median(listCpu) / bench::median(plainCpu);
-    state.counters["list2_s"] = bench::median(otherWall);
-    state.counters["list2_cpu_s"] = bench::median(otherCpu);
-    state.counters["wall_ratio2"] = bench::median(otherWall) / bench::median(plainWall);
-    state.counters["cpu_ratio2"] = bench::median(otherCpu) / bench::median(plainCpu);
+    for (const Series& s : series) {
+        const std::string name = s.name;
+        state.counters[name + "_s"] = bench::median(s.wall);
+        state.counters[name + "_cpu_s"] = bench::median(s.cpu);
+        if (s.ratio) {
+            state.counters[std::string("wall_ratio") + s.ratio] =
+                bench::median(s.wall) / bench::median(plain.wall);
+            state.counters[std::string("cpu_ratio") + s.ratio] =
+                bench::median(s.cpu) / bench::median(plain.cpu);
+        }
+    }
     double load[1] = {0};
     if (getloadavg(load, 1) == 1) {
         state.counters["load"] = load[0];

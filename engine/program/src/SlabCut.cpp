@@ -8,7 +8,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
-#include <tuple>
+#include <utility>
 
 namespace qxslicer {
 
@@ -29,18 +29,15 @@ bool operator==(const Corner& a, const Corner& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-bool lowerEnd(const Corner& a, const Corner& b) {
-    return std::tie(a.z, a.x, a.y) < std::tie(b.z, b.x, b.y);
-}
-
 bool crosses(float from, float to, float height) {
     return (from < height && to > height) || (from > height && to < height);
 }
 
 // Where the edge crosses `height`, interpolated from its lower end: the same
-// point for both faces of the edge, whichever way they run along it.
+// point for both faces of the edge, whichever way they run along it. Only
+// called for an edge that crosses, so its ends are never level.
 Corner crossing(Corner p, Corner q, float height) {
-    if (lowerEnd(q, p)) {
+    if (q.z < p.z) {
         std::swap(p, q);
     }
     const double t = (static_cast<double>(height) - p.z) / (static_cast<double>(q.z) - p.z);

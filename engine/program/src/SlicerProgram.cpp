@@ -159,6 +159,10 @@ void sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
                          const RewriteSettings& rewrite, const std::string& output,
                          Progress& progress);
 
+FitBox fitBox(const qxmesh::AABB& box) {
+    return FitBox{{box.min.x, box.min.y, box.min.z}, {box.max.x, box.max.y, box.max.z}};
+}
+
 // How the job's models become the engine's: moved into its coordinates and,
 // for shrinkage compensation, scaled about the middle of all models.
 ModelConversion conversionOf(const SliceJob& job, const slicer_config_t& cfg) {
@@ -169,16 +173,13 @@ ModelConversion conversionOf(const SliceJob& job, const slicer_config_t& cfg) {
     how.layers.count =
         2 + static_cast<int>(std::ceil(std::max(0.0f, cfg.platform.sizeZ - cfg.firstLayerHeight) /
                                        cfg.layerHeight));
-    const auto& t = cfg.modelTransform;
-    if (t.enable && (t.scaleX != 1.0f || t.scaleY != 1.0f || t.scaleZ != 1.0f)) {
+    if (scalesModels(cfg)) {
         // Placed as the application places them when it judges the job.
         std::vector<FitBox> boxes;
         for (const JobModel& model : job.models) {
             if (!model.isSupport()) {
                 checkStopped();
-                const qxmesh::AABB box = modelBox(model);
-                boxes.push_back(
-                    FitBox{{box.min.x, box.min.y, box.min.z}, {box.max.x, box.max.y, box.max.z}});
+                boxes.push_back(fitBox(modelBox(model)));
             }
         }
         const ShrinkageScale scale = shrinkageScale(cfg, boxes);
@@ -217,8 +218,7 @@ void checkModelsFit(const SliceJob& job, const slicer_config_t& cfg,
     std::vector<FitBox> boxes;
     boxes.reserve(converted.size());
     for (const ConvertedModel& model : converted) {
-        boxes.push_back(FitBox{{model.box.min.x, model.box.min.y, model.box.min.z},
-                               {model.box.max.x, model.box.max.y, model.box.max.z}});
+        boxes.push_back(fitBox(model.box));
     }
     // A list of layer heights may give the first layer another height.
     const ModelsFit fit = judgeModelsFit(boxes, cfg, !job.gradualHeights.empty());

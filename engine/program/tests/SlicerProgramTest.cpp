@@ -605,11 +605,8 @@ void writeTwistedPrism(const std::string& path, float height) {
 // that run leaves it. The models put a top, a bridge and supports' ends next
 // to the joins, where the layers beyond a band decide what it prints.
 TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
-    cfg.layerHeight = 0.2f;
-    cfg.primeTower.posX0 = 40;
-    cfg.primeTower.posY0 = 40;
-    // 0.3 mm up to 1.5 mm, 0.1 mm up to 2.5 mm, 0.2 mm above.
-    const int steps[][2] = {{1, 300}, {6, 100}, {16, 200}};
+    // 0.3 mm up to 1.5 mm, 0.1 mm up to 2.5 mm, 0.2 mm above: (layer, µm).
+    const std::vector<std::pair<int, int>> steps = {{1, 300}, {6, 100}, {16, 200}};
     const float top = 3.6f;
     // A block whose top lies 0.3 mm above the second join; a pillar under a
     // cap that begins at the first join and hangs out over air.
@@ -666,7 +663,7 @@ TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
             options.insert(options.end(),
                            {"--model", model("left.qxm", {box(16, -5, 0, 22, 5, 3.4f)}, 1)});
         }
-        const auto heights = [raft](std::vector<std::pair<int, int>> list) {
+        const auto heights = [raft](const std::vector<std::pair<int, int>>& list) {
             std::string text;
             for (const auto& step : list) {
                 text += std::to_string(step.first + raft) + "," +
@@ -674,11 +671,7 @@ TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
             }
             return text;
         };
-        std::vector<std::pair<int, int>> list;
-        for (const auto& step : steps) {
-            list.emplace_back(step[0], step[1]);
-        }
-        const std::string listText = heights(list);
+        const std::string listText = heights(steps);
         std::vector<std::string> withList = options;
         withList.insert(withList.end(), {"--gradual-heights", listText});
         ProgramRun run = slice(withList);

@@ -52,12 +52,17 @@ ModelsFit judgeModelsFit(const std::vector<FitBox>& boxes, const slicer_config_t
     return fit;
 }
 
+bool scalesModels(const slicer_config_t& cfg) {
+    const auto& t = cfg.modelTransform;
+    return t.enable && (t.scaleX != 1.0f || t.scaleY != 1.0f || t.scaleZ != 1.0f);
+}
+
 ShrinkageScale shrinkageScale(const slicer_config_t& cfg, const std::vector<FitBox>& modelBoxes) {
     ShrinkageScale how;
-    const auto& t = cfg.modelTransform;
-    if (!t.enable || (t.scaleX == 1.0f && t.scaleY == 1.0f && t.scaleZ == 1.0f)) {
+    if (!scalesModels(cfg)) {
         return how;
     }
+    const auto& t = cfg.modelTransform;
     how.active = true;
     how.scale[0] = t.scaleX;
     how.scale[1] = t.scaleY;

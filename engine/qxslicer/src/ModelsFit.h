@@ -57,6 +57,9 @@ struct ShrinkageScale {
     float centre[2] = {0, 0};
 };
 ShrinkageScale shrinkageScale(const slicer_config_t& cfg, const std::vector<FitBox>& modelBoxes);
+// Whether the settings scale the models at all: the models' boxes are needed
+// only then.
+bool scalesModels(const slicer_config_t& cfg);
 // The box of a scaled model is its box scaled: the scaling keeps the order
 // of coordinates (its factors are positive).
 FitBox scaledBox(const FitBox& box, const ShrinkageScale& how);

@@ -261,9 +261,19 @@ bool word(const std::string& command, char letter, double& value) {
 
 namespace {
 
-// Calls f(where, command, tool) for every line of a printer's G-code: where
-// the line stands, for a fault's text; the command without its line number
-// and comment; and the extruder that is current.
+// One line of a printer's G-code: as written, the command without its line
+// number and comment, and the extruder that is current.
+struct CommandLine {
+    const std::string& text;
+    int number;
+    std::string command;
+    int tool;
+
+    // Where the line stands, for a fault's text.
+    std::string where() const { return "line " + std::to_string(number) + " (" + text + "): "; }
+};
+
+// Calls f(CommandLine) for every line of a printer's G-code.
 template <typename F>
 void eachCommand(const std::string& text, const qxslicer::slicer_config_t& cfg, F f) {
     const bool maker = cfg.gcodeFlavor == 0;
@@ -280,7 +290,7 @@ void eachCommand(const std::string& text, const qxslicer::slicer_config_t& cfg, 
         if ((maker && command.compare(0, 6, "M108 T") == 0) || (!maker && command[0] == 'T')) {
             tool = command[maker ? 6 : 1] == '1' ? 1 : 0;
         }
-        f("line " + std::to_string(number) + " (" + line + "): ", command, tool);
+        f(CommandLine{line, number, std::move(command), tool});
     }
 }
 
@@ -292,14 +302,16 @@ std::vector<std::string> gcodeTraps(const std::string& text, const qxslicer::sli
     const double halfX = cfg.platform.sizeX / 2.0 + 1e-3;
     const double halfY = cfg.platform.sizeY / 2.0 + 1e-3;
     double e[2] = {0, 0};
-    eachCommand(text, cfg, [&](const std::string& where, const std::string& command, int tool) {
+    eachCommand(text, cfg, [&](const CommandLine& line) {
+        const std::string& command = line.command;
+        const int tool = line.tool;
         if (command.compare(0, 4, "M109") == 0 && maker && command.find('T') != std::string::npos) {
-            faults.push_back(where + "M109 with T in the maker's flavour");
+            faults.push_back(line.where() + "M109 with T in the maker's flavour");
         }
         double v = 0;
         if (command.compare(0, 4, "G92 ") == 0 && word(command, 'E', v)) {
             if (std::fabs(v - e[tool]) > 1e-4) {
-                faults.push_back(where + "G92 moves E away from where the extruder stands");
+                faults.push_back(line.where() + "G92 moves E away from where the extruder stands");
             }
         }
         if (command.compare(0, 3, "G1 ") != 0 && command.compare(0, 3, "G0 ") != 0) {
@@ -308,20 +320,20 @@ std::vector<std::string> gcodeTraps(const std::string& text, const qxslicer::sli
         double x = 0, y = 0, z = 0;
         const bool planar = word(command, 'X', x) | word(command, 'Y', y);
         if (word(command, 'X', x) && std::fabs(x - cfg.platform.centerX) > halfX) {
-            faults.push_back(where + "x off the plate");
+            faults.push_back(line.where() + "x off the plate");
         }
         if (word(command, 'Y', y) && std::fabs(y - cfg.platform.centerY) > halfY) {
-            faults.push_back(where + "y off the plate");
+            faults.push_back(line.where() + "y off the plate");
         }
         if (word(command, 'Z', z) && (z < 0 || z > cfg.platform.sizeZ + 1e-3)) {
-            faults.push_back(where + "z outside the machine");
+            faults.push_back(line.where() + "z outside the machine");
         }
         if (word(command, 'E', v)) {
             if (v < e[tool] - 1e-6 && planar) {
-                faults.push_back(where + "E goes back during a move");
+                faults.push_back(line.where() + "E goes back during a move");
             }
             if (v < e[tool] - 20.0) {
-                faults.push_back(where + "E goes back further than any retraction");
+                faults.push_back(line.where() + "E goes back further than any retraction");
             }
             e[tool] = v;
         }
@@ -337,7 +349,9 @@ std::vector<std::string> extrusionBlobs(const std::string& text,
                             pi * cfg.filamentDiameter1 * cfg.filamentDiameter1 / 4};
     double e[2] = {0, 0};
     double at[2] = {0, 0};
-    eachCommand(text, cfg, [&](const std::string& where, const std::string& command, int tool) {
+    eachCommand(text, cfg, [&](const CommandLine& line) {
+        const std::string& command = line.command;
+        const int tool = line.tool;
         double v = 0;
         if (command.compare(0, 4, "G92 ") == 0 && word(command, 'E', v)) {
             e[tool] = v;
@@ -353,7 +367,7 @@ std::vector<std::string> extrusionBlobs(const std::string& text,
         if (word(command, 'E', v)) {
             // No path is thicker than 2 mm² (a raft's base is 2 mm by 0.4 mm).
             if (planar && (v - e[tool]) * area[tool] > 2.0 * std::max(length, 0.05)) {
-                faults.push_back(where + "a move lays more filament than its path holds");
+                faults.push_back(line.where() + "a move lays more filament than its path holds");
             }
             e[tool] = v;
         }
@@ -368,26 +382,17 @@ std::vector<PrintedLayer> printedLayers(const std::string& text,
     double e[2] = {0, 0};
     double temp[2] = {-1, -1};
     double fan = -1;
-    const bool maker = cfg.gcodeFlavor == 0;
-    int tool = 0;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.compare(0, 7, ";layer:") == 0) {
+    eachCommand(text, cfg, [&](const CommandLine& line) {
+        if (line.text.compare(0, 7, ";layer:") == 0) {
             layers.emplace_back();
-            continue;
+            return;
         }
-        if (line.compare(0, 11, ";structure:") == 0 && !layers.empty()) {
-            layers.back().structures.insert(line.substr(11));
-            continue;
+        if (line.text.compare(0, 11, ";structure:") == 0 && !layers.empty()) {
+            layers.back().structures.insert(line.text.substr(11));
+            return;
         }
-        std::string command = line.substr(0, line.find(';'));
-        if (!command.empty() && command[0] == 'N') {
-            command = command.substr(command.find(' ') + 1);
-        }
-        if ((maker && command.compare(0, 6, "M108 T") == 0) || (!maker && command[0] == 'T')) {
-            tool = command[maker ? 6 : 1] == '1' ? 1 : 0;
-        }
+        const std::string& command = line.command;
+        const int tool = line.tool;
         double v = 0;
         if (command.compare(0, 4, "M104") == 0 || command.compare(0, 4, "M109") == 0) {
             double t = tool;
@@ -403,7 +408,7 @@ std::vector<PrintedLayer> printedLayers(const std::string& text,
             e[tool] = v;
         }
         if (command.compare(0, 3, "G1 ") != 0 && command.compare(0, 3, "G0 ") != 0) {
-            continue;
+            return;
         }
         double to[3] = {at[0], at[1], at[2]};
         const bool planar = word(command, 'X', to[0]) | word(command, 'Y', to[1]);
@@ -424,7 +429,7 @@ std::vector<PrintedLayer> printedLayers(const std::string& text,
             e[tool] = v;
         }
         std::copy(std::begin(to), std::end(to), std::begin(at));
-    }
+    });
     return layers;
 }
 
