@@ -114,6 +114,21 @@ ModelLayout plateLayout() {
     return ModelLayout(size.x, size.y, centre.x, centre.y);
 }
 
+// The scene's models but `these`: what stays where it is while they move.
+Models sceneModelsBut(const Models& these) {
+    std::unordered_set<const Model*> left;
+    for (const auto& model : these) {
+        left.insert(model.get());
+    }
+    Models others;
+    for (const auto& model : scene()->getModels()) {
+        if (left.count(model.get()) == 0) {
+            others.push_back(model);
+        }
+    }
+    return others;
+}
+
 // What the picked models may be scaled to fit: the usable plate and the
 // height of the build volume.
 qxmesh::Vector3 availableSize() {
@@ -380,18 +395,8 @@ int EditManagerImpl::layoutModel(const Models& models) {
     if (models.empty()) {
         return -1; // nothing to do
     }
-    std::unordered_set<const Model*> moving;
-    for (const auto& model : models) {
-        moving.insert(model.get());
-    }
-    Models fixed;
-    for (const auto& model : scene()->getModels()) {
-        if (moving.count(model.get()) == 0) {
-            fixed.push_back(model);
-        }
-    }
     qxmesh::Vector3 offset;
-    plateLayout().getOptimalPos(offset, fixed, models, kPlacementSpacing);
+    plateLayout().getOptimalPos(offset, sceneModelsBut(models), models, kPlacementSpacing);
     if (std::fabs(offset.x) <= kEps && std::fabs(offset.y) <= kEps && std::fabs(offset.z) <= kEps) {
         return -1; // already in place: nothing to do
     }
@@ -1439,21 +1444,10 @@ CutPlacement EditManagerImpl::placeCutPartsApart(const Models& parts, const Mode
                                                  const qxmesh::Vector3& offset,
                                                  const qxmesh::Vector3& normal) const {
     // Moved apart, a half may reach into a model beside its source, or off
-    // the plate: it goes where a loaded model would go instead. The others
-    // are the scene's models but the cut ones, whose group members go too.
-    std::unordered_set<const Model*> cut;
-    for (const auto& source : sources) {
-        cut.insert(source.get());
-    }
-    for (const auto& member : PublicFunc::allModels(sources)) {
-        cut.insert(member.get());
-    }
-    Models others;
-    for (const auto& model : scene()->getModels()) {
-        if (cut.count(model.get()) == 0) {
-            others.push_back(model);
-        }
-    }
+    // the plate: it goes where a loaded model would go instead. The scene
+    // holds a group, never its members, so the cut sources are all to leave
+    // out of the models that stay.
+    const Models others = sceneModelsBut(sources);
     const ModelLayout layout = plateLayout();
     const CutPartsRoom room{layout, kPlacementSpacing, [](const std::shared_ptr<Model>& model) {
                                 return scene()->isModelInFrame({model}, model->allAABB());

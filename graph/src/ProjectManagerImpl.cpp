@@ -75,16 +75,13 @@ std::string unknownVersionReason(const char* header, uint64_t size) {
 int readProject(Project& project, const std::string& path, int& version,
                 qxmesh::ProgressCallback progress, void* user) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Open File (%s)!\n", path.c_str());
-        qxmesh::FailureReason::note("the file cannot be opened");
-        return 1;
-    }
+    // A stream that did not open fails the seeks too.
     in.seekg(0, std::ios::end);
     const std::streamoff end = in.tellg();
     in.seekg(0, std::ios::beg);
     if (end < 0 || !in) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "Fail To Open File (%s)!\n", path.c_str());
+        qxmesh::FailureReason::note("the file cannot be opened");
         return 1;
     }
     const uint64_t size = static_cast<uint64_t>(end);
@@ -98,13 +95,10 @@ int readProject(Project& project, const std::string& path, int& version,
         qxmesh::FailureReason::note(unknownVersionReason(header, size));
         return 5;
     }
-    if (size < kHeaderBytes || !in) {
-        qxmesh::logAt(qxmesh::LogLevel::Error,
-                      "Damaged project file (%s): header beyond the end of the file\n",
-                      path.c_str());
-        return 1;
-    }
     try {
+        if (size < kHeaderBytes || !in) {
+            throw ProjectFileDamage::damaged(path, "header beyond the end of the file");
+        }
         readProjectBody(project, in, size, version, path, progress, user);
     } catch (const ProjectFileDamage& e) {
         qxmesh::logAt(qxmesh::LogLevel::Error, "%s", e.what());

@@ -172,8 +172,7 @@ private:
 
     // Bounded primitives.
     [[noreturn]] void damaged(const std::string& what) const {
-        throw ProjectFileDamage("Damaged project file (" + m_path + "): " + what + "\n",
-                                "the project file is damaged: " + what);
+        throw ProjectFileDamage::damaged(m_path, what);
     }
     uint64_t left() const { return m_size - m_pos; }
     void need(uint64_t bytes, const char* what) const {

@@ -14,12 +14,17 @@
 namespace graph {
 
 // A project file that cannot be read as it stands. what() is the whole line
-// to print, naming the file and what is wrong with it.
-// `line` for the log, naming the file; `reason` for the user, who knows which.
+// to print, naming the file and what is wrong with it; reason() says it for
+// the user, who knows which file.
 class ProjectFileDamage : public std::runtime_error {
 public:
     ProjectFileDamage(const std::string& line, std::string reason)
         : std::runtime_error(line), m_reason(std::move(reason)) {}
+    // The file at `path` is damaged: `what` is wrong with it.
+    static ProjectFileDamage damaged(const std::string& path, const std::string& what) {
+        return ProjectFileDamage("Damaged project file (" + path + "): " + what + "\n",
+                                 "the project file is damaged: " + what);
+    }
     const std::string& reason() const { return m_reason; }
 
 private:

@@ -231,12 +231,11 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
 }
 
 void _3mfParser::logTooMany() {
-    qxmesh::logAt(qxmesh::LogLevel::Warning,
-                  "3MF file places more than %zu objects or nests them deeper than %d levels\n",
-                  kMaxPlacements, kMaxNesting);
-    qxmesh::FailureReason::note("the 3MF file places more than " + std::to_string(kMaxPlacements) +
-                                " objects or nests them deeper than " +
-                                std::to_string(kMaxNesting) + " levels");
+    const std::string what = "3MF file places more than " + std::to_string(kMaxPlacements) +
+                             " objects or nests them deeper than " + std::to_string(kMaxNesting) +
+                             " levels";
+    qxmesh::logAt(qxmesh::LogLevel::Warning, "%s\n", what.c_str());
+    qxmesh::FailureReason::note("the " + what);
 }
 
 int _3mfParser::readModel(NMRAutoPtr& model, const QString& path, const QByteArray* package) {

@@ -12,6 +12,7 @@
 #include "graph/src/Singleton.h"
 #include "graph/src/SlcModel.h"
 #include "graph/src/Support.h"
+#include "qxmesh/src/FailureReason.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -163,14 +164,19 @@ TEST_F(ProjectReaderTest, HeaderAndExtensionDecideWhatIsRead) {
     struct Case {
         std::string file;
         int result;
+        std::string reason; // what the user is told of a failure
     };
-    for (const Case& c : {Case{"upper.QMP", 0}, Case{"part.qmpx", -1}, Case{"part", -1},
-                          Case{"missing.qmp", 1}, Case{"future.qmp", 5}}) {
+    for (const Case& c :
+         {Case{"upper.QMP", 0, ""}, Case{"part.qmpx", -1, ""}, Case{"part", -1, ""},
+          Case{"missing.qmp", 1, "the file cannot be opened"},
+          Case{"future.qmp", 5, "the project file's version is unknown to this program"}}) {
         SCOPED_TRACE(c.file);
         ProjectPtr project;
+        const qxmesh::FailureReason why;
         EXPECT_EQ(
             manager->openProject(project, QString::fromStdString(path(c.file)), nullptr, nullptr),
             c.result);
+        EXPECT_EQ(why.text(), c.reason);
         EXPECT_EQ(project != nullptr, c.result != -1) << "a refused extension reads nothing";
         if (c.result == 0) {
             EXPECT_EQ(project->path, QString::fromStdString(path(c.file)))
@@ -571,11 +577,14 @@ TEST_F(ProjectReaderTest, DamagedFilesAreRefusedWithWhatIsWrong) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         int result = 0;
+        const qxmesh::FailureReason why;
         const std::string out = printed([&] { result = open(c.bytes()); });
         EXPECT_EQ(result, 1);
         // A refused support setting goes on with the generator's reason.
         const std::string line = "Damaged project file (" + path("p.qmp") + "): " + c.what;
         EXPECT_EQ(out.substr(0, line.size()), line) << out;
+        const std::string reason = std::string("the project file is damaged: ") + c.what;
+        EXPECT_EQ(why.text().substr(0, reason.size()), reason);
         EXPECT_EQ(out.back(), '\n');
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     }

@@ -174,4 +174,8 @@ TEST_F(ZipArchiveTest, DamagedArchivesAreRefusedNotOverrun) {
     ZipArchive text;
     EXPECT_FALSE(text.open(write("text.zip", "not an archive at all")));
     EXPECT_EQ(text.error(), "is no ZIP archive");
+    // Cut before its directory, an archive still begins as one.
+    ZipArchive cut;
+    EXPECT_FALSE(cut.open(write("cut.zip", sound.substr(0, directory))));
+    EXPECT_EQ(cut.error(), "is cut short: its ZIP directory is missing");
 }

@@ -1,6 +1,7 @@
 #include "graph/src/_3mfParser.h"
 #include "graph/src/ErrorFlag.h"
 #include "graph/src/MeshModel.h"
+#include "qxmesh/src/FailureReason.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/Simple3DObject.h"
 
@@ -234,12 +235,15 @@ TEST_F(ThreeMfTest, Zip64PackagesAreReadAndBombsRefused) {
         }
         std::vector<std::shared_ptr<MeshModel>> models;
         const LogCapture log;
+        const qxmesh::FailureReason why;
         EXPECT_EQ(load(file, models), c.result) << log.text;
         EXPECT_EQ(models.size(), c.result == 0 ? 1u : 0u);
         if (c.result == 0) {
             EXPECT_EQ(models[0]->getError(), graph::EF_NO_ERROR);
+            EXPECT_EQ(why.text(), "");
         } else {
             EXPECT_NE(log.text.find(c.problem), std::string::npos) << log.text;
+            EXPECT_EQ(why.text(), std::string("the 3MF package ") + c.problem);
         }
     }
 }
@@ -330,12 +334,16 @@ TEST_F(ThreeMfTest, FilesThatFanOutOrNestTooDeepAreRefused) {
                                    "<item objectid=\"1\"/><item objectid=\"" + top + "\"/>"));
         std::vector<std::shared_ptr<MeshModel>> models;
         const LogCapture log;
+        const qxmesh::FailureReason why;
         EXPECT_EQ(load(path("nested.3mf"), models), c.result);
         EXPECT_EQ(models.size(), c.result == 0 ? c.models + 1 : 0u);
         EXPECT_EQ(log.text.find("3MF file places more than 100000 objects or nests them deeper "
                                 "than 64 levels\n") != std::string::npos,
                   c.result != 0)
             << log.text;
+        EXPECT_EQ(why.text(), c.result == 0 ? ""
+                                            : "the 3MF file places more than 100000 objects or "
+                                              "nests them deeper than 64 levels");
     }
 }
 
@@ -431,14 +439,18 @@ TEST_F(ThreeMfTest, RelationshipToAMissingPartIsDroppedButAMissingModelIsNot) {
                                    "<item objectid=\"1\"/>", "millimeter", c.extras));
         std::vector<std::shared_ptr<MeshModel>> models;
         const LogCapture log;
+        const qxmesh::FailureReason why;
         EXPECT_EQ(load(path("rels.3mf"), models), c.result);
         if (c.result == 0) {
             ASSERT_EQ(models.size(), 1u);
             EXPECT_EQ(models[0]->mesh()->vertices.size(), 4u);
             EXPECT_EQ(log.text, c.logged ? c.logged : "");
+            EXPECT_EQ(why.text(), "");
         } else {
             EXPECT_TRUE(models.empty());
             EXPECT_EQ(log.text.find("could not parse file: "), 0u) << log.text;
+            // The library's own words follow.
+            EXPECT_EQ(why.text().find("the 3MF model cannot be read: "), 0u) << why.text();
         }
     }
 }

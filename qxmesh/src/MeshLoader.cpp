@@ -148,6 +148,10 @@ std::string canonical(const std::string& path) {
 struct ReadAhead {
     FileStamp stamp; // before the read began
     MeshLoadReport report;
+    // A read that failed (rather than stopped) and why: the load of the
+    // unchanged file tells that, without reading and logging it again.
+    bool failed = false;
+    std::string failure;
     std::atomic<bool> stop{false}; // the result is no longer wanted
     // Its destruction waits for the read's thread.
     std::future<std::shared_ptr<Mesh>> mesh;
@@ -217,7 +221,10 @@ void MeshLoader::readAhead(const std::string& path) {
         const auto start = std::chrono::steady_clock::now();
         std::shared_ptr<Mesh> mesh;
         try {
+            const FailureReason why;
             mesh = readMesh(path, &stopWhenUnwanted, record, record->report);
+            record->failed = !mesh;
+            record->failure = why.text();
         } catch (const ReadStopped&) {
             logAt(LogLevel::Debug, "Mesh read ahead stopped: %s\n", path.c_str());
             return nullptr;
@@ -307,13 +314,18 @@ std::shared_ptr<Mesh> MeshLoader::loadMesh(const std::string& path, ProgressCall
     if (const std::shared_ptr<ReadAhead> ahead = takeReadAhead(path)) {
         std::shared_ptr<Mesh> mesh = ahead->mesh.get();
         // Read from the file as it is now, or read again.
-        if (mesh && stampOf(path) == ahead->stamp) {
+        const bool unchanged = stampOf(path) == ahead->stamp;
+        if (mesh && unchanged) {
             mesh->name = path;
             if (report)
                 *report = ahead->report;
             if (progress)
                 progress(100, userData);
             return mesh;
+        }
+        if (ahead->failed && unchanged) {
+            FailureReason::note(ahead->failure);
+            return nullptr;
         }
     }
     MeshLoadReport leftOut;

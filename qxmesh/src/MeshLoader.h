@@ -26,8 +26,9 @@ public:
     // so that the file is in memory by the time loadMesh asks for it (the
     // program reads the files named on its command line while its window is
     // built). loadMesh of the same file takes the result over, waiting for it
-    // when it is not ready yet; a file that changed since is read again. The
-    // result is taken once. Other files are ignored.
+    // when it is not ready yet (a failure too, with its reason); a file that
+    // changed since is read again. The result is taken once. Other files are
+    // ignored.
     static void readAhead(const std::string& path);
     // Drops the reads ahead of the files not in `paths` (which loadMesh will
     // not ask for): a read still running is told to stop and left to

@@ -37,7 +37,8 @@ TEST(FailureReason, TheFirstReasonReachesEveryOpenScopeOfItsThreadOnly) {
 }
 
 // A reader that gives up says why; the loader adds its own reason only for
-// what no reader explained.
+// what no reader explained. A file read ahead that failed is not read again:
+// its load tells the same reason, which the log holds once.
 TEST(FailureReason, TheMeshLoaderSaysWhyAFileIsNoMesh) {
     const std::string dir = ::testing::TempDir();
     struct Case {
@@ -55,19 +56,30 @@ TEST(FailureReason, TheMeshLoaderSaysWhyAFileIsNoMesh) {
         {"nothing.obj", "# only a remark\n", "no triangle could be read from the file"},
         {"missing.obj", "-", "the file cannot be opened: No such file or directory"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = dir + "/" + c.name;
-        std::remove(path.c_str());
-        if (c.bytes != "-") {
-            std::FILE* f = std::fopen(path.c_str(), "wb");
-            ASSERT_NE(f, nullptr);
-            std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
-            std::fclose(f);
+    for (const bool ahead : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (ahead ? ", read ahead" : ""));
+            const std::string path = dir + "/" + c.name;
+            std::remove(path.c_str());
+            if (c.bytes != "-") {
+                std::FILE* f = std::fopen(path.c_str(), "wb");
+                ASSERT_NE(f, nullptr);
+                std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+                std::fclose(f);
+            }
+            testing::internal::CaptureStdout();
+            if (ahead)
+                MeshLoader::readAhead(path);
+            FailureReason why;
+            EXPECT_EQ(MeshLoader::loadMesh(path, nullptr, nullptr), nullptr);
+            const std::string log = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(why.text(), c.reason);
+            size_t logged = 0;
+            for (size_t at = log.find(c.reason); at != std::string::npos;
+                 at = log.find(c.reason, at + 1))
+                ++logged;
+            EXPECT_EQ(logged, 1u) << log;
         }
-        FailureReason why;
-        EXPECT_EQ(MeshLoader::loadMesh(path, nullptr, nullptr), nullptr);
-        EXPECT_EQ(why.text(), c.reason);
     }
 }
 
