@@ -21,13 +21,6 @@ namespace graph {
 
 const float PrimeTower::tan5 = 0.08748866617679596f;
 
-namespace {
-
-// The thickest wall the drawn mesh gets, as a share of the tower's size.
-constexpr float kSolidWallShare = 0.49f;
-
-} // namespace
-
 PrimeTower::PrimeTower(Scene* scene) : m_scene(scene) {}
 
 PrimeTower::PrimeTower(const PrimeTower& o)
@@ -124,7 +117,7 @@ void PrimeTower::setHeight(float height) {
 }
 
 float PrimeTower::footHeight() const {
-    return std::min(m_height, std::fabs(m_baseSize - m_size) * tan5);
+    return qxmesh::Simple3DObject::towerFootHeight(m_size, m_baseSize, m_height, tan5);
 }
 
 void PrimeTower::needUpdateMesh() {
@@ -140,10 +133,8 @@ void PrimeTower::updateMesh() {
     if (!m_meshDirty) {
         return;
     }
-    // A wall of half the size or more (the tower panel allows half) is a
-    // solid tower; a hollow mesh whose inner walls met or crossed would fold
-    // over itself, so the drawn wall stops just short of the middle.
-    const float wall = std::min(m_thickness, m_size * kSolidWallShare);
+    // The tower panel allows a wall of half the size: a solid tower.
+    const float wall = qxmesh::Simple3DObject::towerWall(m_size, m_thickness);
     m_renderMesh.setMesh(qxmesh::Simple3DObject::makeHollowCuboidWithBase(
         m_size, m_baseSize, m_height, footHeight(), wall));
     m_meshDirty = false;

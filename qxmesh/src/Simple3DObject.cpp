@@ -222,6 +222,14 @@ std::shared_ptr<Mesh> Simple3DObject::makeHollowCuboid(float size, float thickne
     return mesh;
 }
 
+float Simple3DObject::towerWall(float size, float thickness) {
+    return std::min(thickness, size * 0.49f);
+}
+
+float Simple3DObject::towerFootHeight(float size, float baseSize, float height, float slope) {
+    return std::min(height, std::fabs(baseSize - size) * slope);
+}
+
 std::shared_ptr<Mesh> Simple3DObject::makeHollowCuboidWithBase(float size, float baseSize,
                                                                float height, float baseHeight,
                                                                float thickness) {

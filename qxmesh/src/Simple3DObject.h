@@ -29,6 +29,17 @@ public:
     // up to height; the inside is the outside moved in by thickness.
     static std::shared_ptr<Mesh> makeHollowCuboidWithBase(float size, float baseSize, float height,
                                                           float baseHeight, float thickness);
+
+    // The prime tower's proportions, shared by the tower the window draws and
+    // the one the slicer prints. The wall a tower mesh of side `size` takes for
+    // `thickness`: a wall of half the side or more is a solid tower, and a
+    // hollow mesh whose inner walls met would fold over itself, so the wall
+    // stops just short of the middle.
+    static float towerWall(float size, float thickness);
+    // The height of the flared foot of side `baseSize` under a tower of side
+    // `size`: it rises by `slope` (a tangent) over its overhang, at most to
+    // `height`.
+    static float towerFootHeight(float size, float baseSize, float height, float slope);
 };
 
 } // namespace qxmesh

@@ -5,6 +5,7 @@
 #include "engine/program/src/SliceJob.h"
 #include "engine/qxslicer/src/ConfigWords.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
+#include "qxmesh/src/Simple3DObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,13 +266,12 @@ void addTowerMeshes(const slicer_config_t& cfg, float top, const std::string& wo
     const int towers = cfg.primeTower.combinedTower ? 1 : 2;
     for (int t = 0; t < towers; ++t) {
         const TowerSettings tower = towerSettings(cfg, t);
-        // A wall of half the side or more is a solid tower; the mesh keeps a
-        // sliver of its hollow, as the drawn one does, so its inner faces
-        // never cross.
-        const float wall = std::min((tower.outer - tower.inner) / 2.0f, tower.outer * 0.49f);
+        const float wall =
+            qxmesh::Simple3DObject::towerWall(tower.outer, (tower.outer - tower.inner) / 2.0f);
         const float base = tower.outer * std::max(1.0f, tower.baseRatio);
-        const double slope = std::tan(std::clamp(tower.gradient, 1, 85) * kPi / 180.0);
-        const float foot = std::min(top, static_cast<float>((base - tower.outer) * slope));
+        const auto slope =
+            static_cast<float>(std::tan(std::clamp(tower.gradient, 1, 85) * kPi / 180.0));
+        const float foot = qxmesh::Simple3DObject::towerFootHeight(tower.outer, base, top, slope);
         const float x = tower.x + plan.shift[0];
         const float y = tower.y + plan.shift[1];
         PlanMesh mesh;
