@@ -143,10 +143,9 @@ def check_message(language, source, text):
     return problems
 
 
-def check(language, reference):
-    messages, problems = read(language)
-    if messages is None:
-        return problems
+def check(language, messages, reference):
+    """The problems of one language's messages against the English ones."""
+    problems = []
     for key in sorted(set(reference) - set(messages)):
         problems.append("%s: %s missing" % (key[0], show(key[1])))
     for key in sorted(set(messages) - set(reference)):
@@ -185,12 +184,9 @@ def menu_bar():
     return [texts[name] for name in ids], []
 
 
-def check_menu_bar(language, titles):
-    """The problems of the menu bar's titles in one language: a title without
-    exactly one accelerator, or two titles with the same."""
-    messages, _ = read(language)  # what cannot be read, check() tells
-    if messages is None:
-        return []
+def check_menu_bar(messages, titles):
+    """The problems of the menu bar's titles in one language's messages: a
+    title without exactly one accelerator, or two titles with the same."""
     problems, taken = [], {}
     for key in titles:
         element = messages.get(key)
@@ -212,12 +208,16 @@ def main():
     if reference is None:
         print("\n".join(problems))
         return 1
+    # Each file is read once: the English one is already.
+    english = (reference, problems)
     titles, problems = menu_bar()
     for p in problems:
         print(p)
     failed = bool(problems)
     for language in [SOURCE_LANGUAGE] + LANGUAGES:
-        found = check(language, reference) + check_menu_bar(language, titles)
+        messages, found = english if language == SOURCE_LANGUAGE else read(language)
+        if messages is not None:
+            found = found + check(language, messages, reference) + check_menu_bar(messages, titles)
         for p in found:
             print("language_%s.ts: %s" % (language, p))
         failed = failed or bool(found)

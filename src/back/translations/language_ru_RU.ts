@@ -3312,7 +3312,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Height: %1 mm, below the middle of the first layer at %2 mm</source>
-        <translation>Высота: %1 mm, ниже середины первого слоя на %2 mm</translation>
+        <translation>Высота: %1 mm, ниже середины первого слоя (%2 mm)</translation>
     </message>
     <message>
         <source>No update service is configured, so there is nowhere to look for a newer version.</source>

@@ -75,11 +75,18 @@ int MsgBox::warning(QWidget* parent, const QString& title, const QString& text) 
     return runOk(parent, QMessageBox::Warning, title, text);
 }
 
-int MsgBox::question(QWidget* parent, const QString& title, const QString& text) {
+int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
+                     const std::function<bool()>& moot) {
+    if (moot && moot()) {
+        return kMoot;
+    }
     QMessageBox box(parent);
     prepare(box, QMessageBox::Question, title, text);
     box.addButton(QMessageBox::Yes);
     box.addButton(QMessageBox::No);
+    if (moot) {
+        closeWhenMoot(&box, moot);
+    }
     return box.exec();
 }
 
@@ -116,19 +123,6 @@ void MsgBox::ask(QWidget* parent, const QString& title, const QString& text, con
         QTimer::singleShot(0, qApp, [answered, answer] { answered(answer); });
     });
     box->show();
-}
-
-int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
-                     const std::function<bool()>& moot) {
-    if (moot()) {
-        return kMoot;
-    }
-    QMessageBox box(parent);
-    prepare(box, QMessageBox::Question, title, text);
-    box.addButton(QMessageBox::Yes);
-    box.addButton(QMessageBox::No);
-    closeWhenMoot(&box, moot);
-    return box.exec();
 }
 
 void MsgBox::askYesNo(QWidget* parent, const QString& title, const QString& text,

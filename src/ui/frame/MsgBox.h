@@ -18,7 +18,13 @@ public:
     static int information(QWidget* parent, const QString& title, const QString& text);
     static int warning(QWidget* parent, const QString& title, const QString& text);
     // Yes and No; QMessageBox::Yes or QMessageBox::No (also for Escape).
-    static int question(QWidget* parent, const QString& title, const QString& text);
+    // With `moot`, a question about work that may end by itself while the box
+    // is open (a task the user is asked to abort): `moot` is checked every
+    // kMootCheckMs, and once it holds the box closes unanswered and this
+    // gives kMoot, also when `moot` held before any box showed (none shows
+    // then).
+    static int question(QWidget* parent, const QString& title, const QString& text,
+                        const std::function<bool()>& moot = {});
     // Three buttons; the position (0, 1, 2) of the one clicked. Escape and
     // closing the window do not answer it.
     static int question(QWidget* parent, const QString& title, const QString& text,
@@ -30,15 +36,9 @@ public:
                     const QString& button1, const QString& button2, const QString& button3,
                     std::function<void(int)> answered);
 
-    // A Yes/No question about work that may end by itself while the box is
-    // open (a task the user is asked to abort): `moot` is checked every
-    // kMootCheckMs, and once it holds the box closes unanswered. The first
-    // form waits and gives QMessageBox::Yes, QMessageBox::No (also for
-    // Escape) or kMoot, also when `moot` held before any box showed (none
-    // shows then); the second shows the box and returns, and `answered`
-    // runs later from the event loop with one of the same three.
-    static int question(QWidget* parent, const QString& title, const QString& text,
-                        const std::function<bool()>& moot);
+    // The Yes/No question with `moot` without waiting for it: the box is
+    // shown and this returns, and `answered` runs later from the event loop
+    // with QMessageBox::Yes, QMessageBox::No or kMoot.
     static void askYesNo(QWidget* parent, const QString& title, const QString& text,
                          std::function<bool()> moot, std::function<void(int)> answered);
     static constexpr int kMoot = -1;
