@@ -503,7 +503,6 @@ void MainWindow::onExecSlice() {
         return;
     }
     if (ConfigMgr::instance()->expertSliceMode) {
-        m_sliceDlgExpert->setRoom(roomBesideSideMenu());
         m_sliceDlgExpert->exec();
     } else {
         m_sliceDlgSimple->exec();
@@ -532,6 +531,7 @@ void MainWindow::onSetSliceMode(bool expert) {
 void MainWindow::createSliceDlgs() {
     m_sliceDlgSimple = new SliceDlgSimple(this);
     m_sliceDlgExpert = new SliceDlgExpert(this);
+    m_sliceDlgExpert->setRoom([this] { return roomBesideSideMenu(); });
     connect(m_sliceDlgSimple, &SliceDlgSimple::setExpertMode, this,
             [this] { onSetSliceMode(true); });
     connect(m_sliceDlgExpert, &SliceDlgExpert::setSimpleMode, this,
