@@ -251,14 +251,11 @@ QSize MainWindow::minimumSizeFor(int fontSize) {
     }
 }
 
-QSize MainWindow::minimumSizeFor(int fontSize, const QSize& room) {
-    return minimumSizeFor(fontSize).boundedTo(room);
-}
-
 void MainWindow::onFontSizeChanged(int size) {
     const QRect area = screen()->availableGeometry();
     const QSize frame = windowfit::frameExtra(this);
-    setMinimumSize(minimumSizeFor(size, area.size() - frame));
+    // Never more than the screen holds.
+    setMinimumSize(minimumSizeFor(size).boundedTo(area.size() - frame));
     // A window grows from its top left corner: bring it back onto its screen.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         return;
