@@ -251,14 +251,11 @@ QSize MainWindow::minimumSizeFor(int fontSize) {
     }
 }
 
-QSize MainWindow::minimumSizeFor(int fontSize, const QSize& room) {
-    return minimumSizeFor(fontSize).boundedTo(room);
-}
-
 void MainWindow::onFontSizeChanged(int size) {
     const QRect area = screen()->availableGeometry();
     const QSize frame = windowfit::frameExtra(this);
-    setMinimumSize(minimumSizeFor(size, area.size() - frame));
+    // Never more than the screen holds.
+    setMinimumSize(minimumSizeFor(size).boundedTo(area.size() - frame));
     // A window grows from its top left corner: bring it back onto its screen.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         return;
@@ -503,7 +500,6 @@ void MainWindow::onExecSlice() {
         return;
     }
     if (ConfigMgr::instance()->expertSliceMode) {
-        m_sliceDlgExpert->setRoom(roomBesideSideMenu());
         m_sliceDlgExpert->exec();
     } else {
         m_sliceDlgSimple->exec();
@@ -532,6 +528,7 @@ void MainWindow::onSetSliceMode(bool expert) {
 void MainWindow::createSliceDlgs() {
     m_sliceDlgSimple = new SliceDlgSimple(this);
     m_sliceDlgExpert = new SliceDlgExpert(this);
+    m_sliceDlgExpert->setRoom([this] { return roomBesideSideMenu(); });
     connect(m_sliceDlgSimple, &SliceDlgSimple::setExpertMode, this,
             [this] { onSetSliceMode(true); });
     connect(m_sliceDlgExpert, &SliceDlgExpert::setSimpleMode, this,

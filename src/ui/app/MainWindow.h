@@ -56,9 +56,6 @@ public:
 
     // The smallest window each font-size step allows.
     static QSize minimumSizeFor(int fontSize);
-    // The same on a screen with `room` for the window (its free area less
-    // the window's frame): never more than the screen holds.
-    static QSize minimumSizeFor(int fontSize, const QSize& room);
 
     QGraphicsView* view() const { return m_view; }
     QWidget* overlay() const;

@@ -76,6 +76,15 @@ ImgPushBtn* ctrlButton(const QString& name) {
     return new ImgPushBtn(24, 24, base, base + "Press", base + "Hover", base + "Disable");
 }
 
+// Each widget keeps its place in the row while it is hidden.
+void keepPlaceWhenHidden(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+}
+
 const DatMachine* knownMachine(int id) {
     for (const DatMachine& m : DataMgr::instance()->machines()) {
         if (m.id == id)
@@ -122,14 +131,11 @@ MMachineItem::MMachineItem(QWidget* parent, bool heading)
 
 void MMachineItem::showHeadings() {
     // Only the text columns are headed; the other cells keep their places.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_marker, m_check, m_picture, m_progress, m_percent,
-                                         m_pause, m_resume, m_abort, m_details}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
+    const std::initializer_list<QWidget*> unheaded{
+        m_marker, m_check, m_picture, m_progress, m_percent, m_pause, m_resume, m_abort, m_details};
+    keepPlaceWhenHidden(unheaded);
+    for (QWidget* w : unheaded)
         w->hide();
-    }
     m_leftTemp->hide();
     m_name->setText(TextMgr::get(TextId::SetName));
     m_address->setText(TextMgr::get(TextId::ConnIPAddress));
@@ -159,14 +165,7 @@ void MMachineItem::setupStyle() {
                                    : QString::fromLatin1(kLabelStyle));
     // A cell that empties keeps its place, so that the columns stay under
     // their headings whatever a printer reports.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_rightTemp, m_platform}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
-    QSizePolicy bar = m_progress->sizePolicy();
-    bar.setRetainSizeWhenHidden(true);
-    m_progress->setSizePolicy(bar);
+    keepPlaceWhenHidden({m_rightTemp, m_platform, m_progress});
     // A printer's name is the user's text, never markup.
     m_name->setTextFormat(Qt::PlainText);
     progressBarStyleChanged(true);

@@ -1172,7 +1172,7 @@ void SliceDlgExpert::adjustWgtsSize() {
 }
 
 QRect SliceDlgExpert::room() const {
-    return m_room.isValid() ? m_room : screen()->availableGeometry();
+    return m_room ? m_room() : screen()->availableGeometry();
 }
 
 void SliceDlgExpert::setPageWidth(int page, int view) {

@@ -69,11 +69,12 @@ public:
     // Fits the ten pages to the widest and the stack to them, at every show.
     // Where the room is narrower than that, the pages scroll sideways.
     void adjustWgtsSize();
-    // Where on the screen the dialog shows (global coordinates): centred
-    // over its parent, moved into the room where that runs out of it, and
-    // no larger. The main window keeps its side menu in sight this way.
-    // The screen's free area unless set.
-    void setRoom(const QRect& room) { m_room = room; }
+    // Where on the screen the dialog shows (global coordinates), asked at
+    // each show: centred over its parent, moved into the room where that
+    // runs out of it, and no larger. The main window keeps its side menu in
+    // sight this way, whichever road opens the dialog. The screen's free
+    // area unless set.
+    void setRoom(std::function<QRect()> room) { m_room = std::move(room); }
     // Runs adjustWgtsSize before the dialog shows.
     void setVisible(bool visible) override;
 
@@ -235,7 +236,7 @@ private:
     QButtonGroup* m_pageGroup;
     QStackedWidget* m_stack;
     QScrollArea* m_scrolls[kPageCount];
-    QRect m_room;
+    std::function<QRect()> m_room;
     QPushButton* m_profileBtns[kProfileBtnCount];
     QLabel* m_sliceProfileLbl;
     ComboBox* m_sliceProfileCmb;

@@ -7,6 +7,7 @@
 #include "src/back/SliceSceneFacts.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/back/Utils.h"
 #include "src/ui/frame/MsgBox.h"
 
 #include <QMessageBox>
@@ -38,13 +39,7 @@ void warn(QWidget* parent, TextId id) {
 // Millimetres as the slicer program writes them in its reasons: at most
 // three decimals, no trailing zeros.
 QString mm(float value) {
-    QString text = QString::number(double(value), 'f', 3);
-    while (text.endsWith(QLatin1Char('0'))) {
-        text.chop(1);
-    }
-    if (text.endsWith(QLatin1Char('.'))) {
-        text.chop(1);
-    }
+    const QString text = Utils::toString(value, 3);
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 

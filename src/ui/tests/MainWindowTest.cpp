@@ -350,9 +350,15 @@ TEST(MainWindow, TheMinimumSizeFollowsTheFontSizeWithinTheScreen) {
 
 // A slice request opens the dialog the configuration's mode names; each
 // dialog's mode button closes it and opens the other once it has closed, and
-// the mode follows.
+// the mode follows. The expert dialog leaves the side menu at the window's
+// right edge in sight on both roads to it.
 TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
     MainWindow* w = window();
+    const QWidget* side = w->overlayMenu()->panel(overlay::SideMenu);
+    ASSERT_TRUE(side->isVisible());
+    const QRect sideMenu(side->mapToGlobal(QPoint(0, 0)), side->size());
+    QRect switchedTo;
+    QRect openedDirectly;
     SliceDlgSimple* simple = w->sliceDlgSimple();
     SliceDlgExpert* expert = w->sliceDlgExpert();
     ASSERT_NE(simple, nullptr);
@@ -369,6 +375,7 @@ TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
                 opened.push_back(second);
                 simpleShownWithExpert = simple->isVisible();
                 expertFlag = cfg->expertSliceMode;
+                switchedTo = second->frameGeometry();
                 answerNextModal(
                     [&](QWidget* third) {
                         opened.push_back(third);
@@ -399,11 +406,17 @@ TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
     QWidget* direct = nullptr;
     answerNextModal([&](QWidget* modal) {
         direct = modal;
+        openedDirectly = modal->frameGeometry();
         static_cast<QDialog*>(modal)->reject();
     });
     emit MainWndAid::instance()->execSlice();
     cfg->expertSliceMode = false;
     EXPECT_EQ(direct, expert);
+    for (const QRect& frame : {switchedTo, openedDirectly}) {
+        EXPECT_TRUE(frame.isValid());
+        EXPECT_FALSE(frame.intersects(sideMenu))
+            << frame.x() << "+" << frame.width() << " reaches the side menu at " << sideMenu.x();
+    }
 
     static GateTask gate;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&gate));

@@ -1100,9 +1100,11 @@ TEST_F(MultiCtrlProDlgTest, RowsBehindOneAddressShowTheirPortsUnderHeadedAligned
     EXPECT_EQ(heading->addressLabel()->text(), "IP Address");
     EXPECT_EQ(heading->rightTempLabel()->text(), "Extruder");
     EXPECT_EQ(heading->platformLabel()->text(), "Platform");
+    MMachineItem* row = page->row(c); // its cells hold one line each
+    // The picture shows the state text that is measured below.
+    ASSERT_TRUE(waitFor([&] { return row->statusLabel()->text() == "Idle......"; }, 3000));
     const QImage picture = page->grab().toImage();
     saveTestImage(picture, "MultiCtrlProDlg-rows");
-    MMachineItem* row = page->row(c); // its cells hold one line each
     const std::pair<QLabel*, QLabel*> columns[] = {
         {heading->nameLabel(), row->nameLabel()},
         {heading->addressLabel(), row->addressLabel()},
@@ -1115,7 +1117,6 @@ TEST_F(MultiCtrlProDlgTest, RowsBehindOneAddressShowTheirPortsUnderHeadedAligned
         EXPECT_EQ(head->mapTo(page, QPoint(0, 0)).x(), cell->mapTo(page, QPoint(0, 0)).x());
         EXPECT_GT(textMiddle(picture, page, head), 0);
     }
-    ASSERT_TRUE(waitFor([&] { return row->statusLabel()->text() == "Idle......"; }, 3000));
     const double middle = textMiddle(picture, page, row->nameLabel());
     ASSERT_GT(middle, 0);
     for (QLabel* cell :

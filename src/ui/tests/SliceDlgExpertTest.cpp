@@ -169,7 +169,7 @@ TEST_F(SliceDlgExpertTest, SizesFollowTheFontAndTheWidestPage) {
         int mark;
     } cases[] = {{FontSmall, 620, 29}, {FontMiddle, 680, 32}, {FontLarge, 800, 38}};
     // Room for the widest pages at every size, whatever the test's screen.
-    dlg->setRoom(QRect(0, 0, 4000, 2000));
+    dlg->setRoom([] { return QRect(0, 0, 4000, 2000); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.font);
         UiStateMgr::instance()->setFontSize(FontSize(c.font), nullptr);
@@ -203,14 +203,14 @@ TEST_F(SliceDlgExpertTest, SizesFollowTheFontAndTheWidestPage) {
 // pages keep their width and scroll sideways in a narrower view.
 TEST_F(SliceDlgExpertTest, ShowsInsideItsRoomWithPagesScrollingSideways) {
     UiStateMgr::instance()->setFontSize(FontMiddle, nullptr);
-    dlg->setRoom(QRect(0, 0, 4000, 2000));
+    dlg->setRoom([] { return QRect(0, 0, 4000, 2000); });
     showDlg();
     const int full = dlg->width();
     const int page = dlg->pages().page(CfgPage::Printer)->width();
     dlg->hide();
 
     const QRect room(40, 30, full - 200, 600);
-    dlg->setRoom(room);
+    dlg->setRoom([room] { return room; });
     showDlg();
     EXPECT_TRUE(room.contains(dlg->frameGeometry()))
         << dlg->frameGeometry().x() << "," << dlg->frameGeometry().width();
@@ -226,7 +226,7 @@ TEST_F(SliceDlgExpertTest, ShowsInsideItsRoomWithPagesScrollingSideways) {
     dlg->hide();
 
     // Room enough again: no scrolling.
-    dlg->setRoom(QRect(0, 0, 4000, 2000));
+    dlg->setRoom([] { return QRect(0, 0, 4000, 2000); });
     showDlg();
     EXPECT_EQ(dlg->width(), full);
     EXPECT_EQ(dlg->pageScroll(0)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
