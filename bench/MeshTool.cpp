@@ -26,7 +26,6 @@
 // Generated files are binary STL unless named otherwise. Run on an optimised
 // build.
 #include "bench/GeneratedMeshes.h"
-#include "bench/MeshDefects.h"
 #include "bench/RepairCorpus.h"
 #include "qxmesh/src/LargePages.h"
 #include "qxmesh/src/Mesh.h"
@@ -37,6 +36,7 @@
 #include "qxrepair/src/core/ModelRepairData.h"
 #include "qxrepair/src/core/RepairModel.h"
 #include "qxrepair/src/core/SpatialHash.h"
+#include "qxrepair/tests/support/MeshCensus.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -227,20 +227,27 @@ int defects(const std::string& path) {
     }
     std::printf("%s: %zu faces in, %zu out, %d part(s) given back\n", path.c_str(), facesIn,
                 out.indices.size() / 3, partsGivenBack);
+    using qxrepair::test::Vertices;
     const struct {
         const char* name;
-        bench::Joining joining;
-    } views[] = {{"the file's own vertices", bench::Joining::ByIndex},
-                 {"positions", bench::Joining::AtPosition}};
+        Vertices vertices;
+    } views[] = {{"the file's own vertices", Vertices::ByIndex},
+                 {"positions", Vertices::AtPosition}};
     for (const auto& view : views) {
-        const bench::Comparison c =
-            bench::compareRepair(xyz, given, out.vertices, out.indices, view.joining);
-        std::printf("  on %s: open %lld -> %lld, more than two faces %lld -> %lld, "
-                    "disagreeing %lld -> %lld, parts %zu -> %zu; %zu group(s) worse, %zu "
+        const qxrepair::test::RepairComparison c =
+            qxrepair::test::compareRepair(xyz, given, out.vertices, out.indices, view.vertices);
+        size_t worse = 0, merged = 0;
+        for (const qxrepair::test::PartGroup& group : c.groups) {
+            worse += group.worse();
+            merged += group.inputParts > 1;
+        }
+        const qxrepair::test::PartDefects before = c.before.total(), after = c.after.total();
+        std::printf("  on %s: open %zu -> %zu, more than two faces %zu -> %zu, "
+                    "disagreeing %zu -> %zu, parts %zu -> %zu; %zu group(s) worse, %zu "
                     "merged\n",
-                    view.name, c.before.open, c.after.open, c.before.crowded, c.after.crowded,
-                    c.before.disagreeing, c.after.disagreeing, c.partsBefore, c.partsAfter,
-                    c.groupsWorse, c.groupsMerged);
+                    view.name, before.open, after.open, before.overShared, after.overShared,
+                    before.wronglyWound, after.wronglyWound, c.before.parts.size(),
+                    c.after.parts.size(), worse, merged);
     }
     return 0;
 }
