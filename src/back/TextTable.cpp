@@ -931,6 +931,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgNoUpdateService, QX_TEXT("def", "No update service is configured, so there is nowhere to look for a newer version.")},
     {TextId::ConnNoFilesOnPrinter, QX_TEXT("def", "No files are stored on the printer.")},
     {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
+    {TextId::MsgNothingPrintedBetween, QX_TEXT("def", "Nothing is printed between %1 and %2 mm; the parts above would print in the air.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -3326,6 +3326,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Möchten Sie den Druck pausieren?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Zwischen %1 und %2 mm wird nichts gedruckt; die Teile darüber würden in der Luft gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,10 @@ Do you want to delete it anyway?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Do you want to pause printing?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

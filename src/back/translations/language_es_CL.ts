@@ -3326,6 +3326,10 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>¿Desea pausar la impresión?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>No se imprime nada entre %1 y %2 mm; las partes de arriba se imprimirían en el aire.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,10 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>출력을 일시 정지하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>%1 mm에서 %2 mm 사이에는 아무것도 출력되지 않습니다. 그 위의 부분은 공중에 출력됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

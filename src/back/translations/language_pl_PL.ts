@@ -3326,6 +3326,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Czy wstrzymać drukowanie?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Między %1 a %2 mm nic nie jest drukowane; części powyżej byłyby drukowane w powietrzu.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Deseja pausar a impressão?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Nada é impresso entre %1 e %2 mm; as partes acima seriam impressas no ar.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,10 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>Приостановить печать?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Между %1 и %2 мм ничего не печатается; части выше будут печататься в воздухе.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

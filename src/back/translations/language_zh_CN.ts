@@ -3326,6 +3326,10 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>是否暂停打印？</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>%1 mm 到 %2 mm 之间没有打印任何内容；其上方的部分将悬空打印。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
