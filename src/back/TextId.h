@@ -929,6 +929,7 @@ enum class TextId : int {
     ConnNoFilesOnPrinter = 919,
     MsgSurePausePrinting = 920,
     MsgNothingPrintedBetween = 921,
+    MsgPausesBeyondJob = 922,
 };
 
-constexpr int kTextCount = 922;
+constexpr int kTextCount = 923;

@@ -313,6 +313,7 @@ public:
         if (m_result.layers == 0) {
             fail("the engine's G-code has no layers");
         }
+        m_result.pausesBeyond = m_pauses;
     }
 
     const RewriteResult& result() const { return m_result; }
@@ -1379,6 +1380,13 @@ std::string lateHeader(const RewriteResult& r) {
         text +=
             ";empty_stretch:" + number(stretch.below, 3) + ',' + number(stretch.above, 3) + '\n';
     }
+    if (!r.pausesBeyond.empty()) {
+        text += ";pause_beyond:";
+        for (std::size_t i = 0; i < r.pausesBeyond.size(); ++i) {
+            text += (i > 0 ? "," : "") + std::to_string(r.pausesBeyond[i]);
+        }
+        text += "\n;layer_count:" + std::to_string(r.layers) + '\n';
+    }
     return text;
 }
 
@@ -1423,6 +1431,14 @@ std::vector<std::string> rewriteWarnings(const RewriteResult& result) {
                        number(stretch.above, 3) +
                        " mm: the model has no outline there, and what lies above prints in the "
                        "air");
+    }
+    if (!result.pausesBeyond.empty()) {
+        std::string layers;
+        for (std::size_t i = 0; i < result.pausesBeyond.size(); ++i) {
+            layers += (i > 0 ? ", " : "") + std::to_string(result.pausesBeyond[i]);
+        }
+        said.push_back("pause layers " + layers + " lie beyond the job's " +
+                       std::to_string(result.layers) + " layers: the print does not pause there");
     }
     return said;
 }

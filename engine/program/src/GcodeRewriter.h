@@ -168,10 +168,11 @@ struct RewriteResult {
     // supports, prime tower, raft, skirt or brim), 0 while all lies on it.
     unsigned offPlate = 0;
     std::vector<EmptyStretch> emptyStretches;
+    std::vector<int> pausesBeyond; // pause layers above the last printed layer
 };
 
 // What the rewriting found that the user must know of the print, one
-// sentence each: every empty stretch.
+// sentence each: every empty stretch and the pauses that never come.
 std::vector<std::string> rewriteWarnings(const RewriteResult& result);
 
 // `value` to `decimals` places without trailing zeros, and never "-0": how
@@ -192,7 +193,7 @@ std::string number(double value, int decimals);
 // off the plate or above the machine's height. The output file appears whole
 // or not at all. What only the end shows (rewriteWarnings) joins the header:
 // ";warning:" lines and, for the application, ";empty_stretch:<below>,<above>"
-// per stretch.
+// per stretch and ";pause_beyond:<layer>,..." with ";layer_count:<layers>".
 //
 // Given `engineDone`, the engine's file is rewritten while the engine still
 // writes it (see LineReader), until `engineDone` says it has exited.

@@ -184,9 +184,10 @@ TEST_F(GcodeRewriterTest, StepsAndPausesFollowThePrintedLayers) {
 
 // A layer standing over heights that printed nothing (a mesh whose outlines
 // do not close there), the plate's included, is named in the header with the
-// heights below and above it; layers over the raft's gap, a group starting
-// again from the plate and layers of a taller band are not empty stretches.
-TEST_F(GcodeRewriterTest, EmptyStretchesJoinTheHeader) {
+// heights below and above it, as are pause layers the print never reaches;
+// layers over the raft's gap, a group starting again from the plate and
+// layers of a taller band are not empty stretches.
+TEST_F(GcodeRewriterTest, EmptyStretchesAndPausesBeyondTheJobJoinTheHeader) {
     const struct {
         const char* name;
         std::vector<std::pair<int, double>> layers; // the engine's number and Z
@@ -208,6 +209,7 @@ TEST_F(GcodeRewriterTest, EmptyStretchesJoinTheHeader) {
         SCOPED_TRACE(c.name);
         settings.tallestLayer = c.tallest;
         settings.firstLayerHeight = 0.27f;
+        settings.pauseLayers = {2, 40, 41};
         std::string engine;
         double e = 0;
         for (const auto& [number, z] : c.layers) {
@@ -230,6 +232,15 @@ TEST_F(GcodeRewriterTest, EmptyStretchesJoinTheHeader) {
                       std::string::npos)
                 << header;
         }
+        // The pauses the print reaches stay in place.
+        const std::string layers = std::to_string(c.layers.size());
+        EXPECT_NE(header.find(";pause_beyond:40,41\n;layer_count:" + layers + "\n"),
+                  std::string::npos)
+            << header;
+        EXPECT_NE(
+            header.find(";warning: pause layers 40, 41 lie beyond the job's " + layers + " layers"),
+            std::string::npos);
+        EXPECT_NE(layerTexts(text)[1].find("M25 ;pause"), std::string::npos);
         EXPECT_FALSE(exists(output + ".part"));
         EXPECT_FALSE(exists(output + ".part2"));
         const ReadBack back = readBack(output);
@@ -238,8 +249,11 @@ TEST_F(GcodeRewriterTest, EmptyStretchesJoinTheHeader) {
     }
 
     // Nothing to tell: the header has no such line.
-    rewrite(";LAYER:0\nG0 X0 Y0 Z0.27\nG1 X10 E1\n;LAYER:1\nG0 Z0.45\nG1 X0 E2\n");
-    for (const char* key : {";warning:", ";empty_stretch:"}) {
+    settings.pauseLayers = {2};
+    const RewriteResult whole = rewrite(";LAYER:0\nG0 X0 Y0 Z0.27\nG1 X10 E1\n"
+                                        ";LAYER:1\nG0 Z0.45\nG1 X0 E2\n");
+    EXPECT_TRUE(whole.pausesBeyond.empty());
+    for (const char* key : {";warning:", ";empty_stretch:", ";pause_beyond:", ";layer_count:"}) {
         EXPECT_EQ(text.find(key), std::string::npos) << key;
     }
 }

@@ -768,8 +768,8 @@ TEST_F(SlicerProgramTest, SmallDefectsAreMendedAndSaid) {
 // A box with a slit across it, all the way round: the mend closes the part
 // below and the part above, which stand apart, so nothing prints across the
 // slit and the upper part prints in the air. The header and standard error
-// name the heights below and above.
-TEST_F(SlicerProgramTest, AnEmptyStretchIsSaid) {
+// name the heights below and above, and pauses the print never reaches.
+TEST_F(SlicerProgramTest, AnEmptyStretchAndUnreachedPausesAreSaid) {
     std::vector<float> xyz;
     std::vector<uint32_t> indices;
     const struct {
@@ -792,7 +792,8 @@ TEST_F(SlicerProgramTest, AnEmptyStretchIsSaid) {
         }
     }
     writeQxm(ws.file("slit.qxm"), xyz, indices);
-    const ProgramRun run = slice({"--model", modelOption(ws.file("slit.qxm"))});
+    const ProgramRun run =
+        slice({"--model", modelOption(ws.file("slit.qxm")), "--pause-layers", "5,900,"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string header = text.substr(0, text.find(";start"));
     const std::size_t at = header.find(";empty_stretch:");
@@ -808,6 +809,11 @@ TEST_F(SlicerProgramTest, AnEmptyStretchIsSaid) {
     // The layers above the slit print on nothing.
     const std::vector<float> values = layerValues();
     EXPECT_TRUE(std::any_of(values.begin(), values.end(), [](float v) { return v > 1.0f; }));
+    EXPECT_NE(header.find(";pause_beyond:900\n;layer_count:" + std::to_string(values.size())),
+              std::string::npos)
+        << header;
+    EXPECT_NE(run.err.find("qxslicer: warning: pause layers 900 lie beyond"), std::string::npos)
+        << run.err;
 }
 
 // A cube with one corner of a face typed as another corner: the face cuts

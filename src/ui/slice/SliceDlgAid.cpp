@@ -150,7 +150,8 @@ void SliceDlgAid::onTaskFinished(TaskBase* task) {
 
     // What the user must know before printing the job is told with the
     // result, and in the log: parts that would print in the air as a
-    // warning, settings the slicing engine left undone as information.
+    // warning, pauses the print never reaches and settings the slicing
+    // engine left undone as information.
     const SliceJobNotes notes = readSliceJobNotes(m_previewPath);
     if (!notes.empty()) {
         const QString message = sliceJobMessage(notes);

@@ -37,6 +37,8 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
     }
     static const QByteArray notHonoured = ";not_honoured:";
     static const QByteArray stretch = ";empty_stretch:";
+    static const QByteArray pauses = ";pause_beyond:";
+    static const QByteArray layers = ";layer_count:";
     while (file.pos() < kLongestHeader) {
         const QByteArray line = file.readLine(4096).trimmed();
         if (line.isEmpty() && file.atEnd()) {
@@ -57,6 +59,16 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
             if (heights.size() == 2 && low && high) {
                 notes.emptyStretches.push_back(s);
             }
+        } else if (line.startsWith(pauses)) {
+            for (const QString& layer : valueOf(line, pauses).split(QLatin1Char(','))) {
+                bool ok = false;
+                const int n = layer.toInt(&ok);
+                if (ok) {
+                    notes.pausesBeyond.push_back(n);
+                }
+            }
+        } else if (line.startsWith(layers)) {
+            notes.layerCount = valueOf(line, layers).toInt();
         }
     }
     return notes;
@@ -68,6 +80,15 @@ QString sliceJobMessage(const SliceJobNotes& notes) {
         paragraphs << TextMgr::get(TextId::MsgNothingPrintedBetween)
                           .arg(Utils::toString(static_cast<float>(s.below), 2),
                                Utils::toString(static_cast<float>(s.above), 2));
+    }
+    if (!notes.pausesBeyond.empty()) {
+        QStringList layers;
+        for (int layer : notes.pausesBeyond) {
+            layers << QString::number(layer);
+        }
+        paragraphs << TextMgr::get(TextId::MsgPausesBeyondJob)
+                          .arg(QString::number(notes.layerCount),
+                               layers.join(QStringLiteral(", ")));
     }
     if (!notes.notHonoured.empty()) {
         paragraphs << notHonouredMessage(notes.notHonoured);

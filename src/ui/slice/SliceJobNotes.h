@@ -7,9 +7,10 @@
 #include <vector>
 
 // What a sliced job's header says the user must know before printing it:
-// the settings the engine did not honour (";not_honoured:") and the heights
+// the settings the engine did not honour (";not_honoured:"), the heights
 // between which nothing is printed under printed layers
-// (";empty_stretch:<below>,<above>").
+// (";empty_stretch:<below>,<above>") and the pause layers the print never
+// reaches (";pause_beyond:<layer>,..." with ";layer_count:<layers>").
 struct SliceJobNotes {
     struct Stretch {
         double below = 0; // mm above the plate
@@ -18,8 +19,12 @@ struct SliceJobNotes {
 
     std::vector<NotHonouredSetting> notHonoured;
     std::vector<Stretch> emptyStretches;
+    std::vector<int> pausesBeyond;
+    int layerCount = 0;
 
-    bool empty() const { return notHonoured.empty() && emptyStretches.empty(); }
+    bool empty() const {
+        return notHonoured.empty() && emptyStretches.empty() && pausesBeyond.empty();
+    }
     // Parts of the print would be printed in the air.
     bool printsInAir() const { return !emptyStretches.empty(); }
 };
@@ -30,6 +35,6 @@ struct SliceJobNotes {
 SliceJobNotes readSliceJobNotes(const QString& jobPath);
 
 // The message after the slice, one paragraph each: the empty stretches
-// first, then the settings not honoured. Empty when there is nothing to
-// tell.
+// first, then the pauses, then the settings not honoured. Empty when there
+// is nothing to tell.
 QString sliceJobMessage(const SliceJobNotes& notes);

@@ -320,6 +320,28 @@ TEST(SliceNotHonoured, TheHeaderNamesTheSettings) {
     EXPECT_TRUE(readNotHonoured(dir.filePath("missing.gx")).empty());
 }
 
+// Pause layers that lie beyond the sliced job are told with the result, with
+// the job's layer count; the pauses it reaches print.
+TEST_F(SliceDlgAidTest, PauseLayersBeyondTheJobAreToldWithTheResult) {
+    SliceProfile profile = m_standard;
+    profile.layerPauses = {10, 10000, 20000};
+    BoxScript told(slicetest::answers({"OK"}));
+    ASSERT_TRUE(SliceRequest::run(m_dialog.get(), profile, m_materials));
+    ASSERT_TRUE(qxtest::waitFor([&] { return !told.seen.empty(); }, 180000));
+    const SliceJobNotes notes = readSliceJobNotes(m_aid->previewPath());
+    EXPECT_EQ(notes.pausesBeyond, (std::vector<int>{10000, 20000}));
+    // The 20 mm cube: a first layer and layers of "Standard"'s height.
+    EXPECT_GT(notes.layerCount, 90);
+    EXPECT_LT(notes.layerCount, 120);
+    EXPECT_EQ(told.seen[0].title, text(TextId::TitleInformation));
+    EXPECT_EQ(told.seen[0].text,
+              text(TextId::MsgPausesBeyondJob)
+                  .arg(QString::number(notes.layerCount), QStringLiteral("10000, 20000")));
+    const QByteArray gcode = gcodeOf(readAll(m_aid->previewPath()));
+    EXPECT_EQ(gcode.count(" ;pause"), 1);
+    ASSERT_TRUE(qxtest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }, 10000));
+}
+
 // A 20 mm box with a slit 2 mm high all the way round at half its height,
 // as an ASCII STL file: the part below without its top, the part above
 // without its bottom.
@@ -377,8 +399,8 @@ TEST_F(SliceDlgAidTest, PartsThatWouldPrintInTheAirAreWarnedOfWithTheResult) {
 }
 
 // What the header tells of a job, in the order the message gives it: parts
-// in the air first, then the settings; lines that do not read and lines
-// after the header are left alone.
+// in the air first, then the pauses, then the settings; lines that do not
+// read and lines after the header are left alone.
 TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
     QTemporaryDir dir;
     const QByteArray gcode = ";gcode_flavor:kestrovane\n"
@@ -386,6 +408,7 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
                              ";not_honoured:calPad.enable = true (no calibration pad is printed)\n"
                              ";empty_stretch:47.07,55.47\n;empty_stretch:120.3,122.1\n"
                              ";empty_stretch:12\n;empty_stretch:a,b\n"
+                             ";pause_beyond:10000,20000\n;layer_count:200\n"
                              ";start\n;empty_stretch:1,2\nG28\n";
     const QString path = dir.filePath("job.gcode");
     QFile f(path);
@@ -396,10 +419,13 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
     ASSERT_EQ(notes.emptyStretches.size(), 2u);
     EXPECT_DOUBLE_EQ(notes.emptyStretches[1].below, 120.3);
     EXPECT_TRUE(notes.printsInAir());
+    EXPECT_EQ(notes.pausesBeyond, (std::vector<int>{10000, 20000}));
+    EXPECT_EQ(notes.layerCount, 200);
     ASSERT_EQ(notes.notHonoured.size(), 1u);
     EXPECT_EQ(sliceJobMessage(notes),
               QStringList({text(TextId::MsgNothingPrintedBetween).arg("47.07", "55.47"),
                            text(TextId::MsgNothingPrintedBetween).arg("120.3", "122.1"),
+                           text(TextId::MsgPausesBeyondJob).arg("200", "10000, 20000"),
                            notHonouredMessage(notes.notHonoured)})
                   .join("\n\n"));
 
