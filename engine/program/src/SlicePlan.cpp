@@ -335,9 +335,9 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
     for (const ConvertedModel& model : converted) {
         if (!model.warning.empty()) {
             plan.warnings.push_back(model.warning);
-        }
-        if (model.openEdgesLeft > 0 && cfg.fixOpenPoly.enable) {
-            plan.warnings.back() += ", and each layer's outline is closed across its gaps";
+            if (model.openEdgesLeft > 0 && cfg.fixOpenPoly.enable) {
+                plan.warnings.back() += ", and each layer's outline is closed across its gaps";
+            }
         }
     }
     plan.shift[0] = -cfg.platform.centerX;
