@@ -928,6 +928,8 @@ enum class TextId : int {
     MsgNoUpdateService = 918,
     ConnNoFilesOnPrinter = 919,
     MsgSurePausePrinting = 920,
+    MsgNothingPrintedBetween = 921,
+    MsgPausesBeyondJob = 922,
 };
 
-constexpr int kTextCount = 921;
+constexpr int kTextCount = 923;

@@ -931,6 +931,8 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgNoUpdateService, QX_TEXT("def", "No update service is configured, so there is nowhere to look for a newer version.")},
     {TextId::ConnNoFilesOnPrinter, QX_TEXT("def", "No files are stored on the printer.")},
     {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
+    {TextId::MsgNothingPrintedBetween, QX_TEXT("def", "Nothing is printed between %1 and %2 mm; the parts above would print in the air.")},
+    {TextId::MsgPausesBeyondJob, QX_TEXT("def", "The job has only %1 layers, so the print does not pause at these pause layers: %2")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

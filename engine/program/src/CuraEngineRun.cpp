@@ -915,6 +915,11 @@ void addMesh(std::vector<std::string>& args, const Context& c, const PlanMesh& m
             set(key, num(capped(c, speed)));
         }
     };
+    if (mesh.keepOpen) {
+        // Dropped, an outline with a gap leaves its layer empty and what
+        // lies above it printed in the air.
+        set("meshfix_keep_open_polygons", "true");
+    }
     if (mesh.role == PlanMesh::Wall) {
         shellsOnly(c.cfg.wall.count, c.cfg.wall.speed);
     } else if (mesh.role == PlanMesh::Tower) {

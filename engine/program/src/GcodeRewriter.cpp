@@ -12,8 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace qxslicer {
 
@@ -26,6 +28,9 @@ namespace {
 // Extrusion below this is no extrusion, and layers closer than this share a height.
 constexpr double kEpsilonE = 1e-6;
 constexpr double kEpsilonZ = 1e-4;
+// A layer thicker than this many of the job's tallest layers stands over an
+// empty stretch: at least one whole layer printed nothing.
+constexpr double kEmptyStretchRatio = 1.5;
 constexpr int kAuxFan = 2;  // the auxiliary model-cooling fan
 constexpr int kBackFan = 3; // the fan on the printer's backboard
 constexpr const char* kRaftWord = "raft";
@@ -308,6 +313,7 @@ public:
         if (m_result.layers == 0) {
             fail("the engine's G-code has no layers");
         }
+        m_result.pausesBeyond = m_pauses;
     }
 
     const RewriteResult& result() const { return m_result; }
@@ -411,12 +417,20 @@ private:
     void beginLayer(double engineZ, double area) {
         const double z = engineZ + m_zShift;
         double thickness = z;
+        bool fromPlate = true;
         if (m_result.layers > 0) {
             if (z > m_lastLayerZ + kEpsilonZ) {
                 thickness = z - m_lastLayerZ;
+                fromPlate = false;
+                noteEmptyStretch(m_lastLayerZ, thickness, m_settings.tallestLayer);
             } else if (z > m_lastLayerZ - kEpsilonZ) {
                 thickness = m_lastThickness;
+                fromPlate = false;
             } // else a new group starts from the plate
+        }
+        if (fromPlate) {
+            noteEmptyStretch(0.0, z,
+                             std::max(m_settings.firstLayerHeight, m_settings.tallestLayer));
         }
         if (m_supported) {
             // What the layer below printed: the last supports, and the model.
@@ -431,6 +445,7 @@ private:
         m_lastLayerZ = z;
         m_lastEngineZ = engineZ;
         m_lastThickness = thickness;
+        m_lastRaft = m_raftLayer;
         m_firstModelLayer = m_layerNumber == 0;
         if (m_firstModelLayer) {
             m_firstLayerThickness = thickness;
@@ -462,6 +477,21 @@ private:
         if (m_layerNumber > 0 && m_layerNumber < m_settings.brimLayers && !m_brim.empty()) {
             printBrimAgain(engineZ, thickness);
         }
+    }
+
+    // A layer far thicker than the job's layers stands over heights where
+    // nothing was printed: the engine found no outline there (a mesh with
+    // holes or slits), and what comes above prints in the air. So does a
+    // first layer far above the plate. Above the raft the model starts after
+    // a gap of its own.
+    void noteEmptyStretch(double below, double thickness, double layer) {
+        const bool afterRaft = m_lastRaft && below > 0.0;
+        if (m_settings.tallestLayer <= 0 || m_raftLayer || afterRaft ||
+            thickness <= kEmptyStretchRatio * layer) {
+            return;
+        }
+        const double offset = m_settings.offset[2];
+        m_result.emptyStretches.push_back({below + offset, below + thickness + offset});
     }
 
     // A small layer's wait before the next one, off the print's top.
@@ -1085,6 +1115,7 @@ private:
     bool m_inLayer = false;
     int m_layerNumber = 0;
     bool m_raftLayer = false;
+    bool m_lastRaft = false; // the layer before was a raft layer
     bool m_raftTop = false;
     bool m_hiddenShells = false; // the layer prints no solid infill
     int m_raftSeen = 0;          // raft layers of the engine met so far
@@ -1339,7 +1370,78 @@ void removeFile(const std::string& path) {
     std::remove(path.c_str());
 }
 
+// The header lines of what only the end of the rewriting shows.
+std::string lateHeader(const RewriteResult& r) {
+    std::string text;
+    for (const std::string& warning : rewriteWarnings(r)) {
+        text += ";warning: " + warning + '\n';
+    }
+    for (const EmptyStretch& stretch : r.emptyStretches) {
+        text +=
+            ";empty_stretch:" + number(stretch.below, 3) + ',' + number(stretch.above, 3) + '\n';
+    }
+    if (!r.pausesBeyond.empty()) {
+        text += ";pause_beyond:";
+        for (std::size_t i = 0; i < r.pausesBeyond.size(); ++i) {
+            text += (i > 0 ? "," : "") + std::to_string(r.pausesBeyond[i]);
+        }
+        text += "\n;layer_count:" + std::to_string(r.layers) + '\n';
+    }
+    return text;
+}
+
+// Copies `from` to `to` with `text` put in at byte `offset`.
+void copyInserting(const std::string& from, const std::string& to, long long offset,
+                   const std::string& text) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(from.c_str(), "rb"), std::fclose);
+    if (!in) {
+        fail("cannot read the G-code: " + std::string(std::strerror(errno)));
+    }
+    OutputFile out(to, "the G-code");
+    std::vector<char> block(1 << 20);
+    long long copied = 0;
+    bool inserted = false;
+    for (;;) {
+        std::size_t want = block.size();
+        if (!inserted) {
+            want = static_cast<std::size_t>(std::min<long long>(want, offset - copied));
+        }
+        const std::size_t got = want > 0 ? std::fread(block.data(), 1, want, in.get()) : 0;
+        out.write(std::string_view(block.data(), got));
+        copied += static_cast<long long>(got);
+        if (!inserted && copied == offset) {
+            out.write(text);
+            inserted = true;
+        } else if (got < want) {
+            break;
+        }
+    }
+    if (std::ferror(in.get()) || !inserted) {
+        fail("cannot read the G-code: " + std::string(std::strerror(errno)));
+    }
+    out.close();
+}
+
 } // namespace
+
+std::vector<std::string> rewriteWarnings(const RewriteResult& result) {
+    std::vector<std::string> said;
+    for (const EmptyStretch& stretch : result.emptyStretches) {
+        said.push_back("nothing is printed between " + number(stretch.below, 3) + " and " +
+                       number(stretch.above, 3) +
+                       " mm: the model has no outline there, and what lies above prints in the "
+                       "air");
+    }
+    if (!result.pausesBeyond.empty()) {
+        std::string layers;
+        for (std::size_t i = 0; i < result.pausesBeyond.size(); ++i) {
+            layers += (i > 0 ? ", " : "") + std::to_string(result.pausesBeyond[i]);
+        }
+        said.push_back("pause layers " + layers + " lie beyond the job's " +
+                       std::to_string(result.layers) + " layers: the print does not pause there");
+    }
+    return said;
+}
 
 RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& dialect,
                            const RewriteSettings& settings, const std::string& output,
@@ -1361,7 +1463,7 @@ RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& d
         for (const std::string& setting : settings.notHonoured) {
             out.line(";not_honoured:" + setting);
         }
-        out.line(";start");
+        const long long startAt = out.line(";start");
         std::string blank = settings.flavor == GcodeFlavor::Marlin ? "Q603" : "M118";
         blank.resize(kRangeWidth, ' ');
         const long long rangeAt = out.line(blank);
@@ -1375,11 +1477,20 @@ RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& d
         out.lines(endCode(settings, result));
         file.patch(rangeAt, rangeLine(settings, result));
         file.close();
-        if (std::rename(part.c_str(), output.c_str()) != 0) {
+        std::string from = part;
+        const std::string late = lateHeader(result);
+        if (!late.empty()) {
+            // Rare: the whole file is copied once to put them in the header.
+            from = part + "2";
+            copyInserting(part, from, startAt, late);
+            removeFile(part);
+        }
+        if (std::rename(from.c_str(), output.c_str()) != 0) {
             fail("cannot put the G-code in place: " + std::string(std::strerror(errno)));
         }
     } catch (...) {
         removeFile(part);
+        removeFile(part + "2");
         throw;
     }
     if (progress) {

@@ -136,6 +136,11 @@ struct RewriteSettings {
     // to this many layers in all.
     int brimLayers = 1;
 
+    // The tallest layer the job prints above its first, mm: a model layer
+    // much thicker stands over an empty stretch. 0 looks for none.
+    float tallestLayer = 0;
+    float firstLayerHeight = 0; // likewise for a first layer far above the plate
+
     // Changes at given layers, counted as printed from 1.
     std::vector<int> pauseLayers;
     StepList extruderTemps[2];
@@ -144,6 +149,13 @@ struct RewriteSettings {
     StepList fans[2]; // fan speeds in percent of the fan of extruder 0 and 1
     StepList auxFans;
     int extruderFan[2] = {0, 0}; // the fan each extruder's cooling runs on
+};
+
+// Heights, mm above the plate, between which nothing is printed while more
+// is printed above: the last layer printed below and the first above.
+struct EmptyStretch {
+    double below = 0;
+    double above = 0;
 };
 
 // What the rewriting found.
@@ -155,7 +167,13 @@ struct RewriteResult {
     // What extruded beside the plate, one bit per part of the print (models,
     // supports, prime tower, raft, skirt or brim), 0 while all lies on it.
     unsigned offPlate = 0;
+    std::vector<EmptyStretch> emptyStretches;
+    std::vector<int> pausesBeyond; // pause layers above the last printed layer
 };
+
+// What the rewriting found that the user must know of the print, one
+// sentence each: every empty stretch and the pauses that never come.
+std::vector<std::string> rewriteWarnings(const RewriteResult& result);
 
 // `value` to `decimals` places without trailing zeros, and never "-0": how
 // the rewriter writes its numbers, and how reasons give millimetres.
@@ -173,7 +191,9 @@ std::string number(double value, int decimals);
 // Throws std::runtime_error with a reason when a file cannot be read or
 // written, when the G-code holds no layer with extrusion, or when it extrudes
 // off the plate or above the machine's height. The output file appears whole
-// or not at all.
+// or not at all. What only the end shows (rewriteWarnings) joins the header:
+// ";warning:" lines and, for the application, ";empty_stretch:<below>,<above>"
+// per stretch and ";pause_beyond:<layer>,..." with ";layer_count:<layers>".
 //
 // Given `engineDone`, the engine's file is rewritten while the engine still
 // writes it (see LineReader), until `engineDone` says it has exited.

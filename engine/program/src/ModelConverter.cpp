@@ -379,6 +379,12 @@ ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
         converted.warning = "model " + model.path + " had " + std::to_string(defects.openEdges) +
                             " open edges and " + std::to_string(defects.reversedEdges) +
                             " edges of reversed faces: mended before slicing";
+        // A scan torn too badly gives parts back unmended.
+        converted.openEdgesLeft = findSurfaceDefects(*mesh).openEdges;
+        if (converted.openEdgesLeft > 0) {
+            converted.warning +=
+                "; " + std::to_string(converted.openEdgesLeft) + " open edges are left";
+        }
     }
     if (std::fabs(sixfoldVolume(*mesh)) / 6.0 < kLeastVolume) {
         fail("model encloses no volume: " + model.path);

@@ -24,6 +24,7 @@ struct ConvertedModel {
     double baseArea = 0.0; // mm², faces lying on the model's bottom
     std::size_t faces = 0;
     std::string warning;                       // what was mended, empty when nothing was
+    std::size_t openEdgesLeft = 0;             // open edges the mend could not close
     std::vector<double> layerAreas;            // when asked for: mm² at each layer's middle
     std::vector<std::vector<Loop>> layerLoops; // when asked for: the outlines of each layer
 };
@@ -52,8 +53,9 @@ struct SurfaceDefects {
 // (the plate's coordinates to the engine's).
 //
 // A model with holes or reversed faces is mended with the repair library and
-// says so in `warning`. Throws std::runtime_error with a one-line reason for a
-// missing, damaged or empty model, and for one that encloses no volume.
+// says so in `warning`; what the mend leaves open is in `openEdgesLeft`. Throws std::runtime_error
+// with a one-line reason for a missing, damaged or empty model, and for one that encloses no
+// volume.
 ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
                             const ModelConversion& how);
 ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,

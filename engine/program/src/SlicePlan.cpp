@@ -335,6 +335,9 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
     for (const ConvertedModel& model : converted) {
         if (!model.warning.empty()) {
             plan.warnings.push_back(model.warning);
+            if (model.openEdgesLeft > 0 && cfg.fixOpenPoly.enable) {
+                plan.warnings.back() += ", and each layer's outline is closed across its gaps";
+            }
         }
     }
     plan.shift[0] = -cfg.platform.centerX;
@@ -409,6 +412,7 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
             mesh.role = model.isSupport() ? PlanMesh::Support : PlanMesh::Model;
             mesh.extruder = model.extruder;
             mesh.path = converted[i].meshPath;
+            mesh.keepOpen = cfg.fixOpenPoly.enable && converted[i].openEdgesLeft > 0;
             meshes.push_back(mesh);
             if (!model.isSupport()) {
                 boxes[model.extruder].merge(converted[i].box);
@@ -639,6 +643,11 @@ RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& 
 
     s.wallMeshes = plan.wallMeshes;
     s.towerMeshes = plan.towerMeshes;
+    s.tallestLayer = cfg.layerHeight;
+    s.firstLayerHeight = cfg.firstLayerHeight;
+    for (const LayerBand& band : plan.bands) {
+        s.tallestLayer = std::max(s.tallestLayer, static_cast<float>(band.height) / 1000.0f);
+    }
     s.pauseLayers = job.pauseLayers;
     s.extruderTemps[0] = job.resetTempsR;
     s.extruderTemps[1] = job.resetTempsL;

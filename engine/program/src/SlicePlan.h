@@ -27,6 +27,9 @@ struct PlanMesh {
     bool solid = false; // Density: solid lines instead of the sparse pattern
     int order = 1;      // Density: a higher order wins where regions overlap
     int shells = 0;     // Tower: the lines that fill its wall
+    // Model, Support: a surface with holes, whose outlines the engine closes
+    // across their gaps rather than leave those layers empty.
+    bool keepOpen = false;
 };
 
 // What the settings leave open, decided once for the engine and for the

@@ -154,10 +154,10 @@ std::string oneLine(std::string text) {
 }
 
 void sliceJob(const SliceJob& job, Progress& progress);
-void sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
-                         const std::string& workDir, const std::string& engineGcode,
-                         const RewriteSettings& rewrite, const std::string& output,
-                         Progress& progress);
+RewriteResult sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
+                                  const std::string& workDir, const std::string& engineGcode,
+                                  const RewriteSettings& rewrite, const std::string& output,
+                                  Progress& progress);
 
 FitBox fitBox(const qxmesh::AABB& box) {
     return FitBox{{box.min.x, box.min.y, box.min.z}, {box.max.x, box.max.y, box.max.z}};
@@ -361,18 +361,22 @@ void sliceJob(const SliceJob& job, Progress& progress) {
 
     progress.beginStage(kConverted, kSliced);
     const std::string engineGcode = work.path() + "/engine.gcode";
+    RewriteResult result;
     if (plan.bands.size() <= 1) {
-        sliceWhileRewriting(cfg, plan, work.path(), engineGcode, rewrite, job.output, progress);
+        result =
+            sliceWhileRewriting(cfg, plan, work.path(), engineGcode, rewrite, job.output, progress);
+    } else {
+        sliceInBands(cfg, plan, work.path(), engineGcode, progress);
         checkStopped();
-        progress.finish();
-        return;
+        progress.beginStage(kSliced, 1.0);
+        result =
+            rewriteGcode(engineGcode, CuraEngineRun::dialect(), rewrite, job.output, &progress);
     }
-    sliceInBands(cfg, plan, work.path(), engineGcode, progress);
     checkStopped();
-
-    progress.beginStage(kSliced, 1.0);
-    rewriteGcode(engineGcode, CuraEngineRun::dialect(), rewrite, job.output, &progress);
-    checkStopped();
+    // What only the finished print shows, as the header has it too.
+    for (const std::string& warning : rewriteWarnings(result)) {
+        std::fprintf(stderr, "qxslicer: warning: %s\n", warning.c_str());
+    }
     progress.finish();
 }
 
@@ -381,10 +385,10 @@ void sliceJob(const SliceJob& job, Progress& progress) {
 // of its run, so the rewriting is done soon after the engine is, and uses a
 // core the engine leaves idle. The result is the same as rewriting the whole
 // file afterwards.
-void sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
-                         const std::string& workDir, const std::string& engineGcode,
-                         const RewriteSettings& rewrite, const std::string& output,
-                         Progress& progress) {
+RewriteResult sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
+                                  const std::string& workDir, const std::string& engineGcode,
+                                  const RewriteSettings& rewrite, const std::string& output,
+                                  Progress& progress) {
     // The rewriting opens the file before the engine does; the engine empties
     // it on opening and then only appends.
     if (std::FILE* file = std::fopen(engineGcode.c_str(), "wb")) {
@@ -395,10 +399,11 @@ void sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
     std::atomic<bool> engineDone{false};
     std::exception_ptr rewriteError;
     bool rewritingFailedFirst = false;
+    RewriteResult result;
     std::thread rewriting([&] {
         try {
-            rewriteGcode(engineGcode, CuraEngineRun::dialect(), rewrite, output, nullptr,
-                         [&engineDone] { return engineDone.load(); });
+            result = rewriteGcode(engineGcode, CuraEngineRun::dialect(), rewrite, output, nullptr,
+                                  [&engineDone] { return engineDone.load(); });
         } catch (...) {
             rewriteError = std::current_exception();
             rewritingFailedFirst = !engineDone;
@@ -426,6 +431,7 @@ void sliceWhileRewriting(const slicer_config_t& cfg, const SlicePlan& plan,
         std::remove(output.c_str());
         std::rethrow_exception(engineError);
     }
+    return result;
 }
 
 } // namespace

@@ -273,6 +273,8 @@ TEST_F(CuraEngineRunTest, MeshesByGroupWithTheirRoles) {
     plan.extruderCount = 2;
     plan.groups = {{{PlanMesh::Model, 0, "/w/a.stl", 0}, {PlanMesh::Support, 0, "/w/s.stl", 0}},
                    {{PlanMesh::Model, 1, "/w/b.stl", 0}, {PlanMesh::Density, 1, "/w/d.stl", 0.8f}}};
+    // A model with holes left: its outlines are closed across their gaps.
+    plan.groups[1][0].keepOpen = true;
     const EngineCall c = call();
     ASSERT_EQ(c.groups.size(), 2u);
     ASSERT_EQ(c.groups[0].size(), 2u);
@@ -282,6 +284,7 @@ TEST_F(CuraEngineRunTest, MeshesByGroupWithTheirRoles) {
     EXPECT_EQ(c.groups[0][1].settings.at("support_mesh"), "true");
     EXPECT_EQ(c.groups[0][1].settings.at("support_mesh_drop_down"), "false");
     EXPECT_EQ(c.groups[1][0].extruder, 1);
+    EXPECT_EQ(c.groups[1][0].settings.at("meshfix_keep_open_polygons"), "true");
     const auto& density = c.groups[1][1].settings;
     EXPECT_EQ(density.at("infill_mesh"), "true");
     EXPECT_EQ(density.at("infill_sparse_density"), "80");

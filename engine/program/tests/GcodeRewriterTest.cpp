@@ -182,6 +182,82 @@ TEST_F(GcodeRewriterTest, StepsAndPausesFollowThePrintedLayers) {
     }
 }
 
+// A layer standing over heights that printed nothing (a mesh whose outlines
+// do not close there), the plate's included, is named in the header with the
+// heights below and above it, as are pause layers the print never reaches;
+// layers over the raft's gap, a group starting again from the plate and
+// layers of a taller band are not empty stretches.
+TEST_F(GcodeRewriterTest, EmptyStretchesAndPausesBeyondTheJobJoinTheHeader) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, double>> layers; // the engine's number and Z
+        float tallest;
+        std::vector<std::string> stretches;
+    } cases[] = {
+        {"a slit", {{0, 0.27}, {1, 0.45}, {2, 0.63}, {13, 2.61}, {14, 2.79}}, 0.18f, {"0.63,2.61"}},
+        {"one layer missing and a slit",
+         {{0, 0.27}, {1, 0.45}, {3, 0.81}, {9, 1.89}},
+         0.18f,
+         {"0.45,0.81", "0.81,1.89"}},
+        {"nothing at the bottom", {{12, 2.43}, {13, 2.61}}, 0.18f, {"0,2.43"}},
+        {"whole", {{0, 0.27}, {1, 0.45}, {2, 0.63}}, 0.18f, {}},
+        {"over a raft", {{-2, 0.3}, {-1, 0.6}, {0, 1.1}, {1, 1.28}}, 0.18f, {}},
+        {"one model after the other", {{0, 0.27}, {1, 0.45}, {0, 0.27}, {1, 0.45}}, 0.18f, {}},
+        {"a band of taller layers", {{0, 0.27}, {1, 0.45}, {2, 0.85}, {3, 1.25}}, 0.4f, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.tallestLayer = c.tallest;
+        settings.firstLayerHeight = 0.27f;
+        settings.pauseLayers = {2, 40, 41};
+        std::string engine;
+        double e = 0;
+        for (const auto& [number, z] : c.layers) {
+            engine += ";LAYER:" + std::to_string(number) + "\nG0 X0 Y0 Z" + std::to_string(z) +
+                      "\nG1 X10 E" + std::to_string(e += 1) + "\n";
+        }
+        const RewriteResult result = rewrite(engine);
+        const std::string header = text.substr(0, text.find(";start\n"));
+        std::vector<std::string> stretches;
+        for (std::size_t at = header.find(";empty_stretch:"); at != std::string::npos;
+             at = header.find(";empty_stretch:", at + 1)) {
+            const std::size_t from = at + std::string(";empty_stretch:").size();
+            stretches.push_back(header.substr(from, header.find('\n', at) - from));
+        }
+        EXPECT_EQ(stretches, c.stretches) << header;
+        EXPECT_EQ(result.emptyStretches.size(), c.stretches.size());
+        if (!c.stretches.empty()) {
+            const std::string below = c.stretches[0].substr(0, c.stretches[0].find(','));
+            EXPECT_NE(header.find(";warning: nothing is printed between " + below + " and "),
+                      std::string::npos)
+                << header;
+        }
+        // The pauses the print reaches stay in place.
+        const std::string layers = std::to_string(c.layers.size());
+        EXPECT_NE(header.find(";pause_beyond:40,41\n;layer_count:" + layers + "\n"),
+                  std::string::npos)
+            << header;
+        EXPECT_NE(
+            header.find(";warning: pause layers 40, 41 lie beyond the job's " + layers + " layers"),
+            std::string::npos);
+        EXPECT_NE(layerTexts(text)[1].find("M25 ;pause"), std::string::npos);
+        EXPECT_FALSE(exists(output + ".part"));
+        EXPECT_FALSE(exists(output + ".part2"));
+        const ReadBack back = readBack(output);
+        ASSERT_TRUE(back.loaded);
+        EXPECT_EQ(back.layers.size(), c.layers.size());
+    }
+
+    // Nothing to tell: the header has no such line.
+    settings.pauseLayers = {2};
+    const RewriteResult whole = rewrite(";LAYER:0\nG0 X0 Y0 Z0.27\nG1 X10 E1\n"
+                                        ";LAYER:1\nG0 Z0.45\nG1 X0 E2\n");
+    EXPECT_TRUE(whole.pausesBeyond.empty());
+    for (const char* key : {";warning:", ";empty_stretch:", ";pause_beyond:", ";layer_count:"}) {
+        EXPECT_EQ(text.find(key), std::string::npos) << key;
+    }
+}
+
 TEST_F(GcodeRewriterTest, PrintRangeCoversTheExtrusionOnThePlate) {
     settings.offset[0] = 30; // the plate's centre lies 30 mm right of the engine's origin
     const std::string engine = ";LAYER:0\nG0 X-50 Y-50 Z0.3\nG1 X-10 Y-5 E1\nG1 X20 Y15 E2\n"

@@ -765,6 +765,85 @@ TEST_F(SlicerProgramTest, SmallDefectsAreMendedAndSaid) {
     EXPECT_NEAR(std::accumulate(values.begin(), values.end(), 0.0f), 5.0f, 0.3f);
 }
 
+// A box with a slit across it, all the way round: the mend closes the part
+// below and the part above, which stand apart, so nothing prints across the
+// slit and the upper part prints in the air. The header and standard error
+// name the heights below and above, and pauses the print never reaches.
+TEST_F(SlicerProgramTest, AnEmptyStretchAndUnreachedPausesAreSaid) {
+    std::vector<float> xyz;
+    std::vector<uint32_t> indices;
+    const struct {
+        float z0, z1;
+        uint32_t end[6]; // the bottom below the slit, the top above it
+    } parts[] = {{0.0f, 4.5f, {0, 2, 3, 0, 3, 1}}, {5.5f, 10.0f, {4, 5, 7, 4, 7, 6}}};
+    for (const auto& part : parts) {
+        const uint32_t base = static_cast<uint32_t>(xyz.size() / 3);
+        for (int i = 0; i < 8; ++i) {
+            xyz.insert(xyz.end(),
+                       {i & 1 ? 5.0f : -5.0f, i & 2 ? 5.0f : -5.0f, i & 4 ? part.z1 : part.z0});
+        }
+        // The four sides and one end: the side towards the slit stays open.
+        for (uint32_t f :
+             {0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5}) {
+            indices.push_back(base + f);
+        }
+        for (uint32_t f : part.end) {
+            indices.push_back(base + f);
+        }
+    }
+    writeQxm(ws.file("slit.qxm"), xyz, indices);
+    const ProgramRun run =
+        slice({"--model", modelOption(ws.file("slit.qxm")), "--pause-layers", "5,900,"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string header = text.substr(0, text.find(";start"));
+    const std::size_t at = header.find(";empty_stretch:");
+    ASSERT_NE(at, std::string::npos) << header;
+    EXPECT_EQ(header.find(";empty_stretch:", at + 1), std::string::npos) << header;
+    const std::size_t comma = header.find(',', at);
+    const double below = std::stod(header.substr(at + 15, comma - at - 15));
+    const double above = std::stod(header.substr(comma + 1));
+    EXPECT_NEAR(below, 4.5, 0.2);
+    EXPECT_NEAR(above, 5.7, 0.2);
+    EXPECT_NE(run.err.find("qxslicer: warning: nothing is printed between "), std::string::npos)
+        << run.err;
+    // The layers above the slit print on nothing.
+    const std::vector<float> values = layerValues();
+    EXPECT_TRUE(std::any_of(values.begin(), values.end(), [](float v) { return v > 1.0f; }));
+    EXPECT_NE(header.find(";pause_beyond:900\n;layer_count:" + std::to_string(values.size())),
+              std::string::npos)
+        << header;
+    EXPECT_NE(run.err.find("qxslicer: warning: pause layers 900 lie beyond"), std::string::npos)
+        << run.err;
+}
+
+// A cube with one corner of a face typed as another corner: the face cuts
+// through the cube, and the mend leaves the surface open. The engine closes
+// each layer's outline across its gaps, so the whole cube prints; told not
+// to close open outlines, it leaves the layers whose outline is open empty.
+TEST_F(SlicerProgramTest, OutlinesTheMendLeavesOpenAreClosed) {
+    // The first face's corner at (-10, -10, 0) became the one above it.
+    writeQxm(ws.file("torn.qxm"), {-10, -10, 20, -10, 10, 0,  10, -10, 0,  10,  10,  0,
+                                   10,  -10, 20, -10, 10, 20, 10, 10,  20, -10, -10, 0},
+             {0, 1, 2, 2, 1, 3, 0, 4, 5, 4, 6, 5, 7, 2, 0, 2, 4, 0,
+              1, 5, 3, 3, 5, 6, 7, 0, 1, 1, 0, 5, 2, 3, 4, 3, 6, 4});
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "closed" : "left open");
+        cfg.fixOpenPoly.enable = close;
+        const ProgramRun run = slice({"--model", modelOption(ws.file("torn.qxm"))});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find(" open edges are left"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("outline is closed across its gaps") != std::string::npos, close)
+            << run.err;
+        const std::vector<float> values = layerValues();
+        const float top = std::accumulate(values.begin(), values.end(), 0.0f);
+        if (close) {
+            EXPECT_NEAR(top, 20.0f, 0.2f);
+        } else {
+            EXPECT_LT(top, 15.0f);
+        }
+    }
+}
+
 // A run that fails leaves a reason of one line and no G-code, not even an old one.
 TEST_F(SlicerProgramTest, FailuresGiveAReasonAndNoGcode) {
     writeBoxes(ws.file("cube.qxm"), {box(-5, -5, 0, 5, 5, 5)});

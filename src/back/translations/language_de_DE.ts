@@ -3326,6 +3326,14 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Möchten Sie den Druck pausieren?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Zwischen %1 und %2 mm wird nichts gedruckt; die Teile darüber würden in der Luft gedruckt.</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>Der Auftrag hat nur %1 Schichten, daher hält der Druck bei diesen Pausenschichten nicht an: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

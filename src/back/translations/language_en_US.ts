@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Do you want to pause printing?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>The job has only %1 layers, so the print does not pause at these pause layers: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>¿Desea pausar la impresión?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>No se imprime nada entre %1 y %2 mm; las partes de arriba se imprimirían en el aire.</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>El trabajo tiene solo %1 capas, así que la impresión no se pausa en estas capas de pausa: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Voulez-vous mettre l&apos;impression en pause ?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Rien n&apos;est imprimé entre %1 et %2 mm ; les parties au-dessus seraient imprimées dans le vide.</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>La tâche ne compte que %1 couches : l&apos;impression ne fait donc pas de pause à ces couches de pause : %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

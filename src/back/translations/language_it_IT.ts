@@ -3326,6 +3326,14 @@ Vuoi eliminarlo comunque?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Vuoi mettere in pausa la stampa?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Non viene stampato nulla tra %1 e %2 mm; le parti sopra verrebbero stampate nel vuoto.</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>Il lavoro ha solo %1 strati, quindi la stampa non si mette in pausa a questi strati di pausa: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>プリントを一時停止しますか?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>%1 mm から %2 mm の間には何も印刷されません。その上の部分は空中に印刷されることになります。</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>このジョブは %1 層しかないため、次の一時停止層では一時停止しません: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

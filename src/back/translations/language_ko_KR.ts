@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>출력을 일시 정지하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>%1 mm에서 %2 mm 사이에는 아무것도 출력되지 않습니다. 그 위의 부분은 공중에 출력됩니다.</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>작업의 레이어가 %1개뿐이므로 다음 일시 정지 레이어에서 출력이 멈추지 않습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

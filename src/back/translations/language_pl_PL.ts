@@ -3326,6 +3326,14 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Czy wstrzymać drukowanie?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Między %1 a %2 mm nic nie jest drukowane; części powyżej byłyby drukowane w powietrzu.</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>Zadanie ma tylko %1 warstw, więc wydruk nie zatrzyma się na tych warstwach pauzy: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

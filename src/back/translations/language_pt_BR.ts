@@ -3326,6 +3326,14 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Deseja pausar a impressão?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Nada é impresso entre %1 e %2 mm; as partes acima seriam impressas no ar.</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>O trabalho tem apenas %1 camadas, então a impressão não pausa nestas camadas de pausa: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>Приостановить печать?</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Между %1 и %2 мм ничего не печатается; части выше будут печататься в воздухе.</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>В задании всего %1 слоёв, поэтому печать не остановится на этих слоях паузы: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

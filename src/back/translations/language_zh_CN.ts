@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>是否暂停打印？</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>%1 mm 到 %2 mm 之间没有打印任何内容；其上方的部分将悬空打印。</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>该任务只有 %1 层，因此打印不会在这些暂停层暂停：%2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>要暫停列印嗎？</translation>
     </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>%1 mm 到 %2 mm 之間沒有列印任何內容；其上方的部分將懸空列印。</translation>
+    </message>
+    <message>
+        <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
+        <translation>該工作只有 %1 層，因此列印不會在這些暫停層暫停：%2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

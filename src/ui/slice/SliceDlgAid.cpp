@@ -14,7 +14,7 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/slice/FileNameValidator.h"
-#include "src/ui/slice/SliceNotHonoured.h"
+#include "src/ui/slice/SliceJobNotes.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -148,13 +148,20 @@ void SliceDlgAid::onTaskFinished(TaskBase* task) {
     m_info = m_taskSlice.gcodeInfo();
     emit sliceProcFinished();
 
-    // Settings the slicing engine left undone are told with the result, and
-    // in the log.
-    const std::vector<NotHonouredSetting> undone = readNotHonoured(m_previewPath);
-    if (!undone.empty()) {
-        const QString message = notHonouredMessage(undone);
-        qInfo().noquote() << message;
-        MsgBox::information(mainWnd(), TextMgr::get(TextId::TitleInformation), message);
+    // What the user must know before printing the job is told with the
+    // result, and in the log: parts that would print in the air as a
+    // warning, pauses the print never reaches and settings the slicing
+    // engine left undone as information.
+    const SliceJobNotes notes = readSliceJobNotes(m_previewPath);
+    if (!notes.empty()) {
+        const QString message = sliceJobMessage(notes);
+        if (notes.printsInAir()) {
+            qWarning().noquote() << message;
+            MsgBox::warning(mainWnd(), TextMgr::get(TextId::TitleWarning), message);
+        } else {
+            qInfo().noquote() << message;
+            MsgBox::information(mainWnd(), TextMgr::get(TextId::TitleInformation), message);
+        }
     }
 }
 

@@ -3,19 +3,11 @@
 #include "src/back/EngineProfileBuilder.h"
 #include "src/back/TextMgr.h"
 #include "src/ui/slice/SliceCfgRowDef.h"
+#include "src/ui/slice/SliceJobNotes.h"
 
-#include <QFile>
 #include <QStringList>
-#include <QtEndian>
 
 namespace {
-
-// The gx header's size and the place of its G-code offset.
-constexpr int kGxHeader = 58;
-constexpr int kGcodeOffsetAt = 24;
-// The job's own header is far shorter; a file without ";start" this early
-// is read no further.
-constexpr qint64 kLongestHeader = 1 << 20;
 
 // The expert dialog's label of the row that edits a profile key.
 QString rowLabel(const QString& key) {
@@ -50,33 +42,7 @@ QString otherLabel(const QString& path) {
 } // namespace
 
 std::vector<NotHonouredSetting> readNotHonoured(const QString& jobPath) {
-    std::vector<NotHonouredSetting> found;
-    QFile file(jobPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return found;
-    }
-    const QByteArray head = file.peek(kGxHeader);
-    if (head.startsWith("xgcode") && head.size() == kGxHeader) {
-        const quint32 offset = qFromLittleEndian<quint32>(head.constData() + kGcodeOffsetAt);
-        if (!file.seek(offset)) {
-            return found;
-        }
-    }
-    static const QByteArray key = ";not_honoured:";
-    while (file.pos() < kLongestHeader) {
-        const QByteArray line = file.readLine(4096).trimmed();
-        if (line.isEmpty() && file.atEnd()) {
-            break;
-        }
-        if (line == ";start" || (!line.isEmpty() && !line.startsWith(';'))) {
-            break;
-        }
-        if (line.startsWith(key)) {
-            const QString text = QString::fromUtf8(line.mid(key.size()));
-            found.push_back({text.section(QStringLiteral(" = "), 0, 0), text});
-        }
-    }
-    return found;
+    return readSliceJobNotes(jobPath).notHonoured;
 }
 
 QString notHonouredMessage(const std::vector<NotHonouredSetting>& settings) {

@@ -23,8 +23,10 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/back/Utils.h"
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/slice/FileNameValidator.h"
+#include "src/ui/slice/SliceJobNotes.h"
 #include "src/ui/slice/SliceNotHonoured.h"
 #include "src/ui/slice/SliceRequest.h"
 #include "support/QtPrinters.h"
@@ -47,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -315,6 +318,124 @@ TEST(SliceNotHonoured, TheHeaderNamesTheSettings) {
         }
     }
     EXPECT_TRUE(readNotHonoured(dir.filePath("missing.gx")).empty());
+}
+
+// Pause layers that lie beyond the sliced job are told with the result, with
+// the job's layer count; the pauses it reaches print.
+TEST_F(SliceDlgAidTest, PauseLayersBeyondTheJobAreToldWithTheResult) {
+    SliceProfile profile = m_standard;
+    profile.layerPauses = {10, 10000, 20000};
+    BoxScript told(slicetest::answers({"OK"}));
+    ASSERT_TRUE(SliceRequest::run(m_dialog.get(), profile, m_materials));
+    ASSERT_TRUE(qxtest::waitFor([&] { return !told.seen.empty(); }, 180000));
+    const SliceJobNotes notes = readSliceJobNotes(m_aid->previewPath());
+    EXPECT_EQ(notes.pausesBeyond, (std::vector<int>{10000, 20000}));
+    // The 20 mm cube: a first layer and layers of "Standard"'s height.
+    EXPECT_GT(notes.layerCount, 90);
+    EXPECT_LT(notes.layerCount, 120);
+    EXPECT_EQ(told.seen[0].title, text(TextId::TitleInformation));
+    EXPECT_EQ(told.seen[0].text,
+              text(TextId::MsgPausesBeyondJob)
+                  .arg(QString::number(notes.layerCount), QStringLiteral("10000, 20000")));
+    const QByteArray gcode = gcodeOf(readAll(m_aid->previewPath()));
+    EXPECT_EQ(gcode.count(" ;pause"), 1);
+    ASSERT_TRUE(qxtest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }, 10000));
+}
+
+// A 20 mm box with a slit 2 mm high all the way round at half its height,
+// as an ASCII STL file: the part below without its top, the part above
+// without its bottom.
+QString writeSlitBox(const QString& dir) {
+    const float sides[4][4] = {{-10, -10, 10, -10},
+                               {10, -10, 10, 10},
+                               {10, 10, -10, 10},
+                               {-10, 10, -10, -10}}; // x0, y0, x1, y1 anticlockwise
+    QString text = QStringLiteral("solid slit\n");
+    const auto face = [&text](const std::array<float, 9>& v) {
+        text += QStringLiteral("facet normal 0 0 0\nouter loop\n");
+        for (int k = 0; k < 9; k += 3) {
+            text += QStringLiteral("vertex %1 %2 %3\n").arg(v[k]).arg(v[k + 1]).arg(v[k + 2]);
+        }
+        text += QStringLiteral("endloop\nendfacet\n");
+    };
+    const struct { float z0, z1, cap; } parts[] = {{0.0f, 9.0f, 0.0f}, {11.0f, 20.0f, 20.0f}};
+    for (const auto& part : parts) {
+        const float z0 = part.z0, z1 = part.z1, cap = part.cap;
+        for (const auto& e : sides) {
+            face({e[0], e[1], z0, e[2], e[3], z0, e[2], e[3], z1});
+            face({e[0], e[1], z0, e[2], e[3], z1, e[0], e[1], z1});
+        }
+        const float up = cap > 0 ? 1.0f : -1.0f; // the cap faces away from the slit
+        face({-10, -10, cap, 10 * up, -10 * up, cap, 10, 10, cap});
+        face({-10, -10, cap, 10, 10, cap, -10 * up, 10 * up, cap});
+    }
+    text += QStringLiteral("endsolid slit\n");
+    const QString path = QDir(dir).filePath(QStringLiteral("slit.stl"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+    return path;
+}
+
+// Nothing prints across the slit: the slicer mends the part below and the
+// part above, which stand apart, and the user is warned with the result
+// that the part above would print in the air, with the heights.
+TEST_F(SliceDlgAidTest, PartsThatWouldPrintInTheAirAreWarnedOfWithTheResult) {
+    slicetest::freshDocument(34);
+    ASSERT_EQ(slicetest::load({writeSlitBox(m_tmp.path())}).size(), 1u);
+    BoxScript told(slicetest::answers({"OK"}));
+    ASSERT_TRUE(SliceRequest::run(m_dialog.get(), m_standard, m_materials));
+    ASSERT_TRUE(qxtest::waitFor([&] { return !told.seen.empty(); }, 180000));
+    const SliceJobNotes notes = readSliceJobNotes(m_aid->previewPath());
+    ASSERT_EQ(notes.emptyStretches.size(), 1u);
+    EXPECT_NEAR(notes.emptyStretches[0].below, 9.0, 0.25);
+    EXPECT_NEAR(notes.emptyStretches[0].above, 11.2, 0.25);
+    EXPECT_EQ(told.seen[0].title, text(TextId::TitleWarning));
+    EXPECT_EQ(told.seen[0].text,
+              text(TextId::MsgNothingPrintedBetween)
+                  .arg(Utils::toString(float(notes.emptyStretches[0].below), 2),
+                       Utils::toString(float(notes.emptyStretches[0].above), 2)));
+    ASSERT_TRUE(qxtest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }, 10000));
+}
+
+// What the header tells of a job, in the order the message gives it: parts
+// in the air first, then the pauses, then the settings; lines that do not
+// read and lines after the header are left alone.
+TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
+    QTemporaryDir dir;
+    const QByteArray gcode = ";gcode_flavor:kestrovane\n"
+                             ";warning: nothing is printed between 47.07 and 55.47 mm\n"
+                             ";not_honoured:calPad.enable = true (no calibration pad is printed)\n"
+                             ";empty_stretch:47.07,55.47\n;empty_stretch:120.3,122.1\n"
+                             ";empty_stretch:12\n;empty_stretch:a,b\n"
+                             ";pause_beyond:10000,20000\n;layer_count:200\n"
+                             ";start\n;empty_stretch:1,2\nG28\n";
+    const QString path = dir.filePath("job.gcode");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(gcode);
+    f.close();
+    const SliceJobNotes notes = readSliceJobNotes(path);
+    ASSERT_EQ(notes.emptyStretches.size(), 2u);
+    EXPECT_DOUBLE_EQ(notes.emptyStretches[1].below, 120.3);
+    EXPECT_TRUE(notes.printsInAir());
+    EXPECT_EQ(notes.pausesBeyond, (std::vector<int>{10000, 20000}));
+    EXPECT_EQ(notes.layerCount, 200);
+    ASSERT_EQ(notes.notHonoured.size(), 1u);
+    EXPECT_EQ(sliceJobMessage(notes),
+              QStringList({text(TextId::MsgNothingPrintedBetween).arg("47.07", "55.47"),
+                           text(TextId::MsgNothingPrintedBetween).arg("120.3", "122.1"),
+                           text(TextId::MsgPausesBeyondJob).arg("200", "10000, 20000"),
+                           notHonouredMessage(notes.notHonoured)})
+                  .join("\n\n"));
+
+    const QString plain = dir.filePath("plain.gcode");
+    QFile p(plain);
+    ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+    p.write(";gcode_flavor:kestrovane\n;start\nG28\n");
+    p.close();
+    EXPECT_TRUE(readSliceJobNotes(plain).empty());
+    EXPECT_TRUE(sliceJobMessage(readSliceJobNotes(plain)).isEmpty());
 }
 
 // Moves of the wiping tower standing at (cx, cy) in each layer of a job as
