@@ -43,6 +43,13 @@ TEST(LayerBandPlanner, BandsFollowTheSteps) {
          {{300, 0, 20, 0}, {100, 20, 20, 6000}, {200, 40, 0, 8000}}},
         {"steps above the top", "1,0.3;21,0.1;", 0, 5, 300, {{300, 0, 0, 0}}},
         {"a step at the top", "11,0.1;", 0, 2.07f, 270, {{200, 0, 0, 0}}},
+        // Planned although its layers may print nothing: the engine decides.
+        {"a step in the last layer",
+         "20,0.1;60,0.15;",
+         0,
+         3.9f,
+         270,
+         {{200, 0, 19, 0}, {100, 19, 0, 3870}}},
         {"equal heights are one band",
          "10,0.2;20,0.2;30,0.1;",
          0,
