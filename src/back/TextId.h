@@ -928,6 +928,7 @@ enum class TextId : int {
     MsgNoUpdateService = 918,
     ConnNoFilesOnPrinter = 919,
     MsgSurePausePrinting = 920,
+    MsgFailureReason = 921,
 };
 
-constexpr int kTextCount = 921;
+constexpr int kTextCount = 922;

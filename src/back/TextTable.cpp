@@ -931,6 +931,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgNoUpdateService, QX_TEXT("def", "No update service is configured, so there is nowhere to look for a newer version.")},
     {TextId::ConnNoFilesOnPrinter, QX_TEXT("def", "No files are stored on the printer.")},
     {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
+    {TextId::MsgFailureReason, QX_TEXT("def", "Reason: %1")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -3326,6 +3326,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Möchten Sie den Druck pausieren?</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,10 @@ Do you want to delete it anyway?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Do you want to pause printing?</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,10 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>¿Desea pausar la impresión?</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

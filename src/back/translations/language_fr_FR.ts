@@ -3326,6 +3326,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Voulez-vous mettre l&apos;impression en pause ?</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

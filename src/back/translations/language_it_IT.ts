@@ -3326,6 +3326,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Vuoi mettere in pausa la stampa?</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,10 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>プリントを一時停止しますか?</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>理由: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,10 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>출력을 일시 정지하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>이유: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Czy wstrzymać drukowanie?</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Przyczyna: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Deseja pausar a impressão?</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

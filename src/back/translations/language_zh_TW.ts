@@ -3326,6 +3326,10 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>要暫停列印嗎？</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

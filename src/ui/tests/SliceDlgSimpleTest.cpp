@@ -465,7 +465,7 @@ TEST_F(SliceDlgSimpleTest, WithoutTheSlicersBaseSettingsTheDialogClosesWithAnErr
         const QStringList lines = boxes.seen[0].text.split('\n');
         ASSERT_EQ(lines.size(), 2) << boxes.seen[0].text.toStdString();
         EXPECT_EQ(lines[0], "Something went wrong during slicing!");
-        const QString reason = "the slicer's base settings " + m_tmp.filePath(folder) +
+        const QString reason = "Reason: the slicer's base settings " + m_tmp.filePath(folder) +
                                "/default-fdm.cfg cannot be read: ";
         EXPECT_TRUE(lines[1].startsWith(reason) && lines[1].size() > reason.size())
             << lines[1].toStdString();
