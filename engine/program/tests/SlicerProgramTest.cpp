@@ -917,7 +917,12 @@ TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
          "at 0.15 mm"},
         {"layers taller than the paths are wide", box(-10, -10, 0, 10, 10, 10), 0.5f,
          "the first layer's height of 0.5 mm is more than the path width of 0.4 mm"},
+        {"just taller than the machine", box(-5, -5, 0, 5, 5, 220.01f), 1.0f,
+         "the models reach 220.01 mm high, above the machine's 220 mm", 1.0f},
         {"as tall as the machine", box(-5, -5, 0, 5, 5, 220), 1.0f, "", 1.0f},
+        // The layer from 219.84 mm is cut at its middle, under the top: it
+        // ends at the machine's height.
+        {"as tall as the machine, its last layer thinner", box(-5, -5, 0, 5, 5, 220), 0.24f, ""},
         {"sunk into the plate", box(-5, -5, -5, 5, 5, 5), 0.2f, ""},
         {"just over the first layer's middle", box(-10, -10, 0, 10, 10, 0.16f), 0.3f, ""},
     };
@@ -937,6 +942,7 @@ TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
         const ReadBack back = readBack(output);
         ASSERT_TRUE(back.hasRange);
         EXPECT_NEAR(back.range.max.z, std::min(c.model.max.z, 220.0f), c.layer);
+        EXPECT_LE(back.range.max.z, 220.005f);
         EXPECT_GE(back.range.min.x, -110.0f);
         EXPECT_LE(back.range.max.x, 110.0f);
     }
