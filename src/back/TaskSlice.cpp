@@ -76,11 +76,12 @@ void TaskSlice::run() {
     if (result == kCancelled || m_abortRequested) {
         emit aborted();
     } else if (result != 0) {
-        // The reason goes under the message, so the user knows what to mend.
+        // The reason goes under the message, so the user knows what to mend;
+        // it is the slicer's own words, in English.
         QString text = TextMgr::get(TextId::MsgWentWrongSlicing);
         const QString reason = SliceMgr::instance()->errorReason();
         if (!reason.isEmpty()) {
-            text += QLatin1Char('\n') + reason;
+            text += QLatin1Char('\n') + TextMgr::get(TextId::MsgFailureReason).arg(reason);
         }
         emit errored(TaskError{TaskError::Slice, text});
     }

@@ -930,6 +930,7 @@ enum class TextId : int {
     MsgSurePausePrinting = 920,
     MsgNothingPrintedBetween = 921,
     MsgPausesBeyondJob = 922,
+    MsgFailureReason = 923,
 };
 
-constexpr int kTextCount = 923;
+constexpr int kTextCount = 924;

@@ -933,6 +933,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
     {TextId::MsgNothingPrintedBetween, QX_TEXT("def", "Nothing is printed between %1 and %2 mm; the parts above would print in the air.")},
     {TextId::MsgPausesBeyondJob, QX_TEXT("def", "The job has only %1 layers, so the print does not pause at these pause layers: %2")},
+    {TextId::MsgFailureReason, QX_TEXT("def", "Reason: %1")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -7,16 +7,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
 #include <string_view>
 
 namespace qxslicer {
 
 namespace {
-
-[[noreturn]] void fail(const std::string& reason) {
-    throw std::runtime_error(reason);
-}
 
 // Retractions differing by less than this are the same.
 constexpr double kSameLength = 1e-4;
@@ -248,8 +243,10 @@ public:
     }
 
     // Copies the part; `state` is the nozzle as the part before left it, and
-    // as this one leaves it afterwards.
-    void run(NozzleState& state, const JoinFeeds& feeds) {
+    // as this one leaves it afterwards. `empty` holds the markers of layers
+    // below this part that printed nothing, written once a layer above them
+    // prints.
+    void run(NozzleState& state, const JoinFeeds& feeds, std::string& empty) {
         LineReader in(m_part.gcode, "the G-code of a layer band " + m_part.gcode);
         std::string_view line;
         bool ended = false;
@@ -274,6 +271,8 @@ public:
                     marker(layer);
                 }
             } else if (layer >= m_part.firstEngineLayer) {
+                m_out.write(empty);
+                empty.clear();
                 carryOver(state, m_own, m_dialect, feeds, m_out);
                 m_atCut = m_own;
                 m_keeping = true;
@@ -281,8 +280,10 @@ public:
             }
         }
         if (!m_keeping) {
-            fail("the G-code of a layer band lacks its layer " +
-                 std::to_string(m_part.firstEngineLayer));
+            // The run printed nothing at the band's heights: the job ends
+            // below the band, or has nothing there.
+            printsNothing(state, feeds, empty);
+            return;
         }
         if (m_last) {
             release();
@@ -296,6 +297,25 @@ public:
     }
 
 private:
+    // A band with nothing to print keeps its layers' numbers for a band above
+    // that prints, as a run over the whole job keeps empty layers under
+    // printed ones. The last one ends the job where the band below left the
+    // nozzle, retracted as its own run retracts at its end.
+    void printsNothing(NozzleState& state, const JoinFeeds& feeds, std::string& empty) {
+        if (!m_last) {
+            for (int k = 0; k < m_part.layerCount; ++k) {
+                empty += m_dialect.layerMarker + std::to_string(m_part.firstLayer + k) + '\n';
+            }
+            return;
+        }
+        const int t = state.tool;
+        const double more = m_own.retracted(t) - state.retracted(t);
+        if (more > kSameLength) {
+            state.e[t] -= more;
+            m_out.line("G1 F" + format(feeds.retract[t], 0) + " E" + format(state.e[t], 5));
+        }
+    }
+
     // A mesh marker names the job's mesh in place of the band's part of it.
     std::string_view jobMesh(std::string_view line) {
         if (m_part.meshNames.empty() || m_dialect.meshMarker.empty() ||
@@ -345,8 +365,9 @@ void joinBands(const std::vector<BandPart>& parts, const GcodeDialect& dialect,
                const JoinFeeds& feeds, const std::string& output) {
     OutputFile out(output, "the joined G-code");
     NozzleState state;
+    std::string empty;
     for (std::size_t k = 0; k < parts.size(); ++k) {
-        PartCopy(parts[k], k == 0, k + 1 == parts.size(), dialect, out).run(state, feeds);
+        PartCopy(parts[k], k == 0, k + 1 == parts.size(), dialect, out).run(state, feeds, empty);
     }
     out.close();
 }

@@ -36,8 +36,13 @@ struct JoinFeeds {
 // that the filament goes on without a jump. Streams every file once, line by
 // line; linear in their size.
 //
+// A band whose run printed none of its layers (the job ends below it, or has
+// nothing at its heights) adds no lines of its run: its layers stay empty
+// under a band that prints, and the last such band ends the job where the
+// band below it left off.
+//
 // Throws std::runtime_error with a reason when a file cannot be read or
-// written, or a band's G-code lacks the band's first layer.
+// written.
 void joinBands(const std::vector<BandPart>& parts, const GcodeDialect& dialect,
                const JoinFeeds& feeds, const std::string& output);
 

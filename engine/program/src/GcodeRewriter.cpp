@@ -262,6 +262,9 @@ bool isModelKind(MoveKind kind) {
 
 // Coordinates are written to 0.001 mm: the plate's edges hold this much more.
 constexpr double kPlateSlack = 0.01;
+// The print's top may stand this much over the machine's height, as much as
+// the window's check before a print allows: a job ends at the height.
+constexpr double kHeightSlack = 0.005;
 
 // The parts of a print a failure names, in the order it names them.
 enum class PrintPart { Models, Supports, PrimeTower, Raft, SkirtOrBrim, Count };
@@ -1239,7 +1242,7 @@ void checkInsideMachine(const RewriteSettings& s, const RewriteResult& r) {
                  " mm, the plate " + number(low, 1) + " to " + number(high, 1) + " mm");
         }
     }
-    if (r.range[5] > static_cast<double>(s.size[2]) + s.heightSlack + kPlateSlack) {
+    if (r.range[5] > static_cast<double>(s.size[2]) + kHeightSlack) {
         fail("the print does not fit the machine: it reaches " + number(r.range[5], 2) +
              " mm high, the machine " + number(s.size[2], 1) + " mm");
     }

@@ -49,11 +49,7 @@ struct RewriteSettings {
     bool stopAtCenter = false;
     float center[2] = {0, 0};
     float size[3] = {100, 100, 100}; // the plate, and the machine's height
-    // How far the last layer may stand over the machine's height: a model as
-    // tall as the machine ends in a layer cut at its middle, whose top lies
-    // over the model's by up to a layer.
-    float heightSlack = 0;
-    bool linearAdvance = false; // "M900" with each used extruder's factor
+    bool linearAdvance = false;      // "M900" with each used extruder's factor
     float linearAdvanceK[2] = {0, 0};
     bool motorCurrents = false;                     // "M907" with the motors' currents in percent
     int motorCurrent[5] = {100, 100, 40, 100, 100}; // X, Y, Z, extruder 0, extruder 1

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace qxslicer {
 
@@ -13,8 +14,8 @@ namespace {
 
 constexpr double kMicrons = 1000.0;
 
-// A layer height in micrometres, held to the range the settings allow one.
-int microns(float mm) {
+// The range the settings allow a layer height, in mm.
+std::pair<double, double> heightRange() {
     static const auto range = [] {
         for (const ConfigField& field : configFields()) {
             if (std::strcmp(field.path, "layerHeight") == 0) {
@@ -23,6 +24,12 @@ int microns(float mm) {
         }
         return std::make_pair(0.01, 2.0);
     }();
+    return range;
+}
+
+// A layer height in micrometres, held to the range the settings allow one.
+int microns(float mm) {
+    const auto range = heightRange();
     const double held = std::clamp(static_cast<double>(mm), range.first, range.second);
     return static_cast<int>(std::lround(held * kMicrons));
 }
@@ -98,6 +105,39 @@ std::vector<LayerBand> planLayerBands(const StepList& heights, const slicer_conf
         bands.push_back(bandFrom(static_cast<int>(bottom), height, layer));
     }
     return bands;
+}
+
+int leastLayerHeight() {
+    return static_cast<int>(std::lround(heightRange().first * kMicrons));
+}
+
+void endAtHeight(std::vector<LayerBand>& bands, float top, float height) {
+    if (bands.empty()) {
+        return;
+    }
+    LayerBand& last = bands.back();
+    // Where the band's layers of its own height begin, and the model layer there.
+    const bool first = bands.size() == 1;
+    const long long base = first ? last.firstHeight : last.bottom;
+    const int baseLayer = first ? 1 : last.firstModelLayer;
+    const long long limit = std::llround(static_cast<double>(height) * kMicrons);
+    const long long reach = std::llround(static_cast<double>(top) * kMicrons);
+    if (limit <= base) {
+        return;
+    }
+    // The layer that reaches past the height, if the engine prints it.
+    const long long under = (limit - base) / last.height;
+    const long long bottom = base + under * last.height;
+    if (bottom == limit || 2 * bottom + last.height > 2 * reach) {
+        return;
+    }
+    const long long thin = limit - bottom;
+    if (thin < leastLayerHeight()) {
+        return;
+    }
+    const int layer = baseLayer + static_cast<int>(under);
+    last.layerCount = layer - last.firstModelLayer;
+    bands.push_back(bandFrom(static_cast<int>(bottom), static_cast<int>(thin), layer));
 }
 
 std::vector<HeldHeight> heldLayerHeights(const StepList& heights) {

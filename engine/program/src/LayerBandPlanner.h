@@ -23,6 +23,9 @@ struct LayerBand {
     int bottom = 0;           // µm above the base of the models: where the band begins
 };
 
+// The least layer height the engine prints, in µm.
+int leastLayerHeight();
+
 // The bands of a job whose models reach `top` mm above their base, from its
 // per-layer heights (millimetres from a printed layer on; printed layers count
 // from 1, the `raftLayers` raft layers included). A step at a raft layer takes
@@ -32,6 +35,15 @@ struct LayerBand {
 // whole job at its own heights when there are no steps. Linear in the steps.
 std::vector<LayerBand> planLayerBands(const StepList& heights, const slicer_config_t& cfg,
                                       int raftLayers, float top);
+
+// Ends a job at the machine's `height` (mm above the models' base). The
+// engine prints a layer when its middle lies within the models, so the last
+// layer of a model as tall as the machine may end above the machine by up to
+// half a layer. That layer becomes a band of its own: one thinner layer that
+// ends at the height. Nothing changes when no printed layer would end above
+// the height, or when the layer left under it would be thinner than the
+// engine prints.
+void endAtHeight(std::vector<LayerBand>& bands, float top, float height);
 
 // A step whose height lies outside the settings' range of layer heights,
 // with the height it is printed at instead, in mm.

@@ -399,6 +399,12 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
     }
     plan.bands =
         planLayerBands(oneByOne ? StepList() : job.gradualHeights, cfg, plan.raftLayers, jobTop);
+    // A model as tall as the machine ends at its height. Over a raft it
+    // stands higher than the machine anyway, and models printed one after
+    // another stay under the gantry.
+    if (!oneByOne && plan.raftLayers == 0) {
+        endAtHeight(plan.bands, jobTop, cfg.platform.sizeZ);
+    }
     int firstLayer = 0; // printed layers of the groups before
     int regions = 0;
     for (const auto& entry : bySequence) {
@@ -513,10 +519,6 @@ RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& 
     s.size[0] = cfg.platform.sizeX;
     s.size[1] = cfg.platform.sizeY;
     s.size[2] = cfg.platform.sizeZ;
-    s.heightSlack = std::max(cfg.layerHeight, cfg.firstLayerHeight);
-    for (const auto& step : job.gradualHeights) {
-        s.heightSlack = std::max(s.heightSlack, step.second);
-    }
     s.chamberPreheatSeconds = cfg.chamber.enable ? std::max(0, cfg.chamber.preheatTime) : 0;
     s.linearAdvance = cfg.linearAdvance.enable;
     s.linearAdvanceK[0] = cfg.linearAdvance.k0;

@@ -21,14 +21,23 @@ protected:
     // Joins two runs: the first keeps its layers from 0, `count` of them; the
     // second gives its layers from `from` on, numbered on from `count`.
     std::string join(const std::string& first, int count, const std::string& second, int from) {
-        writeText(ws.file("a.gcode"), first);
-        writeText(ws.file("b.gcode"), second);
-        std::vector<BandPart> parts(2);
-        parts[0].gcode = ws.file("a.gcode");
-        parts[0].layerCount = count;
-        parts[1].gcode = ws.file("b.gcode");
-        parts[1].firstEngineLayer = from;
-        parts[1].firstLayer = count;
+        return join({part("a.gcode", first, 0, count, 0), part("b.gcode", second, from, 0, count)});
+    }
+
+    // A band whose run wrote `gcode`: its layers from the run's `from` on,
+    // `count` of them (0: up to the end), numbered on from `number`.
+    BandPart part(const std::string& name, const std::string& gcode, int from, int count,
+                  int number) {
+        writeText(ws.file(name), gcode);
+        BandPart part;
+        part.gcode = ws.file(name);
+        part.firstEngineLayer = from;
+        part.layerCount = count;
+        part.firstLayer = number;
+        return part;
+    }
+
+    std::string join(const std::vector<BandPart>& parts) {
         joinBands(parts, kDialect, JoinFeeds(), ws.file("joined.gcode"));
         return readText(ws.file("joined.gcode"));
     }
@@ -117,13 +126,43 @@ TEST_F(BandJoinerTest, APartOfAMeshIsNamedAsTheJobsMesh) {
                    "G1 X2 Y2 E3\n;MESH:/w/model0.stl\nG1 X1 Y2 E4\n");
 }
 
-TEST_F(BandJoinerTest, ARunWithoutTheBandsFirstLayerIsRefused) {
-    try {
-        join(";LAYER:0\nG1 X1 Y1 Z0.2 E1\n", 1, ";LAYER:0\nG1 X1 Y1 Z0.2 E1\n", 3);
-        ADD_FAILURE() << "joined";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("lacks its layer 3"), std::string::npos) << e.what();
+// A band whose run printed none of its layers: the job ends below it, or
+// has nothing at its heights. The last such band ends the job where the band
+// below left it, retracted as the band's own run ends; one under a band that
+// prints keeps its layers' numbers, empty.
+TEST_F(BandJoinerTest, ABandThatPrintsNothingAddsNoLinesOfItsRun) {
+    const std::string first = "G92 E0\n;LAYER:0\nG1 X1 Y1 Z0.2 E1\n;LAYER:1\nG1 X2 Y1 Z0.4 E2\n"
+                              "G1 E1.5\n;LAYER:2\nG1 X3 Y1 Z0.6 E3\n";
+    const std::string kept = first.substr(0, first.find("G1 E1.5"));
+    // Its run ends below the band, retracted by 1.2 mm.
+    const std::string below = "G92 E0\n;LAYER:0\nG1 X1 Y1 Z0.1 E1\n;LAYER:1\n"
+                              "G1 X2 Y1 Z0.2 E2\nG1 E0.8\nM107\n";
+    EXPECT_EQ(join(first, 2, below, 4), kept + "G1 F1800 E0.80000\n");
+    // Retracted no further than the band below: nothing is added.
+    EXPECT_EQ(join(first, 2, ";LAYER:0\nG1 X1 Y1 Z0.1 E1\n", 4), kept);
+
+    // Three bands: the middle one prints nothing, the one above it does.
+    const std::string above = "G92 E0\n;LAYER:0\nG1 X0 Y0 Z0.3 E1\n;LAYER:1\n"
+                              "G1 X0 Y0 Z0.9 E2\n;LAYER:2\nG1 X4 Y4 Z1.2 E5\n";
+    const struct Case {
+        const char* name;
+        std::string last;
+        std::string after; // what follows the first band's layers
+    } cases[] = {
+        {"a band above prints", above,
+         ";LAYER:2\n;LAYER:3\nG92 E2.00000\nG0 F420 Z0.900\nG0 F7200 X0.000 Y0.000\n"
+         ";LAYER:4\nG1 X4 Y4 Z1.2 E5\n"},
+        {"the band above prints nothing either", below, "G1 F1800 E0.80000\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(join({part("a.gcode", first, 0, 2, 0), part("b.gcode", below, 3, 2, 2),
+                        part("c.gcode", c.last, 2, 0, 4)}),
+                  kept + c.after);
     }
+}
+
+TEST_F(BandJoinerTest, ARunThatCannotBeReadFailsTheJoin) {
     std::vector<BandPart> parts(1);
     parts[0].gcode = ws.file("none.gcode");
     EXPECT_THROW(joinBands(parts, kDialect, JoinFeeds(), ws.file("joined.gcode")),

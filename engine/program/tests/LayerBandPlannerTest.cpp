@@ -22,6 +22,33 @@ struct Expected {
     int bottom;
 };
 
+// The bands are the expected ones, and each band's run meets it.
+void expectBands(const std::vector<LayerBand>& bands, const std::vector<Expected>& expected) {
+    ASSERT_EQ(bands.size(), expected.size());
+    for (std::size_t k = 0; k < bands.size(); ++k) {
+        SCOPED_TRACE("band " + std::to_string(k));
+        const LayerBand& b = bands[k];
+        EXPECT_EQ(b.height, expected[k].height);
+        EXPECT_EQ(b.firstModelLayer, expected[k].firstModelLayer);
+        EXPECT_EQ(b.layerCount, expected[k].layerCount);
+        EXPECT_EQ(b.bottom, expected[k].bottom);
+        if (k == 0) {
+            continue;
+        }
+        // The run's layers end where the band begins, its first layer no
+        // thinner than needed and no thicker than two of the band's.
+        EXPECT_EQ(b.firstHeight + (b.firstEngineLayer - 1) * b.height, b.bottom);
+        EXPECT_GT(b.firstHeight, 0);
+        EXPECT_LT(b.firstHeight, 2 * b.height);
+        EXPECT_TRUE(b.firstHeight >= b.height || b.firstEngineLayer == 1);
+        // Bands meet: the one below ends where this one begins.
+        const LayerBand& below = bands[k - 1];
+        const int belowTop = k == 1 ? below.firstHeight + (below.layerCount - 1) * below.height
+                                    : below.bottom + below.layerCount * below.height;
+        EXPECT_EQ(belowTop, b.bottom);
+    }
+}
+
 TEST(LayerBandPlanner, BandsFollowTheSteps) {
     slicer_config_t cfg = qxtest::machineConfig();
     cfg.layerHeight = 0.2f;
@@ -43,6 +70,13 @@ TEST(LayerBandPlanner, BandsFollowTheSteps) {
          {{300, 0, 20, 0}, {100, 20, 20, 6000}, {200, 40, 0, 8000}}},
         {"steps above the top", "1,0.3;21,0.1;", 0, 5, 300, {{300, 0, 0, 0}}},
         {"a step at the top", "11,0.1;", 0, 2.07f, 270, {{200, 0, 0, 0}}},
+        // Planned although its layers may print nothing: the engine decides.
+        {"a step in the last layer",
+         "20,0.1;60,0.15;",
+         0,
+         3.9f,
+         270,
+         {{200, 0, 19, 0}, {100, 19, 0, 3870}}},
         {"equal heights are one band",
          "10,0.2;20,0.2;30,0.1;",
          0,
@@ -70,31 +104,10 @@ TEST(LayerBandPlanner, BandsFollowTheSteps) {
         SCOPED_TRACE(c.name);
         const std::vector<LayerBand> bands =
             planLayerBands(parseStepList(c.steps), cfg, c.raftLayers, c.top);
-        ASSERT_EQ(bands.size(), c.bands.size());
+        ASSERT_FALSE(bands.empty());
         EXPECT_EQ(bands[0].firstHeight, c.firstHeight);
         EXPECT_EQ(bands[0].firstEngineLayer, 0);
-        for (std::size_t k = 0; k < bands.size(); ++k) {
-            SCOPED_TRACE("band " + std::to_string(k));
-            const LayerBand& b = bands[k];
-            EXPECT_EQ(b.height, c.bands[k].height);
-            EXPECT_EQ(b.firstModelLayer, c.bands[k].firstModelLayer);
-            EXPECT_EQ(b.layerCount, c.bands[k].layerCount);
-            EXPECT_EQ(b.bottom, c.bands[k].bottom);
-            if (k == 0) {
-                continue;
-            }
-            // The run's layers end where the band begins, its first layer no
-            // thinner than needed and no thicker than two of the band's.
-            EXPECT_EQ(b.firstHeight + (b.firstEngineLayer - 1) * b.height, b.bottom);
-            EXPECT_GT(b.firstHeight, 0);
-            EXPECT_LT(b.firstHeight, 2 * b.height);
-            EXPECT_TRUE(b.firstHeight >= b.height || b.firstEngineLayer == 1);
-            // Bands meet: the one below ends where this one begins.
-            const LayerBand& below = bands[k - 1];
-            const int belowTop = k == 1 ? below.firstHeight + (below.layerCount - 1) * below.height
-                                        : below.bottom + below.layerCount * below.height;
-            EXPECT_EQ(belowTop, b.bottom);
-        }
+        expectBands(bands, c.bands);
     }
 }
 
@@ -156,6 +169,47 @@ TEST(LayerBandPlanner, EachRunSlicesItsBandAndTheReachAroundIt) {
         if (!slab.toTop) {
             EXPECT_EQ(slab.top, c.slab.top);
         }
+    }
+}
+
+// The engine prints a layer whose middle lies within the models: a model as
+// tall as the machine may end in a layer over it, which becomes a thinner
+// one that ends at the machine's height.
+TEST(LayerBandPlanner, AJobEndsAtTheMachinesHeight) {
+    slicer_config_t cfg = qxtest::machineConfig();
+    cfg.layerHeight = 0.2f;
+    cfg.firstLayerHeight = 0.3f;
+    const struct Case {
+        const char* name;
+        const char* steps;
+        float top;
+        float height; // the machine's
+        float layer;  // the base layer height
+        std::vector<Expected> bands;
+    } cases[] = {
+        {"as tall as the machine", "", 220, 220, 0.2f, {{200, 0, 1099, 0}, {100, 1099, 0, 219900}}},
+        {"over a list",
+         "20,0.15;",
+         220,
+         220,
+         0.2f,
+         {{200, 0, 19, 0}, {150, 19, 1440, 3900}, {100, 1459, 0, 219900}}},
+        {"the last layer ends at the height", "", 220.1f, 220.1f, 0.2f, {{200, 0, 0, 0}}},
+        {"the layer over the height prints nothing", "", 219.95f, 220, 0.2f, {{200, 0, 0, 0}}},
+        {"its middle at the top",
+         "",
+         220,
+         220.05f,
+         0.2f,
+         {{200, 0, 1099, 0}, {150, 1099, 0, 219900}}},
+        {"thinner than the engine prints", "", 219.995f, 219.995f, 0.01f, {{10, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg.layerHeight = c.layer;
+        std::vector<LayerBand> bands = planLayerBands(parseStepList(c.steps), cfg, 0, c.top);
+        endAtHeight(bands, c.top, c.height);
+        expectBands(bands, c.bands);
     }
 }
 

@@ -603,22 +603,30 @@ void writeTwistedPrism(const std::string& path, float height) {
 // band's heights prints: in each of its layers the same paths, within
 // 0.05 mm, and the same filament, within 1 %, and at each join the nozzle as
 // that run leaves it. The models put a top, a bridge and supports' ends next
-// to the joins, where the layers beyond a band decide what it prints.
+// to the joins, where the layers beyond a band decide what it prints. On a
+// slab a few layers high, bands at its top: one that begins in its last
+// layer and prints nothing there, one of its last layer alone, one at or
+// beyond its top, and a band of one layer between two others.
 TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
     // 0.3 mm up to 1.5 mm, 0.1 mm up to 2.5 mm, 0.2 mm above: (layer, µm).
-    const std::vector<std::pair<int, int>> steps = {{1, 300}, {6, 100}, {16, 200}};
-    const float top = 3.6f;
+    const std::vector<std::pair<int, int>> blockSteps = {{1, 300}, {6, 100}, {16, 200}};
+    const float blockTop = 3.6f;
     // A block whose top lies 0.3 mm above the second join; a pillar under a
     // cap that begins at the first join and hangs out over air.
     const std::vector<Box> models = {box(-14, -10, 0, -4, 10, 2.8f), box(0, -3, 0, 4, 3, 1.5f),
-                                     box(-1, -6, 1.5f, 12, 6, top)};
+                                     box(-1, -6, 1.5f, 12, 6, blockTop)};
     const Box underCap = box(5, -5, 0, 11, 5, 1.5f);
+    // A first layer of 0.3 mm: the base layers of 0.2 mm meet at 3.9 mm.
+    const auto thickFirst = [](auto& c) { c.firstLayerHeight = 0.3f; };
     const struct Case {
         const char* name;
         std::function<void(qxslicer::slicer_config_t&)> set;
         const char* support;  // the type of the model under the cap, if any
         bool left;            // a model of the left extruder
         bool twisted = false; // a twisted prism in place of the models
+        float slab = 0;       // the top of a slab in place of the models
+        std::vector<std::pair<int, int>> steps = {};
+        std::size_t bands = 3;
     } cases[] = {
         {"skins and bridges", [](auto&) {}, nullptr, false},
         {"line supports with a roof", [](auto& c) { c.lineSupport.topSolidCnt = 2; },
@@ -641,6 +649,25 @@ TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
         // Each layer of a spiral begins where the one below ended: every run
         // slices the whole job.
         {"a spiralized wall", [](auto& c) { c.spiralize.vaseMode = true; }, nullptr, false, true},
+        // The band's first layer, 3.9 to 4.0 mm, is cut above the slab's top.
+        {"a band in the last layer that prints nothing",
+         thickFirst,
+         nullptr,
+         false,
+         false,
+         3.93f,
+         {{20, 100}, {60, 150}},
+         2},
+        {"a band of the last layer alone",
+         thickFirst,
+         nullptr,
+         false,
+         false,
+         3.97f,
+         {{20, 100}},
+         2},
+        {"a band at the top", thickFirst, nullptr, false, false, 3.9f, {{20, 100}, {40, 150}}, 1},
+        {"a band of one layer", thickFirst, nullptr, false, false, 3.0f, {{10, 100}, {11, 200}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -650,7 +677,12 @@ TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
         cfg.primeTower.posY0 = 40;
         c.set(cfg);
         const int raft = cfg.raft.enable ? qxslicer::raftLayerCount(cfg) : 0;
+        const float top = c.slab > 0 ? c.slab : blockTop;
+        const auto& steps = c.steps.empty() ? blockSteps : c.steps;
         std::vector<std::string> options = {"--model", model("models.qxm", models)};
+        if (c.slab > 0) {
+            options = {"--model", model("slab.qxm", {box(-10, -10, 0, 10, 10, c.slab)})};
+        }
         if (c.twisted) {
             writeTwistedPrism(ws.file("prism.qxm"), top);
             options = {"--model", modelOption(ws.file("prism.qxm"))};
@@ -680,7 +712,7 @@ TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
 
         const std::vector<qxslicer::LayerBand> bands =
             qxslicer::planLayerBands(qxslicer::parseStepList(listText), cfg, raft, top);
-        ASSERT_EQ(bands.size(), 3u);
+        ASSERT_EQ(bands.size(), c.bands);
         for (std::size_t k = 0; k < bands.size(); ++k) {
             const qxslicer::LayerBand& band = bands[k];
             SCOPED_TRACE("band " + std::to_string(k));
@@ -691,9 +723,11 @@ TEST_F(SlicerProgramTest, EachBandPrintsWhatARunOverTheWholeJobPrints) {
             run = slice(whole);
             ASSERT_EQ(run.exitCode, 0) << run.err;
             const std::vector<PrintedLayer> alone = printedLayers(text, cfg);
-            const int count = band.layerCount > 0
-                                  ? band.layerCount
-                                  : static_cast<int>(alone.size()) - raft - band.firstEngineLayer;
+            // A band may print none of its layers.
+            const int count =
+                band.layerCount > 0
+                    ? band.layerCount
+                    : std::max(0, static_cast<int>(alone.size()) - raft - band.firstEngineLayer);
             if (k + 1 == bands.size()) {
                 // The last band prints up to the top, as the run over the whole job.
                 EXPECT_EQ(joined.size(),
@@ -954,7 +988,12 @@ TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
          "at 0.15 mm"},
         {"layers taller than the paths are wide", box(-10, -10, 0, 10, 10, 10), 0.5f,
          "the first layer's height of 0.5 mm is more than the path width of 0.4 mm"},
+        {"just taller than the machine", box(-5, -5, 0, 5, 5, 220.01f), 1.0f,
+         "the models reach 220.01 mm high, above the machine's 220 mm", 1.0f},
         {"as tall as the machine", box(-5, -5, 0, 5, 5, 220), 1.0f, "", 1.0f},
+        // The layer from 219.84 mm is cut at its middle, under the top: it
+        // ends at the machine's height.
+        {"as tall as the machine, its last layer thinner", box(-5, -5, 0, 5, 5, 220), 0.24f, ""},
         {"sunk into the plate", box(-5, -5, -5, 5, 5, 5), 0.2f, ""},
         {"just over the first layer's middle", box(-10, -10, 0, 10, 10, 0.16f), 0.3f, ""},
     };
@@ -974,6 +1013,7 @@ TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
         const ReadBack back = readBack(output);
         ASSERT_TRUE(back.hasRange);
         EXPECT_NEAR(back.range.max.z, std::min(c.model.max.z, 220.0f), c.layer);
+        EXPECT_LE(back.range.max.z, 220.005f);
         EXPECT_GE(back.range.min.x, -110.0f);
         EXPECT_LE(back.range.max.x, 110.0f);
     }

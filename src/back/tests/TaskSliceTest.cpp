@@ -245,7 +245,7 @@ TEST_F(TaskSliceTest, AMissingSlicerProgramFailsWithTheEnginesText) {
     const std::string reason =
         "the slicer program " + m_profile.program.toStdString() + " cannot be started: ";
     ASSERT_EQ(endEvents().size(), 3u);
-    EXPECT_EQ(endEvents()[1].rfind("errored slice 8 " + failed + "\n" + reason, 0), 0u)
+    EXPECT_EQ(endEvents()[1].rfind("errored slice 8 " + failed + "\nReason: " + reason, 0), 0u)
         << endEvents()[1];
     EXPECT_EQ(SliceMgr::instance()->errorString().toStdString(), "Process Operation Fail");
     EXPECT_EQ(SliceMgr::instance()->errorReason().toStdString().rfind(reason, 0), 0u);
@@ -273,7 +273,7 @@ TEST_F(TaskSliceTest, AModelBeyondTheMachineFailsWithWhereItReaches) {
         m_profile.config.platform.sizeZ = c.sizeZ;
         slice(models);
         ASSERT_EQ(endEvents().size(), 3u);
-        EXPECT_EQ(endEvents()[1], "errored slice 8 " + failed + "\n" + c.reason);
+        EXPECT_EQ(endEvents()[1], "errored slice 8 " + failed + "\nReason: " + c.reason);
         EXPECT_FALSE(QFile::exists(m_target));
         EXPECT_EQ(jobFiles().join(' ').toStdString(), "");
     }

@@ -3334,6 +3334,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>Der Auftrag hat nur %1 Schichten, daher hält der Druck bei diesen Pausenschichten nicht an: %2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,10 @@ Do you want to delete it anyway?</translation>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>The job has only %1 layers, so the print does not pause at these pause layers: %2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

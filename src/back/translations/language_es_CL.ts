@@ -3334,6 +3334,10 @@ Do you want to delete it anyway?</source>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>El trabajo tiene solo %1 capas, así que la impresión no se pausa en estas capas de pausa: %2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>La tâche ne compte que %1 couches : l&apos;impression ne fait donc pas de pause à ces couches de pause : %2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>Il lavoro ha solo %1 strati, quindi la stampa non si mette in pausa a questi strati di pausa: %2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,10 @@ Do you want to delete it anyway?</source>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>このジョブは %1 層しかないため、次の一時停止層では一時停止しません: %2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>理由: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

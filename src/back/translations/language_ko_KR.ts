@@ -3334,6 +3334,10 @@ Do you want to delete it anyway?</source>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>작업의 레이어가 %1개뿐이므로 다음 일시 정지 레이어에서 출력이 멈추지 않습니다: %2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>이유: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

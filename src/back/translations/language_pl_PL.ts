@@ -3334,6 +3334,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>Zadanie ma tylko %1 warstw, więc wydruk nie zatrzyma się na tych warstwach pauzy: %2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Przyczyna: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>O trabalho tem apenas %1 camadas, então a impressão não pausa nestas camadas de pausa: %2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

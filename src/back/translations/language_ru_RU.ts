@@ -3334,6 +3334,10 @@ Do you want to delete it anyway?</source>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>В задании всего %1 слоёв, поэтому печать не остановится на этих слоях паузы: %2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Причина: %1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,10 @@ Do you want to delete it anyway?</source>
         <source>The job has only %1 layers, so the print does not pause at these pause layers: %2</source>
         <translation>该任务只有 %1 层，因此打印不会在这些暂停层暂停：%2</translation>
     </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

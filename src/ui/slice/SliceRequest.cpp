@@ -122,7 +122,8 @@ bool SliceRequest::run(QDialog* dialog, SliceProfile& profile,
             dialog->done(QDialog::Rejected);
         }
         MsgBox::critical(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleWarning),
-                         TextMgr::get(TextId::MsgWentWrongSlicing) + QLatin1Char('\n') + why);
+                         TextMgr::get(TextId::MsgWentWrongSlicing) + QLatin1Char('\n') +
+                             TextMgr::get(TextId::MsgFailureReason).arg(why));
         return false;
     case EngineBuild::RangesOverlap:
         // Ranges sharing a layer would give the slicer steps nobody asked for.

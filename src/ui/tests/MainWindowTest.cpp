@@ -497,7 +497,7 @@ TEST(MainWindow, AFailedSliceShowsTheEnginesReasonUnderTheMessage) {
     EXPECT_EQ(error.title, "Error");
     const QString reason = QStringLiteral(
         "the slicing engine failed: Trying to retrieve setting with no value given: 'brim_gap'");
-    EXPECT_EQ(error.text, "Something went wrong during slicing!\n" + reason);
+    EXPECT_EQ(error.text, "Something went wrong during slicing!\nReason: " + reason);
     EXPECT_NE(log.find("qxslicer: " + reason.toStdString()), std::string::npos) << log;
     EXPECT_NE(log.find("Slicing failed: Unknown Fail: " + reason.toStdString()), std::string::npos)
         << log;

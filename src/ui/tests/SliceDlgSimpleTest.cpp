@@ -21,8 +21,10 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/printer/PrintDlgAid.h"
 #include "src/ui/slice/SliceDlgAid.h"
 
+#include "graph/src/GcodeInfo.h"
 #include "qxmesh/src/Simple3DObject.h"
 #include "qxmesh/src/StlParser.h"
 #include "qxmesh/src/base/Matrix4.h"
@@ -445,6 +447,56 @@ TEST_F(SliceDlgSimpleTest, ModelsBeyondTheMachineAreRefusedAtOnceWithEveryReason
     }
 }
 
+// "Maximum" grows a column to the machine's height exactly: its job ends at
+// that height, and the check before a print takes it. A little more is told
+// at once, before anything is sliced, with the height it reaches.
+TEST_F(SliceDlgSimpleTest, AModelAsTallAsTheMachinePrintsAndATallerOneIsRefused) {
+    const QString column = m_tmp.filePath("column.stl");
+    const qxmesh::MeshList parts{
+        {qxmesh::Simple3DObject::makeCube(1),
+         qxmesh::Matrix4(8, 0, 0, 0, 0, 8, 0, 0, 0, 0, 80, 0, 0, 0, 0, 1)}};
+    ASSERT_EQ(qxmesh::STLParser(nullptr).saveMesh(column.toStdString(), parts, true, nullptr), 0);
+    const auto models = slicetest::load({column});
+    ASSERT_EQ(models.size(), 1u);
+    m_graph->setModelSelected(models);
+    m_graph->maximizePickedModel();
+    QVector3D lo;
+    QVector3D hi;
+    m_graph->getModelAabb(lo, hi, false);
+    ASSERT_FLOAT_EQ(lo.z(), 0.0f);
+    ASSERT_FLOAT_EQ(hi.z(), 220.0f);
+
+    show();
+    QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
+    {
+        BoxScript boxes(slicetest::answers({}));
+        pressSlice();
+        EXPECT_TRUE(boxes.seen.empty()) << slicetest::texts(boxes).join('|').toStdString();
+    }
+    ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 120000));
+    graph::GcodeInfo info;
+    ASSERT_TRUE(SliceDlgAid::instance()->getTmpGcodeInfo(info));
+    EXPECT_NEAR(info.box.max.z, 220.0f, 1e-3f);
+    {
+        BoxScript boxes(slicetest::answers({"OK"}));
+        EXPECT_TRUE(PrintDlgAid::instance()->checkGcodePrintable(m_dlg.get()));
+        EXPECT_TRUE(boxes.seen.empty()) << slicetest::texts(boxes).join('|').toStdString();
+    }
+
+    // 0.022 mm taller.
+    m_graph->scalePickedModel(1.0f, 1.0f, 1.0001f);
+    show();
+    BoxScript boxes(slicetest::answers({"OK"}));
+    pressSlice();
+    ASSERT_EQ(boxes.seen.size(), 1u) << slicetest::texts(boxes).join('|').toStdString();
+    EXPECT_EQ(boxes.seen[0].title, "Warning");
+    EXPECT_EQ(boxes.seen[0].text.toStdString(), (TextMgr::get(TextId::MsgModelsBeyondMachine) +
+                                                 "\nHeight: 220.022 mm, above the machine's 220 mm")
+                                                    .toStdString());
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(finished.count(), 1);
+}
+
 // Without the slicer's base settings, or with a file its reader refuses, the
 // dialog closes with the error, and the line under it says why.
 TEST_F(SliceDlgSimpleTest, WithoutTheSlicersBaseSettingsTheDialogClosesWithAnError) {
@@ -465,7 +517,7 @@ TEST_F(SliceDlgSimpleTest, WithoutTheSlicersBaseSettingsTheDialogClosesWithAnErr
         const QStringList lines = boxes.seen[0].text.split('\n');
         ASSERT_EQ(lines.size(), 2) << boxes.seen[0].text.toStdString();
         EXPECT_EQ(lines[0], "Something went wrong during slicing!");
-        const QString reason = "the slicer's base settings " + m_tmp.filePath(folder) +
+        const QString reason = "Reason: the slicer's base settings " + m_tmp.filePath(folder) +
                                "/default-fdm.cfg cannot be read: ";
         EXPECT_TRUE(lines[1].startsWith(reason) && lines[1].size() > reason.size())
             << lines[1].toStdString();

@@ -777,7 +777,7 @@ void Driver::slice() {
         const QString reason = "the slicing engine cannot be run (cannot run "
                                "/nonexistent/CuraEngine: No such file or directory)";
         EXPECT_EQ(box.title, "Error");
-        EXPECT_EQ(box.text, "Something went wrong during slicing!\n" + reason);
+        EXPECT_EQ(box.text, "Something went wrong during slicing!\nReason: " + reason);
         EXPECT_TRUE(readAll(PathMgr::instance()->appTempDir + "/ui.log")
                         .contains(("qxslicer: " + reason).toUtf8()));
         modals.unexpected.clear();
