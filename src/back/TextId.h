@@ -928,6 +928,15 @@ enum class TextId : int {
     MsgNoUpdateService = 918,
     ConnNoFilesOnPrinter = 919,
     MsgSurePausePrinting = 920,
+    ConnSkipOtherMachine = 921,
+    ConnOutOfSpace = 922,
+    ConnUploadStopped = 923,
+    ConnConnectionLost = 924,
+    ConnWaitingToSend = 925,
+    MsgJobMissedPrinters = 926,
+    TipTickPrintersToSend = 927,
+    TipNoTickedPrinterIdle = 928,
+    TipNoJobToSend = 929,
 };
 
-constexpr int kTextCount = 921;
+constexpr int kTextCount = 930;

@@ -931,6 +931,15 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgNoUpdateService, QX_TEXT("def", "No update service is configured, so there is nowhere to look for a newer version.")},
     {TextId::ConnNoFilesOnPrinter, QX_TEXT("def", "No files are stored on the printer.")},
     {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
+    {TextId::ConnSkipOtherMachine, QX_TEXT("def", "Another machine model")},
+    {TextId::ConnOutOfSpace, QX_TEXT("def", "Out of space")},
+    {TextId::ConnUploadStopped, QX_TEXT("def", "Upload stopped")},
+    {TextId::ConnConnectionLost, QX_TEXT("def", "Connection lost")},
+    {TextId::ConnWaitingToSend, QX_TEXT("def", "Waiting to send")},
+    {TextId::MsgJobMissedPrinters, QX_TEXT("def", "The job did not reach these printers:")},
+    {TextId::TipTickPrintersToSend, QX_TEXT("def", "Tick the printers that are to get the job.")},
+    {TextId::TipNoTickedPrinterIdle, QX_TEXT("def", "None of the ticked printers is idle; a job goes to idle printers only.")},
+    {TextId::TipNoJobToSend, QX_TEXT("def", "There is no job a printer can take.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

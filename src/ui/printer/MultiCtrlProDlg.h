@@ -78,4 +78,5 @@ private:
     MCtrlRightMenuWgt* m_groupMenu = nullptr;
     bool m_tabsLocked = false;
     int m_afterDelete = 0;
+    bool m_closing = false;
 };

@@ -376,32 +376,37 @@ TEST_F(MMachineItemTest, UploadCycleSelectsTheRowAndTurnsTheBarGreen) {
     EXPECT_EQ(selected.size(), 1);
 }
 
-TEST_F(MMachineItemTest, AbortingTheUploadClosesItAndKeepsTheRowQuiet) {
+// The printer stops answering as its upload is stopped, so the close of the
+// upload waits out its time on the printer's thread: the row says at once
+// that the upload stopped, offers nothing more to abort, and keeps saying so
+// while the printer takes its time.
+TEST_F(MMachineItemTest, AStoppedUploadSaysSoAtOnce) {
     Printer p(61, 100 * 1024);
     MMachineItem& r = row(p);
     ASSERT_TRUE(MultiSendMgr::instance()->sendMultiGcode({r.m_connId}, job(300 * 1024), "part.gx"));
     ASSERT_TRUE(waitText(r, "Streaming printing file..."));
+    comsim::Faults silent;
+    silent.silent = true;
+    p.sim.set_faults(silent);
     QString asked;
     answerQuestion(true, &asked);
     r.abortButton()->click();
     EXPECT_EQ(asked, "Printing file is sending, do you want to abort?");
+    EXPECT_EQ(r.statusLabel()->text(), "Upload stopped");
+    expectShown(r, {false, false, false, false});
     EXPECT_FALSE(r.isEnabled());
-    // The upload ends once the printer has answered its close or, as this
-    // printer that takes the data slowly does, given up waiting for the rest
-    // of it; nothing is stored.
-    ASSERT_TRUE(waitText(r, "Idle......", 25000));
-    EXPECT_TRUE(p.sim.state().files.empty());
     EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
-    // The page reports the failed send; the row shows no "Failed".
-    r.sendGcodeStatus(2);
-    QTest::qWait(3 * kPollMs);
-    EXPECT_EQ(r.statusLabel()->text(), "Idle......");
-    EXPECT_FALSE(r.isEnabled());
+    QTest::qWait(2 * kHoldMs);
+    EXPECT_EQ(r.statusLabel()->text(), "Upload stopped");
+    expectShown(r, {false, false, false, false});
+    // The page gives the row back at the end of the batch, and its result
+    // names the stop rather than a failure.
     r.setMachineStatus(true);
     EXPECT_TRUE(r.isEnabled());
-    // A later failure is told again.
     r.sendGcodeStatus(2);
-    EXPECT_EQ(r.statusLabel()->text(), "Failed");
+    EXPECT_EQ(r.statusLabel()->text(), "Upload stopped");
+    EXPECT_TRUE(p.sim.state().files.empty());
+    MultiComMgr::instance()->cutOffAll();
 }
 
 // Five rows uploading one batch: aborting one row's upload comes back at
@@ -474,13 +479,15 @@ TEST_F(MMachineItemTest, SendResultsAreHeldOnTheStatusText) {
     EXPECT_EQ(r.statusLabel()->text(), "Idle......");
     ASSERT_TRUE(waitText(r, "Busy", kHoldMs * 2));
 
-    // While printing nothing is held.
+    // A printer that prints is told of its skip too, and the text held.
     p.set([](comsim::PrinterState& s) { s.machine = Machine::Printing; });
     ASSERT_TRUE(waitText(r, "Printing..."));
     r.sendGcodeStatus(0);
-    EXPECT_EQ(r.statusLabel()->text(), "Printing...");
+    EXPECT_EQ(r.statusLabel()->text(), "Skip");
     p.set([](comsim::PrinterState& s) { s.machine = Machine::Paused; });
-    EXPECT_TRUE(waitText(r, "Paused", kHoldMs / 2));
+    QTest::qWait(kHoldMs / 2);
+    EXPECT_EQ(r.statusLabel()->text(), "Skip");
+    EXPECT_TRUE(waitText(r, "Paused", kHoldMs * 2));
 }
 
 TEST_F(MMachineItemTest, CurrentMarkerFollowsTheCurrentPrinter) {
