@@ -412,16 +412,25 @@ void MultiCtrlProDlg::activateWindow() {
 }
 
 bool MultiCtrlProDlg::abortMultiSend() {
+    if (!askAbortMultiSend())
+        return false;
+    stopUploadsForClose();
+    return true;
+}
+
+bool MultiCtrlProDlg::askAbortMultiSend() {
+    if (!MultiSendMgr::instance()->isBusy())
+        return true;
+    return MsgBox::question(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
+                            TextMgr::get(TextId::MsgPrintingFileSendingAbort)) == QMessageBox::Yes;
+}
+
+void MultiCtrlProDlg::stopUploadsForClose() {
     MultiSendMgr* send = MultiSendMgr::instance();
     if (!send->isBusy())
-        return true;
-    if (MsgBox::question(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
-                         TextMgr::get(TextId::MsgPrintingFileSendingAbort)) != QMessageBox::Yes)
-        return false;
-    // The program ends: no summary of the stopped batch.
+        return;
     m_closing = true;
     send->abortMultiSend(-1);
-    return true;
 }
 
 void MultiCtrlProDlg::setTabWidgetStatus(bool enabled) {

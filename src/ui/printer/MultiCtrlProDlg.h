@@ -31,6 +31,13 @@ public:
     // False when the user wants the uploads to go on; true once they are asked
     // to stop (each ends on its printer's thread within moments).
     bool abortMultiSend();
+    // The same question for the program's close, which asks all its
+    // questions before it acts on any: true when nothing sends or the user
+    // lets the uploads stop, and nothing is stopped yet.
+    bool askAbortMultiSend();
+    // Stops every upload for the program's end; no summary of the batch
+    // follows.
+    void stopUploadsForClose();
     // Shows the window on the tab of the current printer.
     void show();
     // Selects the tab of the current printer.

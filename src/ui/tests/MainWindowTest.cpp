@@ -271,6 +271,49 @@ void setOverhangAngle(MainWindow* w, double angle) {
     EXPECT_TRUE(seen);
 }
 
+// `count` printers on loopback ports of their own that take upload data at
+// 100 KiB/s, connected through the printer manager; their ids once all are
+// ready, none when a printer could not be served or connected.
+std::vector<int> connectPrinters(std::vector<std::unique_ptr<comsim::PrinterSim>>& sims,
+                                 int count) {
+    MultiComMgr* printers = MultiComMgr::instance();
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) {
+        comsim::SimOptions options;
+        options.temp_rate = 0;
+        options.print_rate = 0;
+        options.upload_rate = 100 * 1024;
+        sims.push_back(std::make_unique<comsim::PrinterSim>(options));
+        std::string error;
+        const unsigned short port = sims.back()->listen_tcp("127.0.0.1", 0, error);
+        if (port == 0) {
+            ADD_FAILURE() << error;
+            return {};
+        }
+        ids.push_back(printers->openConnection("127.0.0.1", port));
+    }
+    const bool ready = waitFor(
+        [&] {
+            std::vector<int> r;
+            printers->getReadyConnections(r);
+            return std::all_of(ids.begin(), ids.end(),
+                               [&](int id) { return std::count(r.begin(), r.end(), id) == 1; });
+        },
+        20000);
+    return ready ? ids : std::vector<int>();
+}
+
+// A job of `kib` KiB in the test's temporary folder; empty when it could not
+// be written.
+QString jobFile(const QString& name, int kib) {
+    const QString path = PathMgr::instance()->appTempDir + "/" + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(kib * 1024, 'G')) != kib * 1024) {
+        return QString();
+    }
+    return path;
+}
+
 // The close ends the task thread for good: one close per process. CTest runs
 // each close case (named "Close...") in a process of its own and the other
 // cases together in one; a run of the whole program closes once.
@@ -894,6 +937,52 @@ TEST(MainWindow, ALargeLoadAndSaveKeepTheWindowAnswering) {
     EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << "save: " << dog.report().toStdString();
 }
 
+// An unsaved plate and a job going to two slow printers: the close asks
+// about the uploads, then about the plate. Cancel to the second question
+// means the close did nothing: the uploads go on and their prints start.
+TEST(MainWindow, CancelToALaterCloseQuestionLeavesTheUploadsRunning) {
+    MainWindow* w = window();
+    GraphMgr* g = GraphMgr::instance();
+    g->newProj();
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("unsaved.stl")});
+    settle();
+    ASSERT_TRUE(g->isDirty());
+    MultiComMgr* printers = MultiComMgr::instance();
+    std::vector<std::unique_ptr<comsim::PrinterSim>> sims;
+    // Three seconds for the job below.
+    const std::vector<int> connected = connectPrinters(sims, 2);
+    ASSERT_EQ(connected.size(), 2u);
+    const QList<int> ids(connected.begin(), connected.end());
+    const QString job = jobFile("kept.gx", 300);
+    ASSERT_FALSE(job.isEmpty());
+    MultiSendMgr* send = MultiSendMgr::instance();
+    std::vector<MultiCmdExecInfo> done;
+    QObject guard;
+    QObject::connect(send, &MultiSendMgr::sendMultiGcodeDone, &guard,
+                     [&](const MultiCmdExecInfo& info) { done.push_back(info); });
+    ASSERT_TRUE(send->sendMultiGcode(ids, job, "kept.gx"));
+
+    BoxScript script({BoxScript::click("Yes"), BoxScript::click("Cancel")});
+    EXPECT_FALSE(w->close());
+    ASSERT_TRUE(waitFor([&] { return script.done(); }, 10000));
+    settle();
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
+    EXPECT_EQ(script.seen[1].text, "Save changes to this file before closing?");
+    EXPECT_TRUE(done.empty()) << "the uploads were stopped";
+    ASSERT_TRUE(waitFor([&] { return !done.empty(); }, 30000));
+    EXPECT_EQ(done[0].succeeded, QSet<int>(ids.begin(), ids.end()));
+    for (auto& sim : sims) {
+        const std::vector<std::string> asked = sim->requests();
+        EXPECT_NE(std::find(asked.begin(), asked.end(), "~M23 0:/user/kept.gx\r\n"), asked.end());
+    }
+    for (int id : ids)
+        printers->closeConnection(id);
+    EXPECT_TRUE(waitFor([&] { return printers->getConnectionCnt() == 0; }, 10000));
+    g->newProj();
+}
+
 // Five printers connected, one of them taking an upload, all slow to let go:
 // the close asks about the upload, cancels it and lets the printers go side
 // by side, while the window keeps answering; every printer is released.
@@ -904,31 +993,11 @@ TEST(MainWindow, CloseWithFivePrintersAndAnUploadEndsSoonAndReleasesEveryPrinter
     MainWindow* w = window();
     MultiComMgr* printers = MultiComMgr::instance();
     std::vector<std::unique_ptr<comsim::PrinterSim>> sims;
-    std::vector<int> ids;
-    for (int i = 0; i < 5; ++i) {
-        comsim::SimOptions options;
-        options.temp_rate = 0;
-        options.print_rate = 0;
-        options.upload_rate = 100 * 1024; // the upload below takes twenty seconds
-        sims.push_back(std::make_unique<comsim::PrinterSim>(options));
-        std::string error;
-        const unsigned short port = sims.back()->listen_tcp("127.0.0.1", 0, error);
-        ASSERT_NE(port, 0) << error;
-        ids.push_back(printers->openConnection("127.0.0.1", port));
-    }
-    ASSERT_TRUE(waitFor(
-        [&] {
-            std::vector<int> ready;
-            printers->getReadyConnections(ready);
-            return ready.size() == 5u;
-        },
-        20000));
-    const QString job = PathMgr::instance()->appTempDir + "/job.gx";
-    {
-        QFile f(job);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(2000 * 1024, 'G'));
-    }
+    // The upload below takes twenty seconds.
+    const std::vector<int> ids = connectPrinters(sims, 5);
+    ASSERT_EQ(ids.size(), 5u);
+    const QString job = jobFile("job.gx", 2000);
+    ASSERT_FALSE(job.isEmpty());
     MultiSendMgr* send = MultiSendMgr::instance();
     std::vector<int> percents;
     QObject::connect(send, &MultiSendMgr::sendPrecentChanged, w,
