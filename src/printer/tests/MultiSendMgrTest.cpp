@@ -239,8 +239,9 @@ TEST_F(MultiSendMgrTest, AFailedUploadStartsTheNextReadyWaitingPrinter) {
     ASSERT_TRUE(send->isBusy()) << "the uploads take longer than this";
     nets[0]->sim.stop();
     ASSERT_TRUE(waitDone(20000));
+    // The upload fails as the link goes, before the connection's end is known.
     EXPECT_EQ(results[0].failed, set({ids[0]}));
-    EXPECT_EQ(results[0].why.value(ids[0]), SendMiss::Lost);
+    EXPECT_EQ(results[0].why.value(ids[0]), SendMiss::Failed);
     EXPECT_EQ(results[0].skipped, set({ids[5]}));
     EXPECT_EQ(results[0].why.value(ids[5]), SendMiss::NotReady);
     EXPECT_EQ(results[0].skipState.value(ids[5]), int(ComStateBusy));
@@ -269,6 +270,7 @@ TEST_F(MultiSendMgrTest, AWaitingPrinterThatGoesAwayFailsWithoutStartingAnother)
     EXPECT_EQ(uploads(), 5);
     ASSERT_TRUE(waitDone(20000));
     EXPECT_EQ(results[0].failed, set({ids[5]}));
+    EXPECT_EQ(results[0].why.value(ids[5]), SendMiss::Lost);
     EXPECT_EQ(results[0].succeeded, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
     EXPECT_EQ(uploads(), 5);
 }
