@@ -258,6 +258,12 @@ void MMachineItem::connectEvent() {
         if (m_resultHold)
             m_holdTimer->start(g_resultHoldMs);
     });
+    // And from the close of the summary that names it, which the user may
+    // have read for longer than the hold.
+    connect(SendSummaryNotice::instance(), &SendSummaryNotice::closed, this, [this] {
+        if (m_resultHold)
+            m_holdTimer->start(g_resultHoldMs);
+    });
     connect(com, &MultiComMgr::currentConnectionChanged, this,
             &MMachineItem::onCurrentConnectionChanged);
     connect(com, &MultiComMgr::datInfoUpdated, this, &MMachineItem::onInfoUpdated);
@@ -592,7 +598,7 @@ void MMachineItem::sendGcodeStatus(int result) {
 
 void MMachineItem::onTimerElapse() {
     // A result of the running batch stays while the batch runs, and while
-    // its summary names the printer.
+    // its summary names the printer (a while longer once it closes).
     MultiSendMgr* send = MultiSendMgr::instance();
     if ((send->isBusy() || SendOutcome::summaryShown()) && send->info().why.contains(m_connId)) {
         m_holdTimer->start(g_resultHoldMs);

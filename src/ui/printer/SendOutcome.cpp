@@ -108,6 +108,15 @@ void SendOutcome::tell(QWidget* parent, const MultiCmdExecInfo& info) {
     MsgBox::showWarning(parent, TextMgr::get(TextId::TitleWarning), text);
     // Shown application-modal: the newest modal widget.
     g_summary = QApplication::activeModalWidget();
+    if (g_summary) {
+        QObject::connect(g_summary, &QObject::destroyed, SendSummaryNotice::instance(),
+                         &SendSummaryNotice::closed);
+    }
+}
+
+SendSummaryNotice* SendSummaryNotice::instance() {
+    static SendSummaryNotice notice;
+    return &notice;
 }
 
 bool SendOutcome::summaryShown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class QWidget;
@@ -26,4 +27,16 @@ public:
     static bool summaryShown();
     // The word of machine state `state`, as a row shows it.
     static QString stateWord(int state);
+};
+
+// Tells when the summary that SendOutcome::tell showed has closed: the rows
+// it named keep their results a while from then. GUI thread only.
+class SendSummaryNotice : public QObject {
+    Q_OBJECT
+
+public:
+    static SendSummaryNotice* instance();
+
+signals:
+    void closed();
 };

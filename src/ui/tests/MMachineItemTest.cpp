@@ -10,6 +10,7 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/frame/ImgPushBtn.h"
+#include "src/ui/printer/SendOutcome.h"
 
 #include "com/sim/PrinterSim.h"
 #include "support/BoxScript.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -488,6 +490,37 @@ TEST_F(MMachineItemTest, SendResultsAreHeldOnTheStatusText) {
     QTest::qWait(kHoldMs / 2);
     EXPECT_EQ(r.statusLabel()->text(), "Skip");
     EXPECT_TRUE(waitText(r, "Paused", kHoldMs * 2));
+}
+
+// A printer whose card is full fails at once and says why; the result stays
+// while the summary that names it is open, however long, and a full hold from
+// its close, so that the user who closes it still finds the row's reason.
+TEST_F(MMachineItemTest, AResultStaysAWhileAfterTheSummaryCloses) {
+    Printer p(72);
+    MMachineItem& r = row(p);
+    p.set([](comsim::PrinterState& s) { s.free_bytes = 1000; });
+    MultiSendMgr* send = MultiSendMgr::instance();
+    QElapsedTimer sinceDone;
+    QObject guard;
+    QObject::connect(send, &MultiSendMgr::sendMultiGcodeDone, &guard, [&] {
+        sinceDone.start();
+        SendOutcome::tell(nullptr, send->info());
+    });
+    ASSERT_TRUE(send->sendMultiGcode({r.m_connId}, job(80 * 1024), "part.gx"));
+    ASSERT_TRUE(waitFor([&] { return sinceDone.isValid(); }, 5000));
+    EXPECT_EQ(r.statusLabel()->text(), "Failed (Out of space)");
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(
+        qobject_cast<QMessageBox*>(box)->text().endsWith(": Printer's TF card is out of space."));
+    // Open across two holds, closed just before a third would end.
+    QTest::qWait(kHoldMs * 2 + kHoldMs * 3 / 4 - int(sinceDone.elapsed()));
+    EXPECT_EQ(r.statusLabel()->text(), "Failed (Out of space)");
+    box->close();
+    QTest::qWait(kHoldMs / 2);
+    EXPECT_EQ(r.statusLabel()->text(), "Failed (Out of space)") << "gone as the summary closed";
+    EXPECT_TRUE(waitText(r, "Idle......", kHoldMs * 2));
+    EXPECT_TRUE(p.sim.state().files.empty());
 }
 
 TEST_F(MMachineItemTest, CurrentMarkerFollowsTheCurrentPrinter) {
