@@ -419,10 +419,13 @@ bool MultiCtrlProDlg::abortMultiSend() {
 }
 
 bool MultiCtrlProDlg::askAbortMultiSend() {
-    if (!MultiSendMgr::instance()->isBusy())
-        return true;
-    return MsgBox::question(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
-                            TextMgr::get(TextId::MsgPrintingFileSendingAbort)) == QMessageBox::Yes;
+    MultiSendMgr* send = MultiSendMgr::instance();
+    // Uploads that end while the user reads the question take it with them:
+    // there is nothing left to stop, and the close goes on.
+    const int answer = MsgBox::question(
+        MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
+        TextMgr::get(TextId::MsgPrintingFileSendingAbort), [send] { return !send->isBusy(); });
+    return answer == QMessageBox::Yes || answer == MsgBox::kMoot;
 }
 
 void MultiCtrlProDlg::stopUploadsForClose() {

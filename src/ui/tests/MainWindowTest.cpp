@@ -937,30 +937,54 @@ TEST(MainWindow, ALargeLoadAndSaveKeepTheWindowAnswering) {
     EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << "save: " << dog.report().toStdString();
 }
 
+// An unsaved plate and a job on its way to `count` printers that take
+// 100 KiB a second; the printers go and the plate is cleared at the end.
+struct UploadsFromAnUnsavedPlate {
+    UploadsFromAnUnsavedPlate(MainWindow* w, int count, const QString& name, int kib) : name(name) {
+        GraphMgr* g = GraphMgr::instance();
+        g->newProj();
+        w->loadArgFile({"Quovin3DSlicer", cubeFile("unsaved.stl")});
+        settle();
+        const std::vector<int> connected = connectPrinters(sims, count);
+        ids = QList<int>(connected.begin(), connected.end());
+        const QString job = jobFile(name, kib);
+        ready = g->isDirty() && ids.size() == count && !job.isEmpty() &&
+                MultiSendMgr::instance()->sendMultiGcode(ids, job, name);
+    }
+    ~UploadsFromAnUnsavedPlate() {
+        MultiComMgr* printers = MultiComMgr::instance();
+        for (int id : ids)
+            printers->closeConnection(id);
+        EXPECT_TRUE(waitFor([&] { return printers->getConnectionCnt() == 0; }, 10000));
+        GraphMgr::instance()->newProj();
+    }
+    // Whether every printer was asked to print the job.
+    bool printsStarted() const {
+        const std::string start = "~M23 0:/user/" + name.toStdString() + "\r\n";
+        return std::all_of(sims.begin(), sims.end(), [&](const auto& sim) {
+            const std::vector<std::string> asked = sim->requests();
+            return std::find(asked.begin(), asked.end(), start) != asked.end();
+        });
+    }
+
+    std::vector<std::unique_ptr<comsim::PrinterSim>> sims;
+    QList<int> ids;
+    QString name;
+    bool ready = false;
+};
+
 // An unsaved plate and a job going to two slow printers: the close asks
 // about the uploads, then about the plate. Cancel to the second question
 // means the close did nothing: the uploads go on and their prints start.
 TEST(MainWindow, CancelToALaterCloseQuestionLeavesTheUploadsRunning) {
     MainWindow* w = window();
-    GraphMgr* g = GraphMgr::instance();
-    g->newProj();
-    w->loadArgFile({"Quovin3DSlicer", cubeFile("unsaved.stl")});
-    settle();
-    ASSERT_TRUE(g->isDirty());
-    MultiComMgr* printers = MultiComMgr::instance();
-    std::vector<std::unique_ptr<comsim::PrinterSim>> sims;
-    // Three seconds for the job below.
-    const std::vector<int> connected = connectPrinters(sims, 2);
-    ASSERT_EQ(connected.size(), 2u);
-    const QList<int> ids(connected.begin(), connected.end());
-    const QString job = jobFile("kept.gx", 300);
-    ASSERT_FALSE(job.isEmpty());
     MultiSendMgr* send = MultiSendMgr::instance();
     std::vector<MultiCmdExecInfo> done;
     QObject guard;
     QObject::connect(send, &MultiSendMgr::sendMultiGcodeDone, &guard,
                      [&](const MultiCmdExecInfo& info) { done.push_back(info); });
-    ASSERT_TRUE(send->sendMultiGcode(ids, job, "kept.gx"));
+    UploadsFromAnUnsavedPlate uploads(w, 2, "kept.gx", 1000); // ten seconds
+    ASSERT_TRUE(uploads.ready);
 
     BoxScript script({BoxScript::click("Yes"), BoxScript::click("Cancel")});
     EXPECT_FALSE(w->close());
@@ -970,17 +994,33 @@ TEST(MainWindow, CancelToALaterCloseQuestionLeavesTheUploadsRunning) {
     ASSERT_EQ(script.seen.size(), 2u);
     EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
     EXPECT_EQ(script.seen[1].text, "Save changes to this file before closing?");
-    EXPECT_TRUE(done.empty()) << "the uploads were stopped";
+    // Stopped uploads would have ended the batch by now, as failed.
     ASSERT_TRUE(waitFor([&] { return !done.empty(); }, 30000));
-    EXPECT_EQ(done[0].succeeded, QSet<int>(ids.begin(), ids.end()));
-    for (auto& sim : sims) {
-        const std::vector<std::string> asked = sim->requests();
-        EXPECT_NE(std::find(asked.begin(), asked.end(), "~M23 0:/user/kept.gx\r\n"), asked.end());
-    }
-    for (int id : ids)
-        printers->closeConnection(id);
-    EXPECT_TRUE(waitFor([&] { return printers->getConnectionCnt() == 0; }, 10000));
-    g->newProj();
+    EXPECT_EQ(done[0].succeeded, QSet<int>(uploads.ids.begin(), uploads.ids.end()))
+        << "the uploads were stopped";
+    EXPECT_TRUE(uploads.printsStarted());
+}
+
+// The uploads end while the close's question about them is open: the question
+// goes with them, and the close goes on to the save question, whose Cancel
+// keeps the window.
+TEST(MainWindow, AnUploadQuestionLeftOpenGoesWhenTheUploadsEnd) {
+    MainWindow* w = window();
+    UploadsFromAnUnsavedPlate uploads(w, 1, "short.gx", 500); // five seconds
+    ASSERT_TRUE(uploads.ready);
+
+    MultiSendMgr* send = MultiSendMgr::instance();
+    LeftOpenQuestion question([send] { return !send->isBusy(); });
+    BoxScript script({question.take(), BoxScript::click("Cancel")});
+    EXPECT_FALSE(w->close());
+    ASSERT_TRUE(waitFor([&] { return script.done() || question.outlived(); }, 20000));
+    settle();
+    EXPECT_FALSE(question.outlived()) << "the question outlived the uploads";
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
+    EXPECT_EQ(script.seen[1].text, "Save changes to this file before closing?");
+    EXPECT_TRUE(waitFor([&] { return uploads.printsStarted(); }, 5000));
 }
 
 // Five printers connected, one of them taking an upload, all slow to let go:
