@@ -931,6 +931,15 @@ enum class TextId : int {
     MsgNothingPrintedBetween = 921,
     MsgPausesBeyondJob = 922,
     MsgFailureReason = 923,
+    ConnSkipOtherMachine = 924,
+    ConnOutOfSpace = 925,
+    ConnUploadStopped = 926,
+    ConnConnectionLost = 927,
+    ConnWaitingToSend = 928,
+    MsgJobMissedPrinters = 929,
+    TipTickPrintersToSend = 930,
+    TipNoTickedPrinterIdle = 931,
+    TipNoJobToSend = 932,
 };
 
-constexpr int kTextCount = 924;
+constexpr int kTextCount = 933;

@@ -934,6 +934,15 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgNothingPrintedBetween, QX_TEXT("def", "Nothing is printed between %1 and %2 mm; the parts above would print in the air.")},
     {TextId::MsgPausesBeyondJob, QX_TEXT("def", "The job has only %1 layers, so the print does not pause at these pause layers: %2")},
     {TextId::MsgFailureReason, QX_TEXT("def", "Reason: %1")},
+    {TextId::ConnSkipOtherMachine, QX_TEXT("def", "Another machine model")},
+    {TextId::ConnOutOfSpace, QX_TEXT("def", "Out of space")},
+    {TextId::ConnUploadStopped, QX_TEXT("def", "Upload stopped")},
+    {TextId::ConnConnectionLost, QX_TEXT("def", "Connection lost")},
+    {TextId::ConnWaitingToSend, QX_TEXT("def", "Waiting to send")},
+    {TextId::MsgJobMissedPrinters, QX_TEXT("def", "The job did not reach these printers:")},
+    {TextId::TipTickPrintersToSend, QX_TEXT("def", "Tick the printers that are to get the job.")},
+    {TextId::TipNoTickedPrinterIdle, QX_TEXT("def", "None of the ticked printers is idle; a job goes to idle printers only.")},
+    {TextId::TipNoJobToSend, QX_TEXT("def", "There is no job a printer can take.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -23,23 +23,44 @@ bool MultiSendMgr::sendMultiGcode(const QList<int>& ids, const QString& localPat
     m_localPath = localPath;
     m_remoteName = remoteName;
     m_info = MultiCmdExecInfo();
+    MultiComMgr* com = MultiComMgr::instance();
     std::vector<int> connected;
-    MultiComMgr::instance()->getReadyConnections(connected);
+    com->getReadyConnections(connected);
     for (int id : ids) {
-        if (!sendsTo(id, connected)) {
+        // Printers behind one address are told apart by their ports.
+        const QString address = com->getConnectionAddress(id);
+        m_info.printers.insert(
+            id, address.contains(QLatin1Char(':'))
+                    ? QStringLiteral("%1 - (IP: %2)").arg(com->getConnectionName(id), address)
+                    : com->getConnectionDescription(id));
+    }
+    for (int id : ids) {
+        SendMiss why = SendMiss::Failed;
+        int state = -1;
+        if (missOf(id, connected, why, state)) {
             m_info.skipped.insert(id);
+            miss(id, why, state);
             continue;
         }
-        if (m_sending.size() >= kMaxSending)
+        if (m_sending.size() >= kMaxSending) {
             m_waiting.append(id);
-        else
+            emit waitingChanged(id);
+        } else {
             startUpload(id);
+        }
         emit sendPrecentChanged(id, 0, 0);
     }
     if (m_sending.isEmpty())
         return false;
     emit sendMultiGcodeStart();
     return true;
+}
+
+void MultiSendMgr::miss(int id, SendMiss why, int state) {
+    m_info.why.insert(id, why);
+    if (why == SendMiss::NotReady)
+        m_info.skipState.insert(id, state);
+    emit sendMissed(id);
 }
 
 void MultiSendMgr::startUpload(int id) {
@@ -57,7 +78,7 @@ void MultiSendMgr::startUpload(int id) {
         [this, id, started, token] {
             auto it = m_cancel.find(id);
             if (!started->load() && it != m_cancel.end() && it->second.same_as(token))
-                failSending(id);
+                failSending(id, SendMiss::Failed);
         },
         Qt::QueuedConnection);
     m_sending.insert(id);
@@ -66,11 +87,12 @@ void MultiSendMgr::startUpload(int id) {
     static_cast<void>(MultiComMgr::instance()->putCmd(id, cmd));
 }
 
-void MultiSendMgr::failSending(int id) {
+void MultiSendMgr::failSending(int id, SendMiss why) {
     if (!m_sending.remove(id))
         return;
     m_cancel.erase(id);
     m_info.failed.insert(id);
+    miss(id, why);
     sendWaitConnection();
     finishIfEmpty();
 }
@@ -85,14 +107,18 @@ bool MultiSendMgr::isBusy() const {
 }
 
 void MultiSendMgr::onSendGcodeDone(int id, const ComRet& ret) {
-    if (m_sending.isEmpty() || !m_sending.remove(id))
+    // An upload stopped on request has left the batch already.
+    if (m_sending.isEmpty() || !m_sending.contains(id))
         return;
+    if (ret.code != 0) {
+        failSending(id, ret.code == com::COM_OUT_OF_SPACE ? SendMiss::NoSpace
+                        : ret.code == com::COM_CANCELED   ? SendMiss::Stopped
+                                                          : SendMiss::Failed);
+        return;
+    }
+    m_sending.remove(id);
     m_cancel.erase(id);
-    (ret.code == 0 ? m_info.succeeded : m_info.failed).insert(id);
-    // The one failure the user can mend at the printer: told apart so the
-    // window can say why, where the row only says "Failed".
-    if (ret.code == com::COM_OUT_OF_SPACE)
-        m_info.noSpace.insert(id);
+    m_info.succeeded.insert(id);
     sendWaitConnection();
     finishIfEmpty();
 }
@@ -101,33 +127,49 @@ void MultiSendMgr::onConnectStateChanged(int id, bool connected) {
     if (connected || m_sending.isEmpty())
         return;
     if (m_sending.contains(id)) {
-        failSending(id);
+        failSending(id, SendMiss::Lost);
         return;
     }
-    if (m_waiting.removeOne(id))
+    if (m_waiting.removeOne(id)) {
         m_info.failed.insert(id);
+        emit waitingChanged(id);
+        miss(id, SendMiss::Lost);
+    }
 }
 
 bool MultiSendMgr::sendsTo(int id) const {
     std::vector<int> connected;
     MultiComMgr::instance()->getReadyConnections(connected);
-    return sendsTo(id, connected);
+    SendMiss why = SendMiss::Failed;
+    int state = -1;
+    return !missOf(id, connected, why, state);
 }
 
-bool MultiSendMgr::sendsTo(int id, const std::vector<int>& connected) {
+bool MultiSendMgr::missOf(int id, const std::vector<int>& connected, SendMiss& why, int& state) {
     // Only connected printers: one still connecting, or whose connection
     // failed, would never report back and the batch would never end.
     const ComDat& dat = MultiComMgr::instance()->dat(id);
-    return std::find(connected.begin(), connected.end(), id) != connected.end() &&
-           dat.info.machineId == CurrentMachine::id() && dat.status.state == ComStateReady;
+    state = dat.status.state;
+    if (std::find(connected.begin(), connected.end(), id) == connected.end())
+        why = SendMiss::NotConnected;
+    else if (dat.info.machineId != CurrentMachine::id())
+        why = SendMiss::OtherMachine;
+    else if (state != ComStateReady)
+        why = SendMiss::NotReady;
+    else
+        return false;
+    return true;
 }
 
 bool MultiSendMgr::sendWaitConnection() {
     MultiComMgr* com = MultiComMgr::instance();
     while (!m_waiting.isEmpty()) {
         const int id = m_waiting.takeFirst();
-        if (com->dat(id).status.state != ComStateReady) {
+        emit waitingChanged(id);
+        const int state = com->dat(id).status.state;
+        if (state != ComStateReady) {
             m_info.skipped.insert(id);
+            miss(id, SendMiss::NotReady, state);
             continue;
         }
         startUpload(id);
@@ -142,13 +184,24 @@ void MultiSendMgr::updateCall(int percent, float speed, void* user) {
 }
 
 void MultiSendMgr::abortMultiSend(int id) {
+    const bool running = !m_sending.isEmpty();
+    QList<int> dropped;
     QList<int> targets;
     if (id == -1) {
+        dropped = m_waiting;
         m_waiting.clear();
         targets = m_sending.values();
+        std::sort(targets.begin(), targets.end());
     } else {
-        m_waiting.removeOne(id);
+        if (m_waiting.removeOne(id))
+            dropped << id;
         targets = {id};
+    }
+    // A printer whose turn is taken back gets nothing either.
+    for (int waiting : dropped) {
+        m_info.failed.insert(waiting);
+        emit waitingChanged(waiting);
+        miss(waiting, SendMiss::Stopped);
     }
     MultiComMgr* com = MultiComMgr::instance();
     for (int target : targets) {
@@ -160,7 +213,24 @@ void MultiSendMgr::abortMultiSend(int id) {
         it->second.cancel();
         com->abortStartPrint(target);
     }
-    // Nothing is waited for here: each cancelled upload ends on its printer's
-    // thread within moments and reports back like any other, and the batch
-    // ends with sendMultiGcodeDone once the last of them has.
+    // The cancelled uploads leave the batch now. Each still ends on its
+    // printer's thread, at once where it had not begun; one that had closes
+    // the file on the printer, whose answer may take many seconds (it reads
+    // the close as data of the rest of the file until it gives up). Neither
+    // the next waiting printer nor the end of the batch waits for that.
+    for (int target : targets) {
+        if (!m_sending.contains(target))
+            continue;
+        if (id == -1) {
+            m_sending.remove(target);
+            m_cancel.erase(target);
+            m_info.failed.insert(target);
+            miss(target, SendMiss::Stopped);
+        } else {
+            failSending(target, SendMiss::Stopped);
+            return;
+        }
+    }
+    if (running)
+        finishIfEmpty();
 }

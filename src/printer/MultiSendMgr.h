@@ -6,6 +6,7 @@
 
 #include "com/src/CancelToken.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -15,12 +16,29 @@
 #include <map>
 #include <vector>
 
+// Why a printer of a batch did not get the job.
+enum class SendMiss {
+    NotConnected, // skipped: not connected
+    OtherMachine, // skipped: a printer of another machine model
+    NotReady,     // skipped: not idle; the batch keeps the state it was in
+    NoSpace,      // failed: the printer had no room for the file
+    Stopped,      // failed: the upload was stopped, or its turn taken back, on request
+    Lost,         // failed: the printer's connection ended
+    Failed,       // failed: the upload or the print start went wrong
+};
+
 // The outcome of one job sent to several printers, by connection id.
 struct MultiCmdExecInfo {
     QSet<int> skipped;   // another machine, or not ready
     QSet<int> succeeded; // uploaded and started
     QSet<int> failed;    // upload or start failed, was cancelled, or the printer went away
-    QSet<int> noSpace;   // of the failed: the printer had no room for the file
+    // Why each skipped and failed printer did not get the job, and the state a
+    // printer skipped as not ready was in.
+    QHash<int, SendMiss> why;
+    QHash<int, int> skipState;
+    // Every printer of the batch as it was described when the job was sent,
+    // so that one that has gone since is still named.
+    QHash<int, QString> printers;
 };
 Q_DECLARE_METATYPE(MultiCmdExecInfo)
 
@@ -37,9 +55,19 @@ public:
     // True while an upload of the batch is in flight.
     bool isBusy() const;
     // Cancels the batch (-1) or one printer's part of it and returns at once;
-    // the other uploads of the batch go on. The cancelled uploads end as
-    // failed, and sendMultiGcodeDone follows once no upload runs any more.
+    // the other uploads of the batch go on. A cancelled printer counts as
+    // failed (Stopped) at once, and its slot goes to the next waiting printer
+    // then: its upload still ends on its own thread, where the printer may take
+    // a while to answer the close, and what it reports then is not waited for.
+    // sendMultiGcodeDone follows once no upload of the batch runs any more,
+    // from within this call when the last one was cancelled.
     void abortMultiSend(int id);
+    // The latest batch: its outcome so far, complete once it is done.
+    const MultiCmdExecInfo& info() const { return m_info; }
+    // Whether printer `id` waits for an upload slot of the running batch.
+    bool isWaiting(int id) const { return m_waiting.contains(id); }
+    // Whether the upload of printer `id` is in flight for the running batch.
+    bool isSending(int id) const { return m_sending.contains(id); }
     // The progress callback of every upload; user carries the connection id.
     static void updateCall(int percent, float speed, void* user);
     // Starts the first waiting printer that is still ready; false when none.
@@ -54,18 +82,24 @@ signals:
     void sendMultiGcodeStart();
     void sendMultiGcodeDone(MultiCmdExecInfo info);
     void sendPrecentChanged(int id, int precent, float speed);
+    // Printer `id` of the batch was skipped or failed just now; info() says why.
+    void sendMissed(int id);
+    // Printer `id` began or stopped waiting for an upload slot (isWaiting).
+    void waitingChanged(int id);
 
 private:
     MultiSendMgr();
     void onConnectStateChanged(int id, bool connected);
     void onSendGcodeDone(int id, const ComRet& ret);
-    // sendsTo, with the ids of the connected printers at hand.
-    static bool sendsTo(int id, const std::vector<int>& connected);
     // Queues the upload command of one printer; a refused command fails the id
     // through its queued destruction notice.
     void startUpload(int id);
     // An id of the batch that ended without a result of its own.
-    void failSending(int id);
+    void failSending(int id, SendMiss why);
+    // Records a printer that did not get the job and tells so.
+    void miss(int id, SendMiss why, int state = -1);
+    // Why a batch would not send to `id` (a printer it sends to: none).
+    static bool missOf(int id, const std::vector<int>& connected, SendMiss& why, int& state);
     void finishIfEmpty();
 
     QString m_localPath;

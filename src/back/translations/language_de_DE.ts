@@ -3338,6 +3338,42 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Reason: %1</source>
         <translation>Grund: %1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>Anderes Maschinenmodell</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>Kein Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>Übertragung gestoppt</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>Wartet auf Übertragung</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>Der Auftrag hat diese Drucker nicht erreicht:</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>Haken Sie die Drucker an, die den Auftrag erhalten sollen.</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>Keiner der angehakten Drucker ist bereit; ein Auftrag geht nur an bereite Drucker.</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>Es gibt keinen Auftrag, den ein Drucker annehmen kann.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3338,6 +3338,42 @@ Do you want to delete it anyway?</translation>
         <source>Reason: %1</source>
         <translation>Reason: %1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>Another machine model</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>Out of space</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>Upload stopped</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connection lost</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>Waiting to send</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>The job did not reach these printers:</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>Tick the printers that are to get the job.</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>None of the ticked printers is idle; a job goes to idle printers only.</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>There is no job a printer can take.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3338,6 +3338,42 @@ Do you want to delete it anyway?</source>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>Otro modelo de máquina</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>Sin espacio</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>Envío detenido</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Conexión perdida</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>Esperando su turno</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>El trabajo no llegó a estas impresoras:</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>Marque las impresoras que deben recibir el trabajo.</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>Ninguna de las impresoras marcadas está inactiva; un trabajo solo se envía a impresoras inactivas.</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>No hay ningún trabajo que una impresora pueda recibir.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3338,6 +3338,42 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Reason: %1</source>
         <translation>Raison : %1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>Autre modèle de machine</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>Espace insuffisant</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>Transfert arrêté</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connexion perdue</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>En attente d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>La tâche n&apos;a pas atteint ces imprimantes :</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>Cochez les imprimantes qui doivent recevoir la tâche.</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>Aucune des imprimantes cochées n&apos;est inactive ; une tâche n&apos;est envoyée qu&apos;aux imprimantes inactives.</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>Aucune tâche ne peut être envoyée à une imprimante.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3338,6 +3338,42 @@ Vuoi eliminarlo comunque?</translation>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>Altro modello di macchina</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>Spazio esaurito</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>Trasferimento interrotto</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connessione persa</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>In attesa di invio</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>Il lavoro non è arrivato a queste stampanti:</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>Spunta le stampanti che devono ricevere il lavoro.</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>Nessuna delle stampanti spuntate è inattiva; un lavoro va solo alle stampanti inattive.</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>Non c&apos;è alcun lavoro che una stampante possa ricevere.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3338,6 +3338,42 @@ Do you want to delete it anyway?</source>
         <source>Reason: %1</source>
         <translation>理由: %1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>別の機種</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>空き容量不足</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>転送を中止しました</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>接続が切れました</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>送信待ち</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>次のプリンターにはジョブが届きませんでした:</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>ジョブを送るプリンターにチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>チェックしたプリンターに待機中のものがありません。ジョブは待機中のプリンターにのみ送信されます。</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>プリンターに送信できるジョブがありません。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3338,6 +3338,42 @@ Do you want to delete it anyway?</source>
         <source>Reason: %1</source>
         <translation>이유: %1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>다른 기종</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>공간 부족</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>전송 중지됨</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>전송 대기 중</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>다음 프린터에 작업이 전달되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>작업을 받을 프린터를 체크하세요.</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>체크한 프린터 중 대기 중인 프린터가 없습니다. 작업은 대기 중인 프린터로만 전송됩니다.</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>프린터가 받을 수 있는 작업이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3338,6 +3338,42 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Reason: %1</source>
         <translation>Przyczyna: %1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>Inny model maszyny</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>Brak miejsca</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>Przesyłanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Utracono połączenie</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>Oczekuje na wysłanie</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>Zadanie nie dotarło do tych drukarek:</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>Zaznacz drukarki, które mają otrzymać zadanie.</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>Żadna z zaznaczonych drukarek nie jest bezczynna; zadanie trafia tylko do bezczynnych drukarek.</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>Brak zadania, które drukarka mogłaby przyjąć.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3338,6 +3338,42 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>Outro modelo de máquina</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>Sem espaço</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>Envio interrompido</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Conexão perdida</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>Aguardando envio</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>O trabalho não chegou a estas impressoras:</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>Marque as impressoras que devem receber o trabalho.</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>Nenhuma das impressoras marcadas está ociosa; um trabalho só vai para impressoras ociosas.</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>Não há nenhum trabalho que uma impressora possa receber.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3338,6 +3338,42 @@ Do you want to delete it anyway?</source>
         <source>Reason: %1</source>
         <translation>Причина: %1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>Другая модель принтера</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>Нет места</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>Передача остановлена</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Соединение потеряно</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>Ожидает отправки</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>Задание не дошло до этих принтеров:</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>Отметьте принтеры, которые должны получить задание.</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>Ни один из отмеченных принтеров не свободен; задание отправляется только свободным принтерам.</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>Нет задания, которое может принять принтер.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

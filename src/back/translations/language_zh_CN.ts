@@ -3338,6 +3338,42 @@ Do you want to delete it anyway?</source>
         <source>Reason: %1</source>
         <translation>原因：%1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>其他机型</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>空间不足</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>传输已停止</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>连接已断开</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>等待发送</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>以下打印机未收到任务：</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>请勾选要接收任务的打印机。</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>勾选的打印机都不空闲；任务只发送给空闲的打印机。</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>没有打印机可以接收的任务。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

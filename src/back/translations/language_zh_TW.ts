@@ -3338,6 +3338,42 @@ Do you want to delete it anyway?</source>
         <source>Reason: %1</source>
         <translation>原因：%1</translation>
     </message>
+    <message>
+        <source>Another machine model</source>
+        <translation>其他機型</translation>
+    </message>
+    <message>
+        <source>Out of space</source>
+        <translation>空間不足</translation>
+    </message>
+    <message>
+        <source>Upload stopped</source>
+        <translation>傳輸已停止</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>連線已中斷</translation>
+    </message>
+    <message>
+        <source>Waiting to send</source>
+        <translation>等待傳送</translation>
+    </message>
+    <message>
+        <source>The job did not reach these printers:</source>
+        <translation>以下印表機未收到工作：</translation>
+    </message>
+    <message>
+        <source>Tick the printers that are to get the job.</source>
+        <translation>請勾選要接收工作的印表機。</translation>
+    </message>
+    <message>
+        <source>None of the ticked printers is idle; a job goes to idle printers only.</source>
+        <translation>勾選的印表機都不閒置；工作只傳送給閒置的印表機。</translation>
+    </message>
+    <message>
+        <source>There is no job a printer can take.</source>
+        <translation>沒有印表機可以接收的工作。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -175,6 +175,8 @@ TEST_F(MultiSendMgrTest, SevenPrintersFiveAtOnceTheRestInListOrder) {
 TEST_F(MultiSendMgrTest, OnlyReadyPrintersOfTheChosenMachineAreSent) {
     auto nets = sims(2);
     const std::vector<int> ids = openAll(nets);
+    QList<int> missed;
+    QObject::connect(send, &MultiSendMgr::sendMissed, send, [&](int id) { missed << id; });
     g_machine = 35;
     EXPECT_FALSE(send->sendMultiGcode(list(ids), job, kName));
     EXPECT_FALSE(send->isBusy());
@@ -182,6 +184,25 @@ TEST_F(MultiSendMgrTest, OnlyReadyPrintersOfTheChosenMachineAreSent) {
     EXPECT_EQ(starts, 0);
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(progress.empty());
+    // Each printer is told as it is passed over, with its reason and name;
+    // printers behind one address are named with their ports.
+    EXPECT_EQ(missed, list(ids));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(send->info().why.value(ids[i]), SendMiss::OtherMachine) << i;
+        EXPECT_EQ(send->info().printers.value(ids[i]), QString("%1 - (IP: 127.0.0.1:%2)")
+                                                           .arg(mgr->getConnectionName(ids[i]))
+                                                           .arg(nets[i]->port))
+            << i;
+    }
+
+    // A printer that is not idle is passed over with the state it was in.
+    g_machine = kVk240;
+    nets[1]->sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Completed; });
+    ASSERT_TRUE(waitFor([&] { return mgr->dat(ids[1]).status.state == ComStateCompleted; }, 5000));
+    EXPECT_FALSE(send->sendMultiGcode({ids[1]}, job, kName));
+    EXPECT_EQ(send->info().skipped, set({ids[1]}));
+    EXPECT_EQ(send->info().why.value(ids[1]), SendMiss::NotReady);
+    EXPECT_EQ(send->info().skipState.value(ids[1]), int(ComStateCompleted));
 
     // A printer still connecting, whose information and state have arrived but
     // not the rest of its first queries, is skipped, as is an unknown id.
@@ -202,6 +223,8 @@ TEST_F(MultiSendMgrTest, OnlyReadyPrintersOfTheChosenMachineAreSent) {
     ASSERT_TRUE(send->sendMultiGcode(QList<int>{connecting, ids[0], 42}, job, kName));
     ASSERT_TRUE(waitDone(10000));
     EXPECT_EQ(results[0].skipped, set({connecting, 42}));
+    EXPECT_EQ(results[0].why.value(connecting), SendMiss::NotConnected);
+    EXPECT_EQ(results[0].why.value(42), SendMiss::NotConnected);
     EXPECT_EQ(results[0].succeeded, set({ids[0]}));
     EXPECT_EQ(nets[1]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath), 0);
 }
@@ -216,8 +239,12 @@ TEST_F(MultiSendMgrTest, AFailedUploadStartsTheNextReadyWaitingPrinter) {
     ASSERT_TRUE(send->isBusy()) << "the uploads take longer than this";
     nets[0]->sim.stop();
     ASSERT_TRUE(waitDone(20000));
+    // The upload fails as the link goes, before the connection's end is known.
     EXPECT_EQ(results[0].failed, set({ids[0]}));
+    EXPECT_EQ(results[0].why.value(ids[0]), SendMiss::Failed);
     EXPECT_EQ(results[0].skipped, set({ids[5]}));
+    EXPECT_EQ(results[0].why.value(ids[5]), SendMiss::NotReady);
+    EXPECT_EQ(results[0].skipState.value(ids[5]), int(ComStateBusy));
     EXPECT_EQ(results[0].succeeded, set({ids[1], ids[2], ids[3], ids[4], ids[6]}));
     EXPECT_EQ(nets[5]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath), 0);
     QCoreApplication::processEvents();
@@ -243,6 +270,7 @@ TEST_F(MultiSendMgrTest, AWaitingPrinterThatGoesAwayFailsWithoutStartingAnother)
     EXPECT_EQ(uploads(), 5);
     ASSERT_TRUE(waitDone(20000));
     EXPECT_EQ(results[0].failed, set({ids[5]}));
+    EXPECT_EQ(results[0].why.value(ids[5]), SendMiss::Lost);
     EXPECT_EQ(results[0].succeeded, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
     EXPECT_EQ(uploads(), 5);
 }
@@ -262,20 +290,30 @@ TEST_F(MultiSendMgrTest, AbortingTheBatchCancelsRunningAndDropsWaitingUploads) {
         },
         5000));
     send->abortMultiSend(-1);
-    // The call only asks; the uploads end on their threads and report back.
-    EXPECT_TRUE(results.empty());
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(waitDone(20000));
-    // The printers' idle time (ten seconds) would end them too; the cancel
-    // must, well before.
-    EXPECT_LT(clock.elapsed(), 8000) << "the cancel, not the printers' idle time, ends the uploads";
+    // The batch is over at once, every printer stopped; the uploads end on
+    // their threads and report back after it.
     EXPECT_FALSE(send->isBusy());
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].failed, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
+    EXPECT_EQ(results[0].failed, QSet<int>(ids.begin(), ids.end()));
+    for (int id : ids)
+        EXPECT_EQ(results[0].why.value(id), SendMiss::Stopped) << id;
     EXPECT_TRUE(results[0].succeeded.isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    // The printers' idle time (ten seconds) would end them too; the cancel
+    // must, well before.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (int i = 0; i < 5; ++i)
+                if (!log.has(QString("sendGcodeDone(%1,15)").arg(ids[i])))
+                    return false;
+            return true;
+        },
+        20000));
+    EXPECT_LT(clock.elapsed(), 8000) << "the cancel, not the printers' idle time, ends the uploads";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(results.size(), 1u) << "the late reports end no second batch";
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(log.has(QString("sendGcodeDone(%1,15)").arg(ids[i]))) << i;
         EXPECT_EQ(nets[i]->count("~M29"), 1) << "the upload is closed";
         EXPECT_TRUE(nets[i]->sim.state().files.empty()) << i;
     }
@@ -318,8 +356,55 @@ TEST_F(MultiSendMgrTest, AbortingOnePrinterLeavesTheOthersUploading) {
     EXPECT_TRUE(results.empty());
     ASSERT_TRUE(waitDone(30000));
     EXPECT_EQ(results[0].failed, set({ids[1]}));
+    EXPECT_EQ(results[0].why.value(ids[1]), SendMiss::Stopped);
     EXPECT_EQ(results[0].succeeded, set({ids[0], ids[2]}));
     EXPECT_TRUE(nets[1]->sim.state().files.empty());
+}
+
+// A printer that stops answering as its upload is stopped: the close of the
+// upload waits out its fourteen seconds on the printer's thread. Neither the
+// batch nor the printer waiting for a slot waits with it.
+TEST_F(MultiSendMgrTest, AStoppedUploadGivesItsSlotToTheNextPrinterAtOnce) {
+    const QString big = dir.filePath("big.gx");
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2000 * 1024, 'G')); // twenty seconds an upload
+    f.close();
+    auto nets = sims(6, 100 * 1024);
+    const std::vector<int> ids = openAll(nets);
+    QList<int> waitingSeen;
+    QObject::connect(send, &MultiSendMgr::waitingChanged, send, [&](int id) {
+        if (send->isWaiting(id))
+            waitingSeen << id;
+    });
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), big, kName));
+    EXPECT_EQ(waitingSeen, QList<int>{ids[5]});
+    EXPECT_TRUE(send->isWaiting(ids[5]));
+    const QString m28 = "~M28 " + QString::number(2000 * 1024) + " " + kPrinterPath;
+    ASSERT_TRUE(
+        waitFor([&] { return nets[1]->count(m28) == 1 && progress[ids[1]].back() >= 3; }, 10000));
+    nets[1]->setSilent(true);
+    QList<int> missed;
+    QObject::connect(send, &MultiSendMgr::sendMissed, send, [&](int id) { missed << id; });
+
+    QElapsedTimer clock;
+    clock.start();
+    send->abortMultiSend(ids[1]);
+    EXPECT_EQ(missed, QList<int>{ids[1]});
+    EXPECT_EQ(send->info().why.value(ids[1]), SendMiss::Stopped);
+    EXPECT_TRUE(send->info().failed.contains(ids[1]));
+    EXPECT_FALSE(send->isSending(ids[1]));
+    EXPECT_TRUE(send->isSending(ids[5]));
+    EXPECT_FALSE(send->isWaiting(ids[5]));
+    ASSERT_TRUE(waitFor([&] { return nets[5]->count(m28) == 1; }, 20000));
+    EXPECT_LT(clock.elapsed(), 3000) << "the waiting printer waited for the stopped one's close";
+    EXPECT_TRUE(results.empty()) << "the other uploads go on";
+
+    send->abortMultiSend(-1);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].why.value(ids[1]), SendMiss::Stopped);
+    // The silent printer's link is cut rather than waited for.
+    mgr->cutOffAll();
 }
 
 TEST_F(MultiSendMgrTest, AQueuedUploadEndsAtItsStartWhenAbortedOrNeverRuns) {
@@ -338,10 +423,9 @@ TEST_F(MultiSendMgrTest, AQueuedUploadEndsAtItsStartWhenAbortedOrNeverRuns) {
     ASSERT_TRUE(mgr->putCmd(id, new ComPausePrint));
     ASSERT_TRUE(send->sendMultiGcode({id}, job, kName));
     send->abortMultiSend(id);
-    ASSERT_TRUE(waitDone(5000));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].failed, set({id}));
-    EXPECT_TRUE(log.has(QString("sendGcodeDone(%1,15)").arg(id)));
+    EXPECT_TRUE(waitFor([&] { return log.has(QString("sendGcodeDone(%1,15)").arg(id)); }, 5000));
     EXPECT_EQ(nets[0]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath), 0);
 
     // Never run: the connection ends first. The command says so once, and the

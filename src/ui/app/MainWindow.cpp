@@ -753,8 +753,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_closer->isRunning() || m_closeAsking) {
         return;
     }
-    // Each question may keep the window open, with every thread running.
-    if (!TaskAbortMgr::instance()->abortAll() || !m_multiCtrlDlg->abortMultiSend()) {
+    // Each question may keep the window open, with every thread running. The
+    // uploads stop only once every question has been answered: a Cancel to a
+    // later one leaves them running.
+    if (!TaskAbortMgr::instance()->abortAll() || !m_multiCtrlDlg->askAbortMultiSend()) {
         return;
     }
     m_closeAsking = true;
@@ -774,6 +776,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             m_ctrlPanelDlg->close();
             // A window of its own would keep the program running.
             m_multiCtrlDlg->hide();
+            m_multiCtrlDlg->stopUploadsForClose();
             m_closer->run(closeSteps(), [this] { finishClose(); });
         });
     });

@@ -13,6 +13,7 @@
 #include "src/ui/printer/MachineDetailDlg.h"
 #include "src/ui/printer/PopupFrame.h"
 #include "src/ui/printer/PrinterCmd.h"
+#include "src/ui/printer/SendOutcome.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -245,8 +246,24 @@ void MMachineItem::connectEvent() {
     // Another printer at the same address makes this row name its port.
     connect(com, &MultiComMgr::connectStateChanged, this, [this] { showAddress(); });
     connect(com, &MultiComMgr::sendGcodeDone, this, &MMachineItem::onSendGcodeDone);
-    connect(MultiSendMgr::instance(), &MultiSendMgr::sendPrecentChanged, this,
-            &MMachineItem::onSendPrecentChanged);
+    MultiSendMgr* send = MultiSendMgr::instance();
+    connect(send, &MultiSendMgr::sendPrecentChanged, this, &MMachineItem::onSendPrecentChanged);
+    connect(send, &MultiSendMgr::sendMissed, this, &MMachineItem::onSendMissed);
+    connect(send, &MultiSendMgr::waitingChanged, this, [this](int id) {
+        if (id == m_connId && !m_resultHold)
+            updatePrintStatus();
+    });
+    // A result shown while the batch ran is held from its end on.
+    connect(send, &MultiSendMgr::sendMultiGcodeDone, this, [this] {
+        if (m_resultHold)
+            m_holdTimer->start(g_resultHoldMs);
+    });
+    // And from the close of the summary that names it, which the user may
+    // have read for longer than the hold.
+    connect(SendSummaryNotice::instance(), &SendSummaryNotice::closed, this, [this] {
+        if (m_resultHold)
+            m_holdTimer->start(g_resultHoldMs);
+    });
     connect(com, &MultiComMgr::currentConnectionChanged, this,
             &MMachineItem::onCurrentConnectionChanged);
     connect(com, &MultiComMgr::datInfoUpdated, this, &MMachineItem::onInfoUpdated);
@@ -324,7 +341,10 @@ void MMachineItem::updatePrintStatus() {
     QString text;
     switch (state) {
     case ComStateReady:
-        text = TextMgr::get(TextId::PrintIdle) + "......";
+        // A printer of a batch that waits for an upload slot says so.
+        text = MultiSendMgr::instance()->isWaiting(m_connId)
+                   ? TextMgr::get(TextId::ConnWaitingToSend) + "..."
+                   : TextMgr::get(TextId::PrintIdle) + "......";
         break;
     case ComStateError:
         text = TextMgr::get(TextId::PrintError);
@@ -345,7 +365,10 @@ void MMachineItem::updatePrintStatus() {
         text = TextMgr::get(TextId::PrintCompleted);
         break;
     case ComStateSending:
-        text = TextMgr::get(TextId::TaskStreamingPrintingFile);
+        // A stopped upload is over for the user at once, though its printer
+        // may take many seconds to answer the close.
+        text = TextMgr::get(m_uploadAborted ? TextId::ConnUploadStopped
+                                            : TextId::TaskStreamingPrintingFile);
         break;
     default:
         text = TextMgr::get(TextId::PrintBusy);
@@ -360,18 +383,27 @@ void MMachineItem::onStatusUpdated(int id) {
     if (id != m_connId)
         return;
     const int state = MultiComMgr::instance()->dat(id).status.state;
+    if (state != ComStateSending)
+        m_uploadAborted = false; // the printer's own state again
     if (!m_sendSeen && state == ComStateSending) {
         m_sendSeen = true;
-        m_check->setChecked(true);
-        emit _sendGcodeStarted(false);
-        // The page locks all its rows on the signal; this one keeps its abort
-        // button for the upload.
-        setMacEnabled(true);
-        m_details->setEnabled(false);
-        m_check->setEnabled(false);
+        // An upload stopped while it still waited in the printer's queue ends
+        // at its start: there is nothing to show or to lock for it.
+        if (!m_uploadAborted) {
+            // A new upload: what was held of the last one goes.
+            m_resultHold = false;
+            m_holdTimer->stop();
+            m_check->setChecked(true);
+            emit _sendGcodeStarted(false);
+            // The page locks all its rows on the signal; this one keeps its
+            // abort button for the upload.
+            setMacEnabled(true);
+            m_details->setEnabled(false);
+            m_check->setEnabled(false);
+        }
     }
     const bool active = state == ComStatePaused || state == ComStateHeating ||
-                        state == ComStatePrinting || state == ComStateSending;
+                        state == ComStatePrinting || (state == ComStateSending && !m_uploadAborted);
     m_percent->setVisible(active);
     m_progress->setVisible(active);
     m_abort->setVisible(active);
@@ -452,7 +484,28 @@ void MMachineItem::onSendGcodeDone(int id, const ComRet&) {
         return;
     m_sendSeen = false;
     showPrintPercent();
-    updatePrintStatus();
+    if (!m_resultHold)
+        updatePrintStatus();
+}
+
+void MMachineItem::onSendMissed(int id) {
+    if (id != m_connId)
+        return;
+    const MultiCmdExecInfo& info = MultiSendMgr::instance()->info();
+    if (info.why.value(id) == SendMiss::Stopped) {
+        m_uploadAborted = true;
+        onStatusUpdated(id); // no progress or abort for an upload that is over
+    }
+    showResult(SendOutcome::rowText(info, id));
+}
+
+void MMachineItem::showResult(const QString& text) {
+    if (!text.isEmpty())
+        m_status->setText(text);
+    m_resultHold = true;
+    // A second result restarts the hold: a timer left running from the first
+    // would end the new one early.
+    m_holdTimer->start(g_resultHoldMs);
 }
 
 void MMachineItem::progressBarStyleChanged(bool upload) {
@@ -489,13 +542,16 @@ void MMachineItem::onCtrlPrint() {
         } else if (state == ComStateSending) {
             if (MsgBox::question(this, title, TextMgr::get(TextId::MsgPrintingFileSendingAbort)) ==
                 QMessageBox::Yes) {
+                // Disabled first: the batch may end within the call, and its
+                // end gives every row back.
+                m_uploadAborted = true;
+                setMacEnabled(false);
                 // An upload of a multi-printer send runs under the batch's
                 // own cancel request, which only the batch can raise; any
                 // other upload stops on the connection's.
                 MultiSendMgr::instance()->abortMultiSend(m_connId);
                 com->abortStartPrint(m_connId);
-                setMacEnabled(false);
-                m_uploadAborted = true;
+                onStatusUpdated(m_connId);
             }
         }
     }
@@ -529,28 +585,25 @@ void MMachineItem::deleteWhenIdle() {
 }
 
 void MMachineItem::sendGcodeStatus(int result) {
-    const int state = MultiComMgr::instance()->dat(m_connId).status.state;
-    if (state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting) {
-        m_uploadAborted = false;
-        m_resultHold = false;
-        return;
+    // Shown whatever the printer does now: a printer that was printing, or
+    // had a job completed, was passed over all the same.
+    QString text;
+    if (result == 0 || result == 2) {
+        text = SendOutcome::rowText(MultiSendMgr::instance()->info(), m_connId);
+        if (text.isEmpty())
+            text = TextMgr::get(result == 0 ? TextId::ConnSkip : TextId::ConnFailed);
     }
-    if (state != ComStateReady && state != ComStateBusy) {
-        m_uploadAborted = false;
-        return;
-    }
-    if (result == 0)
-        m_status->setText(TextMgr::get(TextId::ConnSkip));
-    else if (result == 2 && !m_uploadAborted)
-        m_status->setText(TextMgr::get(TextId::ConnFailed));
-    m_resultHold = true;
-    // A second result restarts the hold: a timer left running from the first
-    // would end the new one early.
-    m_holdTimer->start(g_resultHoldMs);
-    m_uploadAborted = false;
+    showResult(text);
 }
 
 void MMachineItem::onTimerElapse() {
+    // A result of the running batch stays while the batch runs, and while
+    // its summary names the printer (a while longer once it closes).
+    MultiSendMgr* send = MultiSendMgr::instance();
+    if ((send->isBusy() || SendOutcome::summaryShown()) && send->info().why.contains(m_connId)) {
+        m_holdTimer->start(g_resultHoldMs);
+        return;
+    }
     m_resultHold = false;
 }
 

@@ -30,8 +30,9 @@ public:
     void setSelected(bool selected);
     // The page's availability flag; ignored until the row has a connection.
     void setMachineStatus(bool status);
-    // Shows the result of a multi-printer send: 0 skipped, 2 failed. In
-    // states 0 and 1 the result is held on the status text for a while.
+    // Shows the result of a multi-printer send, with its reason where the
+    // batch knows it: 0 skipped, 2 failed; 1 shows nothing. The status text
+    // then holds it for a while, whatever the printer's state.
     void sendGcodeStatus(int result);
 
     // How long a send result stays on the status text; the same for every
@@ -103,6 +104,10 @@ private:
     void updateToolLabels(int toolCount);
 
     void onSendGcodeDone(int id, const ComRet& ret);
+    // The batch passed this printer over or its upload failed: the row says
+    // so at once, and holds it while the batch runs.
+    void onSendMissed(int id);
+    void showResult(const QString& text);
     void onSendPrecentChanged(int id, int percent, float speed);
     void onCurrentConnectionChanged(int id);
     void onInfoUpdated(int id);
@@ -137,6 +142,8 @@ private:
 
     bool m_resultHold = false;
     bool m_sendSeen = false;
+    // The upload was stopped: the cached "sending" state shows as stopped
+    // until the printer's own state comes again.
     bool m_uploadAborted = false;
     int m_barColour = -1; // the progress bar's colour as set: 1 upload, 0 print
     bool m_detailRunning = false;

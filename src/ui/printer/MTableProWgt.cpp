@@ -17,6 +17,7 @@
 #include "src/ui/printer/MMachineItem.h"
 #include "src/ui/printer/MyListWidget.h"
 #include "src/ui/printer/PrintDlgAid.h"
+#include "src/ui/printer/SendOutcome.h"
 #include "src/ui/slice/SliceDlgAid.h"
 
 #include <QCheckBox>
@@ -176,13 +177,8 @@ void MTableProWgt::connectEvents() {
     connect(UiStateMgr::instance(), &UiStateMgr::uiModeChanged, this, &MTableProWgt::updateButtons);
     connect(GraphMgr::instance(), &GraphMgr::gcodeLoaded, this, &MTableProWgt::updateButtons);
     connect(com, &MultiComMgr::datStatusUpdated, this, [this](int id) {
-        if (!m_items.contains(id))
-            return;
-        if (m_failedPending.contains(id) && stateOf(id) != ComStateSending) {
-            m_failedPending.remove(id);
-            m_items.value(id)->sendGcodeStatus(2);
-        }
-        updateButtons();
+        if (m_items.contains(id))
+            updateButtons();
     });
 }
 
@@ -293,7 +289,6 @@ void MTableProWgt::connectMachine(int id, bool connected) {
 void MTableProWgt::onConnectStateChanged(int id, bool connected) {
     MultiComMgr* com = MultiComMgr::instance();
     if (!connected) {
-        m_failedPending.remove(id);
         MMachineItem* row = m_items.take(id);
         if (!row)
             return;
@@ -387,6 +382,11 @@ void MTableProWgt::updateButtons() {
     }
     m_abortBtn->setEnabled(!m_sendLocked && canAbort);
     m_sendBtn->setEnabled(!m_sendLocked && canSend && sendable);
+    // A disabled "Send GCode" says why on its tooltip.
+    TextId hint = TextId::TipTickPrintersToSend;
+    if (selected > 0)
+        hint = !canSend ? TextId::TipNoTickedPrinterIdle : TextId::TipNoJobToSend;
+    m_sendBtn->setToolTip(m_sendLocked || m_sendBtn->isEnabled() ? QString() : TextMgr::get(hint));
 
     m_selectAllBox->blockSignals(true);
     if (selected == 0)
@@ -670,7 +670,7 @@ void MTableProWgt::onSendGcode() {
         emit _setTabwidgetStatus(false);
         return;
     }
-    // Nobody could take the job.
+    // Nobody could take the job: each row says why, and so does the summary.
     const QList<int> selected = getSelectedConnections();
     for (MMachineItem* row : m_items) {
         if (!row->isEnabled())
@@ -679,6 +679,7 @@ void MTableProWgt::onSendGcode() {
     for (int id : selected)
         m_items.value(id)->sendGcodeStatus(0);
     m_selectAllBox->setCheckState(Qt::Unchecked);
+    SendOutcome::tell(this, MultiSendMgr::instance()->info());
 }
 
 void MTableProWgt::setWgtStatus(bool status) {
@@ -700,6 +701,8 @@ void MTableProWgt::setWgtStatus(bool status) {
     }
     m_abortBtn->setEnabled(canAbort);
     m_sendBtn->setEnabled(canSend);
+    if (!status)
+        m_sendBtn->setToolTip(QString());
     m_connectBtn->setEnabled(status);
     m_disconnectBtn->setEnabled(status);
     m_selectAllBox->setEnabled(status);
@@ -714,17 +717,12 @@ void MTableProWgt::onSendGcodeDone(const MultiCmdExecInfo& info) {
     for (MMachineItem* row : m_items) {
         if (!row->isEnabled())
             row->setMachineStatus(true);
-        if (!row->m_selected)
-            continue;
-        if (info.skipped.contains(row->m_connId)) {
+        // Every printer of the batch that did not get the job says why,
+        // whatever it does now.
+        if (info.skipped.contains(row->m_connId))
             row->sendGcodeStatus(0);
-        } else if (info.failed.contains(row->m_connId)) {
-            // The cache says "sending" until the printer's next status.
-            if (stateOf(row->m_connId) == ComStateSending)
-                m_failedPending.insert(row->m_connId);
-            else
-                row->sendGcodeStatus(2);
-        }
+        else if (info.failed.contains(row->m_connId))
+            row->sendGcodeStatus(2);
     }
     m_selectAllBox->setCheckState(Qt::Unchecked);
     onMSelectedStateChanged();

@@ -140,7 +140,4 @@ private:
     bool m_movingSelected = false;
     bool m_sendLocked = false;
     std::function<QStringList()> m_groupKeys;
-    // Failed printers whose cached state still says "sending": their result
-    // waits for the next status, or the row could never show it.
-    QSet<int> m_failedPending;
 };

@@ -12,6 +12,7 @@
 #include "src/ui/printer/MCtrlRightMenuWgt.h"
 #include "src/ui/printer/MMachineItem.h"
 #include "src/ui/printer/MTableProWgt.h"
+#include "src/ui/printer/SendOutcome.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -81,14 +82,13 @@ MultiCtrlProDlg::MultiCtrlProDlg(QWidget* parent)
             &MultiCtrlProDlg::customContextMenu);
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             [this](int size) { onSizeAdjusted(size); });
-    // A row only says "Failed"; a printer without room for the job is told
-    // with its reason, once a batch, after the pages have taken the result.
+    // The printers of a batch that did not get the job are named with their
+    // reasons, once a batch, after the pages have taken the result.
     connect(
         MultiSendMgr::instance(), &MultiSendMgr::sendMultiGcodeDone, this,
         [this](const MultiCmdExecInfo& info) {
-            if (!info.noSpace.isEmpty())
-                warn(isVisible() ? this : MainWndAid::instance()->mainWnd,
-                     TextId::MsgPrintersTFCardOut);
+            if (!m_closing)
+                SendOutcome::tell(isVisible() ? this : MainWndAid::instance()->mainWnd, info);
         },
         Qt::QueuedConnection);
     // Printers connected before the window was made.
@@ -412,14 +412,28 @@ void MultiCtrlProDlg::activateWindow() {
 }
 
 bool MultiCtrlProDlg::abortMultiSend() {
+    if (!askAbortMultiSend())
+        return false;
+    stopUploadsForClose();
+    return true;
+}
+
+bool MultiCtrlProDlg::askAbortMultiSend() {
+    MultiSendMgr* send = MultiSendMgr::instance();
+    // Uploads that end while the user reads the question take it with them:
+    // there is nothing left to stop, and the close goes on.
+    const int answer = MsgBox::question(
+        MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
+        TextMgr::get(TextId::MsgPrintingFileSendingAbort), [send] { return !send->isBusy(); });
+    return answer == QMessageBox::Yes || answer == MsgBox::kMoot;
+}
+
+void MultiCtrlProDlg::stopUploadsForClose() {
     MultiSendMgr* send = MultiSendMgr::instance();
     if (!send->isBusy())
-        return true;
-    if (MsgBox::question(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
-                         TextMgr::get(TextId::MsgPrintingFileSendingAbort)) != QMessageBox::Yes)
-        return false;
+        return;
+    m_closing = true;
     send->abortMultiSend(-1);
-    return true;
 }
 
 void MultiCtrlProDlg::setTabWidgetStatus(bool enabled) {

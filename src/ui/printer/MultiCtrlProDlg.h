@@ -31,6 +31,14 @@ public:
     // False when the user wants the uploads to go on; true once they are asked
     // to stop (each ends on its printer's thread within moments).
     bool abortMultiSend();
+    // The same question for the program's close, which asks all its
+    // questions before it acts on any: true when nothing sends or the user
+    // lets the uploads stop, and nothing is stopped yet. Uploads that end
+    // while the question is open close it, and this gives true.
+    bool askAbortMultiSend();
+    // Stops every upload for the program's end; no summary of the batch
+    // follows.
+    void stopUploadsForClose();
     // Shows the window on the tab of the current printer.
     void show();
     // Selects the tab of the current printer.
@@ -78,4 +86,5 @@ private:
     MCtrlRightMenuWgt* m_groupMenu = nullptr;
     bool m_tabsLocked = false;
     int m_afterDelete = 0;
+    bool m_closing = false;
 };

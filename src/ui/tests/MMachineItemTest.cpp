@@ -10,6 +10,7 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/frame/ImgPushBtn.h"
+#include "src/ui/printer/SendOutcome.h"
 
 #include "com/sim/PrinterSim.h"
 #include "support/BoxScript.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -376,32 +378,37 @@ TEST_F(MMachineItemTest, UploadCycleSelectsTheRowAndTurnsTheBarGreen) {
     EXPECT_EQ(selected.size(), 1);
 }
 
-TEST_F(MMachineItemTest, AbortingTheUploadClosesItAndKeepsTheRowQuiet) {
+// The printer stops answering as its upload is stopped, so the close of the
+// upload waits out its time on the printer's thread: the row says at once
+// that the upload stopped, offers nothing more to abort, and keeps saying so
+// while the printer takes its time.
+TEST_F(MMachineItemTest, AStoppedUploadSaysSoAtOnce) {
     Printer p(61, 100 * 1024);
     MMachineItem& r = row(p);
     ASSERT_TRUE(MultiSendMgr::instance()->sendMultiGcode({r.m_connId}, job(300 * 1024), "part.gx"));
     ASSERT_TRUE(waitText(r, "Streaming printing file..."));
+    comsim::Faults silent;
+    silent.silent = true;
+    p.sim.set_faults(silent);
     QString asked;
     answerQuestion(true, &asked);
     r.abortButton()->click();
     EXPECT_EQ(asked, "Printing file is sending, do you want to abort?");
+    EXPECT_EQ(r.statusLabel()->text(), "Upload stopped");
+    expectShown(r, {false, false, false, false});
     EXPECT_FALSE(r.isEnabled());
-    // The upload ends once the printer has answered its close or, as this
-    // printer that takes the data slowly does, given up waiting for the rest
-    // of it; nothing is stored.
-    ASSERT_TRUE(waitText(r, "Idle......", 25000));
-    EXPECT_TRUE(p.sim.state().files.empty());
     EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
-    // The page reports the failed send; the row shows no "Failed".
-    r.sendGcodeStatus(2);
-    QTest::qWait(3 * kPollMs);
-    EXPECT_EQ(r.statusLabel()->text(), "Idle......");
-    EXPECT_FALSE(r.isEnabled());
+    QTest::qWait(2 * kHoldMs);
+    EXPECT_EQ(r.statusLabel()->text(), "Upload stopped");
+    expectShown(r, {false, false, false, false});
+    // The page gives the row back at the end of the batch, and its result
+    // names the stop rather than a failure.
     r.setMachineStatus(true);
     EXPECT_TRUE(r.isEnabled());
-    // A later failure is told again.
     r.sendGcodeStatus(2);
-    EXPECT_EQ(r.statusLabel()->text(), "Failed");
+    EXPECT_EQ(r.statusLabel()->text(), "Upload stopped");
+    EXPECT_TRUE(p.sim.state().files.empty());
+    MultiComMgr::instance()->cutOffAll();
 }
 
 // Five rows uploading one batch: aborting one row's upload comes back at
@@ -474,13 +481,46 @@ TEST_F(MMachineItemTest, SendResultsAreHeldOnTheStatusText) {
     EXPECT_EQ(r.statusLabel()->text(), "Idle......");
     ASSERT_TRUE(waitText(r, "Busy", kHoldMs * 2));
 
-    // While printing nothing is held.
+    // A printer that prints is told of its skip too, and the text held.
     p.set([](comsim::PrinterState& s) { s.machine = Machine::Printing; });
     ASSERT_TRUE(waitText(r, "Printing..."));
     r.sendGcodeStatus(0);
-    EXPECT_EQ(r.statusLabel()->text(), "Printing...");
+    EXPECT_EQ(r.statusLabel()->text(), "Skip");
     p.set([](comsim::PrinterState& s) { s.machine = Machine::Paused; });
-    EXPECT_TRUE(waitText(r, "Paused", kHoldMs / 2));
+    QTest::qWait(kHoldMs / 2);
+    EXPECT_EQ(r.statusLabel()->text(), "Skip");
+    EXPECT_TRUE(waitText(r, "Paused", kHoldMs * 2));
+}
+
+// A printer whose card is full fails at once and says why; the result stays
+// while the summary that names it is open, however long, and a full hold from
+// its close, so that the user who closes it still finds the row's reason.
+TEST_F(MMachineItemTest, AResultStaysAWhileAfterTheSummaryCloses) {
+    Printer p(72);
+    MMachineItem& r = row(p);
+    p.set([](comsim::PrinterState& s) { s.free_bytes = 1000; });
+    MultiSendMgr* send = MultiSendMgr::instance();
+    QElapsedTimer sinceDone;
+    QObject guard;
+    QObject::connect(send, &MultiSendMgr::sendMultiGcodeDone, &guard, [&] {
+        sinceDone.start();
+        SendOutcome::tell(nullptr, send->info());
+    });
+    ASSERT_TRUE(send->sendMultiGcode({r.m_connId}, job(80 * 1024), "part.gx"));
+    ASSERT_TRUE(waitFor([&] { return sinceDone.isValid(); }, 5000));
+    EXPECT_EQ(r.statusLabel()->text(), "Failed (Out of space)");
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(
+        qobject_cast<QMessageBox*>(box)->text().endsWith(": Printer's TF card is out of space."));
+    // Open across two holds, closed just before a third would end.
+    QTest::qWait(kHoldMs * 2 + kHoldMs * 3 / 4 - int(sinceDone.elapsed()));
+    EXPECT_EQ(r.statusLabel()->text(), "Failed (Out of space)");
+    box->close();
+    QTest::qWait(kHoldMs / 2);
+    EXPECT_EQ(r.statusLabel()->text(), "Failed (Out of space)") << "gone as the summary closed";
+    EXPECT_TRUE(waitText(r, "Idle......", kHoldMs * 2));
+    EXPECT_TRUE(p.sim.state().files.empty());
 }
 
 TEST_F(MMachineItemTest, CurrentMarkerFollowsTheCurrentPrinter) {

@@ -271,6 +271,49 @@ void setOverhangAngle(MainWindow* w, double angle) {
     EXPECT_TRUE(seen);
 }
 
+// `count` printers on loopback ports of their own that take upload data at
+// 100 KiB/s, connected through the printer manager; their ids once all are
+// ready, none when a printer could not be served or connected.
+std::vector<int> connectPrinters(std::vector<std::unique_ptr<comsim::PrinterSim>>& sims,
+                                 int count) {
+    MultiComMgr* printers = MultiComMgr::instance();
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) {
+        comsim::SimOptions options;
+        options.temp_rate = 0;
+        options.print_rate = 0;
+        options.upload_rate = 100 * 1024;
+        sims.push_back(std::make_unique<comsim::PrinterSim>(options));
+        std::string error;
+        const unsigned short port = sims.back()->listen_tcp("127.0.0.1", 0, error);
+        if (port == 0) {
+            ADD_FAILURE() << error;
+            return {};
+        }
+        ids.push_back(printers->openConnection("127.0.0.1", port));
+    }
+    const bool ready = waitFor(
+        [&] {
+            std::vector<int> r;
+            printers->getReadyConnections(r);
+            return std::all_of(ids.begin(), ids.end(),
+                               [&](int id) { return std::count(r.begin(), r.end(), id) == 1; });
+        },
+        20000);
+    return ready ? ids : std::vector<int>();
+}
+
+// A job of `kib` KiB in the test's temporary folder; empty when it could not
+// be written.
+QString jobFile(const QString& name, int kib) {
+    const QString path = PathMgr::instance()->appTempDir + "/" + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(kib * 1024, 'G')) != kib * 1024) {
+        return QString();
+    }
+    return path;
+}
+
 // The close ends the task thread for good: one close per process. CTest runs
 // each close case (named "Close...") in a process of its own and the other
 // cases together in one; a run of the whole program closes once.
@@ -894,6 +937,92 @@ TEST(MainWindow, ALargeLoadAndSaveKeepTheWindowAnswering) {
     EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << "save: " << dog.report().toStdString();
 }
 
+// An unsaved plate and a job on its way to `count` printers that take
+// 100 KiB a second; the printers go and the plate is cleared at the end.
+struct UploadsFromAnUnsavedPlate {
+    UploadsFromAnUnsavedPlate(MainWindow* w, int count, const QString& name, int kib) : name(name) {
+        GraphMgr* g = GraphMgr::instance();
+        g->newProj();
+        w->loadArgFile({"Quovin3DSlicer", cubeFile("unsaved.stl")});
+        settle();
+        const std::vector<int> connected = connectPrinters(sims, count);
+        ids = QList<int>(connected.begin(), connected.end());
+        const QString job = jobFile(name, kib);
+        ready = g->isDirty() && ids.size() == count && !job.isEmpty() &&
+                MultiSendMgr::instance()->sendMultiGcode(ids, job, name);
+    }
+    ~UploadsFromAnUnsavedPlate() {
+        MultiComMgr* printers = MultiComMgr::instance();
+        for (int id : ids)
+            printers->closeConnection(id);
+        EXPECT_TRUE(waitFor([&] { return printers->getConnectionCnt() == 0; }, 10000));
+        GraphMgr::instance()->newProj();
+    }
+    // Whether every printer was asked to print the job.
+    bool printsStarted() const {
+        const std::string start = "~M23 0:/user/" + name.toStdString() + "\r\n";
+        return std::all_of(sims.begin(), sims.end(), [&](const auto& sim) {
+            const std::vector<std::string> asked = sim->requests();
+            return std::find(asked.begin(), asked.end(), start) != asked.end();
+        });
+    }
+
+    std::vector<std::unique_ptr<comsim::PrinterSim>> sims;
+    QList<int> ids;
+    QString name;
+    bool ready = false;
+};
+
+// An unsaved plate and a job going to two slow printers: the close asks
+// about the uploads, then about the plate. Cancel to the second question
+// means the close did nothing: the uploads go on and their prints start.
+TEST(MainWindow, CancelToALaterCloseQuestionLeavesTheUploadsRunning) {
+    MainWindow* w = window();
+    MultiSendMgr* send = MultiSendMgr::instance();
+    std::vector<MultiCmdExecInfo> done;
+    QObject guard;
+    QObject::connect(send, &MultiSendMgr::sendMultiGcodeDone, &guard,
+                     [&](const MultiCmdExecInfo& info) { done.push_back(info); });
+    UploadsFromAnUnsavedPlate uploads(w, 2, "kept.gx", 1000); // ten seconds
+    ASSERT_TRUE(uploads.ready);
+
+    BoxScript script({BoxScript::click("Yes"), BoxScript::click("Cancel")});
+    EXPECT_FALSE(w->close());
+    ASSERT_TRUE(waitFor([&] { return script.done(); }, 10000));
+    settle();
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
+    EXPECT_EQ(script.seen[1].text, "Save changes to this file before closing?");
+    // Stopped uploads would have ended the batch by now, as failed.
+    ASSERT_TRUE(waitFor([&] { return !done.empty(); }, 30000));
+    EXPECT_EQ(done[0].succeeded, QSet<int>(uploads.ids.begin(), uploads.ids.end()))
+        << "the uploads were stopped";
+    EXPECT_TRUE(uploads.printsStarted());
+}
+
+// The uploads end while the close's question about them is open: the question
+// goes with them, and the close goes on to the save question, whose Cancel
+// keeps the window.
+TEST(MainWindow, AnUploadQuestionLeftOpenGoesWhenTheUploadsEnd) {
+    MainWindow* w = window();
+    UploadsFromAnUnsavedPlate uploads(w, 1, "short.gx", 500); // five seconds
+    ASSERT_TRUE(uploads.ready);
+
+    MultiSendMgr* send = MultiSendMgr::instance();
+    LeftOpenQuestion question([send] { return !send->isBusy(); });
+    BoxScript script({question.take(), BoxScript::click("Cancel")});
+    EXPECT_FALSE(w->close());
+    ASSERT_TRUE(waitFor([&] { return script.done() || question.outlived(); }, 20000));
+    settle();
+    EXPECT_FALSE(question.outlived()) << "the question outlived the uploads";
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
+    EXPECT_EQ(script.seen[1].text, "Save changes to this file before closing?");
+    EXPECT_TRUE(waitFor([&] { return uploads.printsStarted(); }, 5000));
+}
+
 // Five printers connected, one of them taking an upload, all slow to let go:
 // the close asks about the upload, cancels it and lets the printers go side
 // by side, while the window keeps answering; every printer is released.
@@ -904,31 +1033,11 @@ TEST(MainWindow, CloseWithFivePrintersAndAnUploadEndsSoonAndReleasesEveryPrinter
     MainWindow* w = window();
     MultiComMgr* printers = MultiComMgr::instance();
     std::vector<std::unique_ptr<comsim::PrinterSim>> sims;
-    std::vector<int> ids;
-    for (int i = 0; i < 5; ++i) {
-        comsim::SimOptions options;
-        options.temp_rate = 0;
-        options.print_rate = 0;
-        options.upload_rate = 100 * 1024; // the upload below takes twenty seconds
-        sims.push_back(std::make_unique<comsim::PrinterSim>(options));
-        std::string error;
-        const unsigned short port = sims.back()->listen_tcp("127.0.0.1", 0, error);
-        ASSERT_NE(port, 0) << error;
-        ids.push_back(printers->openConnection("127.0.0.1", port));
-    }
-    ASSERT_TRUE(waitFor(
-        [&] {
-            std::vector<int> ready;
-            printers->getReadyConnections(ready);
-            return ready.size() == 5u;
-        },
-        20000));
-    const QString job = PathMgr::instance()->appTempDir + "/job.gx";
-    {
-        QFile f(job);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(2000 * 1024, 'G'));
-    }
+    // The upload below takes twenty seconds.
+    const std::vector<int> ids = connectPrinters(sims, 5);
+    ASSERT_EQ(ids.size(), 5u);
+    const QString job = jobFile("job.gx", 2000);
+    ASSERT_FALSE(job.isEmpty());
     MultiSendMgr* send = MultiSendMgr::instance();
     std::vector<int> percents;
     QObject::connect(send, &MultiSendMgr::sendPrecentChanged, w,

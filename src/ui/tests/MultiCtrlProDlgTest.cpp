@@ -54,6 +54,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -555,20 +556,28 @@ TEST_F(GroupSend, SkipsFailuresNamesAndAbort) {
         Answerer answer;
         QTest::mouseClick(page->sendButton(), Qt::LeftButton);
         ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+        EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
+        EXPECT_EQ(answer.boxes, QStringList{"Warning|The job did not reach these printers:\n"
+                                            "P1 - (IP: 127.0.0.51): Skip (Busy)"});
     }
-    EXPECT_EQ(page->row(id1)->statusLabel()->text(), "Skip");
+    EXPECT_EQ(page->row(id1)->statusLabel()->text(), "Skip (Busy)");
     EXPECT_TRUE(s2->requests().contains("~M23 0:/user/" + QString(30, 'a') + ".gcode"));
 
     // All busy: nothing is sent, every row says "Skip", the page stays usable.
     s2->sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Busy; });
     ASSERT_TRUE(waitFor([&] { return com->dat(id2).status.state == 1; }, 5000));
     page->selectAllBox()->setCheckState(Qt::Checked);
-    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
-    EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
-    EXPECT_EQ(page->row(id1)->statusLabel()->text(), "Skip");
-    EXPECT_EQ(page->row(id2)->statusLabel()->text(), "Skip");
+    {
+        Answerer answer;
+        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+        EXPECT_FALSE(MultiSendMgr::instance()->isBusy());
+        EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
+        EXPECT_EQ(answer.boxes, QStringList{"Warning|The job did not reach these printers:\n"
+                                            "P1 - (IP: 127.0.0.51): Skip (Busy)\n"
+                                            "P2 - (IP: 127.0.0.52): Skip (Busy)"});
+    }
+    EXPECT_EQ(page->row(id1)->statusLabel()->text(), "Skip (Busy)");
+    EXPECT_EQ(page->row(id2)->statusLabel()->text(), "Skip (Busy)");
     EXPECT_TRUE(page->getSelectedConnections().isEmpty());
     EXPECT_FALSE(page->isSendLocked());
     EXPECT_TRUE(page->selectAllBox()->isEnabled());
@@ -595,17 +604,140 @@ TEST_F(GroupSend, SkipsFailuresNamesAndAbort) {
     loadJob("drop.gcode", 400);
     page->selectAllBox()->setCheckState(Qt::Unchecked);
     page->row(id2)->setSelected(true);
-    {
-        Answerer answer;
-        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
-        ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
-    }
+    Answerer answer;
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
     EXPECT_TRUE(waitFor(
         [&] {
-            return page->row(id2) == nullptr || page->row(id2)->statusLabel()->text() == "Failed";
+            return page->row(id2) == nullptr ||
+                   page->row(id2)->statusLabel()->text().startsWith("Failed");
         },
         5000));
+    EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
+    EXPECT_TRUE(answer.boxes.value(0).startsWith("Warning|The job did not reach these printers:\n"
+                                                 "P2 - (IP: 127.0.0.52): "));
     MMachineItem::setResultHoldMs(5000);
+}
+
+// A printer a send leaves out, passed over or refused, says why on its row at
+// once, while the other printer still takes the job, and the summary at the
+// end names it. A disabled "Send GCode" says why on its tooltip.
+TEST_F(GroupSend, APrinterLeftOutSaysWhyAtOnceAndInTheSummary) {
+    makeWindow();
+    auto left = printer(1), taker = printer(2, 20000);
+    const int idLeft = connect(*left), idTaker = connect(*taker);
+    MTableProWgt* page = w->page(0);
+    loadJob("left-out.gcode", 400); // about a second on the taker
+    struct Case {
+        const char* what;
+        std::function<void(comsim::PrinterState&)> make;
+        QString row;
+        QString summary;
+    };
+    const Case cases[] = {
+        {"a finished job", [](comsim::PrinterState& s) { s.machine = comsim::Machine::Completed; },
+         "Skip (Completed)", "Skip (Completed)"},
+        {"printing", [](comsim::PrinterState& s) { s.machine = comsim::Machine::Printing; },
+         "Skip (Printing)", "Skip (Printing)"},
+        {"a full card", [](comsim::PrinterState& s) { s.free_bytes = 1000; },
+         "Failed (Out of space)", "Printer's TF card is out of space."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (LoopSim* s : {left.get(), taker.get()}) {
+            s->sim.update([](comsim::PrinterState& st) {
+                st.machine = comsim::Machine::Ready;
+                st.free_bytes = 256ll << 20;
+                st.files.clear();
+            });
+        }
+        left->sim.update(c.make);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return com->dat(idTaker).status.state == 0 &&
+                       com->dat(idLeft).status.state == int(left->sim.state().machine);
+            },
+            5000));
+        if (com->dat(idLeft).status.state != 0) {
+            page->selectAllBox()->setCheckState(Qt::Unchecked);
+            EXPECT_EQ(page->sendButton()->toolTip(), TextMgr::get(TextId::TipTickPrintersToSend));
+            page->row(idLeft)->setSelected(true);
+            EXPECT_FALSE(page->sendButton()->isEnabled());
+            EXPECT_EQ(page->sendButton()->toolTip(), TextMgr::get(TextId::TipNoTickedPrinterIdle));
+        }
+        page->selectAllBox()->setCheckState(Qt::Checked);
+        ASSERT_TRUE(page->sendButton()->isEnabled());
+        EXPECT_TRUE(page->sendButton()->toolTip().isEmpty());
+        Answerer answer;
+        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+        ASSERT_TRUE(
+            waitFor([&] { return page->row(idLeft)->statusLabel()->text() == c.row; }, 3000))
+            << page->row(idLeft)->statusLabel()->text().toStdString();
+        EXPECT_TRUE(MultiSendMgr::instance()->isBusy()) << "told only at the end";
+        ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
+        EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
+        EXPECT_EQ(answer.boxes, QStringList{"Warning|The job did not reach these printers:\n"
+                                            "P1 - (IP: 127.0.0.51): " +
+                                            c.summary});
+        EXPECT_EQ(page->row(idLeft)->statusLabel()->text(), c.row) << "held after the end";
+        EXPECT_FALSE(page->row(idLeft)->m_selected);
+        EXPECT_TRUE(taker->requests().contains("~M23 0:/user/left-out.gcode"));
+        EXPECT_EQ(left->sim.state().files.count("0:/user/left-out.gcode"), 0u);
+    }
+}
+
+// Six printers that take their uploads slowly: five upload, the sixth says
+// it waits for its turn. One upload is stopped from its row while its
+// printer stops answering, so that the close of that upload waits out its
+// time: the row says at once that it stopped, the waiting printer starts at
+// once, and the summary names the stopped one.
+TEST_F(GroupSend, AStoppedUploadSaysSoAndGivesItsTurnAtOnce) {
+    makeWindow();
+    std::vector<std::unique_ptr<LoopSim>> sims;
+    std::vector<int> ids;
+    for (int k = 1; k <= 6; ++k) {
+        sims.push_back(printer(k, 20000));
+        ids.push_back(connect(*sims.back()));
+    }
+    loadJob("turns.gcode", 2000); // about five seconds an upload
+    MTableProWgt* page = w->page(0);
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    Answerer answer;
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(MultiSendMgr::instance()->isBusy());
+    MMachineItem* stopped = page->row(ids[1]);
+    MMachineItem* waiting = page->row(ids[5]);
+    EXPECT_EQ(waiting->statusLabel()->text(), "Waiting to send...");
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return stopped->statusLabel()->text() == "Streaming printing file..." &&
+                   stopped->progressBar()->value() >= 5;
+        },
+        10000));
+    EXPECT_EQ(waiting->statusLabel()->text(), "Waiting to send...");
+    EXPECT_FALSE(uploadingNow(*sims[5]));
+    sims[1]->setFaults([](comsim::Faults& f) { f.silent = true; });
+
+    QTest::mouseClick(stopped->abortButton(), Qt::LeftButton);
+    EXPECT_EQ(answer.boxes.value(0), "Information|Printing file is sending, do you want to abort?");
+    EXPECT_EQ(stopped->statusLabel()->text(), "Upload stopped");
+    EXPECT_FALSE(stopped->abortButton()->isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(waitFor([&] { return uploadingNow(*sims[5]); }, 20000));
+    EXPECT_LT(clock.elapsed(), 3000) << "the waiting printer waited for the stopped one's close";
+    EXPECT_NE(waiting->statusLabel()->text(), "Waiting to send...");
+    EXPECT_EQ(stopped->statusLabel()->text(), "Upload stopped");
+
+    ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
+    EXPECT_TRUE(waitFor([&] { return answer.boxes.size() == 2; }, 3000));
+    EXPECT_EQ(answer.boxes.value(1), "Warning|The job did not reach these printers:\n"
+                                     "P2 - (IP: 127.0.0.52): Upload stopped");
+    for (int i : {0, 2, 3, 4, 5})
+        EXPECT_TRUE(sims[i]->requests().contains("~M23 0:/user/turns.gcode")) << i;
+    EXPECT_TRUE(sims[1]->sim.state().files.empty());
+    // The silent printer's link is cut rather than waited for.
+    com->cutOffAll();
 }
 
 // Jobs other slicers wrote, as users keep them: what the printer stores is
@@ -712,7 +844,9 @@ TEST_F(GroupSend, RefusedJobsNameTheirReason) {
         {"outside the plate", "outside.gcode", outside, 1 << 20,
          "Warning|" + TextMgr::get(TextId::MsgPrintingFileOutPrint)},
         {"too big for the printers", "big.gcode", readData("prusa-one-tool.gcode"), 1000,
-         "Warning|" + TextMgr::get(TextId::MsgPrintersTFCardOut)},
+         "Warning|The job did not reach these printers:\n"
+         "P1 - (IP: 127.0.0.51): Printer's TF card is out of space.\n"
+         "P2 - (IP: 127.0.0.52): Printer's TF card is out of space."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

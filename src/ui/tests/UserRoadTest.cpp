@@ -1072,7 +1072,8 @@ void Driver::print() {
         // The printer refuses the upload: its row in the printer list tells.
         MMachineItem* row = multi->page(0)->rows().value(0);
         ASSERT_TRUE(row);
-        ASSERT_TRUE(qxtest::waitFor([&] { return row->statusLabel()->text() == "Failed"; }, 60000))
+        ASSERT_TRUE(qxtest::waitFor(
+            [&] { return row->statusLabel()->text() == "Failed (Out of space)"; }, 60000))
             << row->statusLabel()->text().toStdString();
         shot("upload-failed");
         multi->show();
