@@ -1,6 +1,6 @@
 // The connection coordinator with the connect dialog, the current-printer
 // dialog and the recent menu as the window wires them, against printer
-// simulators on 127.0.0.5 to 127.0.0.18, each test case on addresses of its
+// simulators on 127.0.0.5 to 127.0.0.20, each test case on addresses of its
 // own. The fixture makes the connection manager, the coordinator and the
 // sender afresh for each case, so the cases share one process.
 #include "src/ui/printer/ConnectMgr.h"
@@ -72,6 +72,15 @@ std::function<bool(QWidget*)> clickConnectOnce() {
         }
         return true;
     };
+}
+
+// The printers the current-printer dialog offers, in its order.
+QStringList offeredTexts(SetCurrentDlg* dlg) {
+    QStringList out;
+    for (int i = 0; i < dlg->list()->count(); ++i) {
+        out << dlg->list()->item(i)->text();
+    }
+    return out;
 }
 
 std::vector<int> ready() {
@@ -229,9 +238,7 @@ TEST_F(ConnectMgrTest, FirstReadyPrinterBecomesCurrentAndTheUserChoosesAmongSeve
             return false;
         }
         if (offered.isEmpty()) {
-            for (int i = 0; i < dlg->list()->count(); ++i) {
-                offered << dlg->list()->item(i)->text();
-            }
+            offered = offeredTexts(dlg);
             connecttest::savePicture(dlg, "SetCurrentDlg");
         }
         if (!leaveAsked) {
@@ -250,6 +257,44 @@ TEST_F(ConnectMgrTest, FirstReadyPrinterBecomesCurrentAndTheUserChoosesAmongSeve
     EXPECT_EQ(offered, (QStringList{"Alpha - (IP: 127.0.0.13)", "Zed - (IP: 127.0.0.12)"}));
     EXPECT_EQ(afterLeave, QStringList{"Alpha - (IP: 127.0.0.13)"});
     EXPECT_EQ(com->getCurrentConnection(), idc);
+    EXPECT_EQ(answer.dialogs, QStringList{"SetCurrentDlg"});
+}
+
+// Three printers of one name behind one address: the lost one's error box and
+// the choice of the next current printer name each by its port.
+TEST_F(ConnectMgrTest, PrintersOfOneNameBehindOneAddressAreNamedByTheirPorts) {
+    LoopSim a("127.0.0.20", 0, "Bravo");
+    LoopSim b("127.0.0.20", 0, "Bravo");
+    LoopSim c("127.0.0.20", 0, "Bravo");
+    const int ida = com->openConnection(a.ip, a.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
+    com->openConnection(b.ip, b.port);
+    com->openConnection(c.ip, c.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 3; }, 5000));
+    ASSERT_EQ(com->getCurrentConnection(), ida);
+
+    SetCurrentDlg* dlg = f.menus.currentDlg;
+    QStringList offered;
+    Answerer answer([&](QWidget* w) {
+        if (w != dlg) {
+            return false;
+        }
+        if (offered.isEmpty()) {
+            offered = offeredTexts(dlg);
+            QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+        }
+        return true;
+    });
+    a.sim.stop();
+    ASSERT_TRUE(waitFor([&] { return !offered.isEmpty() && !dlg->isVisible(); }, 10000));
+    auto named = [](const LoopSim& s) {
+        return QStringLiteral("Bravo - (IP: 127.0.0.20:%1)").arg(s.port);
+    };
+    EXPECT_EQ(answer.boxes, QStringList{"Error|" + named(a) + " Network error!"});
+    QStringList both{named(b), named(c)};
+    both.sort();
+    EXPECT_EQ(offered, both);
+    // The error box came first; the choice waited behind it.
     EXPECT_EQ(answer.dialogs, QStringList{"SetCurrentDlg"});
 }
 
