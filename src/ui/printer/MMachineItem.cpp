@@ -482,13 +482,20 @@ void MMachineItem::onCtrlPrint() {
     } else if (button == m_abort) {
         const int state = com->dat(m_connId).status.state;
         const QString title = TextMgr::get(TextId::TitleInformation);
+        // The page deletes the row when its printer goes, which may happen
+        // while the user reads the question: the box hangs on the row's window
+        // rather than on the row, and the answer counts only for a row that
+        // is still there.
+        QPointer<MMachineItem> self(this);
+        auto yes = [&](TextId text) {
+            return MsgBox::question(window(), title, TextMgr::get(text)) == QMessageBox::Yes &&
+                   self;
+        };
         if (state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting) {
-            if (MsgBox::question(this, title, TextMgr::get(TextId::MsgAbortPrinting)) ==
-                QMessageBox::Yes)
+            if (yes(TextId::MsgAbortPrinting))
                 PrinterCmd::send(this, m_connId, new ComAbortPrint);
         } else if (state == ComStateSending) {
-            if (MsgBox::question(this, title, TextMgr::get(TextId::MsgPrintingFileSendingAbort)) ==
-                QMessageBox::Yes) {
+            if (yes(TextId::MsgPrintingFileSendingAbort)) {
                 // An upload of a multi-printer send runs under the batch's
                 // own cancel request, which only the batch can raise; any
                 // other upload stops on the connection's.

@@ -9,9 +9,12 @@
 #include "src/back/TaskMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/TaskFirmware.h"
+#include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/frame/Ip4Edit.h"
 #include "src/ui/frame/WaitBox.h"
 #include "src/ui/printer/ConnectMachineDlg.h"
+#include "src/ui/printer/MMachineItem.h"
+#include "src/ui/printer/MTableProWgt.h"
 #include "src/ui/printer/MultiCtrlProDlg.h"
 #include "src/ui/printer/RecentIPPortMenu.h"
 #include "src/ui/printer/SetCurrentDlg.h"
@@ -19,11 +22,14 @@
 #include "printer/ConnectFixture.h"
 #include "support/GuiWatchdog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -296,6 +302,84 @@ TEST_F(ConnectMgrTest, PrintersOfOneNameBehindOneAddressAreNamedByTheirPorts) {
     EXPECT_EQ(offered, both);
     // The error box came first; the choice waited behind it.
     EXPECT_EQ(answer.dialogs, QStringList{"SetCurrentDlg"});
+}
+
+// A printer fails while the user is answering the question to abort its
+// print, asked by the page's "Abort" or by the printer's row: its error box
+// waits until the question is answered, so that the click meant for the
+// question's button stays the question's. The row goes with its printer
+// meanwhile; the question stays.
+TEST_F(ConnectMgrTest, AnErrorBoxWaitsBehindAnOpenQuestion) {
+    for (bool fromRow : {false, true}) {
+        SCOPED_TRACE(fromRow ? "the row's question" : "the page's question");
+        LoopSim p("127.0.0.20", 0, "Bravo");
+        p.sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Printing; });
+        const int id = com->openConnection(p.ip, p.port);
+        ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
+        f.menus.multiCtrl->show();
+        MTableProWgt* page = f.menus.multiCtrl->page(0);
+        ASSERT_TRUE(waitFor([&] { return page->rows().size() == 1; }, 5000));
+        MMachineItem* row = page->rows().front();
+        row->setSelected(true);
+        QWidget* abort = fromRow ? static_cast<QWidget*>(row->abortButton()) : page->abortButton();
+        ASSERT_TRUE(waitFor([&] { return abort->isVisible() && abort->isEnabled(); }, 5000));
+
+        // Driven from a timer: the question waits in a loop of its own.
+        QPointer<QMessageBox> question;
+        QStringList boxesWhileAsked, later;
+        bool asked = false, answered = false, questionStayedOnTop = false, done = false;
+        QElapsedTimer gone;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!asked) {
+                if (box && box->text() == "Do you want to abort printing?") {
+                    question = box;
+                    asked = true;
+                    p.sim.stop();
+                }
+                return;
+            }
+            if (!answered) {
+                if (!question || com->isConnected(id)) {
+                    return;
+                }
+                // The connection has ended and its error has come: give a
+                // box a moment to show, then answer the question.
+                if (!gone.isValid()) {
+                    gone.start();
+                }
+                if (gone.elapsed() < 300) {
+                    return;
+                }
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* other = qobject_cast<QMessageBox*>(w);
+                    if (other && other != question && other->isVisible()) {
+                        boxesWhileAsked << other->text();
+                    }
+                }
+                questionStayedOnTop = box == question;
+                answered = true;
+                QMetaObject::invokeMethod(question->button(QMessageBox::No), "click",
+                                          Qt::QueuedConnection);
+                return;
+            }
+            if (box && box != question && !later.contains(box->text())) {
+                later << box->text();
+                QMetaObject::invokeMethod(box->buttons().value(0), "click", Qt::QueuedConnection);
+                done = true;
+            }
+        });
+        tick.start(20);
+        QMetaObject::invokeMethod(abort, "click", Qt::QueuedConnection);
+        ASSERT_TRUE(waitFor([&] { return done; }, 20000))
+            << "asked: " << asked << ", answered: " << answered << " "
+            << boxesWhileAsked.join('|').toStdString() << ", connected: " << com->isConnected(id);
+        EXPECT_TRUE(boxesWhileAsked.isEmpty()) << boxesWhileAsked.join('\n').toStdString();
+        EXPECT_TRUE(questionStayedOnTop);
+        EXPECT_EQ(later, QStringList{"Bravo - (IP: 127.0.0.20) Network error!"});
+        EXPECT_TRUE(page->rows().isEmpty());
+    }
 }
 
 TEST_F(ConnectMgrTest, WithTwoTheOtherTakesOverAndDisconnectAllChoosesNone) {
