@@ -1,6 +1,6 @@
 // The connection coordinator with the connect dialog, the current-printer
 // dialog and the recent menu as the window wires them, against printer
-// simulators on 127.0.0.5 to 127.0.0.20, each test case on addresses of its
+// simulators on 127.0.0.5 to 127.0.0.21, each test case on addresses of its
 // own. The fixture makes the connection manager, the coordinator and the
 // sender afresh for each case, so the cases share one process.
 #include "src/ui/printer/ConnectMgr.h"
@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -143,6 +144,42 @@ TEST_F(ConnectMgrTest, TypedAddressConnectsAndIsRemembered) {
     EXPECT_EQ(ready().size(), 1u);
     EXPECT_EQ(infos.size(), 1u);
     EXPECT_TRUE(again.boxes.isEmpty());
+}
+
+// The whole address typed in one go, its port after a ":", over the one the
+// editor shows: the connection goes to that address and port.
+TEST_F(ConnectMgrTest, AnAddressTypedWithItsPortConnectsThere) {
+    LoopSim sim("127.0.0.21", 21601);
+    ConnectMachineDlg* dlg = f.menus.connectDlg;
+    bool typed = false;
+    Answerer answer([dlg, &typed](QWidget* w) {
+        if (w != dlg) {
+            return false;
+        }
+        if (dlg->tabs()->currentIndex() != ConnectMachineDlg::AddressPage) {
+            dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
+            return false;
+        }
+        if (typed) {
+            // A failed attempt leaves the dialog open: close it.
+            QMetaObject::invokeMethod(dlg, "reject", Qt::QueuedConnection);
+            return true;
+        }
+        typed = true;
+        dlg->ipEdit()->setText("192.168.100.200:8899");
+        dlg->ipEdit()->part(0)->select();
+        // Each key to the part that has the focus, as the keyboard sends it.
+        for (char c : std::string("127.0.0.21:21601")) {
+            QTest::keyClick(dlg->focusWidget(), c);
+        }
+        QMetaObject::invokeMethod(dlg->connectButton(), "click", Qt::QueuedConnection);
+        return true;
+    });
+    f.connectAct.trigger();
+    EXPECT_EQ(dlg->ipEdit()->text(), "127.0.0.21:21601");
+    ASSERT_EQ(ready().size(), 1u) << answer.boxes.join("\n").toStdString();
+    EXPECT_TRUE(sim.requests().contains("~M601 S1"));
+    EXPECT_EQ(recentEntries(f.menus.recentMenu), QStringList{"127.0.0.21:21601"});
 }
 
 TEST_F(ConnectMgrTest, FailedAndOccupiedAttemptsAreToldAndStillRecorded) {
