@@ -117,12 +117,37 @@ QString ComUtils::getDevDescription(const com::usb_dev& dev) {
     return QStringLiteral("USB: %1").arg(latin1(dev.product));
 }
 
-QString ComUtils::getDevDescription(const com::wifi_dev& dev) {
+QString ComUtils::addressText(const QString& ip, unsigned short port, bool shared) {
+    return shared ? QStringLiteral("%1:%2").arg(ip).arg(port) : ip;
+}
+
+namespace {
+
+bool sharesAddress(const std::vector<com::wifi_dev>& devs, std::size_t index) {
+    for (std::size_t i = 0; i < devs.size(); ++i) {
+        if (i != index && strncmp(devs[i].ip, devs[index].ip, sizeof devs[i].ip) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString ComUtils::devAddress(const std::vector<com::wifi_dev>& devs, std::size_t index) {
+    const com::wifi_dev& dev = devs.at(index);
+    return addressText(latin1(dev.ip), dev.port, sharesAddress(devs, index));
+}
+
+QString ComUtils::getDevDescription(const com::wifi_dev& dev, bool sharedAddress) {
     const QString name = latin1(dev.name);
-    const QString ip = latin1(dev.ip);
+    const QString address = addressText(latin1(dev.ip), dev.port, sharedAddress);
     if (name.isEmpty())
-        return QStringLiteral("IP: %1").arg(ip);
-    return QStringLiteral("%1 - IP: %2").arg(name, ip);
+        return QStringLiteral("IP: %1").arg(address);
+    return QStringLiteral("%1 - IP: %2").arg(name, address);
+}
+
+QString ComUtils::getDevDescription(const std::vector<com::wifi_dev>& devs, std::size_t index) {
+    return getDevDescription(devs.at(index), sharesAddress(devs, index));
 }
 
 bool ComUtils::isKnownPid(int pid) {

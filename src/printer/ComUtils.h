@@ -37,10 +37,21 @@ public:
     // a test lists links of its own (an empty text goes back to "/dev").
     void setSerialFolder(const QString& folder);
 
-    // "USB: <product>", "<name> - IP: <ip>", or "IP: <ip>" without a name; the
-    // records' texts are taken as Latin-1.
+    // How every window tells a network printer apart: its IP address,
+    // followed by ":" and the port when another printer of the same view (the
+    // open connections, one scan's devices) has that address too, for two
+    // printers behind one address differ only there.
+    static QString addressText(const QString& ip, unsigned short port, bool shared);
+    // The address of devs[index] by addressText, among the other devices of
+    // `devs`.
+    static QString devAddress(const std::vector<com::wifi_dev>& devs, std::size_t index);
+
+    // "USB: <product>", "<name> - IP: <address>", or "IP: <address>" without a
+    // name, the address as addressText gives it; the records' texts are taken
+    // as Latin-1.
     static QString getDevDescription(const com::usb_dev& dev);
-    static QString getDevDescription(const com::wifi_dev& dev);
+    static QString getDevDescription(const com::wifi_dev& dev, bool sharedAddress = false);
+    static QString getDevDescription(const std::vector<com::wifi_dev>& devs, std::size_t index);
 
     // Whether a USB product id (or network model code) is the main or a
     // further product id of a machine of the built-in data.

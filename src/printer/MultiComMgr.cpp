@@ -1,6 +1,7 @@
 #include "src/printer/MultiComMgr.h"
 
 #include "src/printer/ComStartPrint.h"
+#include "src/printer/ComUtils.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -267,7 +268,7 @@ QString MultiComMgr::getConnectionDescription(int id) const {
         return QString();
     const QString address =
         info.isUsb ? QStringLiteral("USB: %1").arg(QString::fromLatin1(info.usbDev.product))
-                   : QStringLiteral("IP: %1").arg(info.ip);
+                   : QStringLiteral("IP: %1").arg(getConnectionAddress(id));
     return QStringLiteral("%1 - (%2)").arg(getConnectionName(id), address);
 }
 
@@ -275,13 +276,13 @@ QString MultiComMgr::getConnectionAddress(int id) const {
     ComConnectionInfo info;
     if (!getConnectionInfo(id, info) || info.isUsb || info.ip.isEmpty())
         return QString();
-    for (auto it = m_byId.cbegin(); it != m_byId.cend(); ++it) {
+    bool shared = false;
+    for (auto it = m_byId.cbegin(); it != m_byId.cend() && !shared; ++it) {
         ComConnectionInfo other;
-        if (it.key() != id && getConnectionInfo(it.key(), other) && !other.isUsb &&
-            other.ip == info.ip)
-            return QStringLiteral("%1:%2").arg(info.ip).arg(info.port);
+        shared = it.key() != id && getConnectionInfo(it.key(), other) && !other.isUsb &&
+                 other.ip == info.ip;
     }
-    return info.ip;
+    return ComUtils::addressText(info.ip, info.port, shared);
 }
 
 QString MultiComMgr::getProtocolVersion(int id) const {

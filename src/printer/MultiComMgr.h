@@ -56,6 +56,9 @@ public:
     bool isConnected(const QString& ip, unsigned short port, int& id) const;
     bool getConnectionInfo(int id, ComConnectionInfo& info) const;
     QString getConnectionName(int id) const;
+    // How boxes and lists name a printer: "<name> - (USB: <product>)" or
+    // "<name> - (IP: <address>)", the address as getConnectionAddress gives
+    // it, so that two printers of one name behind one address read apart.
     QString getConnectionDescription(int id) const;
     // The network address as the windows show it: the IP address, followed
     // by ":" and the port when another open connection has the same address

@@ -183,6 +183,30 @@ TEST_F(ComUtilsTest, DescribesDevicesForLists) {
         strcpy(wifi.ip, c.ip);
         EXPECT_EQ(ComUtils::getDevDescription(wifi), c.expected) << c.ip;
     }
+
+    // Devices of one scan behind one address are told apart by their ports;
+    // one alone at its address is named by the address.
+    std::vector<com::wifi_dev> scan(3);
+    const struct {
+        const char* name;
+        const char* ip;
+        unsigned short port;
+        const char* address;
+        const char* description;
+    } devs[] = {
+        {"Bravo", "10.0.0.8", 8899, "10.0.0.8:8899", "Bravo - IP: 10.0.0.8:8899"},
+        {"Bravo", "10.0.0.8", 8900, "10.0.0.8:8900", "Bravo - IP: 10.0.0.8:8900"},
+        {"", "10.0.0.80", 8899, "10.0.0.80", "IP: 10.0.0.80"},
+    };
+    for (std::size_t i = 0; i < scan.size(); ++i) {
+        strcpy(scan[i].name, devs[i].name);
+        strcpy(scan[i].ip, devs[i].ip);
+        scan[i].port = devs[i].port;
+    }
+    for (std::size_t i = 0; i < scan.size(); ++i) {
+        EXPECT_EQ(ComUtils::devAddress(scan, i), devs[i].address) << i;
+        EXPECT_EQ(ComUtils::getDevDescription(scan, i), devs[i].description) << i;
+    }
 }
 
 struct Progress {

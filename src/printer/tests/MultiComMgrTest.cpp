@@ -58,7 +58,9 @@ TEST_F(MultiComMgrTest, IdsCurrentPrinterAndLookups) {
         EXPECT_EQ(mgr->openConnection("127.0.0.1", nets[i].port), i);
     ASSERT_TRUE(waitReady({0, 1, 2}));
     EXPECT_EQ(mgr->getConnectionCnt(), 3);
-    EXPECT_EQ(mgr->getConnectionDescription(0), "Lab - (IP: 127.0.0.1)");
+    // Three printers behind one address: each is named with its port.
+    EXPECT_EQ(mgr->getConnectionDescription(0),
+              QString("Lab - (IP: 127.0.0.1:%1)").arg(nets[0].port));
     EXPECT_EQ(mgr->getConnectionName(0), "Lab");
     EXPECT_EQ(mgr->getProtocolVersion(1), "2.0");
     std::vector<int> ready{99};
@@ -218,17 +220,30 @@ TEST_F(MultiComMgrTest, APrinterThatConnectedIsReadyBeforeTheEventLoopTurns) {
     }
 }
 
+// The error names the printer as its row does: by its address alone, and with
+// the port while another printer of that name shares the address.
 TEST_F(MultiComMgrTest, ConnectionErrorsNameThePrinter) {
-    NetSim net;
-    net.sim.update([](comsim::PrinterState& s) { s.name = "Lab"; });
-    const int id = mgr->openConnection("127.0.0.1", net.port);
-    ASSERT_TRUE(waitReady({id}));
-    ManagerLog log(*mgr);
-    net.setSilent(true);
-    ASSERT_TRUE(
-        waitFor([&] { return log.has(QString("connectStateChanged(%1,0)").arg(id)); }, 30000));
-    EXPECT_TRUE(
-        log.has(QString("connectionError(%1,Lab - (IP: 127.0.0.1) Network error!)").arg(id)));
+    for (bool twin : {false, true}) {
+        SCOPED_TRACE(twin ? "two printers behind one address" : "one printer");
+        NetSim net, other;
+        for (NetSim* n : {&net, &other})
+            n->sim.update([](comsim::PrinterState& s) { s.name = "Lab"; });
+        std::vector<int> ids{mgr->openConnection("127.0.0.1", net.port)};
+        if (twin)
+            ids.push_back(mgr->openConnection("127.0.0.1", other.port));
+        ASSERT_TRUE(waitReady(ids));
+        ManagerLog log(*mgr);
+        net.setSilent(true);
+        const int id = ids.front();
+        ASSERT_TRUE(
+            waitFor([&] { return log.has(QString("connectStateChanged(%1,0)").arg(id)); }, 30000));
+        const QString address = twin ? QString("127.0.0.1:%1").arg(net.port) : QString("127.0.0.1");
+        EXPECT_TRUE(log.has(
+            QString("connectionError(%1,Lab - (IP: %2) Network error!)").arg(id).arg(address)))
+            << log.events.join('\n').toStdString();
+        MultiComMgr::resetForTests();
+        mgr = MultiComMgr::instance();
+    }
 }
 
 // Printers that stop answering hold their threads for a command's time-out

@@ -2,9 +2,14 @@
 
 #include "src/ui/frame/StyleRules.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 
 namespace {
 
@@ -116,11 +121,67 @@ void _Ip4PartEdit::keyPressEvent(QKeyEvent* e) {
             emit textFinished();
         }
         break;
+    case Qt::Key_Colon:
+        // Unlike ".", never the end of a part that completed itself: the
+        // digits after it are the port's, whichever part they were typed in.
+        emit curToPort();
+        break;
     default:
+        if (e->matches(QKeySequence::Paste) && takeAddress(QGuiApplication::clipboard()->text())) {
+            e->accept();
+            return;
+        }
         break;
     }
     m_ready = true;
     QLineEdit::keyPressEvent(e);
+}
+
+bool _Ip4PartEdit::takeAddress(const QString& text) {
+    if (Ip4Edit::addressPieces(text).isEmpty()) {
+        return false;
+    }
+    emit addressPasted(text);
+    return true;
+}
+
+void _Ip4PartEdit::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste takes a whole address too, as Ctrl+V does. Its entry
+    // is known by the line edit's own text for it, in any language, with or
+    // without the shortcut after a tab.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, [this] {
+                if (!takeAddress(QGuiApplication::clipboard()->text())) {
+                    paste();
+                }
+            });
+        }
+    }
+    menu->popup(e->globalPos());
+}
+
+void _Ip4PartEdit::mouseReleaseEvent(QMouseEvent* e) {
+    // The middle button pastes the selection where the platform has one.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (e->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+        takeAddress(clipboard->text(QClipboard::Selection))) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void _Ip4PartEdit::dropEvent(QDropEvent* e) {
+    if (e->mimeData()->hasText() && takeAddress(e->mimeData()->text())) {
+        e->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(e);
 }
 
 Ip4Edit::Ip4Edit(const QString& ip, const QString& port) : QLineEdit(nullptr) {
@@ -151,7 +212,44 @@ Ip4Edit::Ip4Edit(const QString& ip, const QString& port) : QLineEdit(nullptr) {
         connect(m_parts[i], &_Ip4PartEdit::curToEnd, m_parts[4], &_Ip4PartEdit::curInLast);
         connect(m_parts[i], &_Ip4PartEdit::curToNext, m_parts[i + 1], &_Ip4PartEdit::curInHead);
         connect(m_parts[i], &_Ip4PartEdit::textFinished, m_parts[i + 1], &_Ip4PartEdit::select);
+        connect(m_parts[i], &_Ip4PartEdit::curToPort, m_parts[4], &_Ip4PartEdit::select);
     }
+    for (_Ip4PartEdit* part : m_parts) {
+        connect(part, &_Ip4PartEdit::addressPasted, this, [this](const QString& text) {
+            if (setAddress(text)) {
+                // The cursor after what was pasted, as in any field.
+                m_parts[addressPieces(text).size() - 1]->curInLast();
+            }
+        });
+    }
+}
+
+QStringList Ip4Edit::addressPieces(const QString& text) {
+    const QString trimmed = text.trimmed();
+    const int colon = trimmed.indexOf(QLatin1Char(':'));
+    QStringList pieces = trimmed.left(colon).split(QLatin1Char('.'));
+    if (pieces.size() != 4) {
+        return {};
+    }
+    if (colon >= 0) {
+        pieces << trimmed.mid(colon + 1);
+    }
+    for (int i = 0; i < pieces.size(); ++i) {
+        IpValidator check(0, i < 4 ? 255 : 65535);
+        int pos = 0;
+        if (check.validate(pieces[i], pos) != QValidator::Acceptable) {
+            return {};
+        }
+    }
+    return pieces;
+}
+
+bool Ip4Edit::setAddress(const QString& text) {
+    const QStringList pieces = addressPieces(text);
+    for (int i = 0; i < pieces.size(); ++i) {
+        m_parts[i]->setText(pieces[i]);
+    }
+    return !pieces.isEmpty();
 }
 
 void Ip4Edit::setIp(const QString& ip) {

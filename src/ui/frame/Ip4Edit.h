@@ -15,7 +15,8 @@ public:
 };
 
 // One number of an address: hands the input on to the next part when it is
-// complete, and the cursor across parts with the arrow keys, Home and End.
+// complete, and the cursor across parts with the arrow keys, Home and End. A
+// whole address pasted or dropped into any part is handed to the editor.
 class _Ip4PartEdit : public QLineEdit {
     Q_OBJECT
 
@@ -31,6 +32,10 @@ signals:
     void curToPre();
     void curToNext();
     void textFinished();
+    // ":" was typed into an address part: the port comes next.
+    void curToPort();
+    // A text of the form "a.b.c.d" or "a.b.c.d:port" was pasted or dropped.
+    void addressPasted(const QString& text);
 
 public slots:
     void curInHead();
@@ -40,8 +45,16 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    // Emits addressPasted when `text` is a whole address; false otherwise,
+    // and the part then takes the text as a line edit does (its validator
+    // refuses what is not a number).
+    bool takeAddress(const QString& text);
+
     // Cleared while the part's text was selected by the previous part, so
     // that the "." typed after a complete part does not skip this one too.
     bool m_ready = true;
@@ -60,6 +73,12 @@ public:
     void setPort(const QString& port);
     // "a.b.c.d:port", or nothing changes.
     void setText(const QString& text);
+    // "a.b.c.d" or "a.b.c.d:port" with blanks around it, every number within
+    // its part's range: all parts it names are set and true is returned; any
+    // other text changes nothing. What a paste into the editor does.
+    bool setAddress(const QString& text);
+    // The numbers of such a text, four or five; empty when it is none.
+    static QStringList addressPieces(const QString& text);
     QString ip() const;
     QString port() const;
     QString text() const;

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <deque>
 
 namespace {
 
@@ -53,6 +56,67 @@ void closeWhenMoot(QMessageBox* box, std::function<bool()> moot) {
         }
     });
     check->start(MsgBox::kMootCheckMs);
+}
+
+// A message box on screen: a question the user is answering, or a box he is
+// reading.
+QMessageBox* openBox() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+struct Waiting {
+    QPointer<QObject> context;
+    std::function<void()> then;
+};
+
+std::deque<Waiting>& waiting() {
+    static std::deque<Waiting> calls;
+    return calls;
+}
+
+void runWaiting();
+
+// The waiting calls go on, from the event loop, once `box` has closed.
+void resumeAfter(QMessageBox* box) {
+    const char* const mark = "qxResumesWaiting";
+    if (box->property(mark).toBool()) {
+        return;
+    }
+    box->setProperty(mark, true);
+    auto resume = [] { QTimer::singleShot(0, qApp, runWaiting); };
+    QObject::connect(box, &QDialog::finished, qApp, resume);
+    QObject::connect(box, &QObject::destroyed, qApp, resume);
+}
+
+// Each call is taken off the queue before it runs: one that waits in a modal
+// dialog of its own lets the calls behind it run meanwhile (over that
+// dialog, which is no message box).
+void runWaiting() {
+    std::deque<Waiting>& calls = waiting();
+    while (!calls.empty()) {
+        if (QMessageBox* box = openBox()) {
+            resumeAfter(box);
+            return;
+        }
+        Waiting next = std::move(calls.front());
+        calls.pop_front();
+        if (next.context) {
+            next.then();
+        }
+    }
+}
+
+void showWhenNoBoxOpen(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                       const QString& text) {
+    // The parent may go while the box waits; the box then has none.
+    QPointer<QWidget> owner(parent);
+    MsgBox::whenNoBoxOpen(
+        qApp, [owner, icon, title, text] { newShownLater(owner, icon, title, text)->show(); });
 }
 
 int runOk(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
@@ -147,7 +211,16 @@ void MsgBox::askYesNo(QWidget* parent, const QString& title, const QString& text
 }
 
 void MsgBox::showWarning(QWidget* parent, const QString& title, const QString& text) {
-    newShownLater(parent, QMessageBox::Warning, title, text)->show();
+    showWhenNoBoxOpen(parent, QMessageBox::Warning, title, text);
+}
+
+void MsgBox::showCritical(QWidget* parent, const QString& title, const QString& text) {
+    showWhenNoBoxOpen(parent, QMessageBox::Critical, title, text);
+}
+
+void MsgBox::whenNoBoxOpen(QObject* context, std::function<void()> then) {
+    waiting().push_back({context, std::move(then)});
+    runWaiting();
 }
 
 void MsgBox::tellBusy(QWidget* parent) {

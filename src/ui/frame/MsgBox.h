@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // The one way the interface shows a message box: modal, with one of the
@@ -44,9 +45,21 @@ public:
     static constexpr int kMoot = -1;
     static constexpr int kMootCheckMs = 50;
 
-    // A warning with OK only, shown without waiting for it: the box is shown
-    // (modal) and this returns; it deletes itself once closed.
+    // A warning or an error with OK only that the program shows of its own
+    // accord (a printer that failed, settings that could not be written), not
+    // in answer to the user's last command. Shown without waiting for it (modal,
+    // deleted once closed), but never over a message box that is open: the
+    // user may be about to click a question's button right where the new box
+    // would appear. It waits behind the open box (see whenNoBoxOpen), and boxes
+    // that wait show one after another.
     static void showWarning(QWidget* parent, const QString& title, const QString& text);
+    static void showCritical(QWidget* parent, const QString& title, const QString& text);
+
+    // Runs `then` at once when no message box is open; otherwise from the
+    // event loop once none is, after whatever was waiting before it. A call
+    // that opens a box makes the calls after it wait for that box in turn.
+    // Nothing runs when `context` has gone by then. GUI thread only.
+    static void whenNoBoxOpen(QObject* context, std::function<void()> then);
 
     // The two refusals the window's commands share. The task thread is busy
     // (an information box): a command that reads or edits the document waits

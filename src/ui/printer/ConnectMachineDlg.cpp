@@ -184,13 +184,14 @@ void ConnectMachineDlg::showScanResult(const std::vector<com::usb_dev>& usbDevs,
         rows.push_back({MachineDetailDlg::getMachineIcon(dev.pid), QString::fromLatin1(dev.product),
                         QStringLiteral("USB"), latin1(kConnectPicture)});
     }
-    for (const com::wifi_dev& dev : m_wifiDevs) {
+    for (std::size_t i = 0; i < m_wifiDevs.size(); ++i) {
+        const com::wifi_dev& dev = m_wifiDevs[i];
         QString name = QString::fromLatin1(dev.name);
         if (dev.occupied) {
             name += QLatin1Char(' ') + TextMgr::get(TextId::ConnOccupiedMark);
         }
         rows.push_back({MachineDetailDlg::getMachineIcon(dev.pid), name,
-                        QString::fromLatin1(dev.ip), latin1(kConnectPicture)});
+                        ComUtils::devAddress(m_wifiDevs, i), latin1(kConnectPicture)});
     }
     for (int row = 0; row < int(rows.size()); ++row) {
         auto* widget = new MachineListWidget(rows[row], row, nullptr);
@@ -369,19 +370,20 @@ void ConnectMachineDlg::connectAll() {
             }
         }
     }
-    for (const com::wifi_dev& dev : m_wifiDevs) {
+    for (std::size_t i = 0; i < m_wifiDevs.size(); ++i) {
+        const com::wifi_dev& dev = m_wifiDevs[i];
         const QString ip = QString::fromLatin1(dev.ip);
         int id = -1;
         if (com->isConnected(ip, dev.port, id)) {
             continue;
         }
         if (dev.occupied) {
-            m_occupied << ComUtils::getDevDescription(dev);
+            m_occupied << ComUtils::getDevDescription(m_wifiDevs, i);
             continue;
         }
         id = com->openConnection(ip, dev.port);
         if (id != -1) {
-            m_pending.insert(id, ComUtils::getDevDescription(dev));
+            m_pending.insert(id, ComUtils::getDevDescription(m_wifiDevs, i));
         }
     }
     if (!m_pending.isEmpty()) {

@@ -115,11 +115,9 @@ void ConnectMgr::onConnectStateChanged(int id, bool connected) {
         if (ready.size() == 1 && !com->isCloseAll()) {
             com->setCurrentConnection(ready.front());
         } else if (ready.size() >= 2 && !com->isCloseAll()) {
-            QWidget* parent = m_multiCtrlDlg && QApplication::activeWindow() == m_multiCtrlDlg
-                                  ? static_cast<QWidget*>(m_multiCtrlDlg)
-                                  : MainWndAid::instance()->mainWnd;
-            reparent(m_currentDlg, parent);
-            m_currentDlg->exec();
+            // The lost printer's error box, or a question the user is
+            // answering, comes first: the choice waits behind them.
+            MsgBox::whenNoBoxOpen(this, [this] { askForCurrent(); });
         }
     }
     emit _connectionsChanged();
@@ -131,8 +129,29 @@ void ConnectMgr::onConnectStateChanged(int id, bool connected) {
     }
 }
 
+void ConnectMgr::askForCurrent() {
+    MultiComMgr* com = MultiComMgr::instance();
+    if (com->getCurrentConnection() != -1 || !m_currentDlg || m_currentDlg->isVisible() ||
+        com->isCloseAll()) {
+        return;
+    }
+    std::vector<int> ready;
+    com->getReadyConnections(ready);
+    if (ready.size() == 1) {
+        com->setCurrentConnection(ready.front());
+    } else if (ready.size() >= 2) {
+        QWidget* parent = m_multiCtrlDlg && QApplication::activeWindow() == m_multiCtrlDlg
+                              ? static_cast<QWidget*>(m_multiCtrlDlg)
+                              : MainWndAid::instance()->mainWnd;
+        reparent(m_currentDlg, parent);
+        m_currentDlg->exec();
+    }
+}
+
 void ConnectMgr::onErrored(int, const QString& msg) {
-    MsgBox::critical(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleError), msg);
+    // A printer fails on its own time: its box never covers a question the
+    // user is answering, and nothing here waits for the box.
+    MsgBox::showCritical(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleError), msg);
 }
 
 QString ConnectMgr::getMachineInfo(int id) const {

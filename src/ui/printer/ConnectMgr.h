@@ -57,6 +57,9 @@ private:
     ConnectMgr();
     // Waits, with its box, until `gone` holds.
     bool waitGone(const std::function<bool()>& gone);
+    // Asks the user for the current printer among the ready ones, when there
+    // is still none and still a choice.
+    void askForCurrent();
 
     ConnectMachineDlg* m_connectDlg = nullptr;
     SetCurrentDlg* m_currentDlg = nullptr;

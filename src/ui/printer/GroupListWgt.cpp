@@ -101,8 +101,11 @@ void GroupListWgt::updateGroupList() {
 
 void GroupListWgt::updateSize() {
     int width = 0;
-    for (int i = 0; i < m_used; ++i)
+    // In the font the style sheets give, which a label takes when polished.
+    for (int i = 0; i < m_used; ++i) {
+        m_labels[i]->ensurePolished();
         width = std::max(width, m_labels[i]->sizeHint().width());
+    }
     setFixedSize(width, m_used * m_labels[0]->height());
 }
 

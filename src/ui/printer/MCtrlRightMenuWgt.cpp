@@ -101,6 +101,8 @@ void MCtrlRightMenuWgt::connectEvent() {
 void MCtrlRightMenuWgt::setArgs(int count, int mode) {
     m_count = count;
     m_mode = mode;
+    // The menu opens here: measured now, in the fonts its texts show in.
+    updateWidths();
     if (mode == 1) {
         m_groupBox->hide();
         m_macBox->show();
@@ -118,8 +120,15 @@ void MCtrlRightMenuWgt::setArgs(int count, int mode) {
 }
 
 // Each widget's text is measured in its own font, so a style sheet's font on
-// one of them cannot clip it.
+// one of them cannot clip it. A label takes the style sheets' font (the
+// application's size, the page's weight) only when it is polished, which
+// showing it would do too late: the widths would follow the plain font.
 void MCtrlRightMenuWgt::updateWidths() {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_renameGroup), static_cast<QWidget*>(m_deleteGroup),
+          static_cast<QWidget*>(m_moveTo->caption()), static_cast<QWidget*>(m_renameMac->caption()),
+          static_cast<QWidget*>(m_moveToTop->caption())})
+        w->ensurePolished();
     const int groupWidth = std::max(textWidth(m_renameGroup, m_renameGroup->text()),
                                     textWidth(m_deleteGroup, m_deleteGroup->text())) +
                            kGroupTextRoom;

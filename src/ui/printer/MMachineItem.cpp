@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -117,7 +118,8 @@ MMachineItem::MMachineItem(QWidget* parent, bool heading)
       m_progressArea(new QWidget(this)), m_progress(new QProgressBar(m_progressArea)),
       m_status(new QLabel(m_progressArea)), m_percent(new QLabel(m_progressArea)),
       m_pause(ctrlButton("pause")), m_resume(ctrlButton("resume")), m_abort(ctrlButton("abort")),
-      m_details(ctrlButton("details")), m_holdTimer(new QTimer(this)) {
+      m_details(ctrlButton("details")), m_pauseGap(new QWidget(m_progressArea)),
+      m_holdTimer(new QTimer(this)) {
     m_holdTimer->setSingleShot(true);
     initialize();
     if (m_heading)
@@ -185,14 +187,18 @@ void MMachineItem::setupLayout() {
     temps->addWidget(m_rightTemp, 0, Qt::AlignLeft);
     temps->addStretch();
 
+    // The state text has the column beside the percentage to itself, and
+    // takes a second line where a language's words need it (an upload's
+    // state runs long), rather than running into the percentage.
+    m_status->setWordWrap(true);
     auto* statusRow = new QHBoxLayout;
     statusRow->setContentsMargins(0, 0, 0, 0);
-    statusRow->addWidget(m_status);
-    statusRow->addStretch();
-    statusRow->addWidget(m_percent);
+    statusRow->addWidget(m_status, 1);
+    statusRow->addWidget(m_percent, 0, Qt::AlignTop);
     // The state text stands on the row's middle line, as every other cell's
     // text does; the bar lies above it, and as much space below it keeps it
-    // there, whether the bar shows or not.
+    // there, whether the bar shows or not. A text of two lines takes that
+    // space.
     auto* barColumn = new QVBoxLayout;
     barColumn->setContentsMargins(0, 0, 0, 0);
     barColumn->setSpacing(0);
@@ -200,12 +206,16 @@ void MMachineItem::setupLayout() {
     barColumn->addWidget(m_progress);
     barColumn->addSpacing(kBarGap);
     barColumn->addLayout(statusRow);
-    barColumn->addSpacing(kBarHeight + kBarGap);
+    barColumn->addItem(
+        new QSpacerItem(0, kBarHeight + kBarGap, QSizePolicy::Minimum, QSizePolicy::Preferred));
     barColumn->addStretch(1);
     auto* area = new QHBoxLayout(m_progressArea);
     area->setContentsMargins(0, 0, 0, 0);
     area->addLayout(barColumn);
-    area->addSpacing(16);
+    // Before pause and resume only: beside the abort button alone the text
+    // has that room too.
+    m_pauseGap->setFixedSize(16, 0);
+    area->addWidget(m_pauseGap);
     area->addWidget(m_pause);
     area->addWidget(m_resume);
     area->addSpacing(12);
@@ -409,6 +419,7 @@ void MMachineItem::onStatusUpdated(int id) {
     m_abort->setVisible(active);
     m_pause->setVisible(state == ComStatePrinting);
     m_resume->setVisible(state == ComStatePaused);
+    m_pauseGap->setVisible(state == ComStatePrinting || state == ComStatePaused);
     if (!m_resultHold)
         updatePrintStatus();
 }
@@ -535,13 +546,20 @@ void MMachineItem::onCtrlPrint() {
     } else if (button == m_abort) {
         const int state = com->dat(m_connId).status.state;
         const QString title = TextMgr::get(TextId::TitleInformation);
+        // The page deletes the row when its printer goes, which may happen
+        // while the user reads the question: the box hangs on the row's window
+        // rather than on the row, and the answer counts only for a row that
+        // is still there.
+        QPointer<MMachineItem> self(this);
+        auto yes = [&](TextId text) {
+            return MsgBox::question(window(), title, TextMgr::get(text)) == QMessageBox::Yes &&
+                   self;
+        };
         if (state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting) {
-            if (MsgBox::question(this, title, TextMgr::get(TextId::MsgAbortPrinting)) ==
-                QMessageBox::Yes)
+            if (yes(TextId::MsgAbortPrinting))
                 PrinterCmd::send(this, m_connId, new ComAbortPrint);
         } else if (state == ComStateSending) {
-            if (MsgBox::question(this, title, TextMgr::get(TextId::MsgPrintingFileSendingAbort)) ==
-                QMessageBox::Yes) {
+            if (yes(TextId::MsgPrintingFileSendingAbort)) {
                 // Disabled first: the batch may end within the call, and its
                 // end gives every row back.
                 m_uploadAborted = true;

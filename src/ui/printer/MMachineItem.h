@@ -137,6 +137,7 @@ private:
     ImgPushBtn* m_resume;
     ImgPushBtn* m_abort;
     ImgPushBtn* m_details;
+    QWidget* m_pauseGap; // before pause and resume, shown with them
     QTimer* m_holdTimer;
     MachineDetailDlg* m_detailDlg = nullptr;
 

@@ -241,6 +241,69 @@ TEST_F(ConnectMachineDlgTest, ScanListsUsbFirstAndConnectAllSkipsTheOccupied) {
     connecttest::savePicture(multi, "MultiCtrlProDlgConnected");
 }
 
+// Printers behind one address differ only by their ports: the scan's rows and
+// the "Connect All" result name each by address and port, and a printer alone
+// at its address by the address.
+TEST_F(ConnectMachineDlgTest, PrintersBehindOneAddressAreListedWithTheirPorts) {
+    LoopSim first("127.0.0.26", 0, "Bravo"), second("127.0.0.26", 0, "Bravo");
+    LoopSim alone("127.0.0.28", 0, "Echo");
+    const unsigned short occupied[] = {first.port, second.port};
+    for (LoopSim* sim : {&first, &second, &alone}) {
+        sim->setFaults([](comsim::Faults& x) { x.occupied = true; });
+    }
+    // Two ports of one address where nobody answers any more.
+    LoopSim gone1("127.0.0.27", 0, "Delta"), gone2("127.0.0.27", 0, "Delta");
+    const unsigned short refusing[] = {gone1.port, gone2.port};
+    gone1.sim.stop();
+    gone2.sim.stop();
+    auto at = [](const char* name, const char* ip, unsigned short port, bool taken) {
+        com::wifi_dev d = wifi(name, ip, taken);
+        d.port = port;
+        return d;
+    };
+    ConnectMachineDlg* dlg = f.menus.connectDlg;
+    ASSERT_EQ(dlg->tabs()->currentIndex(), ConnectMachineDlg::ScanPage);
+    dlg->showScanResult({}, {at("Bravo", "127.0.0.26", occupied[0], true),
+                             at("Bravo", "127.0.0.26", occupied[1], true),
+                             at("Delta", "127.0.0.27", refusing[0], false),
+                             at("Delta", "127.0.0.27", refusing[1], false),
+                             at("Echo", "127.0.0.28", alone.port, true)});
+    QStringList addresses;
+    for (int i = 0; i < dlg->scanList()->count(); ++i) {
+        addresses << row(dlg, i)->info().address;
+    }
+    auto port = [](const char* ip, unsigned short p) {
+        return QStringLiteral("%1:%2").arg(ip).arg(p);
+    };
+    EXPECT_EQ(addresses,
+              (QStringList{port("127.0.0.26", occupied[0]), port("127.0.0.26", occupied[1]),
+                           port("127.0.0.27", refusing[0]), port("127.0.0.27", refusing[1]),
+                           "127.0.0.28"}));
+
+    QStringList resultTree;
+    Answerer answer([&](QWidget* w) {
+        if (auto* result = qobject_cast<ConnectResDlg*>(w)) {
+            resultTree = treeTexts(result->tree());
+            QMetaObject::invokeMethod(result, "accept", Qt::QueuedConnection);
+        }
+        return true;
+    });
+    dlg->connectButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !resultTree.isEmpty(); }, 10000));
+    EXPECT_EQ(resultTree.mid(0, 5),
+              (QStringList{"Occupied", "  Bravo - IP: " + port("127.0.0.26", occupied[0]),
+                           "  Bravo - IP: " + port("127.0.0.26", occupied[1]),
+                           "  Echo - IP: 127.0.0.28", "Connect Failed"}));
+    // The failures are listed as they come.
+    QStringList failed = resultTree.mid(5);
+    failed.sort();
+    QStringList expected{"  Delta - IP: " + port("127.0.0.27", refusing[0]),
+                         "  Delta - IP: " + port("127.0.0.27", refusing[1])};
+    expected.sort();
+    EXPECT_EQ(failed, expected);
+    EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join('\n').toStdString();
+}
+
 TEST_F(ConnectMachineDlgTest, TheScanThreadListsUsbThenNetworkPrinters) {
     if (geteuid() != 0 || !comtest::run("ip -V")) {
         GTEST_SKIP() << "needs root and iproute2";

@@ -1,6 +1,6 @@
 // The connection coordinator with the connect dialog, the current-printer
 // dialog and the recent menu as the window wires them, against printer
-// simulators on 127.0.0.5 to 127.0.0.18, each test case on addresses of its
+// simulators on 127.0.0.5 to 127.0.0.21, each test case on addresses of its
 // own. The fixture makes the connection manager, the coordinator and the
 // sender afresh for each case, so the cases share one process.
 #include "src/ui/printer/ConnectMgr.h"
@@ -9,9 +9,12 @@
 #include "src/back/TaskMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/TaskFirmware.h"
+#include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/frame/Ip4Edit.h"
 #include "src/ui/frame/WaitBox.h"
 #include "src/ui/printer/ConnectMachineDlg.h"
+#include "src/ui/printer/MMachineItem.h"
+#include "src/ui/printer/MTableProWgt.h"
 #include "src/ui/printer/MultiCtrlProDlg.h"
 #include "src/ui/printer/RecentIPPortMenu.h"
 #include "src/ui/printer/SetCurrentDlg.h"
@@ -19,11 +22,14 @@
 #include "printer/ConnectFixture.h"
 #include "support/GuiWatchdog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -33,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -72,6 +79,15 @@ std::function<bool(QWidget*)> clickConnectOnce() {
         }
         return true;
     };
+}
+
+// The printers the current-printer dialog offers, in its order.
+QStringList offeredTexts(SetCurrentDlg* dlg) {
+    QStringList out;
+    for (int i = 0; i < dlg->list()->count(); ++i) {
+        out << dlg->list()->item(i)->text();
+    }
+    return out;
 }
 
 std::vector<int> ready() {
@@ -128,6 +144,42 @@ TEST_F(ConnectMgrTest, TypedAddressConnectsAndIsRemembered) {
     EXPECT_EQ(ready().size(), 1u);
     EXPECT_EQ(infos.size(), 1u);
     EXPECT_TRUE(again.boxes.isEmpty());
+}
+
+// The whole address typed in one go, its port after a ":", over the one the
+// editor shows: the connection goes to that address and port.
+TEST_F(ConnectMgrTest, AnAddressTypedWithItsPortConnectsThere) {
+    LoopSim sim("127.0.0.21", 21601);
+    ConnectMachineDlg* dlg = f.menus.connectDlg;
+    bool typed = false;
+    Answerer answer([dlg, &typed](QWidget* w) {
+        if (w != dlg) {
+            return false;
+        }
+        if (dlg->tabs()->currentIndex() != ConnectMachineDlg::AddressPage) {
+            dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
+            return false;
+        }
+        if (typed) {
+            // A failed attempt leaves the dialog open: close it.
+            QMetaObject::invokeMethod(dlg, "reject", Qt::QueuedConnection);
+            return true;
+        }
+        typed = true;
+        dlg->ipEdit()->setText("192.168.100.200:8899");
+        dlg->ipEdit()->part(0)->select();
+        // Each key to the part that has the focus, as the keyboard sends it.
+        for (char c : std::string("127.0.0.21:21601")) {
+            QTest::keyClick(dlg->focusWidget(), c);
+        }
+        QMetaObject::invokeMethod(dlg->connectButton(), "click", Qt::QueuedConnection);
+        return true;
+    });
+    f.connectAct.trigger();
+    EXPECT_EQ(dlg->ipEdit()->text(), "127.0.0.21:21601");
+    ASSERT_EQ(ready().size(), 1u) << answer.boxes.join("\n").toStdString();
+    EXPECT_TRUE(sim.requests().contains("~M601 S1"));
+    EXPECT_EQ(recentEntries(f.menus.recentMenu), QStringList{"127.0.0.21:21601"});
 }
 
 TEST_F(ConnectMgrTest, FailedAndOccupiedAttemptsAreToldAndStillRecorded) {
@@ -229,9 +281,7 @@ TEST_F(ConnectMgrTest, FirstReadyPrinterBecomesCurrentAndTheUserChoosesAmongSeve
             return false;
         }
         if (offered.isEmpty()) {
-            for (int i = 0; i < dlg->list()->count(); ++i) {
-                offered << dlg->list()->item(i)->text();
-            }
+            offered = offeredTexts(dlg);
             connecttest::savePicture(dlg, "SetCurrentDlg");
         }
         if (!leaveAsked) {
@@ -251,6 +301,122 @@ TEST_F(ConnectMgrTest, FirstReadyPrinterBecomesCurrentAndTheUserChoosesAmongSeve
     EXPECT_EQ(afterLeave, QStringList{"Alpha - (IP: 127.0.0.13)"});
     EXPECT_EQ(com->getCurrentConnection(), idc);
     EXPECT_EQ(answer.dialogs, QStringList{"SetCurrentDlg"});
+}
+
+// Three printers of one name behind one address: the lost one's error box and
+// the choice of the next current printer name each by its port.
+TEST_F(ConnectMgrTest, PrintersOfOneNameBehindOneAddressAreNamedByTheirPorts) {
+    LoopSim a("127.0.0.20", 0, "Bravo");
+    LoopSim b("127.0.0.20", 0, "Bravo");
+    LoopSim c("127.0.0.20", 0, "Bravo");
+    const int ida = com->openConnection(a.ip, a.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
+    com->openConnection(b.ip, b.port);
+    com->openConnection(c.ip, c.port);
+    ASSERT_TRUE(waitFor([&] { return ready().size() == 3; }, 5000));
+    ASSERT_EQ(com->getCurrentConnection(), ida);
+
+    SetCurrentDlg* dlg = f.menus.currentDlg;
+    QStringList offered;
+    Answerer answer([&](QWidget* w) {
+        if (w != dlg) {
+            return false;
+        }
+        if (offered.isEmpty()) {
+            offered = offeredTexts(dlg);
+            QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+        }
+        return true;
+    });
+    a.sim.stop();
+    ASSERT_TRUE(waitFor([&] { return !offered.isEmpty() && !dlg->isVisible(); }, 10000));
+    auto named = [](const LoopSim& s) {
+        return QStringLiteral("Bravo - (IP: 127.0.0.20:%1)").arg(s.port);
+    };
+    EXPECT_EQ(answer.boxes, QStringList{"Error|" + named(a) + " Network error!"});
+    QStringList both{named(b), named(c)};
+    both.sort();
+    EXPECT_EQ(offered, both);
+    // The error box came first; the choice waited behind it.
+    EXPECT_EQ(answer.dialogs, QStringList{"SetCurrentDlg"});
+}
+
+// A printer fails while the user is answering the question to abort its
+// print, asked by the page's "Abort" or by the printer's row: its error box
+// waits until the question is answered, so that the click meant for the
+// question's button stays the question's. The row goes with its printer
+// meanwhile; the question stays.
+TEST_F(ConnectMgrTest, AnErrorBoxWaitsBehindAnOpenQuestion) {
+    for (bool fromRow : {false, true}) {
+        SCOPED_TRACE(fromRow ? "the row's question" : "the page's question");
+        LoopSim p("127.0.0.20", 0, "Bravo");
+        p.sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Printing; });
+        const int id = com->openConnection(p.ip, p.port);
+        ASSERT_TRUE(waitFor([&] { return ready().size() == 1; }, 5000));
+        f.menus.multiCtrl->show();
+        MTableProWgt* page = f.menus.multiCtrl->page(0);
+        ASSERT_TRUE(waitFor([&] { return page->rows().size() == 1; }, 5000));
+        MMachineItem* row = page->rows().front();
+        row->setSelected(true);
+        QWidget* abort = fromRow ? static_cast<QWidget*>(row->abortButton()) : page->abortButton();
+        ASSERT_TRUE(waitFor([&] { return abort->isVisible() && abort->isEnabled(); }, 5000));
+
+        // Driven from a timer: the question waits in a loop of its own.
+        QPointer<QMessageBox> question;
+        QStringList boxesWhileAsked, later;
+        bool asked = false, answered = false, questionStayedOnTop = false, done = false;
+        QElapsedTimer gone;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!asked) {
+                if (box && box->text() == "Do you want to abort printing?") {
+                    question = box;
+                    asked = true;
+                    p.sim.stop();
+                }
+                return;
+            }
+            if (!answered) {
+                if (!question || com->isConnected(id)) {
+                    return;
+                }
+                // The connection has ended and its error has come: give a
+                // box a moment to show, then answer the question.
+                if (!gone.isValid()) {
+                    gone.start();
+                }
+                if (gone.elapsed() < 300) {
+                    return;
+                }
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* other = qobject_cast<QMessageBox*>(w);
+                    if (other && other != question && other->isVisible()) {
+                        boxesWhileAsked << other->text();
+                    }
+                }
+                questionStayedOnTop = box == question;
+                answered = true;
+                QMetaObject::invokeMethod(question->button(QMessageBox::No), "click",
+                                          Qt::QueuedConnection);
+                return;
+            }
+            if (box && box != question && !later.contains(box->text())) {
+                later << box->text();
+                QMetaObject::invokeMethod(box->buttons().value(0), "click", Qt::QueuedConnection);
+                done = true;
+            }
+        });
+        tick.start(20);
+        QMetaObject::invokeMethod(abort, "click", Qt::QueuedConnection);
+        ASSERT_TRUE(waitFor([&] { return done; }, 20000))
+            << "asked: " << asked << ", answered: " << answered << " "
+            << boxesWhileAsked.join('|').toStdString() << ", connected: " << com->isConnected(id);
+        EXPECT_TRUE(boxesWhileAsked.isEmpty()) << boxesWhileAsked.join('\n').toStdString();
+        EXPECT_TRUE(questionStayedOnTop);
+        EXPECT_EQ(later, QStringList{"Bravo - (IP: 127.0.0.20) Network error!"});
+        EXPECT_TRUE(page->rows().isEmpty());
+    }
 }
 
 TEST_F(ConnectMgrTest, WithTwoTheOtherTakesOverAndDisconnectAllChoosesNone) {

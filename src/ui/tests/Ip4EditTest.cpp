@@ -2,8 +2,12 @@
 
 #include "support/UiTestApp.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -121,6 +125,96 @@ TEST_F(Ip4EditTest, TypingMovesAcrossPartsLikeOneField) {
     press(edit, Qt::Key_End);
     EXPECT_EQ(edit.window()->focusWidget(), edit.part(4));
     EXPECT_EQ(edit.part(4)->cursorPosition(), 2);
+}
+
+// A whole address typed over the one shown, as a user types it: "." moves on
+// to the next part, ":" to the port, and no digit runs over into a part its
+// separator has not reached.
+TEST_F(Ip4EditTest, TypedSeparatorsLeadToTheirParts) {
+    struct Case {
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"127.0.0.1:15001", "127.0.0.1:15001"},
+        {"10.0.0.7:80", "10.0.0.7:80"},
+        // Part 4 completes itself: the ":" typed after it is not a second
+        // move, and the port takes the digits.
+        {"192.168.1.255:8899", "192.168.1.255:8899"},
+        {"10.1.2.26:1", "10.1.2.26:1"},
+        // ":" from any part goes to the port; the parts between keep theirs.
+        {"10.0:8899", "10.0.100.200:8899"},
+        {"127.0.0.1", "127.0.0.1:8899"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Ip4Edit edit("192.168.100.200", "8899");
+        edit.show();
+        // Tabbing into the field selects the first part's text.
+        edit.part(0)->select();
+        type(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit.text().toStdString(), c.expected);
+    }
+}
+
+// Ctrl+V, the context menu's Paste and a drop put a whole address into its
+// parts from whichever part takes it; any other text is pasted into the part
+// as usual, which takes only a number.
+TEST_F(Ip4EditTest, APastedAddressFillsEveryPart) {
+    struct Case {
+        const char* clip;
+        int part;
+        const char* how; // "keys", "menu" or "drop"
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"127.0.0.1:15001", 0, "keys", "127.0.0.1:15001"},
+        {" 10.0.0.7:80\n", 2, "menu", "10.0.0.7:80"},
+        {"10.0.0.8:81", 4, "drop", "10.0.0.8:81"},
+        {"10.0.0.9", 3, "keys", "10.0.0.9:8899"},
+        // Not an address: nothing changes, or a number goes into the part.
+        {"127.0.0.300:1", 0, "keys", "192.168.100.200:8899"},
+        {"1.2.3.4:5:6", 0, "menu", "192.168.100.200:8899"},
+        {"15001", 4, "keys", "192.168.100.200:15001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clip << " into part " << c.part << " by " << c.how);
+        Ip4Edit edit("192.168.100.200", "8899");
+        edit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        _Ip4PartEdit* part = edit.part(c.part);
+        part->select();
+        const QString clip = QString::fromLatin1(c.clip);
+        QGuiApplication::clipboard()->setText(clip);
+        const QByteArray how(c.how);
+        if (how == "keys") {
+            QTest::keySequence(part, QKeySequence(QKeySequence::Paste));
+        } else if (how == "menu") {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                        part->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(part, &menuEvent);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            QAction* paste = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (a->text().startsWith("&Paste")) {
+                    paste = a;
+                }
+            }
+            ASSERT_TRUE(paste);
+            paste->trigger();
+            menu->close();
+        } else {
+            QMimeData data;
+            data.setText(clip);
+            const QPoint at = part->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(part, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(part, &drop);
+        }
+        EXPECT_EQ(edit.text().toStdString(), c.expected);
+    }
 }
 
 TEST_F(Ip4EditTest, PartsNeverHoldMoreThanTheirTopOrANonDigit) {

@@ -95,6 +95,48 @@ TEST_F(MCtrlRightMenuWgtTest, ModesAndCountsShapeTheMenu) {
     EXPECT_EQ(menu.height(), 70);
 }
 
+// The program sets its font in the application's style sheet, which a label
+// takes only once polished: the menu in both forms, and the group list, fit
+// their texts in that font, with the padding of their style sheets.
+TEST_F(MCtrlRightMenuWgtTest, TextsFitInTheFontTheStyleSheetsGive) {
+    m_page->setStyleSheet(m_page->styleSheet() + "QWidget{font-size:21px;font-weight:bold;}");
+    MCtrlRightMenuWgt menu(m_page);
+    GroupListWgt list("", m_page);
+    auto room = [](QLabel* label, int padding) {
+        const int text = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        EXPECT_EQ(label->font().pixelSize(), 21) << label->text().toStdString();
+        EXPECT_GE(label->width(), text + padding)
+            << label->text().toStdString() << ": " << text << " pixels of text";
+    };
+    menu.setArgs(1, 1);
+    menu.move(10, 10);
+    menu.show();
+    QTest::qWait(20);
+    // 20 pixels before each caption and as many after it; the arrow has its
+    // own label.
+    for (MoveToWgt* e : {menu.moveToEntry(), menu.renameMacEntry(), menu.moveToTopEntry()})
+        room(e->caption(), 40);
+    menu.hide();
+    menu.setArgs(0, 0);
+    menu.show();
+    QTest::qWait(20);
+    for (QLabel* label : {menu.renameGroupLabel(), menu.deleteGroupLabel()})
+        room(label, 40);
+
+    list.setArgs("");
+    list.move(10, 10);
+    list.show();
+    QTest::qWait(20);
+    int shown = 0;
+    for (QLabel* label : list.findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            ++shown;
+            room(label, 40);
+        }
+    }
+    EXPECT_EQ(shown, list.entries().size());
+}
+
 // The page opens the group list on "Move To" and closes it on the others;
 // releases ask for the action.
 TEST_F(MCtrlRightMenuWgtTest, EntriesEmitTheirSignals) {

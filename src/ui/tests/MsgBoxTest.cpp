@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,6 +27,17 @@ protected:
 
 QMessageBox* asBox(QWidget* w) {
     return qobject_cast<QMessageBox*>(w);
+}
+
+// The texts of the message boxes on screen other than `except`.
+QStringList otherBoxes(QWidget* except) {
+    QStringList texts;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (asBox(w) && w != except && w->isVisible()) {
+            texts << asBox(w)->text();
+        }
+    }
+    return texts;
 }
 
 QImage shownPicture(QMessageBox* box) {
@@ -80,6 +92,46 @@ TEST_F(MsgBoxTest, EachKindShowsItsOwnPictureAndAnswersOk) {
             EXPECT_EQ(result, QMessageBox::Ok);
         }
     }
+}
+
+// Boxes the program raises of its own accord while the user answers a
+// question wait until it is answered, then show one at a time in the order
+// raised; a call whose object has gone by then does not run.
+TEST_F(MsgBoxTest, BoxesRaisedOverAQuestionWaitAndFollowInTurn) {
+    QWidget parent;
+    QStringList whileAsked;
+    bool ranForGone = false;
+    answerNextModal([&](QWidget* question) {
+        MsgBox::showCritical(&parent, "Error", "First printer lost.");
+        MsgBox::showWarning(&parent, "Warning", "Second printer lost.");
+        {
+            QObject gone;
+            MsgBox::whenNoBoxOpen(&gone, [&] { ranForGone = true; });
+        }
+        QTest::qWait(100);
+        whileAsked = otherBoxes(question);
+        asBox(question)->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(MsgBox::question(&parent, "Question", "Abort the print?"), QMessageBox::No);
+    EXPECT_TRUE(whileAsked.isEmpty()) << whileAsked.join('|').toStdString();
+
+    QStringList shown, together;
+    for (int i = 0; i < 2; ++i) {
+        QMessageBox* box = nullptr;
+        QElapsedTimer t;
+        t.start();
+        while (!(box = asBox(QApplication::activeModalWidget())) && t.elapsed() < 5000) {
+            QTest::qWait(20);
+        }
+        ASSERT_TRUE(box) << i;
+        shown << box->text();
+        together << otherBoxes(box);
+        box->buttons().value(0)->click();
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(shown, (QStringList{"First printer lost.", "Second printer lost."}));
+    EXPECT_TRUE(together.isEmpty()) << together.join('|').toStdString();
+    EXPECT_FALSE(ranForGone);
 }
 
 TEST_F(MsgBoxTest, BoxWithoutParentIsAWindowOfItsOwn) {

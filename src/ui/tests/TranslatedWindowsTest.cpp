@@ -29,6 +29,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/printer/MultiComMgr.h"
+#include "src/printer/MultiSendMgr.h"
 #include "src/ui/app/Application.h"
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/frame/ComboBox.h"
@@ -37,10 +38,14 @@
 #include "src/ui/printer/ConnectMachineDlg.h"
 #include "src/ui/printer/CtrlPanelDlg.h"
 #include "src/ui/printer/FileInfoTabWidget.h"
+#include "src/ui/printer/GroupListWgt.h"
+#include "src/ui/printer/MCtrlRightMenuWgt.h"
 #include "src/ui/printer/MMachineItem.h"
 #include "src/ui/printer/MTableProWgt.h"
 #include "src/ui/printer/MachineDetailDlg.h"
+#include "src/ui/printer/MoveToWgt.h"
 #include "src/ui/printer/MultiCtrlProDlg.h"
+#include "src/ui/printer/MyListWidget.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/GInfoWgt.h"
@@ -453,10 +458,12 @@ struct Printer {
         EXPECT_NE(port, 0) << error;
     }
     ~Printer() { sim.stop(); }
-    // A job that holds at the place it is given.
+    // A job that holds at the place it is given, and an upload slow enough
+    // to be pictured on its way.
     static comsim::SimOptions options() {
         comsim::SimOptions o;
         o.print_rate = 0;
+        o.upload_rate = 8000;
         return o;
     }
 };
@@ -877,6 +884,94 @@ void lookAtPrinterDetail(Looker& looker, MMachineItem* row) {
         }));
 }
 
+// The printer row in each state a printer reports, uploading a job and with
+// a send's results, then the row's menu with its group list and a user
+// group's tab menu: every text in its place. The printer is ready again
+// afterwards.
+void lookAtPrinterRows(Looker& looker, MultiCtrlProDlg* multi) {
+    Printer& p = printer();
+    MTableProWgt* page = multi->page(0);
+    ASSERT_EQ(page->rows().size(), 1);
+    MMachineItem* row = page->rows().front();
+    MultiComMgr* com = MultiComMgr::instance();
+    const int id = row->m_connId;
+    auto reaches = [&](int state) {
+        return qxtest::waitFor([&] { return com->dat(id).status.state == state; }, 20000);
+    };
+    const struct {
+        comsim::Machine machine;
+        int state;
+        const char* name;
+    } states[] = {
+        {comsim::Machine::Busy, ComStateBusy, "busy"},
+        {comsim::Machine::Error, ComStateError, "error"},
+        {comsim::Machine::Homing, ComStateHoming, "homing"},
+        {comsim::Machine::Paused, ComStatePaused, "paused"},
+        {comsim::Machine::Heating, ComStateHeating, "preheat"},
+        {comsim::Machine::Printing, ComStatePrinting, "printing"},
+        {comsim::Machine::Completed, ComStateCompleted, "completed"},
+        {comsim::Machine::Ready, ComStateReady, "idle"},
+    };
+    for (const auto& s : states) {
+        p.sim.update([&](comsim::PrinterState& st) { st.machine = s.machine; });
+        EXPECT_TRUE(reaches(s.state)) << s.name;
+        looker.look(QStringLiteral("multi-printer-%1").arg(s.name), multi, false);
+    }
+
+    // An upload on its way: the state text beside the percentage.
+    QTemporaryDir dir;
+    QFile job(dir.filePath("rows.gcode"));
+    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 4000; ++i) {
+        job.write(QStringLiteral("G1 X%1 Y%1 E%1\n").arg(i % 100).toLatin1());
+    }
+    job.close();
+    MultiSendMgr* send = MultiSendMgr::instance();
+    ASSERT_TRUE(send->sendMultiGcode({id}, job.fileName(), QStringLiteral("rows.gcode")));
+    EXPECT_TRUE(qxtest::waitFor(
+        [&] {
+            return com->dat(id).status.state == ComStateSending &&
+                   row->percentLabel()->isVisible() &&
+                   row->percentLabel()->text() != QLatin1String("0%");
+        },
+        20000));
+    looker.look(QStringLiteral("multi-printer-sending"), multi, false);
+    send->abortMultiSend(-1);
+    EXPECT_TRUE(qxtest::waitFor([&] { return !send->isBusy() && !page->isSendLocked(); }, 20000));
+    EXPECT_TRUE(reaches(ComStateReady));
+
+    // A send's results, held on the row of a ready printer.
+    const int hold = MMachineItem::resultHoldMs();
+    MMachineItem::setResultHoldMs(200);
+    for (int result : {0, 2}) {
+        row->sendGcodeStatus(result);
+        looker.look(QStringLiteral("multi-printer-result%1").arg(result), multi, false);
+    }
+    MMachineItem::setResultHoldMs(hold);
+    EXPECT_TRUE(qxtest::waitFor(
+        [&] { return row->statusLabel()->text().startsWith(TextMgr::get(TextId::PrintIdle)); },
+        5000));
+
+    // The row's menu, with the group list beside it.
+    row->setSelected(true);
+    page->customListMenu(row->mapTo(page->listWidget()->viewport(), QPoint(200, 10)));
+    EXPECT_TRUE(page->rowMenu() && page->rowMenu()->isVisible());
+    if (page->rowMenu()) {
+        emit page->rowMenu()->moveToEntry()->_moveToMac(true);
+        EXPECT_TRUE(page->groupList() && page->groupList()->isVisible());
+    }
+    looker.look(QStringLiteral("multi-printer-row-menu"), multi, false);
+    page->hideRightMenu();
+    row->setSelected(false);
+
+    // A user group's menu, as the window opens it over its tabs.
+    MCtrlRightMenuWgt groupMenu(multi->tabWidget());
+    groupMenu.setArgs(0, 0);
+    groupMenu.move(10, 30);
+    groupMenu.show();
+    looker.look(QStringLiteral("multi-printer-group-menu"), multi, false);
+}
+
 // A job of this build's slicer program that takes hours to print: a solid
 // 20 mm cube at the slowest base speed. Sliced once.
 QString longJob() {
@@ -1055,6 +1150,7 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     // Its group tabs look alike; the last one adds a group.
     looker.look(QStringLiteral("multi-printer"), multi, false);
     lookAtPrinterDetail(looker, multi->page(0)->rows().front());
+    lookAtPrinterRows(looker, multi);
     multi->hide();
 
     CtrlPanelDlg* panel = w->ctrlPanelDlg();
