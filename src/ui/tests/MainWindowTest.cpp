@@ -149,10 +149,11 @@ Box nextBox(const std::function<void()>& action, int waitMs = 0) {
     return *box;
 }
 
-// A cube file in the test's temporary folder.
-QString cubeFile(const QString& name) {
+// A cube file in the test's temporary folder, 20 mm unless `size` says
+// otherwise.
+QString cubeFile(const QString& name, int size = 20) {
     const QString path = PathMgr::instance()->appTempDir + "/" + name;
-    EXPECT_TRUE(writeCubeStl(path));
+    EXPECT_TRUE(writeCubeStl(path, false, size));
     return path;
 }
 
@@ -600,14 +601,16 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
     UiStateMgr* ui = UiStateMgr::instance();
     ui->setUiMode(UiModeModel, nullptr);
     GraphMgr::instance()->newProj();
-    w->loadArgFile({"Quovin3DSlicer", cubeFile("bar.stl")});
+    // A cube big enough that its slice still runs when the question about it
+    // is answered, also on a busy machine.
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("bar.stl", 120)});
     settle();
     ui->setUiThemeType(ThemeDark, nullptr);
     GCtrlWgt* bar = w->overlayMenu()->gcodeBar();
     SliceBtn* sliceBtn = bar->sliceButton();
     qxtest::TaskRecorder recorder;
 
-    // Opens the slicing dialog with `button` and slices a 20 mm cube with the
+    // Opens the slicing dialog with `button` and slices the cube with the
     // build's slicer program.
     auto slice = [&](QWidget* button) {
         BoxScript dialog({[](QWidget* d) {
