@@ -6,6 +6,7 @@
 #include "graph/src/DraggingMode.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/LayoutType.h"
+#include "graph/src/PrimeTowerSpot.h"
 #include "qxmesh/src/base/Progress.h"
 
 #include <memory>
@@ -140,6 +141,9 @@ public:
     virtual bool primeTowerParam(ExtruderType extruder, PrimeTowerParam& param) = 0;
     virtual bool addPrimeTower(ExtruderType extruder, int x, int y, const PrimeTowerParam& param,
                                bool preview) = 0;
+    // Whether a tower of `param` may stand with its centre under the
+    // viewport point, as addPrimeTower judges it, and why not.
+    virtual PrimeTowerSpot primeTowerSpot(int x, int y, const PrimeTowerParam& param) = 0;
     virtual bool removePrimeTower(int x, int y) = 0;
     virtual bool primeTowerPosition(ExtruderType extruder, float& x, float& y) = 0;
     virtual void clearPrimeTowers(bool undoable) = 0;

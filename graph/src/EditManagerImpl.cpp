@@ -1610,20 +1610,37 @@ bool EditManagerImpl::primeTowerParam(ExtruderType extruder, PrimeTowerParam& pa
     return tower->isVisible();
 }
 
+qxmesh::Vector2 EditManagerImpl::towerPosition(int x, int y) {
+    const qxmesh::Vector3 onPlate = scene()->getPointOnXYPlane(at(x, y), 0.0f, false);
+    return qxmesh::Vector2(onPlate.x, onPlate.y);
+}
+
+PrimeTowerSpot EditManagerImpl::towerSpot(const qxmesh::Vector2& position,
+                                          const PrimeTowerParam& param, bool& fullyOut) {
+    if (isPrimeTowerOutofFrame(position, param.baseSize, fullyOut)) {
+        return PTS_OFF_PLATE;
+    }
+    // A tower on a model would be printed through it: refused like one over
+    // the edge, and the preview says so in the error colour.
+    return scene()->isPrimeTowerOnModel(position, std::max(param.size, param.baseSize))
+               ? PTS_ON_MODEL
+               : PTS_FREE;
+}
+
+PrimeTowerSpot EditManagerImpl::primeTowerSpot(int x, int y, const PrimeTowerParam& param) {
+    bool fullyOut = false;
+    return towerSpot(towerPosition(x, y), param, fullyOut);
+}
+
 bool EditManagerImpl::addPrimeTower(ExtruderType extruder, int x, int y,
                                     const PrimeTowerParam& param, bool preview) {
     if (!isUsableTowerParam(param)) {
         return false;
     }
     Scene* s = scene();
-    const qxmesh::Vector3 onPlate = s->getPointOnXYPlane(at(x, y), 0.0f, false);
-    const qxmesh::Vector2 position(onPlate.x, onPlate.y);
+    const qxmesh::Vector2 position = towerPosition(x, y);
     bool fullyOut = false;
-    const bool partlyOut = isPrimeTowerOutofFrame(position, param.baseSize, fullyOut);
-    // A tower on a model would be printed through it: refused like one over
-    // the edge, and the preview says so in the error colour.
-    const bool onModel =
-        !fullyOut && s->isPrimeTowerOnModel(position, std::max(param.size, param.baseSize));
+    const PrimeTowerSpot spot = towerSpot(position, param, fullyOut);
     if (preview) {
         PrimeTower& tower = *s->previewPrimeTower();
         const PrimeTowerData before = tower.state();
@@ -1633,11 +1650,11 @@ bool EditManagerImpl::addPrimeTower(ExtruderType extruder, int x, int y,
         tower.setSize(param.size);
         tower.setBaseSize(param.baseSize);
         tower.setThickness(param.thickness);
-        tower.setError(partlyOut || onModel);
+        tower.setError(spot != PTS_FREE);
         tower.setPosition(position);
         return tower.state() != before || tower.isError() != errorBefore;
     }
-    if (partlyOut || onModel) {
+    if (spot != PTS_FREE) {
         return false;
     }
     s->previewPrimeTower()->hide();

@@ -133,6 +133,7 @@ public:
     bool primeTowerParam(ExtruderType extruder, PrimeTowerParam& param) override;
     bool addPrimeTower(ExtruderType extruder, int x, int y, const PrimeTowerParam& param,
                        bool preview) override;
+    PrimeTowerSpot primeTowerSpot(int x, int y, const PrimeTowerParam& param) override;
     bool removePrimeTower(int x, int y) override;
     bool primeTowerPosition(ExtruderType extruder, float& x, float& y) override;
     void clearPrimeTowers(bool undoable) override;
@@ -214,6 +215,11 @@ private:
     CutPlacement placeCutPartsApart(const Models& parts, const Models& sources,
                                     const qxmesh::Vector3& offset,
                                     const qxmesh::Vector3& normal) const;
+    // The plate point under a viewport point, and whether a tower of `param`
+    // may stand there; `fullyOut` when its base lies wholly off the plate.
+    static qxmesh::Vector2 towerPosition(int x, int y);
+    static PrimeTowerSpot towerSpot(const qxmesh::Vector2& position, const PrimeTowerParam& param,
+                                    bool& fullyOut);
     // The reference point of a cut-plane drag under the viewport point.
     float dragOffset(float x, float y) const;
 

@@ -9,6 +9,7 @@
 #include "graph/src/GcodeRenderMode.h"
 #include "graph/src/HighlightType.h"
 #include "graph/src/PickMode.h"
+#include "graph/src/PrimeTowerSpot.h"
 #include "graph/src/Project.h"
 #include "graph/src/ProjectionMode.h"
 #include "graph/src/RenderMode.h"
@@ -251,6 +252,9 @@ public:
     int getPrimeTowerCnt();
     bool getPrimeTowerParam(graph::ExtruderType extruder, graph::PrimeTowerParam& param);
     bool getPrimeTowerPosition(graph::ExtruderType extruder, float& x, float& y);
+    // Whether addPrimeTower would place a tower of `param` at the viewport
+    // point, and why not.
+    graph::PrimeTowerSpot getPrimeTowerSpot(int x, int y, const graph::PrimeTowerParam& param);
 
     graph::ExtruderType getModelExtruder(const std::shared_ptr<graph::Model>& model);
     QString getModelName(const std::shared_ptr<graph::Model>& model);

@@ -118,6 +118,11 @@ bool GraphMgr::getPrimeTowerPosition(graph::ExtruderType extruder, float& x, flo
     return m_editMgr->primeTowerPosition(extruder, x, y);
 }
 
+graph::PrimeTowerSpot GraphMgr::getPrimeTowerSpot(int x, int y,
+                                                  const graph::PrimeTowerParam& param) {
+    return m_editMgr->primeTowerSpot(x, y, param);
+}
+
 // --- Model manager ----------------------------------------------------------
 
 graph::ExtruderType GraphMgr::getModelExtruder(const std::shared_ptr<graph::Model>& model) {

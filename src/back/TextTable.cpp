@@ -931,6 +931,8 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgNoUpdateService, QX_TEXT("def", "No update service is configured, so there is nowhere to look for a newer version.")},
     {TextId::ConnNoFilesOnPrinter, QX_TEXT("def", "No files are stored on the printer.")},
     {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
+    {TextId::MsgWipingTowerHereOffPlatform, QX_TEXT("def", "The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.")},
+    {TextId::MsgWipingTowerHereOnModel, QX_TEXT("def", "The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

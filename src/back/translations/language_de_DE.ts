@@ -3326,6 +3326,14 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Möchten Sie den Druck pausieren?</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Der Reinigungsturm kann hier nicht stehen: Sein Sockel würde über die Plattform hinausragen. Klicken Sie weiter innen auf die Plattform.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>Der Reinigungsturm kann hier nicht stehen: Er würde auf einem Modell oder dessen Stützen stehen. Klicken Sie auf eine freie Stelle der Plattform.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Do you want to pause printing?</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>¿Desea pausar la impresión?</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La torre de purga no puede ir aquí: su base sobresaldría de la plataforma. Haga clic más adentro de la plataforma.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>La torre de purga no puede ir aquí: quedaría sobre un modelo o sus soportes. Haga clic en un espacio libre de la plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Voulez-vous mettre l&apos;impression en pause ?</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La tour de nettoyage ne peut pas se placer ici : sa base dépasserait du plateau. Cliquez plus à l&apos;intérieur du plateau.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>La tour de nettoyage ne peut pas se placer ici : elle serait sur un modèle ou ses supports. Cliquez sur un espace libre du plateau.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Vuoi eliminarlo comunque?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Vuoi mettere in pausa la stampa?</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La torre di spurgo non può stare qui: la sua base sporgerebbe oltre la piattaforma. Fare clic più all&apos;interno della piattaforma.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>La torre di spurgo non può stare qui: starebbe su un modello o sui suoi supporti. Fare clic su uno spazio libero della piattaforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>プリントを一時停止しますか?</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>ここにはワイプタワーを置けません。ベースがプラットフォームからはみ出します。プラットフォームのもっと内側をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>ここにはワイプタワーを置けません。モデルまたはそのサポートの上に重なります。プラットフォームの空いている場所をクリックしてください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>출력을 일시 정지하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>여기에는 와이프 타워를 놓을 수 없습니다. 받침이 플랫폼 밖으로 벗어납니다. 플랫폼의 더 안쪽을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>여기에는 와이프 타워를 놓을 수 없습니다. 모델이나 그 서포트 위에 놓이게 됩니다. 플랫폼의 빈 곳을 클릭하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Czy wstrzymać drukowanie?</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Wieża czyszcząca nie może stać w tym miejscu: jej podstawa wystawałaby poza platformę. Kliknij bliżej środka platformy.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>Wieża czyszcząca nie może stać w tym miejscu: stałaby na modelu lub jego podporach. Kliknij wolne miejsce na platformie.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Deseja pausar a impressão?</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>A torre de purga não pode ficar aqui: sua base passaria da plataforma. Clique mais para dentro da plataforma.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>A torre de purga não pode ficar aqui: ficaria sobre um modelo ou seus suportes. Clique em um espaço livre da plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

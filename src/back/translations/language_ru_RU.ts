@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>Приостановить печать?</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Здесь нельзя поставить черновую башню: её основание выйдет за пределы платформы. Щёлкните ближе к середине платформы.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>Здесь нельзя поставить черновую башню: она окажется на модели или её поддержках. Щёлкните по свободному месту платформы.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>是否暂停打印？</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>擦料塔不能放在这里：它的底座会超出平台。请在平台更靠内的位置单击。</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>擦料塔不能放在这里：它会压在模型或其支撑上。请在平台的空闲位置单击。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>要暫停列印嗎？</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>擦拭塔不能放在這裡：它的底座會超出平台。請在平台更靠內的位置按一下。</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>擦拭塔不能放在這裡：它會壓在模型或其支撐上。請在平台的空閒位置按一下。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
