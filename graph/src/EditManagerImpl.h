@@ -52,7 +52,8 @@ public:
     bool replaceModel(const Models& newModels, const Models& oldModels) override;
     bool centerModel(const Models& models) override;
     bool centerAndPlatformModel(const Models& models, bool undoable) override;
-    int duplicatePickedModel(int count) override;
+    using EditManager::duplicatePickedModel;
+    int duplicatePickedModel(int count, int& beyondPlate) override;
     bool deletePickedModel() override;
     bool translatePickedModel(float x, float y, float z) override;
     bool rotatePickedModel(float axisX, float axisY, float axisZ, float degrees) override;
@@ -110,7 +111,8 @@ public:
     bool setPickedSupportExtruder(ExtruderType extruder) override;
 
     bool orientModel(float x, float y, bool& hasSupport) override;
-    bool layoutModels(float spacing, LayoutType type) override;
+    using EditManager::layoutModels;
+    bool layoutModels(float spacing, LayoutType type, int& beyondPlate) override;
     void clearCommandStack() override;
 
     bool addCutPlane(float x0, float y0, float x1, float y1) override;

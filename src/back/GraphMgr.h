@@ -374,6 +374,12 @@ signals:
     // A cut's parts stay where the model stood, though they were to be moved
     // apart: the plate had no free space for them.
     void cutPartsKeptInPlace();
+    // Copies just made found no room on the plate: `beyond` of the `copies`
+    // stand beside it.
+    void copiesBeyondPlate(int beyond, int copies);
+    // An arrangement of all models left `beyond` of the `models` beside the
+    // plate, for want of room.
+    void modelsBeyondPlate(int beyond, int models);
     void frameModeChanged();
     void gcodeLoaded();
     void gcodeRenderModeChanged(graph::GcodeRenderMode mode);

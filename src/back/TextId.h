@@ -930,6 +930,8 @@ enum class TextId : int {
     MsgSurePausePrinting = 920,
     MsgWipingTowerHereOffPlatform = 921,
     MsgWipingTowerHereOnModel = 922,
+    MsgCopiesBeyondPlatform = 923,
+    MsgModelsBeyondPlatform = 924,
 };
 
-constexpr int kTextCount = 923;
+constexpr int kTextCount = 925;

@@ -933,6 +933,8 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
     {TextId::MsgWipingTowerHereOffPlatform, QX_TEXT("def", "The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.")},
     {TextId::MsgWipingTowerHereOnModel, QX_TEXT("def", "The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.")},
+    {TextId::MsgCopiesBeyondPlatform, QX_TEXT("def", "Copies that found no free space on the platform: %1 of %2. They stand beside the platform.")},
+    {TextId::MsgModelsBeyondPlatform, QX_TEXT("def", "Models that did not fit on the platform: %1 of %2. They reach beyond it.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

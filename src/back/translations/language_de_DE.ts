@@ -3334,6 +3334,14 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
         <translation>Der Reinigungsturm kann hier nicht stehen: Er würde auf einem Modell oder dessen Stützen stehen. Klicken Sie auf eine freie Stelle der Plattform.</translation>
     </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Kopien, für die auf der Plattform kein freier Platz war: %1 von %2. Sie stehen neben der Plattform.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modelle, die nicht auf die Plattform passten: %1 von %2. Sie ragen über die Plattform hinaus.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,14 @@ Do you want to delete it anyway?</translation>
         <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
         <translation>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</translation>
     </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Models that did not fit on the platform: %1 of %2. They reach beyond it.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,14 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
         <translation>La torre de purga no puede ir aquí: quedaría sobre un modelo o sus soportes. Haga clic en un espacio libre de la plataforma.</translation>
     </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Copias que no encontraron espacio libre en la plataforma: %1 de %2. Quedan al lado de la plataforma.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modelos que no cupieron en la plataforma: %1 de %2. Sobresalen de ella.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,14 @@ Vuoi eliminarlo comunque?</translation>
         <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
         <translation>La torre di spurgo non può stare qui: starebbe su un modello o sui suoi supporti. Fare clic su uno spazio libero della piattaforma.</translation>
     </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Copie che non hanno trovato spazio libero sulla piattaforma: %1 su %2. Si trovano accanto alla piattaforma.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modelli che non sono entrati nella piattaforma: %1 su %2. Sporgono oltre la piattaforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

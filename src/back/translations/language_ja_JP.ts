@@ -3334,6 +3334,14 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
         <translation>ここにはワイプタワーを置けません。モデルまたはそのサポートの上に重なります。プラットフォームの空いている場所をクリックしてください。</translation>
     </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>プラットフォームに空きがなかったコピー: %2 個中 %1 個。プラットフォームの外に置かれています。</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>プラットフォームに収まらなかったモデル: %2 個中 %1 個。プラットフォームからはみ出しています。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

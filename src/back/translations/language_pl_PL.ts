@@ -3334,6 +3334,14 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
         <translation>Wieża czyszcząca nie może stać w tym miejscu: stałaby na modelu lub jego podporach. Kliknij wolne miejsce na platformie.</translation>
     </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Kopie, dla których zabrakło wolnego miejsca na platformie: %1 z %2. Stoją obok platformy.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modele, które nie zmieściły się na platformie: %1 z %2. Wystają poza platformę.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

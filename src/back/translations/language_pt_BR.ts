@@ -3334,6 +3334,14 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
         <translation>A torre de purga não pode ficar aqui: ficaria sobre um modelo ou seus suportes. Clique em um espaço livre da plataforma.</translation>
     </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Cópias que não encontraram espaço livre na plataforma: %1 de %2. Elas ficam ao lado da plataforma.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modelos que não couberam na plataforma: %1 de %2. Eles passam da plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,14 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
         <translation>Здесь нельзя поставить черновую башню: она окажется на модели или её поддержках. Щёлкните по свободному месту платформы.</translation>
     </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Копии, которым не нашлось свободного места на платформе: %1 из %2. Они стоят рядом с платформой.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Модели, не поместившиеся на платформе: %1 из %2. Они выходят за её пределы.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3334,6 +3334,14 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
         <translation>擦料塔不能放在这里：它会压在模型或其支撑上。请在平台的空闲位置单击。</translation>
     </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>在平台上找不到空闲位置的副本：%2 个中的 %1 个。它们放在平台旁边。</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>未能放入平台的模型：%2 个中的 %1 个。它们超出了平台。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
