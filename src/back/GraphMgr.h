@@ -255,6 +255,9 @@ public:
     // Whether addPrimeTower would place a tower of `param` at the viewport
     // point, and why not.
     graph::PrimeTowerSpot getPrimeTowerSpot(int x, int y, const graph::PrimeTowerParam& param);
+    // Whether the shown cut plane crosses the box of a picked model; true
+    // without a shown plane, which the cut itself judges.
+    bool cutPlaneCrossesPickedModels();
 
     graph::ExtruderType getModelExtruder(const std::shared_ptr<graph::Model>& model);
     QString getModelName(const std::shared_ptr<graph::Model>& model);
@@ -374,6 +377,8 @@ signals:
     // A cut's parts stay where the model stood, though they were to be moved
     // apart: the plate had no free space for them.
     void cutPartsKeptInPlace();
+    // A cut found nothing to cut: its plane crosses none of the models.
+    void cutMissedModels();
     // Copies just made found no room on the plate: `beyond` of the `copies`
     // stand beside it.
     void copiesBeyondPlate(int beyond, int copies);
@@ -398,6 +403,7 @@ signals:
     void _supportGenerated(graph::SupportPtrs idList);
     // A cut that cut nothing or a split that failed: the picks go.
     void _picksDropped();
+    void _cutMissed();
 
 private slots:
     void onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder);
@@ -409,6 +415,7 @@ private slots:
     void onRepairModel(graph::ModelPtrs idList);
     void onSupportGenerated(graph::SupportPtrs idList);
     void onPicksDropped();
+    void onCutMissed();
 
 private:
     GraphMgr();

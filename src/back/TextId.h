@@ -932,6 +932,7 @@ enum class TextId : int {
     MsgWipingTowerHereOnModel = 922,
     MsgCopiesBeyondPlatform = 923,
     MsgModelsBeyondPlatform = 924,
+    MsgCutPlaneMissesModels = 925,
 };
 
-constexpr int kTextCount = 925;
+constexpr int kTextCount = 926;

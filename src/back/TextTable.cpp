@@ -935,6 +935,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgWipingTowerHereOnModel, QX_TEXT("def", "The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.")},
     {TextId::MsgCopiesBeyondPlatform, QX_TEXT("def", "Copies that found no free space on the platform: %1 of %2. They stand beside the platform.")},
     {TextId::MsgModelsBeyondPlatform, QX_TEXT("def", "Models that did not fit on the platform: %1 of %2. They reach beyond it.")},
+    {TextId::MsgCutPlaneMissesModels, QX_TEXT("def", "The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

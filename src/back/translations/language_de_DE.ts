@@ -3342,6 +3342,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>Modelle, die nicht auf die Plattform passten: %1 von %2. Sie ragen über die Plattform hinaus.</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>Die Schnittebene schneidet die ausgewählten Modelle nicht, daher gibt es nichts zu schneiden. Verschieben Sie die Ebene in die Modelle.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3342,6 +3342,10 @@ Do you want to delete it anyway?</translation>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>Models that did not fit on the platform: %1 of %2. They reach beyond it.</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

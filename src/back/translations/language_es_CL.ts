@@ -3342,6 +3342,10 @@ Do you want to delete it anyway?</source>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>Modelos que no cupieron en la plataforma: %1 de %2. Sobresalen de ella.</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>El plano de corte no atraviesa los modelos seleccionados, así que no hay nada que cortar. Mueva el plano dentro de los modelos.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

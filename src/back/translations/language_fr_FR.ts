@@ -3342,6 +3342,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>Modèles qui ne tenaient pas sur le plateau : %1 sur %2. Ils dépassent du plateau.</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>Le plan de coupe ne traverse pas les modèles sélectionnés : il n&apos;y a rien à couper. Déplacez le plan dans les modèles.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

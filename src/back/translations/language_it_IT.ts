@@ -3342,6 +3342,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>Modelli che non sono entrati nella piattaforma: %1 su %2. Sporgono oltre la piattaforma.</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>Il piano di taglio non attraversa i modelli selezionati, quindi non c&apos;è nulla da tagliare. Spostare il piano all&apos;interno dei modelli.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

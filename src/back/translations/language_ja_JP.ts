@@ -3342,6 +3342,10 @@ Do you want to delete it anyway?</source>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>プラットフォームに収まらなかったモデル: %2 個中 %1 個。プラットフォームからはみ出しています。</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>カット面が選択したモデルを横切っていないため、カットするものがありません。カット面をモデルの中に移動してください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

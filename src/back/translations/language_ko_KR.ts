@@ -3342,6 +3342,10 @@ Do you want to delete it anyway?</source>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>플랫폼에 들어가지 않은 모델: %2개 중 %1개. 플랫폼 밖으로 벗어나 있습니다.</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>절단면이 선택한 모델을 지나지 않아 자를 것이 없습니다. 절단면을 모델 안으로 옮기십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3342,6 +3342,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>Modele, które nie zmieściły się na platformie: %1 z %2. Wystają poza platformę.</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>Płaszczyzna cięcia nie przecina zaznaczonych modeli, więc nie ma czego ciąć. Przesuń płaszczyznę w obręb modeli.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3342,6 +3342,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>Modelos que não couberam na plataforma: %1 de %2. Eles passam da plataforma.</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>O plano de corte não atravessa os modelos selecionados, então não há nada para cortar. Mova o plano para dentro dos modelos.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3342,6 +3342,10 @@ Do you want to delete it anyway?</source>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>Модели, не поместившиеся на платформе: %1 из %2. Они выходят за её пределы.</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>Плоскость разреза не пересекает выбранные модели, поэтому разрезать нечего. Переместите плоскость внутрь моделей.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3342,6 +3342,10 @@ Do you want to delete it anyway?</source>
         <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
         <translation>未能放入平台的模型：%2 個中的 %1 個。它們超出了平台。</translation>
     </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>切割平面沒有穿過所選模型，因此沒有可切割的部分。請將平面移入模型內。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
