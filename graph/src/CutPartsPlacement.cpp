@@ -101,7 +101,7 @@ public:
                 fixed.push_back(s.model);
             }
             qxmesh::Vector3 to;
-            m_room.layout.getOptimalPos(to, fixed, {p.model}, m_room.spacing);
+            m_room.layout.getPlatePos(to, fixed, {p.model}, m_room.spacing);
             shift(*p.model, to);
             moved[p.part] = to;
             p.moved = true;

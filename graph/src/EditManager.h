@@ -6,6 +6,7 @@
 #include "graph/src/DraggingMode.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/LayoutType.h"
+#include "graph/src/PrimeTowerSpot.h"
 #include "qxmesh/src/base/Progress.h"
 
 #include <memory>
@@ -45,7 +46,14 @@ public:
     virtual bool replaceModel(const Models& newModels, const Models& oldModels) = 0;
     virtual bool centerModel(const Models& models) = 0;
     virtual bool centerAndPlatformModel(const Models& models, bool undoable) = 0;
-    virtual int duplicatePickedModel(int count) = 0;
+    // Copies of the picked models, `count` sets of them (at least one), each
+    // set on a free place of the plate; `beyondPlate` is the number of copies
+    // that found no room on the plate and stand beside it.
+    virtual int duplicatePickedModel(int count, int& beyondPlate) = 0;
+    int duplicatePickedModel(int count) {
+        int beyondPlate = 0;
+        return duplicatePickedModel(count, beyondPlate);
+    }
     virtual bool deletePickedModel() = 0;
     virtual bool translatePickedModel(float x, float y, float z) = 0;
     virtual bool rotatePickedModel(float axisX, float axisY, float axisZ, float degrees) = 0;
@@ -109,7 +117,13 @@ public:
 
     // Orientation and arrangement.
     virtual bool orientModel(float x, float y, bool& hasSupport) = 0;
-    virtual bool layoutModels(float spacing, LayoutType type) = 0;
+    // Arranges all models anew; `beyondPlate` is the number of models that
+    // stand beyond the plate afterwards, for want of room.
+    virtual bool layoutModels(float spacing, LayoutType type, int& beyondPlate) = 0;
+    bool layoutModels(float spacing, LayoutType type) {
+        int beyondPlate = 0;
+        return layoutModels(spacing, type, beyondPlate);
+    }
     virtual void clearCommandStack() = 0;
 
     // Cut plane and cut.
@@ -140,6 +154,9 @@ public:
     virtual bool primeTowerParam(ExtruderType extruder, PrimeTowerParam& param) = 0;
     virtual bool addPrimeTower(ExtruderType extruder, int x, int y, const PrimeTowerParam& param,
                                bool preview) = 0;
+    // Whether a tower of `param` may stand with its centre under the
+    // viewport point, as addPrimeTower judges it, and why not.
+    virtual PrimeTowerSpot primeTowerSpot(int x, int y, const PrimeTowerParam& param) = 0;
     virtual bool removePrimeTower(int x, int y) = 0;
     virtual bool primeTowerPosition(ExtruderType extruder, float& x, float& y) = 0;
     virtual void clearPrimeTowers(bool undoable) = 0;

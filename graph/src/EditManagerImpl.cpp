@@ -129,6 +129,78 @@ Models sceneModelsBut(const Models& these) {
     return others;
 }
 
+// Whether the model's footprint, supports included, lies on the usable
+// plate; its height is not asked here. Without a plate there is nothing to
+// measure against.
+bool standsOnPlate(const std::shared_ptr<Model>& model) {
+    const Scene* s = scene();
+    if (!(s->frameSize().x > 0.0f)) {
+        return true;
+    }
+    qxmesh::AABB box = model->allAABB();
+    if (!isValidBox(box)) {
+        return true;
+    }
+    box.min.z = 0.0f;
+    box.max.z = 0.0f;
+    return s->isModelInFrame({model}, box);
+}
+
+// Places sets of copies of `picked` one after the other beside the scene's
+// models and the sets placed before them, moving the copies there.
+class CopyPlacement {
+public:
+    CopyPlacement(const ModelLayout& layout, const Models& picked,
+                  const std::vector<Models>& copies)
+        : m_layout(layout), m_picked(picked), m_copies(copies) {}
+
+    // Places every set: at the group placement kept on the plate
+    // (ModelLayout::getPlatePos), or with `nearOriginals` at the free place
+    // of the plate nearest to the models copied. A set without room on the
+    // plate goes to the group placement, beside the plate. The number of such
+    // sets.
+    int place(bool nearOriginals) {
+        Models occupied = scene()->getModels();
+        m_offsets.clear();
+        int beside = 0;
+        for (const auto& pass : m_copies) {
+            qxmesh::Vector3 offset;
+            bool onPlate = false;
+            if (nearOriginals) {
+                onPlate = m_layout.getFreePlatePos(offset, occupied, m_picked, kPlacementSpacing);
+                if (!onPlate) {
+                    m_layout.getOptimalPos(offset, occupied, m_picked, kPlacementSpacing);
+                }
+            } else {
+                onPlate = m_layout.getPlatePos(offset, occupied, m_picked, kPlacementSpacing);
+            }
+            offset.z = 0.0f;
+            for (const auto& copy : pass) {
+                copy->translate(offset, true);
+            }
+            m_offsets.push_back(offset);
+            beside += onPlate ? 0 : 1;
+            occupied.insert(occupied.end(), pass.begin(), pass.end());
+        }
+        return beside;
+    }
+    // The copies back where they were made, on their originals.
+    void takeBack() {
+        for (size_t k = 0; k < m_offsets.size(); ++k) {
+            for (const auto& copy : m_copies[k]) {
+                copy->translate(-m_offsets[k], true);
+            }
+        }
+        m_offsets.clear();
+    }
+
+private:
+    const ModelLayout& m_layout;
+    const Models& m_picked;
+    const std::vector<Models>& m_copies;
+    std::vector<qxmesh::Vector3> m_offsets;
+};
+
 // What the picked models may be scaled to fit: the usable plate and the
 // height of the build volume.
 qxmesh::Vector3 availableSize() {
@@ -202,7 +274,8 @@ bool EditManagerImpl::centerAndPlatformModel(const Models& models, bool undoable
     return true;
 }
 
-int EditManagerImpl::duplicatePickedModel(int count) {
+int EditManagerImpl::duplicatePickedModel(int count, int& beyondPlate) {
+    beyondPlate = 0;
     const Models picked = editablePicks();
     if (picked.empty()) {
         return 1;
@@ -219,22 +292,31 @@ int EditManagerImpl::duplicatePickedModel(int count) {
                 }
             }
         }
-        // Each set of copies goes to a free place beside the scene's models
-        // and the sets placed before it; its place becomes its initial pose,
-        // so that resetting a copy brings it back here.
+        // Each set of copies goes to a free place of the plate beside the
+        // scene's models and the sets placed before it, as a loaded model
+        // does. Where that leaves sets beside the plate, the sets are placed
+        // again, each as near the models copied as the plate has room, and the
+        // placement that leaves fewer beside the plate is kept.
         const ModelLayout layout = plateLayout();
-        Models occupied = scene()->getModels();
+        CopyPlacement placement(layout, picked, copies);
+        const int besideFirst = placement.place(false);
+        if (besideFirst > 0) {
+            placement.takeBack();
+            if (placement.place(true) >= besideFirst) {
+                placement.takeBack();
+                placement.place(false);
+            }
+        }
+        // Each copy's place becomes its initial pose, so that resetting a copy
+        // brings it back here.
         Models all;
+        int beyond = 0;
         for (const auto& pass : copies) {
-            qxmesh::Vector3 offset;
-            layout.getOptimalPos(offset, occupied, picked, kPlacementSpacing);
-            offset.z = 0.0f;
             for (const auto& copy : pass) {
-                copy->translate(offset, true);
                 copy->setInitMatrix(copy->fullTransformedMatrix());
                 copy->setTransformedMatrix(qxmesh::Matrix4::identity);
+                beyond += standsOnPlate(copy) ? 0 : 1;
             }
-            occupied.insert(occupied.end(), pass.begin(), pass.end());
             all.insert(all.end(), pass.begin(), pass.end());
         }
         if (all.empty()) {
@@ -242,6 +324,7 @@ int EditManagerImpl::duplicatePickedModel(int count) {
         }
         Singleton<DataCache>::instance()->numberModels(all);
         run(std::make_unique<DuplicateCommand>(all));
+        beyondPlate = beyond;
         return 0;
     });
 }
@@ -380,15 +463,20 @@ int EditManagerImpl::mirrorPickedModel(AxisType axis) {
 
 // --- Arrangement ------------------------------------------------------------
 
-bool EditManagerImpl::layoutModels(float spacing, LayoutType type) {
+bool EditManagerImpl::layoutModels(float spacing, LayoutType type, int& beyondPlate) {
+    beyondPlate = 0;
     const Models models = scene()->getModels();
     if (models.empty() || (type != LT_DEFAULT && type != LT_HIGH_CENTER)) {
         return false;
     }
     const qxmesh::Vector2 size = PublicFunc::frameSize();
     const qxmesh::Vector3 centre = PublicFunc::frameCenter();
-    return run(std::make_unique<ModelLayoutCommand>(models, size.x, size.y, centre.x, centre.y,
-                                                    type, spacing));
+    const bool done = run(std::make_unique<ModelLayoutCommand>(models, size.x, size.y, centre.x,
+                                                               centre.y, type, spacing));
+    // A layout wider or deeper than the plate runs on past its edge.
+    beyondPlate = int(std::count_if(models.begin(), models.end(),
+                                    [](const auto& model) { return !standsOnPlate(model); }));
+    return done;
 }
 
 int EditManagerImpl::layoutModel(const Models& models) {
@@ -396,7 +484,7 @@ int EditManagerImpl::layoutModel(const Models& models) {
         return -1; // nothing to do
     }
     qxmesh::Vector3 offset;
-    plateLayout().getOptimalPos(offset, sceneModelsBut(models), models, kPlacementSpacing);
+    plateLayout().getPlatePos(offset, sceneModelsBut(models), models, kPlacementSpacing);
     if (std::fabs(offset.x) <= kEps && std::fabs(offset.y) <= kEps && std::fabs(offset.z) <= kEps) {
         return -1; // already in place: nothing to do
     }
@@ -1610,20 +1698,37 @@ bool EditManagerImpl::primeTowerParam(ExtruderType extruder, PrimeTowerParam& pa
     return tower->isVisible();
 }
 
+qxmesh::Vector2 EditManagerImpl::towerPosition(int x, int y) {
+    const qxmesh::Vector3 onPlate = scene()->getPointOnXYPlane(at(x, y), 0.0f, false);
+    return qxmesh::Vector2(onPlate.x, onPlate.y);
+}
+
+PrimeTowerSpot EditManagerImpl::towerSpot(const qxmesh::Vector2& position,
+                                          const PrimeTowerParam& param, bool& fullyOut) {
+    if (isPrimeTowerOutofFrame(position, param.baseSize, fullyOut)) {
+        return PTS_OFF_PLATE;
+    }
+    // A tower on a model would be printed through it: refused like one over
+    // the edge, and the preview says so in the error colour.
+    return scene()->isPrimeTowerOnModel(position, std::max(param.size, param.baseSize))
+               ? PTS_ON_MODEL
+               : PTS_FREE;
+}
+
+PrimeTowerSpot EditManagerImpl::primeTowerSpot(int x, int y, const PrimeTowerParam& param) {
+    bool fullyOut = false;
+    return towerSpot(towerPosition(x, y), param, fullyOut);
+}
+
 bool EditManagerImpl::addPrimeTower(ExtruderType extruder, int x, int y,
                                     const PrimeTowerParam& param, bool preview) {
     if (!isUsableTowerParam(param)) {
         return false;
     }
     Scene* s = scene();
-    const qxmesh::Vector3 onPlate = s->getPointOnXYPlane(at(x, y), 0.0f, false);
-    const qxmesh::Vector2 position(onPlate.x, onPlate.y);
+    const qxmesh::Vector2 position = towerPosition(x, y);
     bool fullyOut = false;
-    const bool partlyOut = isPrimeTowerOutofFrame(position, param.baseSize, fullyOut);
-    // A tower on a model would be printed through it: refused like one over
-    // the edge, and the preview says so in the error colour.
-    const bool onModel =
-        !fullyOut && s->isPrimeTowerOnModel(position, std::max(param.size, param.baseSize));
+    const PrimeTowerSpot spot = towerSpot(position, param, fullyOut);
     if (preview) {
         PrimeTower& tower = *s->previewPrimeTower();
         const PrimeTowerData before = tower.state();
@@ -1633,11 +1738,11 @@ bool EditManagerImpl::addPrimeTower(ExtruderType extruder, int x, int y,
         tower.setSize(param.size);
         tower.setBaseSize(param.baseSize);
         tower.setThickness(param.thickness);
-        tower.setError(partlyOut || onModel);
+        tower.setError(spot != PTS_FREE);
         tower.setPosition(position);
         return tower.state() != before || tower.isError() != errorBefore;
     }
-    if (partlyOut || onModel) {
+    if (spot != PTS_FREE) {
         return false;
     }
     s->previewPrimeTower()->hide();

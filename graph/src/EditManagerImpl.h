@@ -52,7 +52,8 @@ public:
     bool replaceModel(const Models& newModels, const Models& oldModels) override;
     bool centerModel(const Models& models) override;
     bool centerAndPlatformModel(const Models& models, bool undoable) override;
-    int duplicatePickedModel(int count) override;
+    using EditManager::duplicatePickedModel;
+    int duplicatePickedModel(int count, int& beyondPlate) override;
     bool deletePickedModel() override;
     bool translatePickedModel(float x, float y, float z) override;
     bool rotatePickedModel(float axisX, float axisY, float axisZ, float degrees) override;
@@ -110,7 +111,8 @@ public:
     bool setPickedSupportExtruder(ExtruderType extruder) override;
 
     bool orientModel(float x, float y, bool& hasSupport) override;
-    bool layoutModels(float spacing, LayoutType type) override;
+    using EditManager::layoutModels;
+    bool layoutModels(float spacing, LayoutType type, int& beyondPlate) override;
     void clearCommandStack() override;
 
     bool addCutPlane(float x0, float y0, float x1, float y1) override;
@@ -133,6 +135,7 @@ public:
     bool primeTowerParam(ExtruderType extruder, PrimeTowerParam& param) override;
     bool addPrimeTower(ExtruderType extruder, int x, int y, const PrimeTowerParam& param,
                        bool preview) override;
+    PrimeTowerSpot primeTowerSpot(int x, int y, const PrimeTowerParam& param) override;
     bool removePrimeTower(int x, int y) override;
     bool primeTowerPosition(ExtruderType extruder, float& x, float& y) override;
     void clearPrimeTowers(bool undoable) override;
@@ -214,6 +217,11 @@ private:
     CutPlacement placeCutPartsApart(const Models& parts, const Models& sources,
                                     const qxmesh::Vector3& offset,
                                     const qxmesh::Vector3& normal) const;
+    // The plate point under a viewport point, and whether a tower of `param`
+    // may stand there; `fullyOut` when its base lies wholly off the plate.
+    static qxmesh::Vector2 towerPosition(int x, int y);
+    static PrimeTowerSpot towerSpot(const qxmesh::Vector2& position, const PrimeTowerParam& param,
+                                    bool& fullyOut);
     // The reference point of a cut-plane drag under the viewport point.
     float dragOffset(float x, float y) const;
 

@@ -62,6 +62,17 @@ Rectangle shifted(const Rectangle& r, float dx, float dy) {
     return Rectangle(r.minX + dx, r.minY + dy, r.maxX + dx, r.maxY + dy);
 }
 
+// r grown by `by` on every side.
+Rectangle grown(const Rectangle& r, float by) {
+    return Rectangle(r.minX - by, r.minY - by, r.maxX + by, r.maxY + by);
+}
+
+// Whether r lies within `area`, with the tolerance.
+bool inside(const Rectangle& r, const Rectangle& area) {
+    return greaterEq(r.minX, area.minX) && greaterEq(r.minY, area.minY) &&
+           lessEq(r.maxX, area.maxX) && lessEq(r.maxY, area.maxY);
+}
+
 bool isValidBox(const qxmesh::AABB& box) {
     return box.min.x <= box.max.x && box.min.y <= box.max.y && box.min.z <= box.max.z;
 }
@@ -300,6 +311,74 @@ void ModelLayout::getOptimalPos(qxmesh::Vector3& offset,
     }
     const qxmesh::Vector2 centre = freeCentre(occupied, r, box, spacing, true);
     offset = qxmesh::Vector3(centre.x - c.x, centre.y - c.y, -group.min.z);
+}
+
+Rectangle ModelLayout::plate() const {
+    return Rectangle(m_centerX - 0.5f * m_frameWidth, m_centerY - 0.5f * m_frameDepth,
+                     m_centerX + 0.5f * m_frameWidth, m_centerY + 0.5f * m_frameDepth);
+}
+
+bool ModelLayout::getPlatePos(qxmesh::Vector3& offset,
+                              const std::vector<std::shared_ptr<Model>>& fixed,
+                              const std::vector<std::shared_ptr<Model>>& moving,
+                              float spacing) const {
+    getOptimalPos(offset, fixed, moving, spacing);
+    const qxmesh::AABB group = PublicFunc::getModelAABB(moving, true);
+    if (!isValidBox(group)) {
+        return true; // nothing that needs room
+    }
+    const Rectangle r = footprint(group);
+    return inside(shifted(r, offset.x, offset.y), plate()) ||
+           getFreePlatePos(offset, fixed, moving, spacing);
+}
+
+bool ModelLayout::getFreePlatePos(qxmesh::Vector3& offset,
+                                  const std::vector<std::shared_ptr<Model>>& fixed,
+                                  const std::vector<std::shared_ptr<Model>>& moving,
+                                  float spacing) const {
+    const qxmesh::AABB group = PublicFunc::getModelAABB(moving, true);
+    if (!isValidBox(group)) {
+        offset = qxmesh::Vector3::zero; // nothing with a place to move
+        return true;
+    }
+    // The plate less every fixed model grown by the spacing: the group may
+    // stand anywhere in what is left.
+    std::vector<Rectangle> free{plate()};
+    std::vector<Rectangle> pieces;
+    for (const auto& model : fixed) {
+        const qxmesh::AABB a = model->allAABB();
+        if (!isValidBox(a)) {
+            continue;
+        }
+        pieces.clear();
+        splitRemainingRectangle(free, pieces, grown(footprint(a), spacing));
+        updateRemainingRectangle(free, pieces, spacing);
+    }
+    const Rectangle r = footprint(group);
+    const qxmesh::Vector3 c = group.getCenter();
+    const float hw = 0.5f * r.width();
+    const float hd = 0.5f * r.depth();
+    bool found = false;
+    float best = FLT_MAX;
+    qxmesh::Vector2 centre;
+    for (const Rectangle& f : free) {
+        if (!greaterEq(f.width(), r.width()) || !greaterEq(f.depth(), r.depth())) {
+            continue;
+        }
+        // The point of f's room nearest to where the group stands.
+        const float x = std::min(std::max(c.x, f.minX + hw), f.maxX - hw);
+        const float y = std::min(std::max(c.y, f.minY + hd), f.maxY - hd);
+        const float distance = (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y);
+        if (distance < best) {
+            best = distance;
+            centre = qxmesh::Vector2(x, y);
+            found = true;
+        }
+    }
+    if (found) {
+        offset = qxmesh::Vector3(centre.x - c.x, centre.y - c.y, -group.min.z);
+    }
+    return found;
 }
 
 qxmesh::Vector2 ModelLayout::freeCentre(const std::vector<Rectangle>& occupied,

@@ -61,6 +61,22 @@ public:
     // there are none. It lowers or raises the group onto the plate.
     void getOptimalPos(qxmesh::Vector3& offset, const std::vector<std::shared_ptr<Model>>& fixed,
                        const std::vector<std::shared_ptr<Model>>& moving, float spacing) const;
+    // The group placement kept on the plate where the plate has room: when
+    // getOptimalPos would take the group off the plate, it goes instead to
+    // the free place of the plate nearest to where it stands, the spacing
+    // away from every fixed model. False when the plate has no such place;
+    // `offset` is then the group placement, beside the plate.
+    bool getPlatePos(qxmesh::Vector3& offset, const std::vector<std::shared_ptr<Model>>& fixed,
+                     const std::vector<std::shared_ptr<Model>>& moving, float spacing) const;
+    // The translation that takes the group `moving` to the free place of the
+    // plate nearest to where it stands, the spacing away from every model of
+    // `fixed` (their boxes with supports), standing on the plate. False, with
+    // `offset` untouched, when the plate has no room for the group.
+    // Cost: O(n F) for n fixed models.
+    bool getFreePlatePos(qxmesh::Vector3& offset, const std::vector<std::shared_ptr<Model>>& fixed,
+                         const std::vector<std::shared_ptr<Model>>& moving, float spacing) const;
+    // The usable plate the layout works on.
+    Rectangle plate() const;
 
     // The steps, public for their tests.
     // Index of the free rectangle with the smallest min y that takes `r`, or -1.

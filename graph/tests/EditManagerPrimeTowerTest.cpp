@@ -41,6 +41,11 @@ protected:
         screenOf(Vector3(x, y, 0), px, py);
         return edit.addPrimeTower(extruder, px, py, param, preview);
     }
+    graph::PrimeTowerSpot spotAt(float x, float y) {
+        int px = 0, py = 0;
+        screenOf(Vector3(x, y, 0), px, py);
+        return edit.primeTowerSpot(px, py, param);
+    }
     bool removeAt(float x, float y) {
         int px = 0, py = 0;
         screenOf(Vector3(x, y, 0), px, py);
@@ -245,6 +250,39 @@ TEST_F(EditManagerPrimeTowerTest, ATowerIsNotPlacedOnAModelAndAnExchangeOntoOneS
     EXPECT_TRUE(tower(graph::ET_RIGHT)->isError());
     update.cancel();
     EXPECT_FALSE(tower(graph::ET_RIGHT)->isError());
+}
+
+// The spot a click would place the tower on says why a tower may not stand
+// there, exactly where the placement refuses it.
+TEST_F(EditManagerPrimeTowerTest, TheSpotSaysWhyAClickPlacesNoTower) {
+    addBox(Vector3(-10, -10, 0), Vector3(10, 10, 10));
+    struct Case {
+        const char* what;
+        float x, y;
+        graph::PrimeTowerSpot spot;
+    };
+    // A 12 mm foot (half 6) keeps 1 mm to the model: its centre must be 17
+    // mm from the model's side.
+    const Case cases[] = {
+        {"free plate", 40, 40, graph::PTS_FREE},
+        {"on the model", 0, 0, graph::PTS_ON_MODEL},
+        {"against its side", 15, 0, graph::PTS_ON_MODEL},
+        {"beside it", 19, 0, graph::PTS_FREE},
+        {"over the edge", 97, 0, graph::PTS_OFF_PLATE},
+        {"wholly off the plate", 130, 0, graph::PTS_OFF_PLATE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.spot, spotAt(c.x, c.y));
+        const bool placed = place(graph::ET_RIGHT, c.x, c.y);
+        EXPECT_EQ(c.spot == graph::PTS_FREE, placed);
+        if (placed) {
+            float x = 0, y = 0;
+            EXPECT_TRUE(edit.primeTowerPosition(graph::ET_RIGHT, x, y));
+            EXPECT_NEAR(c.x, x, 1.0f);
+        }
+    }
+    EXPECT_EQ(1, edit.primeTowerCount());
 }
 
 } // namespace

@@ -208,6 +208,52 @@ TEST_F(EditManagerTest, DuplicateCountsAndPlacement) {
     EXPECT_TRUE(edit.canRedo());
 }
 
+// Copies go on free plate space; those the plate has no room for stand
+// beside it and are counted. The plate is 100 x 100 about the origin; the
+// blocks are 45 mm wide and deep, so four fit two by two with 3 mm between.
+TEST_F(EditManagerTest, CopiesWithoutRoomOnThePlateAreCounted) {
+    struct Case {
+        const char* what;
+        Vector3 min;
+        int count;
+        int beyond;
+    };
+    const Case cases[] = {
+        {"in the middle, no room around it", Vector3(-22.5f, -22.5f, 0), 3, 3},
+        {"in a corner, two by two", Vector3(-50, -50, 0), 3, 0},
+        {"in a corner, one too many", Vector3(-50, -50, 0), 4, 1},
+    };
+    auto onPlate = [](const AABB& box) {
+        return box.min.x >= -50.001f && box.max.x <= 50.001f && box.min.y >= -50.001f &&
+               box.max.y <= 50.001f;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        scene->removeModel(a);
+        scene->removeModel(b);
+        auto block = graph::test::makeBoxModel(c.min, c.min + Vector3(45, 45, 10));
+        scene->addModel(block);
+        pick({block});
+        int beyond = -1;
+        ASSERT_EQ(0, edit.duplicatePickedModel(c.count, beyond));
+        EXPECT_EQ(c.beyond, beyond);
+        const Models models = scene->getModels();
+        ASSERT_EQ(size_t(1 + c.count), models.size()) << "every copy is made";
+        int off = 0;
+        for (size_t i = 0; i < models.size(); ++i) {
+            off += onPlate(models[i]->allAABB()) ? 0 : 1;
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(overlapXY(models[i]->allAABB(), models[j]->allAABB()))
+                    << "copy " << i << " on model " << j;
+            }
+        }
+        EXPECT_EQ(c.beyond, off) << "the count is what stands beside the plate";
+        EXPECT_EQ(1u, history().undoCount());
+        TearDown();
+    }
+}
+
 TEST_F(EditManagerTest, CopiesOfAMeshModelAreNumberedAndBringTheirSupports) {
     auto model = std::make_shared<graph::MeshModel>(
         graph::test::makeBoxMesh(Vector3(30, 30, 3), Vector3(40, 40, 13)));
@@ -368,12 +414,37 @@ TEST_F(EditManagerTest, LayoutOperations) {
     leaveARedoStep();
     EXPECT_FALSE(edit.layoutModels(5, static_cast<graph::LayoutType>(7)));
     EXPECT_TRUE(edit.canRedo());
-    ASSERT_TRUE(edit.layoutModels(5, graph::LT_DEFAULT));
+    int beyond = -1;
+    ASSERT_TRUE(edit.layoutModels(5, graph::LT_DEFAULT, beyond));
+    EXPECT_EQ(0, beyond);
     const AABB arranged = scene->getBoundingBox(true);
     expectNear(Vector3(0, 0, 0), Vector3(arranged.getCenter().x, arranged.getCenter().y, 0),
                "centred");
     ASSERT_TRUE(edit.undo());
     expectNear(Vector3(-20, -20, 0), a->aabb().min, "back in place");
+
+    // With 100 mm between them, ten 10 mm blocks run on past the 100 mm
+    // plate: those beyond it are counted.
+    Models blocks{a, b};
+    for (int i = 0; i < 8; ++i) {
+        blocks.push_back(graph::test::makeBoxModel(Vector3(0, 0, 0), Vector3(10, 10, 10)));
+        scene->addModel(blocks.back());
+    }
+    ASSERT_TRUE(edit.layoutModels(100, graph::LT_DEFAULT, beyond));
+    int off = 0;
+    for (const auto& block : blocks) {
+        const AABB box = block->allAABB();
+        off += box.min.x >= -50.001f && box.max.x <= 50.001f && box.min.y >= -50.001f &&
+                       box.max.y <= 50.001f
+                   ? 0
+                   : 1;
+    }
+    EXPECT_GT(off, 0);
+    EXPECT_EQ(off, beyond);
+    ASSERT_TRUE(edit.undo());
+    for (size_t i = 2; i < blocks.size(); ++i) {
+        scene->removeModel(blocks[i]);
+    }
 
     // One model placed beside the others.
     EXPECT_EQ(-1, edit.layoutModel({}));

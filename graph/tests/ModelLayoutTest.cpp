@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -219,6 +220,53 @@ TEST_F(ModelLayoutTest, GroupPlacementKeepsOffOtherModelsSupports) {
     EXPECT_FALSE(overlapXY(box, left->aabb()));
     EXPECT_FALSE(overlapXY(box, right->aabb()));
     expectCentre(8, 7, box, "in the gap, spacing right of the support");
+}
+
+// The group placement would take the block past the plate's left edge,
+// though the plate has room for it beside the fixed models: the placement
+// kept on the plate puts it there, the spacing away from both. A plate with
+// no such room says so and leaves the group placement.
+TEST_F(ModelLayoutTest, PlatePlacementUsesTheRoomLeftOnThePlate) {
+    const ModelLayout layout(220, 220, 0, 0);
+    const auto right = block(150, 220, 10, -40, -110, 0);
+    const auto corner = block(20, 10, 10, -80, 100, 0);
+    const auto moving = block(40, 40, 5);
+    auto within = [](const AABB& box) {
+        return box.min.x >= -110.001f && box.max.x <= 110.001f && box.min.y >= -110.001f &&
+               box.max.y <= 110.001f;
+    };
+    auto gap = [](const AABB& a, const AABB& b) {
+        return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x),
+                        std::max(a.min.y - b.max.y, b.min.y - a.max.y));
+    };
+    Vector3 beside;
+    layout.getOptimalPos(beside, {right, corner}, {moving}, 3.0f);
+    AABB box = moving->allAABB();
+    box.translate(beside);
+    ASSERT_FALSE(within(box)) << "the group placement leaves the plate";
+
+    Vector3 offset;
+    ASSERT_TRUE(layout.getPlatePos(offset, {right, corner}, {moving}, 3.0f));
+    box = moving->allAABB();
+    box.translate(offset);
+    EXPECT_TRUE(within(box));
+    EXPECT_GE(gap(box, right->allAABB()), 3.0f - 1e-3f);
+    EXPECT_GE(gap(box, corner->allAABB()), 3.0f - 1e-3f);
+    EXPECT_NEAR(0.0f, box.min.z, 1e-4f) << "on the plate";
+
+    // A fourth 100 mm block beside three in the plate's corners has no room.
+    const auto a = block(100, 100, 10, -110, -110, 0);
+    const auto b = block(100, 100, 10, 10, -110, 0);
+    const auto c = block(100, 100, 10, -110, 10, 0);
+    const auto d = block(100, 100, 10);
+    ASSERT_TRUE(layout.getPlatePos(offset, {a, b, c}, {d}, 3.0f)) << "the fourth corner";
+    box = d->allAABB();
+    box.translate(offset);
+    expectCentre(43, 43, box, "the fourth corner, the spacing off the others");
+    const auto e = block(100, 100, 10, 10, 10, 0);
+    EXPECT_FALSE(layout.getPlatePos(offset, {a, b, c, e}, {d}, 3.0f));
+    layout.getOptimalPos(beside, {a, b, c, e}, {d}, 3.0f);
+    EXPECT_EQ(beside, offset) << "beside the plate, as the group placement puts it";
 }
 
 TEST_F(ModelLayoutTest, FreeRectangleSteps) {

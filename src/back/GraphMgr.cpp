@@ -47,6 +47,7 @@ GraphMgr::GraphMgr() : QObject(nullptr) {
     connect(this, &GraphMgr::_modelRepaired, this, &GraphMgr::onRepairModel);
     connect(this, &GraphMgr::_supportGenerated, this, &GraphMgr::onSupportGenerated);
     connect(this, &GraphMgr::_picksDropped, this, &GraphMgr::onPicksDropped);
+    connect(this, &GraphMgr::_cutMissed, this, &GraphMgr::onCutMissed);
 
     // Made once and never freed: the graph library's singletons outlive them.
     m_factory = new graph::GraphFactory();
@@ -216,8 +217,15 @@ int GraphMgr::cutPickedModel(const Models& models, bool keepPos, ProgressCallbac
         return result;
     }
     if (parts.empty()) {
-        // The GUI thread draws and picks meanwhile: the picks are dropped there.
-        graph::DocumentLease::handOver([=] { emit _picksDropped(); });
+        // The GUI thread draws and picks meanwhile: the picks are dropped
+        // there, and the user hears why nothing was cut.
+        graph::DocumentLease::handOver([=] {
+            if (models.empty()) {
+                emit _picksDropped();
+            } else {
+                emit _cutMissed();
+            }
+        });
         return 0;
     }
     for (const auto& part : parts) {
@@ -328,4 +336,9 @@ void GraphMgr::onSupportGenerated(graph::SupportPtrs idList) {
 void GraphMgr::onPicksDropped() {
     m_sceneMgr->clearPickedModels();
     emit pickedModelChanged();
+}
+
+void GraphMgr::onCutMissed() {
+    onPicksDropped();
+    emit cutMissedModels();
 }

@@ -9,6 +9,7 @@
 #include "graph/src/GcodeRenderMode.h"
 #include "graph/src/HighlightType.h"
 #include "graph/src/PickMode.h"
+#include "graph/src/PrimeTowerSpot.h"
 #include "graph/src/Project.h"
 #include "graph/src/ProjectionMode.h"
 #include "graph/src/RenderMode.h"
@@ -251,6 +252,12 @@ public:
     int getPrimeTowerCnt();
     bool getPrimeTowerParam(graph::ExtruderType extruder, graph::PrimeTowerParam& param);
     bool getPrimeTowerPosition(graph::ExtruderType extruder, float& x, float& y);
+    // Whether addPrimeTower would place a tower of `param` at the viewport
+    // point, and why not.
+    graph::PrimeTowerSpot getPrimeTowerSpot(int x, int y, const graph::PrimeTowerParam& param);
+    // Whether the shown cut plane crosses the box of a picked model; true
+    // without a shown plane, which the cut itself judges.
+    bool cutPlaneCrossesPickedModels();
 
     graph::ExtruderType getModelExtruder(const std::shared_ptr<graph::Model>& model);
     QString getModelName(const std::shared_ptr<graph::Model>& model);
@@ -370,6 +377,14 @@ signals:
     // A cut's parts stay where the model stood, though they were to be moved
     // apart: the plate had no free space for them.
     void cutPartsKeptInPlace();
+    // A cut found nothing to cut: its plane crosses none of the models.
+    void cutMissedModels();
+    // Copies just made found no room on the plate: `beyond` of the `copies`
+    // stand beside it.
+    void copiesBeyondPlate(int beyond, int copies);
+    // An arrangement of all models left `beyond` of the `models` beside the
+    // plate, for want of room.
+    void modelsBeyondPlate(int beyond, int models);
     void frameModeChanged();
     void gcodeLoaded();
     void gcodeRenderModeChanged(graph::GcodeRenderMode mode);
@@ -388,6 +403,7 @@ signals:
     void _supportGenerated(graph::SupportPtrs idList);
     // A cut that cut nothing or a split that failed: the picks go.
     void _picksDropped();
+    void _cutMissed();
 
 private slots:
     void onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder);
@@ -399,6 +415,7 @@ private slots:
     void onRepairModel(graph::ModelPtrs idList);
     void onSupportGenerated(graph::SupportPtrs idList);
     void onPicksDropped();
+    void onCutMissed();
 
 private:
     GraphMgr();

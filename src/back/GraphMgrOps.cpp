@@ -453,13 +453,17 @@ bool GraphMgr::layoutModel(float spacing) {
     if (editRefused()) {
         return false;
     }
-    const bool done = m_editMgr->layoutModels(spacing, graph::LT_DEFAULT);
+    int beyond = 0;
+    const bool done = m_editMgr->layoutModels(spacing, graph::LT_DEFAULT, beyond);
     if (done) {
         if (m_editMgr->getPickedModelCount() != 0) {
             emit pickedModelMoved();
             emit pickedModelScaled();
         }
         emitEdited();
+        if (beyond > 0) {
+            emit modelsBeyondPlate(beyond, getModelCnt());
+        }
     }
     return done;
 }
@@ -568,9 +572,14 @@ int GraphMgr::duplicatePickedModel(int count) {
     if (editRefused()) {
         return 1;
     }
-    const int result = m_editMgr->duplicatePickedModel(count);
+    const int before = getModelCnt();
+    int beyond = 0;
+    const int result = m_editMgr->duplicatePickedModel(count, beyond);
     emit modelCntChanged();
     emitEdited();
+    if (result == 0 && beyond > 0) {
+        emit copiesBeyondPlate(beyond, getModelCnt() - before);
+    }
     return result;
 }
 
@@ -578,9 +587,14 @@ void GraphMgr::duplicatePickedModel() {
     if (editRefused()) {
         return;
     }
-    if (m_editMgr->duplicatePickedModel(1) == 0) {
+    const int before = getModelCnt();
+    int beyond = 0;
+    if (m_editMgr->duplicatePickedModel(1, beyond) == 0) {
         emit modelCntChanged();
         emitEdited();
+        if (beyond > 0) {
+            emit copiesBeyondPlate(beyond, getModelCnt() - before);
+        }
     }
 }
 

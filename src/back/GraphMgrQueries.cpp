@@ -12,10 +12,13 @@
 #include "graph/src/PublicFunc.h"
 #include "graph/src/SceneManager.h"
 #include "graph/src/TextInfo.h"
+#include "qxmesh/src/base/AABB.h"
 
 #include <QImage>
 #include <QVector3D>
 #include <QVector>
+
+#include <algorithm>
 
 // --- Scene manager ----------------------------------------------------------
 
@@ -116,6 +119,39 @@ bool GraphMgr::getPrimeTowerParam(graph::ExtruderType extruder, graph::PrimeTowe
 
 bool GraphMgr::getPrimeTowerPosition(graph::ExtruderType extruder, float& x, float& y) {
     return m_editMgr->primeTowerPosition(extruder, x, y);
+}
+
+bool GraphMgr::cutPlaneCrossesPickedModels() {
+    float a = 0, b = 0, c = 0, distance = 0;
+    if (!m_editMgr->getCutPlaneInfo(a, b, c, distance)) {
+        return true;
+    }
+    // A plane that only touches a box leaves one half empty: no cut either.
+    constexpr float kTouch = 1e-4f;
+    Models picked;
+    getPickedModelList(picked);
+    for (const auto& model : picked) {
+        const qxmesh::AABB box = model->aabb();
+        if (!(box.min.x <= box.max.x)) {
+            continue;
+        }
+        // The box's corners nearest and farthest along the normal.
+        const float nearest = std::min(a * box.min.x, a * box.max.x) +
+                              std::min(b * box.min.y, b * box.max.y) +
+                              std::min(c * box.min.z, c * box.max.z);
+        const float farthest = std::max(a * box.min.x, a * box.max.x) +
+                               std::max(b * box.min.y, b * box.max.y) +
+                               std::max(c * box.min.z, c * box.max.z);
+        if (nearest < distance - kTouch && farthest > distance + kTouch) {
+            return true;
+        }
+    }
+    return false;
+}
+
+graph::PrimeTowerSpot GraphMgr::getPrimeTowerSpot(int x, int y,
+                                                  const graph::PrimeTowerParam& param) {
+    return m_editMgr->primeTowerSpot(x, y, param);
 }
 
 // --- Model manager ----------------------------------------------------------

@@ -940,6 +940,11 @@ enum class TextId : int {
     TipTickPrintersToSend = 930,
     TipNoTickedPrinterIdle = 931,
     TipNoJobToSend = 932,
+    MsgWipingTowerHereOffPlatform = 933,
+    MsgWipingTowerHereOnModel = 934,
+    MsgCopiesBeyondPlatform = 935,
+    MsgModelsBeyondPlatform = 936,
+    MsgCutPlaneMissesModels = 937,
 };
 
-constexpr int kTextCount = 933;
+constexpr int kTextCount = 938;

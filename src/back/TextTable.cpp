@@ -943,6 +943,11 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::TipTickPrintersToSend, QX_TEXT("def", "Tick the printers that are to get the job.")},
     {TextId::TipNoTickedPrinterIdle, QX_TEXT("def", "None of the ticked printers is idle; a job goes to idle printers only.")},
     {TextId::TipNoJobToSend, QX_TEXT("def", "There is no job a printer can take.")},
+    {TextId::MsgWipingTowerHereOffPlatform, QX_TEXT("def", "The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.")},
+    {TextId::MsgWipingTowerHereOnModel, QX_TEXT("def", "The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.")},
+    {TextId::MsgCopiesBeyondPlatform, QX_TEXT("def", "Copies that found no free space on the platform: %1 of %2. They stand beside the platform.")},
+    {TextId::MsgModelsBeyondPlatform, QX_TEXT("def", "Models that did not fit on the platform: %1 of %2. They reach beyond it.")},
+    {TextId::MsgCutPlaneMissesModels, QX_TEXT("def", "The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

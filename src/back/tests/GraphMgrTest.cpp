@@ -964,6 +964,7 @@ TEST_F(GraphMgrWorkerTest, ResultsAreHandedOverOnceTheTasksLeaseHasEnded) {
     QObject context;
     const auto note = [&] { handedOver.push_back(graph::leases::t_held); };
     QObject::connect(f, &GraphMgr::_picksDropped, &context, note, Qt::DirectConnection);
+    QObject::connect(f, &GraphMgr::_cutMissed, &context, note, Qt::DirectConnection);
     QObject::connect(f, &GraphMgr::_modelCuted, &context, note, Qt::DirectConnection);
     QObject::connect(f, &GraphMgr::_modelLoaded, &context, note, Qt::DirectConnection);
     QObject::connect(f, &GraphMgr::_projectSaved, &context, note, Qt::DirectConnection);

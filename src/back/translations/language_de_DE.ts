@@ -3374,6 +3374,26 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>There is no job a printer can take.</source>
         <translation>Es gibt keinen Auftrag, den ein Drucker annehmen kann.</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Der Reinigungsturm kann hier nicht stehen: Sein Sockel würde über die Plattform hinausragen. Klicken Sie weiter innen auf die Plattform.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>Der Reinigungsturm kann hier nicht stehen: Er würde auf einem Modell oder dessen Stützen stehen. Klicken Sie auf eine freie Stelle der Plattform.</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Kopien, für die auf der Plattform kein freier Platz war: %1 von %2. Sie stehen neben der Plattform.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modelle, die nicht auf die Plattform passten: %1 von %2. Sie ragen über die Plattform hinaus.</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>Die Schnittebene schneidet die ausgewählten Modelle nicht, daher gibt es nichts zu schneiden. Verschieben Sie die Ebene in die Modelle.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3374,6 +3374,26 @@ Do you want to delete it anyway?</translation>
         <source>There is no job a printer can take.</source>
         <translation>There is no job a printer can take.</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Models that did not fit on the platform: %1 of %2. They reach beyond it.</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3374,6 +3374,26 @@ Do you want to delete it anyway?</source>
         <source>There is no job a printer can take.</source>
         <translation>No hay ningún trabajo que una impresora pueda recibir.</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La torre de purga no puede ir aquí: su base sobresaldría de la plataforma. Haga clic más adentro de la plataforma.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>La torre de purga no puede ir aquí: quedaría sobre un modelo o sus soportes. Haga clic en un espacio libre de la plataforma.</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Copias que no encontraron espacio libre en la plataforma: %1 de %2. Quedan al lado de la plataforma.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modelos que no cupieron en la plataforma: %1 de %2. Sobresalen de ella.</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>El plano de corte no atraviesa los modelos seleccionados, así que no hay nada que cortar. Mueva el plano dentro de los modelos.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

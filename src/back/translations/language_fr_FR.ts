@@ -3374,6 +3374,26 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>There is no job a printer can take.</source>
         <translation>Aucune tâche ne peut être envoyée à une imprimante.</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La tour de nettoyage ne peut pas se placer ici : sa base dépasserait du plateau. Cliquez plus à l&apos;intérieur du plateau.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>La tour de nettoyage ne peut pas se placer ici : elle serait sur un modèle ou ses supports. Cliquez sur un espace libre du plateau.</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Copies sans place libre sur le plateau : %1 sur %2. Elles se trouvent à côté du plateau.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modèles qui ne tenaient pas sur le plateau : %1 sur %2. Ils dépassent du plateau.</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>Le plan de coupe ne traverse pas les modèles sélectionnés : il n&apos;y a rien à couper. Déplacez le plan dans les modèles.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

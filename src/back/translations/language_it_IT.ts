@@ -3374,6 +3374,26 @@ Vuoi eliminarlo comunque?</translation>
         <source>There is no job a printer can take.</source>
         <translation>Non c&apos;è alcun lavoro che una stampante possa ricevere.</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La torre di spurgo non può stare qui: la sua base sporgerebbe oltre la piattaforma. Fare clic più all&apos;interno della piattaforma.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>La torre di spurgo non può stare qui: starebbe su un modello o sui suoi supporti. Fare clic su uno spazio libero della piattaforma.</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Copie che non hanno trovato spazio libero sulla piattaforma: %1 su %2. Si trovano accanto alla piattaforma.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modelli che non sono entrati nella piattaforma: %1 su %2. Sporgono oltre la piattaforma.</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>Il piano di taglio non attraversa i modelli selezionati, quindi non c&apos;è nulla da tagliare. Spostare il piano all&apos;interno dei modelli.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

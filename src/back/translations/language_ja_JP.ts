@@ -3374,6 +3374,26 @@ Do you want to delete it anyway?</source>
         <source>There is no job a printer can take.</source>
         <translation>プリンターに送信できるジョブがありません。</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>ここにはワイプタワーを置けません。ベースがプラットフォームからはみ出します。プラットフォームのもっと内側をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>ここにはワイプタワーを置けません。モデルまたはそのサポートの上に重なります。プラットフォームの空いている場所をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>プラットフォームに空きがなかったコピー: %2 個中 %1 個。プラットフォームの外に置かれています。</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>プラットフォームに収まらなかったモデル: %2 個中 %1 個。プラットフォームからはみ出しています。</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>カット面が選択したモデルを横切っていないため、カットするものがありません。カット面をモデルの中に移動してください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3374,6 +3374,26 @@ Do you want to delete it anyway?</source>
         <source>There is no job a printer can take.</source>
         <translation>프린터가 받을 수 있는 작업이 없습니다.</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>여기에는 와이프 타워를 놓을 수 없습니다. 받침이 플랫폼 밖으로 벗어납니다. 플랫폼의 더 안쪽을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>여기에는 와이프 타워를 놓을 수 없습니다. 모델이나 그 서포트 위에 놓이게 됩니다. 플랫폼의 빈 곳을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>플랫폼에 빈 공간을 찾지 못한 복사본: %2개 중 %1개. 플랫폼 옆에 놓여 있습니다.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>플랫폼에 들어가지 않은 모델: %2개 중 %1개. 플랫폼 밖으로 벗어나 있습니다.</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>절단면이 선택한 모델을 지나지 않아 자를 것이 없습니다. 절단면을 모델 안으로 옮기십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

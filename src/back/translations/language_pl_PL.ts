@@ -3374,6 +3374,26 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>There is no job a printer can take.</source>
         <translation>Brak zadania, które drukarka mogłaby przyjąć.</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Wieża czyszcząca nie może stać w tym miejscu: jej podstawa wystawałaby poza platformę. Kliknij bliżej środka platformy.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>Wieża czyszcząca nie może stać w tym miejscu: stałaby na modelu lub jego podporach. Kliknij wolne miejsce na platformie.</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Kopie, dla których zabrakło wolnego miejsca na platformie: %1 z %2. Stoją obok platformy.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modele, które nie zmieściły się na platformie: %1 z %2. Wystają poza platformę.</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>Płaszczyzna cięcia nie przecina zaznaczonych modeli, więc nie ma czego ciąć. Przesuń płaszczyznę w obręb modeli.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3374,6 +3374,26 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>There is no job a printer can take.</source>
         <translation>Não há nenhum trabalho que uma impressora possa receber.</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>A torre de purga não pode ficar aqui: sua base passaria da plataforma. Clique mais para dentro da plataforma.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>A torre de purga não pode ficar aqui: ficaria sobre um modelo ou seus suportes. Clique em um espaço livre da plataforma.</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Cópias que não encontraram espaço livre na plataforma: %1 de %2. Elas ficam ao lado da plataforma.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Modelos que não couberam na plataforma: %1 de %2. Eles passam da plataforma.</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>O plano de corte não atravessa os modelos selecionados, então não há nada para cortar. Mova o plano para dentro dos modelos.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

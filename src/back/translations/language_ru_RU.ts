@@ -3374,6 +3374,26 @@ Do you want to delete it anyway?</source>
         <source>There is no job a printer can take.</source>
         <translation>Нет задания, которое может принять принтер.</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Здесь нельзя поставить черновую башню: её основание выйдет за пределы платформы. Щёлкните ближе к середине платформы.</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>Здесь нельзя поставить черновую башню: она окажется на модели или её поддержках. Щёлкните по свободному месту платформы.</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>Копии, которым не нашлось свободного места на платформе: %1 из %2. Они стоят рядом с платформой.</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>Модели, не поместившиеся на платформе: %1 из %2. Они выходят за её пределы.</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>Плоскость разреза не пересекает выбранные модели, поэтому разрезать нечего. Переместите плоскость внутрь моделей.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

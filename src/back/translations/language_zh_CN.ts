@@ -3374,6 +3374,26 @@ Do you want to delete it anyway?</source>
         <source>There is no job a printer can take.</source>
         <translation>没有打印机可以接收的任务。</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>擦料塔不能放在这里：它的底座会超出平台。请在平台更靠内的位置单击。</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>擦料塔不能放在这里：它会压在模型或其支撑上。请在平台的空闲位置单击。</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>在平台上找不到空闲位置的副本：%2 个中的 %1 个。它们放在平台旁边。</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>未能放入平台的模型：%2 个中的 %1 个。它们超出了平台。</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>切割平面没有穿过所选模型，因此没有可切割的部分。请将平面移入模型内。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3374,6 +3374,26 @@ Do you want to delete it anyway?</source>
         <source>There is no job a printer can take.</source>
         <translation>沒有印表機可以接收的工作。</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: its base would reach beyond the platform. Click further inside the platform.</source>
+        <translation>擦拭塔不能放在這裡：它的底座會超出平台。請在平台更靠內的位置按一下。</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: it would stand on a model or its supports. Click on free platform space.</source>
+        <translation>擦拭塔不能放在這裡：它會壓在模型或其支撐上。請在平台的空閒位置按一下。</translation>
+    </message>
+    <message>
+        <source>Copies that found no free space on the platform: %1 of %2. They stand beside the platform.</source>
+        <translation>在平台上找不到空閒位置的副本：%2 個中的 %1 個。它們放在平台旁邊。</translation>
+    </message>
+    <message>
+        <source>Models that did not fit on the platform: %1 of %2. They reach beyond it.</source>
+        <translation>未能放入平台的模型：%2 個中的 %1 個。它們超出了平台。</translation>
+    </message>
+    <message>
+        <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
+        <translation>切割平面沒有穿過所選模型，因此沒有可切割的部分。請將平面移入模型內。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -49,6 +49,7 @@
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/OverlayMenu.h"
 #include "src/ui/view/OverlayRules.h"
+#include "src/ui/view/PlacementAid.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -120,6 +121,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     // The cut tool's helper tells what became of a cut's parts, whoever
     // started the cut.
     CutDlgAid::instance();
+    // And what found no room on the plate, whichever panel or menu placed it.
+    PlacementAid::instance();
     initialize();
     translate();
     connectEvent();

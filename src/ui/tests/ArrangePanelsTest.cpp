@@ -1,10 +1,13 @@
 #include "src/ui/view/AutoLayoutDlg.h"
 #include "src/ui/view/DuplicateDlg.h"
+#include "src/ui/view/PlacementAid.h"
 
 #include "graph/src/ExtruderType.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "support/BoxScript.h"
+#include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 #include "tasks/BlockingTask.h"
@@ -22,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -162,6 +167,54 @@ TEST_F(ArrangePanelsTest, DuplicateMakesTheCountInOneUndoStep) {
     g->clearPickedModel();
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.currentPage(), dlg.emptyPage());
+}
+
+// The boxes `action` brought up, each answered with OK.
+std::vector<SeenBox> told(const std::function<void()>& action) {
+    BoxScript script({BoxScript::click("OK"), BoxScript::click("OK")});
+    action();
+    qxtest::waitFor([&] { return script.done(); }, 1000);
+    return script.seen;
+}
+
+// Copies the plate has no room for, and models an arrangement leaves beside
+// the plate, are told with their number, whichever panel or menu made them;
+// what fits is placed without a word. The plate is 220 mm wide and deep.
+TEST_F(ArrangePanelsTest, WhatFindsNoRoomOnThePlateIsTold) {
+    PlacementAid::instance(); // the program's main window makes it
+    ASSERT_TRUE(qxtest::writeCubeStl(m_dir.filePath("big.stl"), 100));
+    ASSERT_EQ(g->loadModel(m_dir.filePath("big.stl"), graph::ET_RIGHT, nullptr, nullptr), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(g->getPickedModelCnt(), 1);
+
+    // In the plate's middle a 100 mm cube leaves no room for another.
+    DuplicateDlg duplicate(nullptr);
+    duplicate.countBox()->setValue(3);
+    std::vector<SeenBox> seen = told([&] { duplicate.okButton()->click(); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Information");
+    EXPECT_EQ(seen[0].text.toStdString(), "Copies that found no free space on the platform: 3 "
+                                          "of 3. They stand beside the platform.");
+    EXPECT_EQ(g->getModelCnt(), 4) << "every copy is made";
+
+    // Arranged anew, the four fit two by two; 100 mm apart, one does.
+    AutoLayoutDlg arrange(nullptr);
+    arrange.spaceBox()->setValue(3);
+    seen = told([&] { arrange.okButton()->click(); });
+    EXPECT_TRUE(seen.empty()) << seen[0].text.toStdString();
+    arrange.spaceBox()->setValue(100);
+    seen = told([&] { arrange.okButton()->click(); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text.toStdString(),
+              "Models that did not fit on the platform: 3 of 4. They reach beyond it.");
+
+    // The context menu's copy of one model says it too.
+    arrange.spaceBox()->setValue(3);
+    told([&] { arrange.okButton()->click(); });
+    seen = told([&] { g->duplicatePickedModel(); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text.toStdString(), "Copies that found no free space on the platform: 1 "
+                                          "of 1. They stand beside the platform.");
 }
 
 // A task reads the document on the worker without a lock: OK leaves the

@@ -35,6 +35,13 @@ protected:
         scenetest::freshDocument();
         scenetest::addCube();
         aid = CutDlgAid::instance();
+        planeThroughCube();
+    }
+    // A plane through the cube, as a chosen direction or a drawn line leaves
+    // it; hidden by the panel's reset, it is still the plane a cut uses, so a
+    // cut that gets through cuts the cube.
+    void planeThroughCube() {
+        ASSERT_TRUE(graph->addCutPlane(graph::CPT_Z));
         aid->resetCutPlane();
     }
     void TearDown() override {
@@ -74,6 +81,12 @@ protected:
         EXPECT_TRUE(out.queued);
     }
 
+    graph::ModelPtrs pickedModels() const {
+        graph::ModelPtrs picked;
+        graph->getPickedModelList(picked);
+        return picked;
+    }
+
     GraphMgr* graph = nullptr;
     CutDlgAid* aid = nullptr;
 };
@@ -96,6 +109,7 @@ TEST_F(CutDlgAidTest, TheFirstRefusalThatAppliesIsTold) {
                      << "dir " << c.dir << " drawn " << c.drawn << " busy " << c.busy);
         scenetest::freshDocument();
         scenetest::addCube();
+        planeThroughCube();
         UiStateMgr::instance()->setModelCutDir(c.dir, nullptr);
         aid->setReadyDrawPlane(c.drawn);
         Outcome out;
@@ -193,6 +207,40 @@ TEST_F(CutDlgAidTest, HalvesLeftInPlaceForWantOfSpaceAreExplained) {
         EXPECT_TRUE(qxtest::waitFor([&] { return graph->getModelCnt() == 2; }, 5000));
     });
     EXPECT_FALSE(quiet.shown) << quiet.text.toStdString();
+}
+
+// A plane beside the picked models cuts nothing: the start says so at once
+// and keeps the models picked.
+TEST_F(CutDlgAidTest, APlaneThatMissesTheModelsIsTold) {
+    const char* const kMissed = "The cut plane does not cross the selected models, so there is "
+                                "nothing to cut. Move the plane into the models.";
+    UiStateMgr::instance()->setModelCutDir(CutX, nullptr);
+    ASSERT_TRUE(graph->addCutPlane(graph::CPT_X));
+    const float inside = graph->getCutPlaneDist();
+    graph->setCutPlaneDist(1000.0f);
+    Outcome out = start();
+    EXPECT_EQ(out.box.title, "Information");
+    EXPECT_EQ(out.box.text.toStdString(), kMissed);
+    EXPECT_FALSE(out.queued);
+    EXPECT_EQ(graph->getPickedModelCnt(), 1);
+    // Moved back into the cube, the same plane cuts it.
+    graph->setCutPlaneDist(inside);
+    expectCutStarted(start());
+    EXPECT_TRUE(qxtest::waitFor([&] { return graph->getModelCnt() == 2; }, 5000));
+
+    // A cut started past that check (the task run as it is) finds nothing
+    // to cut and says so as well.
+    scenetest::freshDocument();
+    scenetest::addCube();
+    ASSERT_TRUE(graph->addCutPlane(graph::CPT_X));
+    graph->setCutPlaneDist(1000.0f);
+    const scenetest::Box told = scenetest::boxOf([&] {
+        CutDlgAid::s_taskCut.setArgs(pickedModels(), false);
+        ASSERT_TRUE(TaskMgr::instance()->doTask(&CutDlgAid::s_taskCut));
+        EXPECT_TRUE(qxtest::waitFor([&] { return graph->getPickedModelCnt() == 0; }, 5000));
+    });
+    EXPECT_EQ(told.text.toStdString(), kMissed);
+    EXPECT_EQ(graph->getModelCnt(), 1);
 }
 
 } // namespace

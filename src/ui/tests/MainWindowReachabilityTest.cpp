@@ -598,6 +598,8 @@ TEST(MainWindowReachability, EverySignalAWindowFollowsHasAReceiver) {
         {g, SIGNAL(pickedSupportChanged())},
         {g, SIGNAL(cutPosChanged())},
         {g, SIGNAL(cutPartsKeptInPlace())},
+        {g, SIGNAL(copiesBeyondPlate(int, int))},
+        {g, SIGNAL(modelsBeyondPlate(int, int))},
         {g, SIGNAL(frameModeChanged())},
         {g, SIGNAL(gcodeLoaded())},
         {g, SIGNAL(gcodeRenderModeChanged(graph::GcodeRenderMode))},

@@ -26,11 +26,13 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGLWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -565,6 +567,71 @@ TEST_F(SupportPanelsTest, TowerPanelOnTwoExtruders) {
     number->setValue(1);
     EXPECT_TRUE(dlg->editButton(PrimeTowerDlg::Add)->isVisible());
     EXPECT_FALSE(dlg->editButton(PrimeTowerDlg::AddRight)->isVisible());
+}
+
+// Clicks on the plate in tower editing, seen from above, with the overlay's
+// own panel: where the preview shows the error colour the click places
+// nothing and says why; on free plate it places the tower without a word;
+// and a drag that starts on such a spot turns the view, with no box.
+TEST_F(SupportPanelsTest, AClickWhereNoTowerMayStandSaysWhy) {
+    OverlaidView win;
+    ASSERT_TRUE(scenetest::addCube()); // 20 mm, in the plate's middle
+    ui->setUiMode(UiModePrimeTower, nullptr);
+    facade()->setTopView();
+    settle();
+    PrimeTowerDlg* dlg = win.overlay->primeTowerDlg();
+    ASSERT_TRUE(dlg->isVisible());
+    ASSERT_EQ(ui->primeTowerEditMode(), TowerAddAny);
+    // The default tower: a 25 mm base that keeps 1 mm to the models, on a
+    // plate 220 mm wide.
+    struct Case {
+        const char* what;
+        float x, y;
+        const char* said; // null: placed without a word
+    };
+    const Case cases[] = {
+        {"against the model", 20, 0,
+         "The wiping tower cannot stand here: it would stand on a model or its supports. "
+         "Click on free platform space."},
+        {"over the plate's edge", 0, 100,
+         "The wiping tower cannot stand here: its base would reach beyond the platform. Click "
+         "further inside the platform."},
+        {"free plate", 50, -50, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint at = win.onViewport(qxmesh::Vector3(c.x, c.y, 0));
+        ASSERT_TRUE(win.view->viewport()->rect().contains(at));
+        ASSERT_EQ(win.overlay->childAt(at), nullptr) << "a panel covers the spot";
+        const scenetest::Box box = scenetest::boxOf([&] { win.click(at); });
+        EXPECT_EQ(box.shown, c.said != nullptr) << box.text.toStdString();
+        if (c.said) {
+            EXPECT_EQ(box.title, "Warning");
+            EXPECT_EQ(box.text.toStdString(), c.said);
+        }
+        EXPECT_EQ(facade()->getPrimeTowerCnt(), c.said ? 0 : 1);
+    }
+
+    // A press on the model's spot that turns into a drag pans the view.
+    facade()->clearPrimeTower(false);
+    const QPoint from = win.onViewport(qxmesh::Vector3(20, 0, 0));
+    const scenetest::Box box = scenetest::boxOf([&] {
+        QWidget* viewport = win.view->viewport();
+        auto send = [&](QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                        Qt::MouseButtons held) {
+            QMouseEvent e(type, pos, viewport->mapToGlobal(pos), button, held, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i) {
+            send(QEvent::MouseMove, from + QPoint(10, 8) * i, Qt::NoButton, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, from + QPoint(40, 32), Qt::LeftButton, Qt::NoButton);
+        settle();
+    });
+    EXPECT_FALSE(box.shown) << box.text.toStdString();
+    EXPECT_NE(win.onViewport(qxmesh::Vector3(20, 0, 0)), from) << "the view moved";
+    EXPECT_EQ(facade()->getPrimeTowerCnt(), 0);
 }
 
 // Undoing a generation of the other type brings its type back to the

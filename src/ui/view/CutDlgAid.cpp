@@ -13,6 +13,7 @@ TaskCut CutDlgAid::s_taskCut;
 CutDlgAid::CutDlgAid() : QObject(nullptr) {
     connect(GraphMgr::instance(), &GraphMgr::cutPartsKeptInPlace, this,
             &CutDlgAid::onCutPartsKeptInPlace);
+    connect(GraphMgr::instance(), &GraphMgr::cutMissedModels, this, &CutDlgAid::onCutMissedModels);
 }
 
 void CutDlgAid::setReadyDrawPlane(bool ready) {
@@ -40,6 +41,12 @@ void CutDlgAid::processStartCut() {
         return;
     }
     GraphMgr* graph = GraphMgr::instance();
+    // A plane moved past the models cuts nothing: said at once, and the
+    // models stay picked for the next position.
+    if (!graph->cutPlaneCrossesPickedModels()) {
+        onCutMissedModels();
+        return;
+    }
     graph::ModelPtrs picked;
     graph->getPickedModelList(picked);
     s_taskCut.setArgs(picked, state->cutKeepPartsPos());
@@ -62,4 +69,9 @@ void CutDlgAid::processUndoCut() {
 void CutDlgAid::onCutPartsKeptInPlace() {
     MsgBox::information(boxParent(), TextMgr::get(TextId::TitleInformation),
                         TextMgr::get(TextId::MsgCutPartsKeptInPlace));
+}
+
+void CutDlgAid::onCutMissedModels() {
+    MsgBox::information(boxParent(), TextMgr::get(TextId::TitleInformation),
+                        TextMgr::get(TextId::MsgCutPlaneMissesModels));
 }

@@ -32,6 +32,8 @@ public slots:
     // A cut's parts stayed where the model stood for want of free space:
     // the user asked for them apart and is told why they are not.
     void onCutPartsKeptInPlace();
+    // The plane crosses none of the picked models: nothing is cut.
+    void onCutMissedModels();
 
 private:
     CutDlgAid();

@@ -182,10 +182,13 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     case PressKind::AddSupport:
         g->addSupport(p.ix(), p.iy(), getSupportParam(), false);
         break;
-    case PressKind::AddTower:
-        g->addPrimeTower(static_cast<graph::ExtruderType>(press.extruder), p.ix(), p.iy(),
-                         getPrimeTowerParam(), false);
+    case PressKind::AddTower: {
+        const graph::PrimeTowerParam param = getPrimeTowerParam();
+        m_refusedTower = g->getPrimeTowerSpot(p.ix(), p.iy(), param);
+        g->addPrimeTower(static_cast<graph::ExtruderType>(press.extruder), p.ix(), p.iy(), param,
+                         false);
         break;
+    }
     case PressKind::DeleteTower:
         g->deletePrimeTower(p.ix(), p.iy());
         break;
@@ -290,6 +293,11 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
     const bool moved = event->scenePos() != event->buttonDownScenePos(button);
     const Release r = releaseAction(snapshot(), button, event->modifiers(), moved);
     GraphMgr* g = GraphMgr::instance();
+    // A press that starts a pan is no attempt to place a tower.
+    if (button == Qt::LeftButton && !moved && m_refusedTower != graph::PTS_FREE) {
+        tellRefusedTower();
+    }
+    m_refusedTower = graph::PTS_FREE;
     if (r.clearModels) {
         g->clearPickedModel();
     }
@@ -333,6 +341,14 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
     } else if (r.menu == Menu::Support) {
         m_supportMenu.popup(QCursor::pos());
     }
+}
+
+void GraphicsScene::tellRefusedTower() {
+    // Not waited for: the box comes while the view still handles the click.
+    const TextId why = m_refusedTower == graph::PTS_ON_MODEL
+                           ? TextId::MsgWipingTowerHereOnModel
+                           : TextId::MsgWipingTowerHereOffPlatform;
+    MsgBox::showWarning(boxParent(), TextMgr::get(TextId::TitleWarning), TextMgr::get(why));
 }
 
 void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {

@@ -60,11 +60,16 @@ private:
     void hover(const sceneinput::GlPoint& c, Qt::KeyboardModifiers modifiers);
     void repaint();
     void queueOutOfMemoryBox();
+    // Says why the tower of the last press was not placed.
+    void tellRefusedTower();
 
     bool m_modelDrag = false;
     bool m_cutPlaneDrag = false;
     bool m_supportDrag = false;
     bool m_pressHit = false;
+    // Why the last press in tower editing placed no tower (a
+    // graph::PrimeTowerSpot); told when the press ends as a click.
+    int m_refusedTower = 0;
     GScenePainter m_painter;
     MainContextMenu m_modelMenu{nullptr};
     SupportContextMenu m_supportMenu{nullptr};
