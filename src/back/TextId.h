@@ -928,6 +928,10 @@ enum class TextId : int {
     MsgNoUpdateService = 918,
     ConnNoFilesOnPrinter = 919,
     MsgSurePausePrinting = 920,
+    MsgSaveFolderMissing = 921,
+    MsgSaveNameTooLong = 922,
+    MsgSaveNameIsFolder = 923,
+    MsgSaveNotWritable = 924,
 };
 
-constexpr int kTextCount = 921;
+constexpr int kTextCount = 925;

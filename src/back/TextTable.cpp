@@ -931,6 +931,10 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgNoUpdateService, QX_TEXT("def", "No update service is configured, so there is nowhere to look for a newer version.")},
     {TextId::ConnNoFilesOnPrinter, QX_TEXT("def", "No files are stored on the printer.")},
     {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
+    {TextId::MsgSaveFolderMissing, QX_TEXT("def", "The folder %1 does not exist.")},
+    {TextId::MsgSaveNameTooLong, QX_TEXT("def", "The file name is too long.")},
+    {TextId::MsgSaveNameIsFolder, QX_TEXT("def", "%1 is a folder.")},
+    {TextId::MsgSaveNotWritable, QX_TEXT("def", "%1 cannot be written to.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

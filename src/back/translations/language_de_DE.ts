@@ -3326,6 +3326,22 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Möchten Sie den Druck pausieren?</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>In %1 kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

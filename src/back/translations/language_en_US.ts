@@ -3326,6 +3326,22 @@ Do you want to delete it anyway?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Do you want to pause printing?</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 is a folder.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>%1 cannot be written to.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

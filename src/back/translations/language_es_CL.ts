@@ -3326,6 +3326,22 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>¿Desea pausar la impresión?</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>No se puede escribir en %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

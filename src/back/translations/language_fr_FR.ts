@@ -3326,6 +3326,22 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Voulez-vous mettre l&apos;impression en pause ?</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Le nom du fichier est trop long.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>Impossible d&apos;écrire dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

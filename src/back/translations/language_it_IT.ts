@@ -3326,6 +3326,22 @@ Vuoi eliminarlo comunque?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Vuoi mettere in pausa la stampa?</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Il nome del file è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 è una cartella.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>Impossibile scrivere in %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

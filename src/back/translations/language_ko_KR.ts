@@ -3326,6 +3326,22 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>출력을 일시 정지하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>폴더 %1이(가) 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>파일 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1은(는) 폴더입니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>%1에 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

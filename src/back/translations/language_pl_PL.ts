@@ -3326,6 +3326,22 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Czy wstrzymać drukowanie?</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Nazwa pliku jest za długa.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 jest folderem.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>Nie można zapisać do %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

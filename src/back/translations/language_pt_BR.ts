@@ -3326,6 +3326,22 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Deseja pausar a impressão?</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>O nome do arquivo é longo demais.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 é uma pasta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>Não é possível gravar em %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

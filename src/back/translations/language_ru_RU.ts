@@ -3326,6 +3326,22 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>Приостановить печать?</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папка %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Имя файла слишком длинное.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 — это папка.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>Запись в %1 невозможна.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,22 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>是否暂停打印？</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>文件名太长。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

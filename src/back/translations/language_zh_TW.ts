@@ -3326,6 +3326,22 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>要暫停列印嗎？</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>檔案名稱太長。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 是一個資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>無法寫入 %1。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
