@@ -767,6 +767,34 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionAsksForTheModelsUnderThePreview) {
     }
 }
 
+// A model opened while the G-code preview shows goes onto the plate, and
+// the preview is left as "Close Preview" leaves it: from the open dialog,
+// whose name field takes any file, as from the desktop or a drop.
+TEST_F(LoadDlgMgrTest, AModelOpenedOverThePreviewGoesOntoThePlate) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    ASSERT_TRUE(writeCube(file("next.stl"), 40, 0, 0));
+    ASSERT_TRUE(writeCube(file("third.stl"), -40, 0, 0));
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+    UiStateMgr* ui = UiStateMgr::instance();
+    ui->setUiMode(UiModeGcode, nullptr);
+    {
+        BoxScript script({BoxScript::choose({file("next.stl")})});
+        m_recorder.clear();
+        EXPECT_TRUE(m_mgr->loadFile());
+        ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::loadTask()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(script.seen.size(), 1u) << "the dialog alone, no warning";
+        EXPECT_EQ(ui->uiMode(), UiModeModel);
+        EXPECT_EQ(models().size(), 2u);
+    }
+    ui->setUiMode(UiModeGcode, nullptr);
+    EXPECT_EQ(m_mgr->getAcceptedFileList({file("third.stl")}), QStringList{file("third.stl")});
+    ASSERT_TRUE(loadAndWait({file("third.stl")}, load));
+    EXPECT_EQ(ui->uiMode(), UiModeModel);
+    EXPECT_EQ(models().size(), 3u);
+}
+
 // The question and the save come back as results: the caller's flow goes on
 // from the answer, once, and the window is never left without events.
 TEST_F(LoadDlgMgrTest, TheSaveQuestionAnswersFromTheEventLoop) {
