@@ -932,6 +932,20 @@ enum class TextId : int {
     MsgSaveNameTooLong = 922,
     MsgSaveNameIsFolder = 923,
     MsgSaveNotWritable = 924,
+    MsgMailAddressUnfit = 925,
+    MsgMailNoServer = 926,
+    MsgMailCertificateUntrusted = 927,
+    MsgMailRequestRefused = 928,
+    MsgMailAnswerUnreadable = 929,
+    MsgMailNoEncryption = 930,
+    MsgMailUnreachable = 931,
+    MsgMailNoAnswer = 932,
+    MsgMailSendTimedOut = 933,
+    MsgMailConnectionRefused = 934,
+    MsgMailHostNotFound = 935,
+    MsgMailConnectionClosed = 936,
+    MsgMailConnectionFailed = 937,
+    MsgMailAttachmentUnreadable = 938,
 };
 
-constexpr int kTextCount = 925;
+constexpr int kTextCount = 939;

@@ -935,6 +935,20 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgSaveNameTooLong, QX_TEXT("def", "The file name is too long.")},
     {TextId::MsgSaveNameIsFolder, QX_TEXT("def", "%1 is a folder.")},
     {TextId::MsgSaveNotWritable, QX_TEXT("def", "%1 cannot be written to.")},
+    {TextId::MsgMailAddressUnfit, QX_TEXT("def", "A mail address holds a line break or an angle bracket.")},
+    {TextId::MsgMailNoServer, QX_TEXT("def", "No mail server is configured: %1 is a placeholder.")},
+    {TextId::MsgMailCertificateUntrusted, QX_TEXT("def", "The mail server's certificate cannot be trusted.")},
+    {TextId::MsgMailRequestRefused, QX_TEXT("def", "The mail server refused the request (reply %1).")},
+    {TextId::MsgMailAnswerUnreadable, QX_TEXT("def", "The mail server's answer could not be understood.")},
+    {TextId::MsgMailNoEncryption, QX_TEXT("def", "The mail server offers no encryption, so the password was not sent.")},
+    {TextId::MsgMailUnreachable, QX_TEXT("def", "The mail server could not be reached within %1 ms.")},
+    {TextId::MsgMailNoAnswer, QX_TEXT("def", "The mail server did not answer within %1 ms.")},
+    {TextId::MsgMailSendTimedOut, QX_TEXT("def", "Sending the message to the mail server timed out after %1 ms.")},
+    {TextId::MsgMailConnectionRefused, QX_TEXT("def", "The mail server refused the connection.")},
+    {TextId::MsgMailHostNotFound, QX_TEXT("def", "The mail server's address could not be found.")},
+    {TextId::MsgMailConnectionClosed, QX_TEXT("def", "The mail server closed the connection.")},
+    {TextId::MsgMailConnectionFailed, QX_TEXT("def", "The connection to the mail server failed.")},
+    {TextId::MsgMailAttachmentUnreadable, QX_TEXT("def", "The attached file %1 could not be read.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {
