@@ -593,8 +593,8 @@ void GcodeParser::parseCommand(const char* text) {
     const char* c = m_command.data();
 
     if (c[0] == 'G') {
-        // G0, G1 and the arcs G2 and G3 need a blank after the number; G1X5,
-        // G01 and G28 are plain lines.
+        // G0, G1 and the arcs G2 and G3 need a blank after the number; G1X5
+        // and G01 are plain lines.
         if ((c[1] == '0' || c[1] == '1') && isBlank(c[2])) {
             parseG1(c + 2);
         } else if ((c[1] == '2' || c[1] == '3') && isBlank(c[2])) {
@@ -602,6 +602,8 @@ void GcodeParser::parseCommand(const char* text) {
         } else if (c[1] == '9' && c[2] == '2' && isBlank(c[3])) {
             parseG92(c + 3);
             pushGcodeCommand();
+        } else if (c[1] == '2' && c[2] == '8' && endsWord(c[3])) {
+            parseG28(c + 3);
         } else {
             // G90 and G91 set every axis, E among them, as the firmware does;
             // an M82 or M83 after them sets E alone.
@@ -674,6 +676,26 @@ void GcodeParser::parseArc(const char* params, bool clockwise) {
     pushG1Command(structure);
     if (segments > 1)
         m_store->addSpreadLine(first, static_cast<size_t>(segments - 1));
+}
+
+void GcodeParser::parseG28(const char* params) {
+    // A homed axis stands at the origin of the machine's coordinates, and
+    // firmware drops its G92 offset. A number after a letter ("G28 X0", as
+    // other slicers write it) is no position: the letter names the axis.
+    static const char kAxes[3] = {'X', 'Y', 'Z'};
+    bool named[3];
+    bool any = false;
+    for (int axis = 0; axis < 3; ++axis) {
+        named[axis] = std::strchr(params, kAxes[axis]) != nullptr;
+        any = any || named[axis];
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        if (named[axis] || !any) {
+            m_current[axis] = 0.0f;
+            m_offset[axis] = 0.0f;
+        }
+    }
+    pushG1Command(GS_TRAVEL);
 }
 
 void GcodeParser::readMoveWords(const char* params, MoveWords& words) {

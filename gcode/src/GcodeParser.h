@@ -87,6 +87,8 @@ private:
     void parseG1(const char* params);
     // G2 (clockwise) and G3: one record per segment of the arc.
     void parseArc(const char* params, bool clockwise);
+    // G28: the axes it names, or all three, go home; one travel record.
+    void parseG28(const char* params);
     // A move's words as written: NaN for a word not given (a number read
     // from a file is never NaN).
     struct MoveWords {

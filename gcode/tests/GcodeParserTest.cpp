@@ -115,7 +115,14 @@ TEST(GcodeParser, ReadsMovesAndClassifiesThem) {
         {"G1 X0 Y0\nG3 X1 Y1 ; no centre: straight", true, {1, 1, none, 0, none, 2, 10}},
         {"G1 X0 Y0\nG2 X1 Y0 I1e30 J0 E1", true, {1, 0, none, 1, none, 2, 12}},
         {"G1 X0 Y0\nG2 X0 Y0 R5 E1", true, {0, 0, none, 1, none, 2, 12}},
-        {"G28 X0", false, {}},
+        // Homing: the named axes, or all three, go to the origin and lose
+        // their G92 offsets, whatever number follows a letter.
+        {"G1 X5 Y6 Z0.3 F1200\nG28 X0 Y0", true, {0, 0, 0.3f, 0, 1200, 2, 10}},
+        {"G1 X5 Y6 Z0.3 F1200\nG28 X Y ; park", true, {0, 0, 0.3f, 0, 1200, 2, 10}},
+        {"G1 X5 Y6 Z0.3 E2\nG28", true, {0, 0, 0, 2, none, 2, 10}},
+        {"G28 Z\nG1 X1", true, {1, none, 0, 0, none, 2, 10}},
+        {"G1 X5 Y6\nG92 X0 Y0\nG28 Y\nG1 X1", true, {6, 0, none, 0, none, 2, 10}},
+        {"G1 X5\nG28X0", false, {}},
         {"N12G1 X5", false, {}},
         {"G1 x5 X7", true, {7, none, none, 0, none, 2, 10}},
         {"G1 X1 F600 ;F9000 E5", true, {1, none, none, 0, 600, 2, 10}},

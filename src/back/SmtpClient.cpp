@@ -1,6 +1,7 @@
 #include "src/back/SmtpClient.h"
 
 #include "src/back/NetFetch.h"
+#include "src/back/TextMgr.h"
 
 #include "qxmesh/src/Log.h"
 
@@ -107,7 +108,9 @@ SmtpClient::SmtpClient(const QString& user, const QString& password, const QStri
                 QStringList texts;
                 for (const QSslError& error : errors)
                     texts << error.errorString();
-                fail(texts.join(QStringLiteral("; ")));
+                qxmesh::logAt(qxmesh::LogLevel::Error, "SmtpClient:: %s\n",
+                              texts.join(QStringLiteral("; ")).toUtf8().constData());
+                fail(TextMgr::get(TextId::MsgMailCertificateUntrusted));
             });
     m_replyTimer.setSingleShot(true);
     connect(&m_replyTimer, &QTimer::timeout, this, &SmtpClient::onReplyTimeout);
@@ -141,7 +144,7 @@ bool SmtpClient::sendMail(const QString& recipient, const QString& subject, cons
     }
     if (!fitAddress(m_user) || !fitAddress(m_recipient)) {
         m_stopped = true;
-        emit done(Failed, tr("A mail address holds a line break or an angle bracket."));
+        emit done(Failed, TextMgr::get(TextId::MsgMailAddressUnfit));
         return false;
     }
     return connectToServer();
@@ -167,7 +170,7 @@ bool SmtpClient::connectToServer() {
         qxmesh::logAt(qxmesh::LogLevel::Warning,
                       "SmtpClient:: %s is a placeholder; no mail server is configured\n",
                       m_host.toUtf8().constData());
-        emit done(Failed, tr("No mail server is configured: %1 is a placeholder.").arg(m_host));
+        emit done(Failed, TextMgr::get(TextId::MsgMailNoServer).arg(m_host));
         return false;
     }
     m_stopped = false;
@@ -252,7 +255,7 @@ void SmtpClient::judge(const QString& code, const QStringList& lines) {
     auto expect = [&](const char* wanted) {
         if (code == QLatin1String(wanted))
             return true;
-        fail(code);
+        refused(code, wanted);
         return false;
     };
     switch (m_state) {
@@ -276,7 +279,7 @@ void SmtpClient::judge(const QString& code, const QStringList& lines) {
         } else if (m_password.isEmpty()) {
             send(QStringLiteral("MAIL FROM:<%1>\r\n").arg(m_user).toLatin1(), S_MAIL_FROM);
         } else if (!passwordMayBeSent()) {
-            fail(tr("The mail server offers no encryption, so the password was not sent."));
+            fail(TextMgr::get(TextId::MsgMailNoEncryption));
         } else {
             send("AUTH LOGIN\r\n", S_USER);
         }
@@ -326,9 +329,19 @@ void SmtpClient::judge(const QString& code, const QStringList& lines) {
         finish(Success);
         break;
     default:
-        fail(code);
+        refused(code, "");
         break;
     }
+}
+
+void SmtpClient::refused(const QString& reply, const char* wanted) {
+    // The server's own words stay in the log; the user reads the code.
+    qxmesh::logAt(qxmesh::LogLevel::Error, "SmtpClient:: %s while waiting for %s (%s)\n",
+                  reply.toUtf8().constData(), waitingFor(m_state), wanted);
+    const bool coded =
+        reply.size() == 3 && reply[0].isDigit() && reply[1].isDigit() && reply[2].isDigit();
+    fail(coded ? TextMgr::get(TextId::MsgMailRequestRefused).arg(reply)
+               : TextMgr::get(TextId::MsgMailAnswerUnreadable));
 }
 
 void SmtpClient::onEncrypted() {
@@ -373,12 +386,13 @@ void SmtpClient::onReplyTimeout() {
     if (m_stopped)
         return;
     if (m_connecting) {
-        fail(tr("The mail server could not be reached within %1 ms.").arg(m_timeoutMs));
+        fail(TextMgr::get(TextId::MsgMailUnreachable).arg(m_timeoutMs));
         return;
     }
-    fail(tr("The mail server did not answer within %1 ms while waiting for %2.")
-             .arg(m_timeoutMs)
-             .arg(QLatin1String(waitingFor(m_state))));
+    qxmesh::logAt(qxmesh::LogLevel::Error,
+                  "SmtpClient:: no answer within %d ms while waiting for %s\n", m_timeoutMs,
+                  waitingFor(m_state));
+    fail(TextMgr::get(TextId::MsgMailNoAnswer).arg(m_timeoutMs));
 }
 
 void SmtpClient::onSocketError() {
@@ -386,7 +400,23 @@ void SmtpClient::onSocketError() {
         return;
     const QString text = m_socket->errorString();
     qxmesh::logAt(qxmesh::LogLevel::Error, "SmtpClient:: %s\n", text.toUtf8().constData());
-    fail(text);
+    // The socket's own text is the toolkit's English: the user is told in
+    // the interface's language.
+    TextId reason = TextId::MsgMailConnectionFailed;
+    switch (m_socket->error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+        reason = TextId::MsgMailConnectionRefused;
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        reason = TextId::MsgMailHostNotFound;
+        break;
+    case QAbstractSocket::RemoteHostClosedError:
+        reason = TextId::MsgMailConnectionClosed;
+        break;
+    default:
+        break;
+    }
+    fail(TextMgr::get(reason));
 }
 
 void SmtpClient::sendData() {
@@ -418,8 +448,7 @@ void SmtpClient::sendData() {
             break;
         if (timedOut) {
             qxmesh::logAt(qxmesh::LogLevel::Warning, "SmtpClient: sendData timeout\n");
-            fail(tr("Sending the message to the mail server timed out after %1 ms.")
-                     .arg(m_timeoutMs));
+            fail(TextMgr::get(TextId::MsgMailSendTimedOut).arg(m_timeoutMs));
             break;
         }
         if (m_socket->state() != QAbstractSocket::ConnectedState)
@@ -496,5 +525,5 @@ void SmtpClient::onFileError() {
     m_socket->write("\r\n\r\nQUIT\r\n");
     m_socket->flush();
     m_socket->close();
-    emit done(FileError, QStringLiteral("%1: %2").arg(text, path));
+    emit done(FileError, TextMgr::get(TextId::MsgMailAttachmentUnreadable).arg(path));
 }

@@ -74,6 +74,8 @@ private:
     void judge(const QString& code, const QStringList& lines);
     void send(const QByteArray& command, int nextState);
     void fail(const QString& msg);
+    // A reply other than the one `wanted`: the send fails with its code.
+    void refused(const QString& reply, const char* wanted);
     void finish(Errno code);
     void sendData();
     QByteArray getNextData();

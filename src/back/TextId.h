@@ -945,6 +945,24 @@ enum class TextId : int {
     MsgCopiesBeyondPlatform = 935,
     MsgModelsBeyondPlatform = 936,
     MsgCutPlaneMissesModels = 937,
+    MsgSaveFolderMissing = 938,
+    MsgSaveNameTooLong = 939,
+    MsgSaveNameIsFolder = 940,
+    MsgSaveNotWritable = 941,
+    MsgMailAddressUnfit = 942,
+    MsgMailNoServer = 943,
+    MsgMailCertificateUntrusted = 944,
+    MsgMailRequestRefused = 945,
+    MsgMailAnswerUnreadable = 946,
+    MsgMailNoEncryption = 947,
+    MsgMailUnreachable = 948,
+    MsgMailNoAnswer = 949,
+    MsgMailSendTimedOut = 950,
+    MsgMailConnectionRefused = 951,
+    MsgMailHostNotFound = 952,
+    MsgMailConnectionClosed = 953,
+    MsgMailConnectionFailed = 954,
+    MsgMailAttachmentUnreadable = 955,
 };
 
-constexpr int kTextCount = 938;
+constexpr int kTextCount = 956;

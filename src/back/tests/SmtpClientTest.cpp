@@ -263,8 +263,15 @@ TEST_F(SmtpClientTest, JudgesEachReplyOnceItHasArrivedWhole) {
         {"two-line greeting at once", "220-hello\r\n220 ready\r\n", false, {}, true, 0, ""},
         {"two-line greeting in two writes", "220-hello\r\n220 ready\r\n", true, {}, true, 0, ""},
         {"a whole mail", "220 ready\r\n", false, normal, false, 0, ""},
-        {"a wrong password", "220 ready\r\n", false, wrongPassword, false, 1, "535"},
-        {"a refusing greeting", "554 go away\r\n", false, {}, false, 1, "554"},
+        {"a wrong password", "220 ready\r\n", false, wrongPassword, false, 1,
+         "The mail server refused the request (reply 535)."},
+        {"a refusing greeting",
+         "554 go away\r\n",
+         false,
+         {},
+         false,
+         1,
+         "The mail server refused the request (reply 554)."},
         {"354 and 250 together", "220 ready\r\n", false, together, false, 0, ""},
     };
     for (const Case& c : cases) {
@@ -322,7 +329,7 @@ TEST_F(SmtpClientTest, SilenceClosesAndMissingFilesEndTheSend) {
         const QString missing = m_files.filePath("missing.bin");
         const Outcome out = runClient(client, [&] { client.sendMail(kUser, "s", "b", {missing}); });
         EXPECT_EQ(out.code, 2);
-        EXPECT_TRUE(out.msg.endsWith(": " + missing)) << out.msg.toStdString();
+        EXPECT_EQ(out.msg, QString("The attached file %1 could not be read.").arg(missing));
         spin(100);
         EXPECT_EQ(peer.message, QByteArray("\r\n\r\nQUIT\r\n")) << "nothing of the message";
     }

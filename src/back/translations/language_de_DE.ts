@@ -3394,6 +3394,78 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>Die Schnittebene schneidet die ausgewählten Modelle nicht, daher gibt es nichts zu schneiden. Verschieben Sie die Ebene in die Modelle.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>In %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>Eine E-Mail-Adresse enthält einen Zeilenumbruch oder eine spitze Klammer.</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>Es ist kein Mailserver eingerichtet: %1 ist nur ein Platzhalter.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>Dem Zertifikat des Mailservers kann nicht vertraut werden.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>Der Mailserver hat die Anfrage abgelehnt (Antwort %1).</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>Die Antwort des Mailservers war unverständlich.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>Der Mailserver bietet keine Verschlüsselung an, daher wurde das Passwort nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>Der Mailserver war innerhalb von %1 ms nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>Der Mailserver hat nicht innerhalb von %1 ms geantwortet.</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>Das Senden der Nachricht an den Mailserver wurde nach %1 ms wegen Zeitüberschreitung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>Der Mailserver hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>Die Adresse des Mailservers wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>Der Mailserver hat die Verbindung getrennt.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>Die Verbindung zum Mailserver ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>Die angehängte Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3394,6 +3394,78 @@ Do you want to delete it anyway?</translation>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 is a folder.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>%1 cannot be written to.</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>A mail address holds a line break or an angle bracket.</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>No mail server is configured: %1 is a placeholder.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>The mail server&apos;s certificate cannot be trusted.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>The mail server refused the request (reply %1).</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>The mail server&apos;s answer could not be understood.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>The mail server offers no encryption, so the password was not sent.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>The mail server could not be reached within %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>The mail server did not answer within %1 ms.</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>Sending the message to the mail server timed out after %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>The mail server refused the connection.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>The mail server&apos;s address could not be found.</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>The mail server closed the connection.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>The connection to the mail server failed.</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>The attached file %1 could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

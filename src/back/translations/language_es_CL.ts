@@ -3394,6 +3394,78 @@ Do you want to delete it anyway?</source>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>El plano de corte no atraviesa los modelos seleccionados, así que no hay nada que cortar. Mueva el plano dentro de los modelos.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>No se puede escribir en %1.</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>Una dirección de correo contiene un salto de línea o un corchete angular.</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>No hay ningún servidor de correo configurado: %1 es solo un marcador de posición.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>No se puede confiar en el certificado del servidor de correo.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>El servidor de correo rechazó la solicitud (respuesta %1).</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>No se pudo entender la respuesta del servidor de correo.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>El servidor de correo no ofrece cifrado, por lo que no se envió la contraseña.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>No se pudo contactar con el servidor de correo en %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>El servidor de correo no respondió en %1 ms.</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>El envío del mensaje al servidor de correo superó el tiempo límite de %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>El servidor de correo rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>No se encontró la dirección del servidor de correo.</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>El servidor de correo cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>Falló la conexión con el servidor de correo.</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo adjunto %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3394,6 +3394,78 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>Le plan de coupe ne traverse pas les modèles sélectionnés : il n&apos;y a rien à couper. Déplacez le plan dans les modèles.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Le nom du fichier est trop long.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>Impossible d&apos;écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>Une adresse e-mail contient un saut de ligne ou un chevron.</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>Aucun serveur de messagerie n&apos;est configuré : %1 n&apos;est qu&apos;un exemple.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>Le certificat du serveur de messagerie n&apos;est pas digne de confiance.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>Le serveur de messagerie a refusé la demande (réponse %1).</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>La réponse du serveur de messagerie est incompréhensible.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>Le serveur de messagerie ne propose aucun chiffrement, le mot de passe n&apos;a donc pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>Le serveur de messagerie n&apos;a pas pu être joint en %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>Le serveur de messagerie n&apos;a pas répondu en %1 ms.</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>L&apos;envoi du message au serveur de messagerie a expiré au bout de %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>Le serveur de messagerie a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>L&apos;adresse du serveur de messagerie est introuvable.</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>Le serveur de messagerie a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>La connexion au serveur de messagerie a échoué.</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>Le fichier joint %1 n&apos;a pas pu être lu.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

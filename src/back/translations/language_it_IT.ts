@@ -3394,6 +3394,78 @@ Vuoi eliminarlo comunque?</translation>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>Il piano di taglio non attraversa i modelli selezionati, quindi non c&apos;è nulla da tagliare. Spostare il piano all&apos;interno dei modelli.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Il nome del file è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 è una cartella.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>Impossibile scrivere in %1.</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>Un indirizzo e-mail contiene un a capo o una parentesi angolare.</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>Nessun server di posta configurato: %1 è solo un segnaposto.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>Il certificato del server di posta non è attendibile.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>Il server di posta ha rifiutato la richiesta (risposta %1).</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>Impossibile interpretare la risposta del server di posta.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>Il server di posta non offre la crittografia, quindi la password non è stata inviata.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>Impossibile raggiungere il server di posta entro %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>Il server di posta non ha risposto entro %1 ms.</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>L&apos;invio del messaggio al server di posta è scaduto dopo %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>Il server di posta ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>Impossibile trovare l&apos;indirizzo del server di posta.</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>Il server di posta ha chiuso la connessione.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>La connessione al server di posta non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>Impossibile leggere il file allegato %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

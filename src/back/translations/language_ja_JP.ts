@@ -3394,6 +3394,78 @@ Do you want to delete it anyway?</source>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>カット面が選択したモデルを横切っていないため、カットするものがありません。カット面をモデルの中に移動してください。</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>フォルダー %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>ファイル名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 はフォルダーです。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>%1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>メールアドレスに改行または山括弧が含まれています。</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>メールサーバーが設定されていません。%1 は仮の名前です。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>メールサーバーの証明書を信頼できません。</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>メールサーバーが要求を拒否しました (応答 %1)。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>メールサーバーの応答を解釈できませんでした。</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>メールサーバーが暗号化に対応していないため、パスワードは送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>%1 ms 以内にメールサーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>メールサーバーが %1 ms 以内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>メールサーバーへのメッセージ送信が %1 ms でタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>メールサーバーが接続を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>メールサーバーのアドレスが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>メールサーバーが接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>メールサーバーへの接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>添付ファイル %1 を読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

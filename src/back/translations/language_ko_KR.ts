@@ -3394,6 +3394,78 @@ Do you want to delete it anyway?</source>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>절단면이 선택한 모델을 지나지 않아 자를 것이 없습니다. 절단면을 모델 안으로 옮기십시오.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>폴더 %1이(가) 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>파일 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1은(는) 폴더입니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>%1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>메일 주소에 줄 바꿈이나 꺾쇠괄호가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>메일 서버가 설정되어 있지 않습니다. %1은(는) 임시 이름입니다.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>메일 서버의 인증서를 신뢰할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>메일 서버가 요청을 거부했습니다 (응답 %1).</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>메일 서버의 응답을 해석할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>메일 서버가 암호화를 지원하지 않아 비밀번호를 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>%1 ms 안에 메일 서버에 연결할 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>메일 서버가 %1 ms 안에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>메일 서버로 메시지를 보내는 작업이 %1 ms 후 시간 초과되었습니다.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>메일 서버가 연결을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>메일 서버의 주소를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>메일 서버가 연결을 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>메일 서버에 연결하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>첨부 파일 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

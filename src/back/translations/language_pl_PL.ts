@@ -3394,6 +3394,78 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>Płaszczyzna cięcia nie przecina zaznaczonych modeli, więc nie ma czego ciąć. Przesuń płaszczyznę w obręb modeli.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Nazwa pliku jest za długa.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 jest folderem.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>Nie można zapisać do %1.</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>Adres e-mail zawiera znak nowego wiersza lub nawias ostry.</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>Nie skonfigurowano serwera poczty: %1 to tylko symbol zastępczy.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>Certyfikat serwera poczty nie jest zaufany.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>Serwer poczty odrzucił żądanie (odpowiedź %1).</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>Nie można zrozumieć odpowiedzi serwera poczty.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>Serwer poczty nie oferuje szyfrowania, dlatego hasło nie zostało wysłane.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>Nie udało się połączyć z serwerem poczty w ciągu %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>Serwer poczty nie odpowiedział w ciągu %1 ms.</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>Przekroczono limit czasu %1 ms podczas wysyłania wiadomości do serwera poczty.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>Serwer poczty odrzucił połączenie.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>Nie znaleziono adresu serwera poczty.</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>Serwer poczty zamknął połączenie.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>Połączenie z serwerem poczty nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>Nie można odczytać załączonego pliku %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

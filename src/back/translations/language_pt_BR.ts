@@ -3394,6 +3394,78 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>O plano de corte não atravessa os modelos selecionados, então não há nada para cortar. Mova o plano para dentro dos modelos.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>O nome do arquivo é longo demais.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 é uma pasta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>Não é possível gravar em %1.</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>Um endereço de e-mail contém uma quebra de linha ou um sinal de menor ou maior.</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>Nenhum servidor de e-mail está configurado: %1 é apenas um marcador.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>O certificado do servidor de e-mail não é confiável.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>O servidor de e-mail recusou a solicitação (resposta %1).</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>Não foi possível entender a resposta do servidor de e-mail.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>O servidor de e-mail não oferece criptografia, por isso a senha não foi enviada.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>Não foi possível alcançar o servidor de e-mail em %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>O servidor de e-mail não respondeu em %1 ms.</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>O envio da mensagem ao servidor de e-mail expirou após %1 ms.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>O servidor de e-mail recusou a conexão.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>O endereço do servidor de e-mail não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>O servidor de e-mail fechou a conexão.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>A conexão com o servidor de e-mail falhou.</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>Não foi possível ler o arquivo anexado %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3394,6 +3394,78 @@ Do you want to delete it anyway?</source>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>Плоскость разреза не пересекает выбранные модели, поэтому разрезать нечего. Переместите плоскость внутрь моделей.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папка %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Имя файла слишком длинное.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 — это папка.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>Запись в %1 невозможна.</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>Адрес электронной почты содержит перевод строки или угловую скобку.</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>Почтовый сервер не настроен: %1 — лишь заглушка.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>Сертификату почтового сервера нельзя доверять.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>Почтовый сервер отклонил запрос (ответ %1).</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>Не удалось разобрать ответ почтового сервера.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>Почтовый сервер не поддерживает шифрование, поэтому пароль не был отправлен.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>Не удалось связаться с почтовым сервером за %1 мс.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>Почтовый сервер не ответил за %1 мс.</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>Отправка сообщения на почтовый сервер прервана по тайм-ауту через %1 мс.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>Почтовый сервер отклонил подключение.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>Адрес почтового сервера не найден.</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>Почтовый сервер закрыл подключение.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>Не удалось подключиться к почтовому серверу.</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>Не удалось прочитать вложенный файл %1.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3394,6 +3394,78 @@ Do you want to delete it anyway?</source>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>切割平面没有穿过所选模型，因此没有可切割的部分。请将平面移入模型内。</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>文件名太长。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>邮件地址中含有换行符或尖括号。</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>未配置邮件服务器：%1 只是占位名称。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>邮件服务器的证书不可信。</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>邮件服务器拒绝了请求（应答 %1）。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>无法识别邮件服务器的应答。</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>邮件服务器不提供加密，因此未发送密码。</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>在 %1 毫秒内无法连接到邮件服务器。</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>邮件服务器在 %1 毫秒内没有应答。</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>向邮件服务器发送消息在 %1 毫秒后超时。</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>邮件服务器拒绝了连接。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>找不到邮件服务器的地址。</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>邮件服务器关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>连接邮件服务器失败。</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>无法读取附件 %1。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

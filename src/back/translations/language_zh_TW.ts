@@ -3394,6 +3394,78 @@ Do you want to delete it anyway?</source>
         <source>The cut plane does not cross the selected models, so there is nothing to cut. Move the plane into the models.</source>
         <translation>切割平面沒有穿過所選模型，因此沒有可切割的部分。請將平面移入模型內。</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>檔案名稱太長。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 是一個資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to.</source>
+        <translation>無法寫入 %1。</translation>
+    </message>
+    <message>
+        <source>A mail address holds a line break or an angle bracket.</source>
+        <translation>郵件地址中含有換行符號或角括號。</translation>
+    </message>
+    <message>
+        <source>No mail server is configured: %1 is a placeholder.</source>
+        <translation>未設定郵件伺服器：%1 只是預留名稱。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate cannot be trusted.</source>
+        <translation>郵件伺服器的憑證不可信任。</translation>
+    </message>
+    <message>
+        <source>The mail server refused the request (reply %1).</source>
+        <translation>郵件伺服器拒絕了請求（回應 %1）。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s answer could not be understood.</source>
+        <translation>無法識別郵件伺服器的回應。</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>郵件伺服器不提供加密，因此未傳送密碼。</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached within %1 ms.</source>
+        <translation>在 %1 毫秒內無法連線到郵件伺服器。</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer within %1 ms.</source>
+        <translation>郵件伺服器在 %1 毫秒內沒有回應。</translation>
+    </message>
+    <message>
+        <source>Sending the message to the mail server timed out after %1 ms.</source>
+        <translation>向郵件伺服器傳送訊息在 %1 毫秒後逾時。</translation>
+    </message>
+    <message>
+        <source>The mail server refused the connection.</source>
+        <translation>郵件伺服器拒絕了連線。</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s address could not be found.</source>
+        <translation>找不到郵件伺服器的位址。</translation>
+    </message>
+    <message>
+        <source>The mail server closed the connection.</source>
+        <translation>郵件伺服器關閉了連線。</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server failed.</source>
+        <translation>連線郵件伺服器失敗。</translation>
+    </message>
+    <message>
+        <source>The attached file %1 could not be read.</source>
+        <translation>無法讀取附加檔案 %1。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -258,15 +258,35 @@ void MainWindow::onFontSizeChanged(int size) {
     const QRect area = screen()->availableGeometry();
     const QSize frame = windowfit::frameExtra(this);
     // Never more than the screen holds.
-    setMinimumSize(minimumSizeFor(size).boundedTo(area.size() - frame));
-    // A window grows from its top left corner: bring it back onto its screen.
+    const QSize minimum = minimumSizeFor(size).boundedTo(area.size() - frame);
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(minimum);
         return;
     }
+    const QSize before = this->size();
+    if (before != m_grownSize) {
+        // Sized by the user since a font grew it: that size stands.
+        m_sizeBeforeGrowth = m_grownSize = QSize();
+    }
+    setMinimumSize(minimum);
+    // Grown by a font: the user's size again, as far as this font allows.
+    if (m_sizeBeforeGrowth.isValid()) {
+        resize(m_sizeBeforeGrowth.expandedTo(minimum));
+    }
+    // A window grows from its top left corner: bring it back onto its screen.
     const QRect kept = windowfit::keptInside(frameGeometry(), area);
     if (kept != frameGeometry()) {
         resize(kept.size() - frame);
         move(kept.topLeft());
+    }
+    const QSize after = this->size();
+    if (!m_sizeBeforeGrowth.isValid() &&
+        (after.width() > before.width() || after.height() > before.height())) {
+        m_sizeBeforeGrowth = before;
+    }
+    m_grownSize = m_sizeBeforeGrowth.isValid() && after != m_sizeBeforeGrowth ? after : QSize();
+    if (!m_grownSize.isValid()) {
+        m_sizeBeforeGrowth = QSize();
     }
 }
 

@@ -216,6 +216,12 @@ private:
     bool m_closeAsking = false;
     bool m_toldSettingsNotSaved = false;
     bool m_firstShow = true;
+    // The size the user had given the window before a larger font's minimum
+    // grew it, and the size it grew to; empty while the font has not grown
+    // it. A smaller font gives that size back unless the user has sized the
+    // window since.
+    QSize m_sizeBeforeGrowth;
+    QSize m_grownSize;
     // A first run's machine choice has not been answered yet; the files the
     // command line named wait for it.
     bool m_machineChoicePending = false;

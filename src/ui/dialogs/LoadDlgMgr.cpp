@@ -187,11 +187,23 @@ bool LoadDlgMgr::loadFile(const QStringList& fileList) {
             return true;
         }
         if (kinds.img.contains(suffix)) {
+            leavePreviewFor({file});
             emit imageSelected(file);
             return true;
         }
     }
     return startLoad(fileList);
+}
+
+void LoadDlgMgr::leavePreviewFor(const QStringList& fileList) {
+    // What comes onto the plate is shown there, as "Close Preview" shows
+    // it; left under the preview it would come to sight only once the user
+    // closed it.
+    UiStateMgr* ui = UiStateMgr::instance();
+    if (ui->uiMode() == UiModeGcode &&
+        LoadDlgRules::leavesPreview(fileList, FileKinds::fromGraph())) {
+        ui->setUiMode(UiModeModel, this);
+    }
 }
 
 bool LoadDlgMgr::startLoad(const QStringList& fileList) {
@@ -212,6 +224,7 @@ bool LoadDlgMgr::startLoad(const QStringList& fileList) {
         MsgBox::tellBusy(parent);
         return false;
     }
+    leavePreviewFor(fileList);
     task.setArgs(fileList, timeParam, extruder, false);
     m_loadOwner = QApplication::activeModalWidget();
     if (!tasks->doTask(&task)) {

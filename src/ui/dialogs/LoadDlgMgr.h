@@ -100,6 +100,8 @@ private:
     void saveThen(const std::function<void(bool goOn)>& then);
     // Queues the load of files the dispatcher has accepted.
     bool startLoad(const QStringList& fileList);
+    // Leaves the G-code preview when `fileList` puts something on the plate.
+    void leavePreviewFor(const QStringList& fileList);
     LoadDlgMgr();
 
     // The parent of the boxes that belong to no dialog of their own.

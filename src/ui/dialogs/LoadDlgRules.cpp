@@ -25,7 +25,9 @@ namespace LoadDlgRules {
 namespace {
 
 // What each UI mode opens: a kind that may come with others ("multi") or
-// only alone. A kind without a row in a mode is not opened there.
+// only alone. A kind without a row in a mode is not opened there. The
+// G-code preview opens what model editing opens: a job takes the preview's
+// place, anything else leaves the preview for the plate.
 struct KindRule {
     int uiMode;
     QStringList FileKinds::*list;
@@ -33,16 +35,16 @@ struct KindRule {
 };
 
 const KindRule kKindRules[] = {
-    {UiModeModel, &FileKinds::model, true},   {UiModeModel, &FileKinds::slc, true},
-    {UiModeModel, &FileKinds::proj, false},   {UiModeModel, &FileKinds::img, false},
-    {UiModeModel, &FileKinds::gcode, false},  {UiModeModel, &FileKinds::xgcode, false},
-    {UiModeModel, &FileKinds::x3g, false},    {UiModeGcode, &FileKinds::gcode, false},
-    {UiModeGcode, &FileKinds::xgcode, false}, {UiModeGcode, &FileKinds::x3g, false},
+    {UiModeModel, &FileKinds::model, true},  {UiModeModel, &FileKinds::slc, true},
+    {UiModeModel, &FileKinds::proj, false},  {UiModeModel, &FileKinds::img, false},
+    {UiModeModel, &FileKinds::gcode, false}, {UiModeModel, &FileKinds::xgcode, false},
+    {UiModeModel, &FileKinds::x3g, false},
 };
 
 const KindRule* ruleFor(int uiMode, const QString& suffix, const FileKinds& kinds) {
+    const int mode = uiMode == UiModeGcode ? UiModeModel : uiMode;
     for (const KindRule& rule : kKindRules) {
-        if (rule.uiMode == uiMode && (kinds.*rule.list).contains(suffix)) {
+        if (rule.uiMode == mode && (kinds.*rule.list).contains(suffix)) {
             return &rule;
         }
     }
@@ -69,6 +71,17 @@ QStringList acceptedFiles(const QStringList& files, int uiMode, const FileKinds&
         accepted << file;
     }
     return accepted;
+}
+
+bool leavesPreview(const QStringList& files, const FileKinds& kinds) {
+    for (const QString& file : files) {
+        const QString suffix = suffixOf(file);
+        if (kinds.proj.contains(suffix) || kinds.model.contains(suffix) ||
+            kinds.slc.contains(suffix) || kinds.img.contains(suffix)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString openFilter(int uiMode, const FileKinds& kinds) {

@@ -30,8 +30,14 @@ namespace LoadDlgRules {
 // The names that may be opened together in `uiMode` (the UI modes' numbers),
 // in input order. Meshes and slice contours may come several at once; a
 // project, a picture or a G-code file only alone, and with any other name
-// beside it nothing at all is accepted. Unknown suffixes are skipped.
+// beside it nothing at all is accepted. Unknown suffixes are skipped. The
+// G-code preview accepts what model editing does.
 QStringList acceptedFiles(const QStringList& files, int uiMode, const FileKinds& kinds);
+
+// Whether opening `files` puts something on the plate (a model, a contour, a
+// project or a picture's relief), which the G-code preview does not show:
+// the preview is left first.
+bool leavesPreview(const QStringList& files, const FileKinds& kinds);
 
 // The lower-case suffix after the last dot ("" when there is none).
 QString suffixOf(const QString& fileName);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 FileSaveDlg::FileSaveDlg(QWidget* parent, const QString& caption, const QString& folder,
@@ -18,15 +19,36 @@ FileSaveDlg::FileSaveDlg(QWidget* parent, const QString& caption, const QString&
     }
 }
 
+QLineEdit* FileSaveDlg::nameEdit() const {
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+QString FileSaveDlg::typedPath(const QString& typed, const QString& folder) {
+    QString name = typed;
+    if (name == QLatin1String("~") || name.startsWith(QLatin1String("~/"))) {
+        name.replace(0, 1, QDir::homePath());
+    }
+    return QDir(folder).absoluteFilePath(name);
+}
+
+QString FileSaveDlg::chosenPath() const {
+    // The platform's dialog has no list syntax: its choice is the name.
+    if (const QLineEdit* edit = nameEdit()) {
+        const QString typed = edit->text();
+        return typed.isEmpty() ? QString() : typedPath(typed, directory().absolutePath());
+    }
+    const QStringList files = selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
 QString FileSaveDlg::getSelectedFile(bool* added) const {
     if (added) {
         *added = false;
     }
-    const QStringList files = selectedFiles();
-    if (files.isEmpty()) {
+    const QString file = chosenPath();
+    if (file.isEmpty()) {
         return QString();
     }
-    const QString& file = files.first();
     const QVector<QStringList> selected = Utils::fromQtFilter(selectedNameFilter());
     if (selected.isEmpty() || selected.first().isEmpty()) {
         return file;
@@ -39,6 +61,69 @@ QString FileSaveDlg::getSelectedFile(bool* added) const {
         *added = true;
     }
     return QStringLiteral("%1.%2").arg(file, selected.first().first());
+}
+
+QString FileSaveDlg::whyUnusable(const QString& file) {
+    const QFileInfo info(file);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir()) {
+        return TextMgr::get(TextId::MsgSaveFolderMissing)
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    }
+    // The longest name a folder entry may have, in bytes.
+    const int kNameMaxBytes = 255;
+    if (QFile::encodeName(info.fileName()).size() > kNameMaxBytes) {
+        return TextMgr::get(TextId::MsgSaveNameTooLong);
+    }
+    if (info.isDir()) {
+        return TextMgr::get(TextId::MsgSaveNameIsFolder).arg(QDir::toNativeSeparators(file));
+    }
+    if (info.exists() ? !info.isWritable() : !folder.isWritable()) {
+        const QString where = info.exists() ? file : folder.absoluteFilePath();
+        return TextMgr::get(TextId::MsgSaveNotWritable).arg(QDir::toNativeSeparators(where));
+    }
+    return QString();
+}
+
+void FileSaveDlg::accept() {
+    QLineEdit* edit = nameEdit();
+    if (!edit) {
+        QFileDialog::accept();
+        return;
+    }
+    const QString typed = edit->text();
+    if (typed.isEmpty()) {
+        return;
+    }
+    const QString path = typedPath(typed, directory().absolutePath());
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        // A folder is opened, as the toolkit's dialog does.
+        setDirectory(info.absoluteFilePath());
+        edit->clear();
+        return;
+    }
+    bool added = false;
+    const QString file = getSelectedFile(&added);
+    // A name ending in a separator names a folder, one that does not exist.
+    const QString why =
+        typed.endsWith(QLatin1Char('/'))
+            ? TextMgr::get(TextId::MsgSaveFolderMissing).arg(QDir::toNativeSeparators(path))
+            : whyUnusable(file);
+    if (!why.isEmpty()) {
+        MsgBox::warning(this, TextMgr::get(TextId::TitleWarning), why);
+        return;
+    }
+    // The name as typed replaces a file: asked here, as the toolkit's dialog
+    // does, and the dialog stays open on No. A completed name is asked about
+    // by exec.
+    if (!added && QFileInfo::exists(file) && !testOption(QFileDialog::DontConfirmOverwrite) &&
+        MsgBox::question(this, windowTitle(),
+                         QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(file).fileName())) != QMessageBox::Yes) {
+        return;
+    }
+    QDialog::accept();
 }
 
 int FileSaveDlg::exec() {

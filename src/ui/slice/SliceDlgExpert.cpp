@@ -415,17 +415,17 @@ void SliceDlgExpert::connectEventChangeSettings() {
         const std::type_info& type = typeid(*w);
         if (type == typeid(QCheckBox)) {
             connect(static_cast<QCheckBox*>(w), &QCheckBox::toggled, this,
-                    &SliceDlgExpert::enableSave);
+                    &SliceDlgExpert::updateSaveEnabled);
         } else if (type == typeid(ComboBox)) {
             connect(static_cast<ComboBox*>(w), QOverload<int>::of(&QComboBox::currentIndexChanged),
-                    this, &SliceDlgExpert::enableSave);
+                    this, &SliceDlgExpert::updateSaveEnabled);
         } else if (type == typeid(QDoubleSpinBox)) {
             connect(static_cast<QDoubleSpinBox*>(w),
                     QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                    &SliceDlgExpert::enableSave);
+                    &SliceDlgExpert::updateSaveEnabled);
         } else if (type == typeid(SliceRangeCfgWgt)) {
             connect(static_cast<SliceRangeCfgWgt*>(w), &SliceCfgListWgt::itemCountChanged, this,
-                    &SliceDlgExpert::enableSave);
+                    &SliceDlgExpert::updateSaveEnabled);
         }
     }
     // The lists without marks count as settings too.
@@ -433,7 +433,8 @@ void SliceDlgExpert::connectEventChangeSettings() {
         for (const SliceCfgRow& row : m_pages->page(CfgPage(p))->rows()) {
             if (isList(row) && !row.mark) {
                 connect(static_cast<SliceCfgListWgt*>(row.control),
-                        &SliceCfgListWgt::itemCountChanged, this, &SliceDlgExpert::enableSave);
+                        &SliceCfgListWgt::itemCountChanged, this,
+                        &SliceDlgExpert::updateSaveEnabled);
             }
         }
     }
@@ -898,6 +899,11 @@ void SliceDlgExpert::onSaveAsNew() {
         updateSolutionRelated();
         Utils::setCmbCurrentData(*materialCmb(0), kCustomMaterial);
         Utils::setCmbCurrentData(*m_sliceProfileCmb, name);
+        // The new profile is stored and shown: it is the choice the dialog
+        // comes back to, as one stored with "Save Configuration" is.
+        if (m_sliceProfileCmb->currentData().toString() == name) {
+            saveConfig();
+        }
     });
 }
 
@@ -949,8 +955,9 @@ void SliceDlgExpert::onSetDefault() {
     m_pages->resetAll();
 }
 
-void SliceDlgExpert::enableSave() {
-    m_profileBtns[SaveConfig]->setEnabled(true);
+void SliceDlgExpert::updateSaveEnabled() {
+    // A change back to what is stored leaves nothing to save.
+    m_profileBtns[SaveConfig]->setEnabled(hasUnsavedEdits());
 }
 
 void SliceDlgExpert::safely(const std::function<void()>& body) {

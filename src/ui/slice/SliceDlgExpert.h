@@ -201,7 +201,9 @@ private:
     // Runs a handler; after a data-layer failure (shown in an error box)
     // the profile choice is empty and "Slice" disabled.
     void safely(const std::function<void()>& body);
-    void enableSave();
+    // "Save Configuration" is enabled while the rows differ from the stored
+    // profile they show.
+    void updateSaveEnabled();
     // The "Save file failed" box.
     void tellSaveFailed();
 

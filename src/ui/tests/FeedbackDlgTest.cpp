@@ -7,6 +7,7 @@
 #include "src/back/ConfigMgr.h"
 #include "src/back/PathMgr.h"
 #include "src/back/SmtpClient.h"
+#include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/ComboBox.h"
 
@@ -229,8 +230,49 @@ TEST_F(FeedbackDlgTest, OpensOnlyWhenTheServerGreets) {
         EXPECT_EQ(form.exec(), 0);
         ASSERT_FALSE(boxes.seen.empty());
         EXPECT_EQ(boxes.seen.back().text,
-                  QString("An error occurred while accessing the server. 421"));
+                  QString("An error occurred while accessing the server. The mail server "
+                          "refused the request (reply 421)."));
     }
+}
+
+// Every word of a failure is in the interface's language: the reason the
+// mail server gave is told in German too, not in the toolkit's English.
+TEST_F(FeedbackDlgTest, AFailureIsToldWhollyInTheInterfacesLanguage) {
+    const TextEnv english = TextMgr::env();
+    TextMgr::setEnv({[] { return QStringLiteral("de_DE"); },
+                     [] { return QStringLiteral(QX_APP_DIR "/data"); },
+                     [](const QString&) { return false; }});
+    TextMgr::retranslate();
+    const QString opening = TextMgr::get(TextId::MsgErrorOccurredWhileAccessing);
+    ASSERT_EQ(opening,
+              QString::fromUtf8("Beim Zugriff auf den Server ist ein Fehler aufgetreten."));
+
+    QTcpServer peer;
+    peer.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&peer, &QTcpServer::newConnection,
+                     [&] { peer.nextPendingConnection()->write("421 busy\r\n"); });
+    struct Case {
+        const char* name;
+        int port;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"no server", qxtest::freePort(),
+         QString::fromUtf8("Der Mailserver hat die Verbindung abgelehnt.")},
+        {"a greeting of 421", peer.serverPort(),
+         QString::fromUtf8("Der Mailserver hat die Anfrage abgelehnt (Antwort 421).")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        accountAt(c.port, 3000);
+        FeedbackDlg form(nullptr);
+        BoxScript boxes({okIfBox(), okIfBox()});
+        EXPECT_EQ(form.exec(), 0);
+        ASSERT_FALSE(boxes.seen.empty());
+        EXPECT_EQ(boxes.seen.back().text, opening + " " + c.reason);
+    }
+    TextMgr::setEnv(english);
+    TextMgr::retranslate();
 }
 
 // A mail server that cannot be reached: the checking dialog shows until the

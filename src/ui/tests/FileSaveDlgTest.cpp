@@ -1,6 +1,9 @@
 #include "src/ui/frame/FileSaveDlg.h"
 
+#include "support/BoxScript.h"
 #include "support/UiTestApp.h"
+
+#include "src/back/TextMgr.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -122,6 +125,103 @@ TEST_F(FileSaveDlgTest, CancelReturnsTheDialogsResult) {
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     answerNextModal([&](QWidget*) { dlg.reject(); });
     EXPECT_EQ(dlg.exec(), 0);
+}
+
+// What the user typed and pressed Return on, with the boxes that came.
+struct TypedRun {
+    int result = -1;
+    QString file;
+    QString folder; // the folder the dialog shows at the end
+    std::vector<SeenBox> boxes;
+};
+
+// What the dialog does with the name: closes, refuses it with a box (then
+// the user cancels), or stays open without a word (then the user cancels).
+enum class Outcome { Saved, Refused, StaysOpen };
+
+TypedRun typeAndSave(const QString& shown, const QString& typed, Outcome outcome) {
+    FileSaveDlg dlg(nullptr, "Save", shown, "*.stl *.obj *.3mf;;*.qmp");
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    std::vector<BoxScript::Step> steps;
+    if (outcome == Outcome::StaysOpen) {
+        steps.push_back([&](QWidget* w) {
+            BoxScript::type(typed)(w);
+            // After the key the step queued.
+            QTimer::singleShot(0, &dlg, [&] { dlg.reject(); });
+        });
+    } else {
+        steps.push_back(BoxScript::type(typed));
+    }
+    if (outcome == Outcome::Refused) {
+        steps.push_back(BoxScript::click("OK"));
+        steps.push_back(BoxScript::on(&dlg, [&](QWidget*) { dlg.reject(); }));
+    }
+    BoxScript script(steps);
+    TypedRun run;
+    run.result = dlg.exec();
+    run.file = dlg.getSelectedFile();
+    run.folder = dlg.directory().absolutePath();
+    run.boxes = script.seen;
+    return run;
+}
+
+// The toolkit's dialog reads quotes as its list of names; here a name is the
+// name, in the folder it names, whatever folder the dialog shows.
+TEST_F(FileSaveDlgTest, ATypedNameIsSavedAsTypedQuotesAndAll) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("shown") && QDir(m_dir.path()).mkpath("other"));
+    const QString shown = path("shown");
+    const QString quoted =
+        QString::fromUtf8("dd nme \u20acuro & 'q' \"dq\" #1 (copy) \u65e5\u672c");
+    struct Case {
+        QString typed;
+        QString saved;
+    };
+    const Case cases[] = {
+        {path("other/") + quoted + ".qmp", path("other/") + quoted + ".qmp"},
+        {quoted + ".qmp", path("shown/") + quoted + ".qmp"},
+        // No known suffix: the selected entry's is added to the whole name.
+        {path("other/") + quoted, path("other/") + quoted + ".stl"},
+        {"\"dq\"", path("shown/\"dq\".stl")},
+        {"half\"quote.obj", path("shown/half\"quote.obj")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const TypedRun run = typeAndSave(shown, c.typed, Outcome::Saved);
+        EXPECT_EQ(run.result, 1);
+        EXPECT_EQ(run.file, c.saved);
+        EXPECT_EQ(run.boxes.size(), 1u) << "only the dialog itself";
+    }
+}
+
+TEST_F(FileSaveDlgTest, ANameThatCannotBeSavedToIsRefusedWithTheReason) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("part.stl"));
+    struct Case {
+        QString typed;
+        QString reason;
+    };
+    const Case cases[] = {
+        {path("nowhere/part.qmp"), TextMgr::get(TextId::MsgSaveFolderMissing).arg(path("nowhere"))},
+        {path("nowhere/"), TextMgr::get(TextId::MsgSaveFolderMissing).arg(path("nowhere/"))},
+        {QString(256, QLatin1Char('n')) + ".qmp", TextMgr::get(TextId::MsgSaveNameTooLong)},
+        // The name with its suffix added is a folder.
+        {"part", TextMgr::get(TextId::MsgSaveNameIsFolder).arg(path("part.stl"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const TypedRun run = typeAndSave(m_dir.path(), c.typed, Outcome::Refused);
+        EXPECT_EQ(run.result, 0) << "the dialog stays open until cancelled";
+        ASSERT_EQ(run.boxes.size(), 3u);
+        EXPECT_EQ(run.boxes[1].title, TextMgr::get(TextId::TitleWarning));
+        EXPECT_EQ(run.boxes[1].text, c.reason);
+    }
+}
+
+TEST_F(FileSaveDlgTest, TypingAFolderOpensIt) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("inner"));
+    const TypedRun run = typeAndSave(m_dir.path(), "inner", Outcome::StaysOpen);
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.folder, path("inner"));
+    EXPECT_EQ(run.boxes.size(), 1u);
 }
 
 TEST_F(FileSaveDlgTest, FileTreeMenuMirrorsTheTreeAndEmitsFullPaths) {

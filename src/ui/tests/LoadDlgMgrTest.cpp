@@ -194,6 +194,17 @@ protected:
         ASSERT_EQ(m_graph->getModelSupportCnt(), 1);
     }
 
+    // Makes `type` the document's support kind, as a support-editing phase
+    // that made that kind leaves it; gives back the parameters before.
+    static support::SupportParam useSupportType(int type) {
+        auto* cache = graph::Singleton<graph::DataCache>::instance();
+        const support::SupportParam saved = cache->supportParam();
+        support::SupportParam param = saved;
+        param.type = type;
+        cache->setSupportParam(param);
+        return saved;
+    }
+
     // Dispatches `files` and waits for the load task's end (with the boxes
     // the load brings up answered by `script`).
     bool loadAndWait(const QStringList& files, BoxScript& script) {
@@ -756,6 +767,34 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionAsksForTheModelsUnderThePreview) {
     }
 }
 
+// A model opened while the G-code preview shows goes onto the plate, and
+// the preview is left as "Close Preview" leaves it: from the open dialog,
+// whose name field takes any file, as from the desktop or a drop.
+TEST_F(LoadDlgMgrTest, AModelOpenedOverThePreviewGoesOntoThePlate) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    ASSERT_TRUE(writeCube(file("next.stl"), 40, 0, 0));
+    ASSERT_TRUE(writeCube(file("third.stl"), -40, 0, 0));
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+    UiStateMgr* ui = UiStateMgr::instance();
+    ui->setUiMode(UiModeGcode, nullptr);
+    {
+        BoxScript script({BoxScript::choose({file("next.stl")})});
+        m_recorder.clear();
+        EXPECT_TRUE(m_mgr->loadFile());
+        ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::loadTask()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(script.seen.size(), 1u) << "the dialog alone, no warning";
+        EXPECT_EQ(ui->uiMode(), UiModeModel);
+        EXPECT_EQ(models().size(), 2u);
+    }
+    ui->setUiMode(UiModeGcode, nullptr);
+    EXPECT_EQ(m_mgr->getAcceptedFileList({file("third.stl")}), QStringList{file("third.stl")});
+    ASSERT_TRUE(loadAndWait({file("third.stl")}, load));
+    EXPECT_EQ(ui->uiMode(), UiModeModel);
+    EXPECT_EQ(models().size(), 3u);
+}
+
 // The question and the save come back as results: the caller's flow goes on
 // from the answer, once, and the window is never left without events.
 TEST_F(LoadDlgMgrTest, TheSaveQuestionAnswersFromTheEventLoop) {
@@ -857,12 +896,7 @@ TEST_F(LoadDlgMgrTest, ExportingTreeSupportsAsksFirst) {
 // Pillar supports are the brand's resin supports: their export asks nothing.
 TEST_F(LoadDlgMgrTest, ExportingPillarSupportsAsksNothing) {
     loadPartWithSupport(2);
-    // The parameters of a support-editing phase that made pillars.
-    auto* cache = graph::Singleton<graph::DataCache>::instance();
-    const support::SupportParam saved = cache->supportParam();
-    support::SupportParam pillars = saved;
-    pillars.type = 2;
-    cache->setSupportParam(pillars);
+    const support::SupportParam saved = useSupportType(2);
     ASSERT_EQ(m_graph->getCurrentSupportType(), 2);
 
     const QString out = m_tmp.filePath(QStringLiteral("pillars/part.stl"));
@@ -873,7 +907,31 @@ TEST_F(LoadDlgMgrTest, ExportingPillarSupportsAsksNothing) {
     ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::saveTask()));
     EXPECT_EQ(script.seen.size(), 1u);
     EXPECT_TRUE(QFile::exists(out));
-    cache->setSupportParam(saved);
+    graph::Singleton<graph::DataCache>::instance()->setSupportParam(saved);
+}
+
+// A typed name with quotes, blanks and signs is the project's name, in the
+// folder it names: not a word of it, in the folder the dialog showed, as a
+// mesh without its supports.
+TEST_F(LoadDlgMgrTest, SaveAsWritesTheTypedNameAndNothingElse) {
+    loadPartWithSupport(1);
+    const support::SupportParam saved = useSupportType(1);
+    ASSERT_EQ(m_graph->getCurrentSupportType(), 1);
+
+    const QString shown = file("shown");
+    const QString named = file("named");
+    ASSERT_TRUE(QDir().mkpath(shown) && QDir().mkpath(named));
+    const QString out =
+        named + QString::fromUtf8("/dd nme \u20acuro & 'q' \"dq\" #1 (copy) \u65e5\u672c.qmp");
+    BoxScript script({BoxScript::type(out, shown)});
+    m_recorder.clear();
+    m_mgr->saveFileAs();
+    ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::saveTask()));
+    EXPECT_EQ(script.seen.size(), 1u) << "no question about supports for a project";
+    EXPECT_TRUE(QFile::exists(out));
+    EXPECT_EQ(QDir(named).entryList(QDir::Files), QStringList{QFileInfo(out).fileName()});
+    EXPECT_TRUE(QDir(shown).entryList(QDir::Files).isEmpty());
+    graph::Singleton<graph::DataCache>::instance()->setSupportParam(saved);
 }
 
 TEST_F(LoadDlgMgrTest, TheOpenDialogOpensWhatTheModeAcceptsAndWarnsOtherwise) {

@@ -47,12 +47,15 @@ TEST(LoadDlgRulesTest, AcceptanceByModeAndCount) {
         {UiModeModel, {"/d/noSuffix"}, {}},
         // The dot that counts is the last one.
         {UiModeModel, {"/d/part.stl.txt"}, {}},
-        // The G-code preview opens one job and nothing else.
-        {UiModeGcode, {"/d/b.stl"}, {}},
+        // The G-code preview opens one job in its place, and what goes on
+        // the plate as model editing does.
+        {UiModeGcode, {"/d/b.stl"}, {"/d/b.stl"}},
+        {UiModeGcode, {"/d/b.stl", "/d/c.obj"}, {"/d/b.stl", "/d/c.obj"}},
         {UiModeGcode, {"/d/job.gcode"}, {"/d/job.gcode"}},
         {UiModeGcode, {"/d/job.x3g"}, {"/d/job.x3g"}},
         {UiModeGcode, {"/d/job.gcode", "/d/two.gcode"}, {}},
-        {UiModeGcode, {"/d/a.qmp"}, {}},
+        {UiModeGcode, {"/d/job.gcode", "/d/b.stl"}, {}},
+        {UiModeGcode, {"/d/a.qmp"}, {"/d/a.qmp"}},
         // Support and prime-tower editing open nothing.
         {UiModeSupport, {"/d/b.stl"}, {}},
         {UiModePrimeTower, {"/d/b.stl", "/d/c.obj"}, {}},

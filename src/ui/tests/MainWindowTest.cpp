@@ -392,6 +392,42 @@ TEST(MainWindow, TheMinimumSizeFollowsTheFontSizeWithinTheScreen) {
     }
 }
 
+// A larger font's minimum grows the window; going back to a smaller font
+// gives back the size the user had, unless the user has sized it since.
+TEST(MainWindow, ASmallerFontGivesBackTheSizeALargerOneGrew) {
+    MainWindow* w = window();
+    const QRect screen = w->screen()->availableGeometry();
+    UiStateMgr* ui = UiStateMgr::instance();
+    auto setFont = [&](FontSize font) {
+        ui->setFontSize(font, nullptr);
+        QTest::qWait(50);
+    };
+    setFont(FontSmall);
+    const QSize own(1100, 700);
+    w->setGeometry(screen.left() + 10, screen.top() + 10, own.width(), own.height());
+    QTest::qWait(50);
+    ASSERT_EQ(w->size(), own);
+    const QSize large = QSize(1680, 960).boundedTo(screen.size());
+    const struct {
+        FontSize font;
+        QSize size;
+    } steps[] = {{FontLarge, large}, {FontSmall, own},          {FontMiddle, {1200, 800}},
+                 {FontLarge, large}, {FontMiddle, {1200, 800}}, {FontSmall, own}};
+    for (const auto& step : steps) {
+        setFont(step.font);
+        EXPECT_EQ(w->size(), step.size) << step.font;
+    }
+    // Sized by the user in between: the user's size stands.
+    setFont(FontLarge);
+    const QSize user = large + QSize(0, 30);
+    ASSERT_LE(user.height(), screen.height());
+    w->resize(user);
+    QTest::qWait(50);
+    ASSERT_EQ(w->size(), user);
+    setFont(FontSmall);
+    EXPECT_EQ(w->size(), user);
+}
+
 // A slice request opens the dialog the configuration's mode names; each
 // dialog's mode button closes it and opens the other once it has closed, and
 // the mode follows. The expert dialog leaves the side menu at the window's

@@ -1299,9 +1299,10 @@ TEST_F(SliceDlgExpertRulesTest, RulesFillShellThicknessAndTopLayers) {
     EXPECT_EQ(box("fillTopSolidCnt")->value(), 2);
 }
 
-// Every marked row: a change shows its mark alone, a click puts the built-in
-// value back, hides the mark and enables "Save Configuration". A row out of
-// force keeps its mark hidden and shows it as soon as it is in force again.
+// Every marked row: a change shows its mark alone and enables "Save
+// Configuration", a click puts the built-in value back and hides the mark. A
+// row out of force keeps its mark hidden and shows it as soon as it is in
+// force again.
 TEST_F(SliceDlgExpertRulesTest, EachMarkShowsItsChangeAndPutsItBack) {
     QPushButton* save = m_dlg->profileBtn(SliceDlgExpert::SaveConfig);
     EXPECT_TRUE(marksShown().empty());
@@ -1334,11 +1335,10 @@ TEST_F(SliceDlgExpertRulesTest, EachMarkShowsItsChangeAndPutsItBack) {
             // (a chamber temperature without a chamber): nothing to put back.
             continue;
         }
-        save->setEnabled(false);
+        EXPECT_TRUE(save->isEnabled()) << r->def->key;
         mark->click();
         EXPECT_TRUE(marksShown().empty()) << r->def->key;
         EXPECT_EQ(keyText(shown(), *r->key), keyText(builtIn, *r->key)) << r->def->key;
-        EXPECT_TRUE(save->isEnabled()) << r->def->key;
     }
     EXPECT_GT(walked, 140);
 
@@ -1426,10 +1426,11 @@ TEST_F(SliceDlgExpertRulesTest, RestoreDefaultsPutsBackEveryRowAndStoresNothing)
     }
     EXPECT_EQ(lists, 8);
     QPushButton* save = m_dlg->profileBtn(SliceDlgExpert::SaveConfig);
-    save->setEnabled(false);
+    EXPECT_TRUE(save->isEnabled());
     m_dlg->profileBtn(SliceDlgExpert::RestoreDefaults)->click();
     EXPECT_TRUE(marksShown().empty());
-    EXPECT_TRUE(save->isEnabled());
+    // The quality has no stored edit: the rows are what is stored again.
+    EXPECT_FALSE(save->isEnabled());
     const SliceProfile after = shown();
     for (const SliceProfileKey& key : sliceProfileKeys()) {
         EXPECT_EQ(keyText(after, key), keyText(builtIn, key)) << key.key;
@@ -2126,6 +2127,46 @@ TEST_F(SliceDlgExpertRulesTest, SaveAsNewRefusesTakenAndBlankNamesAndChoosesAFre
     QString held;
     readCustom("Fine/Fast", &held);
     EXPECT_EQ(held, "Fine/Fast");
+}
+
+// The profile "Save As New" made and chose is the one a new dialog (a new
+// start of the program) comes back to. "Save Configuration" is enabled only
+// while the rows differ from the stored profile: not after "Save As New",
+// nor after a switch of profile, nor once an edit is taken back.
+TEST_F(SliceDlgExpertRulesTest, SaveAsNewIsTheRememberedChoiceAndSaveFollowsTheRows) {
+    QPushButton* save = m_dlg->profileBtn(SliceDlgExpert::SaveConfig);
+    box("layerHeight")->setValue(0.16);
+    box("fillDensity")->setValue(22);
+    EXPECT_TRUE(save->isEnabled());
+    {
+        BoxScript script({fillInfo("Explore16")});
+        m_dlg->profileBtn(SliceDlgExpert::SaveAsNew)->click();
+        ASSERT_EQ(script.seen.size(), 1u);
+    }
+    ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Explore16");
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(stored("sliceExpert_34_0.4/qualityName"), "Explore16");
+    EXPECT_EQ(stored("sliceExpert_34_0.4/material0"), "-2");
+
+    m_dlg = std::make_unique<SliceDlgExpert>();
+    save = m_dlg->profileBtn(SliceDlgExpert::SaveConfig);
+    EXPECT_EQ(m_dlg->materialCmb(0)->currentData().toInt(), -2);
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "Explore16");
+    EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), 0.16f);
+    EXPECT_FLOAT_EQ(float(box("fillDensity")->value()), 22.0f);
+    EXPECT_FALSE(save->isEnabled());
+
+    Utils::setCmbCurrentData(*m_dlg->materialCmb(0), kPla);
+    EXPECT_FALSE(save->isEnabled());
+    QComboBox* quality = m_dlg->sliceProfileCmb();
+    ASSERT_GT(quality->count(), 1);
+    quality->setCurrentIndex(quality->count() - 1);
+    EXPECT_FALSE(save->isEnabled());
+    const double height = box("layerHeight")->value();
+    box("layerHeight")->setValue(height + 0.02);
+    EXPECT_TRUE(save->isEnabled());
+    box("layerHeight")->setValue(height);
+    EXPECT_FALSE(save->isEnabled());
 }
 
 // The edit button changes the material lines, not the file's settings; a

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 
 namespace {
 
@@ -127,6 +128,25 @@ BoxScript::Step BoxScript::choose(const QStringList& files, QString* proposed) {
         }
         // Protected, but a slot.
         QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+BoxScript::Step BoxScript::type(const QString& name, const QString& folder) {
+    return [name, folder](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        auto* edit =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit) {
+            return;
+        }
+        if (!folder.isEmpty()) {
+            dialog->setDirectory(folder);
+        }
+        edit->setFocus();
+        edit->setText(name);
+        // From the event loop: a box the key brings up is answered by the
+        // script's next step, which waits for this one to return.
+        QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
     };
 }
 

@@ -44,6 +44,9 @@ public:
     // Chooses `files` (full paths, one folder) in a file dialog and accepts
     // it; `proposed`, when given, receives the name the dialog offered.
     static Step choose(const QStringList& files, QString* proposed = nullptr);
+    // Types `name` into the name field of a file dialog that shows `folder`
+    // (the folder it shows, when empty) and presses Return, as a user does.
+    static Step type(const QString& name, const QString& folder = QString());
     // Closes the dialog as Cancel would.
     static Step reject();
     // Runs `step` on `widget` once it is the modal widget; other modal widgets
