@@ -105,13 +105,18 @@ void SendOutcome::tell(QWidget* parent, const MultiCmdExecInfo& info) {
     const QString text = summary(info);
     if (text.isEmpty())
         return;
-    MsgBox::showWarning(parent, TextMgr::get(TextId::TitleWarning), text);
-    // Shown application-modal: the newest modal widget.
-    g_summary = QApplication::activeModalWidget();
-    if (g_summary) {
-        QObject::connect(g_summary, &QObject::destroyed, SendSummaryNotice::instance(),
-                         &SendSummaryNotice::closed);
-    }
+    // A summary waits behind a box that is open, so the box found after it is
+    // shown is the summary's own.
+    QPointer<QWidget> owner(parent);
+    MsgBox::whenNoBoxOpen(SendSummaryNotice::instance(), [owner, text] {
+        MsgBox::showWarning(owner, TextMgr::get(TextId::TitleWarning), text);
+        // Shown application-modal: the newest modal widget.
+        g_summary = QApplication::activeModalWidget();
+        if (g_summary) {
+            QObject::connect(g_summary, &QObject::destroyed, SendSummaryNotice::instance(),
+                             &SendSummaryNotice::closed);
+        }
+    });
 }
 
 SendSummaryNotice* SendSummaryNotice::instance() {
