@@ -928,6 +928,8 @@ enum class TextId : int {
     MsgNoUpdateService = 918,
     ConnNoFilesOnPrinter = 919,
     MsgSurePausePrinting = 920,
+    MsgNumberLimited = 921,
+    MsgNumberNotRead = 922,
 };
 
-constexpr int kTextCount = 921;
+constexpr int kTextCount = 923;

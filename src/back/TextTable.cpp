@@ -931,6 +931,8 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgNoUpdateService, QX_TEXT("def", "No update service is configured, so there is nowhere to look for a newer version.")},
     {TextId::ConnNoFilesOnPrinter, QX_TEXT("def", "No files are stored on the printer.")},
     {TextId::MsgSurePausePrinting, QX_TEXT("def", "Do you want to pause printing?")},
+    {TextId::MsgNumberLimited, QX_TEXT("def", "Only values from %1 to %2 are possible; %3 is used.")},
+    {TextId::MsgNumberNotRead, QX_TEXT("def", "Not a number: enter a value from %1 to %2.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

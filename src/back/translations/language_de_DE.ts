@@ -3326,6 +3326,14 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Möchten Sie den Druck pausieren?</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>Möglich sind nur Werte von %1 bis %2; %3 wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>Keine Zahl: Geben Sie einen Wert von %1 bis %2 ein.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

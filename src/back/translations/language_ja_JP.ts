@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>プリントを一時停止しますか?</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>%1 から %2 までの値のみ使用できます。%3 を使用します。</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>数値ではありません。%1 から %2 までの値を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>출력을 일시 정지하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>%1에서 %2 사이의 값만 사용할 수 있습니다. %3을(를) 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>숫자가 아닙니다. %1에서 %2 사이의 값을 입력하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3326,6 +3326,14 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Do you want to pause printing?</source>
         <translation>Deseja pausar a impressão?</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>Somente valores de %1 a %2 são possíveis; %3 é usado.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>Não é um número: insira um valor de %1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

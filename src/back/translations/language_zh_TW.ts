@@ -3326,6 +3326,14 @@ Do you want to delete it anyway?</source>
         <source>Do you want to pause printing?</source>
         <translation>要暫停列印嗎？</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>只能使用 %1 到 %2 之間的值；已使用 %3。</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>不是數字：請輸入 %1 到 %2 之間的值。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
