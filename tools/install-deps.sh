@@ -24,6 +24,8 @@ packages=(
   qtbase5-dev libqt5opengl5-dev qttools5-dev qttools5-dev-tools libqwt-qt5-dev
   # STEP import through OpenCASCADE
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-modeling-data-dev libocct-foundation-dev
+  # OpenCASCADE's sample data: its scanned head is a mesh the window's checks load
+  occt-misc
   # the flasher of serial controller boards
   avrdude
   # the slicing engine behind the slicer program, and the mesh tool the benchmarks compare with

@@ -21,6 +21,8 @@
 #include <QVector3D>
 #include <QVector>
 
+#include <algorithm>
+
 bool GraphMgr::editRefused() const {
     const TaskBase* task = TaskMgr::instance()->runningTask();
     if (!task || !task->readsDocument()) {
@@ -486,6 +488,14 @@ int GraphMgr::levelModel(const std::shared_ptr<graph::Model>& model) {
     }
     const int result = m_editMgr->levelModel(model);
     if (result == 0) {
+        // A picked model that was turned shows its new angle and box in the
+        // panels at once.
+        Models picked;
+        getPickedModelList(picked);
+        if (std::find(picked.begin(), picked.end(), model) != picked.end()) {
+            emit pickedModelRotated();
+            emit pickedModelScaled();
+        }
         emitEdited();
     }
     return result;
@@ -498,6 +508,7 @@ bool GraphMgr::snapModel(int x, int y, bool& hasSupport) {
     const bool done = m_editMgr->orientModel(float(x), float(y), hasSupport);
     if (done) {
         emit pickedModelMoved();
+        emit pickedModelRotated(); // a turn made in the view, as a ring drag is
         emit pickedModelScaled();
         emitEdited();
     }

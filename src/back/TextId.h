@@ -963,6 +963,8 @@ enum class TextId : int {
     MsgMailConnectionClosed = 953,
     MsgMailConnectionFailed = 954,
     MsgMailAttachmentUnreadable = 955,
+    MsgNumberLimited = 956,
+    MsgNumberNotRead = 957,
 };
 
-constexpr int kTextCount = 956;
+constexpr int kTextCount = 958;

@@ -966,6 +966,8 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgMailConnectionClosed, QX_TEXT("def", "The mail server closed the connection.")},
     {TextId::MsgMailConnectionFailed, QX_TEXT("def", "The connection to the mail server failed.")},
     {TextId::MsgMailAttachmentUnreadable, QX_TEXT("def", "The attached file %1 could not be read.")},
+    {TextId::MsgNumberLimited, QX_TEXT("def", "Only values from %1 to %2 are possible; %3 is used.")},
+    {TextId::MsgNumberNotRead, QX_TEXT("def", "Not a number: enter a value from %1 to %2.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -3466,6 +3466,14 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The attached file %1 could not be read.</source>
         <translation>Die angehängte Datei %1 konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>Möglich sind nur Werte von %1 bis %2; %3 wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>Keine Zahl: Geben Sie einen Wert von %1 bis %2 ein.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3466,6 +3466,14 @@ Do you want to delete it anyway?</translation>
         <source>The attached file %1 could not be read.</source>
         <translation>The attached file %1 could not be read.</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>Only values from %1 to %2 are possible; %3 is used.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>Not a number: enter a value from %1 to %2.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

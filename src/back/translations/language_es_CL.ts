@@ -3466,6 +3466,14 @@ Do you want to delete it anyway?</source>
         <source>The attached file %1 could not be read.</source>
         <translation>No se pudo leer el archivo adjunto %1.</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>Solo son posibles valores de %1 a %2; se usa %3.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>No es un número: ingrese un valor de %1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3466,6 +3466,14 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The attached file %1 could not be read.</source>
         <translation>Le fichier joint %1 n&apos;a pas pu être lu.</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>Seules les valeurs de %1 à %2 sont possibles ; %3 est utilisé.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>Ce n&apos;est pas un nombre : saisissez une valeur de %1 à %2.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3466,6 +3466,14 @@ Vuoi eliminarlo comunque?</translation>
         <source>The attached file %1 could not be read.</source>
         <translation>Impossibile leggere il file allegato %1.</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>Sono possibili solo valori da %1 a %2; viene usato %3.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>Non è un numero: inserire un valore da %1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3466,6 +3466,14 @@ Do you want to delete it anyway?</source>
         <source>The attached file %1 could not be read.</source>
         <translation>添付ファイル %1 を読み込めませんでした。</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>%1 から %2 までの値のみ使用できます。%3 を使用します。</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>数値ではありません。%1 から %2 までの値を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3466,6 +3466,14 @@ Do you want to delete it anyway?</source>
         <source>The attached file %1 could not be read.</source>
         <translation>첨부 파일 %1을(를) 읽을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>%1에서 %2 사이의 값만 사용할 수 있습니다. %3을(를) 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>숫자가 아닙니다. %1에서 %2 사이의 값을 입력하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3466,6 +3466,14 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The attached file %1 could not be read.</source>
         <translation>Nie można odczytać załączonego pliku %1.</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>Możliwe są tylko wartości od %1 do %2; użyto %3.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>To nie jest liczba: wprowadź wartość od %1 do %2.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3466,6 +3466,14 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The attached file %1 could not be read.</source>
         <translation>Não foi possível ler o arquivo anexado %1.</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>Somente valores de %1 a %2 são possíveis; %3 é usado.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>Não é um número: insira um valor de %1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3466,6 +3466,14 @@ Do you want to delete it anyway?</source>
         <source>The attached file %1 could not be read.</source>
         <translation>Не удалось прочитать вложенный файл %1.</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>Допустимы только значения от %1 до %2; используется %3.</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>Это не число: введите значение от %1 до %2.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3466,6 +3466,14 @@ Do you want to delete it anyway?</source>
         <source>The attached file %1 could not be read.</source>
         <translation>无法读取附件 %1。</translation>
     </message>
+    <message>
+        <source>Only values from %1 to %2 are possible; %3 is used.</source>
+        <translation>只能使用 %1 到 %2 之间的值；已使用 %3。</translation>
+    </message>
+    <message>
+        <source>Not a number: enter a value from %1 to %2.</source>
+        <translation>不是数字：请输入 %1 到 %2 之间的值。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

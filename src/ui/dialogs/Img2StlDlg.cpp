@@ -10,6 +10,7 @@
 #include "src/ui/dialogs/LoadDlgRules.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -133,7 +134,7 @@ void Img2StlDlg::initialize() {
     m_controls[RowMode] = m_modeCbx;
     m_controls[RowEnableEllipsoid] = m_ellipsoidCbx;
     for (const NumberRow& n : kNumberRows) {
-        auto* box = new QDoubleSpinBox;
+        auto* box = new DblNumberBox;
         box->setDecimals(2);
         box->setRange(n.min, n.max);
         box->setSingleStep(n.step);

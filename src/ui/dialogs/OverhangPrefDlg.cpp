@@ -5,6 +5,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
+#include "src/ui/frame/NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -21,7 +22,7 @@ constexpr int kMinWidths[3] = {360, 400, 480};
 } // namespace
 
 OverhangPrefDlg::OverhangPrefDlg(QWidget* parent)
-    : ConfigDlg(parent), m_label(new QLabel), m_angle(new QDoubleSpinBox) {
+    : ConfigDlg(parent), m_label(new QLabel), m_angle(new DblNumberBox) {
     m_angle->setDecimals(0);
     m_angle->setRange(20, 75);
     m_angle->setSingleStep(5);

@@ -2,6 +2,7 @@
 
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/NumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -35,7 +36,7 @@ AddSliceCfgDlg::AddSliceCfgDlg(QWidget* parent)
 
 QSpinBox* AddSliceCfgDlg::addLayerRow(TextId label) {
     auto* lbl = new QLabel(this);
-    auto* box = new QSpinBox(this);
+    auto* box = new IntNumberBox(this);
     box->setRange(1, kMaxLayer);
     const int row = m_rows++;
     m_grid->addWidget(lbl, row, 0);
@@ -46,7 +47,7 @@ QSpinBox* AddSliceCfgDlg::addLayerRow(TextId label) {
 
 void AddSliceCfgDlg::addValueRow() {
     m_valueLbl = new QLabel(this);
-    m_valueBox = new QDoubleSpinBox(this);
+    m_valueBox = new DblNumberBox(this);
     m_valueBox->setRange(0, kMaxValue);
     const int row = m_rows++;
     m_grid->addWidget(m_valueLbl, row, 0);
@@ -103,7 +104,13 @@ void AddSliceCfgDlg::changeEvent(QEvent* event) {
 }
 
 void AddSliceCfgDlg::onOk() {
-    if (checkEntry()) {
+    // A box the press on OK has just corrected keeps the dialog open, so
+    // that the user sees the value that would be added.
+    bool corrected = false;
+    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>()) {
+        corrected = takeNumberCorrection(box, m_okBtn) || corrected;
+    }
+    if (!corrected && checkEntry()) {
         accept();
     }
 }

@@ -6,6 +6,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 
 #include <QDoubleSpinBox>
@@ -41,7 +42,7 @@ EditProfileInfoDlg::EditProfileInfoDlg(QWidget* parent)
         m_materialLbls[i] = new QLabel(this);
         m_materialEdits[i] = new QLineEdit(this);
         m_densityLbls[i] = new QLabel(this);
-        QDoubleSpinBox* box = new QDoubleSpinBox(this);
+        QDoubleSpinBox* box = new DblNumberBox(this);
         box->setSuffix(QStringLiteral("g/cm^3"));
         box->setDecimals(3);
         box->setSingleStep(0.1);

@@ -5,6 +5,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"
 #include "src/ui/slice/SlicePointCfgWgt.h"
 #include "src/ui/slice/SliceRangeCfgWgt.h"
@@ -180,7 +181,7 @@ QWidget* SliceCfgPage::makeControl(SliceCfgRow& row, QWidget* host) {
     case CfgCtrl::Title:
         return nullptr;
     case CfgCtrl::Number: {
-        auto* box = new QDoubleSpinBox;
+        auto* box = new DblNumberBox;
         box->setDecimals(def.decimals);
         box->setSingleStep(def.step);
         box->setSuffix(QString::fromUtf8(def.unit));

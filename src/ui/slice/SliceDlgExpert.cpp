@@ -14,6 +14,7 @@
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/frame/WindowFit.h"
 #include "src/ui/slice/EditProfileInfoDlg.h"
@@ -211,6 +212,15 @@ void SliceDlgExpert::initialize() {
     initializeStyleSheet();
     initializeBasic();
     initializeWheelFocusProc();
+    // Enter in a settings field ends that field's edit and nothing more: no
+    // button of the dialog takes it over (the first would leave for the
+    // basic dialog before the user saw the value). The add dialogs of the
+    // lists are windows of their own and keep their OK.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->window() == this) {
+            button->setAutoDefault(false);
+        }
+    }
 }
 
 void SliceDlgExpert::initializeStyleSheet() {
@@ -419,7 +429,7 @@ void SliceDlgExpert::connectEventChangeSettings() {
         } else if (type == typeid(ComboBox)) {
             connect(static_cast<ComboBox*>(w), QOverload<int>::of(&QComboBox::currentIndexChanged),
                     this, &SliceDlgExpert::updateSaveEnabled);
-        } else if (type == typeid(QDoubleSpinBox)) {
+        } else if (type == typeid(DblNumberBox)) {
             connect(static_cast<QDoubleSpinBox*>(w),
                     QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                     &SliceDlgExpert::updateSaveEnabled);

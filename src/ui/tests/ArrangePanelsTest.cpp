@@ -79,7 +79,7 @@ TEST_F(ArrangePanelsTest, GapBoxKeepsItsRangeAndReachesTheLayout) {
         const char* typed;
         double value;
     };
-    for (const Case& c : {Case{"150", 100}, Case{"7.25", 7.2}, Case{"-3", 0}}) {
+    for (const Case& c : {Case{"150", 100}, Case{"7.25", 7.3}, Case{"-3", 0}}) {
         SCOPED_TRACE(c.typed);
         type(gap, c.typed);
         EXPECT_NEAR(gap->value(), c.value, 1e-9);

@@ -226,6 +226,64 @@ TEST_F(SideMenuPanelsTest, TypedAnglesTurnByTheDifferenceAndQuarterTurnsAreExact
     EXPECT_NEAR(size().y, 20, 1e-3);
 }
 
+// A slab of 30 x 5 x 20 mm standing on its narrow side.
+std::shared_ptr<qxmesh::Mesh> standingSlab() {
+    auto mesh = qxmesh::Simple3DObject::makeCube(1);
+    for (qxmesh::Vector3& v : mesh->vertices) {
+        v.x *= 30;
+        v.y *= 5;
+        v.z *= 20;
+    }
+    qxmesh::Mesh::computeFaceNormals(mesh->normals, mesh->vertices, mesh->indices);
+    return mesh;
+}
+
+// Laid on its largest face, as a load places a model, the slab shows its new
+// box in the scale panel and no angle left in the rotate panel.
+TEST_F(SideMenuPanelsTest, ALaidFlatModelShowsHowItLies) {
+    ScaleDlg scale(nullptr);
+    RotateDlg rotate(nullptr);
+    load(standingSlab(), "slab.stl");
+    rotate.box(0)->setValue(10);
+    ASSERT_NEAR(size().z, 20 * std::cos(10 * M_PI / 180) + 5 * std::sin(10 * M_PI / 180), 1e-3);
+    GraphMgr::Models picked;
+    g->getPickedModelList(picked);
+    ASSERT_EQ(picked.size(), 1u);
+    ASSERT_EQ(g->levelModel(picked[0]), 0);
+    const Size s = size();
+    EXPECT_NEAR(s.z, 5, 1e-3);
+    EXPECT_NEAR(scale.sizeBox(0)->value(), s.x, 0.01);
+    EXPECT_NEAR(scale.sizeBox(1)->value(), s.y, 0.01);
+    EXPECT_NEAR(scale.sizeBox(2)->value(), 5, 0.01);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(rotate.box(i)->value(), 0) << i;
+    }
+}
+
+// A face double-clicked onto the plate turns the model as a drag does: the
+// angle typed before is gone from the rotate panel.
+TEST_F(SideMenuPanelsTest, SurfaceToPlatformClearsTheTypedAngles) {
+    RotateDlg rotate(nullptr);
+    load(standingSlab(), "slab.stl");
+    g->setViewport(0, 0, 800, 600);
+    rotate.box(0)->setValue(50);
+    std::vector<std::pair<int, int>> hits;
+    for (int y = 0; y < 600; y += 20) {
+        for (int x = 0; x < 800; x += 20) {
+            if (g->pointPickModel(x, y, true)) {
+                hits.emplace_back(x, y);
+            }
+        }
+    }
+    ASSERT_FALSE(hits.empty()) << "the model is not in view";
+    bool hasSupport = true;
+    ASSERT_TRUE(
+        g->snapModel(hits[hits.size() / 2].first, hits[hits.size() / 2].second, hasSupport));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(rotate.box(i)->value(), 0) << i;
+    }
+}
+
 TEST_F(SideMenuPanelsTest, ContourModelsSwapInTheHalfTurnsAndDropSurfaceToPlatform) {
     RotateDlg dlg(nullptr);
     auto* ui = UiStateMgr::instance();

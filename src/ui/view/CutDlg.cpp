@@ -4,6 +4,7 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/view/CutDlgAid.h"
 
@@ -70,7 +71,7 @@ CutDlg::CutDlg(QWidget* parent, Ops ops) : SideMenuDlg(parent, true), m_ops(std:
     }
     m_group = new QButtonGroup(this);
     m_posCaption = new QLabel;
-    m_pos = new QDoubleSpinBox;
+    m_pos = new DblNumberBox;
     m_keepParts = new QCheckBox;
     m_start = new QPushButton;
     initialize();

@@ -6,6 +6,7 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/view/GComboBox.h"
 #include "src/ui/view/GcodePanelRules.h"
 
@@ -44,8 +45,8 @@ const Sizes& sizesFor(int fontSize) {
 GPreviewWgt::GPreviewWgt(QWidget* parent)
     : OverlayGBaseWgt(parent), m_modeCmb(new GComboBox), m_curLayerOnlyChk(new QCheckBox),
       m_retractionChk(new QCheckBox), m_travelChk(new QCheckBox), m_fileNameLbl(new QLabel),
-      m_layerLbl(new QLabel), m_layerSpb(new QSpinBox), m_layerSld(new QSlider),
-      m_stepLbl(new QLabel), m_stepSpb(new QSpinBox), m_stepSld(new QSlider) {
+      m_layerLbl(new QLabel), m_layerSpb(new IntNumberBox), m_layerSld(new QSlider),
+      m_stepLbl(new QLabel), m_stepSpb(new IntNumberBox), m_stepSld(new QSlider) {
     initialize();
     translate();
     setupLayout();

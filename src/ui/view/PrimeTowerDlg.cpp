@@ -6,6 +6,7 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/view/OverlayRules.h"
 
@@ -54,7 +55,7 @@ PrimeTowerDlg::PrimeTowerDlg(QWidget* parent)
     : OverlayTitleWgt(parent, true), m_restoreBtn(new QPushButton), m_backBtn(new QPushButton) {
     for (int i = 0; i < BoxCount; ++i) {
         m_labels[i] = new QLabel;
-        m_boxes[i] = new QDoubleSpinBox;
+        m_boxes[i] = new DblNumberBox;
     }
     for (QWidget*& separator : m_separators) {
         separator = new QWidget;

@@ -3,6 +3,7 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/view/AxisLabel.h"
 
@@ -31,7 +32,7 @@ QString buttonSheet(const char* normal, char axis, int degrees) {
 RotateDlg::RotateDlg(QWidget* parent) : SideMenuDlg(parent, true) {
     for (int i = 0; i < 3; ++i) {
         m_labels[i] = makeAxisLabel(i);
-        m_boxes[i] = new QDoubleSpinBox;
+        m_boxes[i] = new DblNumberBox;
         m_quarterBtns[i] = new QPushButton;
         if (i < 2) {
             m_halfBtns[i] = new QPushButton;

@@ -3,6 +3,7 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/view/AxisLabel.h"
 
@@ -26,8 +27,8 @@ constexpr float kMinChangeMm = 0.001f;
 ScaleDlg::ScaleDlg(QWidget* parent) : SideMenuDlg(parent, true) {
     for (int i = 0; i < 3; ++i) {
         m_labels[i] = makeAxisLabel(i);
-        m_sizeBoxes[i] = new QDoubleSpinBox;
-        m_percentBoxes[i] = new QDoubleSpinBox;
+        m_sizeBoxes[i] = new DblNumberBox;
+        m_percentBoxes[i] = new DblNumberBox;
     }
     m_uniformBox = new QCheckBox;
     m_inchBox = new QCheckBox;

@@ -10,6 +10,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/view/OverlayRules.h"
 
@@ -82,7 +83,7 @@ SupportDlg::SupportDlg(QWidget* parent)
       m_autoBtn(new QPushButton), m_clearBtn(new QPushButton), m_backBtn(new QPushButton) {
     for (int i = 0; i < RowCount; ++i) {
         m_labels[i] = new QLabel;
-        m_boxes[i] = new QDoubleSpinBox;
+        m_boxes[i] = new DblNumberBox;
     }
     for (QWidget*& separator : m_separators) {
         separator = new QWidget;

@@ -34,4 +34,5 @@ private:
     QLabel* m_caption;
     QHBoxLayout* m_row;
     QPushButton* m_ok;
+    QWidget* m_box = nullptr;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+
+class QTimer;
+
+// A short note shown just below a field (above it where the window ends),
+// over whatever lies there, until the field is edited again or a few seconds
+// have passed. It is a child of the field's window, so it is drawn wherever
+// the window is, also in a panel over the 3-D view. A window holds at most
+// one note; a new one takes its place.
+class FieldNote : public QLabel {
+    Q_OBJECT
+public:
+    static constexpr int kShowMs = 6000;
+
+    // Shows `text` under `field`.
+    static void showFor(QWidget* field, const QString& text);
+    // Hides the note of the field's window when it belongs to `field`.
+    static void dismiss(QWidget* field);
+    // The note of `window` while one is shown, else null.
+    static FieldNote* shownIn(const QWidget* window);
+
+    const QWidget* field() const { return m_field; }
+
+private:
+    explicit FieldNote(QWidget* window);
+    void place();
+
+    QWidget* m_field = nullptr;
+    QTimer* m_timer;
+};

@@ -1,0 +1,204 @@
+#include "src/ui/frame/NumberBox.h"
+
+#include "src/back/TextMgr.h"
+#include "src/ui/frame/FieldNote.h"
+#include "src/ui/frame/NumberText.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace {
+
+template <class Spin>
+constexpr bool kWhole = std::is_same_v<Spin, QSpinBox>;
+
+template <class Spin>
+int decimalsOf(const Spin& box) {
+    if constexpr (kWhole<Spin>) {
+        return 0;
+    } else {
+        return box.decimals();
+    }
+}
+
+} // namespace
+
+template <class Spin>
+NumberBox<Spin>::NumberBox(QWidget* parent) : Spin(parent) {
+    // Typing again takes the last note away.
+    QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        m_notice.clear();
+        FieldNote::dismiss(this);
+    });
+}
+
+template <class Spin>
+QString NumberBox<Spin>::body(const QString& text) const {
+    QString t = text;
+    const QString prefix = this->prefix();
+    const QString suffix = this->suffix();
+    if (!prefix.isEmpty() && t.startsWith(prefix)) {
+        t.remove(0, prefix.size());
+    }
+    if (!suffix.isEmpty() && t.endsWith(suffix)) {
+        t.chop(suffix.size());
+    }
+    return t;
+}
+
+template <class Spin>
+double NumberBox<Spin>::rounded(double value) const {
+    // As the box keeps a value: whole, or to its decimals.
+    const double step = std::pow(10.0, decimalsOf<Spin>(*this));
+    const double r = std::round(value * step) / step;
+    return std::isfinite(r) ? r : value;
+}
+
+template <class Spin>
+typename NumberBox<Spin>::Value NumberBox<Spin>::bounded(double value) const {
+    const double v = std::clamp(rounded(value), double(this->minimum()), double(this->maximum()));
+    return static_cast<Value>(v);
+}
+
+template <class Spin>
+QValidator::State NumberBox<Spin>::validate(QString& input, int& /*pos*/) const {
+    const std::optional<double> number =
+        NumberText::read(body(input), NumberText::decimalMarks(this->locale()));
+    if (number) {
+        const double v = rounded(*number);
+        if (v >= double(this->minimum()) && v <= double(this->maximum())) {
+            return QValidator::Acceptable;
+        }
+    }
+    // Never Invalid: a character the box would refuse is never dropped
+    // from what the user typed; ending the edit settles the text.
+    return QValidator::Intermediate;
+}
+
+template <class Spin>
+void NumberBox<Spin>::fixup(QString& input) const {
+    const std::optional<double> number =
+        NumberText::read(body(input), NumberText::decimalMarks(this->locale()));
+    if (!number) {
+        return; // the box keeps its value
+    }
+    input = this->prefix() + this->textFromValue(bounded(*number)) + this->suffix();
+}
+
+template <class Spin>
+typename NumberBox<Spin>::Value NumberBox<Spin>::valueFromText(const QString& text) const {
+    const std::optional<double> number =
+        NumberText::read(body(text), NumberText::decimalMarks(this->locale()));
+    if (!number) {
+        return this->value();
+    }
+    return bounded(*number);
+}
+
+template <class Spin>
+typename NumberBox<Spin>::Outcome NumberBox<Spin>::pending() const {
+    const QString text = this->lineEdit()->displayText();
+    if (text == this->prefix() + this->textFromValue(this->value()) + this->suffix()) {
+        return Outcome::Nothing;
+    }
+    QString copy = text;
+    int pos = 0;
+    if (validate(copy, pos) == QValidator::Acceptable) {
+        return Outcome::Taken;
+    }
+    const bool number =
+        NumberText::read(body(text), NumberText::decimalMarks(this->locale())).has_value();
+    return number ? Outcome::Limited : Outcome::Refused;
+}
+
+template <class Spin>
+void NumberBox<Spin>::keepValueIf(Outcome outcome) {
+    // What is no number leaves the value as it was, also in a box that
+    // corrects to the nearest value (which would take the range's end
+    // nearest to 0).
+    if (outcome == Outcome::Refused) {
+        this->lineEdit()->setText(this->prefix() + this->textFromValue(this->value()) +
+                                  this->suffix());
+    }
+}
+
+template <class Spin>
+void NumberBox<Spin>::tell(Outcome outcome) {
+    if (outcome == Outcome::Nothing) {
+        return;
+    }
+    if (outcome == Outcome::Taken) {
+        m_notice.clear();
+        FieldNote::dismiss(this);
+        return;
+    }
+    const auto shown = [this](Value v) {
+        return this->prefix() + this->textFromValue(v) + this->suffix();
+    };
+    const QString low = shown(this->minimum());
+    const QString high = shown(this->maximum());
+    m_notice = outcome == Outcome::Limited
+                   ? TextMgr::get(TextId::MsgNumberLimited).arg(low, high, shown(this->value()))
+                   : TextMgr::get(TextId::MsgNumberNotRead).arg(low, high);
+    FieldNote::showFor(this, m_notice);
+}
+
+template <class Spin>
+bool NumberBox<Spin>::takeCorrectionFor(const QObject* target) {
+    const bool corrected = target && m_correctedFor == target;
+    m_correctedFor = nullptr;
+    return corrected;
+}
+
+template <class Spin>
+void NumberBox<Spin>::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Outcome outcome = enter ? pending() : Outcome::Nothing;
+    if (enter) {
+        m_correctedFor = nullptr;
+        keepValueIf(outcome);
+    }
+    Spin::keyPressEvent(event);
+    tell(outcome);
+    if (outcome == Outcome::Limited || outcome == Outcome::Refused) {
+        // The corrected value is for the user to see first: the Enter goes
+        // no further (a dialog's default button stays unpressed).
+        event->accept();
+    }
+}
+
+template <class Spin>
+void NumberBox<Spin>::focusOutEvent(QFocusEvent* event) {
+    const Outcome outcome = pending();
+    keepValueIf(outcome);
+    Spin::focusOutEvent(event);
+    tell(outcome);
+    const bool corrected = outcome == Outcome::Limited || outcome == Outcome::Refused;
+    m_correctedFor = nullptr;
+    if (corrected && event->reason() == Qt::MouseFocusReason) {
+        // The focus has already moved: the widget that has it now is the one
+        // the mouse pressed. In a panel over the 3-D view the application's
+        // focus stays with the view, and the panel's window knows the child.
+        QWidget* now = this->window()->focusWidget();
+        m_correctedFor = now && now != this ? now : QApplication::focusWidget();
+    }
+}
+
+template class NumberBox<QDoubleSpinBox>;
+template class NumberBox<QSpinBox>;
+
+bool takeNumberCorrection(QWidget* box, const QObject* target) {
+    if (auto* dbl = dynamic_cast<DblNumberBox*>(box)) {
+        return dbl->takeCorrectionFor(target);
+    }
+    if (auto* whole = dynamic_cast<IntNumberBox*>(box)) {
+        return whole->takeCorrectionFor(target);
+    }
+    return false;
+}

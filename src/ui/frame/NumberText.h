@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QLocale;
+
+// How every number field of the window reads what the user typed: a plain
+// decimal number, an optional sign, digits and at most one decimal mark.
+// Nothing else is taken: no group separators, no exponent, no blanks inside,
+// so a stray character never joins digits into another number.
+namespace NumberText {
+
+// The decimal marks a field takes: the point, the decimal mark of the
+// interface language and that of the field's own locale (which its shown
+// value is written in).
+QString decimalMarks(const QLocale& fieldLocale);
+
+// The number `text` holds (blanks at both ends ignored), or nothing when it
+// holds anything but such a number. `marks` are the characters read as the
+// decimal mark.
+std::optional<double> read(const QString& text, const QString& marks);
+
+} // namespace NumberText
