@@ -74,6 +74,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -939,6 +940,14 @@ void lookAtPrinterRows(Looker& looker, MultiCtrlProDlg* multi) {
     send->abortMultiSend(-1);
     EXPECT_TRUE(qxtest::waitFor([&] { return !send->isBusy() && !page->isSendLocked(); }, 20000));
     EXPECT_TRUE(reaches(ComStateReady));
+    // The send's summary names the stopped upload; the rows hold their
+    // results while it is open.
+    EXPECT_TRUE(qxtest::waitFor(
+        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+        5000));
+    if (auto* summary = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        summary->close();
+    }
 
     // A send's results, held on the row of a ready printer.
     const int hold = MMachineItem::resultHoldMs();
