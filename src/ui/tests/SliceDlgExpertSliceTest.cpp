@@ -2380,9 +2380,11 @@ TEST_F(SliceDlgExpertRulesTest, AnExportedProfileImportsBackAsTheRowsShowed) {
     }
 }
 
-// An export whose folder cannot be written says so and leaves no file: the
-// folder is a regular file, or the file's name is a folder's (root writes
-// through permissions, not through these).
+// An export to a place that cannot be written is refused in the save dialog
+// with the reason, and leaves no file: the folder is a regular file, or the
+// file's name is a folder's (root writes through permissions, not through
+// these). The dialog stays open for another name; cancelled, nothing is
+// written.
 TEST_F(SliceDlgExpertRulesTest, AnExportThatCannotBeWrittenIsToldAndLeavesNoFile) {
     const QString blocker = m_tmp.filePath(QStringLiteral("blocker"));
     {
@@ -2393,39 +2395,45 @@ TEST_F(SliceDlgExpertRulesTest, AnExportThatCannotBeWrittenIsToldAndLeavesNoFile
     ASSERT_TRUE(QDir(m_tmp.path()).mkdir(QStringLiteral("taken.qcfg")));
     const QStringList before =
         QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    // Types `typed` into the save dialog over the test's folder and accepts.
-    auto type = [&](const QString& typed) -> BoxScript::Step {
-        return [&, typed](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (!dialog) {
-                return;
-            }
-            dialog->setDirectory(m_tmp.path());
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(edit);
-            edit->setText(typed);
-            QMetaObject::invokeMethod(dialog, "accept");
-        };
+    // Cancels the save dialog once it is back in front.
+    const BoxScript::Step cancel = [](QWidget* w) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        }
     };
     const struct {
         const char* typed;
-        std::vector<BoxScript::Step> more; // answers before the failure
+        const char* named; // what the refusal names; none: the folder opens
     } cases[] = {
-        {"blocker/mine.qcfg", {}},
-        // "taken" completes to the folder's name: the overwrite question comes first.
-        {"taken", {BoxScript::click("Yes")}},
+        {"blocker/mine.qcfg", "blocker"},
+        // A folder's name opens the folder, as in any file dialog.
+        {"taken.qcfg", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        std::vector<BoxScript::Step> steps{type(QString::fromLatin1(c.typed))};
-        steps.insert(steps.end(), c.more.begin(), c.more.end());
-        steps.push_back(BoxScript::click("OK"));
+        const QString typed = QString::fromLatin1(c.typed);
+        std::vector<BoxScript::Step> steps;
+        if (c.named) {
+            steps = {BoxScript::type(typed, m_tmp.path()), BoxScript::click("OK"), cancel};
+        } else {
+            steps = {[&, typed, cancel](QWidget* w) {
+                BoxScript::type(typed, m_tmp.path())(w);
+                // After the key the step queued.
+                QTimer::singleShot(0, w, [cancel, w] { cancel(w); });
+            }};
+        }
         BoxScript script(steps);
         m_dlg->profileBtn(SliceDlgExpert::Export)->click();
+        ASSERT_TRUE(qxtest::waitFor([&] { return script.done(); }, 10000));
+        QTest::qWait(100);
         const QStringList texts = slicetest::texts(script);
-        ASSERT_FALSE(texts.isEmpty());
-        EXPECT_EQ(texts.last(), "Save file failed");
-        EXPECT_EQ(int(script.seen.size()), 2 + int(c.more.size()));
+        if (c.named) {
+            const bool refused = std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+                return t.contains(QString::fromLatin1(c.named));
+            });
+            EXPECT_TRUE(refused) << texts.join('|').toStdString();
+        }
+        EXPECT_FALSE(texts.contains("Save file failed")) << texts.join('|').toStdString();
         EXPECT_EQ(QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         EXPECT_TRUE(QFileInfo(blocker).isFile());
         EXPECT_TRUE(QDir(m_tmp.filePath(QStringLiteral("taken.qcfg")))
