@@ -149,11 +149,10 @@ Box nextBox(const std::function<void()>& action, int waitMs = 0) {
     return *box;
 }
 
-// A cube file in the test's temporary folder, 20 mm unless `size` says
-// otherwise.
-QString cubeFile(const QString& name, int size = 20) {
+// A cube file in the test's temporary folder.
+QString cubeFile(const QString& name) {
     const QString path = PathMgr::instance()->appTempDir + "/" + name;
-    EXPECT_TRUE(writeCubeStl(path, false, size));
+    EXPECT_TRUE(writeCubeStl(path));
     return path;
 }
 
@@ -637,16 +636,14 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
     UiStateMgr* ui = UiStateMgr::instance();
     ui->setUiMode(UiModeModel, nullptr);
     GraphMgr::instance()->newProj();
-    // A cube big enough that its slice still runs when the question about it
-    // is answered, also on a busy machine.
-    w->loadArgFile({"Quovin3DSlicer", cubeFile("bar.stl", 120)});
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("bar.stl")});
     settle();
     ui->setUiThemeType(ThemeDark, nullptr);
     GCtrlWgt* bar = w->overlayMenu()->gcodeBar();
     SliceBtn* sliceBtn = bar->sliceButton();
     qxtest::TaskRecorder recorder;
 
-    // Opens the slicing dialog with `button` and slices the cube with the
+    // Opens the slicing dialog with `button` and slices a 20 mm cube with the
     // build's slicer program.
     auto slice = [&](QWidget* button) {
         BoxScript dialog({[](QWidget* d) {

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-bool writeCubeStl(const QString& path, bool holed, int size) {
+bool writeCubeStl(const QString& path, bool holed) {
     const int corners[8][3] = {{0, 0, 0},  {20, 0, 0},  {20, 20, 0},  {0, 20, 0},
                                {0, 0, 20}, {20, 0, 20}, {20, 20, 20}, {0, 20, 20}};
     // Counter-clockwise seen from outside.
@@ -16,9 +16,9 @@ bool writeCubeStl(const QString& path, bool holed, int size) {
         text += "facet normal 0 0 0\nouter loop\n";
         for (int v : face) {
             text += QString("vertex %1 %2 %3\n")
-                        .arg(corners[v][0] * size / 20)
-                        .arg(corners[v][1] * size / 20)
-                        .arg(corners[v][2] * size / 20)
+                        .arg(corners[v][0])
+                        .arg(corners[v][1])
+                        .arg(corners[v][2])
                         .toLatin1();
         }
         text += "endloop\nendfacet\n";

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// Writes a cube, 20 mm unless `size` says otherwise, standing on the plate's
-// origin corner as an ASCII STL file; false when the file could not be
-// written. With `holed` its top lacks one triangle, so the model loads as
-// defective.
-bool writeCubeStl(const QString& path, bool holed = false, int size = 20);
+// Writes a 20 mm cube standing on the plate's origin corner as an ASCII STL
+// file; false when the file could not be written. With `holed` its top lacks
+// one triangle, so the model loads as defective.
+bool writeCubeStl(const QString& path, bool holed = false);
