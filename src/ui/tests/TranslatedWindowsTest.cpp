@@ -939,7 +939,9 @@ void lookAtPrinterRows(Looker& looker, MultiCtrlProDlg* multi) {
     looker.look(QStringLiteral("multi-printer-sending"), multi, false);
     send->abortMultiSend(-1);
     EXPECT_TRUE(qxtest::waitFor([&] { return !send->isBusy() && !page->isSendLocked(); }, 20000));
-    EXPECT_TRUE(reaches(ComStateReady));
+    // The row says the upload stopped at once; the printer itself is ready
+    // again once it has answered the file's close, which may take a while.
+    EXPECT_TRUE(qxtest::waitFor([&] { return com->dat(id).status.state == ComStateReady; }, 60000));
     // The send's summary names the stopped upload; the rows hold their
     // results while it is open.
     EXPECT_TRUE(qxtest::waitFor(
@@ -979,6 +981,10 @@ void lookAtPrinterRows(Looker& looker, MultiCtrlProDlg* multi) {
     groupMenu.move(10, 30);
     groupMenu.show();
     looker.look(QStringLiteral("multi-printer-group-menu"), multi, false);
+
+    // Ready again for what follows (the control panel opens only then).
+    p.sim.update([](comsim::PrinterState& st) { st.machine = comsim::Machine::Ready; });
+    EXPECT_TRUE(reaches(ComStateReady));
 }
 
 // A job of this build's slicer program that takes hours to print: a solid
@@ -1162,6 +1168,9 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     lookAtPrinterRows(looker, multi);
     multi->hide();
 
+    // The control panel tells a busy printer so in a box and stays shut.
+    ASSERT_TRUE(qxtest::waitFor(
+        [] { return MultiComMgr::instance()->datCurrent().status.state == ComStateReady; }, 20000));
     CtrlPanelDlg* panel = w->ctrlPanelDlg();
     panel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
