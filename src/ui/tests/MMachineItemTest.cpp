@@ -25,11 +25,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -270,14 +272,17 @@ TEST_F(MMachineItemTest, DetailsButtonNeedsAProtocolAboveTwo) {
     for (int opening = 0; opening < 2; ++opening) {
         bool seen = false;
         QString title;
-        answerNextModal(
+        // The dialog may take a while to build on a busy machine; the timer
+        // goes with this pass, so it never answers for the next one.
+        QPointer<QTimer> answering = answerNextModal(
             [&](QWidget* w) {
                 title = w->windowTitle();
                 EXPECT_EQ(w->parentWidget(), &r);
                 w->close();
             },
-            &seen);
+            &seen, 60000);
         r.detailsButton()->click();
+        delete answering.data();
         EXPECT_TRUE(seen);
         EXPECT_EQ(title, "Machine Detail");
     }

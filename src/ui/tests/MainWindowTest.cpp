@@ -32,6 +32,7 @@
 #include "support/BoxScript.h"
 #include "support/CubeStl.h"
 #include "support/GuiWatchdog.h"
+#include "support/HeldSlicer.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/src/SupportParam.h"
@@ -644,16 +645,20 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
     qxtest::TaskRecorder recorder;
 
     // Opens the slicing dialog with `button` and slices a 20 mm cube with the
-    // build's slicer program.
-    auto slice = [&](QWidget* button) {
+    // build's slicer program, held as it starts when `held` is given.
+    auto slice = [&](QWidget* button, HeldSlicer* held = nullptr) {
         BoxScript dialog({[](QWidget* d) {
             auto* simple = qobject_cast<SliceDlgSimple*>(d);
             ASSERT_NE(simple, nullptr);
             QMetaObject::invokeMethod(simple->sliceBtn(), "click", Qt::QueuedConnection);
         }});
         recorder.clear();
+        if (held) {
+            held->holdNext();
+        }
         clickInView(w, button);
-        return waitFor([&] { return dialog.done() && sliceBtn->isSlicing(); }, 60000);
+        return waitFor([&] { return dialog.done() && sliceBtn->isSlicing(); }, 60000) &&
+               (!held || held->waitHeld());
     };
     auto aborted = [&] {
         return std::any_of(recorder.events.begin(), recorder.events.end(),
@@ -666,10 +671,15 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
     settle();
     ASSERT_TRUE(bar->isVisible());
 
-    // Stopped from the bar, "Yes" answered while the slice runs.
-    ASSERT_TRUE(slice(sliceBtn));
+    // Stopped from the bar, "Yes" answered while the slice runs: the slicer
+    // program is held until the question is answered, so the slice cannot
+    // end first however busy the machine is.
+    HeldSlicer held;
+    ASSERT_TRUE(slice(sliceBtn, &held));
     BoxScript yes({BoxScript::click("Yes")});
     clickInView(w, sliceBtn);
+    ASSERT_TRUE(waitFor([&] { return yes.done(); }, 60000));
+    held.release();
     ASSERT_TRUE(waitFor([&] { return !sliceBtn->isSlicing(); }, 180000));
     ASSERT_FALSE(yes.seen.empty());
     EXPECT_EQ(yes.seen[0].text, "Slice task is in progress, do you want to abort it?");
@@ -695,9 +705,10 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
     // Stopped from the bar and left unanswered: the slice ends by itself and
     // takes its question with it. A question still open a while after the
     // slice is answered "No", which fails the case instead of hanging it.
-    ASSERT_TRUE(slice(sliceBtn));
+    // The slicer program is held until the question is open.
+    ASSERT_TRUE(slice(sliceBtn, &held));
     LeftOpenQuestion question([] { return !TaskMgr::instance()->isBusy(); });
-    BoxScript open({question.take()});
+    BoxScript open({question.take([&held] { held.release(); })});
     clickInView(w, sliceBtn);
     ASSERT_TRUE(waitFor([&] { return !sliceBtn->isSlicing() && !question.open(); }, 180000));
     settle();

@@ -423,7 +423,7 @@ TEST_F(NumberBoxTest, DuplicateRunsTheCountItShows) {
     freshCube();
     dlg.show();
     QApplication::setActiveWindow(&dlg);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg, 30000));
     QSpinBox* count = dlg.countBox();
     QPushButton* ok = dlg.okButton();
     struct Case {

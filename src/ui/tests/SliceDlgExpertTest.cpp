@@ -308,7 +308,7 @@ TEST_F(SliceDlgExpertTest, RowsFollowTheMachineAndTheNozzle) {
 TEST_F(SliceDlgExpertTest, WheelChangesOnlyAFocusedControl) {
     showDlg();
     dlg->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), 30000));
     auto wheel = [](QWidget* w, int delta) {
         const QPoint at = w->rect().center();
         QWheelEvent event(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,

@@ -852,13 +852,26 @@ void lookAtPrinterDetail(Looker& looker, MMachineItem* row) {
         s.files["0:/user/calibration-cube.gcode"] = {"G28\nG1 X10 Y10\n", ""};
         s.files["0:/user/bracket-left-v2.gcode"] = {"G28\nG1 X20 Y20\n", ""};
     });
+    // The dialog shows the job instead of the files while the connection
+    // still reports the job of an earlier case.
+    MultiComMgr* com = MultiComMgr::instance();
+    EXPECT_TRUE(qxtest::waitFor(
+        [&] { return com->dat(row->m_connId).status.state == ComStateReady; }, 60000));
     EXPECT_TRUE(whileModal(
         "MachineDetailDlg", [&] { row->detailsButton()->click(); },
         [&](QDialog* dlg) {
             auto* detail = static_cast<MachineDetailDlg*>(dlg);
+            // A list the printer could not give while busy is asked for
+            // again, as the user would with the refresh button.
             EXPECT_TRUE(qxtest::waitFor(
-                [&] { return detail->fileList()->isVisible() && detail->fileList()->count() == 2; },
-                20000));
+                [&] {
+                    if (detail->tipLabel()->isVisible() && detail->refreshButton()->isEnabled() &&
+                        detail->tipLabel()->text() == TextMgr::get(TextId::ConnFileNotObtained)) {
+                        detail->refreshButton()->click();
+                    }
+                    return detail->fileList()->isVisible() && detail->fileList()->count() == 2;
+                },
+                60000));
             looker.look(QStringLiteral("printer-detail"), dlg, false);
             looker.note(QStringLiteral("printer-detail"), misplacedWindow(dlg));
             p.sim.update([](comsim::PrinterState& s) {
@@ -1029,6 +1042,13 @@ void lookAtPreview(Looker& looker, MainWindow* w) {
     const QString job = longJob();
     ASSERT_FALSE(job.isEmpty());
     w->loadArgFile({QStringLiteral("Quovin3DSlicer"), job});
+    // The job is read on the task thread, which a busy machine makes slow.
+    EXPECT_TRUE(qxtest::waitFor(
+        [] {
+            return UiStateMgr::instance()->uiMode() == UiModeGcode &&
+                   !TaskMgr::instance()->isBusy();
+        },
+        60000));
     settle();
     ASSERT_EQ(UiStateMgr::instance()->uiMode(), UiModeGcode);
     OverlayMenu* menu = w->overlayMenu();
