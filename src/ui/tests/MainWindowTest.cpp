@@ -645,20 +645,34 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
     qxtest::TaskRecorder recorder;
 
     // Opens the slicing dialog with `button` and slices a 20 mm cube with the
-    // build's slicer program, held as it starts when `held` is given.
+    // build's slicer program. With `held`, the slicer program is held as it
+    // starts; a slice that ended before it was caught is made again.
     auto slice = [&](QWidget* button, HeldSlicer* held = nullptr) {
-        BoxScript dialog({[](QWidget* d) {
-            auto* simple = qobject_cast<SliceDlgSimple*>(d);
-            ASSERT_NE(simple, nullptr);
-            QMetaObject::invokeMethod(simple->sliceBtn(), "click", Qt::QueuedConnection);
-        }});
-        recorder.clear();
-        if (held) {
-            held->holdNext();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            BoxScript dialog({[](QWidget* d) {
+                auto* simple = qobject_cast<SliceDlgSimple*>(d);
+                ASSERT_NE(simple, nullptr);
+                QMetaObject::invokeMethod(simple->sliceBtn(), "click", Qt::QueuedConnection);
+            }});
+            recorder.clear();
+            if (held) {
+                held->holdNext();
+            }
+            clickInView(w, button);
+            if (!held) {
+                return waitFor([&] { return dialog.done() && sliceBtn->isSlicing(); }, 60000);
+            }
+            if (held->waitHeld(20000) &&
+                waitFor([&] { return dialog.done() && sliceBtn->isSlicing(); }, 60000)) {
+                return true;
+            }
+            held->release();
+            if (!waitFor([&] { return dialog.done() && !TaskMgr::instance()->isBusy(); }, 180000)) {
+                return false;
+            }
+            settle();
         }
-        clickInView(w, button);
-        return waitFor([&] { return dialog.done() && sliceBtn->isSlicing(); }, 60000) &&
-               (!held || held->waitHeld());
+        return false;
     };
     auto aborted = [&] {
         return std::any_of(recorder.events.begin(), recorder.events.end(),

@@ -848,7 +848,9 @@ void PrintTo(const Layout& c, std::ostream* out) {
 // job tab while it prints; the printer is ready again afterwards.
 void lookAtPrinterDetail(Looker& looker, MMachineItem* row) {
     Printer& p = printer();
+    // Only these two: an earlier case's send left its job on the printer.
     p.sim.update([](comsim::PrinterState& s) {
+        s.files.clear();
         s.files["0:/user/calibration-cube.gcode"] = {"G28\nG1 X10 Y10\n", ""};
         s.files["0:/user/bracket-left-v2.gcode"] = {"G28\nG1 X20 Y20\n", ""};
     });
@@ -871,7 +873,11 @@ void lookAtPrinterDetail(Looker& looker, MMachineItem* row) {
                     }
                     return detail->fileList()->isVisible() && detail->fileList()->count() == 2;
                 },
-                60000));
+                60000))
+                << "tip " << detail->tipLabel()->isVisible() << " "
+                << detail->tipLabel()->text().toStdString() << ", job "
+                << detail->jobTab()->isVisible() << ", files " << detail->fileList()->count()
+                << ", state " << com->dat(row->m_connId).status.state;
             looker.look(QStringLiteral("printer-detail"), dlg, false);
             looker.note(QStringLiteral("printer-detail"), misplacedWindow(dlg));
             p.sim.update([](comsim::PrinterState& s) {

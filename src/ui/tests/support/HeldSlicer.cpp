@@ -1,14 +1,16 @@
 #include "support/HeldSlicer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <signal.h>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 const char kProgramName[] = "qxslicer.exe";
 
 struct ProcessState {
-    QByteArray name;
+    std::string name;
     char state = 0;
     pid_t parent = 0;
     bool known = false;
@@ -26,42 +28,51 @@ struct ProcessState {
 // blanks and brackets, so it ends at the last ')'.
 ProcessState readState(pid_t pid) {
     ProcessState out;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    FILE* file = std::fopen(path, "r");
+    if (!file) {
         return out;
     }
-    const QByteArray line = stat.readAll();
-    const int open = line.indexOf('(');
-    const int close = line.lastIndexOf(')');
-    if (open < 0 || close < open) {
+    char line[1024] = {};
+    const size_t size = std::fread(line, 1, sizeof line - 1, file);
+    std::fclose(file);
+    const std::string text(line, size);
+    const size_t open = text.find('(');
+    const size_t close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open) {
         return out;
     }
-    out.name = line.mid(open + 1, close - open - 1);
-    const QList<QByteArray> rest = line.mid(close + 1).simplified().split(' ');
-    if (rest.size() < 2 || rest[0].isEmpty()) {
+    out.name = text.substr(open + 1, close - open - 1);
+    int parent = 0;
+    if (std::sscanf(text.c_str() + close + 1, " %c %d", &out.state, &parent) != 2) {
         return out;
     }
-    out.state = rest[0][0];
-    out.parent = static_cast<pid_t>(rest[1].toLongLong());
+    out.parent = static_cast<pid_t>(parent);
     out.known = true;
     return out;
 }
 
-// The processes whose parent is `parent` and that still run.
+// The processes whose parent is `parent` and that still run (with `name`,
+// when given).
 std::vector<pid_t> runningChildren(pid_t parent, const char* name = nullptr) {
     std::vector<pid_t> children;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString& entry : entries) {
-        bool number = false;
-        const pid_t pid = static_cast<pid_t>(entry.toLongLong(&number));
-        if (!number) {
+    DIR* proc = ::opendir("/proc");
+    if (!proc) {
+        return children;
+    }
+    while (const dirent* entry = ::readdir(proc)) {
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (pid <= 0 || *end != '\0') {
             continue;
         }
-        const ProcessState s = readState(pid);
+        const ProcessState s = readState(static_cast<pid_t>(pid));
         if (s.known && s.parent == parent && s.state != 'Z' && (!name || s.name == name)) {
-            children.push_back(pid);
+            children.push_back(static_cast<pid_t>(pid));
         }
     }
+    ::closedir(proc);
     return children;
 }
 
@@ -80,12 +91,15 @@ void HeldSlicer::holdNext() {
     release();
     m_quit = false;
     m_held = false;
+    m_looks = 0;
     m_watcher = std::thread([this] { watch(); });
 }
 
 void HeldSlicer::watch() {
+    const pid_t self = ::getpid();
     while (!m_quit) {
-        const std::vector<pid_t> programs = runningChildren(::getpid(), kProgramName);
+        ++m_looks;
+        const std::vector<pid_t> programs = runningChildren(self, kProgramName);
         if (programs.empty()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
@@ -111,6 +125,10 @@ bool HeldSlicer::waitHeld(int timeoutMs) {
     while (!m_held && clock.elapsed() < timeoutMs) {
         QCoreApplication::processEvents();
         QThread::msleep(2);
+    }
+    if (!m_held) {
+        std::fprintf(stderr, "no slicer program was seen to hold in %d looks at the processes\n",
+                     m_looks.load());
     }
     return m_held;
 }

@@ -34,5 +34,6 @@ private:
     std::thread m_watcher;
     std::atomic<bool> m_quit{false};
     std::atomic<bool> m_held{false};
+    std::atomic<int> m_looks{0};  // for the message of a case that saw none
     std::vector<pid_t> m_stopped; // the watcher's until it is joined
 };
