@@ -11,6 +11,7 @@
 #include "src/printer/ComConnection.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/FieldNote.h"
 #include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/printer/ConnectMgr.h"
 #include "src/ui/printer/CtrlExtruderWgt.h"
@@ -21,6 +22,7 @@
 
 #include "com/sim/PrinterSim.h"
 #include "com/src/Com.h"
+#include "support/LanguageScope.h"
 #include "support/PrinterTestSupport.h"
 #include "support/UiTestApp.h"
 
@@ -319,6 +321,115 @@ TEST_F(CtrlPanelDlgTest, TemperatureRowsSendAndAreBoundByTheMachine) {
     }
     EXPECT_EQ(CtrlTempWgt::topOf(CtrlTempWgt::FirstExtruder, -1), 300) << "no record";
     EXPECT_EQ(CtrlTempWgt::topOf(CtrlTempWgt::Platform, -1), 150);
+}
+
+// The note under a field after its last ended edit; empty when none shows.
+QString noteUnder(QLineEdit* edit) {
+    const FieldNote* note = FieldNote::shownIn(edit->window());
+    return note && note->field() == edit ? note->text() : QString();
+}
+
+// A target reaches the printer as the field shows it once the edit has
+// ended: typed with either decimal mark, beyond the machine's range as the
+// range's end, and what is no number not at all; a note under the field
+// names what was corrected. A press on "Apply" that corrects the target
+// sends nothing; the next press sends what the field then shows.
+TEST_F(CtrlPanelDlgTest, TypedTargetsReachThePrinterAsTheFieldShowsThem) {
+    NetSim sim;
+    open(sim);
+    // Focus moves, and edits end, within the active window.
+    QApplication::setActiveWindow(&panel());
+    ASSERT_EQ(QApplication::activeWindow(), &panel());
+    const QString extruderLimit = "Only values from 0 to 280 are possible; %1 is used.";
+    const QString platformLimit = "Only values from 0 to 110 are possible; %1 is used.";
+    const QString extruderNaN = "Not a number: enter a value from 0 to 280.";
+    struct Case {
+        int row; // 0 the extruder, 2 the platform
+        const char* language;
+        const char* typed; // over the shown "200"
+        bool enter;        // Enter ends the edit, else the press on "Apply"
+        const char* shown;
+        QString note;
+        const char* sent; // by the press on "Apply" that sends
+    };
+    const Case cases[] = {
+        {0, "en_US", "215", true, "215", "", "~M104 S215 T0"},
+        {0, "de_DE", "212,6", true, "213", "", "~M104 S213 T0"},
+        {0, "fr_FR", "212.4", false, "212", "", "~M104 S212 T0"},
+        {2, "de_DE", "60,4", true, "60", "", "~M140 S60"},
+        {0, "en_US", "3000", true, "280", extruderLimit.arg(280), "~M104 S280 T0"},
+        {0, "en_US", "-5", true, "0", extruderLimit.arg(0), "~M104 S0 T0"},
+        {0, "en_US", "", true, "200", extruderNaN, "~M104 S200 T0"},
+        {0, "en_US", "2o5", false, "200", extruderNaN, "~M104 S200 T0"},
+        {0, "en_US", "1,5", false, "200", extruderNaN, "~M104 S200 T0"},
+        {2, "en_US", "150", false, "110", platformLimit.arg(110), "~M140 S110"},
+        {2, "en_US", "95", false, "95", "", "~M140 S95"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.row << " " << k.language << " '" << k.typed << "'"
+                                        << (k.enter ? " Enter" : " Apply"));
+        LanguageScope language(k.language);
+        CtrlTempWgt* row = c().temp[k.row];
+        QLineEdit* edit = row->targetEdit();
+        edit->setText("200");
+        edit->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromUtf8(k.typed));
+        sim.sim.clear_requests();
+        if (k.enter) {
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else {
+            click(row->applyButton());
+        }
+        EXPECT_EQ(edit->text(), k.shown);
+        EXPECT_EQ(noteUnder(edit), k.note);
+        if (!k.enter && k.note.isEmpty()) {
+            EXPECT_EQ(sentAfter(sim, 1), QStringList{k.sent});
+            continue;
+        }
+        EXPECT_EQ(sentAfter(sim, 0), QStringList()) << "nothing before the field is settled";
+        click(row->applyButton());
+        EXPECT_EQ(sentAfter(sim, 1), QStringList{k.sent});
+    }
+}
+
+// The speed fields give the jog moves what they show.
+TEST_F(CtrlPanelDlgTest, TypedSpeedsMoveAsTheFieldShowsThem) {
+    NetSim sim;
+    open(sim);
+    struct Case {
+        bool xy;
+        const char* language;
+        const char* typed;
+        const char* shown;
+        const char* note;
+        const char* move; // of the centre button
+    };
+    const Case cases[] = {
+        {true, "en_US", "2,500", "2000", "Not a number: enter a value from 500 to 9000.",
+         "~G1 X0.000 F2000.000"},
+        {true, "en_US", "3500", "3500", "", "~G1 X0.000 F3500.000"},
+        {false, "de_DE", "950,4", "950", "", "~G1 Z0.000 F950.000"},
+        {false, "en_US", "12000", "1200",
+         "Only values from 300 to 1200 are possible; 1200 is used.", "~G1 Z0.000 F1200.000"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.language << " '" << k.typed << "'");
+        LanguageScope language(k.language);
+        QLineEdit* edit = k.xy ? c().xySpeedEdt : c().zSpeedEdt;
+        (k.xy ? c().xySpeedSld : c().zSpeedSld)->setValue(k.xy ? 2000 : 800);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromUtf8(k.typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->text(), k.shown);
+        EXPECT_EQ(noteUnder(edit), k.note);
+        sim.sim.clear_requests();
+        click(c().center[k.xy ? 0 : 3]);
+        EXPECT_EQ(sentAfter(sim, 4).value(1), k.move);
+    }
 }
 
 TEST_F(CtrlPanelDlgTest, ATwoToolPrinterShowsTheLeftRow) {
