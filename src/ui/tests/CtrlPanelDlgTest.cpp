@@ -324,9 +324,9 @@ TEST_F(CtrlPanelDlgTest, TemperatureRowsSendAndAreBoundByTheMachine) {
 }
 
 // The note under a field after its last ended edit; empty when none shows.
-QString noteUnder(QLineEdit* edit) {
+std::string noteUnder(QLineEdit* edit) {
     const FieldNote* note = FieldNote::shownIn(edit->window());
-    return note && note->field() == edit ? note->text() : QString();
+    return note && note->field() == edit ? note->text().toStdString() : std::string();
 }
 
 // A target reaches the printer as the field shows it once the edit has
@@ -355,7 +355,7 @@ TEST_F(CtrlPanelDlgTest, TypedTargetsReachThePrinterAsTheFieldShowsThem) {
     const Case cases[] = {
         {0, "en_US", "215", true, "215", "", "~M104 S215 T0"},
         {0, "de_DE", "212,6", true, "213", "", "~M104 S213 T0"},
-        {0, "fr_FR", "212.4", false, "212", "", "~M104 S212 T0"},
+        {0, "fr_FR", "212.6", false, "213", "", "~M104 S213 T0"},
         {2, "de_DE", "60,4", true, "60", "", "~M140 S60"},
         {0, "en_US", "3000", true, "280", extruderLimit.arg(280), "~M104 S280 T0"},
         {0, "en_US", "-5", true, "0", extruderLimit.arg(0), "~M104 S0 T0"},
@@ -383,15 +383,16 @@ TEST_F(CtrlPanelDlgTest, TypedTargetsReachThePrinterAsTheFieldShowsThem) {
         } else {
             click(row->applyButton());
         }
-        EXPECT_EQ(edit->text(), k.shown);
-        EXPECT_EQ(noteUnder(edit), k.note);
+        EXPECT_EQ(edit->text().toStdString(), k.shown);
+        EXPECT_EQ(noteUnder(edit), k.note.toStdString());
         if (!k.enter && k.note.isEmpty()) {
-            EXPECT_EQ(sentAfter(sim, 1), QStringList{k.sent});
+            EXPECT_EQ(sentAfter(sim, 1).join(" ").toStdString(), k.sent);
             continue;
         }
-        EXPECT_EQ(sentAfter(sim, 0), QStringList()) << "nothing before the field is settled";
+        EXPECT_EQ(sentAfter(sim, 0).join(" ").toStdString(), "")
+            << "nothing before the field is settled";
         click(row->applyButton());
-        EXPECT_EQ(sentAfter(sim, 1), QStringList{k.sent});
+        EXPECT_EQ(sentAfter(sim, 1).join(" ").toStdString(), k.sent);
     }
 }
 
@@ -404,7 +405,7 @@ TEST_F(CtrlPanelDlgTest, TypedSpeedsMoveAsTheFieldShowsThem) {
         const char* language;
         const char* typed;
         const char* shown;
-        const char* note;
+        QString note;
         const char* move; // of the centre button
     };
     const Case cases[] = {
@@ -424,11 +425,11 @@ TEST_F(CtrlPanelDlgTest, TypedSpeedsMoveAsTheFieldShowsThem) {
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, QString::fromUtf8(k.typed));
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(edit->text(), k.shown);
-        EXPECT_EQ(noteUnder(edit), k.note);
+        EXPECT_EQ(edit->text().toStdString(), k.shown);
+        EXPECT_EQ(noteUnder(edit), k.note.toStdString());
         sim.sim.clear_requests();
         click(c().center[k.xy ? 0 : 3]);
-        EXPECT_EQ(sentAfter(sim, 4).value(1), k.move);
+        EXPECT_EQ(sentAfter(sim, 4).value(1).toStdString(), k.move);
     }
 }
 

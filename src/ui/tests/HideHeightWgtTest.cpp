@@ -141,7 +141,7 @@ TEST_F(HideHeightWgtTest, TypedHeightsClipWhereTheFieldShows) {
     const Case cases[] = {
         {"en_US", "12.5", "12.50", 125, ""},
         {"de_DE", "12,5", "12.50", 125, ""},
-        {"ru_RU", "7.25", "7.25", 73, ""},
+        {"ru_RU", "7,25", "7.25", 73, ""},
         {"en_US", "12,5", "10.00", 100, refused},
         {"en_US", "1e1", "10.00", 100, refused},
         {"de_DE", "", "10.00", 100, refused},
@@ -158,12 +158,13 @@ TEST_F(HideHeightWgtTest, TypedHeightsClipWhereTheFieldShows) {
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, QString::fromUtf8(c.typed));
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(edit->text(), c.shown);
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
         EXPECT_EQ(wgt->slider()->value(), c.slider);
         EXPECT_FLOAT_EQ(graph::Singleton<graph::Scene>::instance()->clipHeight(),
                         edit->text().toFloat());
         const FieldNote* note = FieldNote::shownIn(wgt.get());
-        EXPECT_EQ(note && note->field() == edit ? note->text() : QString(), c.note);
+        EXPECT_EQ((note && note->field() == edit ? note->text() : QString()).toStdString(),
+                  c.note.toStdString());
     }
 }
 

@@ -256,9 +256,10 @@ TEST_F(Ip4EditTest, ARefusedKeystrokeSaysWhyUnderThePart) {
         } else {
             type(edit, QString::fromLatin1(c.typed));
         }
-        EXPECT_EQ(part->text(), c.kept);
+        EXPECT_EQ(part->text().toStdString(), c.kept);
         const FieldNote* note = FieldNote::shownIn(&edit);
-        EXPECT_EQ(note && note->field() == part ? note->text() : QString(), c.note);
+        EXPECT_EQ((note && note->field() == part ? note->text() : QString()).toStdString(),
+                  c.note.toStdString());
     }
 }
 
