@@ -433,6 +433,54 @@ TEST_F(CtrlPanelDlgTest, TypedSpeedsMoveAsTheFieldShowsThem) {
     }
 }
 
+// The extruder motor turns at the speed its box shows: a German 2,5 is 2.5
+// revolutions a minute, and a speed beyond the box's range is corrected
+// before any move.
+TEST_F(CtrlPanelDlgTest, TypedMotorSpeedsMoveAsTheBoxShowsThem) {
+    NetSim sim;
+    open(sim);
+    QApplication::setActiveWindow(&panel());
+    ASSERT_EQ(QApplication::activeWindow(), &panel());
+    CtrlExtruderWgt* e = c().extruder;
+    QDoubleSpinBox* speed = e->speedBox();
+    // What the printer receives for a speed set by the program.
+    const auto moveAt = [&](double rpm) {
+        speed->setValue(rpm);
+        sim.sim.clear_requests();
+        click(e->forwardButton());
+        return sentAfter(sim, 1).join(" ").toStdString();
+    };
+    struct Case {
+        const char* language;
+        const char* typed;
+        double rpm;     // the speed the move runs at
+        bool corrected; // the first press only shows the correction
+    };
+    const Case cases[] = {
+        {"de_DE", "2,5", 2.5, false},
+        {"en_US", "7.25", 7.25, false},
+        {"en_US", "25", 10, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.language << " '" << k.typed << "'");
+        const std::string expected = moveAt(k.rpm);
+        LanguageScope language(k.language);
+        speed->setValue(5);
+        speed->setFocus(Qt::MouseFocusReason);
+        speed->selectAll();
+        QTest::keyClick(speed, Qt::Key_Delete);
+        QTest::keyClicks(speed, QString::fromUtf8(k.typed));
+        sim.sim.clear_requests();
+        click(e->forwardButton());
+        EXPECT_DOUBLE_EQ(speed->value(), k.rpm);
+        if (k.corrected) {
+            EXPECT_EQ(sentAfter(sim, 0).join(" ").toStdString(), "");
+            click(e->forwardButton());
+        }
+        EXPECT_EQ(sentAfter(sim, 1).join(" ").toStdString(), expected);
+    }
+}
+
 TEST_F(CtrlPanelDlgTest, ATwoToolPrinterShowsTheLeftRow) {
     NetSim sim;
     sim.sim.update([](comsim::PrinterState& s) { s.tool_count = 2; });
