@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-DblValidator::DblValidator(QObject* parent) : QDoubleValidator(parent) {
+DblValidator::DblValidator(QObject* parent) : QDoubleValidator(parent), NumberField(this) {
     setLocale(QLocale::c());
     setNotation(QDoubleValidator::StandardNotation);
     setRange(0.0, 0.0, 0);
@@ -18,12 +18,24 @@ void DblValidator::setRange(double bottom, double top, int decimals) {
                                (std::round(top * step) + 0.01) / step, decimals);
 }
 
+QValidator::State DblValidator::validate(QString& input, int& /*pos*/) const {
+    return judge(input);
+}
+
 void DblValidator::fixup(QString& input) const {
-    double value = QLocale::c().toDouble(input.trimmed());
+    double value = numberIn(input).value_or(0.0);
     if (value > top()) {
         value = m_top;
     } else if (value < bottom()) {
         value = m_bottom;
     }
-    input = QString::number(value, 'f', decimals());
+    input = textOf(value);
+}
+
+QString DblValidator::textOf(double value) const {
+    return QString::number(value, 'f', decimals());
+}
+
+bool DblValidator::eventFilter(QObject* watched, QEvent* event) {
+    return filterEvent(watched, event) || QDoubleValidator::eventFilter(watched, event);
 }

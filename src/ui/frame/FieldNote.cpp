@@ -1,5 +1,7 @@
 #include "src/ui/frame/FieldNote.h"
 
+#include "src/back/TextMgr.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -63,6 +65,19 @@ void FieldNote::dismiss(QWidget* field) {
 FieldNote* FieldNote::shownIn(const QWidget* window) {
     FieldNote* note = noteOf(window);
     return note && !note->isHidden() ? note : nullptr;
+}
+
+QString FieldNote::tellNumber(QWidget* field, Number outcome, const QString& low,
+                              const QString& high, const QString& used) {
+    if (outcome == Number::Taken) {
+        dismiss(field);
+        return QString();
+    }
+    const QString text = outcome == Number::Limited
+                             ? TextMgr::get(TextId::MsgNumberLimited).arg(low, high, used)
+                             : TextMgr::get(TextId::MsgNumberNotRead).arg(low, high);
+    showFor(field, text);
+    return text;
 }
 
 void FieldNote::place() {

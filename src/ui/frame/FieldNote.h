@@ -21,6 +21,14 @@ public:
     // The note of `window` while one is shown, else null.
     static FieldNote* shownIn(const QWidget* window);
 
+    // What ending the edit of a number field did with what was typed.
+    enum class Number { Taken, Limited, Refused };
+    // Shows the note of a number field between `low` and `high` whose
+    // edit ended with `outcome` (`used` the value it keeps), or takes the
+    // field's note away when the text was taken; returns the note.
+    static QString tellNumber(QWidget* field, Number outcome, const QString& low,
+                              const QString& high, const QString& used);
+
     const QWidget* field() const { return m_field; }
 
 private:

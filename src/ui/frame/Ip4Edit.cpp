@@ -1,5 +1,6 @@
 #include "src/ui/frame/Ip4Edit.h"
 
+#include "src/ui/frame/FieldNote.h"
 #include "src/ui/frame/StyleRules.h"
 
 #include <QAction>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +92,8 @@ void _Ip4PartEdit::select() {
 }
 
 void _Ip4PartEdit::onTextEdited(const QString& text) {
+    // Typing again takes the last note away.
+    FieldNote::dismiss(this);
     // Complete when no further digit could be added.
     const int top = m_validator->top();
     if (text.size() >= digitCount(top) || text.toInt() > top / 10) {
@@ -127,14 +132,46 @@ void _Ip4PartEdit::keyPressEvent(QKeyEvent* e) {
         emit curToPort();
         break;
     default:
-        if (e->matches(QKeySequence::Paste) && takeAddress(QGuiApplication::clipboard()->text())) {
-            e->accept();
-            return;
+        if (e->matches(QKeySequence::Paste)) {
+            const QString clip = QGuiApplication::clipboard()->text();
+            if (takeAddress(clip)) {
+                e->accept();
+                return;
+            }
+            tellIfRefused(clip, cursorPosition());
+        } else if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
+            tellIfRefused(e->text(), cursorPosition());
         }
         break;
     }
     m_ready = true;
     QLineEdit::keyPressEvent(e);
+}
+
+bool _Ip4PartEdit::tellIfRefused(const QString& inserted, int at) {
+    QString candidate = QLineEdit::text();
+    if (hasSelectedText()) {
+        at = selectionStart();
+        candidate.remove(at, selectedText().size());
+    }
+    candidate.insert(std::clamp(at, 0, int(candidate.size())), inserted);
+    int pos = candidate.size();
+    if (m_validator->validate(candidate, pos) != QValidator::Invalid) {
+        return false;
+    }
+    // The part keeps what it holds; the user learns why the keystroke did
+    // not enter instead of finding another number in the address.
+    const QString low = QString::number(m_validator->bottom());
+    const QString high = QString::number(m_validator->top());
+    const QString kept = QLineEdit::text();
+    bool digits = !candidate.isEmpty();
+    for (QChar c : candidate) {
+        digits = digits && c.isDigit();
+    }
+    FieldNote::tellNumber(
+        this, digits && !kept.isEmpty() ? FieldNote::Number::Limited : FieldNote::Number::Refused,
+        low, high, kept);
+    return true;
 }
 
 bool _Ip4PartEdit::takeAddress(const QString& text) {
@@ -156,7 +193,8 @@ void _Ip4PartEdit::contextMenuEvent(QContextMenuEvent* e) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
             action->disconnect();
             connect(action, &QAction::triggered, this, [this] {
-                if (!takeAddress(QGuiApplication::clipboard()->text())) {
+                const QString clip = QGuiApplication::clipboard()->text();
+                if (!takeAddress(clip) && !tellIfRefused(clip, cursorPosition())) {
                     paste();
                 }
             });
@@ -168,18 +206,25 @@ void _Ip4PartEdit::contextMenuEvent(QContextMenuEvent* e) {
 void _Ip4PartEdit::mouseReleaseEvent(QMouseEvent* e) {
     // The middle button pastes the selection where the platform has one.
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (e->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
-        takeAddress(clipboard->text(QClipboard::Selection))) {
-        e->accept();
-        return;
+    if (e->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        const QString selection = clipboard->text(QClipboard::Selection);
+        if (takeAddress(selection)) {
+            e->accept();
+            return;
+        }
+        tellIfRefused(selection, cursorPositionAt(e->pos()));
     }
     QLineEdit::mouseReleaseEvent(e);
 }
 
 void _Ip4PartEdit::dropEvent(QDropEvent* e) {
-    if (e->mimeData()->hasText() && takeAddress(e->mimeData()->text())) {
-        e->acceptProposedAction();
-        return;
+    if (e->mimeData()->hasText()) {
+        const QString text = e->mimeData()->text();
+        if (takeAddress(text)) {
+            e->acceptProposedAction();
+            return;
+        }
+        tellIfRefused(text, cursorPositionAt(e->pos()));
     }
     QLineEdit::dropEvent(e);
 }

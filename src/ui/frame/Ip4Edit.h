@@ -6,7 +6,9 @@
 
 // Digits only, as many as the range allows and never above its top. Decimal
 // digits of other scripts are taken and stored as ASCII digits, the only
-// ones an address reader understands.
+// ones an address reader understands. An address part is no decimal number:
+// its part refuses a keystroke that would break these rules, and says so
+// under the part (_Ip4PartEdit), rather than reading it as a number.
 class IpValidator : public IntValidator {
 public:
     IpValidator(int bottom, int top, QObject* parent = nullptr);
@@ -54,6 +56,9 @@ private:
     // and the part then takes the text as a line edit does (its validator
     // refuses what is not a number).
     bool takeAddress(const QString& text);
+    // Shows a note under the part when its validator refuses `inserted` at
+    // `at` (or over the selection) and returns true; the part's text stays.
+    bool tellIfRefused(const QString& inserted, int at);
 
     // Cleared while the part's text was selected by the previous part, so
     // that the "." typed after a complete part does not skip this one too.

@@ -1,7 +1,7 @@
 #include "src/ui/frame/NumberBox.h"
 
-#include "src/back/TextMgr.h"
 #include "src/ui/frame/FieldNote.h"
+#include "src/ui/frame/NumberField.h"
 #include "src/ui/frame/NumberText.h"
 
 #include <QApplication>
@@ -133,20 +133,14 @@ void NumberBox<Spin>::tell(Outcome outcome) {
     if (outcome == Outcome::Nothing) {
         return;
     }
-    if (outcome == Outcome::Taken) {
-        m_notice.clear();
-        FieldNote::dismiss(this);
-        return;
-    }
     const auto shown = [this](Value v) {
         return this->prefix() + this->textFromValue(v) + this->suffix();
     };
-    const QString low = shown(this->minimum());
-    const QString high = shown(this->maximum());
-    m_notice = outcome == Outcome::Limited
-                   ? TextMgr::get(TextId::MsgNumberLimited).arg(low, high, shown(this->value()))
-                   : TextMgr::get(TextId::MsgNumberNotRead).arg(low, high);
-    FieldNote::showFor(this, m_notice);
+    const FieldNote::Number number = outcome == Outcome::Taken     ? FieldNote::Number::Taken
+                                     : outcome == Outcome::Limited ? FieldNote::Number::Limited
+                                                                   : FieldNote::Number::Refused;
+    m_notice = FieldNote::tellNumber(this, number, shown(this->minimum()), shown(this->maximum()),
+                                     shown(this->value()));
 }
 
 template <class Spin>
@@ -199,6 +193,10 @@ bool takeNumberCorrection(QWidget* box, const QObject* target) {
     }
     if (auto* whole = dynamic_cast<IntNumberBox*>(box)) {
         return whole->takeCorrectionFor(target);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+        NumberField* field = NumberField::of(edit);
+        return field && field->takeCorrectionFor(target);
     }
     return false;
 }

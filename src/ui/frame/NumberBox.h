@@ -59,8 +59,9 @@ private:
 using DblNumberBox = NumberBox<QDoubleSpinBox>;
 using IntNumberBox = NumberBox<QSpinBox>;
 
-// True, once, when `box` is a number box whose last ended edit was corrected
-// as a mouse press on `target` took the focus from it (takeCorrectionFor).
+// True, once, when `box` is a number box, or a line edit whose validator
+// watches it (NumberField), whose last ended edit was corrected as a mouse
+// press on `target` took the focus from it (takeCorrectionFor).
 bool takeNumberCorrection(QWidget* box, const QObject* target);
 
 extern template class NumberBox<QDoubleSpinBox>;

@@ -4,6 +4,7 @@
 #include "src/printer/ComCmds.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/printer/ComJog.h"
 #include "src/ui/printer/PrinterCmd.h"
 
@@ -28,7 +29,7 @@ const int kDefaultDuration = 2; // "5s"
 } // namespace
 
 CtrlExtruderWgt::CtrlExtruderWgt()
-    : m_speedLbl(new QLabel), m_speed(new QDoubleSpinBox), m_durationLbl(new QLabel),
+    : m_speedLbl(new QLabel), m_speed(new DblNumberBox), m_durationLbl(new QLabel),
       m_duration(new ComboBox), m_controlsLbl(new QLabel), m_forward(new QPushButton),
       m_reverse(new QPushButton), m_stop(new QPushButton) {
     initialize();
@@ -91,6 +92,10 @@ void CtrlExtruderWgt::onRoll() {
         PrinterCmd::sendCurrent(this, new ComStopJog);
         return;
     }
+    // A speed the press has just corrected is for the user to see first: the
+    // next press moves at it.
+    if (takeNumberCorrection(m_speed, sender()))
+        return;
     auto* jog = new ComJog;
     rollMove(m_speed->value(), m_duration->currentData().toFloat(), sender() == m_forward, jog->e,
              jog->f);

@@ -201,7 +201,7 @@ void CtrlPanelDlg::initialize() {
         auto* v = new DblValidator(e);
         v->setRange(-1000, 1000, 1);
         v->setNotation(QDoubleValidator::StandardNotation);
-        e->setValidator(v);
+        v->watch(e);
     }
     const struct {
         QSlider* slider;
@@ -211,7 +211,7 @@ void CtrlPanelDlg::initialize() {
                   {m_c.zSpeedSld, m_c.zSpeedEdt, kZSpeed}};
     for (const auto& s : speeds) {
         auto* v = new IntValidator(s.range[0], s.range[1], s.edit);
-        s.edit->setValidator(v);
+        v->watch(s.edit);
         s.edit->setText(QString::number(s.range[2]));
         s.slider->setRange(v->bottom(), v->top());
         s.slider->setValue(s.range[2]);

@@ -5,6 +5,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/IntValidator.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/printer/ComSetTemp.h"
 #include "src/ui/printer/CtrlMachine.h"
 #include "src/ui/printer/PrinterCmd.h"
@@ -59,7 +60,7 @@ void CtrlTempWgt::initialize() {
         QStringLiteral("border-style:solid;border-width:1px;border-color:rgb(%1)").arg(rgb));
     m_currentSwatch->setStyleSheet(QStringLiteral("background-color:rgba(%1,50%)").arg(rgb));
     m_validator->setRange(0, m_type == Platform ? kPlatformTop : kExtruderTop);
-    m_targetEdt->setValidator(m_validator);
+    m_validator->watch(m_targetEdt);
     m_currentEdt->setEnabled(false);
     m_applyBtn->setStyleSheet(QStringLiteral("padding:0px;"));
 }
@@ -126,6 +127,10 @@ int CtrlTempWgt::target() const {
 }
 
 void CtrlTempWgt::onSetTemp() {
+    // A target the press on "Apply" has just corrected is for the user to
+    // see first: it is sent with the next press.
+    if (takeNumberCorrection(m_targetEdt, m_applyBtn))
+        return;
     auto* cmd = new ComSetTemp;
     cmd->target = static_cast<float>(m_type);
     cmd->temperature = static_cast<float>(m_targetEdt->text().toInt());

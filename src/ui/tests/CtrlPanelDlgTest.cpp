@@ -11,6 +11,7 @@
 #include "src/printer/ComConnection.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/FieldNote.h"
 #include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/printer/ConnectMgr.h"
 #include "src/ui/printer/CtrlExtruderWgt.h"
@@ -21,6 +22,7 @@
 
 #include "com/sim/PrinterSim.h"
 #include "com/src/Com.h"
+#include "support/LanguageScope.h"
 #include "support/PrinterTestSupport.h"
 #include "support/UiTestApp.h"
 
@@ -319,6 +321,164 @@ TEST_F(CtrlPanelDlgTest, TemperatureRowsSendAndAreBoundByTheMachine) {
     }
     EXPECT_EQ(CtrlTempWgt::topOf(CtrlTempWgt::FirstExtruder, -1), 300) << "no record";
     EXPECT_EQ(CtrlTempWgt::topOf(CtrlTempWgt::Platform, -1), 150);
+}
+
+// The note under a field after its last ended edit; empty when none shows.
+std::string noteUnder(QLineEdit* edit) {
+    const FieldNote* note = FieldNote::shownIn(edit->window());
+    return note && note->field() == edit ? note->text().toStdString() : std::string();
+}
+
+// A target reaches the printer as the field shows it once the edit has
+// ended: typed with either decimal mark, beyond the machine's range as the
+// range's end, and what is no number not at all; a note under the field
+// names what was corrected. A press on "Apply" that corrects the target
+// sends nothing; the next press sends what the field then shows.
+TEST_F(CtrlPanelDlgTest, TypedTargetsReachThePrinterAsTheFieldShowsThem) {
+    NetSim sim;
+    open(sim);
+    // Focus moves, and edits end, within the active window.
+    QApplication::setActiveWindow(&panel());
+    ASSERT_EQ(QApplication::activeWindow(), &panel());
+    const QString extruderLimit = "Only values from 0 to 280 are possible; %1 is used.";
+    const QString platformLimit = "Only values from 0 to 110 are possible; %1 is used.";
+    const QString extruderNaN = "Not a number: enter a value from 0 to 280.";
+    struct Case {
+        int row; // 0 the extruder, 2 the platform
+        const char* language;
+        const char* typed; // over the shown "200"
+        bool enter;        // Enter ends the edit, else the press on "Apply"
+        const char* shown;
+        QString note;
+        const char* sent; // by the press on "Apply" that sends
+    };
+    const Case cases[] = {
+        {0, "en_US", "215", true, "215", "", "~M104 S215 T0"},
+        {0, "de_DE", "212,6", true, "213", "", "~M104 S213 T0"},
+        {0, "fr_FR", "212.6", false, "213", "", "~M104 S213 T0"},
+        {2, "de_DE", "60,4", true, "60", "", "~M140 S60"},
+        {0, "en_US", "3000", true, "280", extruderLimit.arg(280), "~M104 S280 T0"},
+        {0, "en_US", "-5", true, "0", extruderLimit.arg(0), "~M104 S0 T0"},
+        {0, "en_US", "", true, "200", extruderNaN, "~M104 S200 T0"},
+        {0, "en_US", "2o5", false, "200", extruderNaN, "~M104 S200 T0"},
+        {0, "en_US", "1,5", false, "200", extruderNaN, "~M104 S200 T0"},
+        {2, "en_US", "150", false, "110", platformLimit.arg(110), "~M140 S110"},
+        {2, "en_US", "95", false, "95", "", "~M140 S95"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.row << " " << k.language << " '" << k.typed << "'"
+                                        << (k.enter ? " Enter" : " Apply"));
+        LanguageScope language(k.language);
+        CtrlTempWgt* row = c().temp[k.row];
+        QLineEdit* edit = row->targetEdit();
+        edit->setText("200");
+        edit->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromUtf8(k.typed));
+        sim.sim.clear_requests();
+        if (k.enter) {
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else {
+            click(row->applyButton());
+        }
+        EXPECT_EQ(edit->text().toStdString(), k.shown);
+        EXPECT_EQ(noteUnder(edit), k.note.toStdString());
+        if (!k.enter && k.note.isEmpty()) {
+            EXPECT_EQ(sentAfter(sim, 1).join(" ").toStdString(), k.sent);
+            continue;
+        }
+        EXPECT_EQ(sentAfter(sim, 0).join(" ").toStdString(), "")
+            << "nothing before the field is settled";
+        click(row->applyButton());
+        EXPECT_EQ(sentAfter(sim, 1).join(" ").toStdString(), k.sent);
+    }
+}
+
+// The speed fields give the jog moves what they show.
+TEST_F(CtrlPanelDlgTest, TypedSpeedsMoveAsTheFieldShowsThem) {
+    NetSim sim;
+    open(sim);
+    struct Case {
+        bool xy;
+        const char* language;
+        const char* typed;
+        const char* shown;
+        QString note;
+        const char* move; // of the centre button
+    };
+    const Case cases[] = {
+        {true, "en_US", "2,500", "2000", "Not a number: enter a value from 500 to 9000.",
+         "~G1 X0.000 F2000.000"},
+        {true, "en_US", "3500", "3500", "", "~G1 X0.000 F3500.000"},
+        {false, "de_DE", "950,4", "950", "", "~G1 Z0.000 F950.000"},
+        {false, "en_US", "12000", "1200",
+         "Only values from 300 to 1200 are possible; 1200 is used.", "~G1 Z0.000 F1200.000"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.language << " '" << k.typed << "'");
+        LanguageScope language(k.language);
+        QLineEdit* edit = k.xy ? c().xySpeedEdt : c().zSpeedEdt;
+        (k.xy ? c().xySpeedSld : c().zSpeedSld)->setValue(k.xy ? 2000 : 800);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromUtf8(k.typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->text().toStdString(), k.shown);
+        EXPECT_EQ(noteUnder(edit), k.note.toStdString());
+        sim.sim.clear_requests();
+        click(c().center[k.xy ? 0 : 3]);
+        EXPECT_EQ(sentAfter(sim, 4).value(1).toStdString(), k.move);
+    }
+}
+
+// The extruder motor turns at the speed its box shows: a German 2,5 is 2.5
+// revolutions a minute, and a speed beyond the box's range is corrected
+// before any move.
+TEST_F(CtrlPanelDlgTest, TypedMotorSpeedsMoveAsTheBoxShowsThem) {
+    NetSim sim;
+    open(sim);
+    QApplication::setActiveWindow(&panel());
+    ASSERT_EQ(QApplication::activeWindow(), &panel());
+    CtrlExtruderWgt* e = c().extruder;
+    QDoubleSpinBox* speed = e->speedBox();
+    // What the printer receives for a speed set by the program.
+    const auto moveAt = [&](double rpm) {
+        speed->setValue(rpm);
+        sim.sim.clear_requests();
+        click(e->forwardButton());
+        return sentAfter(sim, 1).join(" ").toStdString();
+    };
+    struct Case {
+        const char* language;
+        const char* typed;
+        double rpm;     // the speed the move runs at
+        bool corrected; // the first press only shows the correction
+    };
+    const Case cases[] = {
+        {"de_DE", "2,5", 2.5, false},
+        {"en_US", "7.25", 7.25, false},
+        {"en_US", "25", 10, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.language << " '" << k.typed << "'");
+        const std::string expected = moveAt(k.rpm);
+        LanguageScope language(k.language);
+        speed->setValue(5);
+        speed->setFocus(Qt::MouseFocusReason);
+        speed->selectAll();
+        QTest::keyClick(speed, Qt::Key_Delete);
+        QTest::keyClicks(speed, QString::fromUtf8(k.typed));
+        sim.sim.clear_requests();
+        click(e->forwardButton());
+        EXPECT_DOUBLE_EQ(speed->value(), k.rpm);
+        if (k.corrected) {
+            EXPECT_EQ(sentAfter(sim, 0).join(" ").toStdString(), "");
+            click(e->forwardButton());
+        }
+        EXPECT_EQ(sentAfter(sim, 1).join(" ").toStdString(), expected);
+    }
 }
 
 TEST_F(CtrlPanelDlgTest, ATwoToolPrinterShowsTheLeftRow) {

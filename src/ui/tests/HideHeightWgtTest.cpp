@@ -7,6 +7,11 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/DblValidator.h"
+#include "src/ui/frame/FieldNote.h"
+#include "support/LanguageScope.h"
+
+#include "graph/src/Scene.h"
+#include "graph/src/Singleton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +121,51 @@ TEST_F(HideHeightWgtTest, SupportEditingSetsTheRangeOfTheModels) {
     EXPECT_EQ(wgt->slider()->value(), 0);
     EXPECT_EQ(wgt->edit()->text(), "0.00");
     EXPECT_EQ(redraws.count(), 3);
+}
+
+// A height typed into the field clips the models where the field then
+// shows it: either decimal mark, beyond the models' range as the range's
+// end, and what is no number not at all; a note under the field names what
+// was corrected.
+TEST_F(HideHeightWgtTest, TypedHeightsClipWhereTheFieldShows) {
+    ui->setUiMode(UiModeSupport, nullptr);
+    const QString limited = "Only values from 0.00 to 25.30 are possible; %1 is used.";
+    const QString refused = "Not a number: enter a value from 0.00 to 25.30.";
+    struct Case {
+        const char* language;
+        const char* typed; // over the shown "10.00"
+        const char* shown;
+        int slider;
+        QString note;
+    };
+    const Case cases[] = {
+        {"en_US", "12.5", "12.50", 125, ""},
+        {"de_DE", "12,5", "12.50", 125, ""},
+        {"ru_RU", "7,25", "7.25", 73, ""},
+        {"en_US", "12,5", "10.00", 100, refused},
+        {"en_US", "1e1", "10.00", 100, refused},
+        {"de_DE", "", "10.00", 100, refused},
+        {"en_US", "99", "25.30", 253, limited.arg("25.30")},
+        {"de_DE", "-3,5", "0.00", 0, limited.arg("0.00")},
+    };
+    QLineEdit* edit = wgt->edit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " '" << c.typed << "'");
+        LanguageScope language(c.language);
+        wgt->slider()->setValue(100);
+        ASSERT_EQ(edit->text(), "10.00");
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
+        EXPECT_EQ(wgt->slider()->value(), c.slider);
+        EXPECT_FLOAT_EQ(graph::Singleton<graph::Scene>::instance()->clipHeight(),
+                        edit->text().toFloat());
+        const FieldNote* note = FieldNote::shownIn(wgt.get());
+        EXPECT_EQ((note && note->field() == edit ? note->text() : QString()).toStdString(),
+                  c.note.toStdString());
+    }
 }
 
 TEST_F(HideHeightWgtTest, AnUndoKeepsTheSliderWhileTheRangeStays) {

@@ -1,5 +1,7 @@
 #include "src/ui/frame/Ip4Edit.h"
 
+#include "src/ui/frame/FieldNote.h"
+
 #include "support/UiTestApp.h"
 
 #include <QAction>
@@ -214,6 +216,50 @@ TEST_F(Ip4EditTest, APastedAddressFillsEveryPart) {
             QApplication::sendEvent(part, &drop);
         }
         EXPECT_EQ(edit.text().toStdString(), c.expected);
+    }
+}
+
+// A keystroke or a paste that a part refuses leaves the part as it was and
+// says why under it: no part silently becomes another number.
+TEST_F(Ip4EditTest, ARefusedKeystrokeSaysWhyUnderThePart) {
+    const QString address = "Only values from 0 to 255 are possible; %1 is used.";
+    const QString addressNaN = "Not a number: enter a value from 0 to 255.";
+    const QString port = "Only values from 0 to 65535 are possible; %1 is used.";
+    const QString portNaN = "Not a number: enter a value from 0 to 65535.";
+    struct Case {
+        int part;
+        const char* typed; // into the emptied part; "^V" pastes "abc"
+        const char* kept;
+        QString note;
+    };
+    const Case cases[] = {
+        {2, "256", "25", address.arg(25)},
+        {0, "9a", "9", addressNaN},
+        {1, "-", "", addressNaN},
+        {4, "65536", "6553", port.arg(6553)},
+        {4, "80 ", "80", portNaN},
+        {3, "^V", "", addressNaN},
+        {4, "12", "12", ""},
+        {2, "25", "25", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.part << " '" << c.typed << "'");
+        Ip4Edit edit("192.168.1.2", "8899");
+        edit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        _Ip4PartEdit* part = edit.part(c.part);
+        part->clear();
+        part->curInHead();
+        if (QByteArray(c.typed) == "^V") {
+            QGuiApplication::clipboard()->setText("abc");
+            QTest::keySequence(part, QKeySequence(QKeySequence::Paste));
+        } else {
+            type(edit, QString::fromLatin1(c.typed));
+        }
+        EXPECT_EQ(part->text().toStdString(), c.kept);
+        const FieldNote* note = FieldNote::shownIn(&edit);
+        EXPECT_EQ((note && note->field() == part ? note->text() : QString()).toStdString(),
+                  c.note.toStdString());
     }
 }
 

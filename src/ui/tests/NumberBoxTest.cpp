@@ -21,6 +21,7 @@
 #include "src/ui/view/PrimeTowerDlg.h"
 #include "src/ui/view/RotateDlg.h"
 #include "src/ui/view/ScaleDlg.h"
+#include "support/LanguageScope.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 
@@ -98,26 +99,6 @@ TEST(NumberText, TakesTheLanguagesAndTheFieldsDecimalMark) {
     }
     TextMgr::setEnv(saved);
 }
-
-// The interface language the number fields read decimal marks for; the
-// texts stay English.
-class LanguageScope {
-public:
-    explicit LanguageScope(const char* language) : m_saved(TextMgr::env()) {
-        current() = QString::fromLatin1(language);
-        TextEnv env = m_saved;
-        env.language = [] { return current(); };
-        TextMgr::setEnv(env);
-    }
-    ~LanguageScope() { TextMgr::setEnv(m_saved); }
-
-private:
-    static QString& current() {
-        static QString language;
-        return language;
-    }
-    TextEnv m_saved;
-};
 
 enum class Note { None, Limited, Refused };
 

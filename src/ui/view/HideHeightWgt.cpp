@@ -17,7 +17,7 @@
 HideHeightWgt::HideHeightWgt(QWidget* parent)
     : QWidget(parent), m_label(new QLabel), m_slider(new QSlider(Qt::Vertical)),
       m_edit(new QLineEdit), m_validator(new DblValidator(this)) {
-    m_edit->setValidator(m_validator);
+    m_validator->watch(m_edit);
     m_label->setAlignment(Qt::AlignCenter);
     m_edit->setAlignment(Qt::AlignCenter);
     setupLayout();

@@ -1,0 +1,168 @@
+#include "src/ui/frame/NumberField.h"
+
+#include "src/ui/frame/FieldNote.h"
+#include "src/ui/frame/NumberText.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+NumberField::NumberField(QValidator* self) : m_self(self) {}
+
+NumberField::~NumberField() = default;
+
+double NumberField::rounded(double value) const {
+    const double step = std::pow(10.0, decimalsShown());
+    const double r = std::round(value * step) / step;
+    return std::isfinite(r) ? r : value;
+}
+
+std::optional<double> NumberField::numberIn(const QString& text) const {
+    const std::optional<double> number =
+        NumberText::read(text, NumberText::decimalMarks(m_self->locale()));
+    if (!number) {
+        return std::nullopt;
+    }
+    return rounded(*number);
+}
+
+QValidator::State NumberField::judge(const QString& text) const {
+    const std::optional<double> number = numberIn(text);
+    // Within the range as it is shown: a hundredth of the last decimal step
+    // keeps rounding from refusing an end.
+    const double tolerance = 0.01 / std::pow(10.0, decimalsShown());
+    if (number && *number >= rounded(lowest()) - tolerance &&
+        *number <= rounded(highest()) + tolerance) {
+        return QValidator::Acceptable;
+    }
+    return QValidator::Intermediate;
+}
+
+void NumberField::watch(QLineEdit* edit) {
+    m_edit = edit;
+    m_inForce = edit->text();
+    edit->setValidator(m_self);
+    edit->installEventFilter(m_self);
+    // A text the program sets is the one in force; typing leaves the field
+    // modified until the next such text.
+    QObject::connect(edit, &QLineEdit::textChanged, m_self, [this](const QString& text) {
+        if (m_edit && !m_edit->isModified()) {
+            m_inForce = text;
+        }
+    });
+    // Typing again takes the last note away.
+    QObject::connect(edit, &QLineEdit::textEdited, m_self, [this] {
+        m_notice.clear();
+        if (m_edit) {
+            FieldNote::dismiss(m_edit);
+        }
+    });
+}
+
+QLineEdit* NumberField::watched() const {
+    return m_edit;
+}
+
+NumberField* NumberField::of(const QLineEdit* edit) {
+    auto* field = dynamic_cast<NumberField*>(const_cast<QValidator*>(edit->validator()));
+    return field && field->m_edit == edit ? field : nullptr;
+}
+
+bool NumberField::takeCorrectionFor(const QObject* target) {
+    const bool corrected = target && m_correctedFor == target;
+    m_correctedFor = nullptr;
+    return corrected;
+}
+
+NumberField::Outcome NumberField::pending() const {
+    const QString text = m_edit->text();
+    if (text == m_inForce) {
+        return Outcome::Nothing;
+    }
+    if (!numberIn(text)) {
+        return Outcome::Refused;
+    }
+    return judge(text) == QValidator::Acceptable ? Outcome::Taken : Outcome::Limited;
+}
+
+void NumberField::settle(Outcome outcome) {
+    QString text;
+    switch (outcome) {
+    case Outcome::Nothing:
+        return;
+    case Outcome::Taken:
+        text = textOf(*numberIn(m_edit->text()));
+        break;
+    case Outcome::Limited:
+        text = textOf(std::clamp(*numberIn(m_edit->text()), rounded(lowest()), rounded(highest())));
+        break;
+    case Outcome::Refused:
+        text = m_inForce;
+        break;
+    }
+    if (m_edit->text() != text) {
+        m_edit->setText(text);
+    }
+    m_inForce = text;
+}
+
+void NumberField::tell(Outcome outcome) {
+    if (outcome == Outcome::Nothing) {
+        return;
+    }
+    const FieldNote::Number number = outcome == Outcome::Taken     ? FieldNote::Number::Taken
+                                     : outcome == Outcome::Limited ? FieldNote::Number::Limited
+                                                                   : FieldNote::Number::Refused;
+    m_notice =
+        FieldNote::tellNumber(m_edit, number, textOf(lowest()), textOf(highest()), m_edit->text());
+}
+
+bool NumberField::filterEvent(QObject* watched, QEvent* event) {
+    if (!m_edit || watched != m_edit) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+            return false;
+        }
+        const Outcome outcome = pending();
+        m_correctedFor = nullptr;
+        settle(outcome);
+        tell(outcome);
+        if (outcome != Outcome::Limited && outcome != Outcome::Refused) {
+            return false;
+        }
+        // The corrected value is for the user to see first: the Enter ends
+        // the edit and goes no further (a dialog's default button stays
+        // unpressed).
+        static_cast<QObject*>(m_edit.data())->event(event);
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // The field's own context menu keeps the edit going, as the line edit
+        // itself does.
+        const QWidget* popup = QApplication::activePopupWidget();
+        if (reason == Qt::PopupFocusReason && popup && popup->parentWidget() == m_edit) {
+            return false;
+        }
+        const Outcome outcome = pending();
+        settle(outcome);
+        tell(outcome);
+        m_correctedFor = nullptr;
+        if ((outcome == Outcome::Limited || outcome == Outcome::Refused) &&
+            reason == Qt::MouseFocusReason) {
+            // The focus has already moved: the widget that has it now is the
+            // one the mouse pressed.
+            QWidget* now = m_edit->window()->focusWidget();
+            m_correctedFor = now && now != m_edit ? now : QApplication::focusWidget();
+        }
+    }
+    return false;
+}
