@@ -22,6 +22,9 @@ double NumberField::rounded(double value) const {
 }
 
 std::optional<double> NumberField::numberIn(const QString& text) const {
+    if (m_emptyMeans && text.trimmed().isEmpty()) {
+        return rounded(*m_emptyMeans);
+    }
     const std::optional<double> number =
         NumberText::read(text, NumberText::decimalMarks(m_self->locale()));
     if (!number) {

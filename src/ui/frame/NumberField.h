@@ -38,6 +38,9 @@ public:
     virtual double highest() const = 0;
     virtual int decimalsShown() const = 0;
 
+    // An empty field then stands for `value` instead of being no number.
+    void setEmptyMeans(double value) { m_emptyMeans = value; }
+
     // Installs the validator on `edit` and ends the edits of `edit` as above.
     void watch(QLineEdit* edit);
     QLineEdit* watched() const;
@@ -75,4 +78,5 @@ private:
     QString m_inForce;
     QString m_notice;
     const QObject* m_correctedFor = nullptr;
+    std::optional<double> m_emptyMeans;
 };

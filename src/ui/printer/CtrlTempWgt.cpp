@@ -60,6 +60,8 @@ void CtrlTempWgt::initialize() {
         QStringLiteral("border-style:solid;border-width:1px;border-color:rgb(%1)").arg(rgb));
     m_currentSwatch->setStyleSheet(QStringLiteral("background-color:rgba(%1,50%)").arg(rgb));
     m_validator->setRange(0, m_type == Platform ? kPlatformTop : kExtruderTop);
+    // An empty target switches the heater off.
+    m_validator->setEmptyMeans(0);
     m_validator->watch(m_targetEdt);
     m_currentEdt->setEnabled(false);
     m_applyBtn->setStyleSheet(QStringLiteral("padding:0px;"));

@@ -331,9 +331,10 @@ std::string noteUnder(QLineEdit* edit) {
 
 // A target reaches the printer as the field shows it once the edit has
 // ended: typed with either decimal mark, beyond the machine's range as the
-// range's end, and what is no number not at all; a note under the field
-// names what was corrected. A press on "Apply" that corrects the target
-// sends nothing; the next press sends what the field then shows.
+// range's end, empty as 0 (the heater off), and what is no number not at
+// all; a note under the field names what was corrected. A press on "Apply"
+// that corrects the target sends nothing; the next press sends what the
+// field then shows.
 TEST_F(CtrlPanelDlgTest, TypedTargetsReachThePrinterAsTheFieldShowsThem) {
     NetSim sim;
     open(sim);
@@ -359,7 +360,8 @@ TEST_F(CtrlPanelDlgTest, TypedTargetsReachThePrinterAsTheFieldShowsThem) {
         {2, "de_DE", "60,4", true, "60", "", "~M140 S60"},
         {0, "en_US", "3000", true, "280", extruderLimit.arg(280), "~M104 S280 T0"},
         {0, "en_US", "-5", true, "0", extruderLimit.arg(0), "~M104 S0 T0"},
-        {0, "en_US", "", true, "200", extruderNaN, "~M104 S200 T0"},
+        {0, "en_US", "", true, "0", "", "~M104 S0 T0"},
+        {2, "en_US", " ", false, "0", "", "~M140 S0"},
         {0, "en_US", "2o5", false, "200", extruderNaN, "~M104 S200 T0"},
         {0, "en_US", "1,5", false, "200", extruderNaN, "~M104 S200 T0"},
         {2, "en_US", "150", false, "110", platformLimit.arg(110), "~M140 S110"},
