@@ -91,9 +91,9 @@ protected:
 };
 
 TEST_F(TransVideoTest, SnapshotReaderShowsEachFrameInTurnAndStops) {
-    CameraServer camera("127.0.78.1");
+    CameraServer camera("127.0.79.1");
     TransVideoSnapshot reader(&label());
-    const Answered answered = connectAndWait(reader, "127.0.78.1", "8080");
+    const Answered answered = connectAndWait(reader, "127.0.79.1", "8080");
     ASSERT_TRUE(answered.came && answered.value);
     EXPECT_TRUE(answered.afterReturn);
     EXPECT_EQ(answered.count, 1);
@@ -125,9 +125,9 @@ TEST_F(TransVideoTest, SnapshotReaderShowsEachFrameInTurnAndStops) {
 }
 
 TEST_F(TransVideoTest, SnapshotReaderPacesItselfAndBacksOffWhenTheCameraGoesAway) {
-    auto camera = std::make_unique<CameraServer>("127.0.78.2");
+    auto camera = std::make_unique<CameraServer>("127.0.79.2");
     TransVideoSnapshot reader(&label());
-    ASSERT_TRUE(connectAndWait(reader, "127.0.78.2", "8080").value);
+    ASSERT_TRUE(connectAndWait(reader, "127.0.79.2", "8080").value);
     // A camera on loopback answers at once: the pace is the reader's own.
     QTest::qWait(1000);
     EXPECT_LE(camera->snapshotRequests(), 1000 / TransVideoSnapshot::kMinPeriodMs + 3);
@@ -156,7 +156,7 @@ TEST_F(TransVideoTest, FirstRequestDecides) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CameraServer> camera;
         if (c.server) {
-            camera = std::make_unique<CameraServer>("127.0.78.3");
+            camera = std::make_unique<CameraServer>("127.0.79.3");
             camera->mode = c.mode;
         }
         for (bool stream : {false, true}) {
@@ -167,7 +167,7 @@ TEST_F(TransVideoTest, FirstRequestDecides) {
                 reader = std::make_unique<TransVideoSnapshot>(&label());
             QElapsedTimer clock;
             clock.start();
-            const Answered answered = connectAndWait(*reader, "127.0.78.3", "8080");
+            const Answered answered = connectAndWait(*reader, "127.0.79.3", "8080");
             ASSERT_TRUE(answered.came) << stream;
             EXPECT_TRUE(answered.afterReturn) << stream;
             EXPECT_EQ(answered.count, 1) << stream;
@@ -178,7 +178,7 @@ TEST_F(TransVideoTest, FirstRequestDecides) {
         }
     }
     TransVideoStream reader(&label());
-    const Answered answered = connectAndWait(reader, "127.0.78.3", "eighty");
+    const Answered answered = connectAndWait(reader, "127.0.79.3", "eighty");
     EXPECT_TRUE(answered.came && answered.afterReturn);
     EXPECT_FALSE(answered.value);
 }
@@ -186,7 +186,7 @@ TEST_F(TransVideoTest, FirstRequestDecides) {
 // The window goes on while a camera keeps its first reply back; a reader
 // stopped or destroyed before it answers never answers.
 TEST_F(TransVideoTest, ACameraThatTakesItsTimeNeverHoldsTheWindow) {
-    CameraServer camera("127.0.78.5");
+    CameraServer camera("127.0.79.5");
     camera.mode = CameraServer::Mode::Stall;
     TransVideo::setWaitMs(800);
     GuiWatchdog dog;
@@ -195,7 +195,7 @@ TEST_F(TransVideoTest, ACameraThatTakesItsTimeNeverHoldsTheWindow) {
     {
         TransVideoSnapshot reader(&label());
         dog.mark("first reply kept back, reader stopped");
-        reader.connectVideoServer("127.0.78.5", "8080", [&](bool) { ++answers; });
+        reader.connectVideoServer("127.0.79.5", "8080", [&](bool) { ++answers; });
         EXPECT_TRUE(reader.isAnswerPending());
         QTest::qWait(200);
         reader.disconnectVideoServer();
@@ -204,12 +204,12 @@ TEST_F(TransVideoTest, ACameraThatTakesItsTimeNeverHoldsTheWindow) {
         EXPECT_EQ(answers, 0);
 
         dog.mark("first reply kept back past the reader's time");
-        const Answered answered = connectAndWait(reader, "127.0.78.5", "8080");
+        const Answered answered = connectAndWait(reader, "127.0.79.5", "8080");
         EXPECT_TRUE(answered.came && answered.afterReturn);
         EXPECT_FALSE(answered.value);
 
         dog.mark("reader destroyed before its answer");
-        reader.connectVideoServer("127.0.78.5", "8080", [&](bool) { ++answers; });
+        reader.connectVideoServer("127.0.79.5", "8080", [&](bool) { ++answers; });
         QTest::qWait(100);
     }
     QTest::qWait(1000);
@@ -220,11 +220,11 @@ TEST_F(TransVideoTest, ACameraThatTakesItsTimeNeverHoldsTheWindow) {
 }
 
 TEST_F(TransVideoTest, StreamReaderReadsTheCamerasStreamWholeOrSplit) {
-    CameraServer camera("127.0.78.4");
+    CameraServer camera("127.0.79.4");
     for (CameraServer::Mode mode : {CameraServer::Mode::Normal, CameraServer::Mode::SplitParts}) {
         camera.mode = mode;
         TransVideoStream reader(&label());
-        ASSERT_TRUE(connectAndWait(reader, "127.0.78.4", "8080").value);
+        ASSERT_TRUE(connectAndWait(reader, "127.0.79.4", "8080").value);
         ASSERT_TRUE(waitFor([&] { return reader.framesShown() >= 3; }, 5000));
         EXPECT_EQ(reader.frame().size(), camera.size);
         EXPECT_EQ(reader.dataErrors(), 0);
