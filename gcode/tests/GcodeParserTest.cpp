@@ -174,8 +174,9 @@ TEST(GcodeParser, ReadsMovesAndClassifiesThem) {
         const std::vector<FlatRecord> records = flatten(loaded.layers);
         ASSERT_FALSE(records.empty());
         const GcodeCommand& last = records.back().command();
-        ASSERT_EQ(last.isG1(), c.move);
-        if (!c.move)
+        // Each row tells on its own: a wrong kind skips only that row's values.
+        EXPECT_EQ(last.isG1(), c.move);
+        if (!c.move || !last.isG1())
             continue;
         const G1Command move = last.g1();
         EXPECT_FLOAT_EQ(move.x, c.expect.x);

@@ -260,6 +260,16 @@ void MainWindow::onFontSizeChanged(int size) {
     // Never more than the screen holds.
     const QSize minimum = minimumSizeFor(size).boundedTo(area.size() - frame);
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // The window comes back at its normal size, grown to this minimum:
+        // that growth is the font's too, and a smaller font gives it back.
+        const QSize normal = normalGeometry().size();
+        if (normal.isValid()) {
+            const QSize restored =
+                m_sizeBeforeGrowth.isValid() && normal == m_grownSize ? m_sizeBeforeGrowth : normal;
+            const QSize grown = restored.expandedTo(minimum);
+            m_sizeBeforeGrowth = grown != restored ? restored : QSize();
+            m_grownSize = grown != restored ? grown : QSize();
+        }
         setMinimumSize(minimum);
         return;
     }

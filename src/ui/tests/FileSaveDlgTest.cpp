@@ -188,7 +188,7 @@ TEST_F(FileSaveDlgTest, ATypedNameIsSavedAsTypedQuotesAndAll) {
         SCOPED_TRACE(c.typed.toStdString());
         const TypedRun run = typeAndSave(shown, c.typed, Outcome::Saved);
         EXPECT_EQ(run.result, 1);
-        EXPECT_EQ(run.file, c.saved);
+        EXPECT_EQ(run.file.toStdString(), c.saved.toStdString());
         EXPECT_EQ(run.boxes.size(), 1u) << "only the dialog itself";
     }
 }

@@ -35,18 +35,22 @@
 #include "support/QtPrinters.h"
 #include "support/src/SupportStructure.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +141,33 @@ bool writeWalledBoxBySides(const QString& path) {
     plane(0, 0.0f, 1);
     return out.status() == QTextStream::Ok;
 }
+
+// A modal dialog or box still open some seconds after the script's last
+// answer is closed and named: a case whose dialog took an answer for
+// something else fails instead of hanging in that dialog.
+class LeftOpenGuard : public QObject {
+public:
+    // Watches from the next modal answer on.
+    BoxScript::Step after(BoxScript::Step step, int ms = 3000) {
+        return [this, step = std::move(step), ms](QWidget* w) {
+            step(w);
+            QTimer::singleShot(ms, this, [this] { closeWhatIsOpen(); });
+        };
+    }
+    QString leftOpen;
+
+private:
+    void closeWhatIsOpen() {
+        while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            const auto* box = qobject_cast<QMessageBox*>(open);
+            leftOpen += QStringLiteral("[%1 \"%2\" %3]")
+                            .arg(QString::fromLatin1(open->metaObject()->className()),
+                                 open->windowTitle(), box ? box->text() : QString());
+            open->reject();
+            QCoreApplication::processEvents();
+        }
+    }
+};
 
 // A task's signals without its progress reports.
 std::vector<std::string> withoutProgress(const std::vector<std::string>& events) {
@@ -779,9 +810,11 @@ TEST_F(LoadDlgMgrTest, AModelOpenedOverThePreviewGoesOntoThePlate) {
     UiStateMgr* ui = UiStateMgr::instance();
     ui->setUiMode(UiModeGcode, nullptr);
     {
-        BoxScript script({BoxScript::choose({file("next.stl")})});
+        LeftOpenGuard guard;
+        BoxScript script({guard.after(BoxScript::choose({file("next.stl")}))});
         m_recorder.clear();
         EXPECT_TRUE(m_mgr->loadFile());
+        ASSERT_TRUE(guard.leftOpen.isEmpty()) << "left open: " << guard.leftOpen.toStdString();
         ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::loadTask()));
         QCoreApplication::processEvents();
         EXPECT_EQ(script.seen.size(), 1u) << "the dialog alone, no warning";
@@ -923,9 +956,11 @@ TEST_F(LoadDlgMgrTest, SaveAsWritesTheTypedNameAndNothingElse) {
     ASSERT_TRUE(QDir().mkpath(shown) && QDir().mkpath(named));
     const QString out =
         named + QString::fromUtf8("/dd nme \u20acuro & 'q' \"dq\" #1 (copy) \u65e5\u672c.qmp");
-    BoxScript script({BoxScript::type(out, shown)});
+    LeftOpenGuard guard;
+    BoxScript script({guard.after(BoxScript::type(out, shown))});
     m_recorder.clear();
     m_mgr->saveFileAs();
+    ASSERT_TRUE(guard.leftOpen.isEmpty()) << "left open: " << guard.leftOpen.toStdString();
     ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::saveTask()));
     EXPECT_EQ(script.seen.size(), 1u) << "no question about supports for a project";
     EXPECT_TRUE(QFile::exists(out));

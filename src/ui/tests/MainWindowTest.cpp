@@ -426,6 +426,21 @@ TEST(MainWindow, ASmallerFontGivesBackTheSizeALargerOneGrew) {
     ASSERT_EQ(w->size(), user);
     setFont(FontSmall);
     EXPECT_EQ(w->size(), user);
+    // Grown while maximised: the window comes back at its own size grown to
+    // the larger font's minimum, and a smaller font gives that growth back.
+    w->resize(own);
+    QTest::qWait(50);
+    ASSERT_EQ(w->size(), own);
+    w->showMaximized();
+    QTest::qWait(50);
+    setFont(FontLarge);
+    w->showNormal();
+    QTest::qWait(50);
+    ASSERT_EQ(w->size(), large) << "back from maximised at the larger font's minimum";
+    setFont(FontMiddle);
+    EXPECT_EQ(w->size(), QSize(1200, 800));
+    setFont(FontSmall);
+    EXPECT_EQ(w->size(), own);
 }
 
 // A slice request opens the dialog the configuration's mode names; each
