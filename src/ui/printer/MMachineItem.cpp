@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -551,15 +552,21 @@ void MMachineItem::onCtrlPrint() {
         // rather than on the row, and the answer counts only for a row that
         // is still there.
         QPointer<MMachineItem> self(this);
-        auto yes = [&](TextId text) {
-            return MsgBox::question(window(), title, TextMgr::get(text)) == QMessageBox::Yes &&
+        auto yes = [&](TextId text, const std::function<bool()>& moot = {}) {
+            return MsgBox::question(window(), title, TextMgr::get(text), moot) ==
+                       QMessageBox::Yes &&
                    self;
         };
         if (state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting) {
             if (yes(TextId::MsgAbortPrinting))
                 PrinterCmd::send(this, m_connId, new ComAbortPrint);
         } else if (state == ComStateSending) {
-            if (yes(TextId::MsgPrintingFileSendingAbort)) {
+            // The question goes by itself once the upload has ended (it got
+            // through and its print started, or the printer went): a later
+            // "Yes" would stop nothing, and the print would go on unasked.
+            const int id = m_connId;
+            if (yes(TextId::MsgPrintingFileSendingAbort,
+                    [com, id] { return com->dat(id).status.state != ComStateSending; })) {
                 // Disabled first: the batch may end within the call, and its
                 // end gives every row back.
                 m_uploadAborted = true;

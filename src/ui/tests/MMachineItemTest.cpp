@@ -416,6 +416,28 @@ TEST_F(MMachineItemTest, AStoppedUploadSaysSoAtOnce) {
     MultiComMgr::instance()->cutOffAll();
 }
 
+// A stop question left open while the upload gets through goes by itself:
+// the printer prints the job it got, and the row shows no stop.
+TEST_F(MMachineItemTest, AStopQuestionGoesWhenTheUploadEnds) {
+    Printer p(62, 100 * 1024);
+    MMachineItem& r = row(p);
+    ASSERT_TRUE(MultiSendMgr::instance()->sendMultiGcode({r.m_connId}, job(300 * 1024), "part.gx"));
+    ASSERT_TRUE(waitText(r, "Streaming printing file..."));
+    MultiComMgr* com = MultiComMgr::instance();
+    const int id = r.m_connId;
+    LeftOpenQuestion question([com, id] { return com->dat(id).status.state != ComStateSending; });
+    BoxScript script({question.take()});
+    r.abortButton()->click();
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
+    EXPECT_FALSE(question.outlived()) << "the question outlived the upload";
+    EXPECT_TRUE(waitFor([&] { return p.sim.state().files.count("0:/user/part.gx") == 1; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return com->dat(id).status.state == ComStatePrinting; }, 10000));
+    EXPECT_NE(r.statusLabel()->text(), "Upload stopped");
+    EXPECT_TRUE(r.isEnabled());
+    MultiComMgr::instance()->cutOffAll();
+}
+
 // Five rows uploading one batch: aborting one row's upload comes back at
 // once, with the other four still uploading, and the window answers all the
 // while.
