@@ -282,7 +282,12 @@ void ModelLayout::getOptimalPos(qxmesh::Vector3& offset,
                                 const std::vector<std::shared_ptr<Model>>& fixed,
                                 const std::vector<std::shared_ptr<Model>>& moving,
                                 float spacing) const {
-    const qxmesh::AABB group = PublicFunc::getModelAABB(moving, true);
+    optimalPos(offset, fixed, PublicFunc::getModelAABB(moving, true), spacing);
+}
+
+void ModelLayout::optimalPos(qxmesh::Vector3& offset,
+                             const std::vector<std::shared_ptr<Model>>& fixed,
+                             const qxmesh::AABB& group, float spacing) const {
     if (!isValidBox(group)) {
         offset = qxmesh::Vector3::zero; // nothing with a place to move
         return;
@@ -322,21 +327,26 @@ bool ModelLayout::getPlatePos(qxmesh::Vector3& offset,
                               const std::vector<std::shared_ptr<Model>>& fixed,
                               const std::vector<std::shared_ptr<Model>>& moving,
                               float spacing) const {
-    getOptimalPos(offset, fixed, moving, spacing);
     const qxmesh::AABB group = PublicFunc::getModelAABB(moving, true);
+    optimalPos(offset, fixed, group, spacing);
     if (!isValidBox(group)) {
         return true; // nothing that needs room
     }
     const Rectangle r = footprint(group);
     return inside(shifted(r, offset.x, offset.y), plate()) ||
-           getFreePlatePos(offset, fixed, moving, spacing);
+           freePlatePos(offset, fixed, group, spacing);
 }
 
 bool ModelLayout::getFreePlatePos(qxmesh::Vector3& offset,
                                   const std::vector<std::shared_ptr<Model>>& fixed,
                                   const std::vector<std::shared_ptr<Model>>& moving,
                                   float spacing) const {
-    const qxmesh::AABB group = PublicFunc::getModelAABB(moving, true);
+    return freePlatePos(offset, fixed, PublicFunc::getModelAABB(moving, true), spacing);
+}
+
+bool ModelLayout::freePlatePos(qxmesh::Vector3& offset,
+                               const std::vector<std::shared_ptr<Model>>& fixed,
+                               const qxmesh::AABB& group, float spacing) const {
     if (!isValidBox(group)) {
         offset = qxmesh::Vector3::zero; // nothing with a place to move
         return true;

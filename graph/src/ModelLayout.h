@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/src/LayoutType.h"
+#include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Vector2.h"
 #include "qxmesh/src/base/Vector3.h"
 
@@ -105,6 +106,12 @@ public:
                                      const qxmesh::Vector2& center);
 
 private:
+    // getOptimalPos and getFreePlatePos for the group's box with supports,
+    // worked out once by their callers.
+    void optimalPos(qxmesh::Vector3& offset, const std::vector<std::shared_ptr<Model>>& fixed,
+                    const qxmesh::AABB& group, float spacing) const;
+    bool freePlatePos(qxmesh::Vector3& offset, const std::vector<std::shared_ptr<Model>>& fixed,
+                      const qxmesh::AABB& group, float spacing) const;
     // Where a model of rectangle `model` goes beside the `occupied` rectangles
     // inside the layout box; `squareness` compares how far from square the
     // grown box would be, not its plain width-to-depth ratio.
