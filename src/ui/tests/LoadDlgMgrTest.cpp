@@ -14,6 +14,7 @@
 
 #include "support/BoxScript.h"
 #include "support/GuiWatchdog.h"
+#include "support/LeftoverBoxes.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
@@ -157,16 +158,7 @@ public:
     QString leftOpen;
 
 private:
-    void closeWhatIsOpen() {
-        while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            const auto* box = qobject_cast<QMessageBox*>(open);
-            leftOpen += QStringLiteral("[%1 \"%2\" %3]")
-                            .arg(QString::fromLatin1(open->metaObject()->className()),
-                                 open->windowTitle(), box ? box->text() : QString());
-            open->reject();
-            QCoreApplication::processEvents();
-        }
-    }
+    void closeWhatIsOpen() { leftOpen += hideLeftoverModals().join(QStringLiteral(", ")); }
 };
 
 // A task's signals without its progress reports.

@@ -863,16 +863,8 @@ void lookAtPrinterDetail(Looker& looker, MMachineItem* row) {
         "MachineDetailDlg", [&] { row->detailsButton()->click(); },
         [&](QDialog* dlg) {
             auto* detail = static_cast<MachineDetailDlg*>(dlg);
-            // A list the printer could not give while busy is asked for
-            // again, as the user would with the refresh button.
             EXPECT_TRUE(qxtest::waitFor(
-                [&] {
-                    if (detail->tipLabel()->isVisible() && detail->refreshButton()->isEnabled() &&
-                        detail->tipLabel()->text() == TextMgr::get(TextId::ConnFileNotObtained)) {
-                        detail->refreshButton()->click();
-                    }
-                    return detail->fileList()->isVisible() && detail->fileList()->count() == 2;
-                },
+                [&] { return detail->fileList()->isVisible() && detail->fileList()->count() == 2; },
                 60000))
                 << "tip " << detail->tipLabel()->isVisible() << " "
                 << detail->tipLabel()->text().toStdString() << ", job "
