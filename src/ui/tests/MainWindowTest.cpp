@@ -707,9 +707,12 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
     ASSERT_TRUE(slice(sliceBtn, &held));
     BoxScript yes({BoxScript::click("Yes")});
     clickInView(w, sliceBtn);
-    ASSERT_TRUE(waitFor([&] { return yes.done(); }, 60000));
+    // Held on until the abort has stopped it: the answer reaches the task
+    // from the event loop, which a busy machine may keep waiting for longer
+    // than the rest of the slice would take. A held program is killed all
+    // the same.
+    ASSERT_TRUE(waitFor([&] { return yes.done() && !sliceBtn->isSlicing(); }, 180000));
     held.release();
-    ASSERT_TRUE(waitFor([&] { return !sliceBtn->isSlicing(); }, 180000));
     ASSERT_FALSE(yes.seen.empty());
     EXPECT_EQ(yes.seen[0].text, "Slice task is in progress, do you want to abort it?");
     EXPECT_TRUE(aborted());

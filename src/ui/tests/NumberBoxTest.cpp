@@ -417,6 +417,9 @@ TEST_F(NumberBoxTest, DuplicateRunsTheCountItShows) {
         SCOPED_TRACE(c.typed);
         freshCube();
         count->setValue(2);
+        // The tests of other programs share the display and may have taken
+        // the activation meanwhile.
+        QApplication::setActiveWindow(&dlg);
         count->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(count->hasFocus());
         count->selectAll();

@@ -92,6 +92,8 @@ void HeldSlicer::holdNext() {
     m_quit = false;
     m_held = false;
     m_looks = 0;
+    // A slicer program an earlier case left running is not the next one.
+    m_earlier = runningChildren(::getpid(), kProgramName);
     m_watcher = std::thread([this] { watch(); });
 }
 
@@ -99,7 +101,13 @@ void HeldSlicer::watch() {
     const pid_t self = ::getpid();
     while (!m_quit) {
         ++m_looks;
-        const std::vector<pid_t> programs = runningChildren(self, kProgramName);
+        std::vector<pid_t> programs = runningChildren(self, kProgramName);
+        programs.erase(std::remove_if(programs.begin(), programs.end(),
+                                      [this](pid_t pid) {
+                                          return std::find(m_earlier.begin(), m_earlier.end(),
+                                                           pid) != m_earlier.end();
+                                      }),
+                       programs.end());
         if (programs.empty()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;

@@ -36,4 +36,5 @@ private:
     std::atomic<bool> m_held{false};
     std::atomic<int> m_looks{0};  // for the message of a case that saw none
     std::vector<pid_t> m_stopped; // the watcher's until it is joined
+    std::vector<pid_t> m_earlier; // running before the watch began
 };
