@@ -965,6 +965,9 @@ enum class TextId : int {
     MsgMailAttachmentUnreadable = 955,
     MsgNumberLimited = 956,
     MsgNumberNotRead = 957,
+    MsgNothingOfModelPrintedBetween = 958,
+    MsgNothingPrintedOnSupports = 959,
+    MsgNothingOfModelOnSupports = 960,
 };
 
-constexpr int kTextCount = 958;
+constexpr int kTextCount = 961;

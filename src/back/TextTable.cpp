@@ -968,6 +968,9 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgMailAttachmentUnreadable, QX_TEXT("def", "The attached file %1 could not be read.")},
     {TextId::MsgNumberLimited, QX_TEXT("def", "Only values from %1 to %2 are possible; %3 is used.")},
     {TextId::MsgNumberNotRead, QX_TEXT("def", "Not a number: enter a value from %1 to %2.")},
+    {TextId::MsgNothingOfModelPrintedBetween, QX_TEXT("def", "Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.")},
+    {TextId::MsgNothingPrintedOnSupports, QX_TEXT("def", "Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.")},
+    {TextId::MsgNothingOfModelOnSupports, QX_TEXT("def", "Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

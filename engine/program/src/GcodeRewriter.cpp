@@ -291,6 +291,7 @@ public:
           m_supportNow(settings.supportReach), m_supportBelow(settings.supportReach),
           m_modelNow(settings.pathWidth), m_modelBelow(settings.pathWidth) {
         m_pauses = settings.pauseLayers;
+        m_bodies.resize(settings.bodies.size());
     }
 
     void run(LineReader& reader, Progress* progress) {
@@ -316,6 +317,8 @@ public:
         if (m_result.layers == 0) {
             fail("the engine's G-code has no layers");
         }
+        closeBodiesLayer(m_lastLayerZ);
+        keepStretchesOnce();
         m_result.pausesBeyond = m_pauses;
     }
 
@@ -422,6 +425,7 @@ private:
         double thickness = z;
         bool fromPlate = true;
         if (m_result.layers > 0) {
+            closeBodiesLayer(m_lastLayerZ);
             if (z > m_lastLayerZ + kEpsilonZ) {
                 thickness = z - m_lastLayerZ;
                 fromPlate = false;
@@ -429,7 +433,10 @@ private:
             } else if (z > m_lastLayerZ - kEpsilonZ) {
                 thickness = m_lastThickness;
                 fromPlate = false;
-            } // else a new group starts from the plate
+            } else {
+                // A new group starts from the plate: its own bodies are judged now.
+                ++m_group;
+            }
         }
         if (fromPlate) {
             noteEmptyStretch(0.0, z,
@@ -494,7 +501,85 @@ private:
             return;
         }
         const double offset = m_settings.offset[2];
-        m_result.emptyStretches.push_back({below + offset, below + thickness + offset});
+        EmptyStretch stretch;
+        stretch.below = below + offset;
+        stretch.above = below + thickness + offset;
+        m_result.emptyStretches.push_back(stretch);
+    }
+
+    // A line of the models or of supports, ending where the engine now is,
+    // counts for the body of the current group it lies in.
+    void noteBodyLine() {
+        const bool model = isModelKind(m_kind) && !m_wallMesh;
+        if (m_bodies.empty() || m_raftLayer || (!model && !isSupportKind(m_kind))) {
+            return;
+        }
+        const double x = m_engine.x - m_settings.plateToEngine[0];
+        const double y = m_engine.y - m_settings.plateToEngine[1];
+        const auto inBody = [&](std::size_t b) {
+            const ModelBody& body = m_settings.bodies[b];
+            return body.group == m_group && body.holds(x, y, m_settings.bodySlack);
+        };
+        if (!inBody(m_bodyHit)) {
+            std::size_t b = 0;
+            while (b < m_bodies.size() && !inBody(b)) {
+                ++b;
+            }
+            if (b == m_bodies.size()) {
+                return;
+            }
+            m_bodyHit = b;
+        }
+        BodyTrack& track = m_bodies[m_bodyHit];
+        (model ? track.printed : track.supportNow) = true;
+    }
+
+    // The layer ending at `z` is done: a body that prints again after a
+    // stretch thicker than a layer stood over nothing of its own there.
+    void closeBodiesLayer(double z) {
+        const double layer = m_settings.tallestLayer;
+        for (std::size_t b = 0; b < m_bodies.size(); ++b) {
+            BodyTrack& track = m_bodies[b];
+            if (track.printed) {
+                if (layer > 0 && track.lastTop >= 0 &&
+                    z - track.lastTop > kEmptyStretchRatio * layer) {
+                    const double offset = m_settings.offset[2];
+                    EmptyStretch stretch;
+                    stretch.below = track.lastTop + offset;
+                    stretch.above = z + offset;
+                    stretch.ofBody = true;
+                    std::copy(std::begin(m_settings.bodies[b].box),
+                              std::end(m_settings.bodies[b].box), std::begin(stretch.box));
+                    // Supports stop a gap below what they hold.
+                    stretch.onSupports =
+                        track.supportTop > track.lastTop + kEpsilonZ &&
+                        z - track.supportTop <= m_settings.supportGap + 2.0 * layer + kEpsilonZ;
+                    m_result.emptyStretches.push_back(stretch);
+                }
+                track.lastTop = z;
+            }
+            if (track.supportNow) {
+                track.supportTop = z;
+            }
+            track.printed = false;
+            track.supportNow = false;
+        }
+    }
+
+    // Where nothing at all is printed every body stands over a stretch of
+    // its own or has not begun: the whole job's stretch is told only when
+    // no body's tells it. Told from the bottom up.
+    void keepStretchesOnce() {
+        std::vector<EmptyStretch>& all = m_result.emptyStretches;
+        const auto told = [&all](const EmptyStretch& s) {
+            return !s.ofBody && std::any_of(all.begin(), all.end(), [&s](const EmptyStretch& b) {
+                return b.ofBody && b.below <= s.below + kEpsilonZ && b.above >= s.above - kEpsilonZ;
+            });
+        };
+        all.erase(std::remove_if(all.begin(), all.end(), told), all.end());
+        std::stable_sort(all.begin(), all.end(), [](const EmptyStretch& a, const EmptyStretch& b) {
+            return a.below < b.below;
+        });
     }
 
     // A small layer's wait before the next one, off the print's top.
@@ -836,6 +921,9 @@ private:
         const double midX = (xBefore + m_engine.x) / 2.0 + m_settings.offset[0];
         const double midY = (yBefore + m_engine.y) / 2.0 + m_settings.offset[1];
         const double speed = extrudes ? printSpeed(m_engine.f, length, midX, midY) : m_engine.f;
+        if (extrudes) {
+            noteBodyLine();
+        }
         if (extrudes && m_supported) {
             SegmentGrid& grid = isSupportKind(m_kind) ? m_supportNow : m_modelNow;
             grid.add(xBefore + m_settings.offset[0], yBefore + m_settings.offset[1],
@@ -1166,6 +1254,17 @@ private:
     std::vector<BrimPath> m_brim;
     bool m_brimOpen = false;
 
+    // What each body of the models printed, in its group's run.
+    struct BodyTrack {
+        double lastTop = -1;     // the top of its last layer with lines of its own
+        double supportTop = -1;  // of its last layer with supports in its box
+        bool printed = false;    // in the layer now
+        bool supportNow = false; // supports in its box in the layer now
+    };
+    std::vector<BodyTrack> m_bodies;
+    std::size_t m_bodyHit = 0; // the body the last line fell in: the next one likely does
+    int m_group = 0;           // of models printed one at a time
+
     std::vector<int> m_pauses;
     std::size_t m_tempIndex[2] = {0, 0};
     std::size_t m_fanIndex[2] = {0, 0};
@@ -1380,8 +1479,14 @@ std::string lateHeader(const RewriteResult& r) {
         text += ";warning: " + warning + '\n';
     }
     for (const EmptyStretch& stretch : r.emptyStretches) {
-        text +=
-            ";empty_stretch:" + number(stretch.below, 3) + ',' + number(stretch.above, 3) + '\n';
+        text += ";empty_stretch:" + number(stretch.below, 3) + ',' + number(stretch.above, 3);
+        if (stretch.ofBody) {
+            for (float edge : stretch.box) {
+                text += ',' + number(edge, 3);
+            }
+            text += stretch.onSupports ? ",supports" : "";
+        }
+        text += '\n';
     }
     if (!r.pausesBeyond.empty()) {
         text += ";pause_beyond:";
@@ -1430,10 +1535,17 @@ void copyInserting(const std::string& from, const std::string& to, long long off
 std::vector<std::string> rewriteWarnings(const RewriteResult& result) {
     std::vector<std::string> said;
     for (const EmptyStretch& stretch : result.emptyStretches) {
-        said.push_back("nothing is printed between " + number(stretch.below, 3) + " and " +
-                       number(stretch.above, 3) +
-                       " mm: the model has no outline there, and what lies above prints in the "
-                       "air");
+        std::string what = "nothing is printed";
+        if (stretch.ofBody) {
+            const float* b = stretch.box;
+            what = "nothing of the model at X " + number(b[0], 1) + " to " + number(b[2], 1) +
+                   ", Y " + number(b[1], 1) + " to " + number(b[3], 1) + " mm is printed";
+        }
+        said.push_back(what + " between " + number(stretch.below, 3) + " and " +
+                       number(stretch.above, 3) + " mm: the model has no outline there, and " +
+                       (stretch.onSupports ? "what lies above stands on supports, apart from "
+                                             "what lies below"
+                                           : "what lies above prints in the air"));
     }
     if (!result.pausesBeyond.empty()) {
         std::string layers;

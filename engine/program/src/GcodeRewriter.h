@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/program/src/GcodeDialect.h"
+#include "engine/program/src/ModelBodies.h"
 #include "engine/program/src/SliceJob.h"
 
 #include <array>
@@ -136,6 +137,13 @@ struct RewriteSettings {
     // much thicker stands over an empty stretch. 0 looks for none.
     float tallestLayer = 0;
     float firstLayerHeight = 0; // likewise for a first layer far above the plate
+    // The parts of the models that stand apart, on the plate: each has
+    // stretches of its own, whatever else prints in their layers. Their
+    // lines lie within `bodySlack` of their boxes; the engine's coordinates
+    // are the plate's moved by `plateToEngine`.
+    std::vector<ModelBody> bodies;
+    float bodySlack = 0;
+    float plateToEngine[2] = {0, 0};
 
     // Changes at given layers, counted as printed from 1.
     std::vector<int> pauseLayers;
@@ -148,10 +156,16 @@ struct RewriteSettings {
 };
 
 // Heights, mm above the plate, between which nothing is printed while more
-// is printed above: the last layer printed below and the first above.
+// is printed above: the last layer printed below and the first above. Of
+// one body of the models (its box on the plate), or of the whole job.
 struct EmptyStretch {
     double below = 0;
     double above = 0;
+    bool ofBody = false;
+    float box[4] = {0, 0, 0, 0}; // the body's: min x, min y, max x, max y
+    // Supports of the body reach up under the part above: it stands on them
+    // rather than in the air, apart from the part below.
+    bool onSupports = false;
 };
 
 // What the rewriting found.
@@ -189,7 +203,9 @@ std::string number(double value, int decimals);
 // off the plate or above the machine's height. The output file appears whole
 // or not at all. What only the end shows (rewriteWarnings) joins the header:
 // ";warning:" lines and, for the application, ";empty_stretch:<below>,<above>"
-// per stretch and ";pause_beyond:<layer>,..." with ";layer_count:<layers>".
+// per stretch (followed by ",<min x>,<min y>,<max x>,<max y>" of a body's box
+// and ",supports" when supports hold the part above) and
+// ";pause_beyond:<layer>,..." with ";layer_count:<layers>".
 //
 // Given `engineDone`, the engine's file is rewritten while the engine still
 // writes it (see LineReader), until `engineDone` says it has exited.

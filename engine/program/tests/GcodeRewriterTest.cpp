@@ -218,12 +218,7 @@ TEST_F(GcodeRewriterTest, EmptyStretchesAndPausesBeyondTheJobJoinTheHeader) {
         }
         const RewriteResult result = rewrite(engine);
         const std::string header = text.substr(0, text.find(";start\n"));
-        std::vector<std::string> stretches;
-        for (std::size_t at = header.find(";empty_stretch:"); at != std::string::npos;
-             at = header.find(";empty_stretch:", at + 1)) {
-            const std::size_t from = at + std::string(";empty_stretch:").size();
-            stretches.push_back(header.substr(from, header.find('\n', at) - from));
-        }
+        const std::vector<std::string> stretches = headerValues(text, ";empty_stretch:");
         EXPECT_EQ(stretches, c.stretches) << header;
         EXPECT_EQ(result.emptyStretches.size(), c.stretches.size());
         if (!c.stretches.empty()) {
@@ -255,6 +250,94 @@ TEST_F(GcodeRewriterTest, EmptyStretchesAndPausesBeyondTheJobJoinTheHeader) {
     EXPECT_TRUE(whole.pausesBeyond.empty());
     for (const char* key : {";warning:", ";empty_stretch:", ";pause_beyond:", ";layer_count:"}) {
         EXPECT_EQ(text.find(key), std::string::npos) << key;
+    }
+}
+
+// A part of the models (a body: its box on the plate) that prints nothing
+// in layers where something else prints, and prints again above, stands
+// over an empty stretch of its own: named with its box, once, and where its
+// own supports reach up under the part above, as standing on them. A body
+// that ends below others, a tower, supports or a wall around the models
+// going on, and a body printed after another from the plate are no stretch.
+TEST_F(GcodeRewriterTest, ABodyThatStopsAndStartsAgainStandsOverAStretch) {
+    // Bodies on the plate; the engine's coordinates lie 100 mm further right.
+    settings.bodies.resize(3);
+    const float boxes[3][4] = {{-5, -5, 5, 5}, {20, -5, 30, 5}, {-5, -5, 5, 5}};
+    const int groups[3] = {0, 0, 1};
+    for (int b = 0; b < 3; ++b) {
+        std::copy(std::begin(boxes[b]), std::end(boxes[b]), std::begin(settings.bodies[b].box));
+        settings.bodies[b].group = groups[b];
+    }
+    settings.bodySlack = 0.5f;
+    settings.plateToEngine[0] = 100;
+    settings.offset[0] = -100;
+    settings.tallestLayer = 0.2f;
+    settings.firstLayerHeight = 0.2f;
+    settings.supportGap = 0.2f;
+    settings.wallMeshes = {"/work/wall.stl"};
+    // What a layer prints, a letter each: A and B the bodies' walls, T a
+    // prime tower, S supports in A's box, W the wall around the models
+    // crossing A's box; / starts the next model from the plate.
+    const auto engineOf = [](const std::vector<std::string>& layers) {
+        std::string engine;
+        double e = 0;
+        double z = 0;
+        int number = 0;
+        const std::pair<char, std::string> runs[] = {
+            {'A', ";TYPE:WALL-OUTER\nG0 X98 Y-2\nG1 X102 Y2 E"},
+            {'B', ";TYPE:WALL-OUTER\nG0 X123 Y-2\nG1 X127 Y2 E"},
+            {'T', ";TYPE:PRIME-TOWER\nG0 X60 Y40\nG1 X70 Y40 E"},
+            {'S', ";TYPE:SUPPORT\nG0 X97 Y0\nG1 X103 Y0 E"},
+            {'W', ";MESH:/work/wall.stl\n;TYPE:WALL-OUTER\nG0 X96 Y-4\nG1 X104 Y-4 E"},
+        };
+        for (const std::string& layer : layers) {
+            if (layer == "/") {
+                z = 0;
+                continue;
+            }
+            z += 0.2;
+            engine += ";LAYER:" + std::to_string(number++) + "\n;MESH:/work/model.stl\nG0 Z" +
+                      std::to_string(z) + "\n";
+            for (char part : layer) {
+                for (const auto& run : runs) {
+                    if (run.first == part) {
+                        engine += run.second + std::to_string(e += 0.1) + "\n";
+                    }
+                }
+            }
+        }
+        return engine;
+    };
+    const struct Case {
+        const char* name;
+        std::vector<std::string> layers;
+        std::vector<std::string> stretches;
+    } cases[] = {
+        {"beside another body", {"AB", "AB", "B", "B", "B", "AB"}, {"0.4,1.2,-5,-5,5,5"}},
+        {"with a tower", {"AT", "T", "T", "AT"}, {"0.2,0.8,-5,-5,5,5"}},
+        {"printing every layer", {"A", "A", "A", "A"}, {}},
+        {"a gap of the whole job, said once", {"A", "", "", "A"}, {"0.2,0.8,-5,-5,5,5"}},
+        {"one layer missing", {"AB", "B", "AB"}, {"0.2,0.6,-5,-5,5,5"}},
+        {"on its own supports", {"A", "S", "S", "A"}, {"0.2,0.8,-5,-5,5,5,supports"}},
+        {"over supports that stop far below",
+         {"A", "SB", "B", "B", "B", "AB"},
+         {"0.2,1.2,-5,-5,5,5"}},
+        {"across a wall around the models", {"AW", "W", "W", "AW"}, {"0.2,0.8,-5,-5,5,5"}},
+        {"ends below another body", {"AB", "AB", "B", "B"}, {}},
+        {"printed after another from the plate", {"A", "A", "/", "T", "T", "T", "A"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rewrite(engineOf(c.layers));
+        const std::string header = text.substr(0, text.find(";start\n"));
+        const std::vector<std::string> stretches = headerValues(text, ";empty_stretch:");
+        EXPECT_EQ(stretches, c.stretches) << header;
+        if (!c.stretches.empty()) {
+            EXPECT_NE(header.find(";warning: nothing of the model at X -5 to 5, Y -5 to 5 mm is "
+                                  "printed between "),
+                      std::string::npos)
+                << header;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // engine, read back by the application's own G-code reader.
 
 #include "engine/program/src/BandSlicer.h"
+#include "engine/program/src/GcodeRewriter.h"
 #include "engine/program/src/LayerBandPlanner.h"
 #include "engine/program/src/SliceJob.h"
 #include "engine/program/src/SlicePlan.h"
@@ -838,7 +839,9 @@ TEST_F(SlicerProgramTest, AnEmptyStretchAndUnreachedPausesAreSaid) {
     const double above = std::stod(header.substr(comma + 1));
     EXPECT_NEAR(below, 4.5, 0.2);
     EXPECT_NEAR(above, 5.7, 0.2);
-    EXPECT_NE(run.err.find("qxslicer: warning: nothing is printed between "), std::string::npos)
+    EXPECT_NE(run.err.find("qxslicer: warning: nothing of the model at X -5 to 5, Y -5 to 5 mm is "
+                           "printed between "),
+              std::string::npos)
         << run.err;
     // The layers above the slit print on nothing.
     const std::vector<float> values = layerValues();
@@ -848,6 +851,185 @@ TEST_F(SlicerProgramTest, AnEmptyStretchAndUnreachedPausesAreSaid) {
         << header;
     EXPECT_NE(run.err.find("qxslicer: warning: pause layers 900 lie beyond"), std::string::npos)
         << run.err;
+}
+
+// A sphere of radius `r` standing on the plate at (cx, cy), its bands of
+// faces between `gapFrom` and `gapTo` mm cut away (none when they are equal),
+// added to `xyz` and `indices`. What is left of it: the top of the part
+// below the cut, the bottom of the part above, and how far it reaches from
+// its centre in x and y.
+struct SphereLeft {
+    float below = 0;
+    float above = 0;
+    float reach = 0;
+};
+SphereLeft addSphere(float cx, float cy, float r, float gapFrom, float gapTo,
+                     std::vector<float>& xyz, std::vector<uint32_t>& indices) {
+    constexpr int kRings = 40;
+    constexpr int kSectors = 48;
+    const uint32_t base = static_cast<uint32_t>(xyz.size() / 3);
+    const double pi = std::acos(-1.0);
+    for (int i = 0; i <= kRings; ++i) {
+        const double polar = pi * i / kRings; // from the bottom pole up
+        for (int j = 0; j < kSectors; ++j) {
+            const double around = 2.0 * pi * j / kSectors;
+            xyz.insert(xyz.end(), {cx + static_cast<float>(r * std::sin(polar) * std::cos(around)),
+                                   cy + static_cast<float>(r * std::sin(polar) * std::sin(around)),
+                                   static_cast<float>(r - r * std::cos(polar))});
+        }
+    }
+    const auto at = [&](int i, int j) { return base + uint32_t(i * kSectors + j % kSectors); };
+    const auto z = [&](uint32_t v) { return xyz[3 * v + 2]; };
+    SphereLeft left;
+    left.above = 2 * r;
+    for (int i = 0; i < kRings; ++i) {
+        // A band between two rings goes whole when its middle lies in the gap.
+        const float low = z(at(i, 0));
+        const float high = z(at(i + 1, 0));
+        const float middle = (low + high) / 2.0f;
+        if (middle > gapFrom && middle < gapTo) {
+            continue;
+        }
+        if (middle <= gapFrom) {
+            left.below = std::max(left.below, high);
+        } else {
+            left.above = std::min(left.above, low);
+        }
+        // The sectors' corners at 0 and 90 degrees reach out in x and y.
+        for (int ring : {i, i + 1}) {
+            left.reach = std::max(left.reach, xyz[3 * at(ring, 0)] - cx);
+        }
+        for (int j = 0; j < kSectors; ++j) {
+            indices.insert(indices.end(), {at(i, j), at(i + 1, j + 1), at(i + 1, j), at(i, j),
+                                           at(i, j + 1), at(i + 1, j + 1)});
+        }
+    }
+    return left;
+}
+
+// A model with a band of its surface missing prints nothing there, and the
+// part above prints in the air. That is said of the model itself, once,
+// whatever else prints in those layers: beside a box in a file of its own or
+// in the same file, with a prime tower, over a raft, and printed one at a
+// time after another model. The header gives the model's place,
+// the program names it. A box beside a whole sphere says nothing.
+TEST_F(SlicerProgramTest, AModelsEmptyStretchIsSaidWhateverPrintsBesideIt) {
+    SphereLeft sphere;
+    {
+        std::vector<float> xyz;
+        std::vector<uint32_t> indices;
+        sphere = addSphere(0, 0, 8, 6, 9, xyz, indices);
+        writeQxm(ws.file("gapped.qxm"), xyz, indices);
+        gridBox(box(14, -6, 0, 26, 6, 12), 1, xyz, indices);
+        writeQxm(ws.file("gapped-and-box.qxm"), xyz, indices);
+        xyz.clear();
+        indices.clear();
+        addSphere(0, 0, 8, 0, 0, xyz, indices);
+        writeQxm(ws.file("whole.qxm"), xyz, indices);
+    }
+    writeBoxes(ws.file("box.qxm"), {box(14, -6, 0, 26, 6, 12)});
+    const std::string gapped = modelOption(ws.file("gapped.qxm"));
+    const std::string boxBeside = modelOption(ws.file("box.qxm"));
+    const struct Case {
+        const char* name;
+        std::vector<std::string> models;
+        bool tower;
+        bool raft;
+        bool stretch;
+    } cases[] = {
+        {"alone", {gapped}, false, false, true},
+        {"beside a box", {gapped, boxBeside}, false, false, true},
+        {"in one file with a box",
+         {modelOption(ws.file("gapped-and-box.qxm"))},
+         false,
+         false,
+         true},
+        {"with a prime tower", {gapped}, true, false, true},
+        {"beside a box over a raft, with a prime tower", {gapped, boxBeside}, true, true, true},
+        {"one at a time, after a box",
+         {modelOption(ws.file("box.qxm"), 0, "model", 0),
+          modelOption(ws.file("gapped.qxm"), 0, "model", 1)},
+         false,
+         false,
+         true},
+        {"a whole sphere beside a box",
+         {modelOption(ws.file("whole.qxm")), boxBeside},
+         false,
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg.primeTower.enable = c.tower;
+        cfg.primeTower.posX0 = -40;
+        cfg.primeTower.posY0 = 40;
+        cfg.raft.enable = c.raft;
+        std::vector<std::string> options;
+        for (const std::string& m : c.models) {
+            options.insert(options.end(), {"--model", m});
+        }
+        const ProgramRun run = slice(options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string header = text.substr(0, text.find(";start"));
+        const std::vector<std::string> stretches = headerValues(text, ";empty_stretch:");
+        if (!c.stretch) {
+            EXPECT_TRUE(stretches.empty()) << header;
+            EXPECT_EQ(run.err.find("nothing"), std::string::npos) << run.err;
+            continue;
+        }
+        ASSERT_EQ(stretches.size(), 1u) << header;
+        double v[6];
+        ASSERT_EQ(std::sscanf(stretches[0].c_str(), "%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2],
+                              &v[3], &v[4], &v[5]),
+                  6)
+            << stretches[0];
+        // Over a raft the models stand higher by the raft and its gap.
+        const double lift = c.raft ? v[0] - sphere.below : 0.0;
+        EXPECT_GT(lift, c.raft ? 1.0 : -0.01);
+        EXPECT_NEAR(v[0] - lift, sphere.below, 0.25);
+        EXPECT_NEAR(v[1] - lift, sphere.above, 0.45);
+        const double reach = sphere.reach;
+        const double box[4] = {-reach, -reach, reach, reach};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(v[2 + k], box[k], 0.01) << stretches[0];
+        }
+        const std::string far = qxslicer::number(reach, 1);
+        const std::string said = "qxslicer: warning: nothing of the model at X -" + far + " to " +
+                                 far + ", Y -" + far + " to " + far + " mm is printed between ";
+        const std::size_t told = run.err.find(said);
+        EXPECT_NE(told, std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(said, told + 1), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("what lies above prints in the air"), std::string::npos) << run.err;
+    }
+}
+
+// A slab held over a block by a support mesh, with nothing of the model
+// between them: the slab stands on the supports, not in the air, and prints
+// apart from the block. Without the supports it prints in the air.
+TEST_F(SlicerProgramTest, APartAboveAStretchStandsOnSupportsWhereTheyHoldIt) {
+    const std::string stack =
+        model("stack.qxm", {box(-10, -10, 0, 10, 10, 4), box(-10, -10, 8, 10, 10, 12)});
+    for (const bool supported : {true, false}) {
+        SCOPED_TRACE(supported ? "supported" : "not supported");
+        std::vector<std::string> options = {"--model", stack};
+        if (supported) {
+            options.insert(
+                options.end(),
+                {"--model", model("support.qxm", {box(-9, -9, 4, 9, 9, 8)}, 0, "line-support")});
+        }
+        const ProgramRun run = slice(options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> stretches = headerValues(text, ";empty_stretch:");
+        ASSERT_EQ(stretches.size(), 1u) << text.substr(0, text.find(";start"));
+        const std::string& line = stretches[0];
+        EXPECT_EQ(line.size() > 9 && line.compare(line.size() - 9, 9, ",supports") == 0, supported)
+            << line;
+        EXPECT_NE(run.err.find(
+                      supported ? "what lies above stands on supports, apart from what lies below"
+                                : "what lies above prints in the air"),
+                  std::string::npos)
+            << run.err;
+    }
 }
 
 // A cube with one corner of a face typed as another corner: the face cuts

@@ -3474,6 +3474,18 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Keine Zahl: Geben Sie einen Wert von %1 bis %2 ein.</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Von %3 wird zwischen %1 und %2 mm nichts gedruckt; die Teile darüber würden in der Luft gedruckt.</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Zwischen %1 und %2 mm wird nichts gedruckt; die Teile darüber stehen dort auf Stützen, getrennt von den Teilen darunter.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Von %3 wird zwischen %1 und %2 mm nichts gedruckt; die Teile darüber stehen dort auf Stützen, getrennt von den Teilen darunter.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,18 @@ Do you want to delete it anyway?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Not a number: enter a value from %1 to %2.</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,18 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>No es un número: ingrese un valor de %1 a %2.</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>No se imprime nada de %3 entre %1 y %2 mm; las partes de arriba se imprimirían en el aire.</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>No se imprime nada entre %1 y %2 mm; las partes de arriba se apoyan allí en soportes, separadas de las partes de abajo.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>No se imprime nada de %3 entre %1 y %2 mm; las partes de arriba se apoyan allí en soportes, separadas de las partes de abajo.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,18 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Ce n&apos;est pas un nombre : saisissez une valeur de %1 à %2.</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Rien de %3 n&apos;est imprimé entre %1 et %2 mm ; les parties au-dessus seraient imprimées dans le vide.</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Rien n&apos;est imprimé entre %1 et %2 mm ; les parties au-dessus reposent là sur des supports, séparées des parties en dessous.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Rien de %3 n&apos;est imprimé entre %1 et %2 mm ; les parties au-dessus reposent là sur des supports, séparées des parties en dessous.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,18 @@ Vuoi eliminarlo comunque?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Non è un numero: inserire un valore da %1 a %2.</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Di %3 non viene stampato nulla tra %1 e %2 mm; le parti sopra verrebbero stampate nel vuoto.</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Non viene stampato nulla tra %1 e %2 mm; le parti sopra poggiano lì sui supporti, separate dalle parti sotto.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Di %3 non viene stampato nulla tra %1 e %2 mm; le parti sopra poggiano lì sui supporti, separate dalle parti sotto.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

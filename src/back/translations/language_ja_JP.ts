@@ -3474,6 +3474,18 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>数値ではありません。%1 から %2 までの値を入力してください。</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>%3 は %1 mm から %2 mm の間で何も印刷されません。その上の部分は空中に印刷されることになります。</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>%1 mm から %2 mm の間には何も印刷されません。その上の部分はそこでサポートの上に載り、下の部分とは離れて印刷されます。</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>%3 は %1 mm から %2 mm の間で何も印刷されません。その上の部分はそこでサポートの上に載り、下の部分とは離れて印刷されます。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

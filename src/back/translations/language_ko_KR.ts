@@ -3474,6 +3474,18 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>숫자가 아닙니다. %1에서 %2 사이의 값을 입력하십시오.</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>%3은(는) %1 mm에서 %2 mm 사이에 아무것도 출력되지 않습니다. 그 위의 부분은 공중에 출력됩니다.</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>%1 mm에서 %2 mm 사이에는 아무것도 출력되지 않습니다. 그 위의 부분은 그곳에서 서포트 위에 놓이며 아래 부분과 분리되어 출력됩니다.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>%3은(는) %1 mm에서 %2 mm 사이에 아무것도 출력되지 않습니다. 그 위의 부분은 그곳에서 서포트 위에 놓이며 아래 부분과 분리되어 출력됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

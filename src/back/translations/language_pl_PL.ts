@@ -3474,6 +3474,18 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>To nie jest liczba: wprowadź wartość od %1 do %2.</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Z %3 między %1 a %2 mm nic nie jest drukowane; części powyżej byłyby drukowane w powietrzu.</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Między %1 a %2 mm nic nie jest drukowane; części powyżej stoją tam na podporach, oddzielone od części poniżej.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Z %3 między %1 a %2 mm nic nie jest drukowane; części powyżej stoją tam na podporach, oddzielone od części poniżej.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

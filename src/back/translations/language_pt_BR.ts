@@ -3474,6 +3474,18 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Não é um número: insira um valor de %1 a %2.</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Nada de %3 é impresso entre %1 e %2 mm; as partes acima seriam impressas no ar.</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Nada é impresso entre %1 e %2 mm; as partes acima ficam ali sobre suportes, separadas das partes abaixo.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Nada de %3 é impresso entre %1 e %2 mm; as partes acima ficam ali sobre suportes, separadas das partes abaixo.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

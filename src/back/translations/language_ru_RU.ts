@@ -3474,6 +3474,18 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Это не число: введите значение от %1 до %2.</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>Из %3 между %1 и %2 мм ничего не печатается; части выше будут печататься в воздухе.</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Между %1 и %2 мм ничего не печатается; части выше стоят там на поддержках, отдельно от частей ниже.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>Из %3 между %1 и %2 мм ничего не печатается; части выше стоят там на поддержках, отдельно от частей ниже.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,18 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>不是数字：请输入 %1 到 %2 之间的值。</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>%3 在 %1 mm 到 %2 mm 之间没有打印任何内容；其上方的部分将悬空打印。</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>%1 mm 到 %2 mm 之间没有打印任何内容；其上方的部分在那里立于支撑之上，与下方的部分分离。</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>%3 在 %1 mm 到 %2 mm 之间没有打印任何内容；其上方的部分在那里立于支撑之上，与下方的部分分离。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,18 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>不是數字：請輸入 %1 到 %2 之間的值。</translation>
     </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.</source>
+        <translation>%3 在 %1 mm 到 %2 mm 之間沒有列印任何內容；其上方的部分將懸空列印。</translation>
+    </message>
+    <message>
+        <source>Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>%1 mm 到 %2 mm 之間沒有列印任何內容；其上方的部分在那裡立於支撐之上，與下方的部分分離。</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
+        <translation>%3 在 %1 mm 到 %2 mm 之間沒有列印任何內容；其上方的部分在那裡立於支撐之上，與下方的部分分離。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

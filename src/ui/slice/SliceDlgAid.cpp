@@ -16,6 +16,9 @@
 #include "src/ui/slice/FileNameValidator.h"
 #include "src/ui/slice/SliceJobNotes.h"
 
+#include "graph/src/Model.h"
+#include "graph/src/PublicFunc.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -154,7 +157,7 @@ void SliceDlgAid::onTaskFinished(TaskBase* task) {
     // engine left undone as information.
     const SliceJobNotes notes = readSliceJobNotes(m_previewPath);
     if (!notes.empty()) {
-        const QString message = sliceJobMessage(notes);
+        const QString message = sliceJobMessage(notes, plateModels());
         if (notes.printsInAir()) {
             qWarning().noquote() << message;
             MsgBox::warning(mainWnd(), TextMgr::get(TextId::TitleWarning), message);
@@ -163,6 +166,24 @@ void SliceDlgAid::onTaskFinished(TaskBase* task) {
             MsgBox::information(mainWnd(), TextMgr::get(TextId::TitleInformation), message);
         }
     }
+}
+
+std::vector<NamedBox> SliceDlgAid::plateModels() {
+    GraphMgr* graph = GraphMgr::instance();
+    GraphMgr::Models models;
+    graph->getModelList(models);
+    // A part of a group is named by its own name: the group holds models the
+    // user loaded one by one.
+    std::vector<NamedBox> named;
+    for (const std::shared_ptr<graph::Model>& model : graph::PublicFunc::allModels(models)) {
+        const qxmesh::AABB& b = model->aabb();
+        NamedBox box;
+        box.name = graph->getModelName(model);
+        const float edges[4] = {b.min.x, b.min.y, b.max.x, b.max.y};
+        std::copy(std::begin(edges), std::end(edges), std::begin(box.box));
+        named.push_back(box);
+    }
+    return named;
 }
 
 void SliceDlgAid::startLoad() {

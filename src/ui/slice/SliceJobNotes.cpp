@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // The gx header's size and the place of its G-code offset.
@@ -18,6 +20,29 @@ constexpr qint64 kLongestHeader = 1 << 20;
 
 QString valueOf(const QByteArray& line, const QByteArray& key) {
     return QString::fromUtf8(line.mid(key.size())).trimmed();
+}
+
+// "<below>,<above>", then the box of the part it belongs to, then whether
+// supports hold what lies above.
+bool readStretch(const QStringList& fields, SliceJobNotes::Stretch& s) {
+    const int n = fields.size();
+    if (n != 2 && n != 6 && !(n == 7 && fields[6] == QLatin1String("supports"))) {
+        return false;
+    }
+    double values[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < std::min(n, 6); ++i) {
+        bool ok = false;
+        values[i] = fields[i].toDouble(&ok);
+        if (!ok) {
+            return false;
+        }
+    }
+    s.below = values[0];
+    s.above = values[1];
+    s.hasBox = n >= 6;
+    std::copy(values + 2, values + 6, s.box);
+    s.onSupports = n == 7;
+    return true;
 }
 
 } // namespace
@@ -51,12 +76,8 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
             const QString text = valueOf(line, notHonoured);
             notes.notHonoured.push_back({text.section(QStringLiteral(" = "), 0, 0), text});
         } else if (line.startsWith(stretch)) {
-            const QStringList heights = valueOf(line, stretch).split(QLatin1Char(','));
-            bool low = false;
-            bool high = false;
-            const SliceJobNotes::Stretch s{heights.value(0).toDouble(&low),
-                                           heights.value(1).toDouble(&high)};
-            if (heights.size() == 2 && low && high) {
+            SliceJobNotes::Stretch s;
+            if (readStretch(valueOf(line, stretch).split(QLatin1Char(',')), s)) {
                 notes.emptyStretches.push_back(s);
             }
         } else if (line.startsWith(pauses)) {
@@ -74,12 +95,40 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
     return notes;
 }
 
-QString sliceJobMessage(const SliceJobNotes& notes) {
+QString stretchModelNames(const SliceJobNotes::Stretch& stretch,
+                          const std::vector<NamedBox>& models) {
+    if (!stretch.hasBox) {
+        return {};
+    }
+    // The part's lines lie within its box; the box given is rounded to 0.001 mm.
+    constexpr double kSlack = 0.01;
+    const double* b = stretch.box;
+    QStringList names;
+    for (const NamedBox& model : models) {
+        const double* m = model.box;
+        if (m[0] <= b[2] + kSlack && b[0] <= m[2] + kSlack && m[1] <= b[3] + kSlack &&
+            b[1] <= m[3] + kSlack) {
+            names << model.name;
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<NamedBox>& models) {
     QStringList paragraphs;
     for (const SliceJobNotes::Stretch& s : notes.emptyStretches) {
-        paragraphs << TextMgr::get(TextId::MsgNothingPrintedBetween)
-                          .arg(Utils::toString(static_cast<float>(s.below), 2),
-                               Utils::toString(static_cast<float>(s.above), 2));
+        const QString names = stretchModelNames(s, models);
+        const TextId sentence = names.isEmpty()
+                                    ? (s.onSupports ? TextId::MsgNothingPrintedOnSupports
+                                                    : TextId::MsgNothingPrintedBetween)
+                                    : (s.onSupports ? TextId::MsgNothingOfModelOnSupports
+                                                    : TextId::MsgNothingOfModelPrintedBetween);
+        QString text = TextMgr::get(sentence).arg(Utils::toString(static_cast<float>(s.below), 2),
+                                                  Utils::toString(static_cast<float>(s.above), 2));
+        if (!names.isEmpty()) {
+            text = text.arg(names);
+        }
+        paragraphs << text;
     }
     if (!notes.pausesBeyond.empty()) {
         QStringList layers;

@@ -379,23 +379,45 @@ QString writeSlitBox(const QString& dir) {
 
 // Nothing prints across the slit: the slicer mends the part below and the
 // part above, which stand apart, and the user is warned with the result
-// that the part above would print in the air, with the heights.
+// that the part above would print in the air, with the heights and the
+// model's name. Whatever else prints in those layers (a box beside it, a
+// wiping tower) the warning stays.
 TEST_F(SliceDlgAidTest, PartsThatWouldPrintInTheAirAreWarnedOfWithTheResult) {
-    slicetest::freshDocument(34);
-    ASSERT_EQ(slicetest::load({writeSlitBox(m_tmp.path())}).size(), 1u);
-    BoxScript told(slicetest::answers({"OK"}));
-    ASSERT_TRUE(SliceRequest::run(m_dialog.get(), m_standard, m_materials));
-    ASSERT_TRUE(qxtest::waitFor([&] { return !told.seen.empty(); }, 180000));
-    const SliceJobNotes notes = readSliceJobNotes(m_aid->previewPath());
-    ASSERT_EQ(notes.emptyStretches.size(), 1u);
-    EXPECT_NEAR(notes.emptyStretches[0].below, 9.0, 0.25);
-    EXPECT_NEAR(notes.emptyStretches[0].above, 11.2, 0.25);
-    EXPECT_EQ(told.seen[0].title, text(TextId::TitleWarning));
-    EXPECT_EQ(told.seen[0].text,
-              text(TextId::MsgNothingPrintedBetween)
-                  .arg(Utils::toString(float(notes.emptyStretches[0].below), 2),
-                       Utils::toString(float(notes.emptyStretches[0].above), 2)));
-    ASSERT_TRUE(qxtest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }, 10000));
+    const struct Case {
+        const char* name;
+        bool box;
+        bool tower;
+    } cases[] = {
+        {"alone", false, false}, {"beside a box", true, false}, {"with a tower", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        slicetest::freshDocument(34);
+        QStringList files = {writeSlitBox(m_tmp.path())};
+        if (c.box) {
+            files << slicetest::cube(m_tmp.path(), QStringLiteral("block.stl"), 20);
+        }
+        const auto models = slicetest::load(files);
+        ASSERT_EQ(models.size(), files.size());
+        // Loaded by the task alone, both stand in the middle of the plate.
+        ASSERT_TRUE(!c.box || m_graph->layoutModel(10));
+        float x = 0;
+        float y = 0;
+        ASSERT_TRUE(!c.tower || slicetest::placeTower(15, 20, 2, x, y));
+        BoxScript told(slicetest::answers({"OK"}));
+        ASSERT_TRUE(SliceRequest::run(m_dialog.get(), m_standard, m_materials));
+        ASSERT_TRUE(qxtest::waitFor([&] { return !told.seen.empty(); }, 180000));
+        const SliceJobNotes notes = readSliceJobNotes(m_aid->previewPath());
+        ASSERT_EQ(notes.emptyStretches.size(), 1u);
+        const SliceJobNotes::Stretch& s = notes.emptyStretches[0];
+        EXPECT_NEAR(s.below, 9.0, 0.25);
+        EXPECT_NEAR(s.above, 11.2, 0.25);
+        const QString below = Utils::toString(float(s.below), 2);
+        const QString above = Utils::toString(float(s.above), 2);
+        EXPECT_EQ(told.seen[0].title, text(TextId::TitleWarning));
+        EXPECT_EQ(told.seen[0].text, text(TextId::MsgNothingOfModelPrintedBetween)
+                                         .arg(below, above, m_graph->getModelName(models[0])));
+        ASSERT_TRUE(qxtest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }, 10000));
+    }
 }
 
 // What the header tells of a job, in the order the message gives it: parts
@@ -408,6 +430,9 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
                              ";not_honoured:calPad.enable = true (no calibration pad is printed)\n"
                              ";empty_stretch:47.07,55.47\n;empty_stretch:120.3,122.1\n"
                              ";empty_stretch:12\n;empty_stretch:a,b\n"
+                             ";empty_stretch:11.5,16.3,-15,-15,15,15\n"
+                             ";empty_stretch:4,8.2,-10,-10,10,10,supports\n"
+                             ";empty_stretch:1,2,3,4,5\n;empty_stretch:1,2,3,4,5,6,ropes\n"
                              ";pause_beyond:10000,20000\n;layer_count:200\n"
                              ";start\n;empty_stretch:1,2\nG28\n";
     const QString path = dir.filePath("job.gcode");
@@ -416,18 +441,48 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
     f.write(gcode);
     f.close();
     const SliceJobNotes notes = readSliceJobNotes(path);
-    ASSERT_EQ(notes.emptyStretches.size(), 2u);
+    ASSERT_EQ(notes.emptyStretches.size(), 4u);
     EXPECT_DOUBLE_EQ(notes.emptyStretches[1].below, 120.3);
+    EXPECT_FALSE(notes.emptyStretches[1].hasBox);
+    EXPECT_TRUE(notes.emptyStretches[2].hasBox);
+    EXPECT_DOUBLE_EQ(notes.emptyStretches[2].box[0], -15);
+    EXPECT_DOUBLE_EQ(notes.emptyStretches[2].box[3], 15);
+    EXPECT_FALSE(notes.emptyStretches[2].onSupports);
+    EXPECT_TRUE(notes.emptyStretches[3].onSupports);
     EXPECT_TRUE(notes.printsInAir());
     EXPECT_EQ(notes.pausesBeyond, (std::vector<int>{10000, 20000}));
     EXPECT_EQ(notes.layerCount, 200);
     ASSERT_EQ(notes.notHonoured.size(), 1u);
+    const QStringList stretches = {text(TextId::MsgNothingPrintedBetween).arg("47.07", "55.47"),
+                                   text(TextId::MsgNothingPrintedBetween).arg("120.3", "122.1")};
+    const QStringList rest = {text(TextId::MsgPausesBeyondJob).arg("200", "10000, 20000"),
+                              notHonouredMessage(notes.notHonoured)};
+    // Without the plate's models the parts have no names.
     EXPECT_EQ(sliceJobMessage(notes),
-              QStringList({text(TextId::MsgNothingPrintedBetween).arg("47.07", "55.47"),
-                           text(TextId::MsgNothingPrintedBetween).arg("120.3", "122.1"),
-                           text(TextId::MsgPausesBeyondJob).arg("200", "10000, 20000"),
-                           notHonouredMessage(notes.notHonoured)})
+              (stretches +
+               QStringList{text(TextId::MsgNothingPrintedBetween).arg("11.5", "16.3"),
+                           text(TextId::MsgNothingPrintedOnSupports).arg("4", "8.2")} +
+               rest)
                   .join("\n\n"));
+    // With them the parts are named by the models they lie in, even one alone.
+    EXPECT_EQ(sliceJobMessage(notes, {{"sphere.stl", {-15, -15, 15, 15}}}),
+              (stretches +
+               QStringList{
+                   text(TextId::MsgNothingOfModelPrintedBetween).arg("11.5", "16.3", "sphere.stl"),
+                   text(TextId::MsgNothingOfModelOnSupports).arg("4", "8.2", "sphere.stl")} +
+               rest)
+                  .join("\n\n"));
+    EXPECT_EQ(
+        sliceJobMessage(notes, {{"sphere.stl", {-15, -15, 15, 15}},
+                                {"box 50%.stl", {20, -10, 40, 10}},
+                                {"slab.stl", {-10, -10, 10, 10}}}),
+        (stretches +
+         QStringList{
+             text(TextId::MsgNothingOfModelPrintedBetween)
+                 .arg("11.5", "16.3", "sphere.stl, slab.stl"),
+             text(TextId::MsgNothingOfModelOnSupports).arg("4", "8.2", "sphere.stl, slab.stl")} +
+         rest)
+            .join("\n\n"));
 
     const QString plain = dir.filePath("plain.gcode");
     QFile p(plain);

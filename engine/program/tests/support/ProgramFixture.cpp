@@ -501,4 +501,17 @@ std::vector<std::string> layerTexts(const std::string& text) {
     return layers;
 }
 
+std::vector<std::string> headerValues(const std::string& text, const std::string& key) {
+    const std::string header = text.substr(0, text.find(";start\n"));
+    std::vector<std::string> values;
+    for (std::size_t at = header.find(key); at != std::string::npos;
+         at = header.find(key, at + 1)) {
+        if (at == 0 || header[at - 1] == '\n') {
+            const std::size_t from = at + key.size();
+            values.push_back(header.substr(from, header.find('\n', at) - from));
+        }
+    }
+    return values;
+}
+
 } // namespace qxtest

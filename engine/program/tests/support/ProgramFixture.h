@@ -103,6 +103,10 @@ std::vector<std::string> extrusionBlobs(const std::string& text,
 // The text after each ";layer:" line up to the next, by layer from 0.
 std::vector<std::string> layerTexts(const std::string& text);
 
+// The values of the header's lines that start with `key` (";empty_stretch:"),
+// in order: what follows the key, up to the line's end. The header ends at ";start".
+std::vector<std::string> headerValues(const std::string& text, const std::string& key);
+
 // What a printer's G-code does in each printed layer (from each ";layer:"
 // line on): the moves that extrude in the plane and the filament they lay,
 // per extruder, what they print, and the nozzle as the layer's first
