@@ -965,6 +965,11 @@ enum class TextId : int {
     MsgMailAttachmentUnreadable = 955,
     MsgNumberLimited = 956,
     MsgNumberNotRead = 957,
+    MsgNumberRounded = 958,
+    MsgConnectBadAddress = 959,
+    MsgConnectRefused = 960,
+    MsgConnectNoAnswer = 961,
+    MsgConnectNotPrinter = 962,
 };
 
-constexpr int kTextCount = 958;
+constexpr int kTextCount = 963;

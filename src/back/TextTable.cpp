@@ -968,6 +968,11 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgMailAttachmentUnreadable, QX_TEXT("def", "The attached file %1 could not be read.")},
     {TextId::MsgNumberLimited, QX_TEXT("def", "Only values from %1 to %2 are possible; %3 is used.")},
     {TextId::MsgNumberNotRead, QX_TEXT("def", "Not a number: enter a value from %1 to %2.")},
+    {TextId::MsgNumberRounded, QX_TEXT("def", "Rounded to %1, the nearest value this field can hold.")},
+    {TextId::MsgConnectBadAddress, QX_TEXT("def", "%1 is not a valid network address.")},
+    {TextId::MsgConnectRefused, QX_TEXT("def", "%1 refused the connection: no printer accepts connections at this port.")},
+    {TextId::MsgConnectNoAnswer, QX_TEXT("def", "%1 did not answer. Check the address and that the printer is switched on and in this network.")},
+    {TextId::MsgConnectNotPrinter, QX_TEXT("def", "%1 accepted the connection but did not answer as a printer: check the port.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

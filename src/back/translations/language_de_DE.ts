@@ -3474,6 +3474,26 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Keine Zahl: Geben Sie einen Wert von %1 bis %2 ein.</translation>
     </message>
+    <message>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Gerundet auf %1, den nächsten Wert, den dieses Feld aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 ist keine gültige Netzwerkadresse.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 hat die Verbindung abgelehnt: An diesem Port nimmt kein Drucker Verbindungen an.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 hat nicht geantwortet. Prüfen Sie die Adresse und ob der Drucker eingeschaltet und in diesem Netzwerk ist.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 hat die Verbindung angenommen, aber nicht wie ein Drucker geantwortet: Prüfen Sie den Port.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

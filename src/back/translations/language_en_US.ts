@@ -3474,6 +3474,26 @@ Do you want to delete it anyway?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Not a number: enter a value from %1 to %2.</translation>
     </message>
+    <message>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Rounded to %1, the nearest value this field can hold.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 is not a valid network address.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 refused the connection: no printer accepts connections at this port.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 did not answer. Check the address and that the printer is switched on and in this network.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 accepted the connection but did not answer as a printer: check the port.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

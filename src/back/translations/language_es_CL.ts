@@ -3474,6 +3474,26 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>No es un número: ingrese un valor de %1 a %2.</translation>
     </message>
+    <message>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Redondeado a %1, el valor más cercano que este campo puede contener.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 no es una dirección de red válida.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 rechazó la conexión: ninguna impresora acepta conexiones en este puerto.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 no respondió. Compruebe la dirección y que la impresora esté encendida y en esta red.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 aceptó la conexión, pero no respondió como una impresora: compruebe el puerto.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

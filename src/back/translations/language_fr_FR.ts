@@ -3474,6 +3474,26 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Ce n&apos;est pas un nombre : saisissez une valeur de %1 à %2.</translation>
     </message>
+    <message>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Arrondi à %1, la valeur la plus proche que ce champ peut contenir.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 n&apos;est pas une adresse réseau valide.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 a refusé la connexion : aucune imprimante n&apos;accepte de connexion sur ce port.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 n&apos;a pas répondu. Vérifiez l&apos;adresse, que l&apos;imprimante est allumée et qu&apos;elle se trouve dans ce réseau.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 a accepté la connexion mais n&apos;a pas répondu comme une imprimante : vérifiez le port.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

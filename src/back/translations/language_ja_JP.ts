@@ -3474,6 +3474,26 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>数値ではありません。%1 から %2 までの値を入力してください。</translation>
     </message>
+    <message>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>%1 に丸めました。この欄で扱える最も近い値です。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 は有効なネットワークアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 が接続を拒否しました。このポートで接続を受け付けるプリンターはありません。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 から応答がありません。アドレスと、プリンターの電源が入っていてこのネットワークにあることを確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 は接続を受け付けましたが、プリンターとして応答しませんでした。ポートを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

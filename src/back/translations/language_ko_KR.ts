@@ -3474,6 +3474,26 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>숫자가 아닙니다. %1에서 %2 사이의 값을 입력하십시오.</translation>
     </message>
+    <message>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>%1(으)로 반올림했습니다. 이 필드가 가질 수 있는 가장 가까운 값입니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1은(는) 올바른 네트워크 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1이(가) 연결을 거부했습니다. 이 포트에서 연결을 받는 프린터가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1이(가) 응답하지 않았습니다. 주소와 프린터가 켜져 있고 이 네트워크에 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1이(가) 연결을 받았지만 프린터로 응답하지 않았습니다. 포트를 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

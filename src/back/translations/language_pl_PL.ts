@@ -3474,6 +3474,26 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>To nie jest liczba: wprowadź wartość od %1 do %2.</translation>
     </message>
+    <message>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Zaokrąglono do %1, najbliższej wartości, jaką może przyjąć to pole.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 nie jest prawidłowym adresem sieciowym.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 odrzucił połączenie: żadna drukarka nie przyjmuje połączeń na tym porcie.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 nie odpowiedział. Sprawdź adres oraz czy drukarka jest włączona i w tej sieci.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 przyjął połączenie, ale nie odpowiedział jak drukarka: sprawdź port.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

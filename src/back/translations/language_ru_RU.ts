@@ -3474,6 +3474,26 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Это не число: введите значение от %1 до %2.</translation>
     </message>
+    <message>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Округлено до %1 — ближайшего значения, которое может принять это поле.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 не является допустимым сетевым адресом.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 отклонил подключение: на этом порту ни один принтер не принимает подключения.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 не ответил. Проверьте адрес, а также что принтер включён и находится в этой сети.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 принял подключение, но не ответил как принтер: проверьте порт.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
