@@ -329,6 +329,8 @@ TEST_F(NumberBoxTest, PanelFieldsApplyWhatTheyShow) {
         {towerSize, "de_DE", "12,5", 12.5, 12.5, Note::None},
         {towerSize, "en_US", "1000", 100, 100, Note::Limited},
         {towerSize, "en_US", "abc", std::nullopt, same, Note::Refused},
+        // The size of the text's first characters never reaches the tower.
+        {towerSize, "en_US", "20.5.5", std::nullopt, same, Note::Refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field.name) + " " + c.language + " '" + c.typed + "'");
