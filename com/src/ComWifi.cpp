@@ -235,15 +235,37 @@ ComWifi::ComWifi(const std::string& address, unsigned short port, const std::str
 
 ComWifi::~ComWifi() = default;
 
+namespace {
+
+// What a failed connect's error number tells the user.
+ComWifi::LinkOpen link_open_of(int error) {
+    switch (error) {
+    case ECONNREFUSED:
+        return ComWifi::LinkOpen::refused;
+    case ETIMEDOUT:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+    case EHOSTDOWN:
+    case ENETDOWN:
+        return ComWifi::LinkOpen::no_answer;
+    default:
+        return ComWifi::LinkOpen::failed;
+    }
+}
+
+} // namespace
+
 int ComWifi::open_link(int timeout, int& fd) {
     const char* prefix = "connect: ";
     fd = -1;
+    m_linkOpen = LinkOpen::failed;
     struct sockaddr_in peer;
     memset(&peer, 0, sizeof peer);
     peer.sin_family = AF_INET;
     peer.sin_port = htons(m_port);
     if (inet_pton(AF_INET, m_address.c_str(), &peer.sin_addr) != 1) {
         log_message("%s: connect failed", prefix);
+        m_linkOpen = LinkOpen::bad_address;
         return COM_UNKNOWN_ERROR;
     }
     const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -257,11 +279,13 @@ int ComWifi::open_link(int timeout, int& fd) {
         return fail(COM_CONNECT_FAILURE);
     if (::connect(s, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
         if (errno != EINPROGRESS) {
+            m_linkOpen = link_open_of(errno);
             log_message("%s: connect failed", prefix);
             return fail(COM_UNKNOWN_ERROR);
         }
         const int rc = wait_ready(s, true, timeout);
         if (rc == COM_TIMEOUT) {
+            m_linkOpen = LinkOpen::no_answer;
             log_message("%s: connect timeout", prefix);
             return fail(COM_TIMEOUT);
         }
@@ -276,6 +300,7 @@ int ComWifi::open_link(int timeout, int& fd) {
         int error = 0;
         socklen_t size = sizeof error;
         if (getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+            m_linkOpen = link_open_of(error);
             log_message("%s: getsockopt get error: %d", prefix, error);
             return fail(COM_TIMEOUT);
         }
@@ -286,6 +311,7 @@ int ComWifi::open_link(int timeout, int& fd) {
         setsockopt(s, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer) != 0)
         return fail(COM_CONNECT_FAILURE);
     fd = s;
+    m_linkOpen = LinkOpen::opened;
     return COM_OK;
 }
 

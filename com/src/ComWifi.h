@@ -33,6 +33,13 @@ public:
     static constexpr int packet_size = 16 + packet_data_size;
     static void build_packet(unsigned int index, const char* data, int length, char* packet);
 
+    // How the last opening of the link went, as far as the system told: what a
+    // user can act on when a connect fails (a wrong address, nothing listening
+    // at the port, no answer at all). The result codes stay those of the
+    // transport.
+    enum class LinkOpen { opened, bad_address, refused, no_answer, failed };
+    LinkOpen link_open() const { return m_linkOpen; }
+
 protected:
     int open_link(int timeout, int& fd) override;
 
@@ -41,6 +48,7 @@ private:
 
     std::string m_address;
     unsigned short m_port;
+    LinkOpen m_linkOpen = LinkOpen::failed;
 };
 
 } // namespace com

@@ -111,12 +111,16 @@ QString profileKey(const int materialIds[2], const float filamentSizes[2], const
         .arg(numberText(a.second), numberText(b.second), quality);
 }
 
-QString profileFileName(int machineId, float nozzleSize, const QString& key) {
-    QString name = key;
+QString safeFileName(const QString& name) {
+    QString safe = name;
     for (QChar c : {'\\', '/', ':', '*', '?', '"', '<', '>', '|'}) {
-        name.replace(c, QString::number(c.unicode()));
+        safe.replace(c, QString::number(c.unicode()));
     }
-    return QString("%1_%2_%3").arg(machineId).arg(numberText(nozzleSize), name);
+    return safe;
+}
+
+QString profileFileName(int machineId, float nozzleSize, const QString& key) {
+    return QString("%1_%2_%3").arg(machineId).arg(numberText(nozzleSize), safeFileName(key));
 }
 
 } // namespace ConfigRules

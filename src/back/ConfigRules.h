@@ -62,8 +62,11 @@ QString profileKey(int materialId, float filamentSize, const QString& quality);
 // The key of a two-material profile: the (id, diameter) pairs in ascending
 // order of id, then diameter, so both extruder orders name one profile.
 QString profileKey(const int materialIds[2], const float filamentSizes[2], const QString& quality);
-// The file name of an edited expert profile, "34_0.4_1_1.75_Standard", with
-// the characters that file systems refuse written as their decimal codes.
+// `name` with the characters that file systems refuse (\ / : * ? " < > |)
+// written as their decimal codes: "a/b" gives "a47b".
+QString safeFileName(const QString& name);
+// The file name of an edited expert profile, "34_0.4_1_1.75_Standard", the
+// key written as safeFileName does.
 QString profileFileName(int machineId, float nozzleSize, const QString& key);
 
 } // namespace ConfigRules

@@ -968,6 +968,11 @@ enum class TextId : int {
     MsgNothingOfModelPrintedBetween = 958,
     MsgNothingPrintedOnSupports = 959,
     MsgNothingOfModelOnSupports = 960,
+    MsgNumberRounded = 961,
+    MsgConnectBadAddress = 962,
+    MsgConnectRefused = 963,
+    MsgConnectNoAnswer = 964,
+    MsgConnectNotPrinter = 965,
 };
 
-constexpr int kTextCount = 961;
+constexpr int kTextCount = 966;

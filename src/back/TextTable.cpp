@@ -971,6 +971,11 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgNothingOfModelPrintedBetween, QX_TEXT("def", "Nothing of %3 is printed between %1 and %2 mm; the parts above would print in the air.")},
     {TextId::MsgNothingPrintedOnSupports, QX_TEXT("def", "Nothing is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.")},
     {TextId::MsgNothingOfModelOnSupports, QX_TEXT("def", "Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.")},
+    {TextId::MsgNumberRounded, QX_TEXT("def", "Rounded to %1, the nearest value this field can hold.")},
+    {TextId::MsgConnectBadAddress, QX_TEXT("def", "%1 is not a valid network address.")},
+    {TextId::MsgConnectRefused, QX_TEXT("def", "%1 refused the connection: no printer accepts connections at this port.")},
+    {TextId::MsgConnectNoAnswer, QX_TEXT("def", "%1 did not answer. Check the address and that the printer is switched on and in this network.")},
+    {TextId::MsgConnectNotPrinter, QX_TEXT("def", "%1 accepted the connection but did not answer as a printer: check the port.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

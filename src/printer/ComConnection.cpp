@@ -150,8 +150,9 @@ void ComConnection::run() {
 void ComConnection::runCom() {
     bool occupied = false;
     bool connected = false;
+    ConnectFailure failure = ConnectFailure::Unknown;
     try {
-        connected = initConection(occupied) && initMachineState();
+        connected = initConection(occupied, failure) && initMachineState();
     } catch (...) {
         closeTransport();
         emit connectFinished(false, false);
@@ -159,6 +160,8 @@ void ComConnection::runCom() {
     }
     if (!connected) {
         closeTransport();
+        if (!occupied)
+            emit connectFailed(static_cast<int>(failure));
         emit connectFinished(false, occupied);
         return;
     }
@@ -185,8 +188,30 @@ void ComConnection::runCom() {
     emit connectStateChanged(false);
 }
 
-bool ComConnection::initConection(bool& occupied) {
+ConnectFailure ComConnection::connectFailureOf(com::ComWifi::LinkOpen link, int code) {
+    using Link = com::ComWifi::LinkOpen;
+    switch (link) {
+    case Link::bad_address:
+        return ConnectFailure::BadAddress;
+    case Link::refused:
+        return ConnectFailure::Refused;
+    case Link::no_answer:
+        return ConnectFailure::NoAnswer;
+    case Link::opened:
+        // The link stood, so what failed was the exchange with whatever
+        // listens there; an interrupt is the program's own doing.
+        return code == com::COM_DISCONNECTED || code == com::COM_CANCELED
+                   ? ConnectFailure::Unknown
+                   : ConnectFailure::NotPrinter;
+    case Link::failed:
+        break;
+    }
+    return ConnectFailure::Unknown;
+}
+
+bool ComConnection::initConection(bool& occupied, ConnectFailure& failure) {
     occupied = false;
+    failure = ConnectFailure::Unknown;
     const QByteArray logFolder = PathMgr::instance()->appTempDir.toUtf8();
     const ComConnectionTiming t = timing();
     com::UsbApi* usbApi = ComConnection::usbApi();
@@ -206,6 +231,10 @@ bool ComConnection::initConection(bool& occupied) {
         return false;
     const int rc = m_com->connect(t.connectTimeout, true, false);
     occupied = rc == com::COM_OCCUPIED;
+    if (rc != com::COM_OK && !occupied) {
+        if (const auto* wifi = dynamic_cast<const com::ComWifi*>(m_com))
+            failure = connectFailureOf(wifi->link_open(), rc);
+    }
     return rc == com::COM_OK;
 }
 

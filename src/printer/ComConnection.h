@@ -6,6 +6,7 @@
 #include "src/back/WaitEvent.h"
 
 #include "com/src/Com.h"
+#include "com/src/ComWifi.h"
 #include "com/src/UsbApi.h"
 
 #include <QElapsedTimer>
@@ -23,6 +24,12 @@ struct ComConnectionInfo {
     QString ip;
     unsigned short port = 0;
 };
+
+// Why a connect failed, as far as the program can tell: the address is none,
+// nothing accepts connections at its port, nothing answers there at all, or
+// something answers but not as a printer does. Unknown for every other
+// failure, and for USB printers.
+enum class ConnectFailure { Unknown, BadAddress, Refused, NoAnswer, NotPrinter };
 
 // The waits of the connection layer, in one place: printers expect the
 // defaults, tests shorten them.
@@ -80,7 +87,14 @@ public:
     // printers through the same one.
     static com::UsbApi* usbApi();
 
+    // The failure of a network connect whose link opened as `link` and whose
+    // control exchange ended with `code` (a com_errno, not 0 and not occupied).
+    static ConnectFailure connectFailureOf(com::ComWifi::LinkOpen link, int code);
+
 signals:
+    // Why the connect failed (a ConnectFailure), just before a
+    // connectFinished that is neither a success nor an occupied printer.
+    void connectFailed(int failure);
     void connectFinished(bool succeed, bool occupied);
     void connectionError(QString msg);
     void connectStateChanged(bool connected);
@@ -103,7 +117,7 @@ protected:
 
 private:
     void runCom();
-    bool initConection(bool& occupied);
+    bool initConection(bool& occupied, ConnectFailure& failure);
     bool initMachineState();
     bool cmdLoop();
     void checkStatus();

@@ -55,6 +55,8 @@ int MultiComMgr::registerConnection(const QSharedPointer<ComConnection>& c) {
         forget(id);
         emit connectFinished(id, succeed, occupied);
     });
+    connect(conn, &ComConnection::connectFailed, this,
+            [this, id](int failure) { emit connectFailed(id, failure); });
     connect(conn, &ComConnection::connectionError, this, [this, id](const QString& msg) {
         emit connectionError(id, QStringLiteral("%1 %2").arg(getConnectionDescription(id), msg));
     });

@@ -77,6 +77,9 @@ public:
     bool setCurrentConnection(int id);
 
 signals:
+    // Why a connect failed (a ConnectFailure), just before its failed
+    // connectFinished; not for an occupied printer.
+    void connectFailed(int id, int failure);
     void connectFinished(int id, bool succeed, bool occupied);
     void connectionError(int id, QString msg);
     void connectStateChanged(int id, bool connected);

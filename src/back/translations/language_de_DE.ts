@@ -3485,6 +3485,24 @@ Soll die Datei trotzdem gelöscht werden?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Von %3 wird zwischen %1 und %2 mm nichts gedruckt; die Teile darüber stehen dort auf Stützen, getrennt von den Teilen darunter.</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Gerundet auf %1, den nächsten Wert, den dieses Feld aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 ist keine gültige Netzwerkadresse.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 hat die Verbindung abgelehnt: An diesem Port nimmt kein Drucker Verbindungen an.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 hat nicht geantwortet. Prüfen Sie die Adresse und ob der Drucker eingeschaltet und in diesem Netzwerk ist.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 hat die Verbindung angenommen, aber nicht wie ein Drucker geantwortet: Prüfen Sie den Port.</translation>
     </message>
 </context>
 <context>

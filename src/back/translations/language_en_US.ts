@@ -3485,6 +3485,24 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Rounded to %1, the nearest value this field can hold.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 is not a valid network address.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 refused the connection: no printer accepts connections at this port.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 did not answer. Check the address and that the printer is switched on and in this network.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 accepted the connection but did not answer as a printer: check the port.</translation>
     </message>
 </context>
 <context>

@@ -3485,6 +3485,24 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>No se imprime nada de %3 entre %1 y %2 mm; las partes de arriba se apoyan allí en soportes, separadas de las partes de abajo.</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Redondeado a %1, el valor más cercano que este campo puede contener.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 no es una dirección de red válida.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 rechazó la conexión: ninguna impresora acepta conexiones en este puerto.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 no respondió. Compruebe la dirección y que la impresora esté encendida y en esta red.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 aceptó la conexión, pero no respondió como una impresora: compruebe el puerto.</translation>
     </message>
 </context>
 <context>

@@ -3485,6 +3485,24 @@ Voulez-vous quand même le supprimer ?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Rien de %3 n&apos;est imprimé entre %1 et %2 mm ; les parties au-dessus reposent là sur des supports, séparées des parties en dessous.</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Arrondi à %1, la valeur la plus proche que ce champ peut contenir.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 n&apos;est pas une adresse réseau valide.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 a refusé la connexion : aucune imprimante n&apos;accepte de connexion sur ce port.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 n&apos;a pas répondu. Vérifiez l&apos;adresse, que l&apos;imprimante est allumée et qu&apos;elle se trouve dans ce réseau.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 a accepté la connexion mais n&apos;a pas répondu comme une imprimante : vérifiez le port.</translation>
     </message>
 </context>
 <context>

@@ -3485,6 +3485,24 @@ Vuoi eliminarlo comunque?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Di %3 non viene stampato nulla tra %1 e %2 mm; le parti sopra poggiano lì sui supporti, separate dalle parti sotto.</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Arrotondato a %1, il valore più vicino che questo campo può contenere.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 non è un indirizzo di rete valido.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 ha rifiutato la connessione: nessuna stampante accetta connessioni su questa porta.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 non ha risposto. Controllare l&apos;indirizzo e che la stampante sia accesa e in questa rete.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 ha accettato la connessione, ma non ha risposto come una stampante: controllare la porta.</translation>
     </message>
 </context>
 <context>

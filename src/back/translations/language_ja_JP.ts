@@ -3485,6 +3485,24 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>%3 は %1 mm から %2 mm の間で何も印刷されません。その上の部分はそこでサポートの上に載り、下の部分とは離れて印刷されます。</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>%1 に丸めました。この欄で扱える最も近い値です。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 は有効なネットワークアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 が接続を拒否しました。このポートで接続を受け付けるプリンターはありません。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 から応答がありません。アドレスと、プリンターの電源が入っていてこのネットワークにあることを確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 は接続を受け付けましたが、プリンターとして応答しませんでした。ポートを確認してください。</translation>
     </message>
 </context>
 <context>

@@ -3485,6 +3485,24 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>%3은(는) %1 mm에서 %2 mm 사이에 아무것도 출력되지 않습니다. 그 위의 부분은 그곳에서 서포트 위에 놓이며 아래 부분과 분리되어 출력됩니다.</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>%1(으)로 반올림했습니다. 이 필드가 가질 수 있는 가장 가까운 값입니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1은(는) 올바른 네트워크 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1이(가) 연결을 거부했습니다. 이 포트에서 연결을 받는 프린터가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1이(가) 응답하지 않았습니다. 주소와 프린터가 켜져 있고 이 네트워크에 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1이(가) 연결을 받았지만 프린터로 응답하지 않았습니다. 포트를 확인하십시오.</translation>
     </message>
 </context>
 <context>

@@ -3485,6 +3485,24 @@ Czy mimo to chcesz go usunąć?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Z %3 między %1 a %2 mm nic nie jest drukowane; części powyżej stoją tam na podporach, oddzielone od części poniżej.</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Zaokrąglono do %1, najbliższej wartości, jaką może przyjąć to pole.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 nie jest prawidłowym adresem sieciowym.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 odrzucił połączenie: żadna drukarka nie przyjmuje połączeń na tym porcie.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 nie odpowiedział. Sprawdź adres oraz czy drukarka jest włączona i w tej sieci.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 przyjął połączenie, ale nie odpowiedział jak drukarka: sprawdź port.</translation>
     </message>
 </context>
 <context>

@@ -3485,6 +3485,24 @@ Deseja excluí-lo mesmo assim?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Nada de %3 é impresso entre %1 e %2 mm; as partes acima ficam ali sobre suportes, separadas das partes abaixo.</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Arredondado para %1, o valor mais próximo que este campo pode conter.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 não é um endereço de rede válido.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 recusou a conexão: nenhuma impressora aceita conexões nesta porta.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 não respondeu. Verifique o endereço e se a impressora está ligada e nesta rede.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 aceitou a conexão, mas não respondeu como uma impressora: verifique a porta.</translation>
     </message>
 </context>
 <context>

@@ -3485,6 +3485,24 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Из %3 между %1 и %2 мм ничего не печатается; части выше стоят там на поддержках, отдельно от частей ниже.</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>Округлено до %1 — ближайшего значения, которое может принять это поле.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 не является допустимым сетевым адресом.</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 отклонил подключение: на этом порту ни один принтер не принимает подключения.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 не ответил. Проверьте адрес, а также что принтер включён и находится в этой сети.</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 принял подключение, но не ответил как принтер: проверьте порт.</translation>
     </message>
 </context>
 <context>

@@ -3485,6 +3485,24 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>%3 在 %1 mm 到 %2 mm 之间没有打印任何内容；其上方的部分在那里立于支撑之上，与下方的部分分离。</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>已舍入为 %1，即此字段可容纳的最接近的值。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 不是有效的网络地址。</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 拒绝了连接：此端口上没有打印机接受连接。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 没有响应。请检查地址，并确认打印机已开机且位于此网络中。</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 接受了连接，但没有像打印机那样响应：请检查端口。</translation>
     </message>
 </context>
 <context>

@@ -3485,6 +3485,24 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>%3 在 %1 mm 到 %2 mm 之間沒有列印任何內容；其上方的部分在那裡立於支撐之上，與下方的部分分離。</translation>
+        <source>Rounded to %1, the nearest value this field can hold.</source>
+        <translation>已捨入為 %1，即此欄位可容納的最接近的值。</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid network address.</source>
+        <translation>%1 不是有效的網路位址。</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: no printer accepts connections at this port.</source>
+        <translation>%1 拒絕了連線：此連接埠上沒有印表機接受連線。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer. Check the address and that the printer is switched on and in this network.</source>
+        <translation>%1 沒有回應。請檢查位址，並確認印表機已開機且位於此網路中。</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
+        <translation>%1 接受了連線，但沒有像印表機那樣回應：請檢查連接埠。</translation>
     </message>
 </context>
 <context>

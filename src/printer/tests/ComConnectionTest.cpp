@@ -19,9 +19,14 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <arpa/inet.h>
 #include <atomic>
 #include <csignal>
+#include <netinet/in.h>
+#include <stdexcept>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,6 +133,114 @@ TEST_F(ComConnectionTest, RefusedAndForeignPrintersEndWhileConnecting) {
         c.connect();
         ASSERT_TRUE(waitEnded(c, log, 5000));
         EXPECT_EQ(log.events, QStringList{"connectFinished(0,0)"});
+    }
+}
+
+// A loopback port whose only place in the accept queue is taken by a
+// connection nobody accepts: the next connect's handshake goes unanswered,
+// as it does with an address where no machine answers.
+class UnansweredPort {
+public:
+    UnansweredPort() {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof at;
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&at), size) != 0 ||
+            ::listen(m_listener, 0) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&at), &size) != 0)
+            throw std::runtime_error("cannot listen");
+        port = ntohs(at.sin_port);
+        m_filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::connect(m_filler, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0)
+            throw std::runtime_error("cannot fill the queue");
+    }
+    ~UnansweredPort() {
+        ::close(m_filler);
+        ::close(m_listener);
+    }
+    unsigned short port = 0;
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+};
+
+// A network connect that fails says why, where the system told: the address
+// is none, nothing listens at the port, nothing answers at all, or something
+// accepts the connection but answers not as a printer does. A success and an
+// occupied printer say nothing of the kind.
+TEST_F(ComConnectionTest, AFailedConnectSaysWhy) {
+    NetSim closed;
+    const unsigned short closedPort = closed.port;
+    closed.sim.stop();
+    NetSim silent;
+    silent.setSilent(true);
+    NetSim noisy;
+    comsim::Faults garbage;
+    garbage.garbage = true;
+    noisy.sim.set_faults(garbage);
+    NetSim occupied;
+    comsim::Faults taken;
+    taken.occupied = true;
+    occupied.sim.set_faults(taken);
+    NetSim fine;
+    UnansweredPort unanswered;
+    struct Case {
+        const char* name;
+        const char* ip;
+        unsigned short port;
+        QList<int> failures;
+        const char* finished;
+    };
+    const Case cases[] = {
+        {"leading zero",
+         "127.0.0.01",
+         fine.port,
+         {int(ConnectFailure::BadAddress)},
+         "connectFinished(0,0)"},
+        {"empty part",
+         "127..0.1",
+         fine.port,
+         {int(ConnectFailure::BadAddress)},
+         "connectFinished(0,0)"},
+        {"nobody listens",
+         "127.0.0.1",
+         closedPort,
+         {int(ConnectFailure::Refused)},
+         "connectFinished(0,0)"},
+        {"no answer",
+         "127.0.0.1",
+         unanswered.port,
+         {int(ConnectFailure::NoAnswer)},
+         "connectFinished(0,0)"},
+        {"silent",
+         "127.0.0.1",
+         silent.port,
+         {int(ConnectFailure::NotPrinter)},
+         "connectFinished(0,0)"},
+        {"noise",
+         "127.0.0.1",
+         noisy.port,
+         {int(ConnectFailure::NotPrinter)},
+         "connectFinished(0,0)"},
+        {"occupied", "127.0.0.1", occupied.port, {}, "connectFinished(0,1)"},
+        {"printer", "127.0.0.1", fine.port, {}, "connectFinished(1,0)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ComConnection c(QString::fromLatin1(k.ip), k.port);
+        ConnectionLog log(c);
+        QList<int> failures;
+        QObject receiver;
+        QObject::connect(&c, &ComConnection::connectFailed, &receiver,
+                         [&](int failure) { failures << failure; });
+        c.connect();
+        ASSERT_TRUE(waitFor([&] { return log.has(k.finished); }, 8000));
+        EXPECT_EQ(failures, k.failures);
+        c.disconnect();
+        ASSERT_TRUE(waitEnded(c, log, 8000));
     }
 }
 

@@ -73,9 +73,18 @@ QString FieldNote::tellNumber(QWidget* field, Number outcome, const QString& low
         dismiss(field);
         return QString();
     }
-    const QString text = outcome == Number::Limited
-                             ? TextMgr::get(TextId::MsgNumberLimited).arg(low, high, used)
-                             : TextMgr::get(TextId::MsgNumberNotRead).arg(low, high);
+    QString text;
+    switch (outcome) {
+    case Number::Rounded:
+        text = TextMgr::get(TextId::MsgNumberRounded).arg(used);
+        break;
+    case Number::Limited:
+        text = TextMgr::get(TextId::MsgNumberLimited).arg(low, high, used);
+        break;
+    default:
+        text = TextMgr::get(TextId::MsgNumberNotRead).arg(low, high);
+        break;
+    }
     showFor(field, text);
     return text;
 }

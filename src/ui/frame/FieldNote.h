@@ -21,8 +21,10 @@ public:
     // The note of `window` while one is shown, else null.
     static FieldNote* shownIn(const QWidget* window);
 
-    // What ending the edit of a number field did with what was typed.
-    enum class Number { Taken, Limited, Refused };
+    // What ending the edit of a number field did with what was typed: taken
+    // as it is, rounded to the decimals the field keeps, set to the nearest
+    // end of the range, or refused as no number.
+    enum class Number { Taken, Rounded, Limited, Refused };
     // Shows the note of a number field between `low` and `high` whose
     // edit ended with `outcome` (`used` the value it keeps), or takes the
     // field's note away when the text was taken; returns the note.

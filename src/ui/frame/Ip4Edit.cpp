@@ -31,6 +31,13 @@ int digitCount(int value) {
     return QString::number(value).size();
 }
 
+// A part's number written plainly: "01" is 1, as an address reader takes it
+// only without the leading zero (or reads it as octal). An empty part stays
+// empty.
+QString plain(const QString& part) {
+    return part.isEmpty() ? part : QString::number(part.toLongLong());
+}
+
 } // namespace
 
 IpValidator::IpValidator(int bottom, int top, QObject* parent)
@@ -63,13 +70,20 @@ _Ip4PartEdit::_Ip4PartEdit(int bottom, int top)
     setMaximumWidth(12 * digitCount(top) + 4);
     setValidator(m_validator);
     connect(this, &QLineEdit::textEdited, this, &_Ip4PartEdit::onTextEdited);
+    // The part shows the number the address is made of once its edit ends.
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        const QString shown = QLineEdit::text();
+        if (plain(shown) != shown) {
+            QLineEdit::setText(plain(shown));
+        }
+    });
 }
 
 void _Ip4PartEdit::setText(const QString& text) {
     QString checked = text;
     int pos = 0;
     if (m_validator->validate(checked, pos) == QValidator::Acceptable) {
-        QLineEdit::setText(checked);
+        QLineEdit::setText(plain(checked));
     }
 }
 
@@ -329,12 +343,12 @@ void Ip4Edit::setText(const QString& text) {
 
 QString Ip4Edit::ip() const {
     return QStringLiteral("%1.%2.%3.%4")
-        .arg(m_parts[0]->QLineEdit::text(), m_parts[1]->QLineEdit::text(),
-             m_parts[2]->QLineEdit::text(), m_parts[3]->QLineEdit::text());
+        .arg(plain(m_parts[0]->QLineEdit::text()), plain(m_parts[1]->QLineEdit::text()),
+             plain(m_parts[2]->QLineEdit::text()), plain(m_parts[3]->QLineEdit::text()));
 }
 
 QString Ip4Edit::port() const {
-    return m_parts[4]->QLineEdit::text();
+    return plain(m_parts[4]->QLineEdit::text());
 }
 
 QString Ip4Edit::text() const {

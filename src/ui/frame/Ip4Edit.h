@@ -25,7 +25,7 @@ class _Ip4PartEdit : public QLineEdit {
 public:
     _Ip4PartEdit(int bottom, int top);
 
-    // Only a text the part's validator accepts.
+    // Only a text the part's validator accepts, written without leading zeros.
     void setText(const QString& text);
 
 signals:
@@ -67,7 +67,8 @@ private:
 };
 
 // An IPv4 address and a port, typed into five small fields that act as one.
-// The texts are returned as typed (a part may be empty); the user of the
+// Each number is returned written plainly, without leading zeros, as a part
+// shows it once its edit has ended; a part may be empty, and the user of the
 // editor checks the address.
 class Ip4Edit : public QLineEdit {
 public:

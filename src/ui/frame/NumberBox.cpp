@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -31,6 +32,9 @@ int decimalsOf(const Spin& box) {
 
 template <class Spin>
 NumberBox<Spin>::NumberBox(QWidget* parent) : Spin(parent) {
+    // The value changes when the edit ends, never with each keystroke: the
+    // first characters of "1e3" or "2.5.1" are a number the user never meant.
+    this->setKeyboardTracking(false);
     // Typing again takes the last note away.
     QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_notice.clear();
@@ -102,18 +106,26 @@ typename NumberBox<Spin>::Value NumberBox<Spin>::valueFromText(const QString& te
 }
 
 template <class Spin>
+bool NumberBox<Spin>::corrects(Outcome outcome) {
+    return outcome == Outcome::Rounded || outcome == Outcome::Limited ||
+           outcome == Outcome::Refused;
+}
+
+template <class Spin>
 typename NumberBox<Spin>::Outcome NumberBox<Spin>::pending() const {
     const QString text = this->lineEdit()->displayText();
     if (text == this->prefix() + this->textFromValue(this->value()) + this->suffix()) {
         return Outcome::Nothing;
     }
+    const QString marks = NumberText::decimalMarks(this->locale());
     QString copy = text;
     int pos = 0;
     if (validate(copy, pos) == QValidator::Acceptable) {
-        return Outcome::Taken;
+        return NumberText::decimalsIn(body(text), marks) > decimalsOf<Spin>(*this)
+                   ? Outcome::Rounded
+                   : Outcome::Taken;
     }
-    const bool number =
-        NumberText::read(body(text), NumberText::decimalMarks(this->locale())).has_value();
+    const bool number = NumberText::read(body(text), marks).has_value();
     return number ? Outcome::Limited : Outcome::Refused;
 }
 
@@ -137,6 +149,7 @@ void NumberBox<Spin>::tell(Outcome outcome) {
         return this->prefix() + this->textFromValue(v) + this->suffix();
     };
     const FieldNote::Number number = outcome == Outcome::Taken     ? FieldNote::Number::Taken
+                                     : outcome == Outcome::Rounded ? FieldNote::Number::Rounded
                                      : outcome == Outcome::Limited ? FieldNote::Number::Limited
                                                                    : FieldNote::Number::Refused;
     m_notice = FieldNote::tellNumber(this, number, shown(this->minimum()), shown(this->maximum()),
@@ -160,7 +173,7 @@ void NumberBox<Spin>::keyPressEvent(QKeyEvent* event) {
     }
     Spin::keyPressEvent(event);
     tell(outcome);
-    if (outcome == Outcome::Limited || outcome == Outcome::Refused) {
+    if (corrects(outcome)) {
         // The corrected value is for the user to see first: the Enter goes
         // no further (a dialog's default button stays unpressed).
         event->accept();
@@ -173,15 +186,28 @@ void NumberBox<Spin>::focusOutEvent(QFocusEvent* event) {
     keepValueIf(outcome);
     Spin::focusOutEvent(event);
     tell(outcome);
-    const bool corrected = outcome == Outcome::Limited || outcome == Outcome::Refused;
     m_correctedFor = nullptr;
-    if (corrected && event->reason() == Qt::MouseFocusReason) {
+    if (corrects(outcome) && event->reason() == Qt::MouseFocusReason) {
         // The focus has already moved: the widget that has it now is the one
         // the mouse pressed. In a panel over the 3-D view the application's
         // focus stays with the view, and the panel's window knows the child.
         QWidget* now = this->window()->focusWidget();
         m_correctedFor = now && now != this ? now : QApplication::focusWidget();
     }
+}
+
+template <class Spin>
+void NumberBox<Spin>::hideEvent(QHideEvent* event) {
+    // The box takes a pending text as it hides; one that is no number must
+    // not become the range's end in a box that corrects to the nearest value.
+    keepValueIf(pending());
+    Spin::hideEvent(event);
+}
+
+template <class Spin>
+void NumberBox<Spin>::stepBy(int steps) {
+    keepValueIf(pending());
+    Spin::stepBy(steps);
 }
 
 template class NumberBox<QDoubleSpinBox>;

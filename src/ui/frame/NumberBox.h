@@ -10,12 +10,15 @@ class QObject;
 // A spin box that reads what the user types the way every number field of
 // the window does (NumberText): the point and the decimal mark of the
 // interface language both count as the decimal mark, and nothing typed is
-// dropped while typing. When editing ends (Enter, or the focus leaving the
-// field), a number beyond the range is set to the nearest end of it and
-// anything that is no number leaves the value as it was; either way a note
-// under the field (FieldNote) names the range, and the field shows the value
-// that is in force. Ranges, steps, decimals and values set by the program
-// behave as in the toolkit's box.
+// dropped while typing. Typing changes no value: the value in force stays
+// until the edit ends (Enter, or the focus leaving the field) or a step is
+// taken (arrow keys, the wheel, the arrow buttons), so nothing that follows
+// the box acts on a half-typed number. When the edit ends, a number beyond
+// the range is set to the nearest end of it, one with more decimals than the
+// box keeps is rounded, and anything that is no number leaves the value in
+// force at the edit's start; each time a note under the field (FieldNote)
+// says which value is used, and the field shows it. Ranges, steps, decimals
+// and values set by the program behave as in the toolkit's box.
 //
 // `Spin` is QDoubleSpinBox or QSpinBox.
 template <class Spin>
@@ -37,12 +40,18 @@ public:
     // value the user has not seen yet, and its owner lets it pass.
     bool takeCorrectionFor(const QObject* target);
 
+    // A step starts from the value in force: a text that is no number is
+    // dropped first.
+    void stepBy(int steps) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    enum class Outcome { Nothing, Taken, Limited, Refused };
+    enum class Outcome { Nothing, Taken, Rounded, Limited, Refused };
+    static bool corrects(Outcome outcome);
 
     // What ending the edit now does with the text in the field.
     Outcome pending() const;

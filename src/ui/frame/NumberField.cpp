@@ -81,6 +81,11 @@ bool NumberField::takeCorrectionFor(const QObject* target) {
     return corrected;
 }
 
+bool NumberField::corrects(Outcome outcome) {
+    return outcome == Outcome::Rounded || outcome == Outcome::Limited ||
+           outcome == Outcome::Refused;
+}
+
 NumberField::Outcome NumberField::pending() const {
     const QString text = m_edit->text();
     if (text == m_inForce) {
@@ -89,7 +94,12 @@ NumberField::Outcome NumberField::pending() const {
     if (!numberIn(text)) {
         return Outcome::Refused;
     }
-    return judge(text) == QValidator::Acceptable ? Outcome::Taken : Outcome::Limited;
+    if (judge(text) != QValidator::Acceptable) {
+        return Outcome::Limited;
+    }
+    const QString marks = NumberText::decimalMarks(m_self->locale());
+    return NumberText::decimalsIn(text, marks) > decimalsShown() ? Outcome::Rounded
+                                                                 : Outcome::Taken;
 }
 
 void NumberField::settle(Outcome outcome) {
@@ -98,6 +108,7 @@ void NumberField::settle(Outcome outcome) {
     case Outcome::Nothing:
         return;
     case Outcome::Taken:
+    case Outcome::Rounded:
         text = textOf(*numberIn(m_edit->text()));
         break;
     case Outcome::Limited:
@@ -118,6 +129,7 @@ void NumberField::tell(Outcome outcome) {
         return;
     }
     const FieldNote::Number number = outcome == Outcome::Taken     ? FieldNote::Number::Taken
+                                     : outcome == Outcome::Rounded ? FieldNote::Number::Rounded
                                      : outcome == Outcome::Limited ? FieldNote::Number::Limited
                                                                    : FieldNote::Number::Refused;
     m_notice =
@@ -137,7 +149,7 @@ bool NumberField::filterEvent(QObject* watched, QEvent* event) {
         m_correctedFor = nullptr;
         settle(outcome);
         tell(outcome);
-        if (outcome != Outcome::Limited && outcome != Outcome::Refused) {
+        if (!corrects(outcome)) {
             return false;
         }
         // The corrected value is for the user to see first: the Enter ends
@@ -159,8 +171,7 @@ bool NumberField::filterEvent(QObject* watched, QEvent* event) {
         settle(outcome);
         tell(outcome);
         m_correctedFor = nullptr;
-        if ((outcome == Outcome::Limited || outcome == Outcome::Refused) &&
-            reason == Qt::MouseFocusReason) {
+        if (corrects(outcome) && reason == Qt::MouseFocusReason) {
             // The focus has already moved: the widget that has it now is the
             // one the mouse pressed.
             QWidget* now = m_edit->window()->focusWidget();

@@ -17,10 +17,10 @@ class QObject;
 // digits), and no keystroke is dropped while typing. A field the validator
 // watches (watch) ends its edits as the number boxes do (NumberBox): on Enter
 // or when the focus leaves, a number beyond the range is set to the nearest
-// end of it and anything that is no number brings back the text in force
-// before the edit; either way a note under the field (FieldNote) names the
-// range. A number taken as typed is written anew in the field's own writing,
-// so that its readers see the value in force.
+// end of it, one with more decimals than the field keeps is rounded, and
+// anything that is no number brings back the text in force before the edit;
+// each time a note under the field (FieldNote) says which value is used. A number taken as typed is
+// written anew in the field's own writing, so that its readers see the value in force.
 class NumberField {
 public:
     explicit NumberField(QValidator* self);
@@ -64,7 +64,8 @@ protected:
     bool filterEvent(QObject* watched, QEvent* event);
 
 private:
-    enum class Outcome { Nothing, Taken, Limited, Refused };
+    enum class Outcome { Nothing, Taken, Rounded, Limited, Refused };
+    static bool corrects(Outcome outcome);
 
     double rounded(double value) const;
     Outcome pending() const;

@@ -4,6 +4,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <limits>
+
 namespace NumberText {
 
 namespace {
@@ -56,12 +59,46 @@ std::optional<double> read(const QString& text, const QString& marks) {
     if (!digits) {
         return std::nullopt;
     }
+    // Leading zeros make a number no larger, only its text longer.
+    int zeros = 0;
+    while (zeros + 1 < plain.size() && plain[zeros] == QLatin1Char('0') &&
+           plain[zeros + 1] != QLatin1Char('.')) {
+        ++zeros;
+    }
+    plain.remove(0, zeros);
     bool ok = false;
-    const double value = QLocale::c().toDouble(plain, &ok);
+    double value = QLocale::c().toDouble(plain, &ok);
     if (!ok) {
-        return std::nullopt;
+        // Only digits and one mark, so the number is out of the double's
+        // reach: infinite when a digit before the mark is not 0, else as
+        // good as 0.
+        const QString whole = plain.section(QLatin1Char('.'), 0, 0);
+        const bool large =
+            std::any_of(whole.begin(), whole.end(), [](QChar c) { return c != QLatin1Char('0'); });
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
+}
+
+int decimalsIn(const QString& text, const QString& marks) {
+    if (!read(text, marks)) {
+        return 0;
+    }
+    const QString t = text.trimmed();
+    int mark = -1;
+    for (int i = 0; i < t.size() && mark < 0; ++i) {
+        if (marks.contains(t[i])) {
+            mark = i;
+        }
+    }
+    if (mark < 0) {
+        return 0;
+    }
+    int last = t.size() - 1;
+    while (last > mark && t[last] == QLatin1Char('0')) {
+        --last;
+    }
+    return last - mark;
 }
 
 } // namespace NumberText

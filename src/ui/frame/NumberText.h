@@ -19,7 +19,13 @@ QString decimalMarks(const QLocale& fieldLocale);
 
 // The number `text` holds (blanks at both ends ignored), or nothing when it
 // holds anything but such a number. `marks` are the characters read as the
-// decimal mark.
+// decimal mark. A number too large for a double is infinite, with its sign,
+// so that it is beyond every range rather than no number; one too small is 0.
 std::optional<double> read(const QString& text, const QString& marks);
+
+// How many decimals the number `text` holds, trailing zeros not counted
+// ("0,125" 3, "2.50" 1, "7" 0); 0 for a text that is no number. A field that
+// keeps fewer rounds what was typed.
+int decimalsIn(const QString& text, const QString& marks);
 
 } // namespace NumberText

@@ -9,6 +9,7 @@
 #include "src/printer/ComCmds.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/printer/ComSetExtruderDist.h"
 #include "src/ui/printer/ComSetName.h"
 #include "src/ui/printer/ConnectMgr.h"
@@ -46,8 +47,8 @@ const TipLook kTipLooks[] = {
 
 BoardPrefDlg::BoardPrefDlg(QWidget* parent)
     : ConfigDlg(parent), m_nameLabel(new QLabel), m_nameEdit(new QLineEdit),
-      m_distLabel(new QLabel), m_xLabel(new QLabel), m_xSpin(new QDoubleSpinBox),
-      m_yLabel(new QLabel), m_ySpin(new QDoubleSpinBox), m_tipLabel(new QLabel),
+      m_distLabel(new QLabel), m_xLabel(new QLabel), m_xSpin(new DblNumberBox),
+      m_yLabel(new QLabel), m_ySpin(new DblNumberBox), m_tipLabel(new QLabel),
       m_hideTipCheck(new QCheckBox) {
     initialize();
     translate();

@@ -4,6 +4,7 @@
 #include "src/back/MainWndAid.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/printer/ComConnection.h"
 #include "src/printer/ComUtils.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/ImgPushBtn.h"
@@ -37,6 +38,17 @@ const char kConnectPicture[] = ":/connect-more";
 QString latin1(const char* text) {
     return QString::fromLatin1(text);
 }
+
+// What the user is told of a failed connect, by its reason.
+const struct {
+    ConnectFailure failure;
+    TextId text;
+} kFailureTexts[] = {
+    {ConnectFailure::BadAddress, TextId::MsgConnectBadAddress},
+    {ConnectFailure::Refused, TextId::MsgConnectRefused},
+    {ConnectFailure::NoAnswer, TextId::MsgConnectNoAnswer},
+    {ConnectFailure::NotPrinter, TextId::MsgConnectNotPrinter},
+};
 
 } // namespace
 
@@ -85,6 +97,12 @@ ConnectMachineDlg::ConnectMachineDlg(QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this, &ConnectMachineDlg::onCurrentPageChanged);
     connect(m_connectBtn, &QPushButton::clicked, this, &ConnectMachineDlg::onConnect);
     connect(m_rescanBtn, &QAbstractButton::clicked, this, &ConnectMachineDlg::onScan);
+    connect(MultiComMgr::instance(), &MultiComMgr::connectFailed, this,
+            [this](int id, int failure) {
+                if (id == m_waitId && m_waitId != -1) {
+                    m_waitFailure = failure;
+                }
+            });
     connect(MultiComMgr::instance(), &MultiComMgr::connectFinished, this,
             &ConnectMachineDlg::onConnectFinished);
     // The box's Cancel, Escape or close button.
@@ -123,6 +141,16 @@ void ConnectMachineDlg::changeEvent(QEvent* event) {
 void ConnectMachineDlg::adjustSize(int fontSize) {
     const int h = kHeights[qBound(0, fontSize, 2)];
     setFixedSize(h - 50, h);
+}
+
+QString ConnectMachineDlg::connectFailedText(int failure, const QString& ipPort) {
+    QString text = TextMgr::get(TextId::MsgConnectFailed);
+    for (const auto& f : kFailureTexts) {
+        if (static_cast<int>(f.failure) == failure && !ipPort.isEmpty()) {
+            text += QLatin1Char('\n') + TextMgr::get(f.text).arg(ipPort);
+        }
+    }
+    return text;
 }
 
 int ConnectMachineDlg::exec(bool closing, const QString& ipPort) {
@@ -217,6 +245,7 @@ bool ConnectMachineDlg::connectByUsb(const com::usb_dev& dev, After after) {
     m_lastResult = false;
     m_waitIpPort.clear();
     m_waitAfter = after;
+    m_waitFailure = static_cast<int>(ConnectFailure::Unknown);
     m_waitId = com->openConnection(dev);
     if (m_waitId == -1) {
         // Nothing to wait for: the attempt has failed already.
@@ -235,6 +264,7 @@ bool ConnectMachineDlg::connectByNetwork(const QString& ip, unsigned short port,
     if (com->isConnected(ip, port, id)) {
         return false;
     }
+    m_waitFailure = static_cast<int>(ConnectFailure::Unknown);
     id = com->openConnection(ip, port);
     const QString ipPort = QStringLiteral("%1:%2").arg(ip).arg(port);
     m_lastResult = false;
@@ -435,6 +465,8 @@ void ConnectMachineDlg::onConnectFinished(int id, bool succeed, bool occupied) {
     const QString ipPort = m_waitIpPort;
     m_waitIpPort.clear();
     const After after = m_waitAfter;
+    const int failure = m_waitFailure;
+    m_waitFailure = static_cast<int>(ConnectFailure::Unknown);
     m_lastResult = succeed;
     stopWaiting();
     if (occupied) {
@@ -444,8 +476,7 @@ void ConnectMachineDlg::onConnectFinished(int id, bool succeed, bool occupied) {
         accept();
         emit MainWndAid::instance()->execMultiCtrl();
     } else {
-        MsgBox::warning(this, TextMgr::get(TextId::TitleError),
-                        TextMgr::get(TextId::MsgConnectFailed));
+        MsgBox::warning(this, TextMgr::get(TextId::TitleError), connectFailedText(failure, ipPort));
     }
     if (!ipPort.isEmpty()) {
         // Tried addresses join the recent ones, failed or not.

@@ -67,6 +67,11 @@ public:
     // The box shown while attempts are under way.
     WaitBox* waitBox() const { return m_waitBox; }
 
+    // The text of the box that tells a failed attempt at `ipPort` (empty for
+    // a USB printer) whose connection told `failure` (a ConnectFailure): the
+    // failure and, where the program knows it, why.
+    static QString connectFailedText(int failure, const QString& ipPort);
+
 signals:
     void ipPortConnected(QString ipPort);
 
@@ -112,8 +117,9 @@ private:
     QMap<int, QString> m_pending; // "Connect All": connection id -> description
     QStringList m_occupied;
     QStringList m_failed;
-    int m_waitId = -1;    // the single attempt under way
-    QString m_waitIpPort; // its "address:port" when it is a network one
+    int m_waitId = -1;     // the single attempt under way
+    QString m_waitIpPort;  // its "address:port" when it is a network one
+    int m_waitFailure = 0; // why it failed, when its connection said so
     After m_waitAfter = After::Stay;
     bool m_closing = false;
     bool m_lastResult = false;

@@ -6,6 +6,7 @@
 #include "src/printer/ComCmds.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/printer/ComSetTemp.h"
 #include "src/ui/printer/MachineDetailCmds.h"
@@ -62,8 +63,8 @@ FileInfoTabWidget::FileInfoTabWidget(int id, QWidget* parent)
       m_platformSetCaption(new QLabel(this)), m_progressCaption(new QLabel(this)),
       m_progressValue(new QLabel(this)), m_layerCaption(new QLabel(this)),
       m_layerValue(new QLabel(this)), m_speedCaption(new QLabel(this)),
-      m_leftSpin(new QDoubleSpinBox(this)), m_rightSpin(new QDoubleSpinBox(this)),
-      m_platformSpin(new QDoubleSpinBox(this)), m_speedSpin(new QDoubleSpinBox(this)),
+      m_leftSpin(new DblNumberBox(this)), m_rightSpin(new DblNumberBox(this)),
+      m_platformSpin(new DblNumberBox(this)), m_speedSpin(new DblNumberBox(this)),
       m_leftUnit(new QLabel(this)), m_rightUnit(new QLabel(this)), m_platformUnit(new QLabel(this)),
       m_speedUnit(new QLabel(this)), m_pauseBtn(new QPushButton(this)),
       m_cancelBtn(new QPushButton(this)), m_okBtn(new QPushButton(this)), m_id(id) {

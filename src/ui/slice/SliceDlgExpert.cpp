@@ -1,6 +1,7 @@
 #include "src/ui/slice/SliceDlgExpert.h"
 
 #include "src/back/ConfigMgr.h"
+#include "src/back/ConfigRules.h"
 #include "src/back/CustomProfileMgr.h"
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
@@ -784,6 +785,12 @@ void SliceDlgExpert::onImport() {
             updateSolutionRelated();
             Utils::setCmbCurrentData(*materialCmb(0), kCustomMaterial);
             Utils::setCmbCurrentData(*m_sliceProfileCmb, candidate);
+            // The imported profile is shown: it is the choice the dialog comes
+            // back to, as one chosen from the list or saved as new is.
+            if (materialOf(0) == kCustomMaterial &&
+                m_sliceProfileCmb->currentData().toString() == candidate) {
+                saveConfig();
+            }
         }
         const QString lines =
             QStringLiteral("%1<br/>%2<br/>%3<br/>%4")
@@ -838,7 +845,9 @@ void SliceDlgExpert::onExport() {
             CustomProfileMgr::profileMap(ui->machineId(), ui->nozzleSize()).count(name) > 0;
         FileSaveDlg dlg(this, TextMgr::get(TextId::TitleSelectPathForSaving), config->loadFileDir,
                         QStringLiteral("*.qcfg"));
-        dlg.selectFile((custom ? name : m_sliceProfileCmb->currentText()) +
+        // Proposed as the stored profile files are named: a "/" or ":" in
+        // the profile's name is no folder the dialog would look for.
+        dlg.selectFile(ConfigRules::safeFileName(custom ? name : m_sliceProfileCmb->currentText()) +
                        QStringLiteral(".qcfg"));
         if (dlg.exec() != QDialog::Accepted) {
             return;

@@ -26,6 +26,7 @@
 #include "com/tests/support/NetNamespaces.h"
 #include "printer/ConnectFixture.h"
 #include "support/GuiWatchdog.h"
+#include "support/UiTestApp.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -429,6 +430,91 @@ TEST_F(ConnectMachineDlgTest, AnAttemptWaitsInItsBoxAndCanBeGivenUp) {
     EXPECT_TRUE(com->isConnected("127.0.0.25", 8899, id));
     EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
     EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+}
+
+// Keys go to the address part that has the focus, as the user types them.
+void typeAddress(ConnectMachineDlg* dlg, const QString& keys) {
+    dlg->ipEdit()->part(0)->select();
+    for (QChar c : keys) {
+        QWidget* target = dlg->focusWidget();
+        ASSERT_TRUE(target);
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+// An address typed with a leading zero in a part connects to the printer
+// that part names, and the editor shows that address; an attempt that fails
+// says why when the connection knows.
+TEST_F(ConnectMachineDlgTest, ATypedAddressConnectsAsShownAndAFailureSaysWhy) {
+    LoopSim printer("127.0.0.1", 0, "Local");
+    LoopSim gone("127.0.0.1", 0, "Gone");
+    const unsigned short gonePort = gone.port;
+    gone.sim.stop();
+    ConnectMachineDlg* dlg = f.menus.connectDlg;
+    QSignalSpy tried(dlg, &ConnectMachineDlg::ipPortConnected);
+    Answerer answer;
+    dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
+    dlg->show();
+    dlg->activateWindow();
+    QApplication::setActiveWindow(dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg, 30000));
+
+    typeAddress(dlg, QStringLiteral("127.0.0.01:%1").arg(printer.port));
+    QTest::mouseClick(dlg->connectButton(), Qt::LeftButton);
+    EXPECT_EQ(dlg->ipEdit()->part(3)->text(), "1");
+    EXPECT_EQ(dlg->ipEdit()->text(), QStringLiteral("127.0.0.1:%1").arg(printer.port));
+    ASSERT_TRUE(waitFor([&] { return !dlg->isConnecting(); }, 5000));
+    int id = -1;
+    EXPECT_TRUE(com->isConnected("127.0.0.1", printer.port, id));
+    EXPECT_EQ(printer.requests().value(0), "~M601 S1");
+    ASSERT_EQ(tried.count(), 1);
+    EXPECT_EQ(tried.at(0).at(0).toString(), QStringLiteral("127.0.0.1:%1").arg(printer.port));
+    EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+
+    dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
+    dlg->show();
+    dlg->activateWindow();
+    QApplication::setActiveWindow(dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg, 30000));
+    typeAddress(dlg, QStringLiteral("127.0.0.1:%1").arg(gonePort));
+    QTest::mouseClick(dlg->connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !dlg->isConnecting() && !answer.boxes.isEmpty(); }, 5000));
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(gonePort);
+    EXPECT_EQ(answer.boxes.value(0),
+              "Error|Connect failed!\n" + address +
+                  " refused the connection: no printer accepts connections at this port.");
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+// The failure's reason follows "Connect failed!" on a line of its own, with
+// the address it concerns; without a reason, or for a USB printer, the box
+// says only that the connect failed.
+TEST(ConnectMachineDlgText, AFailureNamesItsReason) {
+    ensureUiApp();
+    const QString at = QStringLiteral("10.0.0.7:8899");
+    const struct {
+        ConnectFailure failure;
+        QString ipPort;
+        QString text;
+    } cases[] = {
+        {ConnectFailure::Unknown, at, "Connect failed!"},
+        {ConnectFailure::BadAddress, at,
+         "Connect failed!\n10.0.0.7:8899 is not a valid network address."},
+        {ConnectFailure::Refused, at,
+         "Connect failed!\n10.0.0.7:8899 refused the connection: no printer accepts "
+         "connections at this port."},
+        {ConnectFailure::NoAnswer, at,
+         "Connect failed!\n10.0.0.7:8899 did not answer. Check the address and that the "
+         "printer is switched on and in this network."},
+        {ConnectFailure::NotPrinter, at,
+         "Connect failed!\n10.0.0.7:8899 accepted the connection but did not answer as a "
+         "printer: check the port."},
+        {ConnectFailure::Refused, QString(), "Connect failed!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.failure));
+        EXPECT_EQ(ConnectMachineDlg::connectFailedText(int(c.failure), c.ipPort), c.text);
+    }
 }
 
 TEST(MachineDetailDlg, OneModelOnePicture) {

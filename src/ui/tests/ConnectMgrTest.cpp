@@ -190,7 +190,8 @@ TEST_F(ConnectMgrTest, FailedAndOccupiedAttemptsAreToldAndStillRecorded) {
         const char* box;
     };
     const Case cases[] = {
-        {"127.0.0.7:8899", "Error|Connect failed!"},
+        {"127.0.0.7:8899", "Error|Connect failed!\n127.0.0.7:8899 refused the connection: no "
+                           "printer accepts connections at this port."},
         {"127.0.0.6:8899", "Information|This machine has been occupied."},
     };
     for (const Case& c : cases) {
@@ -248,7 +249,9 @@ TEST_F(ConnectMgrTest, TheDialogWaitsForItsOwnAttemptOnly) {
         return true;
     });
     mgr->connectNew(&f.window, "127.0.0.18:8899");
-    EXPECT_EQ(answer.boxes, QStringList{"Error|Connect failed!"});
+    EXPECT_EQ(answer.boxes, QStringList{"Error|Connect failed!\n127.0.0.18:8899 accepted the "
+                                        "connection but did not answer as a printer: check the "
+                                        "port."});
     int id = -1;
     EXPECT_FALSE(com->isConnected(silent.ip, silent.port, id));
     EXPECT_TRUE(com->isConnected(other.ip, other.port, id));

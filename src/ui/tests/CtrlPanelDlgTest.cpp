@@ -330,9 +330,10 @@ std::string noteUnder(QLineEdit* edit) {
 }
 
 // A target reaches the printer as the field shows it once the edit has
-// ended: typed with either decimal mark, beyond the machine's range as the
-// range's end, empty as 0 (the heater off), and what is no number not at
-// all; a note under the field names what was corrected. A press on "Apply"
+// ended: typed with either decimal mark, rounded to a whole degree, beyond
+// the machine's range as the range's end, empty as 0 (the heater off), and
+// what is no number not at all; a note under the field names what was
+// corrected. A press on "Apply"
 // that corrects the target sends nothing; the next press sends what the
 // field then shows.
 TEST_F(CtrlPanelDlgTest, TypedTargetsReachThePrinterAsTheFieldShowsThem) {
@@ -344,6 +345,7 @@ TEST_F(CtrlPanelDlgTest, TypedTargetsReachThePrinterAsTheFieldShowsThem) {
     const QString extruderLimit = "Only values from 0 to 280 are possible; %1 is used.";
     const QString platformLimit = "Only values from 0 to 110 are possible; %1 is used.";
     const QString extruderNaN = "Not a number: enter a value from 0 to 280.";
+    const QString rounded = "Rounded to %1, the nearest value this field can hold.";
     struct Case {
         int row; // 0 the extruder, 2 the platform
         const char* language;
@@ -355,9 +357,9 @@ TEST_F(CtrlPanelDlgTest, TypedTargetsReachThePrinterAsTheFieldShowsThem) {
     };
     const Case cases[] = {
         {0, "en_US", "215", true, "215", "", "~M104 S215 T0"},
-        {0, "de_DE", "212,6", true, "213", "", "~M104 S213 T0"},
-        {0, "fr_FR", "212.6", false, "213", "", "~M104 S213 T0"},
-        {2, "de_DE", "60,4", true, "60", "", "~M140 S60"},
+        {0, "de_DE", "212,6", true, "213", rounded.arg(213), "~M104 S213 T0"},
+        {0, "fr_FR", "212.6", false, "213", rounded.arg(213), "~M104 S213 T0"},
+        {2, "de_DE", "60,4", true, "60", rounded.arg(60), "~M140 S60"},
         {0, "en_US", "3000", true, "280", extruderLimit.arg(280), "~M104 S280 T0"},
         {0, "en_US", "-5", true, "0", extruderLimit.arg(0), "~M104 S0 T0"},
         {0, "en_US", "", true, "0", "", "~M104 S0 T0"},
@@ -414,7 +416,8 @@ TEST_F(CtrlPanelDlgTest, TypedSpeedsMoveAsTheFieldShowsThem) {
         {true, "en_US", "2,500", "2000", "Not a number: enter a value from 500 to 9000.",
          "~G1 X0.000 F2000.000"},
         {true, "en_US", "3500", "3500", "", "~G1 X0.000 F3500.000"},
-        {false, "de_DE", "950,4", "950", "", "~G1 Z0.000 F950.000"},
+        {false, "de_DE", "950,4", "950", "Rounded to 950, the nearest value this field can hold.",
+         "~G1 Z0.000 F950.000"},
         {false, "en_US", "12000", "1200",
          "Only values from 300 to 1200 are possible; 1200 is used.", "~G1 Z0.000 F1200.000"},
     };

@@ -388,6 +388,14 @@ TEST_F(Img2StlDlgTest, APictureOpensAsAClosedReliefOnThePlate) {
         list(m_dlg, RowShape)->setCurrentIndex(Tube);
         number(m_dlg, RowBaseThickness)->setValue(1);
         list(m_dlg, RowShape)->setCurrentIndex(Plane);
+        // A text the box refuses leaves the maximum thickness at 4 mm, and
+        // its first characters never reach the relief.
+        QDoubleSpinBox* maximum = number(m_dlg, RowMaxThickness);
+        maximum->selectAll();
+        QTest::keyClicks(maximum, QStringLiteral("2.5.1"));
+        QTest::keyClick(maximum, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(maximum->value(), 4);
+        EXPECT_TRUE(m_dlg->isVisible());
         button(m_dlg, TextId::ToolOK)->click();
     }});
     ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path));
@@ -413,6 +421,7 @@ TEST_F(Img2StlDlgTest, APictureOpensAsAClosedReliefOnThePlate) {
     const CfgImg2Stl& cfg = ConfigMgr::instance()->img2stlCfg;
     EXPECT_EQ(cfg.shape, Plane);
     EXPECT_DOUBLE_EQ(cfg.baseThickness, 1);
+    EXPECT_DOUBLE_EQ(cfg.maxThickness, 4);
     whileOpen(picture("next.png", 50, 50), [](Img2StlDlg* dlg) {
         EXPECT_EQ(list(dlg, RowShape)->currentIndex(), Plane);
         EXPECT_NEAR(number(dlg, RowBaseThickness)->value(), 1, 1e-6);

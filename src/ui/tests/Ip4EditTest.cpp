@@ -57,6 +57,9 @@ TEST_F(Ip4EditTest, SettersTakeOnlyWholeAcceptableAddresses) {
         {"text", "10.1.2.3", "192.168.1.2:8899"},
         {"text", "10.1.2.3:80", "10.1.2.3:80"},
         {"text", "10.1.2.3:80:1", "192.168.1.2:8899"},
+        // A leading zero is no part of the number: "01" is 1.
+        {"ip", "127.0.0.01", "127.0.0.1:8899"},
+        {"text", "010.001.02.3:0080", "10.1.2.3:80"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.call << " " << c.value);

@@ -7,6 +7,7 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/PathMgr.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QPushButton>
@@ -67,9 +68,12 @@ TEST_F(OverhangPrefDlgTest, OkStoresAndAppliesTheTypedAngleOnce) {
     OverhangPrefDlg dlg(nullptr);
     QSignalSpy redraws(g, &GraphMgr::sceneUpdated);
     const double shown = run(dlg, [&](OverhangPrefDlg& d) {
+        // Typed, then OK pressed with the mouse, which ends the edit.
+        QApplication::setActiveWindow(&d);
+        d.angleBox()->setFocus(Qt::MouseFocusReason);
         d.angleBox()->selectAll();
         QTest::keyClicks(d.angleBox(), "72");
-        button(d, "OK")->click();
+        QTest::mouseClick(button(d, "OK"), Qt::LeftButton);
     });
     EXPECT_EQ(shown, 45.0);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);

@@ -6,6 +6,7 @@
 #include "src/ui/slice/SliceDlgExpert.h"
 
 #include "support/BoxScript.h"
+#include "support/LanguageScope.h"
 #include "support/SliceJobs.h"
 #include "support/TaskRecorder.h"
 #include "support/TestLanguage.h"
@@ -261,6 +262,21 @@ protected:
             UiStateMgr::instance()->machineId(), UiStateMgr::instance()->nozzleSize(), kPla, 1.75f,
             m_dlg->sliceProfileCmb()->currentData().toString());
         return p;
+    }
+
+    // Presses Slice and gives the job's text once the slice has finished;
+    // empty when it did not.
+    std::string sliceJob() {
+        BoxScript answers(slicetest::answers({}));
+        QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
+        if (!slicetest::pressSlice(m_dlg->sliceBtn()) ||
+            !qxtest::waitFor([&] { return finished.count() == 1; }, 10000)) {
+            ADD_FAILURE() << "no slice";
+            return {};
+        }
+        QFile job(SliceDlgAid::instance()->previewPath());
+        EXPECT_TRUE(job.open(QIODevice::ReadOnly));
+        return job.readAll().toStdString();
     }
 
     // A 20 mm cube in the document.
@@ -805,6 +821,32 @@ TEST_F(SliceDlgExpertSliceTest, TheSliceCarriesTheRowsAsShown) {
     EXPECT_EQ(layerOf(runs[0].layers, "M0 ;pause"), 5);
     EXPECT_EQ(layerOf(runs[1].layers, "M104 S230"), 0);
     EXPECT_EQ(layerOf(runs[1].layers, "M0 ;pause"), 0);
+}
+
+// Texts the "Right Extruder Temperature" box refuses, typed over its 210 °C
+// and ended with Enter, as a user types them in German: the job is heated
+// to 210 °C, never to the number of the text's first characters.
+TEST_F(SliceDlgExpertSliceTest, ARefusedTextSlicesWithTheValueInForce) {
+    addCube();
+    show();
+    LanguageScope german("de_DE");
+    QDoubleSpinBox* temp = box("extruderTemp0");
+    temp->setValue(210);
+    for (const char* typed : {"1e3", "1.5.2", "2,5x"}) {
+        SCOPED_TRACE(typed);
+        temp->selectAll();
+        QTest::keyClicks(temp, QString::fromUtf8(typed));
+        QTest::keyClick(temp, Qt::Key_Return);
+        EXPECT_EQ(temp->value(), 210);
+    }
+    const std::string gcode = sliceJob();
+    EXPECT_NE(gcode.find(";right_extruder_temperature:210\n"), std::string::npos);
+    EXPECT_NE(gcode.find("M104 S210 T0"), std::string::npos);
+    EXPECT_NE(gcode.find("M109 S210 T0"), std::string::npos);
+    for (const char* wrong :
+         {"M104 S1 ", "M109 S1 ", "M104 S2 ", "M109 S2 ", "M104 S3 ", "M109 S3 "}) {
+        EXPECT_EQ(gcode.find(wrong), std::string::npos) << wrong;
+    }
 }
 
 // What a row needs to make a difference on the small jobs of the slicing
@@ -2024,6 +2066,48 @@ TEST_F(SliceDlgExpertRulesTest, ExportWritesTheRowsUnderTheFilesName) {
     }
 }
 
+// The profile an import chose is the one a new dialog (a new start of the
+// program) comes back to, as a chosen or saved-as-new one is. Exported, a
+// profile whose name holds characters no file name may hold is proposed
+// under the name its own stored file has, which can be written.
+TEST_F(SliceDlgExpertRulesTest, AnImportIsTheRememberedChoiceAndExportProposesAWritableName) {
+    const QString name = QString::fromUtf8("Ex16 \u00fc/:\"q\"*? \u65e5\u672c &%");
+    CustomSliceProfile mine;
+    mine.layerHeight = 0.14f;
+    const QString file = m_tmp.filePath(QStringLiteral("mine.qcfg"));
+    ASSERT_TRUE(SliceProfileLoader::saveCustomProfile(file, mine, kVk240, 0.4f, name));
+    m_dlg->setImportFileChooser([&] { return file; });
+    {
+        BoxScript script(slicetest::answers({"OK"}));
+        m_dlg->profileBtn(SliceDlgExpert::Import)->click();
+        ASSERT_EQ(script.seen.size(), 1u);
+    }
+    ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), name);
+    EXPECT_EQ(stored("sliceExpert_34_0.4/material0"), "-2");
+    EXPECT_EQ(stored("sliceExpert_34_0.4/qualityName"), name);
+
+    m_dlg = std::make_unique<SliceDlgExpert>();
+    EXPECT_EQ(m_dlg->materialCmb(0)->currentData().toInt(), -2);
+    EXPECT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), name);
+    EXPECT_FLOAT_EQ(float(box("layerHeight")->value()), 0.14f);
+
+    const QString safe = QString::fromUtf8("Ex16 \u00fc475834q344263 \u65e5\u672c &%.qcfg");
+    const QString path = m_tmp.filePath(safe);
+    QString proposed;
+    {
+        BoxScript script({BoxScript::choose({path}, &proposed)});
+        m_dlg->profileBtn(SliceDlgExpert::Export)->click();
+    }
+    EXPECT_EQ(proposed, safe);
+    CustomSliceProfile read;
+    int machine = -1;
+    float nozzle = 0;
+    QString held;
+    ASSERT_TRUE(SliceProfileLoader::loadCustomProfile(path, read, machine, nozzle, held));
+    EXPECT_FLOAT_EQ(read.layerHeight, 0.14f);
+    EXPECT_EQ(held, QFileInfo(path).completeBaseName());
+}
+
 namespace {
 
 // Answers the profile-information dialog: types the name and the material
@@ -2285,13 +2369,7 @@ TEST_F(SliceDlgExpertRulesTest, ACustomProfileSlicesWithItsMaterialLines) {
     ASSERT_EQ(m_dlg->materialCmb(0)->currentData().toInt(), -2);
     ASSERT_EQ(m_dlg->sliceProfileCmb()->currentData().toString(), "sliced");
     show();
-    BoxScript answers(slicetest::answers({}));
-    QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
-    ASSERT_TRUE(slicetest::pressSlice(m_dlg->sliceBtn()));
-    ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 10000));
-    QFile job(SliceDlgAid::instance()->previewPath());
-    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
-    const std::string gcode = job.readAll().toStdString();
+    const std::string gcode = sliceJob();
     for (const char* line : {";right_extruder_material:MyPLA\n",
                              ";right_extruder_material_density:1.3\n", ";perimeter_shells:5\n"}) {
         EXPECT_NE(gcode.find(line), std::string::npos) << line;
