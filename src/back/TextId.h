@@ -965,6 +965,8 @@ enum class TextId : int {
     MsgMailAttachmentUnreadable = 955,
     MsgNumberLimited = 956,
     MsgNumberNotRead = 957,
+    ConnFileUnreadable = 958,
+    MsgPrintFileUnreadable = 959,
 };
 
-constexpr int kTextCount = 958;
+constexpr int kTextCount = 960;

@@ -968,6 +968,8 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgMailAttachmentUnreadable, QX_TEXT("def", "The attached file %1 could not be read.")},
     {TextId::MsgNumberLimited, QX_TEXT("def", "Only values from %1 to %2 are possible; %3 is used.")},
     {TextId::MsgNumberNotRead, QX_TEXT("def", "Not a number: enter a value from %1 to %2.")},
+    {TextId::ConnFileUnreadable, QX_TEXT("def", "File unreadable")},
+    {TextId::MsgPrintFileUnreadable, QX_TEXT("def", "The print file %1 could not be read: %2")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

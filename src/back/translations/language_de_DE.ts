@@ -3474,6 +3474,14 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Keine Zahl: Geben Sie einen Wert von %1 bis %2 ein.</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>Datei nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Die Druckdatei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

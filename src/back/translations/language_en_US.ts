@@ -3474,6 +3474,14 @@ Do you want to delete it anyway?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Not a number: enter a value from %1 to %2.</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>File unreadable</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>The print file %1 could not be read: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,14 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>No es un número: ingrese un valor de %1 a %2.</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>Archivo ilegible</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>No se pudo leer el archivo de impresión %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,14 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Ce n&apos;est pas un nombre : saisissez une valeur de %1 à %2.</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>Fichier illisible</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Le fichier d&apos;impression %1 n&apos;a pas pu être lu : %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

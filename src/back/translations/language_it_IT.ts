@@ -3474,6 +3474,14 @@ Vuoi eliminarlo comunque?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Non è un numero: inserire un valore da %1 a %2.</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>File illeggibile</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Impossibile leggere il file di stampa %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,14 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>数値ではありません。%1 から %2 までの値を入力してください。</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>印刷ファイル %1 を読み取れませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

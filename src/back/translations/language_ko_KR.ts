@@ -3474,6 +3474,14 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>숫자가 아닙니다. %1에서 %2 사이의 값을 입력하십시오.</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>파일을 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>인쇄 파일 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

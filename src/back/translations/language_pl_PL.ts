@@ -3474,6 +3474,14 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>To nie jest liczba: wprowadź wartość od %1 do %2.</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>Nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Nie można odczytać pliku wydruku %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,14 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Não é um número: insira um valor de %1 a %2.</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>Arquivo ilegível</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Não foi possível ler o arquivo de impressão %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,14 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Это не число: введите значение от %1 до %2.</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>Файл не читается</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Не удалось прочитать файл печати %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

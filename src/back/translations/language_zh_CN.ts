@@ -3474,6 +3474,14 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>不是数字：请输入 %1 到 %2 之间的值。</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>文件无法读取</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>无法读取打印文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,14 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>不是數字：請輸入 %1 到 %2 之間的值。</translation>
     </message>
+    <message>
+        <source>File unreadable</source>
+        <translation>檔案無法讀取</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>無法讀取列印檔案 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
