@@ -748,6 +748,59 @@ TEST_F(GroupSend, AStoppedUploadSaysSoAndGivesItsTurnAtOnce) {
     com->cutOffAll();
 }
 
+// The interface in German, with the shipped translation, for the life of
+// the scope; English again after it.
+struct GermanScope {
+    GermanScope() : english(TextMgr::env()) {
+        TextMgr::setEnv({[] { return QStringLiteral("de_DE"); },
+                         [] { return QStringLiteral(QX_APP_DIR "/data"); },
+                         [](const QString&) { return false; }});
+        TextMgr::retranslate();
+        QCoreApplication::processEvents();
+    }
+    ~GermanScope() {
+        TextMgr::setEnv(english);
+        TextMgr::retranslate();
+        QCoreApplication::processEvents();
+    }
+    const TextEnv english;
+};
+
+// A row's send result stays on it while the batch runs, told again in the
+// new language when the user switches languages.
+TEST_F(GroupSend, ARowKeepsItsResultThroughALanguageChange) {
+    makeWindow();
+    auto done = printer(1), full = printer(2), taker = printer(3, 20000);
+    const int idDone = connect(*done), idFull = connect(*full), idTaker = connect(*taker);
+    done->sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Completed; });
+    full->sim.update([](comsim::PrinterState& s) { s.free_bytes = 1000; });
+    ASSERT_TRUE(waitFor([&] { return com->dat(idDone).status.state == ComStateCompleted; }, 5000));
+    loadJob("languages.gcode", 1500); // several seconds on the taker
+    MTableProWgt* page = w->page(0);
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    Answerer answer;
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    QLabel* doneText = page->row(idDone)->statusLabel();
+    QLabel* fullText = page->row(idFull)->statusLabel();
+    ASSERT_TRUE(waitFor([&] { return fullText->text() == "Failed (Out of space)"; }, 5000));
+    EXPECT_EQ(doneText->text(), "Skip (Completed)");
+    {
+        GermanScope german;
+        ASSERT_TRUE(MultiSendMgr::instance()->isBusy()) << "the upload takes longer than this";
+        EXPECT_EQ(doneText->text(), QString::fromUtf8("Übersprungen (Abgeschlossen)"));
+        EXPECT_EQ(fullText->text(), QString::fromUtf8("Fehlgeschlagen (Kein Speicherplatz)"));
+        EXPECT_EQ(page->row(idTaker)->statusLabel()->text(),
+                  QString::fromUtf8("Druckdatei wird übertragen..."));
+        ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
+        EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
+        EXPECT_EQ(doneText->text(), QString::fromUtf8("Übersprungen (Abgeschlossen)"));
+        EXPECT_EQ(fullText->text(), QString::fromUtf8("Fehlgeschlagen (Kein Speicherplatz)"));
+    }
+    EXPECT_EQ(doneText->text(), "Skip (Completed)");
+    EXPECT_EQ(fullText->text(), "Failed (Out of space)");
+    EXPECT_TRUE(taker->requests().contains("~M23 0:/user/languages.gcode"));
+}
+
 // A job whose file cannot be read when a waiting printer's turn comes: the
 // printer is asked for nothing, and its row and the summary say why.
 TEST_F(GroupSend, AJobThatCannotBeReadSaysWhy) {
