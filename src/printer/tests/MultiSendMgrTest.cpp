@@ -267,7 +267,6 @@ TEST_F(MultiSendMgrTest, AWaitingPrinterGetsTheJobAsSentWhateverBecomesOfItsFile
         std::function<void(const QString& path)> change;
     };
     const Case cases[] = {
-        {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }},
         {"replaced by the next job",
          [](const QString& path) {
              ASSERT_TRUE(QFile::remove(path));
@@ -275,6 +274,7 @@ TEST_F(MultiSendMgrTest, AWaitingPrinterGetsTheJobAsSentWhateverBecomesOfItsFile
              ASSERT_TRUE(next.open(QIODevice::WriteOnly));
              next.write(QByteArray(1000, 'N'));
          }},
+        {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }},
     };
     auto nets = sims(6, 150 * 1024); // two seconds an upload
     const std::vector<int> ids = openAll(nets);
@@ -304,8 +304,8 @@ TEST_F(MultiSendMgrTest, AWaitingPrinterGetsTheJobAsSentWhateverBecomesOfItsFile
         ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
         ASSERT_TRUE(send->isWaiting(ids[5]));
         const QString held = send->heldJobPath();
-        EXPECT_EQ(QFileInfo(held).absolutePath(),
-                  QFileInfo(PathMgr::instance()->appTempDir).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(held).absolutePath().toStdString(),
+                  QFileInfo(PathMgr::instance()->appTempDir).absoluteFilePath().toStdString());
         EXPECT_TRUE(QRegularExpression(
                         QString("^send\\d+_%1\\.gx$").arg(QCoreApplication::applicationPid()))
                         .match(QFileInfo(held).fileName())
@@ -345,8 +345,8 @@ TEST_F(MultiSendMgrTest, AJobThatCannotBeReadAtAPrintersTurnFailsWithTheReason) 
     EXPECT_EQ(results[0].succeeded, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
     EXPECT_EQ(results[0].failed, set({ids[5]}));
     EXPECT_EQ(results[0].why.value(ids[5]), SendMiss::Unreadable);
-    EXPECT_EQ(results[0].readError.value(ids[5]), "No such file or directory");
-    EXPECT_EQ(results[0].job, job);
+    EXPECT_EQ(results[0].readError.value(ids[5]).toStdString(), "No such file or directory");
+    EXPECT_EQ(results[0].job.toStdString(), job.toStdString());
     EXPECT_EQ(nets[5]->count(m28), 0);
 }
 
