@@ -120,8 +120,8 @@ private:
 
     QString m_readPath;
     QString m_remoteName;
-    // The job of each batch not yet over; a batch started while another
-    // still runs has its own.
+    // The jobs of the batches not yet over, the running one's last: an
+    // upload queued for an earlier batch still reads that batch's file.
     std::vector<std::unique_ptr<HeldJob>> m_jobs;
     QList<int> m_waiting;
     QSet<int> m_sending;
