@@ -85,7 +85,9 @@ public:
     // interface with this address), naming the TCP port as the control port.
     bool answer_discovery(const std::string& interface_address, unsigned short tcp_port,
                           std::string& error);
-    // Appends every request received, as received, to the file.
+    // Appends every request received, as received, to the file, and after
+    // each upload it stores the line "# stored <name>: <size> bytes, CRC-32
+    // <8 hex digits>".
     bool set_request_log(const std::string& path, std::string& error);
     // Closes the listener and every link, and waits for their threads.
     void stop();

@@ -868,6 +868,14 @@ void SimSession::end_file(const std::string& code, const std::string&) {
             if (old != s.files.end())
                 s.free_bytes += static_cast<long long>(old->second.data.size());
             s.free_bytes -= up.size;
+            // The log says what was stored, so that a job can be checked
+            // against its source without the printer's storage.
+            if (m_sim.m_requestLog) {
+                fprintf(m_sim.m_requestLog, "# stored %s: %lld bytes, CRC-32 %08x\n",
+                        up.name.c_str(), up.size,
+                        static_cast<unsigned>(com::crc32(up.data.data(), up.data.size())));
+                fflush(m_sim.m_requestLog);
+            }
             s.files[up.name] = StoredFile{std::move(up.data), std::string()};
         }
         up = PrinterSim::Upload();

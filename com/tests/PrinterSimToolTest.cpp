@@ -108,6 +108,31 @@ TEST(PrinterSimTool, LogsRequestsAndServesASerialLink) {
     EXPECT_EQ(comtest::readFile(dir.file("requests.log")), "~M601 S0\r\n~M112\r\n~M601 S1\r\n");
 }
 
+// Each file stored is logged with its size and checksum, so that a job can
+// be checked against its source from the log alone.
+TEST(PrinterSimTool, LogsTheSizeAndChecksumOfEachFileStored) {
+    comtest::TempDir dir;
+    Program program({"--log", dir.file("requests.log")});
+    unsigned port = 0;
+    const std::string line = program.firstLine();
+    ASSERT_EQ(sscanf(line.c_str(), "listening on 127.0.0.1:%u", &port), 1) << line;
+    unsigned short tcpPort = static_cast<unsigned short>(port);
+    com::ComSocket link(&comtest::tcpOpener, &tcpPort, "", false);
+    ASSERT_EQ(link.connect(comtest::kTimeout, true, false), 0);
+    // The check value of CRC-32.
+    comtest::writeFile(dir.file("job.gx"), "123456789");
+    ASSERT_EQ(link.start_print(dir.file("job.gx"), "0:/user/job.gx", nullptr, nullptr, "",
+                               comtest::kTimeout),
+              0);
+    EXPECT_EQ(link.disconnect(), 0);
+    EXPECT_EQ(program.stop(SIGTERM), 0);
+    const std::string log = comtest::readFile(dir.file("requests.log"));
+    EXPECT_NE(log.find("~M28 9 0:/user/job.gx\r\n~M29\r\n# stored 0:/user/job.gx: 9 bytes, "
+                       "CRC-32 cbf43926\n"),
+              std::string::npos)
+        << log;
+}
+
 TEST(PrinterSimTool, RefusesBadOptions) {
     for (const char* option : {"--port", "--free-mb", "--bogus"}) {
         Program program({option, "-3"});

@@ -25,7 +25,8 @@ void usage() {
                  "  --temp-rate N    degrees per second towards the targets (default 5)\n"
                  "  --print-rate N   bytes printed per second (default 20000)\n"
                  "  --upload-rate N  bytes of upload data taken per second (default 0, no limit)\n"
-                 "  --log FILE       append every request received to the file\n"
+                 "  --log FILE       append every request received to the file, and the\n"
+                 "                   size and CRC-32 of each file stored\n"
                  "  --discovery      answer discovery searches on the interface of --address\n"
                  "  --pty            also serve a serial link on a pseudo-terminal and\n"
                  "                   print its path\n");

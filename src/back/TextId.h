@@ -973,6 +973,8 @@ enum class TextId : int {
     MsgConnectRefused = 963,
     MsgConnectNoAnswer = 964,
     MsgConnectNotPrinter = 965,
+    ConnFileUnreadable = 966,
+    MsgPrintFileUnreadable = 967,
 };
 
-constexpr int kTextCount = 966;
+constexpr int kTextCount = 968;

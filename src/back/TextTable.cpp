@@ -976,6 +976,8 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgConnectRefused, QX_TEXT("def", "%1 refused the connection: no printer accepts connections at this port.")},
     {TextId::MsgConnectNoAnswer, QX_TEXT("def", "%1 did not answer. Check the address and that the printer is switched on and in this network.")},
     {TextId::MsgConnectNotPrinter, QX_TEXT("def", "%1 accepted the connection but did not answer as a printer: check the port.")},
+    {TextId::ConnFileUnreadable, QX_TEXT("def", "File unreadable")},
+    {TextId::MsgPrintFileUnreadable, QX_TEXT("def", "The print file %1 could not be read: %2")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

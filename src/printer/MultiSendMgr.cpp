@@ -2,9 +2,12 @@
 
 #include "src/printer/ComStartPrint.h"
 #include "src/printer/CurrentMachine.h"
+#include "src/printer/HeldJob.h"
 #include "src/printer/MultiComMgr.h"
 
 #include "com/src/ComErrno.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <atomic>
@@ -18,11 +21,18 @@ MultiSendMgr::MultiSendMgr() {
     connect(com, &MultiComMgr::sendGcodeDone, this, &MultiSendMgr::onSendGcodeDone);
 }
 
+MultiSendMgr::~MultiSendMgr() = default;
+
 bool MultiSendMgr::sendMultiGcode(const QList<int>& ids, const QString& localPath,
                                   const QString& remoteName) {
-    m_localPath = localPath;
+    // The printers that wait for their turn read the job later, when the
+    // file it came from may be gone (a plate edit removes a sliced result)
+    // or hold another job (the next slice).
+    m_jobs.push_back(std::make_unique<HeldJob>(localPath));
+    m_readPath = m_jobs.back()->path();
     m_remoteName = remoteName;
     m_info = MultiCmdExecInfo();
+    m_info.job = localPath;
     MultiComMgr* com = MultiComMgr::instance();
     std::vector<int> connected;
     com->getReadyConnections(connected);
@@ -50,8 +60,10 @@ bool MultiSendMgr::sendMultiGcode(const QList<int>& ids, const QString& localPat
         }
         emit sendPrecentChanged(id, 0, 0);
     }
-    if (m_sending.isEmpty())
+    if (m_sending.isEmpty()) {
+        m_jobs.clear();
         return false;
+    }
     emit sendMultiGcodeStart();
     return true;
 }
@@ -64,7 +76,7 @@ void MultiSendMgr::miss(int id, SendMiss why, int state) {
 }
 
 void MultiSendMgr::startUpload(int id) {
-    auto* cmd = new ComStartPrint(m_localPath, m_remoteName, &MultiSendMgr::updateCall,
+    auto* cmd = new ComStartPrint(m_readPath, m_remoteName, &MultiSendMgr::updateCall,
                                   reinterpret_cast<void*>(static_cast<intptr_t>(id)));
     const com::CancelToken token = cmd->cancelToken();
     // Set on the connection thread when the command starts, before anything
@@ -98,18 +110,40 @@ void MultiSendMgr::failSending(int id, SendMiss why) {
 }
 
 void MultiSendMgr::finishIfEmpty() {
-    if (m_sending.isEmpty())
-        emit sendMultiGcodeDone(m_info);
+    if (!m_sending.isEmpty())
+        return;
+    // No printer reads the job any more: an upload stopped on request either
+    // ends before it opens the file or has it open already.
+    m_jobs.clear();
+    emit sendMultiGcodeDone(m_info);
 }
 
 bool MultiSendMgr::isBusy() const {
     return !m_sending.isEmpty();
 }
 
+QString MultiSendMgr::heldJobPath() const {
+    return m_jobs.empty() ? QString() : m_jobs.back()->path();
+}
+
+QString MultiSendMgr::readError() const {
+    QFile file(m_readPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    // It reads again now; what went wrong while it was read the transport
+    // only logged.
+    return QString::fromLatin1(com::com_error_str[com::COM_FILE_FAILURE]);
+}
+
 void MultiSendMgr::onSendGcodeDone(int id, const ComRet& ret) {
     // An upload stopped on request has left the batch already.
     if (m_sending.isEmpty() || !m_sending.contains(id))
         return;
+    if (ret.code == com::COM_FILE_FAILURE) {
+        m_info.readError.insert(id, readError());
+        failSending(id, SendMiss::Unreadable);
+        return;
+    }
     if (ret.code != 0) {
         failSending(id, ret.code == com::COM_OUT_OF_SPACE ? SendMiss::NoSpace
                         : ret.code == com::COM_CANCELED   ? SendMiss::Stopped

@@ -14,7 +14,10 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <vector>
+
+class HeldJob;
 
 // Why a printer of a batch did not get the job.
 enum class SendMiss {
@@ -25,6 +28,7 @@ enum class SendMiss {
     Stopped,      // failed: the upload was stopped, or its turn taken back, on request
     Lost,         // failed: the printer's connection ended
     Failed,       // failed: the upload or the print start went wrong
+    Unreadable,   // failed: the job's file could not be read at the printer's turn
 };
 
 // The outcome of one job sent to several printers, by connection id.
@@ -39,17 +43,24 @@ struct MultiCmdExecInfo {
     // Every printer of the batch as it was described when the job was sent,
     // so that one that has gone since is still named.
     QHash<int, QString> printers;
+    // The file the batch sends, as it was given, and why it could not be read
+    // for a printer that failed as Unreadable.
+    QString job;
+    QHash<int, QString> readError;
 };
 Q_DECLARE_METATYPE(MultiCmdExecInfo)
 
 // Sends one sliced file to several printers: at most five uploads at once, the
 // other ready printers waiting in list order, progress per printer and one
-// result for the batch. GUI thread only.
+// result for the batch. The batch reads the job under a name of its own
+// (HeldJob) until it ends, so what becomes of the file it was given meanwhile
+// changes nothing for the printers still waiting. GUI thread only.
 class MultiSendMgr : public QObject, public Singleton<MultiSendMgr> {
     Q_OBJECT
     friend class Singleton<MultiSendMgr>;
 
 public:
+    ~MultiSendMgr() override;
     // Starts a batch; false when no printer could be started (no signal then).
     bool sendMultiGcode(const QList<int>& ids, const QString& localPath, const QString& remoteName);
     // True while an upload of the batch is in flight.
@@ -76,6 +87,9 @@ public:
     // machine and ready; the others are skipped.
     bool sendsTo(int id) const;
 
+    // The file the uploads of the running batch read; empty when none runs.
+    QString heldJobPath() const;
+
     static constexpr int kMaxSending = 5;
 
 signals:
@@ -101,9 +115,14 @@ private:
     // Why a batch would not send to `id` (a printer it sends to: none).
     static bool missOf(int id, const std::vector<int>& connected, SendMiss& why, int& state);
     void finishIfEmpty();
+    // Why the job's file cannot be read now.
+    QString readError() const;
 
-    QString m_localPath;
+    QString m_readPath;
     QString m_remoteName;
+    // The jobs of the batches not yet over, the running one's last: an
+    // upload queued for an earlier batch still reads that batch's file.
+    std::vector<std::unique_ptr<HeldJob>> m_jobs;
     QList<int> m_waiting;
     QSet<int> m_sending;
     std::map<int, com::CancelToken> m_cancel; // of the ids in m_sending

@@ -3503,6 +3503,12 @@ Soll die Datei trotzdem gelöscht werden?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 hat die Verbindung angenommen, aber nicht wie ein Drucker geantwortet: Prüfen Sie den Port.</translation>
+        <source>File unreadable</source>
+        <translation>Datei nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Die Druckdatei %1 konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -3503,6 +3503,12 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 accepted the connection but did not answer as a printer: check the port.</translation>
+        <source>File unreadable</source>
+        <translation>File unreadable</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>The print file %1 could not be read: %2</translation>
     </message>
 </context>
 <context>

@@ -3503,6 +3503,12 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 aceptó la conexión, pero no respondió como una impresora: compruebe el puerto.</translation>
+        <source>File unreadable</source>
+        <translation>Archivo ilegible</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>No se pudo leer el archivo de impresión %1: %2</translation>
     </message>
 </context>
 <context>

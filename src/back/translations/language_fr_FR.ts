@@ -3503,6 +3503,12 @@ Voulez-vous quand même le supprimer ?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 a accepté la connexion mais n&apos;a pas répondu comme une imprimante : vérifiez le port.</translation>
+        <source>File unreadable</source>
+        <translation>Fichier illisible</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Le fichier d&apos;impression %1 n&apos;a pas pu être lu : %2</translation>
     </message>
 </context>
 <context>

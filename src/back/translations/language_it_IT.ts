@@ -3503,6 +3503,12 @@ Vuoi eliminarlo comunque?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 ha accettato la connessione, ma non ha risposto come una stampante: controllare la porta.</translation>
+        <source>File unreadable</source>
+        <translation>File illeggibile</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Impossibile leggere il file di stampa %1: %2</translation>
     </message>
 </context>
 <context>

@@ -3503,6 +3503,12 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 は接続を受け付けましたが、プリンターとして応答しませんでした。ポートを確認してください。</translation>
+        <source>File unreadable</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>印刷ファイル %1 を読み取れませんでした: %2</translation>
     </message>
 </context>
 <context>

@@ -3503,6 +3503,12 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1이(가) 연결을 받았지만 프린터로 응답하지 않았습니다. 포트를 확인하십시오.</translation>
+        <source>File unreadable</source>
+        <translation>파일을 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>인쇄 파일 %1을(를) 읽을 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -3503,6 +3503,12 @@ Czy mimo to chcesz go usunąć?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 przyjął połączenie, ale nie odpowiedział jak drukarka: sprawdź port.</translation>
+        <source>File unreadable</source>
+        <translation>Nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Nie można odczytać pliku wydruku %1: %2</translation>
     </message>
 </context>
 <context>

@@ -3503,6 +3503,12 @@ Deseja excluí-lo mesmo assim?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 aceitou a conexão, mas não respondeu como uma impressora: verifique a porta.</translation>
+        <source>File unreadable</source>
+        <translation>Arquivo ilegível</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Não foi possível ler o arquivo de impressão %1: %2</translation>
     </message>
 </context>
 <context>

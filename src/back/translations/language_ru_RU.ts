@@ -3503,6 +3503,12 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 принял подключение, но не ответил как принтер: проверьте порт.</translation>
+        <source>File unreadable</source>
+        <translation>Файл не читается</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>Не удалось прочитать файл печати %1: %2</translation>
     </message>
 </context>
 <context>

@@ -3503,6 +3503,12 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 接受了連線，但沒有像印表機那樣回應：請檢查連接埠。</translation>
+        <source>File unreadable</source>
+        <translation>檔案無法讀取</translation>
+    </message>
+    <message>
+        <source>The print file %1 could not be read: %2</source>
+        <translation>無法讀取列印檔案 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "src/printer/CurrentMachine.h"
 #include "src/printer/MultiComMgr.h"
 
+#include "src/back/PathMgr.h"
+
 #include "support/PrinterTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +16,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -249,6 +255,99 @@ TEST_F(MultiSendMgrTest, AFailedUploadStartsTheNextReadyWaitingPrinter) {
     EXPECT_EQ(nets[5]->count("~M28 " + QString::number(jobData.size()) + " " + kPrinterPath), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(results.size(), 1u);
+}
+
+// The file a batch was given may go or change while printers wait for their
+// turn: a plate edit removes the sliced result, the next slice writes another
+// job under its name. The waiting printer gets the job as it was sent, read
+// from the batch's own name for it, which goes with the batch.
+TEST_F(MultiSendMgrTest, AWaitingPrinterGetsTheJobAsSentWhateverBecomesOfItsFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> change;
+    };
+    const Case cases[] = {
+        {"replaced by the next job",
+         [](const QString& path) {
+             ASSERT_TRUE(QFile::remove(path));
+             QFile next(path);
+             ASSERT_TRUE(next.open(QIODevice::WriteOnly));
+             next.write(QByteArray(1000, 'N'));
+         }},
+        {"removed", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }},
+    };
+    auto nets = sims(6, 150 * 1024); // two seconds an upload
+    const std::vector<int> ids = openAll(nets);
+    const QString m28 = "~M28 " + QString::number(jobData.size()) + " " + kPrinterPath;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& net : nets) {
+            net->sim.update([](comsim::PrinterState& st) {
+                st.machine = comsim::Machine::Ready;
+                st.files.clear();
+            });
+            net->sim.clear_requests();
+        }
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return std::all_of(ids.begin(), ids.end(), [&](int id) {
+                    return mgr->dat(id).status.state == ComStateReady;
+                });
+            },
+            5000));
+        results.clear();
+        QFile source(job);
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+        source.write(QByteArray::fromStdString(jobData));
+        source.close();
+
+        ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
+        ASSERT_TRUE(send->isWaiting(ids[5]));
+        const QString held = send->heldJobPath();
+        EXPECT_EQ(QFileInfo(held).absolutePath().toStdString(),
+                  QFileInfo(PathMgr::instance()->appTempDir).absoluteFilePath().toStdString());
+        EXPECT_TRUE(QRegularExpression(
+                        QString("^send\\d+_%1\\.gx$").arg(QCoreApplication::applicationPid()))
+                        .match(QFileInfo(held).fileName())
+                        .hasMatch())
+            << held.toStdString();
+        c.change(job);
+        ASSERT_TRUE(waitDone(20000));
+        EXPECT_EQ(results[0].succeeded, QSet<int>(ids.begin(), ids.end()));
+        for (size_t i = 0; i < nets.size(); ++i) {
+            const auto files = nets[i]->sim.state().files;
+            const auto stored = files.find(kPrinterPath.toStdString());
+            ASSERT_TRUE(stored != files.end()) << i;
+            EXPECT_TRUE(stored->second.data == jobData) << i;
+            EXPECT_EQ(nets[i]->count(m28), 1) << i;
+        }
+        EXPECT_FALSE(QFile::exists(held)) << "the batch's own name goes with it";
+        EXPECT_TRUE(send->heldJobPath().isEmpty());
+    }
+}
+
+// A job whose file cannot be read at a printer's turn fails that printer with
+// the reason, and the printer is asked for nothing.
+TEST_F(MultiSendMgrTest, AJobThatCannotBeReadAtAPrintersTurnFailsWithTheReason) {
+    auto nets = sims(6, 150 * 1024);
+    const std::vector<int> ids = openAll(nets);
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
+    const QString m28 = "~M28 " + QString::number(jobData.size()) + " " + kPrinterPath;
+    // The five running uploads have opened the file.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::all_of(nets.begin(), nets.begin() + 5,
+                               [&](const auto& net) { return net->count(m28) == 1; });
+        },
+        5000));
+    ASSERT_TRUE(QFile::remove(send->heldJobPath()));
+    ASSERT_TRUE(waitDone(20000));
+    EXPECT_EQ(results[0].succeeded, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
+    EXPECT_EQ(results[0].failed, set({ids[5]}));
+    EXPECT_EQ(results[0].why.value(ids[5]), SendMiss::Unreadable);
+    EXPECT_EQ(results[0].readError.value(ids[5]).toStdString(), "No such file or directory");
+    EXPECT_EQ(results[0].job.toStdString(), job.toStdString());
+    EXPECT_EQ(nets[5]->count(m28), 0);
 }
 
 TEST_F(MultiSendMgrTest, AWaitingPrinterThatGoesAwayFailsWithoutStartingAnother) {

@@ -7,6 +7,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
+#include "src/printer/HeldJob.h"
 #include "src/ui/app/Application.h"
 #include "src/ui/app/MainWindow.h"
 #include "src/ui/dialogs/OglExceptDlg.h"
@@ -244,6 +245,8 @@ int run(Application& app, const std::function<void()>& startStep) {
     try {
         app.initialize();
         reopenPrintf();
+        // Jobs that multi-printer sends of a program killed meanwhile held.
+        HeldJob::removeLeftovers(PathMgr::instance()->appTempDir);
         warnOfUnknownLevel();
         // The profile database was read before the log was open.
         for (const QString& error : DataMgr::instance()->profileErrors()) {

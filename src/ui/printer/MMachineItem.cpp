@@ -508,10 +508,21 @@ void MMachineItem::onSendMissed(int id) {
         m_uploadAborted = true;
         onStatusUpdated(id); // no progress or abort for an upload that is over
     }
-    showResult(SendOutcome::rowText(info, id));
+    showResult(info.skipped.contains(id) ? 0 : 2);
 }
 
-void MMachineItem::showResult(const QString& text) {
+QString MMachineItem::resultText() const {
+    if (m_heldResult != 0 && m_heldResult != 2)
+        return QString();
+    const QString text = SendOutcome::rowText(MultiSendMgr::instance()->info(), m_connId);
+    if (!text.isEmpty())
+        return text;
+    return TextMgr::get(m_heldResult == 0 ? TextId::ConnSkip : TextId::ConnFailed);
+}
+
+void MMachineItem::showResult(int result) {
+    m_heldResult = result;
+    const QString text = resultText();
     if (!text.isEmpty())
         m_status->setText(text);
     m_resultHold = true;
@@ -612,13 +623,7 @@ void MMachineItem::deleteWhenIdle() {
 void MMachineItem::sendGcodeStatus(int result) {
     // Shown whatever the printer does now: a printer that was printing, or
     // had a job completed, was passed over all the same.
-    QString text;
-    if (result == 0 || result == 2) {
-        text = SendOutcome::rowText(MultiSendMgr::instance()->info(), m_connId);
-        if (text.isEmpty())
-            text = TextMgr::get(result == 0 ? TextId::ConnSkip : TextId::ConnFailed);
-    }
-    showResult(text);
+    showResult(result);
 }
 
 void MMachineItem::onTimerElapse() {
@@ -666,8 +671,13 @@ void MMachineItem::updateStyleChanged(int kind) {
 
 void MMachineItem::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
+        // A held result is told again in the new language; the printer's
+        // state comes back only once the hold is over.
+        const QString held = m_resultHold ? resultText() : QString();
         if (m_heading)
             showHeadings();
+        else if (!held.isEmpty())
+            m_status->setText(held);
         else
             updatePrintStatus();
     }

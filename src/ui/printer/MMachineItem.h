@@ -107,7 +107,12 @@ private:
     // The batch passed this printer over or its upload failed: the row says
     // so at once, and holds it while the batch runs.
     void onSendMissed(int id);
-    void showResult(const QString& text);
+    // Holds send result `result` (as sendGcodeStatus takes it) on the status
+    // text.
+    void showResult(int result);
+    // The held result's text in the current language; empty for a result
+    // that shows nothing.
+    QString resultText() const;
     void onSendPrecentChanged(int id, int percent, float speed);
     void onCurrentConnectionChanged(int id);
     void onInfoUpdated(int id);
@@ -142,6 +147,7 @@ private:
     MachineDetailDlg* m_detailDlg = nullptr;
 
     bool m_resultHold = false;
+    int m_heldResult = -1; // the result being held, as sendGcodeStatus takes it
     bool m_sendSeen = false;
     // The upload was stopped: the cached "sending" state shows as stopped
     // until the printer's own state comes again.

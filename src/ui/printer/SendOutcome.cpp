@@ -33,6 +33,8 @@ const MissText kMissTexts[] = {
     {SendMiss::Stopped, TextId::ConnUploadStopped, std::nullopt, std::nullopt},
     {SendMiss::Lost, TextId::ConnFailed, TextId::ConnConnectionLost, std::nullopt},
     {SendMiss::Failed, TextId::ConnFailed, std::nullopt, TextId::MsgWentWrongSendingPrintFile},
+    {SendMiss::Unreadable, TextId::ConnFailed, TextId::ConnFileUnreadable,
+     TextId::MsgPrintFileUnreadable},
 };
 
 // The summary on screen; it deletes itself once closed.
@@ -92,7 +94,9 @@ QString SendOutcome::summary(const MultiCmdExecInfo& info) {
     for (int id : missed) {
         const auto why = info.why.constFind(id);
         const MissText* t = why == info.why.constEnd() ? nullptr : missText(*why);
-        const QString reason = t && t->sentence ? TextMgr::get(*t->sentence) : rowText(info, id);
+        QString reason = t && t->sentence ? TextMgr::get(*t->sentence) : rowText(info, id);
+        if (t && t->why == SendMiss::Unreadable)
+            reason = reason.arg(info.job, info.readError.value(id));
         QString printer = info.printers.value(id);
         if (printer.isEmpty())
             printer = QStringLiteral("#%1").arg(id);

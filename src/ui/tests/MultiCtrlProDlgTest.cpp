@@ -7,7 +7,10 @@
 
 #include "com/src/Com.h"
 #include "gcode/src/GTimeParam.h"
+#include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/SliceMaterialChoice.h"
+#include "src/back/SliceProfile.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
@@ -18,6 +21,7 @@
 #include "src/ui/dialogs/InputEditDlg.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/frame/ImgPushBtn.h"
+#include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/printer/BoardPrefDlg.h"
 #include "src/ui/printer/GroupListWgt.h"
 #include "src/ui/printer/MCtrlRightMenuWgt.h"
@@ -26,13 +30,17 @@
 #include "src/ui/printer/MoveToWgt.h"
 #include "src/ui/printer/MyListWidget.h"
 #include "src/ui/slice/SliceDlgAid.h"
+#include "src/ui/slice/SliceRequest.h"
 
 #include "printer/ConnectFixture.h"
+#include "support/BoxScript.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
+#include "tasks/SliceDocument.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -740,6 +748,223 @@ TEST_F(GroupSend, AStoppedUploadSaysSoAndGivesItsTurnAtOnce) {
     com->cutOffAll();
 }
 
+// The interface in German, with the shipped translation, for the life of
+// the scope; English again after it.
+struct GermanScope {
+    GermanScope() : english(TextMgr::env()) {
+        TextMgr::setEnv({[] { return QStringLiteral("de_DE"); },
+                         [] { return QStringLiteral(QX_APP_DIR "/data"); },
+                         [](const QString&) { return false; }});
+        TextMgr::retranslate();
+        QCoreApplication::processEvents();
+    }
+    ~GermanScope() {
+        TextMgr::setEnv(english);
+        TextMgr::retranslate();
+        QCoreApplication::processEvents();
+    }
+    const TextEnv english;
+};
+
+// A row's send result stays on it while the batch runs, told again in the
+// new language when the user switches languages.
+TEST_F(GroupSend, ARowKeepsItsResultThroughALanguageChange) {
+    makeWindow();
+    auto done = printer(1), full = printer(2), taker = printer(3, 20000);
+    const int idDone = connect(*done), idFull = connect(*full), idTaker = connect(*taker);
+    done->sim.update([](comsim::PrinterState& s) { s.machine = comsim::Machine::Completed; });
+    full->sim.update([](comsim::PrinterState& s) { s.free_bytes = 1000; });
+    ASSERT_TRUE(waitFor([&] { return com->dat(idDone).status.state == ComStateCompleted; }, 5000));
+    loadJob("languages.gcode", 1500); // several seconds on the taker
+    MTableProWgt* page = w->page(0);
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    Answerer answer;
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    QLabel* doneText = page->row(idDone)->statusLabel();
+    QLabel* fullText = page->row(idFull)->statusLabel();
+    ASSERT_TRUE(waitFor([&] { return fullText->text() == "Failed (Out of space)"; }, 5000));
+    EXPECT_EQ(doneText->text(), "Skip (Completed)");
+    {
+        GermanScope german;
+        ASSERT_TRUE(MultiSendMgr::instance()->isBusy()) << "the upload takes longer than this";
+        EXPECT_EQ(doneText->text(), QString::fromUtf8("Übersprungen (Abgeschlossen)"));
+        EXPECT_EQ(fullText->text(), QString::fromUtf8("Fehlgeschlagen (Kein Speicherplatz)"));
+        EXPECT_EQ(page->row(idTaker)->statusLabel()->text(),
+                  QString::fromUtf8("Druckdatei wird übertragen..."));
+        ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
+        EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
+        EXPECT_EQ(doneText->text(), QString::fromUtf8("Übersprungen (Abgeschlossen)"));
+        EXPECT_EQ(fullText->text(), QString::fromUtf8("Fehlgeschlagen (Kein Speicherplatz)"));
+    }
+    EXPECT_EQ(doneText->text(), "Skip (Completed)");
+    EXPECT_EQ(fullText->text(), "Failed (Out of space)");
+    EXPECT_TRUE(taker->requests().contains("~M23 0:/user/languages.gcode"));
+}
+
+// A job whose file cannot be read when a waiting printer's turn comes: the
+// printer is asked for nothing, and its row and the summary say why.
+TEST_F(GroupSend, AJobThatCannotBeReadSaysWhy) {
+    makeWindow();
+    std::vector<std::unique_ptr<LoopSim>> sims;
+    std::vector<int> ids;
+    for (int k = 1; k <= 6; ++k) {
+        sims.push_back(printer(k, 40000));
+        ids.push_back(connect(*sims.back()));
+    }
+    const QString path = loadJob("unreadable.gcode", 800); // about a second an upload
+    MTableProWgt* page = w->page(0);
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    Answerer answer;
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(MultiSendMgr::instance()->isWaiting(ids[5]));
+    // The five running uploads have opened the file.
+    ASSERT_TRUE(waitFor([&] { return uploading(sims, nullptr) == 5; }, 5000));
+    ASSERT_TRUE(QFile::remove(MultiSendMgr::instance()->heldJobPath()));
+    ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
+    EXPECT_EQ(page->row(ids[5])->statusLabel()->text(), "Failed (File unreadable)");
+    EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
+    EXPECT_EQ(answer.boxes, QStringList{"Warning|The job did not reach these printers:\n"
+                                        "P6 - (IP: 127.0.0.56): The print file " +
+                                        path + " could not be read: No such file or directory"});
+    EXPECT_EQ(countOf(sims[5]->requests(), "~M28"), 0);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(sims[i]->requests().contains("~M23 0:/user/unreadable.gcode")) << i;
+}
+
+// A sliced job sent to seven printers while the user goes on with the plate:
+// the model deleted, the next model loaded, an undo. Each of them removes the
+// sliced result; the printers still waiting for their turn get the job as it
+// was sent all the same, whole, and the one whose card is full says so.
+TEST_F(GroupSend, APlateEditDuringTheSendChangesNothingForTheWaitingPrinters) {
+    makeWindow();
+    GraphMgr* graph = GraphMgr::instance();
+    SliceDlgAid* aid = SliceDlgAid::instance();
+    const auto load = [](const QString& file) {
+        ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(file));
+        ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }, 20000));
+        QCoreApplication::processEvents();
+    };
+    const QString next = slicetest::cube(dir.path(), "next.stl", 15);
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"the model deleted",
+         [&] {
+             std::vector<std::shared_ptr<graph::Model>> models;
+             graph->getModelList(models);
+             graph->setModelSelected(models);
+             graph->deletePickedModel();
+         }},
+        {"the next model loaded", [&] { load(next); }},
+        {"an undo",
+         [&] {
+             ASSERT_TRUE(graph->canUndoEdit());
+             graph->undoEdit();
+         }},
+    };
+    QDialog dialog;
+    SliceProfile standard;
+    const int pla = DataMgr::getMaterialId("PLA");
+    for (const auto& named : DataMgr::getDatProfile(34, 0.4f, pla, 1.75f).profiles) {
+        if (named.first == "Standard")
+            standard = named.second;
+    }
+    SliceMaterialChoice materials;
+    materials.materialId[0] = pla;
+    materials.filamentSize[0] = 1.75f;
+
+    std::vector<std::unique_ptr<LoopSim>> sims;
+    std::vector<int> ids;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A new project with one cube on the plate.
+        graph->setRenderMode(graph::RM_MODEL_EDIT);
+        UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+        graph->newProj();
+        UiStateMgr::instance()->setMachineId(34, nullptr);
+        load(slicetest::cube(dir.path(), "cube.stl", 20));
+        std::vector<std::shared_ptr<graph::Model>> models;
+        graph->getModelList(models);
+        ASSERT_EQ(models.size(), 1u);
+        {
+            BoxScript none(slicetest::answers({}));
+            ASSERT_TRUE(SliceRequest::run(&dialog, standard, materials));
+            ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }, 180000));
+            EXPECT_TRUE(none.seen.empty());
+        }
+        ASSERT_TRUE(waitFor([&] { return aid->tmpGcodeValid(); }, 5000));
+        const QString preview = aid->previewPath();
+        QFile sliced(preview);
+        ASSERT_TRUE(sliced.open(QIODevice::ReadOnly));
+        const QByteArray jobBytes = sliced.readAll();
+        sliced.close();
+        if (sims.empty()) {
+            // Five printers take the job in about four seconds; the sixth has
+            // no room for it and the seventh waits.
+            const long long slow = jobBytes.size() / 4;
+            for (int k = 1; k <= 7; ++k) {
+                sims.push_back(printer(k, k <= 5 ? slow : 0));
+                ids.push_back(connect(*sims.back()));
+            }
+            sims[5]->sim.update([](comsim::PrinterState& s) { s.free_bytes = 1000; });
+        }
+        for (auto& sim : sims) {
+            sim->sim.update([](comsim::PrinterState& s) {
+                s.machine = comsim::Machine::Ready;
+                s.files.clear();
+            });
+            sim->sim.clear_requests();
+        }
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return std::all_of(ids.begin(), ids.end(),
+                                   [&](int id) { return com->dat(id).status.state == 0; });
+            },
+            5000));
+
+        MTableProWgt* page = w->page(0);
+        page->selectAllBox()->setCheckState(Qt::Checked);
+        Answerer answer([](QWidget* modal) {
+            auto* name = dynamic_cast<TextInputDlg*>(modal);
+            if (name) {
+                name->lineEdit()->setText("jobA");
+                QMetaObject::invokeMethod(name->okButton(), "click", Qt::QueuedConnection);
+            }
+            return name != nullptr;
+        });
+        QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return MultiSendMgr::instance()->isBusy(); }, 5000));
+        ASSERT_TRUE(MultiSendMgr::instance()->isWaiting(ids[6]));
+        ASSERT_TRUE(waitFor([&] { return uploading(sims, nullptr) == 5; }, 5000));
+
+        c.edit();
+        EXPECT_FALSE(aid->tmpGcodeValid());
+        EXPECT_FALSE(QFile::exists(preview)) << "the edit removed the sliced result";
+        EXPECT_TRUE(MultiSendMgr::instance()->isWaiting(ids[5]) ||
+                    MultiSendMgr::instance()->isWaiting(ids[6]))
+            << "the edit came after the printers' turns";
+
+        ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 60000));
+        EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
+        EXPECT_EQ(answer.boxes, QStringList{"Warning|The job did not reach these printers:\n"
+                                            "P6 - (IP: 127.0.0.56): Printer's TF card is out "
+                                            "of space."});
+        EXPECT_EQ(page->row(ids[5])->statusLabel()->text(), "Failed (Out of space)");
+        for (int i : {0, 1, 2, 3, 4, 6}) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(waitFor(
+                [&] { return sims[i]->requests().contains("~M23 0:/user/jobA.gx"); }, 5000));
+            const auto files = sims[i]->sim.state().files;
+            const auto stored = files.find("0:/user/jobA.gx");
+            ASSERT_TRUE(stored != files.end());
+            EXPECT_EQ(stored->second.data.size(), size_t(jobBytes.size()));
+            EXPECT_TRUE(stored->second.data == jobBytes.toStdString());
+        }
+    }
+}
+
 // Jobs other slicers wrote, as users keep them: what the printer stores is
 // the file byte for byte, under the file's own name.
 QByteArray readData(const QString& name) {
@@ -961,10 +1186,13 @@ TEST_F(GroupSend, TheShutdownQuestionCancelsTheUploads) {
     QTest::mouseClick(page->sendButton(), Qt::LeftButton);
     ASSERT_TRUE(MultiSendMgr::instance()->isBusy());
     ASSERT_TRUE(waitFor([&] { return uploadingNow(*s1) && uploadingNow(*s2); }, 5000));
+    const QString held = MultiSendMgr::instance()->heldJobPath();
+    EXPECT_TRUE(QFile::exists(held));
     {
         BoxAnswer yes(QMessageBox::Yes);
         EXPECT_TRUE(w->abortMultiSend());
     }
+    EXPECT_FALSE(QFile::exists(held)) << "the batch's own copy of the job goes with it";
     // Each ends once its printer has answered the close of the upload or, as
     // these printers that take the data slowly do, given up on the rest.
     EXPECT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 25000));

@@ -8,6 +8,7 @@
 #include "support/CubeStl.h"
 #include "support/GcodeFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -570,6 +572,27 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
                         QStringList{QString("http://127.0.0.1:%1/").arg(stalled.port)});
     }
 
+    // The job a multi-printer send of a program that was killed held, and
+    // one of a program still running: this test, marked alive as the program
+    // marks itself. Marks are seen by the programs of one temporary folder.
+    const QString jobs = run.temp() + "/.Quovin3DSlicer";
+    QDir().mkpath(jobs);
+    const QString killedJob = jobs + "/send1_2147483647.gx";
+    const QString runningJob =
+        jobs + QStringLiteral("/send1_%1.gx").arg(QCoreApplication::applicationPid());
+    const QByteArray ownTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", run.temp().toLocal8Bit());
+    QSharedMemory alive(QStringLiteral("ZQ_%1").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(alive.create(1)) << alive.errorString().toStdString();
+    if (ownTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", ownTemp);
+    for (const QString& job : {killedJob, runningJob}) {
+        QFile file(job);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
     QProcess program;
     program.setProcessEnvironment(run.env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -581,6 +604,8 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
 
     const QString id = run.waitForWindow();
     ASSERT_FALSE(id.isEmpty()) << "no window";
+    EXPECT_FALSE(QFile::exists(killedJob));
+    EXPECT_TRUE(QFile::exists(runningJob));
     ASSERT_TRUE(answerMachineChoice(run, id)) << "no machine choice";
     // The load has ended once the document is modified.
     const QString loaded = "Quovin 3D Slicer - untitled.qmp*";

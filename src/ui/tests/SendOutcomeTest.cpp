@@ -34,8 +34,13 @@ TEST(SendOutcome, EachReasonHasItsRowWordAndItsSummaryLine) {
         {7, false, SendMiss::Lost, 0, "Failed (Connection lost)", ""},
         {8, false, SendMiss::Failed, 0, "Failed",
          "Something went wrong during sending printing file!"},
+        {10, false, SendMiss::Unreadable, 0, "Failed (File unreadable)",
+         "The print file /tmp/%1 100%.gx could not be read: Permission denied"},
     };
     MultiCmdExecInfo info;
+    // A name with placeholders of its own.
+    info.job = "/tmp/%1 100%.gx";
+    info.readError.insert(10, "Permission denied");
     info.succeeded.insert(9);
     info.printers.insert(9, "P9");
     for (const Case& c : cases) {
