@@ -6,7 +6,8 @@ namespace graph {
 enum PrimeTowerSpot : int {
     // Inside the usable plate and clear of the models.
     PTS_FREE = 0,
-    // Its base reaches beyond the usable plate.
+    // Its base, or what the slicing lays round it, reaches beyond the usable
+    // plate.
     PTS_OFF_PLATE = 1,
     // It would stand on a model or its supports, or against them.
     PTS_ON_MODEL = 2,

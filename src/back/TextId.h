@@ -965,6 +965,14 @@ enum class TextId : int {
     MsgMailAttachmentUnreadable = 955,
     MsgNumberLimited = 956,
     MsgNumberNotRead = 957,
+    MsgPrintBeyondMachine = 958,
+    MsgTowerBeyondPlate = 959,
+    MsgRaftAroundTowerBeyondPlate = 960,
+    MsgBrimAroundTowerBeyondPlate = 961,
+    MsgSkirtAroundTowerBeyondPlate = 962,
+    MsgBesidePlate = 963,
+    MsgPartModels = 964,
+    MsgPartSkirtOrBrim = 965,
 };
 
-constexpr int kTextCount = 958;
+constexpr int kTextCount = 966;

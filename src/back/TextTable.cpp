@@ -968,6 +968,14 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgMailAttachmentUnreadable, QX_TEXT("def", "The attached file %1 could not be read.")},
     {TextId::MsgNumberLimited, QX_TEXT("def", "Only values from %1 to %2 are possible; %3 is used.")},
     {TextId::MsgNumberNotRead, QX_TEXT("def", "Not a number: enter a value from %1 to %2.")},
+    {TextId::MsgPrintBeyondMachine, QX_TEXT("def", "The slicer cannot slice this print: it reaches beyond what the machine can print.")},
+    {TextId::MsgTowerBeyondPlate, QX_TEXT("def", "The wiping tower reaches beyond the plate.")},
+    {TextId::MsgRaftAroundTowerBeyondPlate, QX_TEXT("def", "The raft around the wiping tower reaches beyond the plate.")},
+    {TextId::MsgBrimAroundTowerBeyondPlate, QX_TEXT("def", "The brim around the wiping tower reaches beyond the plate.")},
+    {TextId::MsgSkirtAroundTowerBeyondPlate, QX_TEXT("def", "The skirt around the wiping tower reaches beyond the plate.")},
+    {TextId::MsgBesidePlate, QX_TEXT("def", "Beside the plate: %1")},
+    {TextId::MsgPartModels, QX_TEXT("def", "Models")},
+    {TextId::MsgPartSkirtOrBrim, QX_TEXT("def", "Skirt or Brim")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

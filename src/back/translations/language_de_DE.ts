@@ -3474,6 +3474,38 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Keine Zahl: Geben Sie einen Wert von %1 bis %2 ein.</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Dieser Druck kann nicht geslicet werden: Er ragt über den Bereich hinaus, den die Maschine drucken kann.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>Der Reinigungsturm ragt über die Plattform hinaus.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>Das Raft um den Reinigungsturm ragt über die Plattform hinaus.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>Der Brim um den Reinigungsturm ragt über die Plattform hinaus.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>Der Skirt um den Reinigungsturm ragt über die Plattform hinaus.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Neben der Plattform: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelle</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Skirt oder Brim</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,38 @@ Do you want to delete it anyway?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Not a number: enter a value from %1 to %2.</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>The slicer cannot slice this print: it reaches beyond what the machine can print.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>The wiping tower reaches beyond the plate.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>The raft around the wiping tower reaches beyond the plate.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>The brim around the wiping tower reaches beyond the plate.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>The skirt around the wiping tower reaches beyond the plate.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Beside the plate: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Skirt or Brim</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,38 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>No es un número: ingrese un valor de %1 a %2.</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>No se puede laminar esta impresión: sobrepasa lo que la máquina puede imprimir.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>La torre de purga sobresale de la plataforma.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>La balsa alrededor de la torre de purga sobresale de la plataforma.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>El borde alrededor de la torre de purga sobresale de la plataforma.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>La falda alrededor de la torre de purga sobresale de la plataforma.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Fuera de la plataforma: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Falda o borde</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,38 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Ce n&apos;est pas un nombre : saisissez une valeur de %1 à %2.</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Cette impression ne peut pas être découpée : elle dépasse ce que la machine peut imprimer.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>La tour de nettoyage dépasse du plateau.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>Le radeau autour de la tour de nettoyage dépasse du plateau.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>La bordure autour de la tour de nettoyage dépasse du plateau.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>La jupe autour de la tour de nettoyage dépasse du plateau.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Hors du plateau : %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Jupe ou bordure</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,38 @@ Vuoi eliminarlo comunque?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Non è un numero: inserire un valore da %1 a %2.</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Non è possibile eseguire lo slicing di questa stampa: supera l&apos;area che la macchina può stampare.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>La torre di spurgo sporge oltre il piano.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>Il raft intorno alla torre di spurgo sporge oltre il piano.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>Il brim intorno alla torre di spurgo sporge oltre il piano.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>Lo skirt intorno alla torre di spurgo sporge oltre il piano.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Fuori dal piano: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Skirt o brim</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

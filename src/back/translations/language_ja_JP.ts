@@ -3474,6 +3474,38 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>数値ではありません。%1 から %2 までの値を入力してください。</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>このプリントはスライスできません：マシンがプリントできる範囲をはみ出しています。</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>ワイプタワーがベッドからはみ出しています。</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>ワイプタワーの周りのラフトがベッドからはみ出しています。</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>ワイプタワーの周りのブリムがベッドからはみ出しています。</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>ワイプタワーの周りのスカートがベッドからはみ出しています。</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>ベッドの外：%1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>スカートまたはブリム</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,38 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>숫자가 아닙니다. %1에서 %2 사이의 값을 입력하십시오.</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>이 출력물은 슬라이스할 수 없습니다: 기기가 출력할 수 있는 범위를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>와이프 타워가 플랫폼 밖으로 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>와이프 타워 주위의 래프트가 플랫폼 밖으로 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>와이프 타워 주위의 브림이 플랫폼 밖으로 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>와이프 타워 주위의 스커트가 플랫폼 밖으로 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>플랫폼 밖: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>스커트 또는 브림</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,38 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>To nie jest liczba: wprowadź wartość od %1 do %2.</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Tego wydruku nie można pociąć: wykracza poza obszar, który maszyna może wydrukować.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>Wieża czyszcząca wystaje poza stół.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>Tratwa wokół wieży czyszczącej wystaje poza stół.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>Obrzeże wokół wieży czyszczącej wystaje poza stół.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>Obwódka wokół wieży czyszczącej wystaje poza stół.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Poza stołem: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modele</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Obwódka lub obrzeże</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,38 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Não é um número: insira um valor de %1 a %2.</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Não é possível fatiar esta impressão: ela ultrapassa a área que a máquina consegue imprimir.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>A torre de purga passa da mesa.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>O raft em volta da torre de purga passa da mesa.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>O brim em volta da torre de purga passa da mesa.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>A saia em volta da torre de purga passa da mesa.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Fora da mesa: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Saia ou brim</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

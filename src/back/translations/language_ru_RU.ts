@@ -3474,6 +3474,38 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>Это не число: введите значение от %1 до %2.</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Эту печать нельзя нарезать: она выходит за пределы области, которую может напечатать принтер.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>Черновая башня выходит за пределы стола.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>Подложка вокруг черновой башни выходит за пределы стола.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>Кайма вокруг черновой башни выходит за пределы стола.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>Юбка вокруг черновой башни выходит за пределы стола.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>За пределами стола: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Модели</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Юбка или кайма</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3474,6 +3474,38 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>不是数字：请输入 %1 到 %2 之间的值。</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>无法切片此打印：它超出了机器可打印的范围。</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>擦料塔超出了平台。</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>擦料塔周围的筏层超出了平台。</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>擦料塔周围的裙边超出了平台。</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>擦料塔周围的外圈超出了平台。</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>平台之外：%1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>外圈或裙边</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

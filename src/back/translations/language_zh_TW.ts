@@ -3474,6 +3474,38 @@ Do you want to delete it anyway?</source>
         <source>Not a number: enter a value from %1 to %2.</source>
         <translation>不是數字：請輸入 %1 到 %2 之間的值。</translation>
     </message>
+    <message>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>無法切片此列印：它超出了機器可列印的範圍。</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>擦拭塔超出了平台。</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>擦拭塔周圍的底座超出了平台。</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>擦拭塔周圍的邊緣超出了平台。</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>擦拭塔周圍的外圈超出了平台。</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>平台之外：%1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>外圈或邊緣</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
