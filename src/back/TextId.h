@@ -973,6 +973,7 @@ enum class TextId : int {
     MsgBesidePlate = 963,
     MsgPartModels = 964,
     MsgPartSkirtOrBrim = 965,
+    MsgWipingTowerHereSurroundOffPlatform = 966,
 };
 
-constexpr int kTextCount = 966;
+constexpr int kTextCount = 967;

@@ -976,6 +976,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgBesidePlate, QX_TEXT("def", "Beside the plate: %1")},
     {TextId::MsgPartModels, QX_TEXT("def", "Models")},
     {TextId::MsgPartSkirtOrBrim, QX_TEXT("def", "Skirt or Brim")},
+    {TextId::MsgWipingTowerHereSurroundOffPlatform, QX_TEXT("def", "The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -3506,6 +3506,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Skirt or Brim</source>
         <translation>Skirt oder Brim</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Der Reinigungsturm kann hier nicht stehen: Das Raft, der Brim oder der Skirt, die beim Slicen um ihn gelegt werden, würden über die Plattform hinausragen. Klicken Sie weiter innen auf die Plattform.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3506,6 +3506,10 @@ Do you want to delete it anyway?</translation>
         <source>Skirt or Brim</source>
         <translation>Skirt or Brim</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

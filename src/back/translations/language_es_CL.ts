@@ -3506,6 +3506,10 @@ Do you want to delete it anyway?</source>
         <source>Skirt or Brim</source>
         <translation>Falda o borde</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La torre de purga no puede ir aquí: la balsa, el borde o la falda que el laminado pone a su alrededor sobresaldrían de la plataforma. Haga clic más adentro de la plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3506,6 +3506,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Skirt or Brim</source>
         <translation>Jupe ou bordure</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La tour de nettoyage ne peut pas se placer ici : le radeau, la bordure ou la jupe que la découpe pose autour d&apos;elle dépasserait du plateau. Cliquez plus à l&apos;intérieur du plateau.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

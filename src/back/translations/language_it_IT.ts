@@ -3506,6 +3506,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>Skirt or Brim</source>
         <translation>Skirt o brim</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La torre di spurgo non può stare qui: il raft, il brim o lo skirt che lo slicing mette intorno a essa sporgerebbero oltre la piattaforma. Fare clic più all&apos;interno della piattaforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

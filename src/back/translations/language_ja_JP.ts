@@ -3506,6 +3506,10 @@ Do you want to delete it anyway?</source>
         <source>Skirt or Brim</source>
         <translation>スカートまたはブリム</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>ここにはワイプタワーを置けません。スライスでタワーの周りに付くラフト、ブリム、スカートがプラットフォームからはみ出します。プラットフォームのもっと内側をクリックしてください。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

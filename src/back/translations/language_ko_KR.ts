@@ -3506,6 +3506,10 @@ Do you want to delete it anyway?</source>
         <source>Skirt or Brim</source>
         <translation>스커트 또는 브림</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>여기에는 와이프 타워를 놓을 수 없습니다. 슬라이스할 때 타워 주위에 놓이는 래프트, 브림 또는 스커트가 플랫폼 밖으로 벗어납니다. 플랫폼의 더 안쪽을 클릭하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3506,6 +3506,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Skirt or Brim</source>
         <translation>Obwódka lub obrzeże</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Wieża czyszcząca nie może stać w tym miejscu: tratwa, obrzeże lub obwódka, które cięcie układa wokół niej, wystawałyby poza platformę. Kliknij bliżej środka platformy.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3506,6 +3506,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Skirt or Brim</source>
         <translation>Saia ou brim</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>A torre de purga não pode ficar aqui: o raft, o brim ou a saia que o fatiamento coloca em volta dela passariam da plataforma. Clique mais para dentro da plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

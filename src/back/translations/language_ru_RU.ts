@@ -3506,6 +3506,10 @@ Do you want to delete it anyway?</source>
         <source>Skirt or Brim</source>
         <translation>Юбка или кайма</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Здесь нельзя поставить черновую башню: подложка, кайма или юбка, которые нарезка кладёт вокруг неё, выйдут за пределы платформы. Щёлкните ближе к середине платформы.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

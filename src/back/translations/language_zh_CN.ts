@@ -3506,6 +3506,10 @@ Do you want to delete it anyway?</source>
         <source>Skirt or Brim</source>
         <translation>外圈或裙边</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>擦料塔不能放在这里：切片时在它周围铺设的筏层、裙边或外圈会超出平台。请在平台更靠内的位置单击。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3506,6 +3506,10 @@ Do you want to delete it anyway?</source>
         <source>Skirt or Brim</source>
         <translation>外圈或邊緣</translation>
     </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>擦拭塔不能放在這裡：切片時在它周圍鋪設的底座、邊緣或外圈會超出平台。請在平台更靠內的位置按一下。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

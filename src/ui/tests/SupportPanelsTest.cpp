@@ -642,13 +642,12 @@ TEST_F(SupportPanelsTest, AClickWhereNoTowerMayStandSaysWhy) {
 
 // What the next slice lays round a tower (the raft or the brim the slicing
 // dialog holds) must stand on the plate too. Near each edge a click places
-// the tower where the slicer program prints it, and a little further out
-// it is refused with the sentence for the plate's edge, though the tower
-// alone would fit. A tower that stands there all the same (placed before
-// the raft was switched on) is refused before slicing, in the window's
-// words, naming what is laid round it; and the slicer program, asked
-// anyway, refuses it at once for the same reason, which the window says in
-// its own words too.
+// the tower where the slicer program prints it, and a little further out,
+// where the tower alone would fit, it is refused saying why. A tower that
+// stands there all the same (placed before the raft was switched on) is
+// refused before slicing, in the window's words, naming what is laid round
+// it; and the slicer program, asked anyway, refuses it at once for the same
+// reason, which the window says in its own words too.
 TEST_F(SupportPanelsTest, ATowerStandsOnlyWhereWhatTheSliceLaysRoundItFits) {
     OverlaidView win;
     ASSERT_TRUE(scenetest::addCube()); // 20 mm, in the plate's middle
@@ -739,8 +738,9 @@ TEST_F(SupportPanelsTest, ATowerStandsOnlyWhereWhatTheSliceLaysRoundItFits) {
             }
             scenetest::Box box = scenetest::boxOf([&] { win.click(far); });
             EXPECT_EQ(box.text.toStdString(),
-                      "The wiping tower cannot stand here: its base would reach beyond the "
-                      "platform. Click further inside the platform.");
+                      "The wiping tower cannot stand here: the raft, brim or skirt the slice "
+                      "lays around it would reach beyond the platform. Click further inside the "
+                      "platform.");
             EXPECT_EQ(facade()->getPrimeTowerCnt(), 0);
             box = scenetest::boxOf([&] { win.click(near); });
             EXPECT_FALSE(box.shown) << box.text.toStdString();

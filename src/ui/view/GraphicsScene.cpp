@@ -353,8 +353,9 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
 
 void GraphicsScene::tellRefusedTower() {
     // Not waited for: the box comes while the view still handles the click.
-    const TextId why = m_refusedTower == graph::PTS_ON_MODEL
-                           ? TextId::MsgWipingTowerHereOnModel
+    const TextId why = m_refusedTower == graph::PTS_ON_MODEL ? TextId::MsgWipingTowerHereOnModel
+                       : m_refusedTower == graph::PTS_SURROUND_OFF_PLATE
+                           ? TextId::MsgWipingTowerHereSurroundOffPlatform
                            : TextId::MsgWipingTowerHereOffPlatform;
     MsgBox::showWarning(boxParent(), TextMgr::get(TextId::TitleWarning), TextMgr::get(why));
 }
