@@ -1705,8 +1705,15 @@ qxmesh::Vector2 EditManagerImpl::towerPosition(int x, int y) {
 
 PrimeTowerSpot EditManagerImpl::towerSpot(const qxmesh::Vector2& position,
                                           const PrimeTowerParam& param, bool& fullyOut) {
+    // Hidden once the foot is wholly off the plate; refused once it, or what
+    // is laid round it, reaches beyond.
     if (isPrimeTowerOutofFrame(position, param.baseSize, fullyOut)) {
         return PTS_OFF_PLATE;
+    }
+    const float reach = std::isfinite(param.reach) ? std::max(0.0f, param.reach) : 0.0f;
+    bool grownFullyOut = false;
+    if (isPrimeTowerOutofFrame(position, param.baseSize + 2.0f * reach, grownFullyOut)) {
+        return PTS_SURROUND_OFF_PLATE;
     }
     // A tower on a model would be printed through it: refused like one over
     // the edge, and the preview says so in the error colour.

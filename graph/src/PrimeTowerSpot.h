@@ -10,6 +10,9 @@ enum PrimeTowerSpot : int {
     PTS_OFF_PLATE = 1,
     // It would stand on a model or its supports, or against them.
     PTS_ON_MODEL = 2,
+    // Its base stands on the plate, but what the slicing lays round it (a
+    // raft, a brim, a skirt) would reach beyond.
+    PTS_SURROUND_OFF_PLATE = 3,
 };
 
 } // namespace graph

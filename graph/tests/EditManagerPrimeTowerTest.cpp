@@ -285,4 +285,51 @@ TEST_F(EditManagerPrimeTowerTest, TheSpotSaysWhyAClickPlacesNoTower) {
     EXPECT_EQ(1, edit.primeTowerCount());
 }
 
+// What the slicing lays round a tower (a raft, a brim) must stand on the
+// plate too: the spot shrinks by its reach at each edge, the preview shows
+// the error colour there, and a click places nothing.
+TEST_F(EditManagerPrimeTowerTest, WhatIsLaidRoundATowerMustStandOnThePlate) {
+    struct Edge {
+        const char* name;
+        float x, y; // the way out
+    };
+    const Edge edges[] = {{"left", -1, 0}, {"right", 1, 0}, {"front", 0, -1}, {"back", 0, 1}};
+    struct Case {
+        const char* what;
+        float reach;
+        float inside, over; // distances of the centre from the plate's middle
+        graph::PrimeTowerSpot spot;
+    };
+    // A 200 mm plate and a 12 mm foot: the centre may stand 100 - 6 - reach
+    // out; each spot 1.5 mm from that limit, well over a pixel of the view.
+    const Case cases[] = {
+        {"nothing round it", 0, 92.5f, 95.5f, graph::PTS_OFF_PLATE},
+        {"a raft of 5 mm", 5.0f, 87.5f, 90.5f, graph::PTS_SURROUND_OFF_PLATE},
+        {"a brim of 13 lines of 0.4 mm (5 mm to the last one's middle)", 5.0f, 87.5f, 90.5f,
+         graph::PTS_SURROUND_OFF_PLATE},
+        {"a skirt 3 mm out, two loops of 1.6 mm", 5.4f, 87.1f, 90.1f,
+         graph::PTS_SURROUND_OFF_PLATE},
+        {"a raft, the foot itself over", 5.0f, 87.5f, 95.5f, graph::PTS_OFF_PLATE},
+    };
+    for (const Case& c : cases) {
+        for (const Edge& e : edges) {
+            SCOPED_TRACE(std::string(c.what) + ", " + e.name + " edge");
+            param.reach = c.reach;
+            edit.clearPrimeTowers(false);
+            EXPECT_EQ(graph::PTS_FREE, spotAt(e.x * c.inside, e.y * c.inside));
+            EXPECT_EQ(c.spot, spotAt(e.x * c.over, e.y * c.over));
+            EXPECT_FALSE(place(graph::ET_RIGHT, e.x * c.over, e.y * c.over));
+            EXPECT_EQ(0, edit.primeTowerCount());
+            place(graph::ET_RIGHT, e.x * c.over, e.y * c.over, true);
+            EXPECT_TRUE(m_scene->previewPrimeTower()->isVisible());
+            EXPECT_TRUE(m_scene->previewPrimeTower()->isError());
+            EXPECT_TRUE(place(graph::ET_RIGHT, e.x * c.inside, e.y * c.inside));
+            EXPECT_EQ(1, edit.primeTowerCount());
+        }
+    }
+    // A reach that is no number counts as none.
+    param.reach = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(graph::PTS_FREE, spotAt(92.5f, 0));
+}
+
 } // namespace

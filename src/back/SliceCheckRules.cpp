@@ -219,7 +219,8 @@ SliceCheckRules::Growth SliceCheckRules::slicedGrowth(const SliceProfile& p,
 }
 
 qxslicer::ModelsFit SliceCheckRules::modelsFit(const engine::SliceProfile& engine,
-                                               const SliceFitBoxes& boxes) {
+                                               const SliceFitBoxes& boxes,
+                                               const SliceSceneFacts& scene) {
     const qxslicer::ShrinkageScale scale = qxslicer::shrinkageScale(engine.config, boxes.models);
     std::vector<qxslicer::FitBox> placed;
     placed.reserve(boxes.models.size() + boxes.supports.size());
@@ -228,5 +229,23 @@ qxslicer::ModelsFit SliceCheckRules::modelsFit(const engine::SliceProfile& engin
             placed.push_back(qxslicer::scaledBox(box, scale));
         }
     }
-    return qxslicer::judgeModelsFit(placed, engine.config, !engine.gradualHeights.empty());
+    // As the program sees the job: both extruders when models or supports
+    // of both are sent (a duplicate or mirror print sends the models on
+    // their own and every support on the right one), one model after another
+    // when the models get sequence numbers of their own.
+    qxslicer::TowerFacts towers;
+    towers.bothExtruders = scene.frameMode == 0
+                               ? scene.usedRight && scene.usedLeft
+                               : (scene.modelRight || scene.supportCnt > 0) && scene.modelLeft;
+    towers.oneByOne = engine.sequential && boxes.models.size() > 1;
+    return qxslicer::judgeModelsFit(placed, engine.config, !engine.gradualHeights.empty(), towers);
+}
+
+float SliceCheckRules::towerReach(const engine::SliceProfile& engine, float towerSize) {
+    // The tower is on the first layer, at least as wide as its column (the
+    // engine's own is round): the skirt's loops round it are at least that long.
+    constexpr float kPi = 3.14159265f;
+    return qxslicer::printReach(engine.config, qxslicer::SmallBase::Unknown,
+                                kPi * std::max(0.0f, towerSize))
+        .most;
 }

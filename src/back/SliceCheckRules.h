@@ -94,7 +94,12 @@ public:
     // Whether the slicer program will take the models: its own rule
     // (qxslicer::judgeModelsFit) on the boxes it will be given, placed as the
     // engine settings place them (their plate and first layer, shrinkage
-    // compensation, a list of layer heights).
+    // compensation, a list of layer heights), and on the prime towers the
+    // settings place, with what is laid round them.
     static qxslicer::ModelsFit modelsFit(const engine::SliceProfile& engine,
-                                         const SliceFitBoxes& boxes);
+                                         const SliceFitBoxes& boxes, const SliceSceneFacts& scene);
+    // How far what the engine lays round a prime tower `towerSize` wide
+    // reaches beyond its foot at the farthest (qxslicer::printReach): how much
+    // free plate a tower needs round its base to be sliced with `engine`.
+    static float towerReach(const engine::SliceProfile& engine, float towerSize);
 };

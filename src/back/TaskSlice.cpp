@@ -1,5 +1,6 @@
 #include "src/back/TaskSlice.h"
 
+#include "src/back/SliceFitText.h"
 #include "src/back/SliceMgr.h"
 #include "src/back/TextMgr.h"
 
@@ -76,12 +77,14 @@ void TaskSlice::run() {
     if (result == kCancelled || m_abortRequested) {
         emit aborted();
     } else if (result != 0) {
-        // The reason goes under the message, so the user knows what to mend;
-        // it is the slicer's own words, in English.
+        // The reason goes under the message, so the user knows what to mend:
+        // in the interface's language where the window knows it (the print
+        // reaches beyond the machine), else the slicer's own words, in English.
         QString text = TextMgr::get(TextId::MsgWentWrongSlicing);
         const QString reason = SliceMgr::instance()->errorReason();
         if (!reason.isEmpty()) {
-            text += QLatin1Char('\n') + TextMgr::get(TextId::MsgFailureReason).arg(reason);
+            text += QLatin1Char('\n') +
+                    TextMgr::get(TextId::MsgFailureReason).arg(SliceFitText::failureReason(reason));
         }
         emit errored(TaskError{TaskError::Slice, text});
     }

@@ -975,6 +975,15 @@ enum class TextId : int {
     MsgConnectNotPrinter = 965,
     ConnFileUnreadable = 966,
     MsgPrintFileUnreadable = 967,
+    MsgPrintBeyondMachine = 968,
+    MsgTowerBeyondPlate = 969,
+    MsgRaftAroundTowerBeyondPlate = 970,
+    MsgBrimAroundTowerBeyondPlate = 971,
+    MsgSkirtAroundTowerBeyondPlate = 972,
+    MsgBesidePlate = 973,
+    MsgPartModels = 974,
+    MsgPartSkirtOrBrim = 975,
+    MsgWipingTowerHereSurroundOffPlatform = 976,
 };
 
-constexpr int kTextCount = 968;
+constexpr int kTextCount = 977;

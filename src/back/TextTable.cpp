@@ -978,6 +978,15 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgConnectNotPrinter, QX_TEXT("def", "%1 accepted the connection but did not answer as a printer: check the port.")},
     {TextId::ConnFileUnreadable, QX_TEXT("def", "File unreadable")},
     {TextId::MsgPrintFileUnreadable, QX_TEXT("def", "The print file %1 could not be read: %2")},
+    {TextId::MsgPrintBeyondMachine, QX_TEXT("def", "The slicer cannot slice this print: it reaches beyond what the machine can print.")},
+    {TextId::MsgTowerBeyondPlate, QX_TEXT("def", "The wiping tower reaches beyond the plate.")},
+    {TextId::MsgRaftAroundTowerBeyondPlate, QX_TEXT("def", "The raft around the wiping tower reaches beyond the plate.")},
+    {TextId::MsgBrimAroundTowerBeyondPlate, QX_TEXT("def", "The brim around the wiping tower reaches beyond the plate.")},
+    {TextId::MsgSkirtAroundTowerBeyondPlate, QX_TEXT("def", "The skirt around the wiping tower reaches beyond the plate.")},
+    {TextId::MsgBesidePlate, QX_TEXT("def", "Beside the plate: %1")},
+    {TextId::MsgPartModels, QX_TEXT("def", "Models")},
+    {TextId::MsgPartSkirtOrBrim, QX_TEXT("def", "Skirt or Brim")},
+    {TextId::MsgWipingTowerHereSurroundOffPlatform, QX_TEXT("def", "The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

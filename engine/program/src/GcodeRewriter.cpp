@@ -3,6 +3,8 @@
 #include "engine/program/src/GcodeFiles.h"
 #include "engine/program/src/Progress.h"
 #include "engine/program/src/SegmentGrid.h"
+#include "engine/qxslicer/src/FitReason.h"
+#include "engine/qxslicer/src/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -35,26 +37,6 @@ constexpr int kAuxFan = 2;  // the auxiliary model-cooling fan
 constexpr int kBackFan = 3; // the fan on the printer's backboard
 constexpr const char* kRaftWord = "raft";
 constexpr const char* kWallWord = "wall";
-
-void appendNumber(std::string& out, double value, int decimals) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, decimals);
-    char* end = result.ptr;
-    if (decimals > 0) {
-        while (end[-1] == '0') {
-            --end;
-        }
-        if (end[-1] == '.') {
-            --end;
-        }
-    }
-    if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') {
-        out += '0';
-        return;
-    }
-    out.append(buffer, end);
-}
 
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
@@ -265,12 +247,6 @@ constexpr double kPlateSlack = 0.01;
 // The print's top may stand this much over the machine's height, as much as
 // the window's check before a print allows: a job ends at the height.
 constexpr double kHeightSlack = 0.005;
-
-// The parts of a print a failure names, in the order it names them.
-enum class PrintPart { Models, Supports, PrimeTower, Raft, SkirtOrBrim, Count };
-const char* const kPrintPartNames[] = {"the models", "the supports", "the prime tower", "the raft",
-                                       "the skirt or brim"};
-static_assert(std::size(kPrintPartNames) == static_cast<std::size_t>(PrintPart::Count));
 
 bool isSupportKind(MoveKind kind) {
     return kind == MoveKind::Support || kind == MoveKind::SupportInterface;
@@ -1325,25 +1301,25 @@ std::string rangeLine(const RewriteSettings& s, const RewriteResult& r) {
 // and print the rest of the layer there. Such a job is refused, saying where
 // the print reaches.
 void checkInsideMachine(const RewriteSettings& s, const RewriteResult& r) {
-    const char axes[] = {'X', 'Y'};
+    // Said in the words the window reads back (FitReason).
+    ModelsFit fit;
+    ModelsFit::Print& print = fit.print;
     for (int a = 0; a < 2; ++a) {
         const double low = static_cast<double>(s.center[a]) - s.size[a] / 2.0;
         const double high = static_cast<double>(s.center[a]) + s.size[a] / 2.0;
         if (r.range[a] < low - kPlateSlack || r.range[a + 3] > high + kPlateSlack) {
-            std::string parts;
-            for (unsigned part = 0; part < static_cast<unsigned>(PrintPart::Count); ++part) {
-                if (r.offPlate & (1u << part)) {
-                    parts += (parts.empty() ? "" : ", ") + std::string(kPrintPartNames[part]);
-                }
-            }
-            fail("the print does not fit the plate (beside it: " + parts + "): it reaches " +
-                 axes[a] + " " + number(r.range[a], 1) + " to " + number(r.range[a + 3], 1) +
-                 " mm, the plate " + number(low, 1) + " to " + number(high, 1) + " mm");
+            print.parts = r.offPlate;
+            print.side[a] = {true, static_cast<float>(r.range[a]),
+                             static_cast<float>(r.range[a + 3]), static_cast<float>(low),
+                             static_cast<float>(high)};
+            fail(fitReason(fit));
         }
     }
     if (r.range[5] > static_cast<double>(s.size[2]) + kHeightSlack) {
-        fail("the print does not fit the machine: it reaches " + number(r.range[5], 2) +
-             " mm high, the machine " + number(s.size[2], 1) + " mm");
+        print.tooHigh = true;
+        print.top = static_cast<float>(r.range[5]);
+        print.side[0].plateHigh = s.size[2];
+        fail(fitReason(fit));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/program/src/GcodeRewriter.h"
 #include "engine/program/src/SliceJob.h"
 #include "engine/qxslicer/src/ConfigWords.h"
+#include "engine/qxslicer/src/PrintReach.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
 #include "qxmesh/src/Simple3DObject.h"
 
@@ -18,8 +19,6 @@ namespace qxslicer {
 namespace {
 
 // Words of the settings that pick a mode.
-constexpr int kBrimEnable = 0;
-constexpr int kBrimByBaseArea = 2;
 constexpr int kStopAtCenter = 0;
 constexpr int kAuxAlwaysOn = 0;
 constexpr int kAuxAlwaysOff = 1;
@@ -49,22 +48,18 @@ int pickExtruder(const SlicePlan& plan, int preferred) {
 
 Adhesion chooseAdhesion(const slicer_config_t& cfg, const std::vector<ConvertedModel>& converted,
                         const SliceJob& job) {
-    if (cfg.raft.enable) {
+    // The same choice the checks before slicing count on.
+    switch (surroundOf(cfg, hasSmallBase(job, cfg, converted))) {
+    case Surround::Raft:
         return Adhesion::Raft;
-    }
-    if (cfg.brim.state == kBrimEnable) {
+    case Surround::Brim:
         return Adhesion::Brim;
+    case Surround::Skirt:
+        return Adhesion::Skirt;
+    case Surround::None:
+        break;
     }
-    if (cfg.brim.state == kBrimByBaseArea) {
-        for (std::size_t i = 0; i < converted.size(); ++i) {
-            if (!job.models[i].isSupport() &&
-                converted[i].baseArea < static_cast<double>(cfg.brim.maxEnableBaseArea)) {
-                return Adhesion::Brim;
-            }
-        }
-    }
-    // A machine that purges on a line at the plate's edge prints no skirt.
-    return cfg.preExtrude.enable && !cfg.wipeExtrude.enable ? Adhesion::Skirt : Adhesion::None;
+    return Adhesion::None;
 }
 
 bool isModelMove(MoveKind kind) {
@@ -295,6 +290,17 @@ void addTowerMeshes(const slicer_config_t& cfg, float top, const std::string& wo
 }
 
 } // namespace
+
+bool hasSmallBase(const SliceJob& job, const slicer_config_t& cfg,
+                  const std::vector<ConvertedModel>& converted) {
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        if (!job.models[i].isSupport() &&
+            converted[i].baseArea < static_cast<double>(cfg.brim.maxEnableBaseArea)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 float flowOf(const slicer_config_t& cfg, const SlicePlan& plan, MoveKind kind) {
     switch (kind) {

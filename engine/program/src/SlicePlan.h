@@ -81,6 +81,11 @@ struct SlicePlan {
 SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
                    const std::vector<ConvertedModel>& converted, const std::string& workDir);
 
+// Whether a model (not a support) has a base small enough for the brim the
+// settings give only to small bases.
+bool hasSmallBase(const SliceJob& job, const slicer_config_t& cfg,
+                  const std::vector<ConvertedModel>& converted);
+
 // The extrusion ratio of each kind of move, as the engine is told it and as
 // the G-code states it.
 float flowOf(const slicer_config_t& cfg, const SlicePlan& plan, MoveKind kind);

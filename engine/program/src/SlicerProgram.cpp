@@ -13,6 +13,7 @@
 #include "engine/program/src/SlicePlan.h"
 #include "engine/qxslicer/src/ConfigParser.h"
 #include "engine/qxslicer/src/DiskFile.h"
+#include "engine/qxslicer/src/FitReason.h"
 #include "engine/qxslicer/src/ModelsFit.h"
 #include "engine/qxslicer/src/ParamFile.h"
 #include "engine/qxslicer/src/SlicerConfig.h"
@@ -30,6 +31,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <signal.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -217,36 +219,22 @@ void checkModelsFit(const SliceJob& job, const slicer_config_t& cfg,
                     const std::vector<ConvertedModel>& converted) {
     std::vector<FitBox> boxes;
     boxes.reserve(converted.size());
-    for (const ConvertedModel& model : converted) {
-        boxes.push_back(fitBox(model.box));
+    TowerFacts towers;
+    bool used[2] = {false, false};
+    std::set<int> sequences;
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        boxes.push_back(fitBox(converted[i].box));
+        used[job.models[i].extruder] = true;
+        sequences.insert(job.models[i].sequence);
     }
+    towers.smallBase = hasSmallBase(job, cfg, converted) ? SmallBase::Yes : SmallBase::No;
+    towers.bothExtruders = used[0] && used[1];
+    towers.oneByOne = sequences.size() > 1;
     // A list of layer heights may give the first layer another height.
-    const ModelsFit fit = judgeModelsFit(boxes, cfg, !job.gradualHeights.empty());
-    std::vector<std::string> reaches;
-    for (int a = 0; a < 2; ++a) {
-        const ModelsFit::Side& side = fit.side[a];
-        if (side.beyond) {
-            reaches.push_back(std::string(a == 0 ? "X " : "Y ") + number(side.low, 3) + " to " +
-                              number(side.high, 3) + " mm, beyond the plate's " +
-                              number(side.plateLow, 3) + " to " + number(side.plateHigh, 3) +
-                              " mm");
-        }
-    }
-    if (fit.tooHigh) {
-        reaches.push_back(number(fit.top, 3) + " mm high, above the machine's " +
-                          number(fit.height, 3) + " mm");
-    }
-    if (!reaches.empty()) {
-        std::string reason = "the models reach ";
-        for (std::size_t i = 0; i < reaches.size(); ++i) {
-            reason += (i == 0 ? "" : "; ") + reaches[i];
-        }
+    const std::string reason =
+        fitReason(judgeModelsFit(boxes, cfg, !job.gradualHeights.empty(), towers));
+    if (!reason.empty()) {
         fail(reason);
-    }
-    if (fit.tooThin) {
-        fail("the models are too thin to print: " + number(fit.top, 3) +
-             " mm high, below the middle of the first layer at " + number(fit.firstMiddle, 3) +
-             " mm");
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/program/src/LayerBandPlanner.h"
 #include "engine/program/src/SliceJob.h"
 #include "engine/program/src/SlicePlan.h"
+#include "engine/qxslicer/src/ModelsFit.h"
+#include "engine/qxslicer/src/PrintReach.h"
 #include "gcode/src/GcodeStructure.h"
 #include "qxmesh/src/SlcParser.h"
 
@@ -1198,6 +1200,74 @@ TEST_F(SlicerProgramTest, OnlyJobsInsideTheMachinePrint) {
         EXPECT_LE(back.range.max.z, 220.005f);
         EXPECT_GE(back.range.min.x, -110.0f);
         EXPECT_LE(back.range.max.x, 110.0f);
+    }
+}
+
+// A prime tower near an edge of the plate, with a raft, a brim or a skirt
+// round it: standing where the checks before slicing put the limit it
+// prints up to the plate's edge, and a little further out it is refused at
+// once, before the engine runs, naming what is laid round the tower. The
+// application's tower spot and its check before slicing count with the same
+// figures (qxslicer::printReach, towerFeet).
+TEST_F(SlicerProgramTest, ATowerWithWhatIsLaidRoundItStopsAtThePlatesEdge) {
+    struct Edge {
+        const char* name;
+        int axis;
+        float sign;
+    };
+    const Edge edges[] = {{"left", 0, -1}, {"right", 0, 1}, {"front", 1, -1}, {"back", 1, 1}};
+    struct Surround {
+        const char* name;
+        std::function<void(qxslicer::slicer_config_t&)> set;
+        const char* said;
+    };
+    const Surround surrounds[] = {
+        {"raft", [](qxslicer::slicer_config_t& c) { c.raft.enable = true; }, "the raft around"},
+        {"brim", [](qxslicer::slicer_config_t& c) { c.brim.state = 0; }, "the brim around"},
+        {"skirt", [](qxslicer::slicer_config_t& c) { c.preExtrude.margin = 3; },
+         "the skirt around"},
+    };
+    const std::string cube = model("cube.qxm", {box(-5, -5, 0, 5, 5, 3)});
+    for (const Surround& surround : surrounds) {
+        cfg = machineConfig();
+        cfg.primeTower.enable = true;
+        cfg.primeTower.outerSize0 = 15;
+        cfg.primeTower.innerSize0 = 10;
+        cfg.primeTower.bottomSizeRatio0 = 25.0f / 15.0f;
+        surround.set(cfg);
+        const float reach = qxslicer::printReach(cfg, qxslicer::SmallBase::No, 0).least;
+        const std::vector<qxslicer::FitBox> feet = qxslicer::towerFeet(cfg, {}, 3);
+        ASSERT_EQ(feet.size(), 1u);
+        const float limit = 110 - reach - (feet[0].max[0] - feet[0].min[0]) / 2;
+        for (const Edge& edge : edges) {
+            SCOPED_TRACE(std::string(surround.name) + " at the " + edge.name + " edge");
+            float* at[] = {&cfg.primeTower.posX0, &cfg.primeTower.posY0};
+            *at[1 - edge.axis] = 20;
+            *at[edge.axis] = edge.sign * (limit - 0.3f);
+            ProgramRun run = slice({"--model", cube});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            double farthest = 0;
+            for (const PrintedLayer& layer : printedLayers(text, cfg)) {
+                for (const PrintedLayer::Move& m : layer.moves) {
+                    const double ends[] = {edge.axis == 0 ? m.x0 : m.y0,
+                                           edge.axis == 0 ? m.x1 : m.y1};
+                    for (double end : ends) {
+                        farthest = std::max(farthest, end * edge.sign);
+                    }
+                }
+            }
+            // The figures are the engine's to the hundredth of a millimetre.
+            EXPECT_NEAR(farthest, 110 - 0.3, 0.02);
+
+            // Refused before the engine runs: with no engine the reason is the same.
+            *at[edge.axis] = edge.sign * (limit + 0.3f);
+            run = slice({"--model", cube}, "QXSLICER_ENGINE=" + ws.file("no-engine"));
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err.find(std::string("qxslicer: ") + surround.said +
+                                   " the prime tower reaches " + (edge.axis == 0 ? "X " : "Y ")),
+                      0u)
+                << run.err;
+        }
     }
 }
 

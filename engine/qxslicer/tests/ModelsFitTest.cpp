@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace qxslicer;
@@ -133,6 +134,108 @@ TEST(ModelsFit, ShrinkageCompensationGrowsAboutTheModelsMiddle) {
     const ModelsFit fit = judgeModelsFit(placed, cfg, false);
     EXPECT_TRUE(fit.side[0].beyond);
     EXPECT_FALSE(fit.tooHigh); // 210 mm
+}
+
+// A tower's foot flares out to its base and is cut in the middle of the first
+// layer; where both extruders print, the engine builds its own round tower
+// without a foot; none where the program leaves the tower out.
+TEST(ModelsFit, TowerFeetAreWhereTheFirstLayerCutsThem) {
+    slicer_config_t cfg = machine();
+    cfg.primeTower.enable = true;
+    cfg.primeTower.combinedTower = true;
+    cfg.primeTower.posX0 = 50;
+    cfg.primeTower.posY0 = -20;
+    cfg.primeTower.outerSize0 = 15;
+    cfg.primeTower.bottomSizeRatio0 = 25.0f / 15.0f;
+    cfg.primeTower.bottomGradient0 = 5;
+    cfg.primeTower.posX1 = -50;
+    cfg.primeTower.posY1 = 0;
+    cfg.primeTower.outerSize1 = 10;
+    cfg.primeTower.bottomSizeRatio1 = 1;
+    // The foot rises 10 tan 5 degrees = 0.875 mm; at 0.15 mm it is 25 -
+    // 10 x 0.15 / 0.875 wide.
+    const float cut = 25 - 10 * 0.15f / (10 * std::tan(5 * 3.14159265f / 180));
+    struct Case {
+        const char* what;
+        TowerFacts facts;
+        bool two, spiral;
+        float top;
+        std::vector<float> widths;
+    };
+    const Case cases[] = {
+        {"one extruder", {}, false, false, 20, {cut}},
+        {"two towers", {}, true, false, 20, {cut, 10}},
+        {"models lower than the foot", {}, false, false, 0.5f, {25 - 10 * 0.15f / 0.5f}},
+        {"both extruders: the engine's", {true, false, SmallBase::Unknown}, true, false, 20, {15}},
+        {"one model after another", {false, true, SmallBase::Unknown}, false, false, 20, {}},
+        {"a spiral", {}, false, true, 20, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cfg.primeTower.combinedTower = !c.two;
+        cfg.spiralize.vaseMode = c.spiral;
+        const std::vector<FitBox> feet = towerFeet(cfg, c.facts, c.top);
+        ASSERT_EQ(feet.size(), c.widths.size());
+        const float centres[2][2] = {{50, -20}, {-50, 0}};
+        for (std::size_t i = 0; i < feet.size(); ++i) {
+            EXPECT_NEAR(feet[i].max[0] - feet[i].min[0], c.widths[i], 1e-3f);
+            EXPECT_NEAR(feet[i].max[1] - feet[i].min[1], c.widths[i], 1e-3f);
+            EXPECT_FLOAT_EQ((feet[i].min[0] + feet[i].max[0]) / 2, centres[i][0]);
+            EXPECT_FLOAT_EQ((feet[i].min[1] + feet[i].max[1]) / 2, centres[i][1]);
+        }
+    }
+    cfg.primeTower.enable = false;
+    EXPECT_TRUE(towerFeet(cfg, {}, 20).empty());
+}
+
+// A tower is judged with what the engine lays round it for certain: a raft
+// that pushes it over the edge is named, so is a foot over the edge itself;
+// the models are judged by their boxes as before.
+TEST(ModelsFit, ATowerIsJudgedWithWhatIsLaidRoundIt) {
+    slicer_config_t cfg = machine();
+    cfg.primeTower.enable = true;
+    cfg.primeTower.combinedTower = true;
+    cfg.primeTower.outerSize0 = 15;
+    cfg.primeTower.bottomSizeRatio0 = 1; // no foot: 15 mm wide on the plate
+    cfg.preExtrude.enable = false;
+    cfg.raft.margin = 5;
+    const std::vector<FitBox> models = {box(-10, -10, 0, 10, 10, 20)};
+    struct Case {
+        const char* what;
+        bool raft;
+        float x, y;
+        bool beyondX, beyondY, foot;
+    };
+    // The raft reaches 4.8 mm out: a tower's middle may stand 110 - 7.5 - 4.8 = 97.7 mm out.
+    const Case cases[] = {
+        {"no raft, at the edge", false, 102.5f, 0, false, false, false},
+        {"a raft, at its limit", true, 97.7f, 0, false, false, false},
+        {"a raft, 0.1 mm over", true, 97.8f, 0, true, false, false},
+        {"a raft, in the front corner", true, -97.8f, -97.8f, true, true, false},
+        {"the foot itself over", true, 103, 0, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cfg.raft.enable = c.raft;
+        cfg.primeTower.posX0 = c.x;
+        cfg.primeTower.posY0 = c.y;
+        const ModelsFit fit = judgeModelsFit(models, cfg, false);
+        ASSERT_TRUE(fit.towers.any);
+        EXPECT_EQ(fit.towers.side[0].beyond, c.beyondX);
+        EXPECT_EQ(fit.towers.side[1].beyond, c.beyondY);
+        EXPECT_EQ(fit.towers.footBeyond, c.foot);
+        EXPECT_EQ(fit.towers.surround, c.raft ? Surround::Raft : Surround::None);
+        EXPECT_FALSE(fit.side[0].beyond);
+        EXPECT_EQ(fit.fits(), !(c.beyondX || c.beyondY));
+    }
+    cfg.raft.enable = true;
+    cfg.primeTower.posX0 = 100;
+    cfg.primeTower.posY0 = 0;
+    const ModelsFit fit = judgeModelsFit(models, cfg, false);
+    EXPECT_FLOAT_EQ(fit.towers.reach, 4.8f);
+    EXPECT_FLOAT_EQ(fit.towers.side[0].low, 100 - 7.5f - 4.8f);
+    EXPECT_FLOAT_EQ(fit.towers.side[0].high, 100 + 7.5f + 4.8f);
+    EXPECT_FLOAT_EQ(fit.towers.side[0].plateHigh, 110);
 }
 
 } // namespace

@@ -254,18 +254,34 @@ TEST_F(TaskSliceTest, AMissingSlicerProgramFailsWithTheEnginesText) {
 }
 
 // A job the machine cannot print fails, and the line under the message says
-// where the models reach; nothing is left behind.
+// where it reaches, in the window's words: the slicer program's reason is
+// read back, whether it refuses the job before slicing (the models) or once
+// the print is made (the skirt round them). The log keeps the program's
+// own words. Nothing is left behind.
 TEST_F(TaskSliceTest, AModelBeyondTheMachineFailsWithWhereItReaches) {
     const auto models = cube(); // 20 mm, standing on the plate's middle
     const std::string failed = TextMgr::get(TextId::MsgWentWrongSlicing).toStdString();
+    const std::string modelsHead = TextMgr::get(TextId::MsgModelsBeyondMachine).toStdString();
+    const std::string printHead = TextMgr::get(TextId::MsgPrintBeyondMachine).toStdString();
     const struct {
         const char* name;
         float sizeX;
         float sizeZ;
+        std::string programSaid;
         std::string reason;
     } cases[] = {
-        {"taller", 100, 10, "the models reach 20 mm high, above the machine's 10 mm"},
-        {"wider", 15, 100, "the models reach X -10 to 10 mm, beyond the plate's -7.5 to 7.5 mm"},
+        {"taller", 100, 10, "the models reach 20 mm high, above the machine's 10 mm",
+         modelsHead + "\nHeight: 20 mm, above the machine's 10 mm"},
+        {"wider", 15, 100, "the models reach X -10 to 10 mm, beyond the plate's -7.5 to 7.5 mm",
+         modelsHead + "\nX: -10 to 10 mm, beyond the plate's -7.5 to 7.5 mm"},
+        // A skirt of 1.6 mm lines 5 mm out, in two loops: one round the cube
+        // is shorter than the 120 mm asked.
+        {"its skirt wider", 24, 100,
+         "the print does not fit the plate (beside it: the skirt or brim): it reaches X -17.4 to "
+         "17.4 mm, the plate -12 to 12 mm",
+         printHead +
+             "\nBeside the plate: Skirt or Brim\nX: -17.4 to 17.4 mm, beyond the plate's -12 "
+             "to 12 mm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,6 +290,7 @@ TEST_F(TaskSliceTest, AModelBeyondTheMachineFailsWithWhereItReaches) {
         slice(models);
         ASSERT_EQ(endEvents().size(), 3u);
         EXPECT_EQ(endEvents()[1], "errored slice 8 " + failed + "\nReason: " + c.reason);
+        EXPECT_EQ(SliceMgr::instance()->errorReason().toStdString(), c.programSaid);
         EXPECT_FALSE(QFile::exists(m_target));
         EXPECT_EQ(jobFiles().join(' ').toStdString(), "");
     }

@@ -3509,6 +3509,40 @@ Soll die Datei trotzdem gelöscht werden?</translation>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Die Druckdatei %1 konnte nicht gelesen werden: %2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Dieser Druck kann nicht geslicet werden: Er ragt über den Bereich hinaus, den die Maschine drucken kann.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>Der Reinigungsturm ragt über die Plattform hinaus.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>Das Raft um den Reinigungsturm ragt über die Plattform hinaus.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>Der Brim um den Reinigungsturm ragt über die Plattform hinaus.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>Der Skirt um den Reinigungsturm ragt über die Plattform hinaus.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Neben der Plattform: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelle</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Skirt oder Brim</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Der Reinigungsturm kann hier nicht stehen: Das Raft, der Brim oder der Skirt, die beim Slicen um ihn gelegt werden, würden über die Plattform hinausragen. Klicken Sie weiter innen auf die Plattform.</translation>
     </message>
 </context>
 <context>

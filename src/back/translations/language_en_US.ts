@@ -3509,6 +3509,40 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>The print file %1 could not be read: %2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>The slicer cannot slice this print: it reaches beyond what the machine can print.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>The wiping tower reaches beyond the plate.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>The raft around the wiping tower reaches beyond the plate.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>The brim around the wiping tower reaches beyond the plate.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>The skirt around the wiping tower reaches beyond the plate.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Beside the plate: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Skirt or Brim</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</translation>
     </message>
 </context>
 <context>

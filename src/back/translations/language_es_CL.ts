@@ -3509,6 +3509,40 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>No se pudo leer el archivo de impresión %1: %2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>No se puede laminar esta impresión: sobrepasa lo que la máquina puede imprimir.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>La torre de purga sobresale de la plataforma.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>La balsa alrededor de la torre de purga sobresale de la plataforma.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>El borde alrededor de la torre de purga sobresale de la plataforma.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>La falda alrededor de la torre de purga sobresale de la plataforma.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Fuera de la plataforma: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Falda o borde</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La torre de purga no puede ir aquí: la balsa, el borde o la falda que el laminado pone a su alrededor sobresaldrían de la plataforma. Haga clic más adentro de la plataforma.</translation>
     </message>
 </context>
 <context>

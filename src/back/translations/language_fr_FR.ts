@@ -3509,6 +3509,40 @@ Voulez-vous quand même le supprimer ?</translation>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Le fichier d&apos;impression %1 n&apos;a pas pu être lu : %2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Cette impression ne peut pas être découpée : elle dépasse ce que la machine peut imprimer.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>La tour de nettoyage dépasse du plateau.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>Le radeau autour de la tour de nettoyage dépasse du plateau.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>La bordure autour de la tour de nettoyage dépasse du plateau.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>La jupe autour de la tour de nettoyage dépasse du plateau.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Hors du plateau : %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Jupe ou bordure</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La tour de nettoyage ne peut pas se placer ici : le radeau, la bordure ou la jupe que la découpe pose autour d&apos;elle dépasserait du plateau. Cliquez plus à l&apos;intérieur du plateau.</translation>
     </message>
 </context>
 <context>

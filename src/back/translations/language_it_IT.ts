@@ -3509,6 +3509,40 @@ Vuoi eliminarlo comunque?</translation>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Impossibile leggere il file di stampa %1: %2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Non è possibile eseguire lo slicing di questa stampa: supera l&apos;area che la macchina può stampare.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>La torre di spurgo sporge oltre il piano.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>Il raft intorno alla torre di spurgo sporge oltre il piano.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>Il brim intorno alla torre di spurgo sporge oltre il piano.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>Lo skirt intorno alla torre di spurgo sporge oltre il piano.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Fuori dal piano: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Skirt o brim</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>La torre di spurgo non può stare qui: il raft, il brim o lo skirt che lo slicing mette intorno a essa sporgerebbero oltre la piattaforma. Fare clic più all&apos;interno della piattaforma.</translation>
     </message>
 </context>
 <context>

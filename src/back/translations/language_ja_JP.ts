@@ -3509,6 +3509,40 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>印刷ファイル %1 を読み取れませんでした: %2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>このプリントはスライスできません：マシンがプリントできる範囲をはみ出しています。</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>ワイプタワーがベッドからはみ出しています。</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>ワイプタワーの周りのラフトがベッドからはみ出しています。</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>ワイプタワーの周りのブリムがベッドからはみ出しています。</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>ワイプタワーの周りのスカートがベッドからはみ出しています。</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>ベッドの外：%1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>スカートまたはブリム</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>ここにはワイプタワーを置けません。スライスでタワーの周りに付くラフト、ブリム、スカートがプラットフォームからはみ出します。プラットフォームのもっと内側をクリックしてください。</translation>
     </message>
 </context>
 <context>

@@ -3509,6 +3509,40 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>인쇄 파일 %1을(를) 읽을 수 없습니다: %2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>이 출력물은 슬라이스할 수 없습니다: 기기가 출력할 수 있는 범위를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>와이프 타워가 플랫폼 밖으로 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>와이프 타워 주위의 래프트가 플랫폼 밖으로 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>와이프 타워 주위의 브림이 플랫폼 밖으로 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>와이프 타워 주위의 스커트가 플랫폼 밖으로 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>플랫폼 밖: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>스커트 또는 브림</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>여기에는 와이프 타워를 놓을 수 없습니다. 슬라이스할 때 타워 주위에 놓이는 래프트, 브림 또는 스커트가 플랫폼 밖으로 벗어납니다. 플랫폼의 더 안쪽을 클릭하십시오.</translation>
     </message>
 </context>
 <context>

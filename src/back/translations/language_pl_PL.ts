@@ -3509,6 +3509,40 @@ Czy mimo to chcesz go usunąć?</translation>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Nie można odczytać pliku wydruku %1: %2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Tego wydruku nie można pociąć: wykracza poza obszar, który maszyna może wydrukować.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>Wieża czyszcząca wystaje poza stół.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>Tratwa wokół wieży czyszczącej wystaje poza stół.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>Obrzeże wokół wieży czyszczącej wystaje poza stół.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>Obwódka wokół wieży czyszczącej wystaje poza stół.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Poza stołem: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modele</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Obwódka lub obrzeże</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Wieża czyszcząca nie może stać w tym miejscu: tratwa, obrzeże lub obwódka, które cięcie układa wokół niej, wystawałyby poza platformę. Kliknij bliżej środka platformy.</translation>
     </message>
 </context>
 <context>

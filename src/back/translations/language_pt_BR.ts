@@ -3509,6 +3509,40 @@ Deseja excluí-lo mesmo assim?</translation>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Não foi possível ler o arquivo de impressão %1: %2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Não é possível fatiar esta impressão: ela ultrapassa a área que a máquina consegue imprimir.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>A torre de purga passa da mesa.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>O raft em volta da torre de purga passa da mesa.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>O brim em volta da torre de purga passa da mesa.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>A saia em volta da torre de purga passa da mesa.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>Fora da mesa: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Saia ou brim</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>A torre de purga não pode ficar aqui: o raft, o brim ou a saia que o fatiamento coloca em volta dela passariam da plataforma. Clique mais para dentro da plataforma.</translation>
     </message>
 </context>
 <context>

@@ -3509,6 +3509,40 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Не удалось прочитать файл печати %1: %2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>Эту печать нельзя нарезать: она выходит за пределы области, которую может напечатать принтер.</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>Черновая башня выходит за пределы стола.</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>Подложка вокруг черновой башни выходит за пределы стола.</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>Кайма вокруг черновой башни выходит за пределы стола.</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>Юбка вокруг черновой башни выходит за пределы стола.</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>За пределами стола: %1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Модели</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>Юбка или кайма</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>Здесь нельзя поставить черновую башню: подложка, кайма или юбка, которые нарезка кладёт вокруг неё, выйдут за пределы платформы. Щёлкните ближе к середине платформы.</translation>
     </message>
 </context>
 <context>

@@ -3509,6 +3509,40 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>无法读取打印文件 %1：%2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>无法切片此打印：它超出了机器可打印的范围。</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>擦料塔超出了平台。</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>擦料塔周围的筏层超出了平台。</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>擦料塔周围的裙边超出了平台。</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>擦料塔周围的外圈超出了平台。</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>平台之外：%1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>外圈或裙边</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>擦料塔不能放在这里：切片时在它周围铺设的筏层、裙边或外圈会超出平台。请在平台更靠内的位置单击。</translation>
     </message>
 </context>
 <context>

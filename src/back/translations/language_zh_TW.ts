@@ -3509,6 +3509,40 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>無法讀取列印檔案 %1：%2</translation>
+        <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
+        <translation>無法切片此列印：它超出了機器可列印的範圍。</translation>
+    </message>
+    <message>
+        <source>The wiping tower reaches beyond the plate.</source>
+        <translation>擦拭塔超出了平台。</translation>
+    </message>
+    <message>
+        <source>The raft around the wiping tower reaches beyond the plate.</source>
+        <translation>擦拭塔周圍的底座超出了平台。</translation>
+    </message>
+    <message>
+        <source>The brim around the wiping tower reaches beyond the plate.</source>
+        <translation>擦拭塔周圍的邊緣超出了平台。</translation>
+    </message>
+    <message>
+        <source>The skirt around the wiping tower reaches beyond the plate.</source>
+        <translation>擦拭塔周圍的外圈超出了平台。</translation>
+    </message>
+    <message>
+        <source>Beside the plate: %1</source>
+        <translation>平台之外：%1</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Skirt or Brim</source>
+        <translation>外圈或邊緣</translation>
+    </message>
+    <message>
+        <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
+        <translation>擦拭塔不能放在這裡：切片時在它周圍鋪設的底座、邊緣或外圈會超出平台。請在平台更靠內的位置按一下。</translation>
     </message>
 </context>
 <context>

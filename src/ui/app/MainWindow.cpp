@@ -150,6 +150,7 @@ MainWindow::~MainWindow() {
     delete m_ctrlPanelDlg;
     if (m_aid->mainWnd == this) {
         m_aid->mainWnd = nullptr;
+        m_aid->sliceProfileNow = nullptr;
     }
 }
 
@@ -566,6 +567,14 @@ void MainWindow::createSliceDlgs() {
             [this] { onSetSliceMode(true); });
     connect(m_sliceDlgExpert, &SliceDlgExpert::setSimpleMode, this,
             [this] { onSetSliceMode(false); });
+    // The tower spot counts what the next slice lays round a tower.
+    m_aid->sliceProfileNow = [this](SliceProfile& profile) {
+        if (ConfigMgr::instance()->expertSliceMode) {
+            m_sliceDlgExpert->getSliceProfile(profile);
+            return true;
+        }
+        return m_sliceDlgSimple->getProfile(profile);
+    };
 }
 
 void MainWindow::onEditPrimeTower() {

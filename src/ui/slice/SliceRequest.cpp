@@ -5,6 +5,7 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/PathMgr.h"
+#include "src/back/SliceCheckRules.h"
 #include "src/back/SliceMaterialChoice.h"
 #include "src/back/SliceProfile.h"
 #include "src/back/SliceSceneFacts.h"
@@ -44,7 +45,8 @@ const RangeListName kRangeListNames[] = {
 // steps the slicer's job is made in.
 enum class EngineBuild { Made, BaseUnreadable, RangesOverlap };
 
-EngineBuild buildEngineProfile(const SliceProfile& profile, const SliceMaterialChoice& materials,
+// Without `materials` their names and densities are left out.
+EngineBuild buildEngineProfile(const SliceProfile& profile, const SliceMaterialChoice* materials,
                                const DatMachine& machine, engine::SliceProfile& engine,
                                QString& why) {
     const SliceSceneFacts scene = SliceSceneFacts::fromGraph();
@@ -55,7 +57,9 @@ EngineBuild buildEngineProfile(const SliceProfile& profile, const SliceMaterialC
         return EngineBuild::BaseUnreadable;
     }
     EngineProfileBuilder::getPlatformProfile(engine, profile, machine, scene);
-    EngineProfileBuilder::getMaterialProfile(engine, materials);
+    if (materials) {
+        EngineProfileBuilder::getMaterialProfile(engine, *materials);
+    }
     EngineProfileBuilder::getPrimeTowerProfile(engine, scene);
     if (!EngineProfileBuilder::convertProfile(profile, engine, machine, scene, &why)) {
         return EngineBuild::RangesOverlap;
@@ -84,6 +88,31 @@ QString SliceRequest::rangeListName(const QString& key, const DatMachine& machin
     return key;
 }
 
+bool SliceRequest::engineProfileNow(const SliceProfile& profile, engine::SliceProfile& engine) {
+    const DatMachine* machine = UiStateMgr::instance()->machine();
+    QString why;
+    return machine &&
+           buildEngineProfile(profile, nullptr, *machine, engine, why) == EngineBuild::Made;
+}
+
+float SliceRequest::towerReach(float towerSize) {
+    const auto& now = MainWndAid::instance()->sliceProfileNow;
+    SliceProfile profile;
+    if (!now || !now(profile)) {
+        return 0;
+    }
+    try {
+        engine::SliceProfile engine;
+        if (!engineProfileNow(profile, engine)) {
+            return 0; // a slice says why
+        }
+        return SliceCheckRules::towerReach(engine, towerSize);
+    } catch (const std::exception&) {
+        // A slice would report it; the tower needs no more room than it did.
+        return 0;
+    }
+}
+
 bool SliceRequest::run(QDialog* dialog, SliceProfile& profile,
                        const SliceMaterialChoice& materials) {
     SliceStateDlgAid* checks = SliceStateDlgAid::instance();
@@ -95,7 +124,7 @@ bool SliceRequest::run(QDialog* dialog, SliceProfile& profile,
     try {
         engine::SliceProfile early;
         QString why;
-        if (buildEngineProfile(profile, materials, machine, early, why) == EngineBuild::Made &&
+        if (buildEngineProfile(profile, &materials, machine, early, why) == EngineBuild::Made &&
             !checks->confirmModelsFitMachine(dialog, early)) {
             return false;
         }
@@ -114,7 +143,7 @@ bool SliceRequest::run(QDialog* dialog, SliceProfile& profile,
     // The profile and the scene as the questions left them.
     engine::SliceProfile engine;
     QString why;
-    switch (buildEngineProfile(profile, materials, machine, engine, why)) {
+    switch (buildEngineProfile(profile, &materials, machine, engine, why)) {
     case EngineBuild::BaseUnreadable:
         // Closed as a refusal, not as the user's close: the rows keep their
         // edits and nothing is asked about them.

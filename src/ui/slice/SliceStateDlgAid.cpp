@@ -3,15 +3,14 @@
 #include "src/back/DatMachine.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/SliceCheckRules.h"
+#include "src/back/SliceFitText.h"
 #include "src/back/SliceProfile.h"
 #include "src/back/SliceSceneFacts.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
-#include "src/back/Utils.h"
 #include "src/ui/frame/MsgBox.h"
 
 #include <QMessageBox>
-#include <QStringList>
 #include <QVector3D>
 
 namespace {
@@ -34,13 +33,6 @@ int askRaftOrBrim(QWidget* parent, TextId id) {
 
 void warn(QWidget* parent, TextId id) {
     MsgBox::warning(parent, TextMgr::get(TextId::TitleWarning), TextMgr::get(id));
-}
-
-// Millimetres as the slicer program writes them in its reasons: at most
-// three decimals, no trailing zeros.
-QString mm(float value) {
-    const QString text = Utils::toString(value, 3);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 } // namespace
@@ -89,33 +81,13 @@ bool SliceStateDlgAid::confirmPrintRangeRaw(QWidget* parent, const SliceProfile&
 
 bool SliceStateDlgAid::confirmModelsFitMachine(QWidget* parent,
                                                const engine::SliceProfile& engine) {
-    const qxslicer::ModelsFit fit = SliceCheckRules::modelsFit(engine, SliceFitBoxes::fromGraph());
+    const qxslicer::ModelsFit fit = SliceCheckRules::modelsFit(engine, SliceFitBoxes::fromGraph(),
+                                                               SliceSceneFacts::fromGraph());
     if (fit.fits()) {
         return true;
     }
-    MsgBox::warning(parent, TextMgr::get(TextId::TitleWarning), beyondMachineText(fit));
+    MsgBox::warning(parent, TextMgr::get(TextId::TitleWarning), SliceFitText::beyondMachine(fit));
     return false;
-}
-
-QString SliceStateDlgAid::beyondMachineText(const qxslicer::ModelsFit& fit) {
-    QStringList lines{TextMgr::get(TextId::MsgModelsBeyondMachine)};
-    const char* const axes[2] = {"X", "Y"};
-    for (int a = 0; a < 2; ++a) {
-        const qxslicer::ModelsFit::Side& side = fit.side[a];
-        if (side.beyond) {
-            lines << TextMgr::get(TextId::MsgModelsReachSide)
-                         .arg(QLatin1String(axes[a]), mm(side.low), mm(side.high),
-                              mm(side.plateLow), mm(side.plateHigh));
-        }
-    }
-    if (fit.tooHigh) {
-        lines << TextMgr::get(TextId::MsgModelsReachTop).arg(mm(fit.top), mm(fit.height));
-    }
-    if (fit.tooThin) {
-        lines
-            << TextMgr::get(TextId::MsgModelsBelowFirstLayer).arg(mm(fit.top), mm(fit.firstMiddle));
-    }
-    return lines.join(QLatin1Char('\n'));
 }
 
 bool SliceStateDlgAid::confirmAndAdjustSeparatedExtruder(QWidget* parent) {

@@ -13,9 +13,6 @@ struct SliceProfile;
 namespace engine {
 struct SliceProfile;
 }
-namespace qxslicer {
-struct ModelsFit;
-}
 namespace graph {
 class Model;
 }
@@ -44,11 +41,10 @@ public:
     bool confirmPrintRangeSliced(QWidget* parent, const SliceProfile& profile,
                                  const engine::SliceProfile& engine);
     // Tells the user, with every reason, when the slicer program will refuse
-    // the models placed as `engine` places them (no question: no answer could
-    // make it take them). True when it will take them.
+    // the models and prime towers placed as `engine` places them, with what
+    // is laid round the towers (no question: no answer could make it take
+    // them). True when it will take them.
     bool confirmModelsFitMachine(QWidget* parent, const engine::SliceProfile& engine);
-    // The warning's text for a verdict that the models do not fit.
-    static QString beyondMachineText(const qxslicer::ModelsFit& fit);
 
     // The questions about the scene and the profile, ending with the ones for
     // printing one at a time; may switch a raft, brim or wall on in `profile`

@@ -11,6 +11,7 @@
 
 #include "graph/src/FrameMode.h"
 #include "graph/src/Model.h"
+#include "graph/src/PrimeTowerParam.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
 #include "graph/src/Support.h"
@@ -21,10 +22,15 @@
 #include "qxmesh/src/base/Vector3.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
 #include "src/back/PathMgr.h"
+#include "src/back/SliceProfile.h"
 #include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TaskSlice.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/slice/SliceRequest.h"
+#include "src/ui/slice/SliceStateDlgAid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -632,6 +638,155 @@ TEST_F(SupportPanelsTest, AClickWhereNoTowerMayStandSaysWhy) {
     EXPECT_FALSE(box.shown) << box.text.toStdString();
     EXPECT_NE(win.onViewport(qxmesh::Vector3(20, 0, 0)), from) << "the view moved";
     EXPECT_EQ(facade()->getPrimeTowerCnt(), 0);
+}
+
+// What the next slice lays round a tower (the raft or the brim the slicing
+// dialog holds) must stand on the plate too. Near each edge a click places
+// the tower where the slicer program prints it, and a little further out,
+// where the tower alone would fit, it is refused saying why. A tower that
+// stands there all the same (placed before the raft was switched on) is
+// refused before slicing, in the window's words, naming what is laid round
+// it; and the slicer program, asked anyway, refuses it at once for the same
+// reason, which the window says in its own words too.
+TEST_F(SupportPanelsTest, ATowerStandsOnlyWhereWhatTheSliceLaysRoundItFits) {
+    OverlaidView win;
+    ASSERT_TRUE(scenetest::addCube()); // 20 mm, in the plate's middle
+    ui->setUiMode(UiModePrimeTower, nullptr);
+    facade()->setTopView();
+    settle();
+    ASSERT_EQ(ui->primeTowerEditMode(), TowerAddAny);
+    // The slicing dialog's choice, as the main window hands it on.
+    SliceProfile chosen;
+    MainWndAid::instance()->sliceProfileNow = [&chosen](SliceProfile& p) {
+        p = chosen;
+        return true;
+    };
+    struct Surround {
+        const char* what;
+        std::function<void(SliceProfile&)> set;
+        const char* said;
+    };
+    const Surround surrounds[] = {
+        {"a raft", [](SliceProfile& p) { p.raftEnable = true; },
+         "The raft around the wiping tower reaches beyond the plate."},
+        {"a brim", [](SliceProfile& p) { p.brimMode = 0; },
+         "The brim around the wiping tower reaches beyond the plate."},
+    };
+    struct Edge {
+        const char* name;
+        qxmesh::Vector3 out;   // the way out of the plate
+        qxmesh::Vector3 along; // and along its edge, clear of the panels
+    };
+    const Edge edges[] = {{"left", {-1, 0, 0}, {0, -80, 0}},
+                          {"right", {1, 0, 0}, {0, -80, 0}},
+                          {"front", {0, -1, 0}, {-40, 0, 0}},
+                          {"back", {0, 1, 0}, {-40, 0, 0}}};
+    // The default tower's 25 mm base on a plate 220 mm wide: alone it may
+    // stand 97.5 mm out; a raft of 5 mm or a brim of 5.1 mm (13 lines of
+    // 0.4 mm from 0.1 mm) leave 92.5 or 92.4 mm.
+    const float inside = 91;
+    const float over = 94;
+    graph::PrimeTowerParam bare;
+    bare.size = 15;
+    bare.baseSize = 25;
+    bare.thickness = 2.5f;
+    std::vector<std::shared_ptr<graph::Model>> models;
+    facade()->getModelList(models);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.gcode"));
+    TaskSlice task;
+    task.setObjectName(QStringLiteral("slice"));
+    // Slices the document with the dialog's choice: the task's end events,
+    // and the box the window shows for a failure (answered).
+    const auto slice = [&](const engine::SliceProfile& engine, scenetest::Box& box) {
+        qxtest::TaskRecorder rec;
+        box = scenetest::Box();
+        QPointer<QTimer> answer = answerNextModal(
+            [&box](QWidget* modal) {
+                box.shown = true;
+                box.title = modal->windowTitle();
+                if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+                    box.text = message->text();
+                    message->accept();
+                }
+            },
+            nullptr, 180000, "QMessageBox");
+        QFile::remove(out); // a result is never written over
+        task.setArgs(models, engine, graph::GTimeParam(), out, nullptr, nullptr);
+        EXPECT_TRUE(TaskMgr::instance()->doTask(&task));
+        EXPECT_TRUE(rec.waitStoped(task, 1, 180000));
+        delete answer.data();
+        std::string ends;
+        for (const std::string& e : rec.of(task)) {
+            if (e.rfind("updated", 0) != 0 && e.rfind("started", 0) != 0) {
+                ends += e + "|";
+            }
+        }
+        return ends;
+    };
+    for (const Surround& surround : surrounds) {
+        for (const Edge& edge : edges) {
+            SCOPED_TRACE(std::string(surround.what) + " at the " + edge.name + " edge");
+            chosen = SliceProfile();
+            surround.set(chosen);
+            facade()->clearPrimeTower(false);
+            const QPoint near = win.onViewport(edge.out * inside + edge.along);
+            const QPoint far = win.onViewport(edge.out * over + edge.along);
+            for (const QPoint& at : {near, far}) {
+                ASSERT_TRUE(win.view->viewport()->rect().contains(at));
+                ASSERT_EQ(win.overlay->childAt(at), nullptr) << "a panel covers the spot";
+            }
+            scenetest::Box box = scenetest::boxOf([&] { win.click(far); });
+            EXPECT_EQ(box.text.toStdString(),
+                      "The wiping tower cannot stand here: the raft, brim or skirt the slice "
+                      "lays around it would reach beyond the platform. Click further inside the "
+                      "platform.");
+            EXPECT_EQ(facade()->getPrimeTowerCnt(), 0);
+            box = scenetest::boxOf([&] { win.click(near); });
+            EXPECT_FALSE(box.shown) << box.text.toStdString();
+            ASSERT_EQ(facade()->getPrimeTowerCnt(), 1);
+
+            // Where the click placed it, the check before slicing and the
+            // slicer program take it.
+            engine::SliceProfile engine;
+            ASSERT_TRUE(SliceRequest::engineProfileNow(chosen, engine));
+            box = scenetest::boxOf([&] {
+                EXPECT_TRUE(SliceStateDlgAid::instance()->confirmModelsFitMachine(&host, engine));
+            });
+            EXPECT_FALSE(box.shown) << box.text.toStdString();
+            EXPECT_EQ(slice(engine, box), "finished slice|stoped slice|");
+            EXPECT_FALSE(box.shown) << box.text.toStdString();
+
+            // Further out, as if placed before the slicing choice.
+            facade()->clearPrimeTower(false);
+            ASSERT_TRUE(facade()->addPrimeTower(
+                graph::ET_NONE, far.x(), win.view->viewport()->height() - far.y(), bare, false));
+            ASSERT_EQ(facade()->getPrimeTowerCnt(), 1);
+            ASSERT_TRUE(SliceRequest::engineProfileNow(chosen, engine));
+            box = scenetest::boxOf([&] {
+                EXPECT_FALSE(SliceStateDlgAid::instance()->confirmModelsFitMachine(&host, engine));
+            });
+            EXPECT_EQ(box.title, "Warning");
+            const QStringList lines = box.text.split('\n');
+            ASSERT_EQ(lines.size(), 3) << box.text.toStdString();
+            EXPECT_EQ(lines[0].toStdString(), "The slicer cannot slice this print: it reaches "
+                                              "beyond what the machine can print.");
+            EXPECT_EQ(lines[1].toStdString(), surround.said);
+            const QString axis = edge.out.x != 0 ? "X: " : "Y: ";
+            EXPECT_TRUE(lines[2].startsWith(axis)) << lines[2].toStdString();
+            EXPECT_TRUE(lines[2].endsWith(" mm, beyond the plate's -110 to 110 mm"))
+                << lines[2].toStdString();
+            // The window's box on the failed slice says the same.
+            const QString checked = box.text;
+            const std::string refused = slice(engine, box);
+            EXPECT_EQ(refused.rfind("errored slice 8 ", 0), 0u) << refused;
+            EXPECT_EQ(box.title, "Error");
+            EXPECT_EQ(box.text.toStdString(),
+                      "Something went wrong during slicing!\nReason: " + checked.toStdString());
+        }
+    }
+    MainWndAid::instance()->sliceProfileNow = nullptr;
+    facade()->clearPrimeTower(false);
 }
 
 // Undoing a generation of the other type brings its type back to the

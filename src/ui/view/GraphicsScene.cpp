@@ -8,6 +8,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/slice/SliceRequest.h"
 #include "src/ui/view/ViewLinks.h"
 
 #include "graph/src/PrimeTowerParam.h"
@@ -43,6 +44,8 @@ GraphicsScene::GraphicsScene() {
         connect(graph, loaded, this, [this]() { m_logNextFrame = true; });
     }
     connect(graph, &GraphMgr::modelLoaded, this, [this]() { m_logNextFrame = true; });
+    connect(UiStateMgr::instance(), &UiStateMgr::uiModeChanged, this,
+            [this]() { m_towerReach.reset(); });
 }
 
 GraphicsScene::~GraphicsScene() = default;
@@ -57,6 +60,10 @@ graph::PrimeTowerParam GraphicsScene::getPrimeTowerParam() const {
     p.size = static_cast<float>(cfg.size);
     p.baseSize = static_cast<float>(cfg.baseSize);
     p.thickness = static_cast<float>(cfg.thickness);
+    if (!m_towerReach) {
+        m_towerReach = SliceRequest::towerReach(p.size);
+    }
+    p.reach = *m_towerReach;
     return p;
 }
 
@@ -183,6 +190,7 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
         g->addSupport(p.ix(), p.iy(), getSupportParam(), false);
         break;
     case PressKind::AddTower: {
+        m_towerReach.reset(); // the slicing choice may have changed meanwhile
         const graph::PrimeTowerParam param = getPrimeTowerParam();
         m_refusedTower = g->getPrimeTowerSpot(p.ix(), p.iy(), param);
         g->addPrimeTower(static_cast<graph::ExtruderType>(press.extruder), p.ix(), p.iy(), param,
@@ -345,8 +353,9 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
 
 void GraphicsScene::tellRefusedTower() {
     // Not waited for: the box comes while the view still handles the click.
-    const TextId why = m_refusedTower == graph::PTS_ON_MODEL
-                           ? TextId::MsgWipingTowerHereOnModel
+    const TextId why = m_refusedTower == graph::PTS_ON_MODEL ? TextId::MsgWipingTowerHereOnModel
+                       : m_refusedTower == graph::PTS_SURROUND_OFF_PLATE
+                           ? TextId::MsgWipingTowerHereSurroundOffPlatform
                            : TextId::MsgWipingTowerHereOffPlatform;
     MsgBox::showWarning(boxParent(), TextMgr::get(TextId::TitleWarning), TextMgr::get(why));
 }

@@ -7,6 +7,8 @@
 
 #include <QGraphicsScene>
 
+#include <optional>
+
 namespace graph {
 struct PrimeTowerParam;
 }
@@ -32,7 +34,9 @@ public:
 
     // The support generator's record for the user's support settings.
     support::SupportParam getSupportParam() const;
-    // The prime-tower record for the user's tower settings.
+    // The prime-tower record for the user's tower settings, with the free
+    // plate the next slice needs round a tower's base (SliceRequest::towerReach;
+    // worked out again at each press and each entry into tower editing).
     graph::PrimeTowerParam getPrimeTowerParam() const;
 
     // Continues or starts a drag; true when it handled the move.
@@ -70,6 +74,8 @@ private:
     // Why the last press in tower editing placed no tower (a
     // graph::PrimeTowerSpot); told when the press ends as a click.
     int m_refusedTower = 0;
+    // The free plate a tower needs round its base, while known.
+    mutable std::optional<float> m_towerReach;
     GScenePainter m_painter;
     MainContextMenu m_modelMenu{nullptr};
     SupportContextMenu m_supportMenu{nullptr};
