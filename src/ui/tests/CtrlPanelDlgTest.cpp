@@ -376,8 +376,11 @@ TEST_F(CtrlPanelDlgTest, TypedTargetsReachThePrinterAsTheFieldShowsThem) {
         CtrlTempWgt* row = c().temp[k.row];
         QLineEdit* edit = row->targetEdit();
         edit->setText("200");
+        // A note of the case before, or a busy machine, may have taken the
+        // activation: the panel gets it back before the field is typed in.
+        QApplication::setActiveWindow(&panel());
         edit->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(edit->hasFocus());
+        ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }, 5000));
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, QString::fromUtf8(k.typed));
