@@ -12,6 +12,7 @@
 #include "src/ui/app/MainWindow.h"
 #include "src/ui/dialogs/OglExceptDlg.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/slice/SliceDlgAid.h"
 
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshLoader.h"
@@ -245,8 +246,10 @@ int run(Application& app, const std::function<void()>& startStep) {
     try {
         app.initialize();
         reopenPrintf();
-        // Jobs that multi-printer sends of a program killed meanwhile held.
+        // Jobs that multi-printer sends of a program killed meanwhile held,
+        // and its slicing results.
         HeldJob::removeLeftovers(PathMgr::instance()->appTempDir);
+        SliceDlgAid::removeLeftovers(PathMgr::instance()->appTempDir);
         warnOfUnknownLevel();
         // The profile database was read before the log was open.
         for (const QString& error : DataMgr::instance()->profileErrors()) {

@@ -16,6 +16,9 @@
 #include "src/ui/slice/FileNameValidator.h"
 #include "src/ui/slice/SliceJobNotes.h"
 
+#include "engine/src/Singleton.h"
+#include "engine/src/TempFileMgr.h"
+
 #include "graph/src/Model.h"
 #include "graph/src/PublicFunc.h"
 
@@ -70,6 +73,16 @@ SliceDlgAid::SliceDlgAid() {
     GraphMgr* g = GraphMgr::instance();
     connect(g, &GraphMgr::projEdited, this, &SliceDlgAid::removeTmpGcode);
     connect(g, &GraphMgr::gcodeLoaded, this, &SliceDlgAid::onGcodeLoaded, Qt::DirectConnection);
+}
+
+void SliceDlgAid::removeLeftovers(const QString& folder) {
+    // The engine's manager of temporary files knows which owners still run
+    // (it marks this program alive too).
+    engine::TempFileMgr* files = engine::Singleton<engine::TempFileMgr>::instance();
+    files->setPath(folder);
+    for (const char* prefix : {"slice_", "preview_"}) {
+        files->removeTempFiles(QLatin1String(prefix));
+    }
 }
 
 QString SliceDlgAid::tmpPath(const QString& prefix, const QString& ext) {

@@ -580,6 +580,11 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     const QString killedJob = jobs + "/send1_2147483647.gx";
     const QString runningJob =
         jobs + QStringLiteral("/send1_%1.gx").arg(QCoreApplication::applicationPid());
+    // Likewise the slicing results of both.
+    const QStringList killedResults = {jobs + "/slice_2147483647.gx",
+                                       jobs + "/preview_2147483647.gx"};
+    const QString runningResult =
+        jobs + QStringLiteral("/preview_%1.gx").arg(QCoreApplication::applicationPid());
     const QByteArray ownTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", run.temp().toLocal8Bit());
     QSharedMemory alive(QStringLiteral("ZQ_%1").arg(QCoreApplication::applicationPid()));
@@ -588,7 +593,7 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", ownTemp);
-    for (const QString& job : {killedJob, runningJob}) {
+    for (const QString& job : QStringList{killedJob, runningJob, runningResult} + killedResults) {
         QFile file(job);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
@@ -606,6 +611,10 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     ASSERT_FALSE(id.isEmpty()) << "no window";
     EXPECT_FALSE(QFile::exists(killedJob));
     EXPECT_TRUE(QFile::exists(runningJob));
+    for (const QString& result : killedResults) {
+        EXPECT_FALSE(QFile::exists(result)) << result.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(runningResult));
     ASSERT_TRUE(answerMachineChoice(run, id)) << "no machine choice";
     // The load has ended once the document is modified.
     const QString loaded = "Quovin 3D Slicer - untitled.qmp*";
