@@ -204,6 +204,11 @@ void onShowMsg(QtMsgType type, const QMessageLogContext& context, const QString&
     // One text per message: the log's lock keeps lines of several threads whole.
     qxmesh::logAt(level, "%s%s%s\n", named ? category : "", named ? ": " : "",
                   msg.toUtf8().constData());
+    // A fatal message ends the program next; before the log is open it went
+    // to a standard output that a pipe buffers, and would be lost with it.
+    if (type == QtFatalMsg) {
+        std::fflush(stdout);
+    }
 }
 
 void reopenPrintf() {

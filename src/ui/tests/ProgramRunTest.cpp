@@ -72,6 +72,17 @@ public:
         m_server.waitForFinished(5000);
     }
     QString display; // empty when the server did not start
+    // Whether the server still runs, and what it wrote.
+    QString messages() {
+        const bool ended = m_server.waitForFinished(1000);
+        const QString state =
+            ended ? QStringLiteral("ended (exit code %1, %2)")
+                        .arg(m_server.exitCode())
+                        .arg(m_server.exitStatus() == QProcess::NormalExit ? "normal exit"
+                                                                           : "crashed")
+                  : QStringLiteral("runs");
+        return state + "\n" + QString::fromLocal8Bit(m_server.readAllStandardError());
+    }
 
 private:
     QProcess m_server;
@@ -229,10 +240,16 @@ int pickedPixels(const QImage& screen, const QRect& area, QRect* box = nullptr) 
 
 // The whole screen, saved as `name` in the build folder; null when the shot failed.
 QImage screenShot(const Sandbox& run, const QString& name) {
-    const QString shot = QDir::current().absoluteFilePath(name);
+    // Taken in the run's own folder, then copied to the build folder for a
+    // person to look at: copies of a test side by side share that one.
+    const QString shot = run.temp() + "/" + name;
     QFile::remove(shot);
     run.tool("import", {"-window", "root", shot});
-    return QImage(shot);
+    const QImage screen(shot);
+    const QString kept = QDir::current().absoluteFilePath(name);
+    QFile::remove(kept);
+    QFile::copy(shot, kept);
+    return screen;
 }
 
 // The screen once the view shows the loaded cube: the title's mark comes
@@ -553,6 +570,19 @@ void printLog(const Sandbox& run) {
     }
 }
 
+// What the screen showed when no main window came: the names of its
+// windows and the program's log.
+void explainNoWindow(Sandbox& run) {
+    std::printf("the X server said:\n%s\n", qPrintable(run.x.messages()));
+    std::printf("windows on the screen:\n");
+    for (const QString& id : run.tool("xdotool", {"search", "--name", "."}).split('\n')) {
+        if (!id.isEmpty()) {
+            std::printf("  %s\n", qPrintable(run.tool("xdotool", {"getwindowname", id})));
+        }
+    }
+    printLog(run);
+}
+
 } // namespace
 
 TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
@@ -738,6 +768,13 @@ TEST(ProgramRun, TheSliceButtonOpensTheDialogOfTheModeChosenLast) {
         SCOPED_TRACE(start);
         QProcess program;
         const QString id = startOnCube(run, program, start == 0);
+        if (id.isEmpty()) {
+            explainNoWindow(run);
+            const bool ended = program.waitForFinished(1000);
+            std::printf("the program %s (exit code %d, %s)\n", ended ? "had ended" : "still runs",
+                        program.exitCode(),
+                        program.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
+        }
         ASSERT_FALSE(id.isEmpty()) << "no window";
         const QRect window = geometryOf(run, id);
         // "Start Slicing" stands at the top of the view, in its middle.
