@@ -3,9 +3,6 @@
 #include "src/back/PathMgr.h"
 #include "src/back/Utils.h"
 
-#include "engine/src/Singleton.h"
-#include "engine/src/TempFileMgr.h"
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -64,13 +61,4 @@ HeldJob::HeldJob(const QString& source) : m_path(source) {
 HeldJob::~HeldJob() {
     if (m_held)
         QFile::remove(m_path);
-}
-
-void HeldJob::removeLeftovers(const QString& folder) {
-    // The engine's manager of temporary files marks this program alive, so
-    // that another one starting now leaves this one's jobs alone, and tells
-    // which owners still run.
-    engine::TempFileMgr* files = engine::Singleton<engine::TempFileMgr>::instance();
-    files->setPath(folder);
-    files->removeTempFiles(QLatin1String(kPrefix));
 }

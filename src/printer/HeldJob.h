@@ -12,8 +12,7 @@
 // hard link where the folder allows it (no bytes are copied, and the GUI
 // thread does not wait), else a copy. The process id stays the last part of
 // the name, as in every temporary file of the program, so that a later start
-// removes the files of a program that was killed (removeLeftovers). GUI
-// thread only.
+// removes the files of a program that was killed. GUI thread only.
 class HeldJob {
 public:
     explicit HeldJob(const QString& source);
@@ -27,8 +26,6 @@ public:
     const QString& path() const { return m_path; }
     bool held() const { return m_held; }
 
-    // Removes the jobs that programs no longer running left in `folder`.
-    static void removeLeftovers(const QString& folder);
     // The names start with this.
     static const char* const kPrefix;
 

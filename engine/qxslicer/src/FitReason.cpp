@@ -25,6 +25,10 @@ const char kPrintHigh[] = "the print does not fit the machine: it reaches ";
 // What stands between where a part reaches and where the plate does.
 const char kPlate[] = " mm, beyond the plate's ";
 const char kPrintPlate[] = " mm, the plate ";
+// What stands between a height and the one it is measured against.
+const char kAboveMachine[] = " mm high, above the machine's ";
+const char kPrintTop[] = " mm high, the machine ";
+const char kBelowFirstLayer[] = " mm high, below the middle of the first layer at ";
 
 // What is laid around a tower, as the reason names it; null for nothing.
 const char* surroundName(Surround surround) {
@@ -83,7 +87,7 @@ std::string printText(const ModelsFit::Print& print) {
                " to " + number(side.high, 1) + kPrintPlate + number(side.plateLow, 1) + " to " +
                number(side.plateHigh, 1) + " mm";
     }
-    return std::string(kPrintHigh) + number(print.top, 2) + " mm high, the machine " +
+    return std::string(kPrintHigh) + number(print.top, 2) + kPrintTop +
            number(print.side[0].plateHigh, 1) + " mm";
 }
 
@@ -144,8 +148,8 @@ bool readPrint(Reader& r, ModelsFit& fit) {
     ModelsFit::Print& print = fit.print;
     if (r.word(kPrintHigh)) {
         print.tooHigh = true;
-        return r.number(print.top) && r.word(" mm high, the machine ") &&
-               r.number(print.side[0].plateHigh) && r.word(" mm") && r.done();
+        return r.number(print.top) && r.word(kPrintTop) && r.number(print.side[0].plateHigh) &&
+               r.word(" mm") && r.done();
     }
     if (!r.word(kPrintBeside)) {
         return false;
@@ -168,8 +172,8 @@ bool readPrint(Reader& r, ModelsFit& fit) {
 
 bool readTooThin(Reader& r, ModelsFit& fit) {
     fit.tooThin = true;
-    return r.number(fit.top) && r.word(" mm high, below the middle of the first layer at ") &&
-           r.number(fit.firstMiddle) && r.word(" mm") && r.done();
+    return r.number(fit.top) && r.word(kBelowFirstLayer) && r.number(fit.firstMiddle) &&
+           r.word(" mm") && r.done();
 }
 
 } // namespace
@@ -190,8 +194,7 @@ std::string fitReason(const ModelsFit& fit) {
         }
     }
     if (fit.tooHigh) {
-        models.push_back(number(fit.top, 3) + " mm high, above the machine's " +
-                         number(fit.height, 3) + " mm");
+        models.push_back(number(fit.top, 3) + kAboveMachine + number(fit.height, 3) + " mm");
     }
     if (!models.empty()) {
         sections.push_back(kModels + joined(models));
@@ -210,8 +213,8 @@ std::string fitReason(const ModelsFit& fit) {
         return joined(sections);
     }
     if (fit.tooThin) {
-        return kTooThin + number(fit.top, 3) + " mm high, below the middle of the first layer at " +
-               number(fit.firstMiddle, 3) + " mm";
+        return kTooThin + number(fit.top, 3) + kBelowFirstLayer + number(fit.firstMiddle, 3) +
+               " mm";
     }
     return {};
 }
@@ -259,10 +262,10 @@ bool readFitReason(const std::string& reason, ModelsFit& fit) {
         } else if (!sides) {
             return false;
         }
-        if (models && r.rest().find(" mm high, above the machine's ") != std::string_view::npos) {
+        if (models && r.rest().find(kAboveMachine) != std::string_view::npos) {
             fit.tooHigh = true;
-            if (!r.number(fit.top) || !r.word(" mm high, above the machine's ") ||
-                !r.number(fit.height) || !r.word(" mm") || !r.done()) {
+            if (!r.number(fit.top) || !r.word(kAboveMachine) || !r.number(fit.height) ||
+                !r.word(" mm") || !r.done()) {
                 return false;
             }
         } else if (!readSide(r, kPlate, sides)) {

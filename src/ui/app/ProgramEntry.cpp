@@ -14,6 +14,9 @@
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/slice/SliceDlgAid.h"
 
+#include "engine/src/Singleton.h"
+#include "engine/src/TempFileMgr.h"
+
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshLoader.h"
 
@@ -144,6 +147,19 @@ void keepGlDriversLoaded() {
 void keepGlDriversLoaded() {}
 #endif
 
+// Removes what programs killed meanwhile left in the temporary folder: the
+// jobs their multi-printer sends held and their slicing results. The
+// engine's manager of temporary files tells which owners still run, and marks
+// this program alive, so that one starting now leaves this one's files alone.
+void removeKilledProgramsFiles(const QString& folder) {
+    engine::TempFileMgr* files = engine::Singleton<engine::TempFileMgr>::instance();
+    files->setPath(folder);
+    files->removeTempFiles(QLatin1String(HeldJob::kPrefix));
+    for (const char* prefix : {SliceDlgAid::kSlicePrefix, SliceDlgAid::kPreviewPrefix}) {
+        files->removeTempFiles(QLatin1String(prefix) + QLatin1Char('_'));
+    }
+}
+
 // Ends the reads ahead of the command line's files that no load took (the
 // window refused the file, or the program ends before loading it) when run
 // returns, on every road: a read left running would write to a log and touch
@@ -251,10 +267,7 @@ int run(Application& app, const std::function<void()>& startStep) {
     try {
         app.initialize();
         reopenPrintf();
-        // Jobs that multi-printer sends of a program killed meanwhile held,
-        // and its slicing results.
-        HeldJob::removeLeftovers(PathMgr::instance()->appTempDir);
-        SliceDlgAid::removeLeftovers(PathMgr::instance()->appTempDir);
+        removeKilledProgramsFiles(PathMgr::instance()->appTempDir);
         warnOfUnknownLevel();
         // The profile database was read before the log was open.
         for (const QString& error : DataMgr::instance()->profileErrors()) {

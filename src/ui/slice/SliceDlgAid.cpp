@@ -16,9 +16,6 @@
 #include "src/ui/slice/FileNameValidator.h"
 #include "src/ui/slice/SliceJobNotes.h"
 
-#include "engine/src/Singleton.h"
-#include "engine/src/TempFileMgr.h"
-
 #include "graph/src/Model.h"
 #include "graph/src/PublicFunc.h"
 
@@ -75,15 +72,8 @@ SliceDlgAid::SliceDlgAid() {
     connect(g, &GraphMgr::gcodeLoaded, this, &SliceDlgAid::onGcodeLoaded, Qt::DirectConnection);
 }
 
-void SliceDlgAid::removeLeftovers(const QString& folder) {
-    // The engine's manager of temporary files knows which owners still run
-    // (it marks this program alive too).
-    engine::TempFileMgr* files = engine::Singleton<engine::TempFileMgr>::instance();
-    files->setPath(folder);
-    for (const char* prefix : {"slice_", "preview_"}) {
-        files->removeTempFiles(QLatin1String(prefix));
-    }
-}
+const char* const SliceDlgAid::kSlicePrefix = "slice";
+const char* const SliceDlgAid::kPreviewPrefix = "preview";
 
 QString SliceDlgAid::tmpPath(const QString& prefix, const QString& ext) {
     return Utils::joinPath(
@@ -96,7 +86,7 @@ bool SliceDlgAid::doSlice(const engine::SliceProfile& profile, const Models& mod
     const int machineId = UiStateMgr::instance()->machineId();
     GraphMgr* g = GraphMgr::instance();
     const QString ext = machineId == 5 ? g->getX3gExtList().front() : g->getXGcodeExtList().front();
-    const QString output = tmpPath(QStringLiteral("slice"), ext);
+    const QString output = tmpPath(QLatin1String(kSlicePrefix), ext);
     if (removeFailed(output)) {
         showError(TextMgr::get(TextId::MsgFailedRemoveFileTry).arg(output));
         return false; // nothing started: the dialog stays open
@@ -133,7 +123,8 @@ void SliceDlgAid::onTaskFinished(TaskBase* task) {
     const bool hadResult = tmpGcodeValid();
     // The preview's name is made from the folder and the job's own suffix,
     // so a folder whose name holds "slice" stays as it is.
-    const QString preview = tmpPath(QStringLiteral("preview"), QFileInfo(m_outputPath).suffix());
+    const QString preview =
+        tmpPath(QLatin1String(kPreviewPrefix), QFileInfo(m_outputPath).suffix());
     m_previewFile.close();
     QFile old(preview);
     if (old.exists() && !old.remove()) {

@@ -71,10 +71,10 @@ public:
     // Copies the G-code of a gx file, from the offset its header gives, to
     // `target`. On any failure a box says why and no target is left behind.
     static bool extractGcode(const QString& source, const QString& target);
-    // Removes the slicing results ("slice_<pid>", "preview_<pid>") that
-    // programs no longer running left in `folder`: a program that was killed
-    // had no close to remove them.
-    static void removeLeftovers(const QString& folder);
+    // What the names of the slicing results in the temporary folder begin
+    // with: "slice_<pid>", "preview_<pid>".
+    static const char* const kSlicePrefix;
+    static const char* const kPreviewPrefix;
 
 public slots:
     void onTaskFinished(TaskBase* task);
