@@ -64,8 +64,7 @@ void addPrint(QStringList& lines, const qxslicer::ModelsFit::Print& print) {
         addSides(lines, print.side);
     }
     if (print.tooHigh) {
-        lines << TextMgr::get(TextId::MsgModelsReachTop)
-                     .arg(mm(print.top), mm(print.side[0].plateHigh));
+        lines << TextMgr::get(TextId::MsgModelsReachTop).arg(mm(print.top), mm(print.height));
     }
 }
 

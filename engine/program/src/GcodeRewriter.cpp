@@ -1318,7 +1318,7 @@ void checkInsideMachine(const RewriteSettings& s, const RewriteResult& r) {
     if (r.range[5] > static_cast<double>(s.size[2]) + kHeightSlack) {
         print.tooHigh = true;
         print.top = static_cast<float>(r.range[5]);
-        print.side[0].plateHigh = s.size[2];
+        print.height = s.size[2];
         fail(fitReason(fit));
     }
 }

@@ -87,8 +87,8 @@ std::string printText(const ModelsFit::Print& print) {
                " to " + number(side.high, 1) + kPrintPlate + number(side.plateLow, 1) + " to " +
                number(side.plateHigh, 1) + " mm";
     }
-    return std::string(kPrintHigh) + number(print.top, 2) + kPrintTop +
-           number(print.side[0].plateHigh, 1) + " mm";
+    return std::string(kPrintHigh) + number(print.top, 2) + kPrintTop + number(print.height, 1) +
+           " mm";
 }
 
 // Reads the text it is given, word by word.
@@ -148,7 +148,7 @@ bool readPrint(Reader& r, ModelsFit& fit) {
     ModelsFit::Print& print = fit.print;
     if (r.word(kPrintHigh)) {
         print.tooHigh = true;
-        return r.number(print.top) && r.word(kPrintTop) && r.number(print.side[0].plateHigh) &&
+        return r.number(print.top) && r.word(kPrintTop) && r.number(print.height) &&
                r.word(" mm") && r.done();
     }
     if (!r.word(kPrintBeside)) {

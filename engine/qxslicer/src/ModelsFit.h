@@ -62,6 +62,7 @@ struct ModelsFit {
         Side side[2];
         bool tooHigh = false;
         float top = 0;
+        float height = 0; // the machine's, when too high
     };
     Print print;
 

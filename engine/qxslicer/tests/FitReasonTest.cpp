@@ -76,7 +76,7 @@ TEST(FitReason, TheProgramsSentencesAreReadToTheirNumbers) {
         "the print does not fit the machine: it reaches 220.03 mm high, the machine 220 mm", fit));
     EXPECT_TRUE(fit.print.tooHigh);
     EXPECT_FLOAT_EQ(fit.print.top, 220.03f);
-    EXPECT_FLOAT_EQ(fit.print.side[0].plateHigh, 220);
+    EXPECT_FLOAT_EQ(fit.print.height, 220);
 
     ASSERT_TRUE(readFitReason("the models are too thin to print: 0.14 mm high, below the middle "
                               "of the first layer at 0.15 mm",
