@@ -91,6 +91,12 @@ def read(language):
     for context in root.iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
+            sources = message.findall("source")
+            if len(sources) != 1:
+                # A merge can leave two texts in one entry; Qt reads only the
+                # first, and the second shows in English.
+                problems.append("%s: an entry holds %d source texts: %s" % (
+                    name, len(sources), "; ".join(show(s.text or "") for s in sources)))
             key = (name, message.findtext("source") or "")
             if key in messages:
                 problems.append("%s: %s twice" % (name, show(key[1])))

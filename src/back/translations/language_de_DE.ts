@@ -3485,6 +3485,8 @@ Soll die Datei trotzdem gelöscht werden?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Von %3 wird zwischen %1 und %2 mm nichts gedruckt; die Teile darüber stehen dort auf Stützen, getrennt von den Teilen darunter.</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>Gerundet auf %1, den nächsten Wert, den dieses Feld aufnehmen kann.</translation>
     </message>
@@ -3503,12 +3505,16 @@ Soll die Datei trotzdem gelöscht werden?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 hat die Verbindung angenommen, aber nicht wie ein Drucker geantwortet: Prüfen Sie den Port.</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>Datei nicht lesbar</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Die Druckdatei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>Dieser Druck kann nicht geslicet werden: Er ragt über den Bereich hinaus, den die Maschine drucken kann.</translation>
     </message>

@@ -3485,6 +3485,8 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>Rounded to %1, the nearest value this field can hold.</translation>
     </message>
@@ -3503,12 +3505,16 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 accepted the connection but did not answer as a printer: check the port.</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>File unreadable</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>The print file %1 could not be read: %2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>The slicer cannot slice this print: it reaches beyond what the machine can print.</translation>
     </message>

@@ -3485,6 +3485,8 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>No se imprime nada de %3 entre %1 y %2 mm; las partes de arriba se apoyan allí en soportes, separadas de las partes de abajo.</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>Redondeado a %1, el valor más cercano que este campo puede contener.</translation>
     </message>
@@ -3503,12 +3505,16 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 aceptó la conexión, pero no respondió como una impresora: compruebe el puerto.</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>Archivo ilegible</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>No se pudo leer el archivo de impresión %1: %2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>No se puede laminar esta impresión: sobrepasa lo que la máquina puede imprimir.</translation>
     </message>

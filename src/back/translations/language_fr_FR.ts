@@ -3485,6 +3485,8 @@ Voulez-vous quand même le supprimer ?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Rien de %3 n&apos;est imprimé entre %1 et %2 mm ; les parties au-dessus reposent là sur des supports, séparées des parties en dessous.</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>Arrondi à %1, la valeur la plus proche que ce champ peut contenir.</translation>
     </message>
@@ -3503,12 +3505,16 @@ Voulez-vous quand même le supprimer ?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 a accepté la connexion mais n&apos;a pas répondu comme une imprimante : vérifiez le port.</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>Fichier illisible</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Le fichier d&apos;impression %1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>Cette impression ne peut pas être découpée : elle dépasse ce que la machine peut imprimer.</translation>
     </message>

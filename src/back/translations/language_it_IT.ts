@@ -3485,6 +3485,8 @@ Vuoi eliminarlo comunque?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Di %3 non viene stampato nulla tra %1 e %2 mm; le parti sopra poggiano lì sui supporti, separate dalle parti sotto.</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>Arrotondato a %1, il valore più vicino che questo campo può contenere.</translation>
     </message>
@@ -3503,12 +3505,16 @@ Vuoi eliminarlo comunque?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 ha accettato la connessione, ma non ha risposto come una stampante: controllare la porta.</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>File illeggibile</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Impossibile leggere il file di stampa %1: %2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>Non è possibile eseguire lo slicing di questa stampa: supera l&apos;area che la macchina può stampare.</translation>
     </message>

@@ -3485,6 +3485,8 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>%3 は %1 mm から %2 mm の間で何も印刷されません。その上の部分はそこでサポートの上に載り、下の部分とは離れて印刷されます。</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>%1 に丸めました。この欄で扱える最も近い値です。</translation>
     </message>
@@ -3503,12 +3505,16 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 は接続を受け付けましたが、プリンターとして応答しませんでした。ポートを確認してください。</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>ファイルを読み取れません</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>印刷ファイル %1 を読み取れませんでした: %2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>このプリントはスライスできません：マシンがプリントできる範囲をはみ出しています。</translation>
     </message>

@@ -3485,6 +3485,8 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>%3은(는) %1 mm에서 %2 mm 사이에 아무것도 출력되지 않습니다. 그 위의 부분은 그곳에서 서포트 위에 놓이며 아래 부분과 분리되어 출력됩니다.</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>%1(으)로 반올림했습니다. 이 필드가 가질 수 있는 가장 가까운 값입니다.</translation>
     </message>
@@ -3503,12 +3505,16 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1이(가) 연결을 받았지만 프린터로 응답하지 않았습니다. 포트를 확인하십시오.</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>파일을 읽을 수 없음</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>인쇄 파일 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>이 출력물은 슬라이스할 수 없습니다: 기기가 출력할 수 있는 범위를 벗어납니다.</translation>
     </message>

@@ -3485,6 +3485,8 @@ Czy mimo to chcesz go usunąć?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Z %3 między %1 a %2 mm nic nie jest drukowane; części powyżej stoją tam na podporach, oddzielone od części poniżej.</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>Zaokrąglono do %1, najbliższej wartości, jaką może przyjąć to pole.</translation>
     </message>
@@ -3503,12 +3505,16 @@ Czy mimo to chcesz go usunąć?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 przyjął połączenie, ale nie odpowiedział jak drukarka: sprawdź port.</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>Nie można odczytać pliku</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Nie można odczytać pliku wydruku %1: %2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>Tego wydruku nie można pociąć: wykracza poza obszar, który maszyna może wydrukować.</translation>
     </message>

@@ -3485,6 +3485,8 @@ Deseja excluí-lo mesmo assim?</translation>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Nada de %3 é impresso entre %1 e %2 mm; as partes acima ficam ali sobre suportes, separadas das partes abaixo.</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>Arredondado para %1, o valor mais próximo que este campo pode conter.</translation>
     </message>
@@ -3503,12 +3505,16 @@ Deseja excluí-lo mesmo assim?</translation>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 aceitou a conexão, mas não respondeu como uma impressora: verifique a porta.</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>Arquivo ilegível</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Não foi possível ler o arquivo de impressão %1: %2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>Não é possível fatiar esta impressão: ela ultrapassa a área que a máquina consegue imprimir.</translation>
     </message>

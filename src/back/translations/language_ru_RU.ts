@@ -3485,6 +3485,8 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>Из %3 между %1 и %2 мм ничего не печатается; части выше стоят там на поддержках, отдельно от частей ниже.</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>Округлено до %1 — ближайшего значения, которое может принять это поле.</translation>
     </message>
@@ -3503,12 +3505,16 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 принял подключение, но не ответил как принтер: проверьте порт.</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>Файл не читается</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>Не удалось прочитать файл печати %1: %2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>Эту печать нельзя нарезать: она выходит за пределы области, которую может напечатать принтер.</translation>
     </message>

@@ -3485,6 +3485,8 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>%3 在 %1 mm 到 %2 mm 之间没有打印任何内容；其上方的部分在那里立于支撑之上，与下方的部分分离。</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>已舍入为 %1，即此字段可容纳的最接近的值。</translation>
     </message>
@@ -3503,12 +3505,16 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 接受了连接，但没有像打印机那样响应：请检查端口。</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>文件无法读取</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>无法读取打印文件 %1：%2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>无法切片此打印：它超出了机器可打印的范围。</translation>
     </message>

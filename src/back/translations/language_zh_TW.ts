@@ -3485,6 +3485,8 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports there, apart from the parts below.</source>
         <translation>%3 在 %1 mm 到 %2 mm 之間沒有列印任何內容；其上方的部分在那裡立於支撐之上，與下方的部分分離。</translation>
+    </message>
+    <message>
         <source>Rounded to %1, the nearest value this field can hold.</source>
         <translation>已捨入為 %1，即此欄位可容納的最接近的值。</translation>
     </message>
@@ -3503,12 +3505,16 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 accepted the connection but did not answer as a printer: check the port.</source>
         <translation>%1 接受了連線，但沒有像印表機那樣回應：請檢查連接埠。</translation>
+    </message>
+    <message>
         <source>File unreadable</source>
         <translation>檔案無法讀取</translation>
     </message>
     <message>
         <source>The print file %1 could not be read: %2</source>
         <translation>無法讀取列印檔案 %1：%2</translation>
+    </message>
+    <message>
         <source>The slicer cannot slice this print: it reaches beyond what the machine can print.</source>
         <translation>無法切片此列印：它超出了機器可列印的範圍。</translation>
     </message>
