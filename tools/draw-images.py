@@ -731,7 +731,10 @@ def support_panel_pictures():
         "extruder": [polygon(at([(5, 2), (19, 2), (19, 12), (15, 12), (12, 19), (9, 12), (5, 12)])),
                      polyline(at([(7, 22.5), (17, 22.5)]), 1.8)],
     }
-    states = {"": ("#f2f3f5", GLYPH), "Hover": (HOVER, "#ffffff"), "Press": (ACCENT, "#ffffff")}
+    # The disabled form: a pale glyph, so that a button that cannot act while
+    # a task runs does not look as if it could.
+    states = {"": ("#f2f3f5", GLYPH), "Hover": (HOVER, "#ffffff"), "Press": (ACCENT, "#ffffff"),
+              "Disable": ("#f7f8f9", DISABLED)}
     for name, shapes in glyphs.items():
         for state, (back, ink) in states.items():
             layers = [(rrect(2, 2, s - 2, s - 2, 6), hexcol(back))]

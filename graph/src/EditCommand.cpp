@@ -423,8 +423,13 @@ bool ScaleMaximizeCommand::maximizeFactors(const qxmesh::Vector3& available,
 
 void ScaleMaximizeCommand::start() {
     qxmesh::Vector3 factors = qxmesh::Vector3::unitScale;
+    m_shifted = false;
     if (maximizeFactors(m_available, m_size, m_uniform, m_margin, factors)) {
         scaleAll(*this, m_models, factors);
+        if (!(m_shift == qxmesh::Vector3::zero)) {
+            moveModels(m_models, m_shift);
+            m_shifted = true;
+        }
     } else {
         factors = qxmesh::Vector3::unitScale;
     }
@@ -432,6 +437,10 @@ void ScaleMaximizeCommand::start() {
 }
 
 void ScaleMaximizeCommand::cancel() {
+    if (m_shifted) {
+        moveModels(m_models, -m_shift);
+        m_shifted = false;
+    }
     if (!(m_factors == qxmesh::Vector3::unitScale)) {
         scaleAll(*this, m_models, reciprocal(m_factors));
     }

@@ -252,12 +252,17 @@ public:
                                 bool uniform, float margin, qxmesh::Vector3& factors);
     // The margin used: a negative one is replaced by 0.01.
     static float usableMargin(float margin) { return margin < 0.0f ? 0.01f : margin; }
+    // A move that follows the scaling, in the same step: it brings models
+    // that stood beyond the plate onto it.
+    void setShift(const qxmesh::Vector3& shift) { m_shift = shift; }
 
 private:
     bool m_uniform;
     float m_margin;
     qxmesh::Vector3 m_available;
     qxmesh::Vector3 m_factors = qxmesh::Vector3::unitScale;
+    qxmesh::Vector3 m_shift = qxmesh::Vector3::zero;
+    bool m_shifted = false;
 };
 
 // Mirrors the models about the centre of their common box; it undoes itself.

@@ -143,7 +143,10 @@ public:
 
     virtual int levelModel(const std::shared_ptr<Model>& model) = 0;
     // Moves the models to the best free place of the plate: 0 done, -1
-    // nothing to do (no models, or they stand there already).
+    // nothing to do (no models, or they stand there already), 1 the plate
+    // has no free place for them beside the other models (nothing moved),
+    // 2 one of them is wider or deeper than the plate (moved to the group
+    // placement, beyond its edge).
     virtual int layoutModel(const Models& models) = 0;
     // 0 done, -1 nothing to do (nothing picked, or no such axis).
     virtual int mirrorPickedModel(AxisType axis) = 0;

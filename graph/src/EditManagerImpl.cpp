@@ -384,6 +384,10 @@ bool EditManagerImpl::maximizePickedModel(bool uniform, float margin) {
     // the room is twice the distance to the nearer edge, or the grown models
     // would hang over the plate. A centre beyond the plate keeps the plate's
     // size, as before: no room to measure there.
+    // Models whose centre lies beyond the plate are brought to the plate's
+    // middle across that axis as they grow, so that the models the plate
+    // is filled with stand on it.
+    qxmesh::Vector3 shift = qxmesh::Vector3::zero;
     if (isValidBox(box) && scene()->frameMode() == FM_NORMAL) {
         const qxmesh::Vector3 middle = PublicFunc::frameCenter();
         const qxmesh::Vector3 centre = box.getCenter();
@@ -392,6 +396,8 @@ bool EditManagerImpl::maximizePickedModel(bool uniform, float margin) {
             const float offset = std::fabs(centre[axis] - middle[axis]);
             if (offset < half) {
                 available[axis] = 2.0f * (half - offset);
+            } else {
+                shift[axis] = middle[axis] - centre[axis];
             }
         }
     }
@@ -400,7 +406,9 @@ bool EditManagerImpl::maximizePickedModel(bool uniform, float margin) {
                                                factors)) {
         return false;
     }
-    return run(std::make_unique<ScaleMaximizeCommand>(picked, available, uniform, margin));
+    auto command = std::make_unique<ScaleMaximizeCommand>(picked, available, uniform, margin);
+    command->setShift(shift);
+    return run(std::move(command));
 }
 
 bool EditManagerImpl::scalePickedModel(float x, float y, float z) {
@@ -483,8 +491,24 @@ int EditManagerImpl::layoutModel(const Models& models) {
     if (models.empty()) {
         return -1; // nothing to do
     }
+    const ModelLayout layout = plateLayout();
     qxmesh::Vector3 offset;
-    plateLayout().getPlatePos(offset, sceneModelsBut(models), models, kPlacementSpacing);
+    if (!layout.getPlatePos(offset, sceneModelsBut(models), models, kPlacementSpacing)) {
+        // No free place beside the models that stand: the caller may arrange
+        // the plate anew. A model wider or deeper than the plate itself has
+        // no place at all; the group goes to the group placement, as no
+        // arrangement could do better.
+        const Rectangle plate = layout.plate();
+        const bool fits = std::all_of(models.begin(), models.end(), [&](const auto& model) {
+            const qxmesh::Vector3 size = PublicFunc::getModelAABB({model}, true).getSize();
+            return size.x <= plate.width() + kEps && size.y <= plate.depth() + kEps;
+        });
+        if (fits) {
+            return 1;
+        }
+        run(std::make_unique<MoveCommand>(models, offset));
+        return 2;
+    }
     if (std::fabs(offset.x) <= kEps && std::fabs(offset.y) <= kEps && std::fabs(offset.z) <= kEps) {
         return -1; // already in place: nothing to do
     }

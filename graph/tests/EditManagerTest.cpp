@@ -460,6 +460,55 @@ TEST_F(EditManagerTest, LayoutOperations) {
     EXPECT_EQ(steps, history().undoCount());
 }
 
+// A group the plate has no free place for beside the models that stand is
+// left where it is, for the caller to arrange the plate anew; a model wider
+// than the plate goes to the group placement, as no arrangement could help.
+// The plate is 100 x 100 about the origin.
+TEST_F(EditManagerTest, AGroupWithoutAFreePlaceIsLeftForTheCaller) {
+    auto wide = graph::test::makeBoxModel(Vector3(-45, -45, 0), Vector3(45, 30, 10));
+    scene->addModel(wide);
+    ASSERT_TRUE(edit.layoutModels(2, graph::LT_DEFAULT));
+    struct Case {
+        const char* what;
+        Vector3 min, max;
+        int result;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"fits only where the others stand", Vector3(200, 0, 0), Vector3(260, 40, 10), 1, false},
+        {"wider than the plate", Vector3(200, 0, 0), Vector3(320, 10, 10), 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto block = graph::test::makeBoxModel(c.min, c.max);
+        scene->addModel(block);
+        const size_t steps = history().undoCount();
+        const Vector3 before = block->aabb().min;
+        EXPECT_EQ(c.result, edit.layoutModel({block}));
+        EXPECT_EQ(c.moved, !(block->aabb().min == before));
+        EXPECT_EQ(steps + (c.moved ? 1 : 0), history().undoCount());
+        scene->removeModel(block);
+    }
+}
+
+// "Maximum" on a model beside the plate brings it onto the plate as it
+// grows, in one step the undo takes back whole.
+TEST_F(EditManagerTest, MaximiseBringsAModelBesideThePlateOntoIt) {
+    auto far = graph::test::makeBoxModel(Vector3(-280, -5, 0), Vector3(-260, 5, 10));
+    scene->addModel(far);
+    pick({far});
+    ASSERT_TRUE(edit.maximizePickedModel(true, 0));
+    const AABB box = far->aabb();
+    EXPECT_NEAR(100.0f, box.getSize().x, 1e-3f) << "as wide as the plate";
+    EXPECT_GE(box.min.x, -50.001f);
+    EXPECT_LE(box.max.x, 50.001f);
+    EXPECT_GE(box.min.y, -50.001f);
+    EXPECT_LE(box.max.y, 50.001f);
+    ASSERT_TRUE(edit.undo());
+    expectNear(Vector3(-280, -5, 0), far->aabb().min, "undone");
+    expectNear(Vector3(20, 10, 10), far->aabb().getSize(), "undone");
+}
+
 TEST_F(EditManagerTest, DeleteAndReplace) {
     EXPECT_FALSE(edit.deleteModel({}));
     auto part = graph::test::makeBoxModel(Vector3(0, 0, 0), Vector3(1, 1, 1));

@@ -154,6 +154,26 @@ public:
     void clearSupportPickState();
     void setModelSelected(const Models& models);
 
+    // Picks those of `models` that are still in the document for the edits
+    // made while it lives, without a pick signal (the panels keep showing
+    // what they showed), and gives the pick that stood before back when it
+    // goes; the window then hears of the pick once. A panel applies a value
+    // typed for the models it showed this way, whatever was picked since.
+    class PickScope {
+    public:
+        explicit PickScope(const Models& models);
+        ~PickScope();
+        PickScope(const PickScope&) = delete;
+        PickScope& operator=(const PickScope&) = delete;
+        // None of the models is in the document any more: nothing is picked.
+        bool empty() const { return m_empty; }
+
+    private:
+        Models m_before;
+        bool m_changed = false;
+        bool m_empty = true;
+    };
+
     // --- Transforms, arrangement and drags ----------------------------------
     bool movePickedModel(float x, float y, float z);
     bool rotatePickedModel(float axisX, float axisY, float axisZ, float degrees);
@@ -227,6 +247,12 @@ public:
     void clearUndoStack();
 
     // --- Queries (no signals) -----------------------------------------------
+    // True while a task that reads the document runs (or waits to run) on
+    // the worker: the edits below change nothing then. Callers that must not
+    // lose an edit hold it back until the task thread's next stop.
+    bool documentInUse() const;
+    // Those of `models` that are still in the document, in their order.
+    Models presentOf(const Models& models);
     graph::RenderMode getRenderMode();
     graph::FrameMode getFrameMode();
     int getModelCnt();

@@ -23,9 +23,13 @@
 
 #include <algorithm>
 
-bool GraphMgr::editRefused() const {
+bool GraphMgr::documentInUse() const {
     const TaskBase* task = TaskMgr::instance()->runningTask();
-    if (!task || !task->readsDocument()) {
+    return task && task->readsDocument();
+}
+
+bool GraphMgr::editRefused() const {
+    if (!documentInUse()) {
         return false;
     }
     // The window greys its commands only once the task's start reaches it;
@@ -314,6 +318,38 @@ void GraphMgr::setModelSelected(const Models& models) {
     emit sceneUpdated();
 }
 
+GraphMgr::Models GraphMgr::presentOf(const Models& models) {
+    Models all;
+    getModelList(all);
+    Models present;
+    for (const auto& model : models) {
+        if (std::find(all.begin(), all.end(), model) != all.end()) {
+            present.push_back(model);
+        }
+    }
+    return present;
+}
+
+GraphMgr::PickScope::PickScope(const Models& models) {
+    GraphMgr* graph = GraphMgr::instance();
+    const Models present = graph->presentOf(models);
+    graph->getPickedModelList(m_before);
+    m_empty = present.empty();
+    m_changed = present != m_before;
+    if (m_changed) {
+        graph->m_sceneMgr->setModelSelected(present);
+    }
+}
+
+GraphMgr::PickScope::~PickScope() {
+    if (!m_changed) {
+        return;
+    }
+    GraphMgr* graph = GraphMgr::instance();
+    // Models deleted by the edits are not picked again.
+    graph->setModelSelected(graph->presentOf(m_before));
+}
+
 // --- Transforms, arrangement and drags --------------------------------------
 
 bool GraphMgr::movePickedModel(float x, float y, float z) {
@@ -474,10 +510,27 @@ int GraphMgr::layoutModelList(const Models& models) {
     if (editRefused()) {
         return 1;
     }
-    const int result = m_editMgr->layoutModel(models);
+    int result = m_editMgr->layoutModel(models);
+    int beyond = 0;
+    if (result == 1) {
+        // No free place beside the models that stand: the plate is arranged
+        // anew, as "Auto Layout All" arranges it, so that the new models
+        // land on it wherever it has room for everything.
+        const float kSpacing = 3.0f;
+        result = m_editMgr->layoutModels(kSpacing, graph::LT_DEFAULT, beyond) ? 0 : 1;
+    } else if (result == 2) {
+        // Wider or deeper than the plate: no arrangement could help.
+        beyond = int(std::count_if(models.begin(), models.end(), [this](const auto& model) {
+            return !isModelListPosFitPlatform(Models{model});
+        }));
+        result = 0;
+    }
     if (result == 0) {
         emit pickedModelMoved();
         emitEdited();
+    }
+    if (beyond > 0) {
+        emit modelsBeyondPlate(beyond, getModelCnt());
     }
     return result;
 }

@@ -404,10 +404,17 @@ void MainWindow::setUndoEnabled(bool undo, bool redo, bool clearUndo) {
 
 // The start arrives queued while the task is normally still held by the
 // task thread (its owner keeps it until the stop), so its type can be read.
+void MainWindow::updateTaskBoundEnabled() {
+    const menurules::Terms t = currentTerms();
+    m_menus.enable(menurules::onUiMode(t, GraphMgr::instance()->getGcodeFileName(),
+                                       UiStateMgr::instance()->machineId()));
+}
+
 void MainWindow::onTaskStarted(TaskBase* task) {
     // Every task reads the document on the worker, so a new project waits for
     // all of them, whether or not the task itself blocks one.
     m_menus.setEnabled(TextId::MenuNewProject, false);
+    updateTaskBoundEnabled();
     updateModelEditEnabled();
     if (dynamic_cast<TaskGenSupport*>(task)) {
         m_genSupportTask = task;
@@ -417,6 +424,7 @@ void MainWindow::onTaskStarted(TaskBase* task) {
 
 void MainWindow::onTaskStoped(TaskBase* task) {
     const menurules::Terms t = currentTerms();
+    updateTaskBoundEnabled();
     m_menus.setEnabled(TextId::MenuNewProject, menurules::newProjAfterTask(t));
     // Compared, not read: the stop may arrive after the task has gone.
     if (task != nullptr && task == m_genSupportTask) {
@@ -457,71 +465,73 @@ void MainWindow::onMachineDetectFinished(int machineId, bool isDetected) {
 
 void MainWindow::onNewProj() {
     // The entries that edit the document go grey only when the task's start
-    // reaches the window: a shortcut may come first.
-    if (CommandRefusal::refuseWhileBusy(this)) {
-        return;
-    }
-    LoadDlgMgr::instance()->questionSaveAndWait(QString(), [this](bool goOn) {
-        // The answer may come after a task has started.
-        if (!goOn || CommandRefusal::refuseWhileBusy(this)) {
-            return;
-        }
-        GraphMgr* graph = GraphMgr::instance();
-        graph->newProj();
-        if (!DataMgr::machine(UiStateMgr::instance()->machineId()).independentX) {
-            graph->setFrameMode(graph::FrameMode(0));
-        }
+    // reaches the window: a shortcut that comes first is carried out once
+    // the task has ended.
+    CommandRefusal::runWhenIdle(this, "new project", [this] {
+        LoadDlgMgr::instance()->questionSaveAndWait(QString(), [this](bool goOn) {
+            if (!goOn) {
+                return;
+            }
+            // The answer may come after a task has started.
+            CommandRefusal::runWhenIdle(this, "new project", [] {
+                GraphMgr* graph = GraphMgr::instance();
+                graph->newProj();
+                if (!DataMgr::machine(UiStateMgr::instance()->machineId()).independentX) {
+                    graph->setFrameMode(graph::FrameMode(0));
+                }
+            });
+        });
     });
 }
 
 void MainWindow::onUndoRedo() {
-    if (CommandRefusal::refuseWhileBusy(this)) {
-        return;
-    }
-    GraphMgr* graph = GraphMgr::instance();
-    if (sender() == m_menus.action(TextId::MenuUndo)) {
-        graph->undoEdit();
-    } else {
-        graph->redoEdit();
-    }
+    const bool undo = sender() == m_menus.action(TextId::MenuUndo);
+    CommandRefusal::runWhenIdle(this, undo ? "undo" : "redo", [undo] {
+        GraphMgr* graph = GraphMgr::instance();
+        if (undo) {
+            graph->undoEdit();
+        } else {
+            graph->redoEdit();
+        }
+    });
 }
 
 void MainWindow::onClearUndoStack() {
-    if (!CommandRefusal::askWhileIdle(this, [this] {
+    CommandRefusal::askWhenIdle(
+        this, "clear undo",
+        [this] {
             return MsgBox::question(this, TextMgr::get(TextId::TitleWarning),
                                     TextMgr::get(TextId::MsgOnceClearedCannotUndo)) ==
                    QMessageBox::Yes;
-        })) {
-        return;
-    }
-    GraphMgr::instance()->clearUndoStack();
-    setUndoEnabled(false, false, false);
+        },
+        [this] {
+            GraphMgr::instance()->clearUndoStack();
+            setUndoEnabled(false, false, false);
+        });
 }
 
 void MainWindow::onDelete() {
-    if (CommandRefusal::refuseWhileBusy(this)) {
-        return;
-    }
-    GraphMgr* graph = GraphMgr::instance();
-    switch (UiStateMgr::instance()->uiMode()) {
-    case UiModeModel:
-        graph->deletePickedModel();
-        break;
-    case UiModeSupport:
-        graph->deletePickedSupport();
-        break;
-    default:
-        break;
-    }
+    CommandRefusal::runWhenIdle(this, "delete", [] {
+        GraphMgr* graph = GraphMgr::instance();
+        switch (UiStateMgr::instance()->uiMode()) {
+        case UiModeModel:
+            graph->deletePickedModel();
+            break;
+        case UiModeSupport:
+            graph->deletePickedSupport();
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void MainWindow::onAlignDualModels() {
-    if (CommandRefusal::refuseWhileBusy(this)) {
-        return;
-    }
-    GraphMgr* graph = GraphMgr::instance();
-    graph->showPickedFacet(false);
-    graph->alignDualPickedModels();
+    CommandRefusal::runWhenIdle(this, "align", [] {
+        GraphMgr* graph = GraphMgr::instance();
+        graph->showPickedFacet(false);
+        graph->alignDualPickedModels();
+    });
 }
 
 void MainWindow::onRepairModels() {
@@ -529,15 +539,18 @@ void MainWindow::onRepairModels() {
 }
 
 void MainWindow::onExecSlice() {
-    // A job being sent to printers holds the slice back as a task does.
-    if (CommandRefusal::refuseWhileBusy(this, MultiSendMgr::instance()->isBusy())) {
-        return;
-    }
-    if (ConfigMgr::instance()->expertSliceMode) {
-        m_sliceDlgExpert->exec();
-    } else {
-        m_sliceDlgSimple->exec();
-    }
+    // A job being sent to printers holds the slice back as a task does; the
+    // slicing dialog opens once both have ended.
+    CommandRefusal::runWhenIdle(
+        this, "slice",
+        [this] {
+            if (ConfigMgr::instance()->expertSliceMode) {
+                m_sliceDlgExpert->exec();
+            } else {
+                m_sliceDlgSimple->exec();
+            }
+        },
+        [] { return MultiSendMgr::instance()->isBusy(); });
 }
 
 QRect MainWindow::roomBesideSideMenu() const {
@@ -578,20 +591,33 @@ void MainWindow::createSliceDlgs() {
 }
 
 void MainWindow::onEditPrimeTower() {
-    if (CommandRefusal::refuseWhileBusy(this)) {
-        return;
-    }
+    CommandRefusal::runWhenIdle(this, "wiping tower", [this] {
+        UiStateMgr* ui = UiStateMgr::instance();
+        GraphMgr* graph = GraphMgr::instance();
+        const bool dual = ui->machine() && ui->machine()->dualExtruder;
+        if (!dual && graph->isDoublePrimeTower() && graph->getPrimeTowerCnt() > 0) {
+            CommandRefusal::askWhenIdle(
+                this, "wiping tower",
+                [this] {
+                    return MsgBox::question(
+                               this, TextMgr::get(TextId::TitleWarning),
+                               TextMgr::get(TextId::MsgDeleteWipingTowerSingleExtruder)) ==
+                           QMessageBox::Yes;
+                },
+                [this] {
+                    GraphMgr::instance()->clearPrimeTower(true);
+                    openPrimeTowerEditor();
+                });
+            return;
+        }
+        openPrimeTowerEditor();
+    });
+}
+
+void MainWindow::openPrimeTowerEditor() {
     UiStateMgr* ui = UiStateMgr::instance();
     GraphMgr* graph = GraphMgr::instance();
     const bool dual = ui->machine() && ui->machine()->dualExtruder;
-    if (!dual && graph->isDoublePrimeTower() && graph->getPrimeTowerCnt() > 0) {
-        if (MsgBox::question(this, TextMgr::get(TextId::TitleWarning),
-                             TextMgr::get(TextId::MsgDeleteWipingTowerSingleExtruder)) !=
-            QMessageBox::Yes) {
-            return;
-        }
-        graph->clearPrimeTower(true);
-    }
     CfgPrimeTower& tower = ConfigMgr::instance()->primeTowerCfg;
     if (graph->getPrimeTowerCnt() == 0) {
         graph->setDoublePrimeTower(dual && tower.number == 2);

@@ -116,6 +116,10 @@ private:
     void createMenus();
     void setupPrintMenu();
     void setUndoEnabled(bool undo, bool redo, bool clearUndo);
+    // Enters the wiping-tower editor with the towers the machine can have.
+    void openPrimeTowerEditor();
+    // The entries that need the task thread idle, greyed while a task runs.
+    void updateTaskBoundEnabled();
     // The entries' handlers that are no slots of their own.
     void onSaveProject();
     void onLoadFile();

@@ -228,7 +228,8 @@ QMenu* MainWindow::helpMenu() const {
 }
 
 void MainWindow::onSaveProject() {
-    LoadDlgMgr::instance()->saveProj();
+    // Pressed while a task runs, the save follows once it has ended.
+    CommandRefusal::runWhenIdle(this, "save", [] { LoadDlgMgr::instance()->saveProj(); });
 }
 
 void MainWindow::onLoadFile() {
@@ -236,11 +237,12 @@ void MainWindow::onLoadFile() {
 }
 
 void MainWindow::onSaveAs() {
-    LoadDlgMgr::instance()->saveFileAs();
+    CommandRefusal::runWhenIdle(this, "save as", [] { LoadDlgMgr::instance()->saveFileAs(); });
 }
 
 void MainWindow::onModelGallery() {
-    m_galleryDlg->exec();
+    // A model chosen there is loaded through the task thread.
+    CommandRefusal::runWhenIdle(this, "gallery", [this] { m_galleryDlg->exec(); });
 }
 
 void MainWindow::onPreferences() {
@@ -256,15 +258,15 @@ void MainWindow::onSelectAll() {
 }
 
 void MainWindow::onDuplicate() {
-    if (!CommandRefusal::refuseWhileBusy(this)) {
-        GraphMgr::instance()->duplicatePickedModel();
-    }
+    CommandRefusal::runWhenIdle(this, "duplicate",
+                                [] { GraphMgr::instance()->duplicatePickedModel(); });
 }
 
 void MainWindow::mirror(int axis) {
-    if (!CommandRefusal::refuseWhileBusy(this)) {
+    const char* keys[] = {"mirror x", "mirror y", "mirror z"};
+    CommandRefusal::runWhenIdle(this, keys[axis], [axis] {
         GraphMgr::instance()->mirrorPickedModel(graph::AxisType(axis));
-    }
+    });
 }
 
 void MainWindow::onMirrorX() {

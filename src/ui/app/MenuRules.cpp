@@ -93,13 +93,15 @@ ModeStates onUiMode(const Terms& t, const QString& gcodeFile, int machineId) {
     s.toolsMenu = m < 2;
     s.printMenu = !gcodeFile.endsWith(QLatin1String(".x3g"), Qt::CaseInsensitive) &&
                   machineId != kMachineNoNet;
+    // Loads and saves run on the task thread, one task at a time: while a
+    // task runs they could not start.
     s.newProj = m == 0 && !t.busy;
-    s.saveProj = m != 1;
-    s.loadFile = m < 2;
-    s.saveAs = m != 1;
-    s.examples = m == 0;
-    s.gallery = m == 0;
-    s.recentFiles = m == 0;
+    s.saveProj = m != 1 && !t.busy;
+    s.loadFile = m < 2 && !t.busy;
+    s.saveAs = m != 1 && !t.busy;
+    s.examples = m == 0 && !t.busy;
+    s.gallery = m == 0 && !t.busy;
+    s.recentFiles = m == 0 && !t.busy;
     s.mirrorZ = t.pickedSupports == 0 && m == 0;
     s.showOutline = m != 1;
     s.showSliceOutline = m == 2;

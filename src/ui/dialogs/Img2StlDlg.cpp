@@ -192,6 +192,14 @@ void Img2StlDlg::connectEvents() {
     connect(m_heightSpx, changed, this, &Img2StlDlg::onConeSizeChanged);
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             [this](int size) { onFontSizeChanged(size); });
+    // The relief is made on the task thread: OK waits, greyed, while another
+    // task runs there (a load the picture came with), and the dialog keeps
+    // its picture and values meanwhile.
+    TaskMgr* tasks = TaskMgr::instance();
+    auto followTasks = [this, tasks] { m_okBtn->setEnabled(!tasks->isBusy()); };
+    connect(tasks, &TaskMgr::taskStarted, this, followTasks);
+    connect(tasks, &TaskMgr::taskStoped, this, followTasks);
+    followTasks();
 }
 
 int Img2StlDlg::shape() const {

@@ -14,6 +14,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/dialogs/LoadDlgRules.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/MsgBox.h"
 
 #include <QApplication>
@@ -130,10 +131,17 @@ bool LoadDlgMgr::loadGFile(QWidget* parent) {
 }
 
 bool LoadDlgMgr::openChosen(const QString& filter, QWidget* parent, bool several) {
-    if (TaskMgr::instance()->isBusy()) {
-        MsgBox::tellBusy(parent);
-        return false;
-    }
+    // The dialog opens once the task thread is idle: a load chosen while a
+    // task runs could not start.
+    auto started = std::make_shared<bool>(false);
+    CommandRefusal::runWhenIdle(parent, several ? "open files" : "open job",
+                                [this, filter, parent, several, started] {
+                                    *started = openChosenNow(filter, parent, several);
+                                });
+    return *started;
+}
+
+bool LoadDlgMgr::openChosenNow(const QString& filter, QWidget* parent, bool several) {
     ConfigMgr* config = ConfigMgr::instance();
     QFileDialog dialog(parent, text(TextId::TitleSelectFileForLoading),
                        Utils::existingFolder(config->loadFileDir), filter);
@@ -165,15 +173,21 @@ bool LoadDlgMgr::loadFile(const QString& fileName) {
 }
 
 bool LoadDlgMgr::loadFile(const QStringList& fileList) {
-    QWidget* parent = mainWnd();
-    TaskMgr* tasks = TaskMgr::instance();
-    if (tasks->isBusy()) {
-        MsgBox::tellBusy(parent);
-        return false;
-    }
     if (fileList.isEmpty()) {
         return false;
     }
+    // Files dropped or handed on while a task runs are loaded once it ends.
+    auto started = std::make_shared<bool>(false);
+    CommandRefusal::runWhenIdle(mainWnd(), loadKey(fileList).constData(),
+                                [this, fileList, started] { *started = loadFileNow(fileList); });
+    return *started;
+}
+
+QByteArray LoadDlgMgr::loadKey(const QStringList& fileList) {
+    return "load " + fileList.join(QLatin1Char('\n')).toUtf8();
+}
+
+bool LoadDlgMgr::loadFileNow(const QStringList& fileList) {
     const FileKinds kinds = FileKinds::fromGraph();
     for (const QString& file : fileList) {
         const QString suffix = LoadDlgRules::suffixOf(file);
@@ -218,10 +232,12 @@ bool LoadDlgMgr::startLoad(const QStringList& fileList) {
     DataMgr::getTimeParam(ui->machineId(), timeParam);
 
     // The save question above may have let another task in, perhaps this
-    // very one: its arguments may only change while the thread is idle.
+    // very one: its arguments may only change while the thread is idle. The
+    // load then waits for it.
     TaskLoadFile& task = loadTask();
     if (tasks->isBusy()) {
-        MsgBox::tellBusy(parent);
+        CommandRefusal::runWhenIdle(parent, loadKey(fileList).constData(),
+                                    [this, fileList] { startLoad(fileList); });
         return false;
     }
     leavePreviewFor(fileList);
@@ -254,10 +270,17 @@ void LoadDlgMgr::takeLoaded() {
             m_loadedWait.start();
             return;
         }
+        // A task that reads the document (a repair, a slice) holds the
+        // placing edits back: the models wait where the reader left them
+        // and are placed at the task thread's next stop.
+        if (GraphMgr::instance()->documentInUse()) {
+            return;
+        }
         const graph::ModelPtrs idList = std::move(m_loaded.front());
         m_loaded.pop_front();
         placeAndAsk(idList);
     }
+    startPendingRepair();
 }
 
 void LoadDlgMgr::placeAndAsk(const graph::ModelPtrs& idList) {
@@ -303,43 +326,49 @@ void LoadDlgMgr::placeAndAsk(const graph::ModelPtrs& idList) {
 }
 
 void LoadDlgMgr::startRepair(const graph::ModelPtrs& models) {
-    TaskMgr* tasks = TaskMgr::instance();
-    // The question usually comes while the load that brought the models still
-    // runs: then the repair waits for the task thread's next stop.
-    if (!tasks->isBusy()) {
-        repairTask().setModelList(models);
-        if (tasks->doTask(&repairTask())) {
-            return;
-        }
-    }
     for (const auto& model : models) {
         if (std::find(m_pendingRepair.begin(), m_pendingRepair.end(), model) ==
             m_pendingRepair.end()) {
             m_pendingRepair.push_back(model);
         }
     }
+    // The question usually comes while the load that brought the models still
+    // runs, and the models of its other files still wait for their places:
+    // the repair reads the document, so it starts only once every model of
+    // the load is placed and the task thread is idle.
+    startPendingRepair();
+}
+
+void LoadDlgMgr::startPendingRepair() {
+    TaskMgr* tasks = TaskMgr::instance();
+    if (m_pendingRepair.empty() || !m_loaded.empty() || tasks->isBusy()) {
+        return;
+    }
+    // A model deleted meanwhile (by a later answer, or by the user) is not
+    // the document's any more: the repair would bring it back.
+    const graph::ModelPtrs present = GraphMgr::instance()->presentOf(m_pendingRepair);
+    m_pendingRepair.clear();
+    if (present.empty()) {
+        return;
+    }
+    repairTask().setModelList(present);
+    if (!tasks->doTask(&repairTask())) {
+        m_pendingRepair = present;
+    }
 }
 
 void LoadDlgMgr::onTaskStoped(TaskBase*) {
-    TaskMgr* tasks = TaskMgr::instance();
-    if (m_pendingRepair.empty() || tasks->isBusy()) {
-        return;
-    }
-    repairTask().setModelList(m_pendingRepair);
-    if (tasks->doTask(&repairTask())) {
-        m_pendingRepair.clear();
-    }
+    takeLoaded();
 }
 
 bool LoadDlgMgr::repairModels(graph::ModelPtrs modelList) {
-    QWidget* parent = mainWnd();
-    TaskMgr* tasks = TaskMgr::instance();
-    if (tasks->isBusy()) {
-        MsgBox::tellBusy(parent);
-        return false;
-    }
-    repairTask().setModelList(modelList);
-    return tasks->doTask(&repairTask());
+    // Asked for while a task runs, the repair starts once it has ended.
+    auto started = std::make_shared<bool>(false);
+    CommandRefusal::runWhenIdle(mainWnd(), "repair", [this, modelList, started] {
+        startRepair(modelList);
+        *started = TaskMgr::instance()->runningTask() == &repairTask();
+    });
+    return *started;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "src/back/Singleton.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -70,9 +71,12 @@ public slots:
     bool loadModelFile();
     bool loadGFile(QWidget* parent);
     // The dispatcher; true when a load was started or a picture handed on.
+    // While a task runs, the files are loaded once it has ended (the user is
+    // told so) and the answer is false.
     bool loadFile(const QStringList& fileList);
     bool loadFile(const QString& fileName);
-    // False with a notice while the task thread is busy.
+    // True when the repair started now; while the task thread is busy it
+    // starts once the thread is idle, and the user is told so.
     bool repairModels(graph::ModelPtrs modelList);
 
     // True when the save was queued.
@@ -107,8 +111,15 @@ private:
     // The parent of the boxes that belong to no dialog of their own.
     static QWidget* mainWnd();
     static QString text(TextId id);
-    // Runs the open dialog and opens what it accepts.
+    // Runs the open dialog and opens what it accepts, once the task thread
+    // is idle; true when a load was started now.
     bool openChosen(const QString& filter, QWidget* parent, bool several);
+    bool openChosenNow(const QString& filter, QWidget* parent, bool several);
+    // The dispatcher's work once the task thread is idle.
+    bool loadFileNow(const QStringList& fileList);
+    // What a load of these files waits under: the same files asked for twice
+    // while a task runs load once.
+    static QByteArray loadKey(const QStringList& fileList);
     // Places the loads that have arrived and asks their questions, each once
     // no other modal dialog stands open (the first run's machine choice, an
     // advertisement): two modal boxes at once would leave the user guessing.
@@ -116,8 +127,10 @@ private:
     void placeAndAsk(const graph::ModelPtrs& idList);
     // A modal dialog is open that did not start the load.
     bool foreignModalOpen() const;
-    // Starts the repair now, or once the task thread is idle.
+    // Starts the repair now, or once every loaded model is placed and the
+    // task thread is idle.
     void startRepair(const graph::ModelPtrs& models);
+    void startPendingRepair();
     // Queues the save task, with the project thumbnail when asked; false
     // while the task thread is busy.
     bool startSave(const QString& path, bool pathGiven, bool withThumbnail);

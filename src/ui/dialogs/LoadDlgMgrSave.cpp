@@ -9,6 +9,7 @@
 #include "src/back/Utils.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/LoadDlgRules.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/FileSaveDlg.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/WaitBox.h"
@@ -68,10 +69,15 @@ bool LoadDlgMgr::saveProj() {
             return false;
         }
     }
-    // The path dialog may have let another task in: then nothing is queued,
-    // and nothing will stop for a caller to wait on.
+    // The path dialog may have let another task in: then the save to the
+    // chosen path follows once it has ended, and nothing stops now for a
+    // caller to wait on.
     if (TaskMgr::instance()->isBusy()) {
-        MsgBox::tellBusy(parent);
+        CommandRefusal::runWhenIdle(parent, "save", [this, path, pathGiven] {
+            if (!startSave(path, pathGiven, true)) {
+                MsgBox::tellBusy(mainWnd());
+            }
+        });
         return false;
     }
     // The save question of a close may come while the G-code preview shows
@@ -118,8 +124,14 @@ void LoadDlgMgr::saveFileAs() {
             return;
         }
     }
-    if (!startSave(path, true, kinds.proj.contains(suffix))) {
-        MsgBox::tellBusy(parent);
+    // A task let in by the dialogs above holds the save back until it ends.
+    const bool withThumbnail = kinds.proj.contains(suffix);
+    if (!startSave(path, true, withThumbnail)) {
+        CommandRefusal::runWhenIdle(parent, "save as", [this, path, withThumbnail] {
+            if (!startSave(path, true, withThumbnail)) {
+                MsgBox::tellBusy(mainWnd());
+            }
+        });
     }
 }
 

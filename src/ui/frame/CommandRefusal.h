@@ -2,25 +2,51 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 class TaskBase;
 
+// Commands that need the task thread idle. The thread takes one task at a
+// time and a task reads the document without a lock, so a command that
+// starts a task or edits the document waits while one runs: the window greys
+// such commands once a task's start reaches it, and a command that comes
+// before (a shortcut in that moment, a drop, a caller that did not ask) is
+// told "Last task is in progress, pending..." and carried out once the
+// thread is idle again. Nothing the user asked for is silently dropped.
+//
+// GUI thread only.
 namespace CommandRefusal {
 
+// Runs `command` now when no task runs and `otherWork` (work of the caller's
+// own that holds the command back the same way, such as a job being sent to
+// printers; null for none) is not going on. Otherwise the busy box over
+// `parent` says the command waits, and it runs once the task thread is idle,
+// `otherWork` answers false and no modal dialog stands open; commands run in
+// the order they came, but one still held back by work of its own does not
+// hold back those behind it. A command that waits under the same `key`
+// already is not queued twice; a command whose `parent` or `context` (the
+// object its command and `otherWork` use, when not `parent`) has gone is
+// dropped. True when the command ran now.
+bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command,
+                 std::function<bool()> otherWork = nullptr, QObject* context = nullptr);
+
+// Whether commands wait to be carried out.
+bool anyWaiting();
+
 // True, once the busy box over `parent` has been answered, when a task runs
-// on the task thread (it reads the document without a lock, and the thread
-// takes one task at a time) or `otherWork`, work of the caller's own that
-// holds the command back the same way (an upload to a printer), is going on.
+// on the task thread or `otherWork` is going on: for commands that cannot
+// wait (they answer a dialog that is open now).
 bool refuseWhileBusy(QWidget* parent, bool otherWork = false);
 
 // Hands `task` to the task thread; when the thread refuses it (another task
 // came first), the user hears so over `parent` and the answer is false.
 bool startTask(QWidget* parent, TaskBase* task);
 
-// For a command that asks the user first: true when no task runs before
-// `ask`, `ask` answers true, and still no task runs once it has. A modal
-// question lets events in, a task's start among them, so the task thread is
-// looked at again after the answer; each refusal tells the user as above.
-bool askWhileIdle(QWidget* parent, const std::function<bool()>& ask);
+// For a command that asks the user first: `ask` runs when the thread is idle
+// (at once, or once it is, as runWhenIdle), and when it answers true, `then`
+// runs when the thread is idle again: a modal question lets events in, a
+// task's start among them.
+void askWhenIdle(QWidget* parent, const char* key, std::function<bool()> ask,
+                 std::function<void()> then, QObject* context = nullptr);
 
 } // namespace CommandRefusal

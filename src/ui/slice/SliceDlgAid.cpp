@@ -234,11 +234,15 @@ void SliceDlgAid::loadTmpGcode() {
     if (!tmpGcodeValid()) {
         return;
     }
-    if (TaskMgr::instance()->isBusy()) {
-        MsgBox::tellBusy(mainWnd());
-        return;
-    }
-    startLoad();
+    // Asked for while a task runs, the preview is loaded once it has ended.
+    CommandRefusal::runWhenIdle(
+        mainWnd(), "preview",
+        [this] {
+            if (tmpGcodeValid()) {
+                startLoad();
+            }
+        },
+        nullptr, this);
 }
 
 void SliceDlgAid::exportTmpGcode() {

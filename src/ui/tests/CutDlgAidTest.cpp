@@ -17,6 +17,8 @@
 #include <QObject>
 #include <QVector3D>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -113,6 +115,7 @@ TEST_F(CutDlgAidTest, TheFirstRefusalThatAppliesIsTold) {
         UiStateMgr::instance()->setModelCutDir(c.dir, nullptr);
         aid->setReadyDrawPlane(c.drawn);
         Outcome out;
+        qxtest::TaskRecorder recorder;
         {
             BlockingTask busy;
             if (c.busy) {
@@ -124,23 +127,35 @@ TEST_F(CutDlgAidTest, TheFirstRefusalThatAppliesIsTold) {
             EXPECT_EQ(out.box.title, "Information");
             EXPECT_EQ(out.box.text.toStdString(), c.text);
             EXPECT_FALSE(out.queued);
+            if (c.text == kBusy) {
+                // Pending: the cut follows once the task has ended.
+                EXPECT_TRUE(recorder.waitStoped(CutDlgAid::s_taskCut));
+            }
         } else {
             expectCutStarted(out);
         }
     }
 }
 
-// A cut refused while a load runs keeps the drawn plane: the user cuts again
-// once the load is done, without drawing again.
-TEST_F(CutDlgAidTest, ABusyRefusalKeepsTheDrawnPlane) {
+// A cut pressed while a load runs waits for it and then cuts the models that
+// were picked when it was pressed, along the drawn plane.
+TEST_F(CutDlgAidTest, ACutPressedWhileALoadRunsFollowsOnceItEnds) {
     UiStateMgr::instance()->setModelCutDir(CutByLine, nullptr);
     aid->setReadyDrawPlane(true);
+    const graph::ModelPtrs picked = pickedModels();
+    ASSERT_EQ(picked.size(), 1u);
+    qxtest::TaskRecorder recorder;
     {
         BlockingTask busy;
         ASSERT_TRUE(busy.start());
         EXPECT_EQ(start().box.text.toStdString(), kBusy);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(graph->getModelCnt(), 1) << "cut while the task ran";
+        // What the load brings is picked meanwhile; the cut is for the cube.
+        graph->clearPickedModel();
     }
-    expectCutStarted(start());
+    ASSERT_TRUE(recorder.waitStoped(CutDlgAid::s_taskCut));
+    EXPECT_TRUE(qxtest::waitFor([this] { return graph->getModelCnt() == 2; }));
 }
 
 TEST_F(CutDlgAidTest, ResettingThePlaneAsksForANewLine) {

@@ -258,8 +258,14 @@ TEST_F(GCtrlWgtTest, SaveAndPrintWaitWhileATaskOrAnUploadRuns) {
             EXPECT_EQ(boxes.seen[0].title, "Information");
             EXPECT_EQ(boxes.seen[0].text, "Last task is in progress, pending...");
         }
+        QCoreApplication::processEvents();
         EXPECT_TRUE(road.calls.isEmpty());
+        // Pending: both are carried out once the task or the upload has ended.
         blocking.release();
+        road.uploadBusy = false;
+        EXPECT_TRUE(qxtest::waitFor([&] {
+            return road.calls.contains("exportTmpGcode") && road.calls.contains("startPrint");
+        })) << road.calls.join(", ").toStdString();
     }
     // Idle again: save hands over to the result's owner.
     Road road;

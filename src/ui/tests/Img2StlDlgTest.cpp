@@ -351,31 +351,29 @@ TEST_F(Img2StlDlgTest, AnUnreadablePictureSaysSoAndOpensNothing) {
     EXPECT_FALSE(m_dlg->holdsImage());
 }
 
-TEST_F(Img2StlDlgTest, OkWhileATaskRunsKeepsTheDialogAndItsPicture) {
+// The relief is made on the task thread: while another task runs there, OK
+// waits greyed and the dialog keeps its picture; it comes back once the
+// task has ended.
+TEST_F(Img2StlDlgTest, OkWaitsGreyedWhileATaskRunsAndTheDialogKeepsItsPicture) {
     BlockingTask blocker;
     ASSERT_TRUE(blocker.start());
-    std::vector<SeenBox> busy;
+    bool greyed = false;
+    bool back = false;
     BoxScript script({[&](QWidget* w) {
-                          ASSERT_EQ(w, m_dlg);
-                          // After this step returns, so the script answers
-                          // the box OK brings up.
-                          QTimer::singleShot(0, [this] { button(m_dlg, TextId::ToolOK)->click(); });
-                      },
-                      [&](QWidget* w) {
-                          // The busy box over the dialog, which stays open.
-                          auto* box = qobject_cast<QMessageBox*>(w);
-                          ASSERT_NE(box, nullptr);
-                          busy.push_back({{}, box->windowTitle(), box->text(), {}});
-                          EXPECT_TRUE(m_dlg->isVisible());
-                          EXPECT_TRUE(m_dlg->holdsImage());
-                          box->accept();
-                          QTimer::singleShot(
-                              0, [this] { button(m_dlg, TextId::ToolCancel)->click(); });
-                      }});
+        ASSERT_EQ(w, m_dlg);
+        QAbstractButton* ok = button(m_dlg, TextId::ToolOK);
+        greyed = qxtest::waitFor([ok] { return !ok->isEnabled(); }, 5000);
+        ok->click(); // greyed: nothing happens
+        EXPECT_TRUE(m_dlg->isVisible());
+        EXPECT_TRUE(m_dlg->holdsImage());
+        blocker.release();
+        back = qxtest::waitFor([ok] { return ok->isEnabled(); });
+        button(m_dlg, TextId::ToolCancel)->click();
+    }});
     m_dlg->onImageSelected(picture("busy.png", 100, 100));
-    ASSERT_EQ(busy.size(), 1u);
-    EXPECT_EQ(busy[0].text, "Last task is in progress, pending...");
-    blocker.release();
+    EXPECT_TRUE(greyed);
+    EXPECT_TRUE(back);
+    EXPECT_EQ(script.seen.size(), 1u) << "no box came";
 }
 
 // As a new user would: the picture through the open logic, OK in the
@@ -465,8 +463,8 @@ float plateGap(const std::shared_ptr<graph::Model>& a, const std::shared_ptr<gra
 
 // Reliefs made one after another with the automatic layout on are placed as
 // loaded models are: each on free plate space, the layout's spacing away from
-// the others and from the model already there; one for which no room is
-// left goes beside the plate, clear of them all, without a question.
+// the others and from the model already there; one for which no free place
+// is left has the plate arranged anew, without a question.
 TEST_F(Img2StlDlgTest, ReliefsMadeInARowStandApartLikeLoadedModels) {
     ConfigMgr::instance()->autoLayout = true;
     const QString cube = m_tmp.filePath("cube.stl");
@@ -506,8 +504,9 @@ TEST_F(Img2StlDlgTest, ReliefsMadeInARowStandApartLikeLoadedModels) {
     ASSERT_EQ(models.size(), 5u);
     for (size_t i = 0; i < models.size(); ++i) {
         EXPECT_NEAR(models[i]->allAABB().min.z, 0, 1e-3) << i;
-        // The last relief finds no room left on the plate.
-        EXPECT_EQ(graph->isModelListPosFitPlatform({models[i]}), i + 1 < models.size()) << i;
+        // The last relief finds no free place beside the others: the plate
+        // is arranged anew, as "Auto Layout All" would, and holds them all.
+        EXPECT_TRUE(graph->isModelListPosFitPlatform({models[i]})) << i;
         for (size_t j = 0; j < i; ++j) {
             EXPECT_GE(plateGap(models[i], models[j]), 3.0f - 1e-3f)
                 << "models " << j << " and " << i;

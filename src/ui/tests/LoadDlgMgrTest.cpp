@@ -89,6 +89,18 @@ bool writeCube(const QString& path, float dx, float dy, float dz, bool open = fa
                                         nullptr) == 0;
 }
 
+// A mesh written as binary STL, scaled by `scale` about the origin.
+bool writeMesh(const QString& path, std::shared_ptr<qxmesh::Mesh> mesh,
+               const qxmesh::Vector3& scale = qxmesh::Vector3(1, 1, 1)) {
+    for (qxmesh::Vector3& v : mesh->vertices) {
+        v = qxmesh::Vector3(v.x * scale.x, v.y * scale.y, v.z * scale.z);
+    }
+    qxmesh::MeshList meshes;
+    meshes.emplace_back(mesh, qxmesh::Matrix4::identity);
+    return qxmesh::STLParser().saveMesh(QFile::encodeName(path).toStdString(), meshes, true,
+                                        nullptr) == 0;
+}
+
 // A 20 mm cube whose first facet has its first corner on another corner of
 // the cube, as where one vertex was typed wrong: that facet crosses the cube
 // and the edges around the corner it left are open.
@@ -321,25 +333,149 @@ TEST_F(LoadDlgMgrTest, MeshesLoadInOneRunAnnouncedFileByFileInOrder) {
     ConfigMgr::instance()->defExtruder = 0;
 }
 
-TEST_F(LoadDlgMgrTest, ABusyTaskThreadRefusesWithANotice) {
+// A load asked for while a task runs is told to wait and is carried out
+// once the task has ended; asked for twice, it loads once.
+TEST_F(LoadDlgMgrTest, ALoadAskedForWhileATaskRunsFollowsOnceItHasEnded) {
     ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
     BlockingTask blocker;
     ASSERT_TRUE(blocker.start());
     QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
-    {
+    for (int i = 0; i < 2; ++i) {
         BoxScript script({BoxScript::click("OK")});
         EXPECT_FALSE(m_mgr->loadFile(file("cube.stl")));
         ASSERT_EQ(script.seen.size(), 1u);
         EXPECT_EQ(script.seen[0].title, text(TextId::TitleInformation));
         EXPECT_EQ(script.seen[0].text, text(TextId::MsgLastTaskProgressPending));
     }
-    {
-        BoxScript script({BoxScript::click("OK")});
-        EXPECT_FALSE(m_mgr->repairModels({}));
-        EXPECT_EQ(script.seen.size(), 1u);
-    }
-    EXPECT_EQ(loaded.size(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded.size(), 0) << "nothing loads while the task runs";
+    EXPECT_EQ(models().size(), 0u);
     blocker.release();
+    ASSERT_TRUE(waitFor([&] { return loaded.size() == 1; }));
+    EXPECT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded.size(), 1);
+    EXPECT_EQ(models().size(), 1u);
+}
+
+namespace {
+
+// Whether the footprints of two boxes meet.
+bool meetXY(const qxmesh::AABB& a, const qxmesh::AABB& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+} // namespace
+
+// Every model of a load stands on the plate apart from the others, whatever
+// the repair question was answered. The defective model comes first and the
+// answer comes once the load has ended, as a user reading the question
+// gives it: the repair then reads the document while the other files' models
+// still wait for their places.
+TEST_F(LoadDlgMgrTest, ModelsLoadedWithADefectiveOneStandApartOnThePlate) {
+    ASSERT_TRUE(writeCube(file("open.stl"), 0, 0, 10, true));
+    ASSERT_TRUE(writeMesh(file("cylinder.stl"), qxmesh::Simple3DObject::makeCylinder(12, 30, 48)));
+    ASSERT_TRUE(writeMesh(file("ring.stl"), qxmesh::Simple3DObject::makeTorus(20, 5, 24, 24)));
+    LoadDlgMgr::repairTask().setObjectName(QStringLiteral("repair"));
+    for (const TextId answer : {TextId::ToolRepairModel, TextId::ToolIgnore}) {
+        SCOPED_TRACE(text(answer).toStdString());
+        m_graph->newProj();
+        m_recorder.clear();
+        const bool repair = answer == TextId::ToolRepairModel;
+        std::vector<BoxScript::Step> steps{[&](QWidget* box) {
+            // Read at leisure: the load has ended first.
+            EXPECT_TRUE(m_recorder.waitStoped(LoadDlgMgr::loadTask()));
+            BoxScript::click(text(answer))(box);
+        }};
+        if (repair) {
+            steps.push_back(BoxScript::click("OK")); // what the repair did
+        }
+        BoxScript script(steps);
+        ASSERT_TRUE(
+            m_mgr->loadFile(QStringList{file("open.stl"), file("cylinder.stl"), file("ring.stl")}));
+        if (repair) {
+            ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::repairTask()));
+        }
+        ASSERT_TRUE(waitFor([&] { return script.done(); }));
+        ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        QCoreApplication::processEvents();
+        const GraphMgr::Models all = models();
+        ASSERT_EQ(all.size(), 3u);
+        for (size_t i = 0; i < all.size(); ++i) {
+            const std::string name = m_graph->getModelName(all[i]).toStdString();
+            EXPECT_TRUE(m_graph->isModelListPosFitPlatform({all[i]})) << name;
+            EXPECT_EQ(m_graph->isModelError(all[i]), !repair && name == "open.stl") << name;
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                EXPECT_FALSE(meetXY(all[i]->allAABB(), all[j]->allAABB()))
+                    << name << " meets " << m_graph->getModelName(all[j]).toStdString();
+            }
+        }
+    }
+}
+
+// A load that finds no free place beside the models that stand arranges
+// the plate anew, as "Auto Layout All" would, instead of leaving its models
+// beyond the plate's edge; one the plate cannot hold at all is said.
+TEST_F(LoadDlgMgrTest, EveryModelALoadBringsLandsOnThePlateOrIsSaid) {
+    // A bunny's size laid flat: two fit on the 220 x 220 plate only side by
+    // side along its short side.
+    ASSERT_TRUE(writeMesh(file("large.stl"), qxmesh::Simple3DObject::makeCube(1.0f),
+                          qxmesh::Vector3(134, 81, 92)));
+    // Two objects 210 mm apart: the file's group is wider than the plate,
+    // each object is not.
+    ASSERT_TRUE(writeCube(file("left.stl"), -105, 0, 10));
+    ASSERT_TRUE(writeCube(file("right.stl"), 105, 0, 10));
+    const GraphMgr::Models pair = [&] {
+        GraphMgr::Models parts;
+        for (const char* name : {"left.stl", "right.stl"}) {
+            const GraphMgr::Models read = qxtest::loadOnWorker(file(name));
+            parts.insert(parts.end(), read.begin(), read.end());
+        }
+        return parts;
+    }();
+    ASSERT_EQ(pair.size(), 2u);
+    ASSERT_EQ(modelManager()->saveMesh(file("pair.3mf"), pair, false, true, nullptr, nullptr), 0);
+    ASSERT_TRUE(writeMesh(file("slab.stl"), qxmesh::Simple3DObject::makeCube(1.0f),
+                          qxmesh::Vector3(150, 150, 5)));
+
+    struct Case {
+        const char* what;
+        std::vector<QStringList> loads;
+        int beyond; // models said not to fit
+    };
+    const Case cases[] = {
+        {"a large model twice", {{file("large.stl")}, {file("large.stl")}}, 0},
+        {"a file of objects wider together than the plate", {{file("pair.3mf")}}, 0},
+        {"such files three times, loaded together",
+         {{file("pair.3mf"), file("pair.3mf"), file("pair.3mf")}},
+         0},
+        {"two slabs the plate holds only one of", {{file("slab.stl"), file("slab.stl")}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_graph->newProj();
+        QSignalSpy said(m_graph, &GraphMgr::modelsBeyondPlate);
+        for (const QStringList& files : c.loads) {
+            BoxScript script;
+            ASSERT_TRUE(loadAndWait(files, script));
+            EXPECT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
+        }
+        QCoreApplication::processEvents();
+        const GraphMgr::Models all = models();
+        int beyond = 0;
+        for (size_t i = 0; i < all.size(); ++i) {
+            beyond += m_graph->isModelListPosFitPlatform({all[i]}) ? 0 : 1;
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                EXPECT_FALSE(meetXY(all[i]->allAABB(), all[j]->allAABB())) << i << " meets " << j;
+            }
+        }
+        EXPECT_EQ(beyond, c.beyond);
+        ASSERT_EQ(said.size(), c.beyond > 0 ? 1 : 0);
+        if (c.beyond > 0) {
+            EXPECT_EQ(said[0][0].toInt(), c.beyond);
+            EXPECT_EQ(said[0][1].toInt(), int(all.size()));
+        }
+    }
 }
 
 // A picture is handed to the picture-to-relief dialog and nothing is loaded
@@ -877,7 +1013,9 @@ TEST_F(LoadDlgMgrTest, SaveAsExportsTheSceneAsAMeshUnderTheSceneName) {
 
 // The dialog's own event loop lets queued requests in: a task that starts
 // meanwhile is told of, and the save is not queued behind its back.
-TEST_F(LoadDlgMgrTest, ATaskStartedWhileTheSaveDialogIsOpenLeavesTheSaveUnqueued) {
+// A task that starts while the save dialog is open holds the save back: the
+// user is told it waits, and the file chosen is written once the task ends.
+TEST_F(LoadDlgMgrTest, ASaveChosenAsATaskStartedIsWrittenOnceItEnds) {
     ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
     BoxScript load;
     ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
@@ -892,11 +1030,12 @@ TEST_F(LoadDlgMgrTest, ATaskStartedWhileTheSaveDialogIsOpenLeavesTheSaveUnqueued
     m_mgr->saveFileAs();
     ASSERT_EQ(script.seen.size(), 2u);
     EXPECT_EQ(script.seen[1].text, text(TextId::MsgLastTaskProgressPending));
-    blocker.release();
-    EXPECT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(m_recorder.of(LoadDlgMgr::saveTask()).empty());
-    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(m_recorder.of(LoadDlgMgr::saveTask()).empty()) << "saved while the task ran";
+    blocker.release();
+    EXPECT_TRUE(m_recorder.waitStoped(LoadDlgMgr::saveTask()));
+    EXPECT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+    EXPECT_TRUE(QFile::exists(out));
 }
 
 TEST_F(LoadDlgMgrTest, ExportingTreeSupportsAsksFirst) {

@@ -241,17 +241,25 @@ TEST_F(MainContextMenuTest, DeleteAndSelectAllActOnThePicks) {
 }
 
 // The entries are off while a task runs; a command that comes all the same
-// (the task started while the menu was open) is refused with the busy box.
-TEST_F(MainContextMenuTest, CommandsDuringATaskAreRefusedWithTheBusyBox) {
-    addCube();
-    BlockingTask busy;
-    ASSERT_TRUE(busy.start());
-    for (ModelEntry entry : {Delete, Split}) {
-        SCOPED_TRACE(scenetest::entryName(entry));
-        const scenetest::Box box = boxOf([&] { menu.action(entry)->trigger(); });
+// (the task started while the menu was open) is told to wait and carried out
+// once the task has ended, on the models picked when it was chosen.
+TEST_F(MainContextMenuTest, CommandsDuringATaskWaitForItAndActOnThePicksOfTheirMoment) {
+    const auto kept = addCube();
+    const auto copied = addCube();
+    graph->setModelSelected({copied});
+    {
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
+        const scenetest::Box box = boxOf([&] { menu.action(Copy)->trigger(); });
         EXPECT_EQ(box.text, "Last task is in progress, pending...");
-        EXPECT_EQ(graph->getModelCnt(), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(graph->getModelCnt(), 2) << "copied while the task ran";
+        graph->setModelSelected({kept}); // picked otherwise meanwhile
     }
+    ASSERT_TRUE(qxtest::waitFor([&] { return graph->getModelCnt() == 3; }));
+    graph::ModelPtrs picked;
+    graph->getPickedModelList(picked);
+    EXPECT_EQ(picked, graph::ModelPtrs{kept}) << "the pick of the moment is given back";
 }
 
 TEST_F(MainContextMenuTest, SplitTurnsShellsIntoModelsOnTheTaskThread) {

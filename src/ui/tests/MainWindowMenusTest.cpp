@@ -67,6 +67,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <functional>
 
 // The window is the program's one; the tests share it.
 
@@ -292,14 +294,27 @@ TEST(MainWindowMenus, DocumentEditsWaitForAnyRunningTask) {
         EXPECT_FALSE(entry(w->editMenu(), text)->isEnabled()) << text;
     }
     EXPECT_FALSE(mirror->isEnabled());
-    EXPECT_FALSE(entry(w->fileMenu(), "New Project")->isEnabled());
+    // Loads and saves run on the task thread, which takes one task at a time.
+    const char* files[] = {"New Project", "Save Project", "Load File...", "Save As...",
+                           "Model Gallery"};
+    for (const char* text : files) {
+        EXPECT_FALSE(entry(w->fileMenu(), text)->isEnabled()) << text;
+    }
+    for (const char* text : {"Examples", "Recent Files"}) {
+        EXPECT_FALSE(entry(w->fileMenu(), text)->menu()->isEnabled()) << text;
+    }
     gate.open = true;
     settle();
     for (const char* text : edits) {
         EXPECT_TRUE(entry(w->editMenu(), text)->isEnabled()) << text;
     }
     EXPECT_TRUE(mirror->isEnabled());
-    EXPECT_TRUE(entry(w->fileMenu(), "New Project")->isEnabled());
+    for (const char* text : files) {
+        EXPECT_TRUE(entry(w->fileMenu(), text)->isEnabled()) << text;
+    }
+    for (const char* text : {"Examples", "Recent Files"}) {
+        EXPECT_TRUE(entry(w->fileMenu(), text)->menu()->isEnabled()) << text;
+    }
 }
 
 TEST(MainWindowMenus, ARealSliceSwitchesTheEditEntriesOffAndBackOn) {
@@ -966,19 +981,29 @@ TEST(MainWindowMenus, AnX3gPreviewDisablesThePrintMenu) {
 
 // A shortcut in the moment between a task's start and the window hearing of
 // it (the start reaches the window queued) finds the task running and says
-// so; the document the worker reads stays as it is.
-TEST(MainWindowMenus, AShortcutBeforeTheTaskStartArrivesLeavesTheDocumentAlone) {
+// so; the document the worker reads stays as it is, and the command is
+// carried out once the task has ended: the box's "pending" holds.
+TEST(MainWindowMenus, AShortcutBeforeTheTaskStartArrivesIsCarriedOutOnceTheTaskEnds) {
     MainWindow* w = window();
     struct Key {
         const char* entry;
         QMenu* menu;
         Qt::Key key;
+        std::function<bool(float x0)> done;
+    };
+    auto pickedX = [] {
+        float x = 0, y = 0, z = 0;
+        facade()->getPickedModelPos(x, y, z);
+        return x;
     };
     const Key keys[] = {
-        {"Delete", w->editMenu(), Qt::Key_Backspace},
-        {"Undo", w->editMenu(), Qt::Key_Z},
-        {"Duplicate", w->editMenu(), Qt::Key_V},
-        {"New Project", w->fileMenu(), Qt::Key_N},
+        {"Delete", w->editMenu(), Qt::Key_Backspace,
+         [](float) { return facade()->getModelCnt() == 1; }},
+        {"Undo", w->editMenu(), Qt::Key_Z,
+         [&](float x0) { return std::fabs(pickedX() - (x0 - 5.0f)) < 1e-3f; }},
+        {"Duplicate", w->editMenu(), Qt::Key_V, [](float) { return facade()->getModelCnt() == 3; }},
+        {"New Project", w->fileMenu(), Qt::Key_N,
+         [](float) { return facade()->getModelCnt() == 0; }},
     };
     for (const Key& k : keys) {
         SCOPED_TRACE(k.entry);
@@ -999,13 +1024,29 @@ TEST(MainWindowMenus, AShortcutBeforeTheTaskStartArrivesLeavesTheDocumentAlone) 
         const Box box = boxOf([&] { press(w, k.key, Qt::ControlModifier); });
         EXPECT_TRUE(box.shown);
         EXPECT_EQ(box.text, "Last task is in progress, pending...");
+        settle();
+        EXPECT_FALSE(entry(k.menu, k.entry)->isEnabled()) << "greyed once the start arrived";
         EXPECT_EQ(facade()->getModelCnt(), 2);
         float x1 = 0, y1 = 0, z1 = 0;
         EXPECT_GT(facade()->getPickedModelPos(x1, y1, z1), 0);
         EXPECT_FLOAT_EQ(x1, x0);
         EXPECT_TRUE(facade()->canUndoEdit());
+        // A new project asks whether to keep the edits first.
+        bool asked = false;
+        QPointer<QTimer> answer = answerNextModal(
+            [](QWidget* modal) {
+                for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+                    if (b->text().remove('&') == "No") {
+                        b->click();
+                    }
+                }
+            },
+            &asked, 10000, "QMessageBox");
         task.open = true;
+        EXPECT_TRUE(qxtest::waitFor([&] { return k.done(x0); }, 10000));
         settle();
+        EXPECT_EQ(asked, std::string(k.entry) == "New Project");
+        delete answer.data();
     }
 }
 
@@ -1041,6 +1082,18 @@ TEST(MainWindowMenus, ASliceRequestWaitsForAJobBeingSentToPrinters) {
     ASSERT_TRUE(send->isBusy());
     EXPECT_EQ(modalOf([] { emit MainWndAid::instance()->execSlice(); }),
               "QMessageBox|Information|Last task is in progress, pending...");
+    // The slicing dialog follows once the job has reached the printer.
+    QString opened;
+    QPointer<QTimer> dialog = answerNextModal(
+        [&](QWidget* modal) {
+            opened = modal->metaObject()->className();
+            static_cast<QDialog*>(modal)->reject();
+        },
+        nullptr, 60000);
+    EXPECT_TRUE(qxtest::waitFor([&] { return !opened.isEmpty(); }, 60000));
+    EXPECT_FALSE(send->isBusy()) << "it opened before the job had gone";
+    EXPECT_TRUE(opened.startsWith("SliceDlg")) << opened.toStdString();
+    delete dialog.data();
     EXPECT_TRUE(qxtest::waitFor([&] { return !send->isBusy(); }, 60000));
     com->closeConnection(id);
     EXPECT_TRUE(qxtest::waitFor([&] { return com->getConnectionCnt() == 0; }, 10000));

@@ -516,11 +516,24 @@ TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
     static GateTask gate;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&gate));
     Box busy = nextBox([] { emit MainWndAid::instance()->execSlice(); });
-    gate.open = true;
-    TaskMgr::instance()->waitTask(5000);
     EXPECT_TRUE(busy.seen);
     EXPECT_EQ(busy.title, "Information");
     EXPECT_EQ(busy.text, "Last task is in progress, pending...");
+    // Pending: the dialog of the mode opens once the task has ended.
+    QWidget* afterTask = nullptr;
+    const QPointer<QTimer> watch = answerNextModal(
+        [&](QWidget* modal) {
+            afterTask = modal;
+            static_cast<QDialog*>(modal)->reject();
+        },
+        nullptr, 20000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(afterTask, nullptr) << "opened while the task ran";
+    gate.open = true;
+    TaskMgr::instance()->waitTask(5000);
+    EXPECT_TRUE(qxtest::waitFor([&] { return afterTask != nullptr; }, 20000));
+    EXPECT_EQ(afterTask, simple);
+    delete watch.data();
 }
 
 TEST(MainWindow, ATaskErrorIsShownOnceInACriticalBox) {

@@ -169,9 +169,10 @@ TEST(MenuRules, UiModeEntries) {
     const ModeCase cases[] = {
         {0, "", 34, false,
          "edit tools print new save load saveAs examples gallery recent mirrorZ outline overhang"},
-        // A task that reads the document keeps a new project away.
-        {0, "", 34, true,
-         "edit tools print save load saveAs examples gallery recent mirrorZ outline overhang"},
+        // A task keeps a new project, loads and saves away: the task thread
+        // takes one task at a time.
+        {0, "", 34, true, "edit tools print mirrorZ outline overhang"},
+        {1, "/tmp/a.gcode", 34, true, "tools print"},
         {1, "/tmp/a.gcode", 34, false, "tools print load"},
         {1, "/tmp/a.X3G", 34, false, "tools load"},
         {1, "/tmp/a.x3g", 34, false, "tools load"},

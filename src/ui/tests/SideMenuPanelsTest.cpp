@@ -5,16 +5,20 @@
 #include "src/ui/view/ViewDlg.h"
 
 #include "graph/src/ExtruderType.h"
+#include "graph/src/Model.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/Simple3DObject.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "support/BoxScript.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/src/SupportParam.h"
 #include "tasks/BlockingTask.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -22,9 +26,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -412,25 +419,92 @@ TEST_F(SideMenuPanelsTest, FlatAxisIgnoresATypedSize) {
     EXPECT_DOUBLE_EQ(dlg.sizeBox(2)->value(), 0.01); // rewritten: the box's least
 }
 
-TEST_F(SideMenuPanelsTest, EditsWaitWhileATaskReadsTheDocument) {
+// A task that brings models in without reading the document (a load, a
+// relief being made) holds the task thread only.
+class BringingTask : public qxtest::ScriptTask {
+public:
+    using ScriptTask::ScriptTask;
+    bool readsDocument() const override { return false; }
+};
+
+// While a task reads the document the panels grey. An edit that ended as the
+// task began (the greying takes the focus from a field) is told to wait and
+// is applied, to the models it was typed for, once the task has ended. A
+// task that only brings models in leaves the panels at work.
+TEST_F(SideMenuPanelsTest, EditsWaitWhileATaskReadsTheDocumentAndApplyOnceItEnds) {
     MoveDlg move(nullptr);
     ScaleDlg scale(nullptr);
     loadCube(20);
     const float x = pos(0);
     QSignalSpy edits(g, &GraphMgr::projEdited);
     {
+        std::atomic<bool> open{false};
+        BringingTask relief(QStringLiteral("relief"), [&open](qxtest::ScriptTask&) {
+            while (!open) {
+                QThread::msleep(2);
+            }
+        });
+        qxtest::TaskRecorder recorder;
+        ASSERT_TRUE(TaskMgr::instance()->doTask(&relief));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(move.concentWidget()->isEnabled());
+        BoxScript none;
+        move.box(0)->setValue(x + 10);
+        EXPECT_NEAR(pos(0), x + 10, 1e-4);
+        EXPECT_TRUE(none.seen.empty());
+        open = true;
+        ASSERT_TRUE(recorder.waitStoped(relief));
+    }
+    edits.clear();
+    {
         BlockingTask busy;
         ASSERT_TRUE(busy.start());
+        ASSERT_TRUE(qxtest::waitFor([&] { return !move.concentWidget()->isEnabled(); }));
+        EXPECT_FALSE(scale.concentWidget()->isEnabled());
+        BoxScript told({BoxScript::click("OK"), BoxScript::click("OK")});
         move.box(0)->setValue(x + 30);
         scale.percentBox(0)->setValue(300);
-        move.centerButton()->click();
+        ASSERT_EQ(told.seen.size(), 2u);
+        for (const SeenBox& box : told.seen) {
+            EXPECT_EQ(box.text, "Last task is in progress, pending...");
+        }
+        QCoreApplication::processEvents();
         EXPECT_EQ(edits.size(), 0);
-        EXPECT_NEAR(move.box(0)->value(), x, 1e-4);
-        EXPECT_DOUBLE_EQ(scale.percentBox(0)->value(), 100);
+        EXPECT_NEAR(pos(0), x + 10, 1e-4);
     } // released, and stopped before it goes
-    move.box(0)->setValue(x + 30);
-    EXPECT_EQ(edits.size(), 1);
+    EXPECT_TRUE(qxtest::waitFor([&] { return edits.size() == 2; }));
     EXPECT_NEAR(pos(0), x + 30, 1e-4);
+    EXPECT_NEAR(size().x, 60, 1e-3);
+    EXPECT_TRUE(move.concentWidget()->isEnabled());
+    EXPECT_TRUE(scale.concentWidget()->isEnabled());
+}
+
+// A value being typed when the pick changes (a load picks what it brought)
+// is for the models the panel showed when the typing began: the edit ends
+// for them, and the new models stay where the load put them.
+TEST_F(SideMenuPanelsTest, AValueTypedAsALoadPicksItsModelsMovesTheModelsItWasTypedFor) {
+    MoveDlg move(nullptr);
+    loadCube(20);
+    GraphMgr::Models first;
+    g->getPickedModelList(first);
+    move.show();
+    QApplication::setActiveWindow(&move);
+    QDoubleSpinBox* x = move.box(0);
+    x->setFocus();
+    ASSERT_TRUE(qxtest::waitFor([x] { return x->hasFocus(); }, 5000));
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("42"));
+    load(qxmesh::Simple3DObject::makeCube(10), "second.stl");
+    GraphMgr::Models second;
+    g->getPickedModelList(second);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_NE(second, first);
+    EXPECT_NEAR(first.front()->aabb().getCenter().x, 42, 1e-3) << "typed for the cube shown";
+    EXPECT_GT(std::fabs(second.front()->aabb().getCenter().x - 42), 1) << "the new model moved";
+    EXPECT_NEAR(x->value(), pos(0), 1e-4) << "the panel shows the new pick";
+    // One step: the undo takes back the move of the first cube.
+    g->undoEdit();
+    EXPECT_GT(std::fabs(first.front()->aabb().getCenter().x - 42), 1);
 }
 
 TEST_F(SideMenuPanelsTest, LargeFontWidensEveryPanelAndTheViewCaptions) {

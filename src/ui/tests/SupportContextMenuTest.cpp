@@ -15,6 +15,8 @@
 
 #include <QAction>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,7 +56,9 @@ TEST_F(SupportContextMenuTest, WithoutPickedSupportsBothEntriesAreOff) {
     EXPECT_EQ(shownStates(), std::make_pair(false, false));
 }
 
-TEST_F(SupportContextMenuTest, EachEntryRefusesWhileBusyAndElseGivesThePickedSupportsItsExtruder) {
+// Chosen while a task runs, an entry is told to wait and carried out once
+// the task has ended.
+TEST_F(SupportContextMenuTest, EachEntryGivesThePickedSupportsItsExtruderOnceNoTaskRuns) {
     const std::shared_ptr<graph::Model> model = scenetest::addCube();
     scenetest::attachSupport(model, 0);
     const std::shared_ptr<graph::Support> support = model->supports().front();
@@ -71,11 +75,11 @@ TEST_F(SupportContextMenuTest, EachEntryRefusesWhileBusyAndElseGivesThePickedSup
             const scenetest::Box box = scenetest::boxOf([&] { entry.first->trigger(); });
             EXPECT_EQ(box.title, "Information");
             EXPECT_EQ(box.text, "Last task is in progress, pending...");
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(graph->canUndoEdit()) << "changed while the task ran";
+            EXPECT_NE(support->extruder(), entry.second);
         }
-        EXPECT_FALSE(graph->canUndoEdit());
-        EXPECT_NE(support->extruder(), entry.second);
-        entry.first->trigger();
-        EXPECT_EQ(support->extruder(), entry.second);
+        EXPECT_TRUE(qxtest::waitFor([&] { return support->extruder() == entry.second; }));
         EXPECT_TRUE(graph->canUndoEdit());
         graph->clearUndoStack();
     }

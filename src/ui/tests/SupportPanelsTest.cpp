@@ -434,25 +434,43 @@ TEST_F(SupportPanelsTest, AutoSupportsGeneratesForThePickedOrAllModels) {
     EXPECT_GT(supportsOf(second), 0);
 }
 
-// Busy: the refusal; the panel is disabled from the start of any task to its
-// stop, and a value changed meanwhile does not reach the running generation.
-TEST_F(SupportPanelsTest, ATaskInProgressRefusesAndDisablesThePanel) {
+// The panel is disabled, and looks it, from the start of any task to its
+// stop: the manual tools cannot be switched meanwhile. "Auto Supports" that
+// came all the same (before the start reached the panel) is told to wait and
+// generates once the task has ended.
+TEST_F(SupportPanelsTest, ATaskInProgressGreysThePanelAndAutoSupportsWaitsForIt) {
     SupportDlg* dlg = supportPanel();
+    const auto model = addT();
+    ASSERT_TRUE(model);
+    ui->setUiMode(UiModeSupport, nullptr);
+    const QImage usable = dlg->deleteButton()->grab().toImage();
+    const int mode = ui->supportEditMode();
+    qxtest::TaskRecorder rec;
     {
         BlockingTask blocking;
         ASSERT_TRUE(blocking.start());
         ASSERT_TRUE(qxtest::waitFor([dlg] { return !dlg->isEnabled(); }));
+        const QImage greyed = dlg->deleteButton()->grab().toImage();
+        greyed.save(QStringLiteral("support-delete-greyed.png"));
+        EXPECT_FALSE(sameImage(usable, greyed)) << "a greyed tool looks as if it could act";
+        QTest::mouseClick(dlg->deleteButton(), Qt::LeftButton);
+        QTest::mouseClick(dlg->addButton(), Qt::LeftButton);
+        EXPECT_EQ(ui->supportEditMode(), mode);
         const Answer a = answered(QMessageBox::Ok, [&] { dlg->onAutoSupport(); });
         EXPECT_TRUE(a.shown);
         EXPECT_EQ(a.text, "Last task is in progress, pending...");
+        EXPECT_EQ(supportsOf(model), 0);
         blocking.release();
     }
+    ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
+    settle();
+    EXPECT_GT(supportsOf(model), 0);
     ASSERT_TRUE(qxtest::waitFor([dlg] { return dlg->isEnabled(); }));
 }
 
 // The question lets events in: a task that starts while it is open keeps the
-// supports, which go only when the new generation can start right after.
-TEST_F(SupportPanelsTest, ATaskThatStartsDuringTheQuestionKeepsTheSupports) {
+// supports; the new generation replaces them once the task has ended.
+TEST_F(SupportPanelsTest, AnAnswerGivenAsATaskStartsReplacesTheSupportsOnceItEnds) {
     SupportDlg* dlg = supportPanel();
     const auto model = addT();
     ASSERT_TRUE(model);
@@ -462,6 +480,7 @@ TEST_F(SupportPanelsTest, ATaskThatStartsDuringTheQuestionKeepsTheSupports) {
     const int generated = supportsOf(model);
     ASSERT_GT(generated, 0);
 
+    qxtest::TaskRecorder rec;
     BlockingTask blocking;
     BoxScript script({[&](QWidget* box) {
                           EXPECT_TRUE(blocking.start());
@@ -469,11 +488,16 @@ TEST_F(SupportPanelsTest, ATaskThatStartsDuringTheQuestionKeepsTheSupports) {
                       },
                       BoxScript::click("OK")});
     dlg->onAutoSupport();
-    blocking.release();
     ASSERT_EQ(script.seen.size(), 2u);
     EXPECT_EQ(script.seen[0].text, "Auto Supports will delete current supports, sure to continue?");
     EXPECT_EQ(script.seen[1].text, "Last task is in progress, pending...");
-    EXPECT_EQ(supportsOf(model), generated);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(supportsOf(model), generated) << "removed while the task ran";
+    EXPECT_TRUE(rec.of(SupportDlg::supportTask()).empty());
+    blocking.release();
+    ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
+    settle();
+    EXPECT_EQ(supportsOf(model), generated) << "generated anew in their place";
 }
 
 // "Back" leaves support editing; only then the file holds the new values.

@@ -37,19 +37,27 @@ void CutDlgAid::processStartCut() {
                             TextMgr::get(TextId::MsgNoAvailableCutPlane));
         return;
     }
-    if (CommandRefusal::refuseWhileBusy(boxParent())) {
-        return;
-    }
-    GraphMgr* graph = GraphMgr::instance();
-    // A plane moved past the models cuts nothing: said at once, and the
-    // models stay picked for the next position.
-    if (!graph->cutPlaneCrossesPickedModels()) {
-        onCutMissedModels();
-        return;
-    }
+    // Pressed while a task runs (a load), the cut waits for it and then cuts
+    // the models picked now, which the load's own pick does not change.
     graph::ModelPtrs picked;
-    graph->getPickedModelList(picked);
-    s_taskCut.setArgs(picked, state->cutKeepPartsPos());
+    GraphMgr::instance()->getPickedModelList(picked);
+    const bool keepPos = state->cutKeepPartsPos();
+    CommandRefusal::runWhenIdle(boxParent(), "cut",
+                                [this, picked, keepPos] { startCut(picked, keepPos); });
+}
+
+void CutDlgAid::startCut(const TaskCut::Models& picked, bool keepPos) {
+    GraphMgr* graph = GraphMgr::instance();
+    {
+        // A plane moved past the models cuts nothing: said at once, and the
+        // models stay picked for the next position.
+        const GraphMgr::PickScope shown(picked);
+        if (shown.empty() || !graph->cutPlaneCrossesPickedModels()) {
+            onCutMissedModels();
+            return;
+        }
+    }
+    s_taskCut.setArgs(picked, keepPos);
     if (!TaskMgr::instance()->doTask(&s_taskCut)) {
         // Taken by another task since the check above.
         s_taskCut.setArgs({}, false);

@@ -38,6 +38,8 @@ public slots:
 private:
     CutDlgAid();
     QWidget* boxParent() const;
+    // Cuts `picked` along the plane once the task thread is idle.
+    void startCut(const TaskCut::Models& picked, bool keepPos);
 
     bool m_readyDrawPlane = false;
 };

@@ -176,8 +176,12 @@ void GCtrlWgt::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-bool GCtrlWgt::refuseWhileBusy() {
-    return CommandRefusal::refuseWhileBusy(MainWndAid::instance()->mainWnd, m_road.uploadBusy());
+void GCtrlWgt::runWhenIdle(const char* key, std::function<void()> command) {
+    // An upload to printers holds these back as a task does: they follow
+    // once both have ended.
+    CommandRefusal::runWhenIdle(
+        MainWndAid::instance()->mainWnd, key, std::move(command),
+        [this] { return m_road.uploadBusy(); }, this);
 }
 
 void GCtrlWgt::onPreviewBtnClicked() {
@@ -189,13 +193,15 @@ void GCtrlWgt::onPreviewBtnClicked() {
 }
 
 void GCtrlWgt::onSaveLocalGcode() {
-    if (!refuseWhileBusy()) {
-        m_road.exportTmpGcode();
-    }
+    runWhenIdle("export job", [this] { m_road.exportTmpGcode(); });
 }
 
 void GCtrlWgt::onSendPrinterBtnClicked() {
-    if (refuseWhileBusy() || !m_road.checkAndSetCurrent() || !m_road.checkGcodePrintable()) {
+    runWhenIdle("send job", [this] { sendToPrinter(); });
+}
+
+void GCtrlWgt::sendToPrinter() {
+    if (!m_road.checkAndSetCurrent() || !m_road.checkGcodePrintable()) {
         return;
     }
     QString path;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "src/ui/view/GCtrlRoad.h"
 #include "src/ui/view/OverlayBaseWgt.h"
 
@@ -54,7 +56,9 @@ private:
     void setupLayout();
     void connectEvent();
     // True when a task or an upload runs; the user is told so.
-    bool refuseWhileBusy();
+    // Runs `command` now, or once no task runs and no upload is going on.
+    void runWhenIdle(const char* key, std::function<void()> command);
+    void sendToPrinter();
 
     GCtrlRoad m_road;
     SliceBtn* m_sliceBtn;

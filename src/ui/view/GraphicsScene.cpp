@@ -4,7 +4,6 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/SupportParamOf.h"
-#include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/MsgBox.h"
@@ -78,7 +77,7 @@ Snapshot GraphicsScene::snapshot() const {
     s.supportEditMode = ui->supportEditMode();
     s.towerEditMode = ui->primeTowerEditMode();
     s.supportType = ConfigMgr::instance()->supportCfg.type;
-    s.taskBusy = TaskMgr::instance()->isBusy();
+    s.taskBusy = g->documentInUse();
     s.pickedModels = g->getPickedModelCnt();
     s.pickedModelSupports = g->getPickedModelSupportCnt();
     s.hasSlc = g->hasSlc();

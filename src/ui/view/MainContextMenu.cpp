@@ -98,11 +98,26 @@ QWidget* MainContextMenu::boxParent() const {
 
 void MainContextMenu::run(ModelEntry entry) {
     const ctxmenu::ModelRow& row = ctxmenu::modelRows()[entry];
-    // The states were read when the menu opened; a task may have started
-    // since, and the graph library has no locks.
-    if (row.changesDocument && CommandRefusal::refuseWhileBusy(boxParent())) {
+    if (!row.changesDocument) {
+        runNow(entry);
         return;
     }
+    // The states were read when the menu opened; a task may have started
+    // since, and the graph library has no locks: the entry is then carried
+    // out once the task has ended, on the models picked now.
+    graph::ModelPtrs picked;
+    GraphMgr::instance()->getPickedModelList(picked);
+    const QByteArray key = "context menu " + QByteArray::number(int(entry));
+    CommandRefusal::runWhenIdle(
+        boxParent(), key.constData(),
+        [this, entry, picked] {
+            const GraphMgr::PickScope shown(picked);
+            runNow(entry);
+        },
+        nullptr, this);
+}
+
+void MainContextMenu::runNow(ModelEntry entry) {
     GraphMgr* graph = GraphMgr::instance();
     switch (entry) {
     case ctxmenu::Center:

@@ -48,6 +48,7 @@ protected:
 private:
     void translate();
     void run(ctxmenu::ModelEntry entry);
+    void runNow(ctxmenu::ModelEntry entry);
     void startSplit();
     QWidget* boxParent() const;
 

@@ -73,15 +73,10 @@ void MoveDlg::connectEvent() {
     connect(m_boxes[1], qOverload<double>(&Spin::valueChanged), this, &MoveDlg::onMoveY);
     connect(m_boxes[2], qOverload<double>(&Spin::valueChanged), this, &MoveDlg::onMoveZ);
     GraphMgr* graph = GraphMgr::instance();
-    connect(m_centerBtn, &QPushButton::clicked, this, [graph] {
-        if (!editsBlocked()) {
-            graph->centerPickedModel();
-        }
-    });
-    connect(m_platformBtn, &QPushButton::clicked, this, [graph] {
-        if (!editsBlocked()) {
-            graph->onPlatformPickedModel();
-        }
+    connect(m_centerBtn, &QPushButton::clicked, this,
+            [this, graph] { editShown("center", [graph] { graph->centerPickedModel(); }); });
+    connect(m_platformBtn, &QPushButton::clicked, this, [this, graph] {
+        editShown("on platform", [graph] { graph->onPlatformPickedModel(); });
     });
     connect(graph, &GraphMgr::pickedModelChanged, this, &MoveDlg::onModelUpdated);
     connect(graph, &GraphMgr::pickedModelChanged, this, &MoveDlg::onUpdatedZSpin);
@@ -106,15 +101,17 @@ void MoveDlg::moveAxis(int axis) {
     if (m_updating) {
         return;
     }
+    const double target = m_boxes[axis]->value();
+    const char* keys[] = {"move x", "move y", "move z"};
+    editShown(keys[axis], [this, axis, target] { moveTo(axis, target); });
+}
+
+void MoveDlg::moveTo(int axis, double target) {
     float pos[3];
     if (!GraphMgr::instance()->getPickedModelPos(pos[0], pos[1], pos[2])) {
         return;
     }
-    if (editsBlocked()) {
-        onModelUpdated(); // the box goes back to where the models are
-        return;
-    }
-    const double d = m_boxes[axis]->value() - static_cast<double>(pos[axis]);
+    const double d = target - static_cast<double>(pos[axis]);
     if (std::fabs(d) < 0.001f) {
         return;
     }

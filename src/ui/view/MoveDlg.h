@@ -35,6 +35,8 @@ private:
     void setupLayout();
     void connectEvent();
     void moveAxis(int axis);
+    // Moves the picked models so that their position on `axis` is `target`.
+    void moveTo(int axis, double target);
 
     QLabel* m_labels[3];
     QDoubleSpinBox* m_boxes[3];

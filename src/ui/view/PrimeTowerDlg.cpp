@@ -4,6 +4,8 @@
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/TaskBase.h"
+#include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/NumberBox.h"
@@ -85,7 +87,7 @@ void PrimeTowerDlg::initialize() {
     for (int i = 0; i < EditCount; ++i) {
         const QString image = QString(":/") + kEditImages[i];
         m_edits[i]->setStyleSheet(
-            StyleSheetMgr::buttonImg(image, image + "Hover", image + "Press"));
+            StyleSheetMgr::buttonImg(image, image + "Hover", image + "Press", image + "Disable"));
         m_edits[i]->setFixedSize(52, 52);
         m_edits[i]->setCheckable(true);
         m_edits[i]->setAutoExclusive(true);
@@ -162,6 +164,12 @@ void PrimeTowerDlg::connectEvent() {
     connect(ui, &UiStateMgr::machineIdChanged, this, &PrimeTowerDlg::onMachineIdChanged);
     connect(ui, &UiStateMgr::uiModeChanged, this,
             [this](int mode, int lastMode) { onUiModeChanged(mode, lastMode); });
+    // Towers are objects of the document: the panel greys while a task reads
+    // it (a slice started from here), as the plate's clicks wait then too.
+    TaskMgr* tasks = TaskMgr::instance();
+    auto followTasks = [this] { setEnabled(!GraphMgr::instance()->documentInUse()); };
+    connect(tasks, &TaskMgr::taskStarted, this, followTasks);
+    connect(tasks, &TaskMgr::taskStoped, this, followTasks);
 }
 
 void PrimeTowerDlg::loadConfig() {

@@ -125,23 +125,28 @@ void RotateDlg::rotateAxis(int axis, QObject* from) {
     if (m_updating) {
         return;
     }
-    m_updating = true;
-    const float* v = kAxes[axis];
-    GraphMgr* graph = GraphMgr::instance();
-    if (editsBlocked()) {
-        m_boxes[axis]->setValue(m_last[axis]); // the models did not turn
-    } else if (from == m_quarterBtns[axis]) {
-        graph->rotatePickedModel(v[0], v[1], v[2], 90);
+    float degrees = 0;
+    if (from == m_quarterBtns[axis]) {
+        degrees = 90;
     } else if (axis < 2 && from == m_halfBtns[axis]) {
-        graph->rotatePickedModel(v[0], v[1], v[2], 180);
+        degrees = 180;
     } else if (from == m_boxes[axis]) {
         const float d = static_cast<float>(m_boxes[axis]->value() - double(m_last[axis]));
-        if (std::fabs(d) >= 0.01f) {
-            graph->rotatePickedModel(v[0], v[1], v[2], d);
-            m_last[axis] = static_cast<float>(m_boxes[axis]->value());
+        if (std::fabs(d) < 0.01f) {
+            return;
         }
+        degrees = d;
+        m_last[axis] = static_cast<float>(m_boxes[axis]->value());
+    } else {
+        return;
     }
-    m_updating = false;
+    const char* keys[] = {"rotate x", "rotate y", "rotate z"};
+    editShown(keys[axis], [this, axis, degrees] {
+        const float* v = kAxes[axis];
+        m_updating = true;
+        GraphMgr::instance()->rotatePickedModel(v[0], v[1], v[2], degrees);
+        m_updating = false;
+    });
 }
 
 void RotateDlg::onSnapChanged(bool checked) {

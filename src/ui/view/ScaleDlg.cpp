@@ -142,7 +142,7 @@ void ScaleDlg::scaleAxis(int axis, QObject* from) {
     } else if (from == m_percentBoxes[axis]) {
         a = static_cast<float>(m_percentBoxes[axis]->value()) / m_percents[axis];
     }
-    if (a == 0 || editsBlocked()) {
+    if (a == 0) {
         showScene(); // nothing scales: the box shows the models as they are again
         return;
     }
@@ -150,20 +150,24 @@ void ScaleDlg::scaleAxis(int axis, QObject* from) {
     if (change < kMinChangeMm * getSizeFactor()) {
         return;
     }
-    m_updating = true;
-    if (m_uniformBox->isChecked()) {
-        graph->scalePickedModel(a, a, a);
-        for (float& p : m_percents) {
-            p *= a;
+    const bool uniform = m_uniformBox->isChecked();
+    const char* keys[] = {"scale x", "scale y", "scale z"};
+    editShown(keys[axis], [this, axis, a, uniform] {
+        m_updating = true;
+        if (uniform) {
+            GraphMgr::instance()->scalePickedModel(a, a, a);
+            for (float& p : m_percents) {
+                p *= a;
+            }
+        } else {
+            float f[3] = {1, 1, 1};
+            f[axis] = a;
+            GraphMgr::instance()->scalePickedModel(f[0], f[1], f[2]);
+            m_percents[axis] *= a;
         }
-    } else {
-        float f[3] = {1, 1, 1};
-        f[axis] = a;
-        graph->scalePickedModel(f[0], f[1], f[2]);
-        m_percents[axis] *= a;
-    }
-    updateSpinVal();
-    m_updating = false;
+        updateSpinVal();
+        m_updating = false;
+    });
 }
 
 float ScaleDlg::maximumFactor(const float before[3], const float after[3]) {
@@ -180,9 +184,13 @@ float ScaleDlg::maximumFactor(const float before[3], const float after[3]) {
 }
 
 void ScaleDlg::onMaximum() {
-    if (m_updating || editsBlocked()) {
+    if (m_updating) {
         return;
     }
+    editShown("maximum", [this] { maximize(); });
+}
+
+void ScaleDlg::maximize() {
     GraphMgr* graph = GraphMgr::instance();
     float before[3];
     if (!graph->getPickedModelSize(before[0], before[1], before[2])) {

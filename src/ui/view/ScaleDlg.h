@@ -52,6 +52,8 @@ private:
     void setupLayout();
     void connectEvent();
     void scaleAxis(int axis, QObject* sender);
+    // "Maximum": the picked models grow to fill the plate.
+    void maximize();
     // Writes the boxes from the scene; callers hold the updating flag.
     void updateSpinVal();
     // updateSpinVal() under the updating flag.

@@ -35,7 +35,7 @@ struct Snapshot {
     int supportEditMode = 0; // SupportEditMode
     int towerEditMode = 1;   // PrimeTowerEditMode
     int supportType = 0;     // the "type" support setting: 0 tree, 1 line
-    bool taskBusy = false;   // whatever the task: slicing, loading, saving
+    bool taskBusy = false;   // a task reads the document: slicing, saving, repairing
     int pickedModels = 0;
     int pickedModelSupports = 0;
     bool hasSlc = false;

@@ -1,17 +1,24 @@
 #include "src/ui/view/SideMenuDlg.h"
 
 #include "src/back/GraphMgr.h"
+#include "src/back/MainWndAid.h"
+#include "src/back/TaskBase.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/DropShadowProc.h"
 #include "src/ui/view/OverlayTitleWgt.h"
 
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -71,6 +78,16 @@ void SideMenuDlg::connectEvent(bool pickDependent) {
         onFontSizeChanged(size);
         fitHeightLater();
     });
+    GraphMgr* graph = GraphMgr::instance();
+    graph->getPickedModelList(m_shown);
+    // Before the panels' own handlers, which show the new pick: a value
+    // still being typed is meant for the models shown so far.
+    connect(graph, &GraphMgr::pickedModelChanged, this, &SideMenuDlg::onPickChanged);
+    // Queued from the task thread: the panel greys while a task reads the
+    // document and comes back when it has ended.
+    TaskMgr* tasks = TaskMgr::instance();
+    connect(tasks, &TaskMgr::taskStarted, this, &SideMenuDlg::updateEditable);
+    connect(tasks, &TaskMgr::taskStoped, this, &SideMenuDlg::updateEditable);
     if (pickDependent) {
         connect(GraphMgr::instance(), &GraphMgr::pickedModelChanged, this,
                 &SideMenuDlg::showPageOfPick);
@@ -94,7 +111,82 @@ int SideMenuDlg::widthFor(int fontSize, int shadowRadius) {
 }
 
 bool SideMenuDlg::editsBlocked() {
-    return TaskMgr::instance()->isBusy();
+    return GraphMgr::instance()->documentInUse();
+}
+
+void SideMenuDlg::updateEditable() {
+    // Greying moves the focus out of a field being typed in: that ends its
+    // edit, which then waits for the task (editShown).
+    m_content->setEnabled(!editsBlocked());
+}
+
+namespace {
+
+// The text the box shows for its value: anything else is still being typed.
+QString shownText(const QAbstractSpinBox* box) {
+    if (const auto* d = qobject_cast<const QDoubleSpinBox*>(box)) {
+        return d->prefix() + d->textFromValue(d->value()) + d->suffix();
+    }
+    if (const auto* i = qobject_cast<const QSpinBox*>(box)) {
+        return i->prefix() + i->locale().toString(i->value()) + i->suffix();
+    }
+    return box->text();
+}
+
+} // namespace
+
+QAbstractSpinBox* SideMenuDlg::unfinishedEdit() const {
+    for (QAbstractSpinBox* box : m_content->findChildren<QAbstractSpinBox*>()) {
+        if (box->hasFocus() && box->text() != shownText(box)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+void SideMenuDlg::onPickChanged() {
+    GraphMgr* graph = GraphMgr::instance();
+    GraphMgr::Models now;
+    graph->getPickedModelList(now);
+    if (m_settling) {
+        return;
+    }
+    QAbstractSpinBox* box = isVisible() ? unfinishedEdit() : nullptr;
+    if (box && now != m_shown && !m_shown.empty()) {
+        // The pick changed under a value being typed (a load picks the
+        // models it brought): the edit ends for the models it was typed for,
+        // as Enter would end it, before the panel shows the new pick.
+        m_settling = true;
+        {
+            const GraphMgr::PickScope shown(m_shown);
+            if (!shown.empty()) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(box, &enter);
+            }
+        }
+        m_settling = false;
+        graph->getPickedModelList(now);
+    }
+    m_shown = now;
+}
+
+void SideMenuDlg::editShown(const char* key, std::function<void()> edit) {
+    if (!editsBlocked()) {
+        edit();
+        return;
+    }
+    // A value whose edit ended as a task began reading the document: it is
+    // applied to the models it was typed for once the task has ended.
+    const GraphMgr::Models models = m_shown;
+    CommandRefusal::runWhenIdle(
+        MainWndAid::instance()->mainWnd, key,
+        [models, edit] {
+            const GraphMgr::PickScope shown(models);
+            if (!shown.empty()) {
+                edit();
+            }
+        },
+        nullptr, this);
 }
 
 void SideMenuDlg::onFontSizeChanged(int size) {

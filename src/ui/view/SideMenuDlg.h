@@ -2,7 +2,16 @@
 
 #include "src/ui/view/OverlayBaseWgt.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace graph {
+class Model;
+}
+
 class OverlayTitleWgt;
+class QAbstractSpinBox;
 class QLabel;
 class QStackedLayout;
 
@@ -31,6 +40,10 @@ public:
     // Edits of the document wait while a task reads it on the task thread:
     // the graph library has no locks.
     static bool editsBlocked();
+    // Runs `edit`, an edit of the picked models, now; while a task reads the
+    // document it runs once the task has ended, on the models the panel
+    // showed, and the user is told it waits. `key` names it for the wait.
+    void editShown(const char* key, std::function<void()> edit);
 
 public slots:
     void translate();
@@ -45,6 +58,13 @@ private:
     void setupLayout();
     void connectEvent(bool pickDependent);
     void showPageOfPick();
+    // Greys the controls while a task reads the document.
+    void updateEditable();
+    // Ends a value still being typed for the models shown before the pick
+    // changed, on those models, then takes the new pick as shown.
+    void onPickChanged();
+    // A box of the panel with the focus whose text is not yet its value.
+    QAbstractSpinBox* unfinishedEdit() const;
     // Fits the height to the contents once the layout has taken in new texts
     // or a new font size, the panel's own and those of derived panels alike.
     void fitHeightLater();
@@ -61,4 +81,7 @@ private:
     QWidget* m_content;
     int m_arrowSize = 6;
     bool m_pickDependent;
+    // The models whose values the panel shows.
+    std::vector<std::shared_ptr<graph::Model>> m_shown;
+    bool m_settling = false;
 };

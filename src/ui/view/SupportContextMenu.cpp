@@ -39,8 +39,10 @@ void SupportContextMenu::showEvent(QShowEvent* event) {
 
 void SupportContextMenu::choose(int extruder) {
     QWidget* parent = parentWidget() ? parentWidget() : MainWndAid::instance()->mainWnd;
-    if (CommandRefusal::refuseWhileBusy(parent)) {
-        return;
-    }
-    GraphMgr::instance()->setPickedSupportExtruder(graph::ExtruderType(extruder));
+    // A task started since the menu opened: the choice is carried out once it
+    // has ended.
+    CommandRefusal::runWhenIdle(
+        parent, extruder == 1 ? "support left" : "support right", [extruder] {
+            GraphMgr::instance()->setPickedSupportExtruder(graph::ExtruderType(extruder));
+        });
 }

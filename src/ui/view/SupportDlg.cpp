@@ -63,7 +63,8 @@ QString typeButtonSheet(const QString& image, bool left) {
 }
 
 QString imgButtonSheet(const QString& image) {
-    return StyleSheetMgr::buttonImg(":/" + image, ":/" + image + "Hover", ":/" + image + "Press");
+    return StyleSheetMgr::buttonImg(":/" + image, ":/" + image + "Hover", ":/" + image + "Press",
+                                    ":/" + image + "Disable");
 }
 
 CfgSupport& cfg() {
@@ -304,29 +305,44 @@ void SupportDlg::updateSetExtruderBtn() {
 }
 
 void SupportDlg::onAutoSupport() {
-    if (CommandRefusal::refuseWhileBusy(mainWnd())) {
-        return;
-    }
+    // The panel greys while a task runs; a press that came first is carried
+    // out once the task has ended.
+    CommandRefusal::runWhenIdle(
+        mainWnd(), "auto supports", [this] { autoSupport(); }, nullptr, this);
+}
+
+void SupportDlg::autoSupport() {
     GraphMgr* graph = GraphMgr::instance();
     const bool picked =
         UiStateMgr::instance()->supportEditMode() == SupportNone && graph->getPickedModelCnt() > 0;
     const int supports = picked ? graph->getPickedModelSupportCnt() : graph->getModelSupportCnt();
-    if (supports > 0) {
-        // The supports stay unless the new generation can start right after
-        // the answer.
-        if (!CommandRefusal::askWhileIdle(mainWnd(), [] {
-                return MsgBox::question(mainWnd(), TextMgr::get(TextId::TitleInformation),
-                                        TextMgr::get(TextId::MsgAutoSupportsDeleteCurrent)) ==
-                       QMessageBox::Yes;
-            })) {
-            return;
-        }
-        if (picked) {
-            graph->removePickedModelSupport(true);
-        } else {
-            graph->removeModelSupport(true);
-        }
+    if (supports == 0) {
+        generateSupports(picked);
+        return;
     }
+    // The supports stay unless the new generation can start right after the
+    // answer; a task that started meanwhile holds both back.
+    CommandRefusal::askWhenIdle(
+        mainWnd(), "auto supports",
+        [] {
+            return MsgBox::question(mainWnd(), TextMgr::get(TextId::TitleInformation),
+                                    TextMgr::get(TextId::MsgAutoSupportsDeleteCurrent)) ==
+                   QMessageBox::Yes;
+        },
+        [this, picked] {
+            GraphMgr* g = GraphMgr::instance();
+            if (picked) {
+                g->removePickedModelSupport(true);
+            } else {
+                g->removeModelSupport(true);
+            }
+            generateSupports(picked);
+        },
+        this);
+}
+
+void SupportDlg::generateSupports(bool picked) {
+    GraphMgr* graph = GraphMgr::instance();
     GraphMgr::Models models;
     if (picked) {
         graph->getPickedModelList(models);
@@ -338,13 +354,15 @@ void SupportDlg::onAutoSupport() {
 }
 
 void SupportDlg::onClearSupport() {
-    GraphMgr* graph = GraphMgr::instance();
-    if (UiStateMgr::instance()->supportEditMode() == SupportNone &&
-        graph->getPickedModelCnt() > 0) {
-        graph->removePickedModelSupport(true);
-    } else {
-        graph->removeModelSupport(true);
-    }
+    CommandRefusal::runWhenIdle(mainWnd(), "clear supports", [] {
+        GraphMgr* graph = GraphMgr::instance();
+        if (UiStateMgr::instance()->supportEditMode() == SupportNone &&
+            graph->getPickedModelCnt() > 0) {
+            graph->removePickedModelSupport(true);
+        } else {
+            graph->removeModelSupport(true);
+        }
+    });
 }
 
 void SupportDlg::syncSupportType() {

@@ -31,8 +31,8 @@ ValuePanelDlg::ValuePanelDlg(QWidget* parent, bool pickDependent, TextId title, 
     connect(m_ok, &QPushButton::clicked, this, [this] {
         // A value the press on OK has just corrected is for the user to see
         // first: it is handed on at the next click.
-        if (!editsBlocked() && !takeNumberCorrection(m_box, m_ok)) {
-            apply();
+        if (!takeNumberCorrection(m_box, m_ok)) {
+            editShown(metaObject()->className(), [this] { apply(); });
         }
     });
 }
