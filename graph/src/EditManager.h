@@ -143,11 +143,13 @@ public:
 
     virtual int levelModel(const std::shared_ptr<Model>& model) = 0;
     // Moves the models to the best free place of the plate: 0 done, -1
-    // nothing to do (no models, or they stand there already), 1 the plate
-    // has no free place for them beside the other models (nothing moved),
-    // 2 one of them is wider or deeper than the plate (moved to the group
-    // placement, beyond its edge).
-    virtual int layoutModel(const Models& models) = 0;
+    // nothing to do (no models, or they stand there already). Where the
+    // plate has no free place for them beside the other models: 1, nothing
+    // moved; or 2, moved to the group placement beyond the plate's edge,
+    // when `besideWithoutRoom` asks for it or one of them is wider or deeper
+    // than the plate itself.
+    virtual int layoutModel(const Models& models, bool besideWithoutRoom) = 0;
+    int layoutModel(const Models& models) { return layoutModel(models, false); }
     // 0 done, -1 nothing to do (nothing picked, or no such axis).
     virtual int mirrorPickedModel(AxisType axis) = 0;
 

@@ -487,7 +487,7 @@ bool EditManagerImpl::layoutModels(float spacing, LayoutType type, int& beyondPl
     return done;
 }
 
-int EditManagerImpl::layoutModel(const Models& models) {
+int EditManagerImpl::layoutModel(const Models& models, bool besideWithoutRoom) {
     if (models.empty()) {
         return -1; // nothing to do
     }
@@ -503,7 +503,7 @@ int EditManagerImpl::layoutModel(const Models& models) {
             const qxmesh::Vector3 size = PublicFunc::getModelAABB({model}, true).getSize();
             return size.x <= plate.width() + kEps && size.y <= plate.depth() + kEps;
         });
-        if (fits) {
+        if (fits && !besideWithoutRoom) {
             return 1;
         }
         run(std::make_unique<MoveCommand>(models, offset));

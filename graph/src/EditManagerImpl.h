@@ -127,7 +127,8 @@ public:
     bool endDragCutPlane() override;
 
     int levelModel(const std::shared_ptr<Model>& model) override;
-    int layoutModel(const Models& models) override;
+    using EditManager::layoutModel;
+    int layoutModel(const Models& models, bool besideWithoutRoom) override;
     int mirrorPickedModel(AxisType axis) override;
 
     void setDoublePrimeTower(bool on) override;

@@ -471,12 +471,15 @@ TEST_F(EditManagerTest, AGroupWithoutAFreePlaceIsLeftForTheCaller) {
     struct Case {
         const char* what;
         Vector3 min, max;
+        bool beside; // asked to go beside the plate without room
         int result;
         bool moved;
     };
     const Case cases[] = {
-        {"fits only where the others stand", Vector3(200, 0, 0), Vector3(260, 40, 10), 1, false},
-        {"wider than the plate", Vector3(200, 0, 0), Vector3(320, 10, 10), 2, true},
+        {"fits only where the others stand", Vector3(200, 0, 0), Vector3(260, 40, 10), false, 1,
+         false},
+        {"the same, asked to go beside", Vector3(200, 0, 0), Vector3(260, 40, 10), true, 2, true},
+        {"wider than the plate", Vector3(200, 0, 0), Vector3(320, 10, 10), false, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -484,7 +487,7 @@ TEST_F(EditManagerTest, AGroupWithoutAFreePlaceIsLeftForTheCaller) {
         scene->addModel(block);
         const size_t steps = history().undoCount();
         const Vector3 before = block->aabb().min;
-        EXPECT_EQ(c.result, edit.layoutModel({block}));
+        EXPECT_EQ(c.result, edit.layoutModel({block}, c.beside));
         EXPECT_EQ(c.moved, !(block->aabb().min == before));
         EXPECT_EQ(steps + (c.moved ? 1 : 0), history().undoCount());
         scene->removeModel(block);

@@ -510,16 +510,27 @@ int GraphMgr::layoutModelList(const Models& models) {
     if (editRefused()) {
         return 1;
     }
-    int result = m_editMgr->layoutModel(models);
-    int beyond = 0;
+    int result = m_editMgr->layoutModel(models, false);
     if (result == 1) {
         // No free place beside the models that stand: the plate is arranged
         // anew, as "Auto Layout All" arranges it, so that the new models
-        // land on it wherever it has room for everything.
+        // land on it wherever it has room for everything. Where even that
+        // leaves models beyond it, the others go back where they stood and
+        // the new ones stand beside the plate, clear of them.
         const float kSpacing = 3.0f;
-        result = m_editMgr->layoutModels(kSpacing, graph::LT_DEFAULT, beyond) ? 0 : 1;
-    } else if (result == 2) {
-        // Wider or deeper than the plate: no arrangement could help.
+        int left = 0;
+        const bool arranged = m_editMgr->layoutModels(kSpacing, graph::LT_DEFAULT, left);
+        if (arranged && left == 0) {
+            result = 0;
+        } else {
+            if (arranged) {
+                m_editMgr->undo();
+            }
+            result = m_editMgr->layoutModel(models, true);
+        }
+    }
+    int beyond = 0;
+    if (result == 2) {
         beyond = int(std::count_if(models.begin(), models.end(), [this](const auto& model) {
             return !isModelListPosFitPlatform(Models{model});
         }));

@@ -845,6 +845,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             // A window of its own would keep the program running.
             m_multiCtrlDlg->hide();
             m_multiCtrlDlg->stopUploadsForClose();
+            // What waited for a task is not begun as the program closes.
+            CommandRefusal::dropWaiting();
             m_closer->run(closeSteps(), [this] { finishClose(); });
         });
     });

@@ -57,6 +57,15 @@ public:
 
     bool empty() const { return m_entries.empty(); }
 
+    void clear() {
+        for (const Entry& e : m_entries) {
+            qxmesh::logAt(qxmesh::LogLevel::Info, "CommandRefusal: \"%s\" is given up\n",
+                          e.key.constData());
+        }
+        m_entries.clear();
+        m_poll.stop();
+    }
+
     void drain() {
         if (m_running) {
             return; // a command's own dialog is open: the rest wait for it
@@ -131,8 +140,8 @@ bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command
     return false;
 }
 
-bool anyWaiting() {
-    return !PendingCommands::instance().empty();
+void dropWaiting() {
+    PendingCommands::instance().clear();
 }
 
 bool refuseWhileBusy(QWidget* parent, bool otherWork) {

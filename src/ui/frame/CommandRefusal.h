@@ -30,8 +30,8 @@ namespace CommandRefusal {
 bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command,
                  std::function<bool()> otherWork = nullptr, QObject* context = nullptr);
 
-// Whether commands wait to be carried out.
-bool anyWaiting();
+// Gives up the commands that wait (the program closes); each is logged.
+void dropWaiting();
 
 // True, once the busy box over `parent` has been answered, when a task runs
 // on the task thread or `otherWork` is going on: for commands that cannot

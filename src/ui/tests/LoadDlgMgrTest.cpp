@@ -437,6 +437,9 @@ TEST_F(LoadDlgMgrTest, EveryModelALoadBringsLandsOnThePlateOrIsSaid) {
     ASSERT_EQ(modelManager()->saveMesh(file("pair.3mf"), pair, false, true, nullptr, nullptr), 0);
     ASSERT_TRUE(writeMesh(file("slab.stl"), qxmesh::Simple3DObject::makeCube(1.0f),
                           qxmesh::Vector3(150, 150, 5)));
+    ASSERT_TRUE(writeMesh(file("plate.stl"), qxmesh::Simple3DObject::makeCube(1.0f),
+                          qxmesh::Vector3(205, 205, 5)));
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 10));
 
     struct Case {
         const char* what;
@@ -450,6 +453,11 @@ TEST_F(LoadDlgMgrTest, EveryModelALoadBringsLandsOnThePlateOrIsSaid) {
          {{file("pair.3mf"), file("pair.3mf"), file("pair.3mf")}},
          0},
         {"two slabs the plate holds only one of", {{file("slab.stl"), file("slab.stl")}}, 1},
+        // Arranged anew, the plate would hold the newcomer and none of the
+        // others: they keep their places and the newcomer is said.
+        {"a model as large as the plate after others",
+         {{file("cube.stl"), file("cube.stl"), file("cube.stl")}, {file("plate.stl")}},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
