@@ -427,6 +427,8 @@ void GraphMgr::maximizePickedModel() {
     }
     if (m_editMgr->maximizePickedModel(true, 0.0f)) {
         emit pickedModelScaled();
+        // Models beside the plate are brought onto it as they grow.
+        emit pickedModelMoved();
         emitEdited();
     }
 }

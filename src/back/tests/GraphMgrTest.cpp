@@ -240,7 +240,7 @@ TEST_F(GraphMgrTest, EveryRowAnnouncesExactlyWhatItsRuleSays) {
          {{Picked, E(moved)}, {Unpicked, none}}},
         {"maximizePickedModel",
          [](GraphMgr& g) { g.maximizePickedModel(); },
-         {{Picked, E({"pickedModelScaled"})}, {Unpicked, none}}},
+         {{Picked, E({"pickedModelScaled", "pickedModelMoved"})}, {Unpicked, none}}},
         {"resetPickedModelPos",
          [](GraphMgr& g) { g.resetPickedModelPos(); },
          {{Picked, {"projEdited", "pickedModelMoved", "projStateUpdated", "sceneUpdated"}},

@@ -253,7 +253,7 @@ bool LoadDlgMgr::startLoad(const QStringList& fileList) {
 // --- After a load -----------------------------------------------------------
 
 void LoadDlgMgr::onModelLoaded(graph::ModelPtrs idList) {
-    m_loaded.push_back(std::move(idList));
+    m_unplaced.push_back(std::move(idList));
     takeLoaded();
 }
 
@@ -263,6 +263,17 @@ bool LoadDlgMgr::foreignModalOpen() const {
 }
 
 void LoadDlgMgr::takeLoaded() {
+    // Every load is placed as it comes, also while the question of an
+    // earlier one is open: the models of a load of several files stand apart
+    // while the user reads it. A task that reads the document (a repair, a
+    // slice) holds the placing edits back: the models wait where the reader
+    // left them and are placed at the task thread's next stop.
+    while (!m_unplaced.empty() && !GraphMgr::instance()->documentInUse()) {
+        graph::ModelPtrs idList = std::move(m_unplaced.front());
+        m_unplaced.pop_front();
+        place(idList);
+        m_loaded.push_back(std::move(idList));
+    }
     while (!m_loaded.empty()) {
         // Also the question of an earlier load, still open: the next one
         // waits for its answer.
@@ -270,34 +281,32 @@ void LoadDlgMgr::takeLoaded() {
             m_loadedWait.start();
             return;
         }
-        // A task that reads the document (a repair, a slice) holds the
-        // placing edits back: the models wait where the reader left them
-        // and are placed at the task thread's next stop.
-        if (GraphMgr::instance()->documentInUse()) {
-            return;
-        }
         const graph::ModelPtrs idList = std::move(m_loaded.front());
         m_loaded.pop_front();
-        placeAndAsk(idList);
+        ask(idList);
     }
     startPendingRepair();
 }
 
-void LoadDlgMgr::placeAndAsk(const graph::ModelPtrs& idList) {
+void LoadDlgMgr::place(const graph::ModelPtrs& idList) {
+    if (!ConfigMgr::instance()->autoLayout) {
+        return; // the models keep the file's places; ask() offers the plate
+    }
+    GraphMgr* graph = GraphMgr::instance();
+    // Each new model lies on its largest face before it is arranged.
+    for (const auto& model : idList) {
+        graph->levelModel(model);
+    }
+    graph->layoutModelList(idList);
+}
+
+void LoadDlgMgr::ask(const graph::ModelPtrs& idList) {
     GraphMgr* graph = GraphMgr::instance();
     QWidget* parent = mainWnd();
-    if (!ConfigMgr::instance()->autoLayout) {
-        if (!graph->isModelListPosFitPlatform(idList) &&
-            MsgBox::question(parent, text(TextId::TitleInformation),
-                             text(TextId::MsgModelOffPlatformPut)) == QMessageBox::Yes) {
-            graph->centerAndPlatformModelList(idList, true);
-        }
-    } else {
-        // Each new model lies on its largest face before it is arranged.
-        for (const auto& model : idList) {
-            graph->levelModel(model);
-        }
-        graph->layoutModelList(idList);
+    if (!ConfigMgr::instance()->autoLayout && !graph->isModelListPosFitPlatform(idList) &&
+        MsgBox::question(parent, text(TextId::TitleInformation),
+                         text(TextId::MsgModelOffPlatformPut)) == QMessageBox::Yes) {
+        graph->centerAndPlatformModelList(idList, true);
     }
 
     // What the file lost is told first; the gaps it left come up as defects below.
@@ -341,7 +350,7 @@ void LoadDlgMgr::startRepair(const graph::ModelPtrs& models) {
 
 void LoadDlgMgr::startPendingRepair() {
     TaskMgr* tasks = TaskMgr::instance();
-    if (m_pendingRepair.empty() || !m_loaded.empty() || tasks->isBusy()) {
+    if (m_pendingRepair.empty() || !m_loaded.empty() || !m_unplaced.empty() || tasks->isBusy()) {
         return;
     }
     // A model deleted meanwhile (by a later answer, or by the user) is not

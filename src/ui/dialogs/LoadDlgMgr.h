@@ -124,7 +124,11 @@ private:
     // no other modal dialog stands open (the first run's machine choice, an
     // advertisement): two modal boxes at once would leave the user guessing.
     void takeLoaded();
-    void placeAndAsk(const graph::ModelPtrs& idList);
+    // Lays a load's models on the plate (with the automatic layout).
+    void place(const graph::ModelPtrs& idList);
+    // A load's questions: the plate (without the automatic layout), what
+    // the files lost, the repair.
+    void ask(const graph::ModelPtrs& idList);
     // A modal dialog is open that did not start the load.
     bool foreignModalOpen() const;
     // Starts the repair now, or once every loaded model is placed and the
@@ -145,6 +149,9 @@ private:
     // its loads ask over it.
     QPointer<QWidget> m_loadOwner;
     // Loads whose questions wait for a foreign modal dialog to close.
+    // Loads waiting to be placed (while a task reads the document), and
+    // loads placed whose questions wait.
+    std::deque<graph::ModelPtrs> m_unplaced;
     std::deque<graph::ModelPtrs> m_loaded;
     QTimer m_loadedWait;
 };
