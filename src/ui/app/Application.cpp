@@ -3,6 +3,8 @@
 #include "src/back/TooltipEventFilter.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/frame/MainAction.h"
+#include "src/ui/frame/PendingEdit.h"
 #include "src/ui/frame/StyleRules.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/frame/UiResources.h"
@@ -128,6 +130,10 @@ void Application::initialize() {
     initUiResources();
     setupStyleSheet();
     installEventFilter(new TooltipEventFilter(this));
+    // Every window's presses, shortcuts and Enter follow the rules of
+    // typed values and main actions from the start.
+    PendingEdit::install();
+    MainAction::install();
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             &Application::setupStyleSheet);
 }

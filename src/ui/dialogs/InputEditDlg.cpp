@@ -1,6 +1,8 @@
 #include "src/ui/dialogs/InputEditDlg.h"
 
 #include "src/back/TextMgr.h"
+#include "src/ui/frame/MainAction.h"
+#include "src/ui/frame/PendingEdit.h"
 #include "src/ui/frame/StyleRules.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 
@@ -52,9 +54,10 @@ void InputEditDlg::initWidgets() {
     m_okBtn = new QPushButton(this);
     m_okBtn->setFixedHeight(kRowHeight);
     m_okBtn->setStyleSheet(StyleSheetMgr::buttonColor1());
-    m_okBtn->setDefault(true);
+    MainAction::set(m_okBtn);
     m_cancelBtn = new QPushButton(this);
     m_cancelBtn->setFixedHeight(kRowHeight);
+    PendingEdit::setDropsEdit(m_cancelBtn);
 }
 
 void InputEditDlg::translate() {

@@ -25,7 +25,6 @@ void MSelectDlg::initialize() {
     m_label->setMinimumWidth(120);
     m_cancelBtn->hide();
     m_saveBtn->hide();
-    m_okBtn->setDefault(true);
     m_hint->setWordWrap(true);
     const int configured = ConfigMgr::instance()->machineId;
     for (const DatMachine& m : DataMgr::instance()->machines()) {

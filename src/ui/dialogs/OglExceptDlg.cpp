@@ -2,6 +2,7 @@
 
 #include "src/back/ConfigMgr.h"
 #include "src/back/TextMgr.h"
+#include "src/ui/frame/MainAction.h"
 
 #include <QCheckBox>
 #include <QGLFormat>
@@ -29,6 +30,7 @@ OglExceptDlg::OglExceptDlg(QWidget* parent)
     m_text->setText(TextMgr::get(TextId::MsgOldOpenGL));
     m_dontShow->setText(TextMgr::get(TextId::DlgDontShowAgain));
     m_okBtn->setText(TextMgr::get(TextId::ToolOK));
+    MainAction::set(m_okBtn);
     connect(m_okBtn, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* message = new QHBoxLayout;

@@ -7,6 +7,8 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/MainAction.h"
+#include "src/ui/frame/PendingEdit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -80,6 +82,8 @@ PrefDlg::PrefDlg(QWidget* parent)
     initialize();
     translate();
     setupLayout();
+    MainAction::set(m_okBtn);
+    PendingEdit::setDropsEdit(m_cancelBtn);
     connect(m_okBtn, &QPushButton::clicked, this, &PrefDlg::onOk);
     connect(m_cancelBtn, &QPushButton::clicked, this, &PrefDlg::onCancel);
     UiStateMgr* ui = UiStateMgr::instance();

@@ -3,6 +3,7 @@
 #include "src/back/ConfigMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/MainAction.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -53,6 +54,7 @@ UpdateInfoDlg::UpdateInfoDlg(QWidget* parent, const QString& intro, const QStrin
     buttons->addWidget(noBtn);
     buttons->addWidget(yesBtn);
     buttons->addWidget(m_skipBtn);
+    MainAction::set(yesBtn);
     connect(noBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(yesBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_skipBtn, &QPushButton::clicked, this, [this] { onSkip(); });

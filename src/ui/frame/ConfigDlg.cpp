@@ -1,6 +1,8 @@
 #include "src/ui/frame/ConfigDlg.h"
 
 #include "src/back/TextMgr.h"
+#include "src/ui/frame/MainAction.h"
+#include "src/ui/frame/PendingEdit.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -13,6 +15,8 @@ ConfigDlg::ConfigDlg(QWidget* parent)
       m_contentFrame(new QFrame), m_okBtn(new QPushButton), m_cancelBtn(new QPushButton),
       m_saveBtn(new QPushButton) {
     translate();
+    MainAction::set(m_okBtn);
+    PendingEdit::setDropsEdit(m_cancelBtn);
     m_contentFrame->setFrameShape(QFrame::Box);
     m_contentFrame->setFrameStyle(QFrame::StyledPanel);
 

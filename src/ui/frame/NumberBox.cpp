@@ -4,7 +4,6 @@
 #include "src/ui/frame/NumberField.h"
 #include "src/ui/frame/NumberText.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -35,10 +34,12 @@ NumberBox<Spin>::NumberBox(QWidget* parent) : Spin(parent) {
     // The value changes when the edit ends, never with each keystroke: the
     // first characters of "1e3" or "2.5.1" are a number the user never meant.
     this->setKeyboardTracking(false);
-    // Typing again takes the last note away.
+    // Typing again takes the last note away; the edit is the window's
+    // pending one.
     QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_notice.clear();
         FieldNote::dismiss(this);
+        PendingEdit::begin(this, this, this);
     });
 }
 
@@ -157,18 +158,37 @@ void NumberBox<Spin>::tell(Outcome outcome) {
 }
 
 template <class Spin>
-bool NumberBox<Spin>::takeCorrectionFor(const QObject* target) {
-    const bool corrected = target && m_correctedFor == target;
-    m_correctedFor = nullptr;
-    return corrected;
+bool NumberBox<Spin>::endEdit() {
+    const Outcome outcome = pending();
+    if (outcome == Outcome::Nothing) {
+        return false;
+    }
+    keepValueIf(outcome);
+    this->interpretText();
+    tell(outcome);
+    return corrects(outcome);
+}
+
+template <class Spin>
+void NumberBox<Spin>::dropEdit() {
+    if (pending() != Outcome::Nothing) {
+        this->lineEdit()->setText(this->prefix() + this->textFromValue(this->value()) +
+                                  this->suffix());
+    }
 }
 
 template <class Spin>
 void NumberBox<Spin>::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        // What was typed goes; the Escape goes on to the window (a dialog
+        // closes as it would with nothing typed).
+        dropEdit();
+        Spin::keyPressEvent(event);
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Outcome outcome = enter ? pending() : Outcome::Nothing;
     if (enter) {
-        m_correctedFor = nullptr;
         keepValueIf(outcome);
     }
     Spin::keyPressEvent(event);
@@ -186,43 +206,43 @@ void NumberBox<Spin>::focusOutEvent(QFocusEvent* event) {
     keepValueIf(outcome);
     Spin::focusOutEvent(event);
     tell(outcome);
-    m_correctedFor = nullptr;
     if (corrects(outcome) && event->reason() == Qt::MouseFocusReason) {
-        // The focus has already moved: the widget that has it now is the one
-        // the mouse pressed. In a panel over the 3-D view the application's
-        // focus stays with the view, and the panel's window knows the child.
-        QWidget* now = this->window()->focusWidget();
-        m_correctedFor = now && now != this ? now : QApplication::focusWidget();
+        // The press that took the focus acts on a value the user has not
+        // seen yet: it is held.
+        PendingEdit::heldPressAfter(this);
     }
 }
 
 template <class Spin>
 void NumberBox<Spin>::hideEvent(QHideEvent* event) {
-    // The box takes a pending text as it hides; one that is no number must
-    // not become the range's end in a box that corrects to the nearest value.
-    keepValueIf(pending());
+    // A box that goes out of sight with an edit the user never ended drops
+    // it, as Escape does: nothing typed takes effect unseen. (The window
+    // system's hiding of a minimised window is no such end.)
+    if (!event->spontaneous()) {
+        dropEdit();
+    }
     Spin::hideEvent(event);
 }
 
 template <class Spin>
 void NumberBox<Spin>::stepBy(int steps) {
-    keepValueIf(pending());
+    // A step after a text the box would correct first makes that correction
+    // and tells it, as ending the edit would; the next step starts from the
+    // value shown.
+    if (corrects(pending())) {
+        endEdit();
+        return;
+    }
     Spin::stepBy(steps);
+}
+
+template <class Spin>
+QAbstractSpinBox::StepEnabled NumberBox<Spin>::stepEnabled() const {
+    if (corrects(pending())) {
+        return QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    }
+    return Spin::stepEnabled();
 }
 
 template class NumberBox<QDoubleSpinBox>;
 template class NumberBox<QSpinBox>;
-
-bool takeNumberCorrection(QWidget* box, const QObject* target) {
-    if (auto* dbl = dynamic_cast<DblNumberBox*>(box)) {
-        return dbl->takeCorrectionFor(target);
-    }
-    if (auto* whole = dynamic_cast<IntNumberBox*>(box)) {
-        return whole->takeCorrectionFor(target);
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
-        NumberField* field = NumberField::of(edit);
-        return field && field->takeCorrectionFor(target);
-    }
-    return false;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/ui/frame/PendingEdit.h"
+
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
@@ -17,12 +19,16 @@ class QObject;
 // the range is set to the nearest end of it, one with more decimals than the
 // box keeps is rounded, and anything that is no number leaves the value in
 // force at the edit's start; each time a note under the field (FieldNote)
-// says which value is used, and the field shows it. Ranges, steps, decimals
-// and values set by the program behave as in the toolkit's box.
+// says which value is used, and the field shows it. A step taken while the
+// text would be so corrected is that correction, with its note, and no step
+// yet. Whatever else acts on the window ends the edit first (PendingEdit).
+// Escape, and hiding the box, drop what was typed: the value in force stays.
+// Ranges, steps, decimals and values set by the program behave as in the
+// toolkit's box.
 //
 // `Spin` is QDoubleSpinBox or QSpinBox.
 template <class Spin>
-class NumberBox : public Spin {
+class NumberBox : public Spin, public EditEnding {
 public:
     using Value = decltype(std::declval<const Spin&>().value());
 
@@ -35,16 +41,16 @@ public:
     // The note the last ended edit brought; empty when it was taken as typed.
     const QString& notice() const { return m_notice; }
 
-    // True, once, when the last ended edit was corrected as a mouse press
-    // moved the focus to `target`: the click on `target` then acts on a
-    // value the user has not seen yet, and its owner lets it pass.
-    bool takeCorrectionFor(const QObject* target);
+    bool endEdit() override;
+    void dropEdit() override;
 
-    // A step starts from the value in force: a text that is no number is
-    // dropped first.
+    // A step starts from the value in force: a text that ending the edit
+    // would correct is corrected instead, with its note.
     void stepBy(int steps) override;
 
 protected:
+    // Both ways while such a text waits, even at an end of the range.
+    QAbstractSpinBox::StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -62,16 +68,10 @@ private:
     Value bounded(double value) const;
 
     QString m_notice;
-    const QObject* m_correctedFor = nullptr;
 };
 
 using DblNumberBox = NumberBox<QDoubleSpinBox>;
 using IntNumberBox = NumberBox<QSpinBox>;
-
-// True, once, when `box` is a number box, or a line edit whose validator
-// watches it (NumberField), whose last ended edit was corrected as a mouse
-// press on `target` took the focus from it (takeCorrectionFor).
-bool takeNumberCorrection(QWidget* box, const QObject* target);
 
 extern template class NumberBox<QDoubleSpinBox>;
 extern template class NumberBox<QSpinBox>;

@@ -57,11 +57,13 @@ void NumberField::watch(QLineEdit* edit) {
             m_inForce = text;
         }
     });
-    // Typing again takes the last note away.
+    // Typing again takes the last note away; the edit is the window's
+    // pending one.
     QObject::connect(edit, &QLineEdit::textEdited, m_self, [this] {
         m_notice.clear();
         if (m_edit) {
             FieldNote::dismiss(m_edit);
+            PendingEdit::begin(m_edit, m_self, this);
         }
     });
 }
@@ -75,10 +77,25 @@ NumberField* NumberField::of(const QLineEdit* edit) {
     return field && field->m_edit == edit ? field : nullptr;
 }
 
-bool NumberField::takeCorrectionFor(const QObject* target) {
-    const bool corrected = target && m_correctedFor == target;
-    m_correctedFor = nullptr;
-    return corrected;
+bool NumberField::endEdit() {
+    if (!m_edit) {
+        return false;
+    }
+    const Outcome outcome = pending();
+    if (outcome == Outcome::Nothing) {
+        return false;
+    }
+    settle(outcome);
+    tell(outcome);
+    // Those who read the field when its edit ends read it now.
+    emit m_edit->editingFinished();
+    return corrects(outcome);
+}
+
+void NumberField::dropEdit() {
+    if (m_edit && m_edit->text() != m_inForce) {
+        m_edit->setText(m_inForce);
+    }
 }
 
 bool NumberField::corrects(Outcome outcome) {
@@ -140,13 +157,23 @@ bool NumberField::filterEvent(QObject* watched, QEvent* event) {
     if (!m_edit || watched != m_edit) {
         return false;
     }
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        // A field that goes out of sight with an edit the user never ended
+        // drops it, as Escape does.
+        dropEdit();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            // What was typed goes; the Escape goes on to the window.
+            dropEdit();
+            return false;
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter) {
             return false;
         }
         const Outcome outcome = pending();
-        m_correctedFor = nullptr;
         settle(outcome);
         tell(outcome);
         if (!corrects(outcome)) {
@@ -170,12 +197,10 @@ bool NumberField::filterEvent(QObject* watched, QEvent* event) {
         const Outcome outcome = pending();
         settle(outcome);
         tell(outcome);
-        m_correctedFor = nullptr;
         if (corrects(outcome) && reason == Qt::MouseFocusReason) {
-            // The focus has already moved: the widget that has it now is the
-            // one the mouse pressed.
-            QWidget* now = m_edit->window()->focusWidget();
-            m_correctedFor = now && now != m_edit ? now : QApplication::focusWidget();
+            // The press that took the focus acts on a value the user has not
+            // seen yet: it is held.
+            PendingEdit::heldPressAfter(m_edit);
         }
     }
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/ui/frame/PendingEdit.h"
+
 #include <QPointer>
 #include <QString>
 #include <QValidator>
@@ -21,10 +23,12 @@ class QObject;
 // anything that is no number brings back the text in force before the edit;
 // each time a note under the field (FieldNote) says which value is used. A number taken as typed is
 // written anew in the field's own writing, so that its readers see the value in force.
-class NumberField {
+// Whatever else acts on the window ends the edit first (PendingEdit); Escape,
+// and hiding the field, bring back the text in force.
+class NumberField : public EditEnding {
 public:
     explicit NumberField(QValidator* self);
-    virtual ~NumberField();
+    ~NumberField() override;
     NumberField(const NumberField&) = delete;
     NumberField& operator=(const NumberField&) = delete;
 
@@ -47,10 +51,8 @@ public:
 
     // The note the last ended edit brought; empty when it was taken as typed.
     const QString& notice() const { return m_notice; }
-    // True, once, when the last ended edit was corrected as a mouse press
-    // moved the focus to `target`: a click on `target` would act on a value
-    // the user has not seen yet, and its owner lets it pass.
-    bool takeCorrectionFor(const QObject* target);
+    bool endEdit() override;
+    void dropEdit() override;
 
     // The watching field of `edit`, when its validator is one.
     static NumberField* of(const QLineEdit* edit);
@@ -78,6 +80,5 @@ private:
     QPointer<QLineEdit> m_edit;
     QString m_inForce;
     QString m_notice;
-    const QObject* m_correctedFor = nullptr;
     std::optional<double> m_emptyMeans;
 };

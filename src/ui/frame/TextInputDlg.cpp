@@ -1,5 +1,8 @@
 #include "src/ui/frame/TextInputDlg.h"
 
+#include "src/ui/frame/MainAction.h"
+#include "src/ui/frame/PendingEdit.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,8 @@ TextInputDlg::TextInputDlg(QWidget* parent, Qt::WindowFlags flags)
     layout->addLayout(buttons);
 
     connect(m_edit, &QLineEdit::textChanged, this, &TextInputDlg::onTextValueChanged);
+    MainAction::set(m_okBtn);
+    PendingEdit::setDropsEdit(m_cancelBtn);
     connect(m_okBtn, &QPushButton::clicked, this, &TextInputDlg::onOk);
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }

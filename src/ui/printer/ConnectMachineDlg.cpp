@@ -9,6 +9,7 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/ImgPushBtn.h"
 #include "src/ui/frame/Ip4Edit.h"
+#include "src/ui/frame/MainAction.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/frame/WaitBox.h"
@@ -95,6 +96,7 @@ ConnectMachineDlg::ConnectMachineDlg(QWidget* parent)
     layout->addLayout(buttons);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &ConnectMachineDlg::onCurrentPageChanged);
+    MainAction::set(m_connectBtn);
     connect(m_connectBtn, &QPushButton::clicked, this, &ConnectMachineDlg::onConnect);
     connect(m_rescanBtn, &QAbstractButton::clicked, this, &ConnectMachineDlg::onScan);
     connect(MultiComMgr::instance(), &MultiComMgr::connectFailed, this,

@@ -3,6 +3,7 @@
 #include "src/back/ConfigMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/Utils.h"
+#include "src/ui/frame/MainAction.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -30,6 +31,7 @@ ConnectResDlg::ConnectResDlg(QWidget* parent)
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumWidth(kTreeWidth[qBound(0, ConfigMgr::instance()->fontSize, 2)]);
     auto* ok = new QPushButton(TextMgr::get(TextId::ToolOK));
+    MainAction::set(ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tree);

@@ -92,10 +92,6 @@ void CtrlExtruderWgt::onRoll() {
         PrinterCmd::sendCurrent(this, new ComStopJog);
         return;
     }
-    // A speed the press has just corrected is for the user to see first: the
-    // next press moves at it.
-    if (takeNumberCorrection(m_speed, sender()))
-        return;
     auto* jog = new ComJog;
     rollMove(m_speed->value(), m_duration->currentData().toFloat(), sender() == m_forward, jog->e,
              jog->f);

@@ -5,7 +5,6 @@
 #include "src/back/UiStateMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/ui/frame/IntValidator.h"
-#include "src/ui/frame/NumberBox.h"
 #include "src/ui/printer/ComSetTemp.h"
 #include "src/ui/printer/CtrlMachine.h"
 #include "src/ui/printer/PrinterCmd.h"
@@ -129,10 +128,6 @@ int CtrlTempWgt::target() const {
 }
 
 void CtrlTempWgt::onSetTemp() {
-    // A target the press on "Apply" has just corrected is for the user to
-    // see first: it is sent with the next press.
-    if (takeNumberCorrection(m_targetEdt, m_applyBtn))
-        return;
     auto* cmd = new ComSetTemp;
     cmd->target = static_cast<float>(m_type);
     cmd->temperature = static_cast<float>(m_targetEdt->text().toInt());

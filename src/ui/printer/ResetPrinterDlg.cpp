@@ -7,7 +7,9 @@
 #include "src/back/Utils.h"
 #include "src/printer/ComUtils.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/MainAction.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/PendingEdit.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -41,6 +43,8 @@ ResetPrinterDlg::ResetPrinterDlg(QWidget* parent)
     translate();
 
     connect(m_rescanBtn, &QPushButton::clicked, this, &ResetPrinterDlg::onScanSerial);
+    MainAction::set(m_okBtn);
+    PendingEdit::setDropsEdit(m_cancelBtn);
     connect(m_okBtn, &QPushButton::clicked, this, &ResetPrinterDlg::onOk);
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(TaskMgr::instance(), &TaskMgr::taskFinished, this, &ResetPrinterDlg::onTaskFinished,

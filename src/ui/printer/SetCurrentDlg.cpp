@@ -3,6 +3,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/printer/MultiComMgr.h"
+#include "src/ui/frame/MainAction.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@ SetCurrentDlg::SetCurrentDlg(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(m_okBtn);
     layout->addLayout(buttons);
+    MainAction::set(m_okBtn);
     connect(m_okBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(MultiComMgr::instance(), &MultiComMgr::connectStateChanged, this,
             &SetCurrentDlg::onConnectStateChange);

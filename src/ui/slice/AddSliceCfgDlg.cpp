@@ -1,8 +1,10 @@
 #include "src/ui/slice/AddSliceCfgDlg.h"
 
 #include "src/back/TextMgr.h"
+#include "src/ui/frame/MainAction.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/NumberBox.h"
+#include "src/ui/frame/PendingEdit.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -28,8 +30,9 @@ AddSliceCfgDlg::AddSliceCfgDlg(QWidget* parent)
     m_grid = new QGridLayout;
     m_grid->setSpacing(16);
     m_okBtn = new QPushButton(this);
-    m_okBtn->setDefault(true);
+    MainAction::set(m_okBtn);
     m_cancelBtn = new QPushButton(this);
+    PendingEdit::setDropsEdit(m_cancelBtn);
     connect(m_okBtn, &QPushButton::clicked, this, &AddSliceCfgDlg::onOk);
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -104,13 +107,7 @@ void AddSliceCfgDlg::changeEvent(QEvent* event) {
 }
 
 void AddSliceCfgDlg::onOk() {
-    // A box the press on OK has just corrected keeps the dialog open, so
-    // that the user sees the value that would be added.
-    bool corrected = false;
-    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>()) {
-        corrected = takeNumberCorrection(box, m_okBtn) || corrected;
-    }
-    if (!corrected && checkEntry()) {
+    if (checkEntry()) {
         accept();
     }
 }

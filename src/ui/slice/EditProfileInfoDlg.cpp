@@ -5,8 +5,10 @@
 #include "src/back/SliceProfile.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/MainAction.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/NumberBox.h"
+#include "src/ui/frame/PendingEdit.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 
 #include <QDoubleSpinBox>
@@ -57,7 +59,8 @@ EditProfileInfoDlg::EditProfileInfoDlg(QWidget* parent)
 
     m_cancelBtn = new QPushButton(this);
     m_okBtn = new QPushButton(this);
-    m_okBtn->setDefault(true);
+    MainAction::set(m_okBtn);
+    PendingEdit::setDropsEdit(m_cancelBtn);
     m_okBtn->setStyleSheet(StyleSheetMgr::buttonColor1());
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);

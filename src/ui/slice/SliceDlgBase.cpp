@@ -10,6 +10,7 @@
 #include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/frame/MsgBox.h"
+#include "src/ui/frame/PendingEdit.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 #include "src/ui/slice/SliceRequest.h"
 
@@ -119,6 +120,7 @@ void SliceDlgBase::connectEvent() {
                 });
             });
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    PendingEdit::setDropsEdit(m_cancelBtn);
 }
 
 void SliceDlgBase::translate() {

@@ -7,6 +7,7 @@
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/MainAction.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -145,6 +146,8 @@ void SliceDlgSimple::connectEvent() {
     }
     connect(modeBtn(), &QPushButton::clicked, this, &SliceDlgSimple::setExpertMode);
     connect(sliceBtn(), &QPushButton::clicked, this, &SliceDlgSimple::onSlice);
+    // Enter slices; the mode changes only by its own button.
+    MainAction::set(sliceBtn());
 }
 
 void SliceDlgSimple::onMachineIdChanged() {

@@ -12,8 +12,10 @@
 #include "src/ui/frame/DblValidator.h"
 #include "src/ui/frame/FieldNote.h"
 #include "src/ui/frame/IntValidator.h"
+#include "src/ui/frame/MainAction.h"
 #include "src/ui/frame/NumberField.h"
 #include "src/ui/frame/NumberText.h"
+#include "src/ui/frame/PendingEdit.h"
 #include "src/ui/printer/BoardPrefDlg.h"
 #include "src/ui/printer/CtrlPanelDlg.h"
 #include "src/ui/printer/FileInfoTabWidget.h"
@@ -23,6 +25,7 @@
 #include "src/ui/slice/SliceCfgPage.h"
 #include "src/ui/slice/SliceCfgPages.h"
 #include "src/ui/slice/SliceDlgExpert.h"
+#include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/slice/SlicePointCfgWgt.h"
 #include "src/ui/slice/SliceRangeCfgWgt.h"
 #include "src/ui/view/AutoLayoutDlg.h"
@@ -36,9 +39,11 @@
 #include "src/ui/view/ScaleDlg.h"
 #include "src/ui/view/SupportDlg.h"
 #include "support/LanguageScope.h"
+#include "support/NumberFields.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -49,6 +54,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +71,16 @@
 #include <vector>
 
 namespace {
+
+using numberfields::fieldsOf;
+using numberfields::heldAs;
+using numberfields::heldBy;
+using numberfields::Note;
+using numberfields::noteOf;
+using numberfields::rangeOf;
+using numberfields::setTopAndGetInside;
+using numberfields::type;
+using numberfields::typeEnter;
 
 constexpr int kVk240 = 34;
 constexpr double kPi = 3.14159265358979323846;
@@ -140,46 +157,6 @@ TEST(NumberText, TakesTheLanguagesAndTheFieldsDecimalMark) {
         EXPECT_EQ(NumberText::decimalMarks(QLocale::c()), ".,") << l;
     }
     TextMgr::setEnv(saved);
-}
-
-enum class Note { None, Rounded, Limited, Refused };
-
-// What a field tells after an ended edit: its own note and the one its
-// window shows. `field` is a number box or a line edit a NumberField watches.
-Note noteOf(QWidget* field) {
-    QString notice;
-    if (auto* d = dynamic_cast<DblNumberBox*>(field)) {
-        notice = d->notice();
-    } else if (auto* i = dynamic_cast<IntNumberBox*>(field)) {
-        notice = i->notice();
-    } else if (auto* edit = qobject_cast<QLineEdit*>(field); edit && NumberField::of(edit)) {
-        notice = NumberField::of(edit)->notice();
-    } else {
-        ADD_FAILURE() << "not a number field";
-        return Note::None;
-    }
-    const FieldNote* shown = FieldNote::shownIn(field->window());
-    if (notice.isEmpty()) {
-        EXPECT_TRUE(!shown || shown->field() != field);
-        return Note::None;
-    }
-    EXPECT_TRUE(shown && shown->field() == field && shown->text() == notice)
-        << notice.toStdString();
-    return notice.startsWith("Not a number") ? Note::Refused
-           : notice.startsWith("Rounded to") ? Note::Rounded
-                                             : Note::Limited;
-}
-
-// Types over the number the field shows and presses Enter, as the user does.
-void typeEnter(QWidget* field, const QString& text) {
-    if (auto* box = qobject_cast<QAbstractSpinBox*>(field)) {
-        box->selectAll();
-    } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        edit->selectAll();
-    }
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
 }
 
 // The shown text is the value in force, in the box's own writing (which
@@ -513,58 +490,6 @@ TEST_F(NumberBoxTest, LineEditFieldsRoundAndLimitAsBoxesDo) {
     }
 }
 
-// The number boxes and the number fields (line edits a NumberField watches)
-// among `root` and its children, each once.
-std::vector<QWidget*> numberFieldsOf(QWidget* root) {
-    std::vector<QWidget*> out;
-    for (QAbstractSpinBox* box : root->findChildren<QAbstractSpinBox*>()) {
-        out.push_back(box);
-    }
-    for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
-        if (NumberField::of(edit)) {
-            out.push_back(edit);
-        }
-    }
-    return out;
-}
-
-// What a field holds: a box's value, a field's text.
-QString heldBy(QWidget* field) {
-    if (auto* d = qobject_cast<QDoubleSpinBox*>(field)) {
-        return QString::number(d->value(), 'g', 17);
-    }
-    if (auto* i = qobject_cast<QSpinBox*>(field)) {
-        return QString::number(i->value());
-    }
-    return static_cast<QLineEdit*>(field)->text();
-}
-
-// Puts the top of its range into a field, as the program sets a value, and
-// gives the text of a number a third of the way up its range (the first
-// characters of what is typed then make a number the field takes).
-QString setTopAndGetInside(QWidget* field) {
-    double low = 0, high = 0;
-    int decimals = 0;
-    if (auto* d = qobject_cast<QDoubleSpinBox*>(field)) {
-        d->setValue(d->maximum());
-        low = d->minimum();
-        high = d->maximum();
-        decimals = d->decimals();
-    } else if (auto* i = qobject_cast<QSpinBox*>(field)) {
-        i->setValue(i->maximum());
-        low = i->minimum();
-        high = i->maximum();
-    } else {
-        auto* edit = static_cast<QLineEdit*>(field);
-        const NumberField* number = NumberField::of(edit);
-        edit->setText(number->textOf(number->highest()));
-        low = number->lowest();
-        high = number->highest();
-        decimals = number->decimalsShown();
-    }
-    return QString::number(low + (high - low) / 3, 'f', decimals);
-}
-
 // Counts the value changes a box announces to what follows it (the readers
 // of a line edit read its text, which a test compares itself).
 class Announced {
@@ -582,6 +507,103 @@ private:
     std::optional<QSignalSpy> m_spy;
 };
 
+// Every kind of window with number fields, and every enabled number field
+// in them, each named by its window and its key (the expert dialog's rows)
+// or its place: the expert dialog with its ten pages, profile information,
+// the list rows' add dialogs, supports, wiping tower, move, rotate, scale,
+// cut, duplicate, auto layout, G-code preview, clip height, relief,
+// overhang, control panel, printer detail job tab, board preferences. A new
+// field of these windows is found without a new row.
+class EveryField {
+public:
+    EveryField() {
+        const struct {
+            const char* name;
+            QWidget* root;
+        } windows[] = {
+            {"expert dialog", &expert},
+            {"profile information", &profileInfo},
+            {"supports", &support},
+            {"wiping tower", &tower},
+            {"move", &move},
+            {"rotate", &rotate},
+            {"scale", &scale},
+            {"cut", &cut},
+            {"duplicate", &duplicate},
+            {"auto layout", &layout},
+            {"G-code preview", &preview},
+            {"clip height", &clipHeight},
+            {"relief", &relief},
+            {"overhang", &overhang},
+            {"control panel", &control},
+            {"printer's job", &printerJob},
+            {"board", &board},
+        };
+        // The expert dialog's fields by their keys.
+        std::map<const QWidget*, std::string> keys;
+        for (int p = 0; p < kCfgPageCount; ++p) {
+            for (const SliceCfgRow& row : expert.pages().page(CfgPage(p))->rows()) {
+                if (row.key) {
+                    keys[row.control] = row.key->key;
+                }
+            }
+        }
+        // A field switched off (a row the machine has not) takes no keys.
+        for (const auto& w : windows) {
+            int typable = 0;
+            for (QWidget* f : fieldsOf(w.root)) {
+                if (f->isEnabled()) {
+                    const auto key = keys.find(f);
+                    fields.emplace_back(
+                        std::string(w.name) + " " +
+                            (key != keys.end() ? key->second : std::to_string(typable)),
+                        f);
+                    ++typable;
+                }
+            }
+            EXPECT_GT(typable, 0) << w.name;
+        }
+        // The expert dialog's list rows add through dialogs of their own.
+        for (int p = 0; p < kCfgPageCount; ++p) {
+            for (const SliceCfgRow& row : expert.pages().page(CfgPage(p))->rows()) {
+                if (auto* list = qobject_cast<SliceCfgListWgt*>(row.control)) {
+                    for (QWidget* f : fieldsOf(list->addDialog())) {
+                        if (f->isEnabled() &&
+                            std::none_of(fields.begin(), fields.end(),
+                                         [f](const auto& e) { return e.second == f; })) {
+                            fields.emplace_back(std::string("list ") + row.key->key, f);
+                        }
+                    }
+                }
+            }
+        }
+        const auto listFields = std::count_if(fields.begin(), fields.end(), [](const auto& e) {
+            return qobject_cast<AddSliceCfgDlg*>(e.second->window()) != nullptr;
+        });
+        EXPECT_GE(listFields, 10) << "the lists' add dialogs";
+    }
+
+    SliceDlgExpert expert;
+    EditProfileInfoDlg profileInfo{&expert};
+    SupportDlg support{nullptr};
+    PrimeTowerDlg tower{nullptr};
+    MoveDlg move{nullptr};
+    RotateDlg rotate{nullptr};
+    ScaleDlg scale{nullptr};
+    CutDlg cut{nullptr};
+    DuplicateDlg duplicate{nullptr};
+    AutoLayoutDlg layout{nullptr};
+    GPreviewWgt preview{nullptr};
+    HideHeightWgt clipHeight{nullptr};
+    Img2StlDlg relief{nullptr};
+    OverhangPrefDlg overhang{nullptr};
+    CtrlPanelDlg control;
+    FileInfoTabWidget printerJob{0};
+    BoardPrefDlg board{nullptr};
+    // (name, field)
+    std::vector<std::pair<std::string, QWidget*>> fields;
+};
+
 // Texts that are no number typed over the value of every number box and
 // field of the window, kind by kind, each ended with Enter: the value in
 // force before the edit stays, nothing that follows the field hears of a
@@ -590,88 +612,8 @@ private:
 // texts are those of the complaint, in English and in German, and one that
 // starts with a number inside the field's range.
 TEST_F(NumberBoxTest, ARefusedTextKeepsTheValueInForceInEveryField) {
-    SliceDlgExpert expert;
-    EditProfileInfoDlg profileInfo(&expert);
-    SupportDlg support(nullptr);
-    PrimeTowerDlg tower(nullptr);
-    MoveDlg move(nullptr);
-    RotateDlg rotate(nullptr);
-    ScaleDlg scale(nullptr);
-    CutDlg cut(nullptr);
-    DuplicateDlg duplicate(nullptr);
-    AutoLayoutDlg layout(nullptr);
-    GPreviewWgt preview(nullptr);
-    HideHeightWgt clipHeight(nullptr);
-    Img2StlDlg relief(nullptr);
-    OverhangPrefDlg overhang(nullptr);
-    CtrlPanelDlg control;
-    FileInfoTabWidget printerJob(0);
-    BoardPrefDlg board(nullptr);
-    const struct {
-        const char* name;
-        QWidget* root;
-    } windows[] = {
-        {"expert dialog", &expert},
-        {"profile information", &profileInfo},
-        {"supports", &support},
-        {"wiping tower", &tower},
-        {"move", &move},
-        {"rotate", &rotate},
-        {"scale", &scale},
-        {"cut", &cut},
-        {"duplicate", &duplicate},
-        {"auto layout", &layout},
-        {"G-code preview", &preview},
-        {"clip height", &clipHeight},
-        {"relief", &relief},
-        {"overhang", &overhang},
-        {"control panel", &control},
-        {"printer's job", &printerJob},
-        {"board", &board},
-    };
-    // The expert dialog's fields by their keys.
-    std::map<const QWidget*, std::string> keys;
-    for (int p = 0; p < kCfgPageCount; ++p) {
-        for (const SliceCfgRow& row : expert.pages().page(CfgPage(p))->rows()) {
-            if (row.key) {
-                keys[row.control] = row.key->key;
-            }
-        }
-    }
-    // A field switched off (a row the machine has not) takes no keys.
-    std::vector<std::pair<std::string, QWidget*>> fields;
-    for (const auto& w : windows) {
-        int typable = 0;
-        for (QWidget* f : numberFieldsOf(w.root)) {
-            if (f->isEnabled()) {
-                const auto key = keys.find(f);
-                fields.emplace_back(std::string(w.name) + " " +
-                                        (key != keys.end() ? key->second : std::to_string(typable)),
-                                    f);
-                ++typable;
-            }
-        }
-        EXPECT_GT(typable, 0) << w.name;
-    }
-    // The expert dialog's list rows add through dialogs of their own.
-    for (int p = 0; p < kCfgPageCount; ++p) {
-        for (const SliceCfgRow& row : expert.pages().page(CfgPage(p))->rows()) {
-            if (auto* list = qobject_cast<SliceCfgListWgt*>(row.control)) {
-                for (QWidget* f : numberFieldsOf(list->addDialog())) {
-                    if (f->isEnabled() &&
-                        std::none_of(fields.begin(), fields.end(),
-                                     [f](const auto& e) { return e.second == f; })) {
-                        fields.emplace_back(std::string("list ") + row.key->key, f);
-                    }
-                }
-            }
-        }
-    }
-    const auto listFields = std::count_if(fields.begin(), fields.end(), [](const auto& e) {
-        return qobject_cast<AddSliceCfgDlg*>(e.second->window()) != nullptr;
-    });
-    EXPECT_GE(listFields, 10) << "the lists' add dialogs";
-
+    const EveryField every;
+    const auto& fields = every.fields;
     const std::vector<std::pair<const char*, QStringList>> languages = {
         {"en_US", {"1e3", "1.5.2", "2.5x"}},
         {"de_DE", {"1e3", "1,5,2", "2,5x"}},
@@ -697,12 +639,315 @@ TEST_F(NumberBoxTest, ARefusedTextKeepsTheValueInForceInEveryField) {
     }
 }
 
+// What acts on a window while one of its fields is being typed in (a button
+// that takes the focus, a tool button that does not, a keyboard shortcut)
+// first ends the field's edit, in every field of every window. A text taken
+// as typed is in force when it acts. A text the field rounds, limits or
+// refuses holds the action: the note tells the value now in force, and the
+// next press acts on it.
+TEST_F(NumberBoxTest, WhatIsPressedAfterTypingActsOnTheValueShownInEveryField) {
+    EveryField every;
+    // The shortcut's action lives in a window of its own, in reach whatever
+    // window holds the field.
+    QWidget shortcutHolder;
+    shortcutHolder.resize(40, 40);
+    shortcutHolder.show();
+    QAction shortcut(&shortcutHolder);
+    shortcut.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+    shortcut.setShortcutContext(Qt::ApplicationShortcut);
+    shortcutHolder.addAction(&shortcut);
+    // A shortcut acts only while a window of the program is active.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shortcutHolder));
+    shortcutHolder.activateWindow();
+    QApplication::setActiveWindow(&shortcutHolder);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shortcutHolder, 30000));
+    enum class Way { Button, ToolButton, Shortcut };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Button, "button"}, {Way::ToolButton, "tool button"}, {Way::Shortcut, "shortcut"}};
+    LanguageScope scope("en_US");
+    for (const auto& [name, field] : every.fields) {
+        QPushButton button(field->window());
+        QToolButton tool(field->window());
+        tool.setFocusPolicy(Qt::NoFocus);
+        int acted = 0;
+        QString heldWhenActed;
+        const auto act = [&, f = field] {
+            ++acted;
+            heldWhenActed = heldBy(f);
+        };
+        QObject::connect(&button, &QPushButton::clicked, act);
+        QObject::connect(&tool, &QToolButton::clicked, act);
+        const QMetaObject::Connection byShortcut =
+            QObject::connect(&shortcut, &QAction::triggered, act);
+        const numberfields::Range range = rangeOf(field);
+        const QString inside = setTopAndGetInside(field);
+        const QString top = heldBy(field);
+        struct Case {
+            QString typed;
+            Note note;
+            QString shown; // what the field holds once the edit has ended
+        };
+        const Case cases[] = {
+            {inside, Note::None, heldAs(field, inside.toDouble())},
+            {QStringLiteral("1") + QString(30, QLatin1Char('0')), Note::Limited, top},
+            {QStringLiteral("1e3"), Note::Refused, top},
+            {inside + (range.decimals > 0 ? "4" : ".4"), Note::Rounded,
+             heldAs(field, inside.toDouble())},
+        };
+        const auto press = [&](Way way) {
+            switch (way) {
+            case Way::Button:
+                QTest::mouseClick(&button, Qt::LeftButton);
+                break;
+            case Way::ToolButton:
+                QTest::mouseClick(&tool, Qt::LeftButton);
+                break;
+            case Way::Shortcut:
+                QTest::keyClick(field, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+                break;
+            }
+        };
+        for (const auto& [way, wayName] : ways) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(name + " (" + field->metaObject()->className() + ") '" +
+                             c.typed.toStdString() + "', " + wayName);
+                setTopAndGetInside(field);
+                acted = 0;
+                type(field, c.typed);
+                press(way);
+                if (c.note == Note::None) {
+                    EXPECT_EQ(acted, 1);
+                    EXPECT_EQ(heldWhenActed, c.shown);
+                    EXPECT_EQ(noteOf(field), Note::None);
+                    continue;
+                }
+                EXPECT_EQ(acted, 0) << "acted at once on " << heldWhenActed.toStdString();
+                EXPECT_EQ(heldBy(field), c.shown);
+                EXPECT_EQ(noteOf(field), c.note);
+                press(way);
+                EXPECT_EQ(acted, 1);
+                EXPECT_EQ(heldWhenActed, c.shown);
+            }
+        }
+        QObject::disconnect(byShortcut);
+        // A press on the field itself belongs to the edit: it is still
+        // going on, with nothing told.
+        setTopAndGetInside(field);
+        type(field, QStringLiteral("1e3"));
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_EQ(noteOf(field), Note::None) << name;
+        EXPECT_TRUE(PendingEdit::end()) << name;
+        EXPECT_EQ(noteOf(field), Note::Refused) << name;
+        EXPECT_EQ(heldBy(field), top) << name;
+    }
+}
+
+// A step (an arrow key, the wheel) taken while the box holds a text it
+// would correct makes that correction, tells it as ending the edit would,
+// and takes no step yet; the next step starts from the value shown.
+TEST_F(NumberBoxTest, AStepAfterATextTheBoxWouldCorrectTellsTheCorrection) {
+    EveryField every;
+    LanguageScope scope("en_US");
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    for (const auto& [name, field] : every.fields) {
+        auto* box = qobject_cast<QAbstractSpinBox*>(field);
+        if (!box) {
+            continue;
+        }
+        const numberfields::Range range = rangeOf(field);
+        const QString inside = setTopAndGetInside(field);
+        const QString top = heldBy(field);
+        const QString middle = heldAs(field, inside.toDouble());
+        struct Case {
+            QString typed;
+            Qt::Key key;
+            Note note;
+            QString shown;
+            bool fromTop; // the value in force is the top of the range, else a middle one
+        };
+        const Case cases[] = {
+            {huge, Qt::Key_Up, Note::Limited, top, false},
+            {"-" + huge, Qt::Key_Down, Note::Limited, heldAs(field, range.low), false},
+            {QStringLiteral("1e3"), Qt::Key_Up, Note::Refused, middle, false},
+            {inside + (range.decimals > 0 ? "4" : ".4"), Qt::Key_PageDown, Note::Rounded, middle,
+             false},
+            // A step beyond the value in force at the range's end.
+            {huge, Qt::Key_Up, Note::Limited, top, true},
+            {QStringLiteral("1e3"), Qt::Key_PageUp, Note::Refused, top, true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(name + " '" + c.typed.toStdString() + "'" +
+                         (c.fromTop ? " at the top" : ""));
+            setTopAndGetInside(field);
+            if (!c.fromTop) {
+                numberfields::setHeld(field, inside.toDouble());
+            }
+            type(field, c.typed);
+            QTest::keyClick(field, c.key);
+            EXPECT_EQ(heldBy(field), c.shown);
+            EXPECT_EQ(noteOf(field), c.note);
+        }
+        // Nothing to correct: the step is taken (where the range has room).
+        setTopAndGetInside(field);
+        QTest::keyClick(field, Qt::Key_Down);
+        if (range.low < range.high) {
+            EXPECT_NE(heldBy(field), top) << name;
+        }
+    }
+    // The wheel steps as the arrows do.
+    DblNumberBox box;
+    box.setRange(0, 280);
+    box.setValue(210);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    for (const auto& [typed, value] : {std::pair{"-50", 0.0}, std::pair{"1000", 280.0}}) {
+        SCOPED_TRACE(typed);
+        box.setValue(210);
+        type(&box, QString::fromLatin1(typed));
+        const QPoint at = box.rect().center();
+        QWheelEvent wheel(at, box.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&box, &wheel);
+        EXPECT_EQ(box.value(), value);
+        EXPECT_EQ(noteOf(&box), Note::Limited);
+    }
+}
+
+// Escape in a field drops what was typed, in every field: the value in
+// force stays, nothing hears of a change, and no note is told.
+TEST_F(NumberBoxTest, EscapeDropsWhatWasTypedInEveryField) {
+    EveryField every;
+    LanguageScope scope("en_US");
+    for (const auto& [name, field] : every.fields) {
+        for (const char* tail : {"", "x"}) {
+            SCOPED_TRACE(name + " " + tail);
+            const QString inside = setTopAndGetInside(field);
+            const QString top = heldBy(field);
+            const Announced announced(field);
+            type(field, inside + tail);
+            QTest::keyClick(field, Qt::Key_Escape);
+            EXPECT_EQ(heldBy(field), top);
+            EXPECT_EQ(announced.count(), 0);
+            EXPECT_EQ(noteOf(field), Note::None);
+            // Nothing is left to end.
+            EXPECT_FALSE(PendingEdit::end());
+            EXPECT_EQ(heldBy(field), top);
+            EXPECT_EQ(announced.count(), 0);
+        }
+    }
+}
+
+// The expert dialog left with an unfinished edit, by Escape, by Cancel or by
+// closing its window: the typed text is dropped, as nothing was edited; no
+// question comes, and the profile the dialog gives keeps the value in force.
+TEST_F(NumberBoxTest, LeavingTheExpertDialogDropsAnUnfinishedEdit) {
+    SliceDlgExpert dlg;
+    auto* speed = static_cast<QDoubleSpinBox*>(
+        dlg.pages().page(CfgPage::General)->rowOf("baseSpeed")->control);
+    enum class Leave { Escape, Cancel, Close };
+    for (const auto& [leave, what] :
+         {std::pair{Leave::Escape, "Escape"}, std::pair{Leave::Cancel, "Cancel"},
+          std::pair{Leave::Close, "close"}}) {
+        SCOPED_TRACE(what);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg, 30000));
+        SliceProfile before;
+        dlg.getSliceProfile(before);
+        const double shown = speed->value();
+        speed->setFocus(Qt::MouseFocusReason);
+        type(speed, QStringLiteral("100"));
+        bool asked = false;
+        QPointer<QTimer> answer =
+            answerNextModal([](QWidget* box) { static_cast<QDialog*>(box)->reject(); }, &asked,
+                            2000, "QMessageBox");
+        switch (leave) {
+        case Leave::Escape:
+            QTest::keyClick(speed, Qt::Key_Escape);
+            break;
+        case Leave::Cancel:
+            QTest::mouseClick(dlg.cancelBtn(), Qt::LeftButton);
+            break;
+        case Leave::Close:
+            dlg.close();
+            break;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg.isVisible() || asked; }, 5000));
+        delete answer.data();
+        EXPECT_FALSE(asked);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(speed->value(), shown);
+        SliceProfile after;
+        dlg.getSliceProfile(after);
+        EXPECT_EQ(after.baseSpeed, before.baseSpeed);
+        EXPECT_FALSE(dlg.hasUnsavedEdits());
+    }
+}
+
+// Enter in a dialog presses its main action (Slice, OK) or nothing, never
+// another button (a mode switch, Import, Cancel), whether the focus is
+// where the dialog put it or in a number field that takes what was typed.
+TEST_F(NumberBoxTest, EnterPressesADialogsMainActionOrNothing) {
+    EveryField every;
+    SliceDlgSimple simple;
+    freshCube(); // the simple dialog's Slice needs a model
+    // Enter's button in each dialog, where it has one.
+    std::vector<std::pair<QDialog*, QPushButton*>> dialogs = {{&simple, simple.sliceBtn()},
+                                                              {&every.expert, nullptr}};
+    for (QDialog* d : std::initializer_list<QDialog*>{&every.profileInfo, &every.relief,
+                                                      &every.overhang, &every.board}) {
+        dialogs.emplace_back(d, nullptr);
+    }
+    for (const auto& [name, field] : every.fields) {
+        auto* add = qobject_cast<AddSliceCfgDlg*>(field->window());
+        if (add && std::none_of(dialogs.begin(), dialogs.end(),
+                                [add](const auto& d) { return d.first == add; })) {
+            dialogs.emplace_back(add, nullptr);
+        }
+    }
+    LanguageScope scope("en_US");
+    for (const auto& [dialog, expected] : dialogs) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        // The buttons only tell they were pressed.
+        QPushButton* pressed = nullptr;
+        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+        for (QPushButton* b : buttons) {
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            QObject::connect(b, &QAbstractButton::clicked, [&pressed, b] { pressed = b; });
+        }
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        dialog->activateWindow();
+        QApplication::setActiveWindow(dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, 30000));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+        if (expected) {
+            EXPECT_EQ(pressed, expected) << (pressed ? pressed->text().toStdString() : "none");
+        }
+        EXPECT_TRUE(!pressed || MainAction::isMain(pressed)) << pressed->text().toStdString();
+        for (QWidget* field : fieldsOf(dialog)) {
+            if (!field->isEnabled() || field->window() != dialog) {
+                continue;
+            }
+            pressed = nullptr;
+            const QString inside = setTopAndGetInside(field);
+            typeEnter(field, inside);
+            EXPECT_TRUE(!pressed || MainAction::isMain(pressed))
+                << pressed->text().toStdString() << " by Enter in a field";
+        }
+        dialog->hide();
+    }
+}
+
 // The duplicate count: the click on OK that turns a typed 0 into the range's
 // 1 makes no copies; the count it shows then runs with the next click.
 TEST_F(NumberBoxTest, DuplicateRunsTheCountItShows) {
     DuplicateDlg dlg(nullptr);
     freshCube();
     dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.activateWindow();
     QApplication::setActiveWindow(&dlg);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg, 30000));
     QSpinBox* count = dlg.countBox();

@@ -7,6 +7,7 @@
 
 #include "support/BoxScript.h"
 #include "support/LanguageScope.h"
+#include "support/NumberFields.h"
 #include "support/SliceJobs.h"
 #include "support/TaskRecorder.h"
 #include "support/TestLanguage.h"
@@ -44,6 +45,7 @@
 #include "src/ui/view/NozzleSizeMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -846,6 +848,58 @@ TEST_F(SliceDlgExpertSliceTest, ARefusedTextSlicesWithTheValueInForce) {
     for (const char* wrong :
          {"M104 S1 ", "M109 S1 ", "M104 S2 ", "M109 S2 ", "M104 S3 ", "M109 S3 "}) {
         EXPECT_EQ(gcode.find(wrong), std::string::npos) << wrong;
+    }
+}
+
+// "Slice" clicked straight after a text the field corrects (a temperature
+// beyond its range, a speed with decimals it does not keep, a text that is
+// no number, in the languages of the complaint): the click slices nothing,
+// the note under the field shows the value in force, and the next click
+// slices with that value.
+TEST_F(SliceDlgExpertSliceTest, ASliceClickedStraightAfterACorrectedTextWaitsForTheNextClick) {
+    addCube();
+    show();
+    struct Case {
+        const char* language;
+        const char* key;
+        double before;
+        const char* typed;
+        double shown;
+        const char* line; // in the job
+    };
+    const Case cases[] = {
+        {"en_US", "extruderTemp0", 250, "1000", 280, "M104 S280 T0"},
+        {"fr_FR", "baseSpeed", 60, "120,5", 121, ";base_print_speed:121\n"},
+        {"en_US", "extruderTemp0", 222, "2.5e2", 222, "M104 S222 T0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " '" + c.typed + "'");
+        LanguageScope language(c.language);
+        QDoubleSpinBox* field = box(c.key);
+        field->setValue(c.before);
+        m_dlg->activateWindow();
+        QApplication::setActiveWindow(m_dlg.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get(), 30000));
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(c.typed));
+        BoxScript answers(slicetest::answers({}));
+        QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
+        QTest::mouseClick(m_dlg->sliceBtn(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(TaskMgr::instance()->isBusy()) << "sliced before the note was seen";
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_TRUE(m_dlg->isVisible());
+        EXPECT_EQ(field->value(), c.shown);
+        EXPECT_NE(numberfields::noteOf(field), numberfields::Note::None);
+        QTest::mouseClick(m_dlg->sliceBtn(), Qt::LeftButton);
+        ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 180000));
+        QFile job(SliceDlgAid::instance()->previewPath());
+        ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+        const std::string gcode = job.readAll().toStdString();
+        EXPECT_NE(gcode.find(c.line), std::string::npos) << c.line;
+        // The slice left the dialog; it comes back for the next case.
+        show();
     }
 }
 

@@ -4,11 +4,13 @@
 #include "src/ui/view/SupportDlg.h"
 
 #include "support/BoxScript.h"
+#include "support/NumberFields.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/scene/SceneFixture.h"
 #include "tasks/BlockingTask.h"
 
+#include "graph/src/ExtruderType.h"
 #include "graph/src/FrameMode.h"
 #include "graph/src/Model.h"
 #include "graph/src/PrimeTowerParam.h"
@@ -227,6 +229,22 @@ protected:
         QTest::mouseClick(dlg->autoButton(), Qt::LeftButton);
         ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
         settle();
+    }
+
+    // The tower panel of `win`, adding towers over the plate seen from the
+    // top, with a 20 mm cube in the plate's middle; null where it is not so.
+    PrimeTowerDlg* towerPanelOverCube(OverlaidView& win) {
+        if (!scenetest::addCube()) {
+            ADD_FAILURE() << "no cube";
+            return nullptr;
+        }
+        ui->setUiMode(UiModePrimeTower, nullptr);
+        facade()->setTopView();
+        settle();
+        PrimeTowerDlg* dlg = win.overlay->primeTowerDlg();
+        const bool ready = dlg->isVisible() && ui->primeTowerEditMode() == TowerAddAny;
+        EXPECT_TRUE(ready);
+        return ready ? dlg : nullptr;
     }
 
     QWidget host;
@@ -605,13 +623,8 @@ TEST_F(SupportPanelsTest, TowerPanelOnTwoExtruders) {
 // and a drag that starts on such a spot turns the view, with no box.
 TEST_F(SupportPanelsTest, AClickWhereNoTowerMayStandSaysWhy) {
     OverlaidView win;
-    ASSERT_TRUE(scenetest::addCube()); // 20 mm, in the plate's middle
-    ui->setUiMode(UiModePrimeTower, nullptr);
-    facade()->setTopView();
-    settle();
-    PrimeTowerDlg* dlg = win.overlay->primeTowerDlg();
-    ASSERT_TRUE(dlg->isVisible());
-    ASSERT_EQ(ui->primeTowerEditMode(), TowerAddAny);
+    PrimeTowerDlg* dlg = towerPanelOverCube(win);
+    ASSERT_TRUE(dlg);
     // The default tower: a 25 mm base that keeps 1 mm to the models, on a
     // plate 220 mm wide.
     struct Case {
@@ -662,6 +675,122 @@ TEST_F(SupportPanelsTest, AClickWhereNoTowerMayStandSaysWhy) {
     EXPECT_FALSE(box.shown) << box.text.toStdString();
     EXPECT_NE(win.onViewport(qxmesh::Vector3(20, 0, 0)), from) << "the view moved";
     EXPECT_EQ(facade()->getPrimeTowerCnt(), 0);
+}
+
+// A size typed in the tower panel and not yet ended is the size of the tower
+// the next click on the plate places: the click ends the edit first. A text
+// the box refuses or limits places no tower: the note shows, and the next
+// click places the tower the box shows.
+TEST_F(SupportPanelsTest, AClickOnThePlateEndsTheTowerPanelsEditFirst) {
+    OverlaidView win;
+    PrimeTowerDlg* dlg = towerPanelOverCube(win);
+    ASSERT_TRUE(dlg);
+    QDoubleSpinBox* size = dlg->box(PrimeTowerDlg::Size);
+    // The next tests' tower.
+    double before[PrimeTowerDlg::BoxCount];
+    for (int b = 0; b < PrimeTowerDlg::BoxCount; ++b) {
+        before[b] = dlg->box(PrimeTowerDlg::Box(b))->value();
+    }
+    const QPoint free = win.onViewport(qxmesh::Vector3(50, -50, 0));
+    ASSERT_EQ(win.overlay->childAt(free), nullptr) << "a panel covers the spot";
+    const auto placedSize = [] {
+        graph::PrimeTowerParam param;
+        for (auto e : {graph::ET_RIGHT, graph::ET_LEFT}) {
+            if (facade()->getPrimeTowerParam(e, param)) {
+                return double(param.size);
+            }
+        }
+        return 0.0;
+    };
+    struct Case {
+        const char* typed;
+        numberfields::Note note;
+        double shown;
+    };
+    for (const Case& c :
+         {Case{"50", numberfields::Note::None, 50}, Case{"4e1", numberfields::Note::Refused, 30},
+          Case{"5", numberfields::Note::Limited, 10},
+          Case{"40.55", numberfields::Note::Rounded, 40.6}}) {
+        SCOPED_TRACE(c.typed);
+        facade()->clearPrimeTower(false);
+        size->setValue(30);
+        settle();
+        numberfields::type(size, QString::fromLatin1(c.typed));
+        win.click(free);
+        EXPECT_EQ(size->value(), c.shown);
+        EXPECT_EQ(numberfields::noteOf(size), c.note);
+        if (c.note != numberfields::Note::None) {
+            EXPECT_EQ(facade()->getPrimeTowerCnt(), 0) << "placed before the note was seen";
+            win.click(free);
+        }
+        ASSERT_EQ(facade()->getPrimeTowerCnt(), 1);
+        EXPECT_NEAR(placedSize(), c.shown, 1e-4);
+    }
+    for (int b = 0; b < PrimeTowerDlg::BoxCount; ++b) {
+        dlg->box(PrimeTowerDlg::Box(b))->setValue(before[b]);
+    }
+    facade()->clearPrimeTower(false);
+}
+
+// Every number field of every panel over the view (supports, wiping tower,
+// move, rotate, scale, cut, duplicate, auto layout, G-code preview, clip
+// height, found without a list) ends its edit before a click on the plate
+// reaches the scene: a taken text is in force there; a refused or limited
+// one keeps the click from the scene, and the next click gets through.
+TEST_F(SupportPanelsTest, EveryPanelFieldEndsItsEditBeforeAClickOnThePlate) {
+    OverlaidView win;
+    settle();
+    const QPoint free(win.view->viewport()->width() / 2, win.view->viewport()->height() / 2);
+    ASSERT_EQ(win.overlay->childAt(free), nullptr) << "a panel covers the spot";
+    struct SceneClicks : QObject {
+        QWidget* field = nullptr;
+        int count = 0;
+        QString held;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::GraphicsSceneMousePress) {
+                ++count;
+                held = numberfields::heldBy(field);
+            }
+            return false;
+        }
+    } clicks;
+    win.view->scene()->installEventFilter(&clicks);
+    const std::vector<QWidget*> fields = numberfields::fieldsOf(win.overlay);
+    EXPECT_GE(fields.size(), 20u);
+    for (QWidget* field : fields) {
+        if (!field->isEnabled()) {
+            continue;
+        }
+        const QString name = field->parentWidget()->metaObject()->className();
+        clicks.field = field;
+        const QString inside = numberfields::setTopAndGetInside(field);
+        const QString top = numberfields::heldBy(field);
+        struct Case {
+            QString typed;
+            numberfields::Note note;
+            QString shown;
+        };
+        for (const Case& c : {Case{inside, numberfields::Note::None,
+                                   numberfields::heldAs(field, inside.toDouble())},
+                              Case{QStringLiteral("1e3"), numberfields::Note::Refused, top},
+                              Case{QStringLiteral("1") + QString(30, QLatin1Char('0')),
+                                   numberfields::Note::Limited, top}}) {
+            SCOPED_TRACE(name.toStdString() + " '" + c.typed.toStdString() + "'");
+            numberfields::setTopAndGetInside(field);
+            numberfields::type(field, c.typed);
+            clicks.count = 0;
+            QTest::mouseClick(win.view->viewport(), Qt::LeftButton, Qt::NoModifier, free);
+            EXPECT_EQ(numberfields::noteOf(field), c.note);
+            if (c.note != numberfields::Note::None) {
+                EXPECT_EQ(clicks.count, 0);
+                EXPECT_EQ(numberfields::heldBy(field), c.shown);
+                QTest::mouseClick(win.view->viewport(), Qt::LeftButton, Qt::NoModifier, free);
+            }
+            EXPECT_EQ(clicks.count, 1);
+            EXPECT_EQ(clicks.held, c.shown);
+        }
+    }
+    win.view->scene()->removeEventFilter(&clicks);
 }
 
 // What the next slice lays round a tower (the raft or the brim the slicing

@@ -2,7 +2,6 @@
 
 #include "src/back/TextMgr.h"
 #include "src/back/Utils.h"
-#include "src/ui/frame/NumberBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 
 #include <QEvent>
@@ -29,16 +28,14 @@ ValuePanelDlg::ValuePanelDlg(QWidget* parent, bool pickDependent, TextId title, 
     layout->addLayout(Utils::newCenterWgtsLayout(m_ok, QBoxLayout::LeftToRight));
 
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        // A value the press on OK has just corrected is for the user to see
-        // first: it is handed on at the next click.
-        if (!takeNumberCorrection(m_box, m_ok)) {
-            editShown(metaObject()->className(), [this] { apply(); });
-        }
+        // A value the press on OK corrected waits for the next click (the
+        // window holds such a press); while a task reads the document the
+        // value is applied once it has ended.
+        editShown(metaObject()->className(), [this] { apply(); });
     });
 }
 
 void ValuePanelDlg::setBox(QWidget* box) {
-    m_box = box;
     m_row->insertWidget(m_row->indexOf(m_caption) + 1, box);
 }
 

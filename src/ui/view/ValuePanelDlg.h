@@ -34,5 +34,4 @@ private:
     QLabel* m_caption;
     QHBoxLayout* m_row;
     QPushButton* m_ok;
-    QWidget* m_box = nullptr;
 };
