@@ -219,6 +219,8 @@ TEST_F(ArrangePanelsTest, WhatFindsNoRoomOnThePlateIsTold) {
 
 // A task reads the document on the worker without a lock: OK leaves the
 // document alone while one runs, and works again once it is done.
+// While a task reads the document the panels are greyed; a press that came
+// before the window saw the task start is told and carried out once it ends.
 TEST_F(ArrangePanelsTest, OkWaitsWhileATaskRuns) {
     loadCube();
     loadCube();
@@ -229,15 +231,20 @@ TEST_F(ArrangePanelsTest, OkWaitsWhileATaskRuns) {
     const float before = spread();
     {
         BlockingTask busy;
+        BoxScript boxes({BoxScript::click("OK")});
         ASSERT_TRUE(busy.start());
         arrange.okButton()->click();
-        duplicate.okButton()->click();
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].text, "Last task is in progress, pending...");
+        EXPECT_TRUE(qxtest::waitFor([&] { return !duplicate.okButton()->isEnabled(); }));
+        EXPECT_FALSE(arrange.okButton()->isEnabled());
         EXPECT_EQ(g->getModelCnt(), 2);
         EXPECT_FLOAT_EQ(spread(), before);
     }
     ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
-    arrange.okButton()->click();
-    EXPECT_GT(spread(), before + 10);
+    EXPECT_TRUE(qxtest::waitFor([&] { return spread() > before + 10; }));
+    EXPECT_EQ(g->getModelCnt(), 2);
+    ASSERT_TRUE(duplicate.okButton()->isEnabled());
     duplicate.okButton()->click();
     EXPECT_GT(g->getModelCnt(), 2);
 }

@@ -7,6 +7,7 @@
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
+#include "support/scene/SceneFixture.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -184,14 +185,21 @@ TEST_F(CutDlgTest, StartGoesToTheCutsOwner) {
         EXPECT_EQ(boxes.seen[0].text, "No available cut plane. Draw a plane with your mouse "
                                       "first and then use the Cut function.");
     }
-    // Along Z the cut itself starts, on the task thread, without a word.
+    // Along Z the cut itself starts, on the task thread, without a word, and
+    // cuts the picked cube in two.
+    GraphMgr* graph = scenetest::facade();
+    scenetest::freshDocument();
+    scenetest::addCube();
+    ASSERT_EQ(graph->getModelCnt(), 1);
     ui->setModelCutDir(CutZ, nullptr);
     CutDlg dlg(nullptr);
     EXPECT_TRUE(dlg.dirButton(CutZ)->isChecked());
+    ui->setModelEditMode(EditCut, nullptr); // the panel opens with its plane
     BoxScript boxes({BoxScript::click("OK")});
     dlg.startButton()->click();
+    EXPECT_TRUE(qxtest::waitFor([graph] { return graph->getModelCnt() == 2; }, 5000));
     EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 5000));
-    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_TRUE(boxes.seen.empty()) << boxes.seen.front().text.toStdString();
 }
 
 } // namespace
