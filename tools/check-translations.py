@@ -93,8 +93,8 @@ def read(language):
         for message in context.iter("message"):
             sources = message.findall("source")
             if len(sources) != 1:
-                # A merge can leave two texts in one entry; Qt reads only the
-                # first, and the second shows in English.
+                # A merge can leave two texts in one entry; the compiled file
+                # keeps only one of them, and the other shows in English.
                 problems.append("%s: an entry holds %d source texts: %s" % (
                     name, len(sources), "; ".join(show(s.text or "") for s in sources)))
             key = (name, message.findtext("source") or "")

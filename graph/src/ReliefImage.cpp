@@ -356,15 +356,23 @@ std::shared_ptr<qxmesh::Mesh> ReliefImage::makeReliefImageSphere(const QImage& i
     }
     if (mapMode < 0 || mapMode > 2)
         mapMode = 0;
+    // A column of samples per pixel of the picture around the ball, unless
+    // the spacing allows fewer. Too few columns or rows from the picture's
+    // own pixels are the picture's fault, which no diameter mends; from the
+    // spacing, the ball is too small.
     int nc = image.width();
     float step = 6.2831855f * radius / float(nc);
+    bool byPicture = true;
     if (spacing > 0.0f && spacing > step) {
         const float around = std::trunc(6.2831855f * radius / spacing);
         nc = around < 1e6f ? int(around) : 0;
         step = spacing;
+        byPicture = false;
     }
+    const ReliefRefusal tooFew =
+        byPicture ? ReliefRefusal::PictureTooSmall : ReliefRefusal::TooFewAround;
     if (nc < 3 || nc > 100000) {
-        reason = nc > 100000 ? ReliefRefusal::TooManySamples : ReliefRefusal::TooFewAround;
+        reason = nc > 100000 ? ReliefRefusal::TooManySamples : tooFew;
         return nullptr;
     }
     const QImage flat = onWhite(image);
@@ -394,7 +402,7 @@ std::shared_ptr<qxmesh::Mesh> ReliefImage::makeReliefImageSphere(const QImage& i
         }
     }
     if (nr < 2 || prepared.isNull()) {
-        reason = ReliefRefusal::TooFewRows;
+        reason = tooFew;
         return nullptr;
     }
     const QImage rgb = rgbOf(prepared);

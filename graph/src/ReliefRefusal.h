@@ -16,6 +16,7 @@ enum class ReliefRefusal : int {
     TooManySamples,   // more samples around than one model can hold
     SolidEndTooThick, // the solid end fills the whole height
     WallTooThick,     // the wall is as thick as the radius
+    PictureTooSmall,  // the picture itself has too few pixels for the shape
 };
 
 inline const char* describe(ReliefRefusal refusal) {
@@ -38,6 +39,8 @@ inline const char* describe(ReliefRefusal refusal) {
         return "the solid end fills the whole height";
     case ReliefRefusal::WallTooThick:
         return "the wall is as thick as the radius";
+    case ReliefRefusal::PictureTooSmall:
+        return "the picture has too few pixels for the shape";
     }
     return "unknown";
 }

@@ -177,6 +177,7 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     m_placements = 0;
     m_tooMany = false;
     m_marked = false;
+    m_leftOut.clear();
 
     // lib3mf expands shared components while it reads, so a file that places
     // too much is refused before lib3mf sees it.
@@ -297,7 +298,20 @@ int _3mfParser::convertModel(Lib3mfHandle model, std::vector<std::shared_ptr<Mes
             return 3;
         }
     }
-    return models.size() > before ? 0 : 3;
+    if (models.size() > before) {
+        return 0;
+    }
+    // Read, but nothing in it to place: the user is told why.
+    qxmesh::FailureReason::note(m_leftOut.empty() ? "the 3MF file places no object on its plate"
+                                                  : m_leftOut);
+    return 3;
+}
+
+void _3mfParser::leaveOut(const std::string& why) {
+    qxmesh::logAt(qxmesh::LogLevel::Warning, "%s\n", why.c_str());
+    if (m_leftOut.empty()) {
+        m_leftOut = why;
+    }
 }
 
 qxmesh::Matrix4 _3mfParser::convertMatrix(const float transform[3][4], uint32_t unit) {
@@ -351,7 +365,7 @@ bool _3mfParser::convertObject(Lib3mfHandle object, const qxmesh::Matrix4& matri
         // A placement of NaN or beyond any printer would carry a box of NaN
         // or infinity into every later step, as a bad vertex would.
         if (!isUsablePlacement(cached.mesh->box, matrix)) {
-            qxmesh::logAt(qxmesh::LogLevel::Warning, "3MF object placed out of range\n");
+            leaveOut("the 3MF file places an object out of range");
             return false;
         }
         auto model = std::make_shared<MeshModel>(cached.mesh);
@@ -377,8 +391,12 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
     NMR::lib3mf_meshobject_getvertexcount(meshObject, &vertexCount);
     NMR::lib3mf_meshobject_gettrianglecount(meshObject, &triangleCount);
     if (vertexCount == 0 || triangleCount == 0) {
-        qxmesh::logAt(qxmesh::LogLevel::Warning, "3MF object %u holds no triangles\n",
-                      static_cast<unsigned>(id));
+        // A beam lattice is a shape of rods, not of faces: nothing here
+        // builds faces from it.
+        DWORD beams = 0;
+        NMR::lib3mf_meshobject_getbeamcount(meshObject, &beams);
+        leaveOut(std::string("a 3MF object holds no triangles") +
+                 (beams > 0 ? " (only a beam lattice, which is not read)" : ""));
         return cached;
     }
     auto mesh = std::make_shared<qxmesh::Mesh>();
@@ -393,8 +411,7 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
             meshObject, reinterpret_cast<MODELMESHTRIANGLE*>(mesh->indices.data()), triangleCount,
             &got) != 0 ||
         got != triangleCount) {
-        qxmesh::logAt(qxmesh::LogLevel::Error, "3MF object %u could not be read\n",
-                      static_cast<unsigned>(id));
+        leaveOut("a 3MF object could not be read");
         return cached;
     }
     // lib3mf refuses numbers that are no numbers while reading; what it lets
@@ -435,8 +452,7 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(Lib3mfHandle meshObject) {
                       static_cast<unsigned>(id), static_cast<unsigned long long>(dropped));
     }
     if (mesh->indices.empty()) {
-        qxmesh::logAt(qxmesh::LogLevel::Warning, "3MF object %u holds no usable triangles\n",
-                      static_cast<unsigned>(id));
+        leaveOut("a 3MF object holds no usable triangles");
         return cached;
     }
     mesh->generateNormal();

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -89,6 +90,11 @@ private:
     bool m_tooMany = false;
     float m_unitScale = 1.0f; // millimetres per unit of the file being read
     bool m_marked = false;    // coordinates lib3mf refuses were marked before it read
+    // Why the first object left out of a load was left out: the file's
+    // reason when nothing of it can be placed.
+    std::string m_leftOut;
+    // Logs `why` as a warning and keeps it when it is the first.
+    void leaveOut(const std::string& why);
     // Triangles of mesh objects that are no printed part (see _3mfPackage).
     std::unordered_map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> m_notPrinted;
 

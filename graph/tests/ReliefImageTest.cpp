@@ -446,6 +446,24 @@ TEST(ReliefImage, SizesWithoutASolidAreRefusedWithTheirReason) {
          ReliefRefusal::BadSize},
         {"a sphere too small to go around", with(5, [](auto& p) { p.sphereRadius = 0.05f; }), good,
          ReliefRefusal::TooFewAround},
+        // A picture of too few pixels is what is too small, at any size of
+        // the shape: a larger diameter would give no more samples.
+        {"a 50 mm sphere round a picture of 2 x 2 pixels",
+         with(5, [](auto& p) { p.sphereRadius = 25.0f; }), filled(2, 2),
+         ReliefRefusal::PictureTooSmall},
+        {"a 200 mm sphere round a picture of 2 x 2 pixels",
+         with(5, [](auto& p) { p.sphereRadius = 100.0f; }), filled(2, 2),
+         ReliefRefusal::PictureTooSmall},
+        {"a sphere round a picture three pixels wide, one row around",
+         with(5, [](auto& p) { p.sphereRadius = 25.0f; }), filled(3, 40),
+         ReliefRefusal::PictureTooSmall},
+        {"a sphere mapped whole round a picture one pixel high",
+         with(5,
+              [](auto& p) {
+                  p.sphereRadius = 25.0f;
+                  p.mapMode = 2;
+              }),
+         filled(40, 1), ReliefRefusal::PictureTooSmall},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

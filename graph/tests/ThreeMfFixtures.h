@@ -194,6 +194,27 @@ inline std::string mesh(int id, const std::vector<std::string>& vertices,
     return xml + "</triangles></mesh></object>";
 }
 
+// The beam lattice extension's namespace, under the prefix "b" that
+// beamLattice() writes.
+inline const char* const kBeamLatticeNamespace =
+    "xmlns:b=\"http://schemas.microsoft.com/3dmanufacturing/beamlattice/2017/02\"";
+
+// A mesh object of rods and no faces: the tetrahedron's six edges as a beam
+// lattice of 0.5 mm radius, as lattice designers write one. Its file declares
+// kBeamLatticeNamespace (Extras::namespaces).
+inline std::string beamLattice(int id) {
+    std::string xml = "<object id=\"" + std::to_string(id) +
+                      "\" type=\"model\"><mesh><vertices><vertex x=\"0\" y=\"0\" z=\"0\"/>"
+                      "<vertex x=\"10\" y=\"0\" z=\"0\"/><vertex x=\"0\" y=\"10\" z=\"0\"/>"
+                      "<vertex x=\"0\" y=\"0\" z=\"10\"/></vertices><triangles/>"
+                      "<b:beamlattice radius=\"0.5\" minlength=\"0.0001\" cap=\"sphere\"><b:beams>";
+    const int ends[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+    for (const auto& e : ends) {
+        xml += "<b:beam v1=\"" + std::to_string(e[0]) + "\" v2=\"" + std::to_string(e[1]) + "\"/>";
+    }
+    return xml + "</b:beams></b:beamlattice></mesh></object>";
+}
+
 // A closed tetrahedron, wound outward: corners (0,0,0), (1,0,0), (0,1,0), (0,0,1).
 inline std::string tetrahedron(int id, bool closed = true) {
     std::vector<std::string> triangles = {
@@ -214,6 +235,7 @@ struct Extras {
     std::string relationships;
     std::vector<std::pair<std::string, std::string>> parts;
     bool model = true;
+    std::string namespaces = {}; // more declarations of the model element
 };
 
 // Writes a 3MF file of the resources and build items given (XML inside
@@ -237,8 +259,9 @@ inline bool write(const std::string& path, const std::string& resources, const s
     const std::string model =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<model unit=\"" + unit +
         "\" xml:lang=\"en-US\" "
-        "xmlns=\"http://schemas.microsoft.com/3dmanufacturing/core/2015/02\"><resources>" +
-        resources + "</resources><build>" + build + "</build></model>";
+        "xmlns=\"http://schemas.microsoft.com/3dmanufacturing/core/2015/02\" " +
+        extras.namespaces + "><resources>" + resources + "</resources><build>" + build +
+        "</build></model>";
     std::ofstream out(path, std::ios::binary);
     std::vector<std::pair<std::string, std::string>> parts = {{"[Content_Types].xml", types},
                                                               {"_rels/.rels", rels}};

@@ -198,6 +198,55 @@ TEST_F(ThreeMfTest, FilesWithNothingUsableAreRefused) {
     EXPECT_TRUE(models.empty());
 }
 
+// A file that is read but has nothing to place says why, as the readers do
+// for files they cannot read: the first object it left out, in the reader's
+// words.
+TEST_F(ThreeMfTest, AFileWithNothingToPlaceSaysWhy) {
+    const std::string corners[] = {"x=\"0\" y=\"0\" z=\"0\"", "x=\"1\" y=\"0\" z=\"0\"",
+                                   "x=\"0\" y=\"1\" z=\"0\""};
+    const char* const lattice =
+        "a 3MF object holds no triangles (only a beam lattice, which is not read)";
+    struct Case {
+        const char* what;
+        std::string resources;
+        std::string build;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a beam lattice alone", threemf::beamLattice(1), "<item objectid=\"1\"/>", lattice},
+        {"an empty mesh object", threemf::mesh(4, {}, {}), "<item objectid=\"4\"/>",
+         "a 3MF object holds no triangles"},
+        {"points without triangles", threemf::mesh(1, {corners[0], corners[1], corners[2]}, {}),
+         "<item objectid=\"1\"/>", "a 3MF object holds no triangles"},
+        {"no build items", threemf::tetrahedron(1), "",
+         "the 3MF file places no object on its plate"},
+        {"a placement that is no number", threemf::tetrahedron(1),
+         "<item objectid=\"1\" transform=\"nan 0 0 0 1 0 0 0 1 0 0 0\"/>",
+         "the 3MF file places an object out of range"},
+        // The first object left out is named, not the last.
+        {"a beam lattice before an empty mesh", threemf::beamLattice(1) + threemf::mesh(2, {}, {}),
+         "<item objectid=\"1\"/><item objectid=\"2\"/>", lattice},
+    };
+    threemf::Extras beams;
+    beams.namespaces = threemf::kBeamLatticeNamespace;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(threemf::write(path("nothing.3mf"), c.resources, c.build, "millimeter", beams));
+        std::vector<std::shared_ptr<MeshModel>> models;
+        const qxmesh::FailureReason why;
+        EXPECT_EQ(load(path("nothing.3mf"), models), 3);
+        EXPECT_TRUE(models.empty());
+        EXPECT_EQ(why.text(), c.reason);
+    }
+    // Beside a tetrahedron the lattice is left out and the file loads.
+    ASSERT_TRUE(threemf::write(path("mixed.3mf"), threemf::beamLattice(1) + threemf::tetrahedron(2),
+                               "<item objectid=\"1\"/><item objectid=\"2\"/>", "millimeter",
+                               beams));
+    std::vector<std::shared_ptr<MeshModel>> models;
+    EXPECT_EQ(load(path("mixed.3mf"), models), 0);
+    EXPECT_EQ(models.size(), 1u);
+}
+
 // ZIP64 packages as other 3MF writers make them, lib3mf's own among them,
 // are read; a ZIP bomb in ZIP64 form and an archive split over disks are not.
 TEST_F(ThreeMfTest, Zip64PackagesAreReadAndBombsRefused) {

@@ -30,8 +30,16 @@ constexpr RefusalText kRefusalTexts[] = {
     {ReliefRefusal::WallTooThick, TextId::MsgReliefWallTooThick},
 };
 
-QString failureText(ReliefRefusal refusal) {
+// A picture of too few pixels is named with its size: the sizes of the
+// shape are not what the user has to change.
+QString failureText(ReliefRefusal refusal, const QSize& picture) {
     QString text = TextMgr::get(TextId::MsgConvertImageStlFailed);
+    if (refusal == ReliefRefusal::PictureTooSmall) {
+        return text + QLatin1Char('\n') +
+               TextMgr::get(TextId::MsgReliefPictureTooSmall)
+                   .arg(picture.width())
+                   .arg(picture.height());
+    }
     for (const RefusalText& row : kRefusalTexts) {
         if (row.refusal == refusal) {
             text += QLatin1Char('\n') + TextMgr::get(row.text);
@@ -76,7 +84,9 @@ void TaskLoadAnaglyph::run() {
     if (result != 0) {
         // The graph library's refusal only counts where it refused (result 1).
         const ReliefRefusal why = result == kFailed ? refusal : ReliefRefusal::None;
-        emit errored(TaskError::fromResult(TaskError::LoadAnaglyph, failureText(why), result));
+        const QSize picture = m_image ? m_image->size() : QSize();
+        emit errored(
+            TaskError::fromResult(TaskError::LoadAnaglyph, failureText(why, picture), result));
     }
     m_image.reset();
 }

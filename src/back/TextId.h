@@ -984,6 +984,11 @@ enum class TextId : int {
     MsgPartModels = 974,
     MsgPartSkirtOrBrim = 975,
     MsgWipingTowerHereSurroundOffPlatform = 976,
+    DlgAnswerYes = 977,
+    DlgAnswerNo = 978,
+    DlgAnswerCancel = 979,
+    MsgReliefPictureTooSmall = 980,
+    MsgWebPageNotOpened = 981,
 };
 
-constexpr int kTextCount = 977;
+constexpr int kTextCount = 982;

@@ -987,6 +987,11 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgPartModels, QX_TEXT("def", "Models")},
     {TextId::MsgPartSkirtOrBrim, QX_TEXT("def", "Skirt or Brim")},
     {TextId::MsgWipingTowerHereSurroundOffPlatform, QX_TEXT("def", "The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.")},
+    {TextId::DlgAnswerYes, QX_TEXT("def", "&Yes")},
+    {TextId::DlgAnswerNo, QX_TEXT("def", "&No")},
+    {TextId::DlgAnswerCancel, QX_TEXT("def", "&Cancel")},
+    {TextId::MsgReliefPictureTooSmall, QX_TEXT("def", "The picture has too few pixels for this shape: it is %1 x %2 pixels. Use a larger picture.")},
+    {TextId::MsgWebPageNotOpened, QX_TEXT("def", "The web page %1 could not be opened: no web browser could be started.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

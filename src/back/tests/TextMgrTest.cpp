@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTextStream>
 #include <QTranslator>
@@ -284,6 +285,84 @@ TEST_F(TextMgrTest, ShippedTranslationsCoverTheTable) {
                                        << missing.value(0).toStdString();
         EXPECT_TRUE(QFileInfo(QX_APP_DATA_DIR "/" + name + ".qm").isFile()) << language;
     }
+}
+
+// Each source of the translation file's entries with the translation beside
+// it, in order: an entry that holds two texts pairs each with its own.
+QHash<Message, QString> readTranslations(const QString& path) {
+    QHash<Message, QString> translations;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return translations;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    QStringList sources;
+    int translated = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
+            sources.clear();
+            translated = 0;
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            sources << xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            const QString text = xml.readElementText();
+            if (translated < sources.size()) {
+                translations.insert({context, sources[translated]}, text);
+            }
+            ++translated;
+        }
+    }
+    return translations;
+}
+
+// Every shipped language, loaded as the program loads it (its compiled file
+// in the application's data folder), gives each text of the table as its
+// translation file translates it.
+TEST_F(TextMgrTest, ShippedLanguagesGiveEveryTextAsTranslated) {
+    const char* languages[] = {"de_DE", "en_US", "es_CL", "fr_FR", "it_IT", "ja_JP",
+                               "ko_KR", "pl_PL", "pt_BR", "ru_RU", "zh_CN", "zh_TW"};
+    // The three pairs of texts that once shared an entry: the compiled file
+    // kept one text of each, and the other came out in English.
+    const TextId onceMerged[] = {
+        TextId::MsgNothingOfModelOnSupports, TextId::MsgNumberRounded,
+        TextId::MsgConnectNotPrinter,        TextId::ConnFileUnreadable,
+        TextId::MsgPrintFileUnreadable,      TextId::MsgPrintBeyondMachine};
+    QHash<int, QString> english;
+    for (const TextRecord& row : kTextTable) {
+        english.insert(int(row.id), TextMgr::get(row.id));
+    }
+    g_dataDir = QX_APP_DATA_DIR;
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        const QHash<Message, QString> translations = readTranslations(
+            QString(QX_TEST_DATA_DIR "/../../translations/language_%1.ts").arg(language));
+        ASSERT_FALSE(translations.isEmpty());
+        switchTo(language);
+        QStringList wrong;
+        for (const TextRecord& row : kTextTable) {
+            if (row.context == nullptr || row.more != nullptr) {
+                continue;
+            }
+            const auto found = translations.find({row.context, row.source});
+            if (found != translations.end() && TextMgr::get(row.id) != *found) {
+                wrong << QString::fromUtf8(row.source) + " -> " + TextMgr::get(row.id);
+            }
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " texts not as translated:\n"
+                                     << wrong.join('\n').toStdString();
+        for (TextId id : onceMerged) {
+            if (QLatin1String(language) != QLatin1String("en_US")) {
+                EXPECT_NE(TextMgr::get(id), english.value(int(id))) << "in English";
+            } else {
+                EXPECT_EQ(TextMgr::get(id), english.value(int(id)));
+            }
+        }
+    }
+    switchTo("en_US");
 }
 
 } // namespace

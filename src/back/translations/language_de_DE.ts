@@ -3550,6 +3550,26 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>Der Reinigungsturm kann hier nicht stehen: Das Raft, der Brim oder der Skirt, die beim Slicen um ihn gelegt werden, würden über die Plattform hinausragen. Klicken Sie weiter innen auf die Plattform.</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>The picture has too few pixels for this shape: it is %1 x %2 pixels. Use a larger picture.</source>
+        <translation>Das Bild hat zu wenige Pixel für diese Form: Es ist %1 x %2 Pixel groß. Verwenden Sie ein größeres Bild.</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser could be started.</source>
+        <translation>Die Webseite %1 konnte nicht geöffnet werden: Es konnte kein Webbrowser gestartet werden.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

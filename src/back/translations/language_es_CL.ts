@@ -3550,6 +3550,26 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>La torre de purga no puede ir aquí: la balsa, el borde o la falda que el laminado pone a su alrededor sobresaldrían de la plataforma. Haga clic más adentro de la plataforma.</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>The picture has too few pixels for this shape: it is %1 x %2 pixels. Use a larger picture.</source>
+        <translation>La imagen tiene muy pocos píxeles para esta forma: mide %1 x %2 píxeles. Use una imagen más grande.</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser could be started.</source>
+        <translation>No se pudo abrir la página web %1: no se pudo iniciar ningún navegador web.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3550,6 +3550,26 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>La tour de nettoyage ne peut pas se placer ici : le radeau, la bordure ou la jupe que la découpe pose autour d&apos;elle dépasserait du plateau. Cliquez plus à l&apos;intérieur du plateau.</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>The picture has too few pixels for this shape: it is %1 x %2 pixels. Use a larger picture.</source>
+        <translation>L&apos;image a trop peu de pixels pour cette forme : elle mesure %1 x %2 pixels. Utilisez une image plus grande.</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser could be started.</source>
+        <translation>La page web %1 n&apos;a pas pu être ouverte : aucun navigateur web n&apos;a pu être lancé.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

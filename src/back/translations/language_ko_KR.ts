@@ -3550,6 +3550,26 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>여기에는 와이프 타워를 놓을 수 없습니다. 슬라이스할 때 타워 주위에 놓이는 래프트, 브림 또는 스커트가 플랫폼 밖으로 벗어납니다. 플랫폼의 더 안쪽을 클릭하십시오.</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>예(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>아니요(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>취소(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The picture has too few pixels for this shape: it is %1 x %2 pixels. Use a larger picture.</source>
+        <translation>이 모양에 쓰기에는 그림의 픽셀이 너무 적습니다: 그림은 %1 x %2 픽셀입니다. 더 큰 그림을 사용하세요.</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser could be started.</source>
+        <translation>웹 페이지 %1을(를) 열 수 없습니다: 웹 브라우저를 시작할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

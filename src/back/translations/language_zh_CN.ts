@@ -3550,6 +3550,26 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>擦料塔不能放在这里：切片时在它周围铺设的筏层、裙边或外圈会超出平台。请在平台更靠内的位置单击。</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The picture has too few pixels for this shape: it is %1 x %2 pixels. Use a larger picture.</source>
+        <translation>图片的像素太少，无法用于此形状：图片为 %1 x %2 像素。请使用更大的图片。</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser could be started.</source>
+        <translation>无法打开网页 %1：无法启动网页浏览器。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -629,7 +629,12 @@ void MainWindow::openPrimeTowerEditor() {
 }
 
 void MainWindow::onContactUs() {
-    QDesktopServices::openUrl(QUrl(ConfigMgr::instance()->supportPage));
+    // A desktop without a web browser to start says nothing of its own.
+    const QString page = ConfigMgr::instance()->supportPage;
+    if (!QDesktopServices::openUrl(QUrl(page))) {
+        MsgBox::warning(this, TextMgr::get(TextId::TitleWarning),
+                        TextMgr::get(TextId::MsgWebPageNotOpened).arg(page));
+    }
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* event) {

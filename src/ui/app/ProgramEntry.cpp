@@ -2,11 +2,11 @@
 
 #include "src/back/AppVersion.h"
 #include "src/back/DataMgr.h"
+#include "src/back/LogFile.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
-#include "src/back/Utils.h"
 #include "src/printer/HeldJob.h"
 #include "src/ui/app/Application.h"
 #include "src/ui/app/MainWindow.h"
@@ -228,12 +228,20 @@ void onShowMsg(QtMsgType type, const QMessageLogContext& context, const QString&
 }
 
 void reopenPrintf() {
-    const QString path = Utils::joinPath(PathMgr::instance()->appTempDir, QStringLiteral("ui.log"));
+    // Rewritten only once this program holds it: another program that runs
+    // with the same temporary folder keeps its log, and this one writes its
+    // own beside it.
+    QString taken;
+    const QString path = LogFile::claim(PathMgr::instance()->appTempDir, &taken);
     if (!std::freopen(path.toLocal8Bit().constData(), "w", stdout)) {
         return;
     }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     qxmesh::setLogSink(writeStamped, nullptr);
+    if (!taken.isEmpty()) {
+        qxmesh::logText("%s is written by another program that runs: this program writes %s\n",
+                        taken.toLocal8Bit().constData(), path.toLocal8Bit().constData());
+    }
     qxmesh::logText("%s\n", platformName());
     qxmesh::logText("version %s, %d bits\n", kProgramVersion, int(sizeof(void*) * 8));
 }

@@ -1,6 +1,7 @@
 #include "src/ui/dialogs/FeedbackDlg.h"
 
 #include "src/back/ConfigMgr.h"
+#include "src/back/LogFile.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/PathMgr.h"
 #include "src/back/SmtpClient.h"
@@ -85,11 +86,17 @@ void FeedbackProgDlg::setProgerss(int percent) {
 }
 
 void FeedbackProgDlg::done(int result) {
-    if (result == QDialog::Rejected &&
-        MsgBox::question(this, TextMgr::get(TextId::TitleInformation),
-                         TextMgr::get(TextId::MsgSureTerminateSendingFeedback)) != QMessageBox::Yes)
+    if (result != QDialog::Rejected) {
+        QDialog::done(result);
         return;
-    QDialog::done(result);
+    }
+    // The send may end while the user reads the question: its result closes
+    // this dialog, and the question, now about nothing, goes with it.
+    const int answer = MsgBox::question(this, TextMgr::get(TextId::TitleInformation),
+                                        TextMgr::get(TextId::MsgSureTerminateSendingFeedback),
+                                        [this] { return isHidden(); });
+    if (answer == QMessageBox::Yes && !isHidden())
+        QDialog::done(result);
 }
 
 void FeedbackProgDlg::changeEvent(QEvent* event) {
@@ -307,7 +314,9 @@ bool FeedbackDlg::getMailText(QString& subject, QString& body) {
 void FeedbackDlg::getLogFiles(QStringList& files, QTemporaryFile& uiTail,
                               QTemporaryFile& transportTail) {
     const QDir folder(PathMgr::instance()->appTempDir);
-    const QString ui = folder.filePath(QStringLiteral("ui.log"));
+    // This program's own log, which is another than "ui.log" while another
+    // program writes that.
+    const QString ui = LogFile::current(PathMgr::instance()->appTempDir);
     if (QFileInfo::exists(ui)) {
         const QString path = tailOf(ui, uiTail, kMaxLogBytes);
         if (!path.isEmpty())

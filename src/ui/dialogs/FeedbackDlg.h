@@ -59,8 +59,9 @@ public:
     static constexpr qint64 kMaxLogBytes = 4194304;
 
     // The log files a problem report carries from the temporary application
-    // folder: the tail of "ui.log" and of the newest transport log, each at
-    // most kMaxLogBytes, a longer one as a copy of its last bytes in a
+    // folder: the tail of the program's own log ("ui.log" unless another
+    // program writes that, see LogFile) and of the newest transport log, each
+    // at most kMaxLogBytes, a longer one as a copy of its last bytes in a
     // temporary file of the caller's.
     static void getLogFiles(QStringList& files, QTemporaryFile& uiTail,
                             QTemporaryFile& transportTail);

@@ -17,6 +17,8 @@
 #include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/MsgBox.h"
 
+#include "graph/src/Model.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -309,10 +311,15 @@ void LoadDlgMgr::ask(const graph::ModelPtrs& idList) {
         graph->centerAndPlatformModelList(idList, true);
     }
 
-    // What the file lost is told first; the gaps it left come up as defects below.
+    // What the file lost is told first; the gaps it left come up as defects
+    // below. The models of one box come from one file, which it names: of
+    // several files loaded at once, each may have lost something.
     const qxmesh::MeshLoadReport lost = graph->loadReport(idList);
     if (!lost.empty()) {
-        MsgBox::warning(parent, text(TextId::TitleWarning), lossText(lost));
+        const QString source = idList.empty() ? QString() : idList.front()->localFilePath();
+        MsgBox::warning(parent, text(TextId::TitleWarning),
+                        source.isEmpty() ? lossText(lost)
+                                         : source + QStringLiteral("\n\n") + lossText(lost));
     }
 
     graph::ModelPtrs defective;

@@ -142,18 +142,23 @@ void LoadDlgMgr::questionSaveAndWait(const QString& question, std::function<void
         then(true);
         return;
     }
-    MsgBox::ask(mainWnd(), text(TextId::TitleInformation),
-                question.isEmpty() ? text(TextId::MsgSaveChangesFileBefore) : question,
-                text(TextId::DlgYes), text(TextId::DlgNo), text(TextId::ToolCancel),
-                [this, then = std::move(then)](int answer) {
-                    if (answer == 1) {
-                        then(true);
-                    } else if (answer != 0) {
-                        then(false);
-                    } else {
-                        saveThen(then);
-                    }
-                });
+    // Answered from the keyboard too: each button has its accelerator, and
+    // Escape or the window's close is Cancel.
+    const int kCancel = 2;
+    MsgBox::ask(
+        mainWnd(), text(TextId::TitleInformation),
+        question.isEmpty() ? text(TextId::MsgSaveChangesFileBefore) : question,
+        text(TextId::DlgAnswerYes), text(TextId::DlgAnswerNo), text(TextId::DlgAnswerCancel),
+        [this, then = std::move(then)](int answer) {
+            if (answer == 1) {
+                then(true);
+            } else if (answer != 0) {
+                then(false);
+            } else {
+                saveThen(then);
+            }
+        },
+        kCancel);
 }
 
 void LoadDlgMgr::saveThen(const std::function<void(bool goOn)>& then) {

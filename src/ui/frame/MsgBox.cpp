@@ -173,12 +173,15 @@ int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
 }
 
 void MsgBox::ask(QWidget* parent, const QString& title, const QString& text, const QString& button1,
-                 const QString& button2, const QString& button3,
-                 std::function<void(int)> answered) {
+                 const QString& button2, const QString& button3, std::function<void(int)> answered,
+                 int onEscape) {
     QMessageBox* box = newShownLater(parent, QMessageBox::Question, title, text);
     const QList<QAbstractButton*> buttons = {box->addButton(button1, QMessageBox::ActionRole),
                                              box->addButton(button2, QMessageBox::ActionRole),
                                              box->addButton(button3, QMessageBox::ActionRole)};
+    if (onEscape >= 0 && onEscape < buttons.size()) {
+        box->setEscapeButton(buttons[onEscape]);
+    }
     QObject::connect(box, &QDialog::finished, box, [box, buttons, answered = std::move(answered)] {
         // As the waiting form: only a click answers, by its position. The
         // answer goes on from the event loop, not from inside the click,

@@ -32,10 +32,11 @@ public:
                         const QString& button1, const QString& button2, const QString& button3);
     // The same three-button question without waiting for it: the box is
     // shown (modal) and this returns; `answered` runs with the position once
-    // a button has been clicked, from the event loop.
+    // a button has been clicked, from the event loop. With `onEscape` (a
+    // position), Escape and closing the window click that button.
     static void ask(QWidget* parent, const QString& title, const QString& text,
                     const QString& button1, const QString& button2, const QString& button3,
-                    std::function<void(int)> answered);
+                    std::function<void(int)> answered, int onEscape = -1);
 
     // The Yes/No question with `moot` without waiting for it: the box is
     // shown and this returns, and `answered` runs later from the event loop

@@ -29,6 +29,7 @@
 #include "support/UiTestApp.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -515,6 +516,24 @@ TEST(ConnectMachineDlgText, AFailureNamesItsReason) {
         SCOPED_TRACE(int(c.failure));
         EXPECT_EQ(ConnectMachineDlg::connectFailedText(int(c.failure), c.ipPort), c.text);
     }
+}
+
+// What the README promises of the links: jobs go to printers over USB and the
+// network, the two kinds of printer this dialog finds and connects; a
+// printer on a serial line is never connected, the line serving only a
+// board's reset and firmware.
+TEST(ConnectMachineDlgText, TheReadmeNamesTheLinksThatCarryJobs) {
+    QFile readme(QStringLiteral(QX_TEST_DATA_DIR "/../../../../README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const int title = text.indexOf("# Quovin3D Slicer");
+    ASSERT_GE(title, 0);
+    // The opening paragraph, its lines joined.
+    const int start = text.indexOf("\n\n", title) + 2;
+    const QString opening = text.mid(start, text.indexOf("\n\n", start) - start).simplified();
+    EXPECT_TRUE(opening.contains("sends jobs to one or many printers over USB or the network."))
+        << opening.toStdString();
+    EXPECT_FALSE(opening.contains("USB, serial or the network")) << opening.toStdString();
 }
 
 TEST(MachineDetailDlg, OneModelOnePicture) {

@@ -29,6 +29,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -411,6 +412,66 @@ TEST_F(FeedbackDlgTest, AFeedbackMailReachesTheServer) {
         const int widths[] = {360, 400, 480};
         EXPECT_EQ(P::progress(form)->bar()->width(), widths[UiStateMgr::instance()->fontSize()]);
     }
+}
+
+// Escape on the progress asks whether to stop the send; the mail server
+// holds its answer meanwhile and then takes the mail. The send has ended,
+// the form closes with its thanks, and the question, about nothing now, goes
+// too: a question left open would stop nothing with its Yes.
+TEST_F(FeedbackDlgTest, TheStopQuestionGoesOnceTheSendHasEnded) {
+    qxtest::MailServer server({"--hold"});
+    ASSERT_TRUE(server.ready());
+    accountAt(server.port(), 10000);
+    CfgFeedback& account = ConfigMgr::instance()->feedbackCfg;
+    account.mailbox = qxtest::kMailUser;
+    account.password = qxtest::kMailPassword;
+    FeedbackDlg form(nullptr);
+    bool thanked = false;
+    bool askedToStop = false;
+    LeftOpenQuestion question([&] { return thanked; });
+    BoxScript boxes;
+    BoxScript::Step thanks = [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->text().startsWith("Thank you")) {
+            boxes.add(thanks); // the form or the progress, in front again
+            return;
+        }
+        thanked = true;
+        BoxScript::click("OK")(w);
+    };
+    const BoxScript::Step fill = [&](QWidget* w) {
+        auto* f = qobject_cast<FeedbackDlg*>(w);
+        if (!f) {
+            boxes.add(fill); // the checking dialog
+            return;
+        }
+        P::title(*f)->setText("Escape");
+        P::content(*f)->setPlainText("Pressed while it sends.");
+        QTimer::singleShot(0, f, [f] {
+            for (QPushButton* b : f->findChildren<QPushButton*>())
+                if (b->text() == "Submit")
+                    b->click();
+        });
+        boxes.add([&](QWidget* w) {
+            ASSERT_TRUE(qobject_cast<FeedbackProgDlg*>(w));
+            // After this step returns: the question waits in a loop of its
+            // own, and the script answers it from there.
+            QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+        });
+        boxes.add(question.take([&] {
+            askedToStop = true;
+            QFile release(server.file("release"));
+            release.open(QIODevice::WriteOnly);
+        }));
+        boxes.add(thanks);
+    };
+    boxes.add(fill);
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
+    EXPECT_TRUE(askedToStop);
+    EXPECT_TRUE(thanked);
+    EXPECT_EQ(server.messages(), 1);
+    EXPECT_FALSE(question.outlived()) << "the question stayed after the send had ended";
+    EXPECT_FALSE(question.open());
 }
 
 } // namespace

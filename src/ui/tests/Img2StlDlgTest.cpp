@@ -376,6 +376,31 @@ TEST_F(Img2StlDlgTest, OkWaitsGreyedWhileATaskRunsAndTheDialogKeepsItsPicture) {
     EXPECT_EQ(script.seen.size(), 1u) << "no box came";
 }
 
+// A ball round a picture of 2 x 2 pixels cannot be made at any diameter:
+// the refusal names the picture's size, not the diameter, at 50 mm as at
+// 200 mm.
+TEST_F(Img2StlDlgTest, ABallRoundATinyPictureIsRefusedForThePicturesSize) {
+    for (const double diameter : {50.0, 200.0}) {
+        SCOPED_TRACE(diameter);
+        qxtest::TaskRecorder recorder;
+        whileOpen(picture("tiny.png", 2, 2), [&](Img2StlDlg* dlg) {
+            list(dlg, RowShape)->setCurrentIndex(Sphere);
+            number(dlg, RowEquatorialDiameter)->setValue(diameter);
+            ASSERT_NEAR(number(dlg, RowEquatorialDiameter)->value(), diameter, 1e-6);
+            button(dlg, TextId::ToolOK)->click();
+        });
+        ASSERT_TRUE(recorder.waitStoped(Img2StlDlg::loadAnaglyphTask()));
+        const std::vector<std::string> events = recorder.of(Img2StlDlg::loadAnaglyphTask());
+        const std::string refusal =
+            "errored " + Img2StlDlg::loadAnaglyphTask().objectName().toStdString() +
+            " 6 Convert image to stl failed!\nThe picture has too few "
+            "pixels for this shape: it is 2 x 2 pixels. Use a larger picture.";
+        EXPECT_NE(std::find(events.begin(), events.end(), refusal), events.end())
+            << ::testing::PrintToString(events);
+        EXPECT_EQ(GraphMgr::instance()->getModelCnt(), 0);
+    }
+}
+
 // As a new user would: the picture through the open logic, OK in the
 // dialog, a closed relief named after the picture standing on the plate.
 TEST_F(Img2StlDlgTest, APictureOpensAsAClosedReliefOnThePlate) {

@@ -36,6 +36,7 @@
 #include "support/QtPrinters.h"
 #include "support/src/SupportStructure.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -44,6 +45,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -677,13 +679,32 @@ TEST_F(LoadDlgMgrTest, WhatAFileLostIsToldBeforeTheRepairQuestion) {
         ASSERT_TRUE(loadAndWait({file(c.name)}, script));
         ASSERT_EQ(script.seen.size(), c.repairAsked ? 2u : 1u);
         EXPECT_EQ(script.seen[0].title, text(TextId::TitleWarning));
-        EXPECT_EQ(script.seen[0].text, c.told);
+        EXPECT_EQ(script.seen[0].text, file(c.name) + "\n\n" + c.told);
         if (c.repairAsked) {
             EXPECT_EQ(script.seen[1].text, text(TextId::MsgErrorsOccuredModel) + "\n\n" +
                                                text(TextId::MsgDefectiveModelName).arg(c.name));
         }
         EXPECT_EQ(models().size(), 1u);
     }
+
+    // Files loaded at once: each box names the file whose loss it tells.
+    m_graph->newProj();
+    BoxScript script({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK"),
+                      BoxScript::click(text(TextId::ToolIgnore))});
+    ASSERT_TRUE(loadAndWait({file("far.3mf"), file("badline.obj"), file("far.stl")}, script));
+    std::vector<QString> warnings;
+    for (const SeenBox& box : script.seen) {
+        if (box.title == text(TextId::TitleWarning) &&
+            !box.buttons.contains(text(TextId::ToolIgnore))) {
+            warnings.push_back(box.text);
+        }
+    }
+    EXPECT_EQ(warnings,
+              (std::vector<QString>{
+                  file("far.3mf") + "\n\n" + text(TextId::MsgModelPartlyReadFaces).arg(2),
+                  file("badline.obj") + "\n\n" + text(TextId::MsgModelPartlyReadLines).arg(1),
+                  file("far.stl") + "\n\n" + text(TextId::MsgModelPartlyReadFaces).arg(1)}));
+    EXPECT_EQ(models().size(), 3u);
 }
 
 // The answer usually comes while the task thread still works: the repair
@@ -994,6 +1015,97 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionAnswersFromTheEventLoop) {
     EXPECT_TRUE(QFile::exists(saved));
     EXPECT_FALSE(m_graph->isDirty());
     EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+}
+
+// The save question is answered from the keyboard as a user expects:
+// Escape is Cancel, and each button has an accelerator of its own, pressed
+// with Alt or alone, in every language of the interface.
+TEST_F(LoadDlgMgrTest, TheSaveQuestionIsAnsweredFromTheKeyboard) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
+    BoxScript load;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
+    ASSERT_TRUE(m_graph->isDirty());
+
+    // Presses the key on the question; a key that answers nothing is
+    // noted, and the question then closed by its Cancel button.
+    auto press = [](int key, Qt::KeyboardModifiers modifiers, bool* unanswered) {
+        return [=](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_TRUE(box);
+            QApplication::setActiveWindow(box);
+            QTest::keyClick(box, Qt::Key(key), modifiers);
+            QTimer::singleShot(1000, box, [box, unanswered] {
+                *unanswered = true;
+                box->buttons().last()->click();
+            });
+        };
+    };
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool goOn;
+    };
+    const Case cases[] = {
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+        {"Alt+N", Qt::Key_N, Qt::AltModifier, true},
+        {"N", Qt::Key_N, Qt::NoModifier, true},
+        {"Alt+C", Qt::Key_C, Qt::AltModifier, false},
+        {"C", Qt::Key_C, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool unanswered = false;
+        BoxScript script({press(c.key, c.modifiers, &unanswered)});
+        EXPECT_EQ(askSave(QString()), c.goOn && !unanswered);
+        EXPECT_FALSE(unanswered) << "the key answered nothing";
+        EXPECT_TRUE(m_graph->isDirty());
+    }
+    {
+        // Alt+Y is Yes: the path dialog of a project never saved comes next.
+        bool unanswered = false;
+        BoxScript script({press(Qt::Key_Y, Qt::AltModifier, &unanswered), BoxScript::reject()});
+        EXPECT_FALSE(askSave(QString()));
+        EXPECT_FALSE(unanswered) << "Alt+Y answered nothing";
+        ASSERT_EQ(script.seen.size(), 2u);
+        EXPECT_EQ(script.seen[1].className, "FileSaveDlg");
+    }
+
+    // Each language gives its three buttons three different keys, and
+    // Escape cancels there too.
+    const TextEnv english = TextMgr::env();
+    const char* languages[] = {"de_DE", "en_US", "es_CL", "fr_FR", "it_IT", "ja_JP",
+                               "ko_KR", "pl_PL", "pt_BR", "ru_RU", "zh_CN", "zh_TW"};
+    static QString language;
+    for (const char* name : languages) {
+        SCOPED_TRACE(name);
+        language = QString::fromLatin1(name);
+        TextMgr::setEnv({[] { return language; }, [] { return QStringLiteral(QX_APP_DIR "/data"); },
+                         [](const QString&) { return false; }});
+        TextMgr::retranslate();
+        QStringList buttons;
+        QList<QKeySequence> keys;
+        bool unanswered = false;
+        BoxScript script({[&](QWidget* w) {
+            for (QAbstractButton* b : qobject_cast<QMessageBox*>(w)->buttons()) {
+                buttons << b->text();
+                keys << QKeySequence::mnemonic(b->text());
+            }
+            press(Qt::Key_Escape, Qt::NoModifier, &unanswered)(w);
+        }});
+        EXPECT_FALSE(askSave(QString()));
+        EXPECT_FALSE(unanswered) << "Escape answered nothing";
+        ASSERT_EQ(keys.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(keys[i].isEmpty()) << buttons[i].toStdString() << " has no accelerator";
+            for (int j = 0; j < i; ++j) {
+                EXPECT_NE(keys[i], keys[j]) << buttons[i].toStdString() << " and "
+                                            << buttons[j].toStdString() << " share a key";
+            }
+        }
+    }
+    TextMgr::setEnv(english);
+    TextMgr::retranslate();
 }
 
 TEST_F(LoadDlgMgrTest, SaveAsExportsTheSceneAsAMeshUnderTheSceneName) {

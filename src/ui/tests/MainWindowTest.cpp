@@ -68,6 +68,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -174,8 +175,9 @@ std::shared_ptr<bool> clickInNextBox(const QString& text) {
     auto seen = std::make_shared<bool>(false);
     const QPointer<QTimer> watch = answerNextModal(
         [seen, text](QWidget* w) {
+            // The button's text without its accelerator mark.
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-                if (b->text() == text) {
+                if (QString(b->text()).remove(QLatin1Char('&')) == text) {
                     *seen = true;
                     b->click();
                     return;
@@ -561,6 +563,29 @@ TEST(MainWindow, ContactUsOpensTheConfiguredSupportPage) {
     QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(catcher.opened, QStringList({"https://www.quovin3d.example",
                                            "https://help.quovin3d.example/contact"}));
+
+    // A desktop where no web browser can be started: the user is told, as
+    // the About dialog's link tells him, instead of nothing happening. No
+    // program on the path and none named opens the page here.
+    QTemporaryDir noPrograms;
+    const QByteArray names[] = {"PATH", "BROWSER", "DEFAULT_BROWSER"};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i) {
+        saved[i] = qgetenv(names[i]);
+        qunsetenv(names[i]);
+    }
+    qputenv("PATH", QFile::encodeName(noPrograms.path()));
+    const Box box = nextBox([&] { contact->trigger(); });
+    for (int i = 0; i < 3; ++i) {
+        if (!saved[i].isNull()) {
+            qputenv(names[i], saved[i]);
+        }
+    }
+    EXPECT_TRUE(box.seen) << "nothing said";
+    EXPECT_EQ(box.title, "Warning");
+    EXPECT_EQ(box.text, "The web page https://help.quovin3d.example/contact could not be opened: "
+                        "no web browser could be started.");
+    ConfigMgr::instance()->supportPage = "https://www.quovin3d.example";
 }
 
 // A slice the engine refuses: the error box says that slicing failed and,
@@ -803,6 +828,15 @@ TEST(MainWindow, AFileThatCannotBeOpenedIsToldWhyAndStaysOutOfTheRecentFiles) {
     QFile wholeFile(QString::fromStdString(whole));
     ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
     const QByteArray package = wholeFile.readAll();
+    // A lattice of rods without a face, which the reader leaves out.
+    const std::string lattice = PathMgr::instance()->appTempDir.toStdString() + "/lattice.3mf";
+    threemf::Extras latticeNamespace;
+    latticeNamespace.namespaces = threemf::kBeamLatticeNamespace;
+    ASSERT_TRUE(threemf::write(lattice, threemf::beamLattice(1), "<item objectid=\"1\"/>",
+                               "millimeter", latticeNamespace));
+    QFile latticeFile(QString::fromStdString(lattice));
+    ASSERT_TRUE(latticeFile.open(QIODevice::ReadOnly));
+    const QByteArray beams = latticeFile.readAll();
     // A tetrahedron saved as UTF-16, as some editors do.
     const QString tetrahedron = "v 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\n"
                                 "f 1 3 2\nf 1 2 4\nf 2 3 4\nf 1 4 3\n";
@@ -824,6 +858,8 @@ TEST(MainWindow, AFileThatCannotBeOpenedIsToldWhyAndStaysOutOfTheRecentFiles) {
         {"points.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n",
          "the file holds 4 points but no faces: a point cloud is no model"},
         {"utf16.obj", utf16, "the file is UTF-16 text: OBJ files are read as ASCII or UTF-8 text"},
+        {"beams.3mf", beams,
+         "a 3MF object holds no triangles (only a beam lattice, which is not read)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

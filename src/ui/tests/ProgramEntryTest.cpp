@@ -11,13 +11,17 @@
 #include "qxmesh/src/Log.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -339,4 +343,68 @@ TEST(ProgramEntry, AnExceptionInStartUpShowsOneCriticalBoxAndFails) {
         EXPECT_EQ(lines.last(), QString());
     }
     qunsetenv("QX_LOG_LEVEL");
+}
+
+// A program that runs keeps its log: another one started with the same
+// temporary folder writes a log of its own beside it and says which in its
+// first line. Once the first has ended, the next start takes "ui.log" again
+// and removes the own log of the program that has ended.
+TEST(ProgramEntry, AStartNeverEmptiesTheLogOfAProgramThatRuns) {
+    app();
+    const QString folder = PathMgr::instance()->appTempDir;
+    const QString shared = folder + "/ui.log";
+    QFile::remove(shared);
+    auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    // The program itself, in this temporary folder and a home of its own,
+    // waiting at its first run's question.
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+    env.insert("TMPDIR", QFileInfo(folder).path());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("QX_APP_DIR");
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setStandardOutputFile(QProcess::nullDevice());
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    first.start(QStringLiteral(QX_PROGRAM), QStringList());
+    ASSERT_TRUE(first.waitForStarted(10000));
+    QElapsedTimer starting;
+    starting.start();
+    while (!read(shared).contains(" version ") && starting.elapsed() < 120000 &&
+           first.state() == QProcess::Running) {
+        QThread::msleep(100);
+    }
+    const QByteArray before = read(shared);
+    ASSERT_TRUE(before.contains(" version ")) << "the program wrote no log";
+
+    BoxWatcher boxes;
+    auto start = [] {
+        StdoutToFile keep(QStringLiteral("/dev/null"));
+        ProgramEntry::run(app(), [] { throw std::runtime_error("Started."); });
+    };
+    start();
+    const QByteArray after = read(shared);
+    EXPECT_TRUE(after.startsWith(before)) << "the running program's log was rewritten";
+    EXPECT_FALSE(after.contains('\0')) << "the running program's log has a hole";
+    const QString own = folder + QString("/ui-%1.log").arg(QCoreApplication::applicationPid());
+    const QStringList lines = QString::fromUtf8(read(own)).split('\n');
+    ASSERT_GE(lines.size(), 3) << own.toStdString();
+    const QRegularExpression stamp("^(\\d+) (error|warning|info|debug) (.*)$");
+    EXPECT_EQ(stamp.match(lines[0]).captured(3),
+              shared + " is written by another program that runs: this program writes " + own);
+    EXPECT_EQ(stamp.match(lines[1]).captured(3), "Linux");
+    EXPECT_TRUE(stamp.match(lines[2]).captured(3).startsWith("version "));
+
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(10000));
+    start();
+    EXPECT_FALSE(QFile::exists(own)) << "the own log of a program that ended stays";
+    const QStringList taken = QString::fromUtf8(read(shared)).split('\n');
+    EXPECT_EQ(stamp.match(taken.value(0)).captured(3), "Linux");
 }

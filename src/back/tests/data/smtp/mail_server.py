@@ -1,6 +1,6 @@
 """A mail server on loopback for the mail client's tests (aiosmtpd).
 
-mail_server.py <port> <folder> <user> <password> [--starttls <cert> <key>]
+mail_server.py <port> <folder> <user> <password> [--starttls <cert> <key>] [--hold]
 
 Listens on 127.0.0.1:<port>, takes a login only with the given user and
 password, and keeps each message it accepts in <folder>: the raw bytes as
@@ -8,9 +8,12 @@ message-<n>.eml and what Python's email module reads of it as
 message-<n>.json (subject, HTML part, attachments with decoded names and MD5).
 With --starttls it offers STARTTLS with the certificate and requires it
 before a login; "auth-encrypted" or "auth-plain" is written at each login.
+With --hold it keeps each message and then holds its answer until a file
+"release" appears in <folder>, so that a test can act while a send is open.
 Prints "READY" once it listens; stops when its standard input closes.
 """
 
+import asyncio
 import email
 import email.header
 import email.policy
@@ -30,8 +33,9 @@ def decoded(text):
 
 
 class Keeper:
-    def __init__(self, folder):
+    def __init__(self, folder, hold):
         self.folder = folder
+        self.hold = hold
         self.count = 0
 
     async def handle_DATA(self, server, session, envelope):
@@ -61,15 +65,19 @@ class Keeper:
         with open(os.path.join(self.folder, "message-%d.json" % self.count), "w") as f:
             json.dump(summary, f, ensure_ascii=False)
         self.count += 1
+        while self.hold and not os.path.exists(os.path.join(self.folder, "release")):
+            await asyncio.sleep(0.05)
         return "250 OK"
 
 
 def main():
     port, folder, user, password = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+    options_given = sys.argv[5:]
     tls = None
-    if len(sys.argv) > 5 and sys.argv[5] == "--starttls":
+    if options_given[:1] == ["--starttls"]:
         tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-        tls.load_cert_chain(sys.argv[6], sys.argv[7])
+        tls.load_cert_chain(options_given[1], options_given[2])
+    hold = "--hold" in options_given
 
     def authenticator(server, session, envelope, mechanism, auth_data):
         with open(os.path.join(folder, "auth-encrypted" if session.ssl else "auth-plain"), "w"):
@@ -81,7 +89,7 @@ def main():
                    auth_require_tls=tls is not None)
     if tls is not None:
         options.update(tls_context=tls, require_starttls=True)
-    controller = Controller(Keeper(folder), **options)
+    controller = Controller(Keeper(folder, hold), **options)
     controller.start()
     print("READY", flush=True)
     sys.stdin.read()
