@@ -984,6 +984,9 @@ enum class TextId : int {
     MsgPartModels = 974,
     MsgPartSkirtOrBrim = 975,
     MsgWipingTowerHereSurroundOffPlatform = 976,
+    ConnPrinterStoppedReading = 977,
+    MsgPrinterTookNothing = 978,
+    MsgJobChangedWhileCopied = 979,
 };
 
-constexpr int kTextCount = 977;
+constexpr int kTextCount = 980;

@@ -87,7 +87,7 @@ int MultiComMgr::registerConnection(const QSharedPointer<ComConnection>& c) {
     connect(conn, &ComConnection::pausePrintDone, this,
             [this, id](const ComRet& r) { emit pausePrintDone(id, r); });
     connect(conn, &ComConnection::sendGcodeDone, this,
-            [this, id](const ComRet& r) { emit sendGcodeDone(id, r); });
+            [this, id](const ComSendRet& r) { emit sendGcodeDone(id, r); });
     connect(conn, &ComConnection::extruderDistUpdated, this, [this, id](const ComExtruderDist& r) {
         store(id, &ComDat::extruderDist, r, &MultiComMgr::datExtruderDistUpdated,
               &MultiComMgr::datExtruderDistUpdatedCurrent);

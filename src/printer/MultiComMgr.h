@@ -90,7 +90,7 @@ signals:
     void getFileListDone(int id, ComFileList ret);
     void getFileInfoDone(int id, ComFileInfo ret);
     void pausePrintDone(int id, ComRet ret);
-    void sendGcodeDone(int id, ComRet ret);
+    void sendGcodeDone(int id, ComSendRet ret);
     void datExtruderDistUpdated(int id);
     void datInfoUpdated(int id);
     void datPosUpdated(int id);

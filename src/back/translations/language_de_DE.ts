@@ -3550,6 +3550,18 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>Der Reinigungsturm kann hier nicht stehen: Das Raft, der Brim oder der Skirt, die beim Slicen um ihn gelegt werden, würden über die Plattform hinausragen. Klicken Sie weiter innen auf die Plattform.</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>Drucker liest nicht mehr</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>Der Drucker hat %1 s lang nichts angenommen.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>sie änderte sich fortlaufend, während sie kopiert wurde</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3550,6 +3550,18 @@ Do you want to delete it anyway?</translation>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>Printer stopped reading</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>The printer took nothing for %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>it kept changing while it was copied</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

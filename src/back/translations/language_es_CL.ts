@@ -3550,6 +3550,18 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>La torre de purga no puede ir aquí: la balsa, el borde o la falda que el laminado pone a su alrededor sobresaldrían de la plataforma. Haga clic más adentro de la plataforma.</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>La impresora dejó de leer</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>La impresora no recibió nada durante %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>cambió una y otra vez mientras se copiaba</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

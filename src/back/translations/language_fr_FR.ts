@@ -3550,6 +3550,18 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>La tour de nettoyage ne peut pas se placer ici : le radeau, la bordure ou la jupe que la découpe pose autour d&apos;elle dépasserait du plateau. Cliquez plus à l&apos;intérieur du plateau.</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>L&apos;imprimante ne lit plus</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>L&apos;imprimante n&apos;a rien reçu pendant %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>il n&apos;a cessé de changer pendant sa copie</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

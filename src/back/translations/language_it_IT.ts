@@ -3550,6 +3550,18 @@ Vuoi eliminarlo comunque?</translation>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>La torre di spurgo non può stare qui: il raft, il brim o lo skirt che lo slicing mette intorno a essa sporgerebbero oltre la piattaforma. Fare clic più all&apos;interno della piattaforma.</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>La stampante ha smesso di leggere</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>La stampante non ha ricevuto nulla per %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>continuava a cambiare durante la copia</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3550,6 +3550,18 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>ここにはワイプタワーを置けません。スライスでタワーの周りに付くラフト、ブリム、スカートがプラットフォームからはみ出します。プラットフォームのもっと内側をクリックしてください。</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>プリンターが読み取りを停止</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>プリンターは %1 秒間何も受け取りませんでした。</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>コピー中に変更され続けました</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

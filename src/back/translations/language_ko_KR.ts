@@ -3550,6 +3550,18 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>여기에는 와이프 타워를 놓을 수 없습니다. 슬라이스할 때 타워 주위에 놓이는 래프트, 브림 또는 스커트가 플랫폼 밖으로 벗어납니다. 플랫폼의 더 안쪽을 클릭하십시오.</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>프린터가 읽기를 멈춤</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>프린터가 %1초 동안 아무것도 받지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>복사하는 동안 계속 변경되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

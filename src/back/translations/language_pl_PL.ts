@@ -3550,6 +3550,18 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>Wieża czyszcząca nie może stać w tym miejscu: tratwa, obrzeże lub obwódka, które cięcie układa wokół niej, wystawałyby poza platformę. Kliknij bliżej środka platformy.</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>Drukarka przestała odczytywać</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>Drukarka nie przyjęła niczego przez %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>zmieniał się nieustannie podczas kopiowania</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

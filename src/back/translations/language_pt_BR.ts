@@ -3550,6 +3550,18 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>A torre de purga não pode ficar aqui: o raft, o brim ou a saia que o fatiamento coloca em volta dela passariam da plataforma. Clique mais para dentro da plataforma.</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>A impressora parou de ler</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>A impressora não recebeu nada por %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>ele mudou sem parar enquanto era copiado</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

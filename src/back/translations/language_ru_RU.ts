@@ -3550,6 +3550,18 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>Здесь нельзя поставить черновую башню: подложка, кайма или юбка, которые нарезка кладёт вокруг неё, выйдут за пределы платформы. Щёлкните ближе к середине платформы.</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>Принтер перестал читать</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>Принтер ничего не принимал %1 с.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>он постоянно менялся во время копирования</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3550,6 +3550,18 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>擦料塔不能放在这里：切片时在它周围铺设的筏层、裙边或外圈会超出平台。请在平台更靠内的位置单击。</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>打印机停止读取</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>打印机在 %1 秒内没有接收任何数据。</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>复制过程中文件不断变化</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

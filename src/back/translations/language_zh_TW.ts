@@ -3550,6 +3550,18 @@ Do you want to delete it anyway?</source>
         <source>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</source>
         <translation>擦拭塔不能放在這裡：切片時在它周圍鋪設的底座、邊緣或外圈會超出平台。請在平台更靠內的位置按一下。</translation>
     </message>
+    <message>
+        <source>Printer stopped reading</source>
+        <translation>印表機停止讀取</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>印表機在 %1 秒內沒有接收任何資料。</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>複製過程中檔案不斷變更</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
