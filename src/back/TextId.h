@@ -984,7 +984,7 @@ enum class TextId : int {
     MsgPartModels = 974,
     MsgPartSkirtOrBrim = 975,
     MsgWipingTowerHereSurroundOffPlatform = 976,
-    ConnPrinterStoppedReading = 977,
+    ConnStoppedReading = 977,
     MsgPrinterTookNothing = 978,
     MsgJobChangedWhileCopied = 979,
 };

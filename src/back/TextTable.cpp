@@ -987,7 +987,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgPartModels, QX_TEXT("def", "Models")},
     {TextId::MsgPartSkirtOrBrim, QX_TEXT("def", "Skirt or Brim")},
     {TextId::MsgWipingTowerHereSurroundOffPlatform, QX_TEXT("def", "The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.")},
-    {TextId::ConnPrinterStoppedReading, QX_TEXT("def", "Printer stopped reading")},
+    {TextId::ConnStoppedReading, QX_TEXT("def", "Stopped reading")},
     {TextId::MsgPrinterTookNothing, QX_TEXT("def", "The printer took nothing for %1 s.")},
     {TextId::MsgJobChangedWhileCopied, QX_TEXT("def", "it kept changing while it was copied")},
 };

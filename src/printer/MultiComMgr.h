@@ -114,6 +114,8 @@ private:
     template <class Rec>
     void store(int id, Rec ComDat::*member, const Rec& rec, void (MultiComMgr::*signal)(int),
                void (MultiComMgr::*currentSignal)());
+    // A failed upload's printer shows its idle state again.
+    void endSending(int id);
     void markSending(int id);
 
     int m_nextId = 0;

@@ -3551,8 +3551,8 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <translation>Der Reinigungsturm kann hier nicht stehen: Das Raft, der Brim oder der Skirt, die beim Slicen um ihn gelegt werden, würden über die Plattform hinausragen. Klicken Sie weiter innen auf die Plattform.</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>Drucker liest nicht mehr</translation>
+        <source>Stopped reading</source>
+        <translation>Liest nicht mehr</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

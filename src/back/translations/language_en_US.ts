@@ -3551,8 +3551,8 @@ Do you want to delete it anyway?</translation>
         <translation>The wiping tower cannot stand here: the raft, brim or skirt the slice lays around it would reach beyond the platform. Click further inside the platform.</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>Printer stopped reading</translation>
+        <source>Stopped reading</source>
+        <translation>Stopped reading</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

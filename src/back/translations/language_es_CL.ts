@@ -3551,8 +3551,8 @@ Do you want to delete it anyway?</source>
         <translation>La torre de purga no puede ir aquí: la balsa, el borde o la falda que el laminado pone a su alrededor sobresaldrían de la plataforma. Haga clic más adentro de la plataforma.</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>La impresora dejó de leer</translation>
+        <source>Stopped reading</source>
+        <translation>Dejó de leer</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

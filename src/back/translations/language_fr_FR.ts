@@ -3551,8 +3551,8 @@ Voulez-vous quand même le supprimer ?</translation>
         <translation>La tour de nettoyage ne peut pas se placer ici : le radeau, la bordure ou la jupe que la découpe pose autour d&apos;elle dépasserait du plateau. Cliquez plus à l&apos;intérieur du plateau.</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>L&apos;imprimante ne lit plus</translation>
+        <source>Stopped reading</source>
+        <translation>Ne lit plus</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

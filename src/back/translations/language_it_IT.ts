@@ -3551,8 +3551,8 @@ Vuoi eliminarlo comunque?</translation>
         <translation>La torre di spurgo non può stare qui: il raft, il brim o lo skirt che lo slicing mette intorno a essa sporgerebbero oltre la piattaforma. Fare clic più all&apos;interno della piattaforma.</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>La stampante ha smesso di leggere</translation>
+        <source>Stopped reading</source>
+        <translation>Non legge più</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

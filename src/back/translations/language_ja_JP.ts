@@ -3551,8 +3551,8 @@ Do you want to delete it anyway?</source>
         <translation>ここにはワイプタワーを置けません。スライスでタワーの周りに付くラフト、ブリム、スカートがプラットフォームからはみ出します。プラットフォームのもっと内側をクリックしてください。</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>プリンターが読み取りを停止</translation>
+        <source>Stopped reading</source>
+        <translation>読み取り停止</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

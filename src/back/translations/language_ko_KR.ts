@@ -3551,8 +3551,8 @@ Do you want to delete it anyway?</source>
         <translation>여기에는 와이프 타워를 놓을 수 없습니다. 슬라이스할 때 타워 주위에 놓이는 래프트, 브림 또는 스커트가 플랫폼 밖으로 벗어납니다. 플랫폼의 더 안쪽을 클릭하십시오.</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>프린터가 읽기를 멈춤</translation>
+        <source>Stopped reading</source>
+        <translation>읽기 중단</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

@@ -3551,8 +3551,8 @@ Czy mimo to chcesz go usunąć?</translation>
         <translation>Wieża czyszcząca nie może stać w tym miejscu: tratwa, obrzeże lub obwódka, które cięcie układa wokół niej, wystawałyby poza platformę. Kliknij bliżej środka platformy.</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>Drukarka przestała odczytywać</translation>
+        <source>Stopped reading</source>
+        <translation>Przestała czytać</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

@@ -3551,8 +3551,8 @@ Deseja excluí-lo mesmo assim?</translation>
         <translation>A torre de purga não pode ficar aqui: o raft, o brim ou a saia que o fatiamento coloca em volta dela passariam da plataforma. Clique mais para dentro da plataforma.</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>A impressora parou de ler</translation>
+        <source>Stopped reading</source>
+        <translation>Parou de ler</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

@@ -3551,8 +3551,8 @@ Do you want to delete it anyway?</source>
         <translation>Здесь нельзя поставить черновую башню: подложка, кайма или юбка, которые нарезка кладёт вокруг неё, выйдут за пределы платформы. Щёлкните ближе к середине платформы.</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>Принтер перестал читать</translation>
+        <source>Stopped reading</source>
+        <translation>Не читает</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

@@ -3551,8 +3551,8 @@ Do you want to delete it anyway?</source>
         <translation>擦料塔不能放在这里：切片时在它周围铺设的筏层、裙边或外圈会超出平台。请在平台更靠内的位置单击。</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>打印机停止读取</translation>
+        <source>Stopped reading</source>
+        <translation>停止读取</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

@@ -3551,8 +3551,8 @@ Do you want to delete it anyway?</source>
         <translation>擦拭塔不能放在這裡：切片時在它周圍鋪設的底座、邊緣或外圈會超出平台。請在平台更靠內的位置按一下。</translation>
     </message>
     <message>
-        <source>Printer stopped reading</source>
-        <translation>印表機停止讀取</translation>
+        <source>Stopped reading</source>
+        <translation>停止讀取</translation>
     </message>
     <message>
         <source>The printer took nothing for %1 s.</source>

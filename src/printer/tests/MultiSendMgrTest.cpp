@@ -116,6 +116,12 @@ protected:
     bool waitDone(int ms) {
         return waitFor([&] { return !results.empty(); }, ms);
     }
+    // Writes the job's file afresh.
+    bool writeJob() {
+        QFile source(job);
+        return source.open(QIODevice::WriteOnly) &&
+               source.write(QByteArray::fromStdString(jobData)) == qint64(jobData.size());
+    }
     // Makes every printer idle and empty again, and waits until the
     // connections have seen it.
     bool readyAgain(std::vector<std::unique_ptr<NetSim>>& nets, const std::vector<int>& ids) {
@@ -307,25 +313,9 @@ TEST_F(MultiSendMgrTest, AWaitingPrinterGetsTheJobAsSentWhateverBecomesOfItsFile
     const QString m28 = "~M28 " + QString::number(jobData.size()) + " " + kPrinterPath;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (auto& net : nets) {
-            net->sim.update([](comsim::PrinterState& st) {
-                st.machine = comsim::Machine::Ready;
-                st.files.clear();
-            });
-            net->sim.clear_requests();
-        }
-        ASSERT_TRUE(waitFor(
-            [&] {
-                return std::all_of(ids.begin(), ids.end(), [&](int id) {
-                    return mgr->dat(id).status.state == ComStateReady;
-                });
-            },
-            5000));
+        ASSERT_TRUE(readyAgain(nets, ids));
         results.clear();
-        QFile source(job);
-        ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-        source.write(QByteArray::fromStdString(jobData));
-        source.close();
+        ASSERT_TRUE(writeJob());
 
         ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName, JobOrigin::Own));
         ASSERT_TRUE(send->isWaiting(ids[5]));
@@ -413,25 +403,9 @@ TEST_F(MultiSendMgrTest, AUsersJobIsCopiedSoChangesToItDuringTheSendReachNoPrint
     const QString m28 = "~M28 " + QString::number(jobData.size()) + " " + kPrinterPath;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (auto& net : nets) {
-            net->sim.update([](comsim::PrinterState& st) {
-                st.machine = comsim::Machine::Ready;
-                st.files.clear();
-            });
-            net->sim.clear_requests();
-        }
-        ASSERT_TRUE(waitFor(
-            [&] {
-                return std::all_of(ids.begin(), ids.end(), [&](int id) {
-                    return mgr->dat(id).status.state == ComStateReady;
-                });
-            },
-            5000));
+        ASSERT_TRUE(readyAgain(nets, ids));
         results.clear();
-        QFile source(job);
-        ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-        source.write(QByteArray::fromStdString(jobData));
-        source.close();
+        ASSERT_TRUE(writeJob());
 
         ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName, JobOrigin::User));
         ASSERT_TRUE(waitFor(

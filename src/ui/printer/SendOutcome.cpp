@@ -35,7 +35,7 @@ const MissText kMissTexts[] = {
     {SendMiss::Failed, TextId::ConnFailed, std::nullopt, TextId::MsgWentWrongSendingPrintFile},
     {SendMiss::Unreadable, TextId::ConnFailed, TextId::ConnFileUnreadable,
      TextId::MsgPrintFileUnreadable},
-    {SendMiss::Stalled, TextId::ConnFailed, TextId::ConnPrinterStoppedReading,
+    {SendMiss::Stalled, TextId::ConnFailed, TextId::ConnStoppedReading,
      TextId::MsgPrinterTookNothing},
 };
 

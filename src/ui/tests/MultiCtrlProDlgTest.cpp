@@ -874,7 +874,11 @@ TEST_F(GroupSend, APrinterThatFailsDuringItsUploadKeepsItsRowAndTheReason) {
                                        "P3 - (IP: 127.0.0.53): The printer took nothing for 6 s.\n"
                                        "P6 - (IP: 127.0.0.56): Failed (Connection lost)"})
         << answer.boxes.join("\n").toStdString();
-    EXPECT_EQ(page->row(ids[2])->statusLabel()->text(), "Failed (Printer stopped reading)");
+    EXPECT_EQ(page->row(ids[2])->statusLabel()->text(), "Failed (Stopped reading)");
+    // The upload is over: no progress and nothing to stop on its row, though
+    // the printer answers no poll that would say so.
+    EXPECT_FALSE(page->row(ids[2])->progressBar()->isVisible());
+    EXPECT_FALSE(page->row(ids[2])->abortButton()->isVisible());
     // The connections of the killed printers end; their rows stay.
     ASSERT_TRUE(waitFor([&] { return ended.count(ids[1]) && ended.count(ids[5]); }, 30000));
     QCoreApplication::processEvents();
