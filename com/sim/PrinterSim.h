@@ -33,6 +33,10 @@ struct Faults {
     bool merge_lines = false;      // a whole reply arrives in one transfer
     int reply_delay_ms = 0;        // pause before each reply line
     long long drop_upload_at = -1; // close the link once this many upload bytes came
+    // Stop reading the link once this many upload bytes came, and keep it
+    // open: the client's data backs up in the socket, as with a printer that
+    // hung while it stored a job.
+    long long stop_reading_at = -1;
     bool occupied = false;         // another controller holds the printer
     int eeprom_failures = 0;       // parameter writes answered with a failure status
     int packet_errors = 0;         // upload packets answered "error"

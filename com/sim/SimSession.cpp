@@ -167,6 +167,10 @@ SimSession::SimSession(PrinterSim& sim, int fd) : m_sim(sim), m_fd(fd) {
 void SimSession::run() {
     char chunk[8192];
     while (m_alive && !m_sim.m_stopping.load()) {
+        if (m_deaf) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+            continue;
+        }
         struct pollfd pfd = {m_fd, POLLIN, 0};
         const int n = ::poll(&pfd, 1, kPollMs);
         if (n < 0 && errno != EINTR)
@@ -292,8 +296,17 @@ SimSession::Take SimSession::take_upload_data() {
             drop = true;
         }
     }
+    if (faults.stop_reading_at >= 0) {
+        const long long room = faults.stop_reading_at - static_cast<long long>(up.data.size());
+        if (room <= static_cast<long long>(take)) {
+            take = static_cast<size_t>(std::max<long long>(room, 0));
+            m_deaf = true;
+        }
+    }
     up.data.append(m_in, 0, take);
     m_in.erase(0, take);
+    if (m_deaf)
+        return Take::NeedMore;
     if (drop) {
         faults.drop_upload_at = -1;
         m_alive = false;

@@ -98,6 +98,8 @@ private:
     bool m_packets = false;
     // A pause in upload data: "~M29" after it closes the upload early.
     bool m_gap = false;
+    // The link is no longer read (Faults::stop_reading_at).
+    bool m_deaf = false;
     Clock::time_point m_lastData = Clock::now();
 };
 

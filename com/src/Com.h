@@ -117,6 +117,14 @@ public:
     const std::string& log_path() const { return m_logPath; }
     void set_timing(const ComTiming& timing) { m_timing = timing; }
     const ComTiming& timing() const { return m_timing; }
+    // How long the printer had taken nothing of the data sent to it when the
+    // last upload gave up for that; 0 when that upload ended otherwise. Read
+    // on the thread that ran the upload.
+    int upload_stalled_ms() const { return m_uploadStalledMs; }
+    // Whether the printer closed or reset the link, or the device went away,
+    // since the link was last opened: a failure then tells of a printer that
+    // is gone, not of one that answered wrongly. Connection thread only.
+    bool link_closed() const { return m_linkClosed; }
 
     // --- commands with a fixed reply ---
     int homing(bool x, bool y, bool z, int timeout);
@@ -201,6 +209,14 @@ protected:
 
     // Forgets buffered input (a new link, or a drain).
     void reset_receive_buffer();
+    // Whether input is buffered that no reply line has taken yet.
+    bool has_buffered_input() const { return m_pos < m_count; }
+    // The transports say when the printer closed or reset the link, and when
+    // a new link opened.
+    void note_link_closed() { m_linkClosed = true; }
+    void note_link_opened() { m_linkClosed = false; }
+    // An upload channel tells that the printer took nothing for `ms`.
+    void note_upload_stalled(int ms) { m_uploadStalledMs = ms; }
     // Tells the I/O observer, if there is one, of an operation of a transport.
     static void observe_io(LinkIo io);
     // Moves up to `length` buffered bytes to `dst`; returns how many.
@@ -249,9 +265,20 @@ protected:
     class UploadChannel {
     public:
         virtual ~UploadChannel() = default;
-        // Sends one block of file data; 0 once the printer has it. A failure after
+        // Sends one block of file data; 0 once the link took it. A failure after
         // which the link cannot carry the closing request clears `close_file`.
         virtual int send_block(const char* data, int length, int timeout, bool& close_file) = 0;
+        // Bytes the link took that the printer has not taken yet, as far as
+        // the link can tell; 0 where the printer confirms each block itself
+        // (acknowledged packets, USB transfers) or the link cannot tell.
+        virtual long long untaken() { return 0; }
+        // Waits at most `timeout` ms for the printer's reply without logging
+        // a time-out: 0 when there is input, 9, 10 or 1 as wait_ready. Used
+        // only while untaken() is above 0.
+        virtual int wait_reply(int timeout) {
+            static_cast<void>(timeout);
+            return COM_OK;
+        }
     };
     struct UploadRules {
         const char* log_prefix;     // for example "com_send_file v2: "
@@ -284,11 +311,14 @@ private:
     int single_line_query(const char* request, int timeout, Parse parse);
     template <typename Handle>
     int data_lines_query(const char* request, int timeout, Handle handle);
+    class UploadProgress;
     int send_data_phase(const UploadRules& rules, UploadChannel& channel, FileHandle& file,
-                        long long size, const CancelToken& token, progress_callback callback,
-                        void* user, int percent_range, int timeout, bool& close_file);
-    int close_upload(const UploadRules& rules, const std::string& m29_argument, bool cancelled,
-                     int timeout, bool& early);
+                        long long size, const CancelToken& token, UploadProgress& progress,
+                        int timeout, bool& close_file);
+    int close_upload(const UploadRules& rules, UploadChannel& channel, UploadProgress& progress,
+                     const std::string& m29_argument, bool cancelled, int timeout, bool& early);
+    int await_close_reply(const UploadRules& rules, UploadChannel& channel,
+                          UploadProgress& progress, long long request_bytes, int wait, int& left);
     int read_binary_header(const unsigned char* magic, uint32_t& value, const char* prefix,
                            const char* what, int timeout);
     int read_packet_byte(unsigned char& byte);
@@ -316,6 +346,8 @@ private:
     std::vector<char> m_logLine;
 
     ComTiming m_timing;
+    int m_uploadStalledMs = 0;
+    bool m_linkClosed = false;
 };
 
 } // namespace com

@@ -1,7 +1,10 @@
 #include "com/src/ComSocket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,20 +16,57 @@ namespace {
 constexpr int kSendFlags = MSG_NOSIGNAL;
 constexpr int kControlWait = 1000;
 
+// Waits for room to send in a row, each of the link's upload wait, in which
+// the printer took nothing before a stream upload gives up on it. A printer
+// that reads slowly lets its receive window open only now and then, seconds
+// apart, so the socket may stay full for a whole wait while it still reads.
+constexpr int kIdleWaits = 3;
+
+bool isClosedError(int error) {
+    return error == EPIPE || error == ECONNRESET || error == ENOTCONN;
+}
+
+// Whether the socket is a network one, whose send queue tells what the peer
+// has acknowledged. A local socket pair counts its queue otherwise.
+bool isNetworkSocket(int fd) {
+    int domain = 0;
+    socklen_t size = sizeof domain;
+    return getsockopt(fd, SOL_SOCKET, SO_DOMAIN, &domain, &size) == 0 &&
+           (domain == AF_INET || domain == AF_INET6);
+}
+
 } // namespace
 
-// Uploads as a plain stream: a block counts as delivered once the socket took it.
+// Uploads as a plain stream: a block counts as sent once the socket took it,
+// and the printer has taken what its end acknowledged.
 class ComSocket::StreamChannel : public Com::UploadChannel {
 public:
-    StreamChannel(ComSocket& link, const char* prefix) : m_link(link), m_prefix(prefix) {}
+    StreamChannel(ComSocket& link, const char* prefix)
+        : m_link(link), m_prefix(prefix), m_measured(isNetworkSocket(link.m_socket)) {}
 
     int send_block(const char* data, int length, int /*timeout*/, bool& close_file) override {
+        const int wait = m_link.timing().upload_wait_ms;
         int sent = 0;
+        int idle = 0;
         while (sent < length) {
-            const int rc = m_link.wait_socket(true, m_link.timing().upload_wait_ms, nullptr);
+            const long long before = untaken();
+            const int rc = m_link.wait_socket(true, wait, nullptr);
+            if (rc == COM_TIMEOUT) {
+                if (untaken() < before) {
+                    idle = 0;
+                    continue;
+                }
+                if (++idle < kIdleWaits)
+                    continue;
+                m_link.log_message("%s: select timeout", m_prefix);
+                m_link.log_message("%s: the printer took nothing for %d s", m_prefix,
+                                   idle * wait / 1000);
+                m_link.note_upload_stalled(idle * wait);
+                close_file = false;
+                return rc;
+            }
             if (rc != COM_OK) {
-                m_link.log_message(rc == COM_TIMEOUT ? "%s: select timeout" : "%s: select failed",
-                                   m_prefix);
+                m_link.log_message("%s: select failed", m_prefix);
                 close_file = false;
                 return rc;
             }
@@ -35,20 +75,34 @@ public:
             if (n < 0) {
                 if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
                     continue;
+                if (isClosedError(errno))
+                    m_link.note_link_closed();
                 m_link.log_message("%s: %s, send size: %lld", m_prefix, strerror(errno),
                                    m_delivered);
                 close_file = false;
                 return COM_UNKNOWN_ERROR;
             }
             sent += static_cast<int>(n);
+            idle = 0;
         }
         m_delivered += length;
         return COM_OK;
     }
 
+    // The bytes still in the send queue: not yet acknowledged by the printer.
+    long long untaken() override {
+        int queued = 0;
+        if (!m_measured || ioctl(m_link.m_socket, SIOCOUTQ, &queued) != 0)
+            return 0;
+        return std::max(queued, 0);
+    }
+
+    int wait_reply(int timeout) override { return m_link.wait_socket(false, timeout, nullptr); }
+
 private:
     ComSocket& m_link;
     const char* m_prefix;
+    const bool m_measured;
     long long m_delivered = 0;
 };
 
@@ -83,6 +137,7 @@ int ComSocket::open_socket(int timeout) {
         return COM_CONNECT_FAILURE;
     m_socket = fd;
     reset_receive_buffer();
+    note_link_opened();
     return COM_OK;
 }
 
@@ -184,6 +239,8 @@ int ComSocket::com_write(const char* data, int length, int& bytes_written, int t
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
                 continue;
+            if (isClosedError(errno))
+                note_link_closed();
             log_message("%s: send failure", prefix);
             return COM_UNKNOWN_ERROR;
         }
@@ -212,10 +269,13 @@ int ComSocket::receive_transfer(char* dst, int capacity, int& received, int time
         }
         if (n == 0) {
             // The printer closed the link: a failure, not an empty reply.
+            note_link_closed();
             log_message("%s: connection closed by printer", prefix);
             return COM_UNKNOWN_ERROR;
         }
         if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+            if (isClosedError(errno))
+                note_link_closed();
             log_message("%s: recv failure", prefix);
             return COM_UNKNOWN_ERROR;
         }

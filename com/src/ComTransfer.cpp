@@ -42,10 +42,48 @@ bool startsWith(const char* text, const char* prefix) {
 
 // --- uploads ---
 
+// The progress reports of one upload. What counts is what the printer has
+// taken: a socket takes a small job whole at once, and a printer that reads
+// slowly then still has most of it to read.
+class Com::UploadProgress {
+public:
+    UploadProgress(progress_callback callback, void* user, int percent_range, long long size,
+                   int interval_ms)
+        : m_callback(callback), m_user(user), m_range(percent_range), m_size(size),
+          m_interval(interval_ms), m_time(Clock::now()) {}
+
+    // The printer has taken `taken` bytes of the file. Reported at most once
+    // per interval, only when it took more since the last report, never at
+    // the end: the caller reports the end itself.
+    void taken(long long taken) {
+        const long long elapsed = elapsedMs(m_time);
+        if (taken <= m_mark || taken >= m_size || elapsed < m_interval)
+            return;
+        const float seconds = static_cast<float>(std::max<long long>(elapsed, 1)) / 1000.0f;
+        const float kbps = static_cast<float>(taken - m_mark) / 1024.0f / seconds;
+        if (m_callback)
+            m_callback(static_cast<int>(m_range * taken / m_size), kbps, m_user);
+        m_time = Clock::now();
+        m_mark = taken;
+    }
+
+    long long size() const { return m_size; }
+
+private:
+    const progress_callback m_callback;
+    void* const m_user;
+    const int m_range;
+    const long long m_size;
+    const int m_interval;
+    Clock::time_point m_time;
+    long long m_mark = 0;
+};
+
 int Com::upload(const UploadRules& rules, UploadChannel& channel, const std::string& local_path,
                 const std::string& printer_name, progress_callback callback, void* user,
                 int percent_range, const std::string& m29_argument, int timeout) {
     const char* prefix = rules.log_prefix;
+    m_uploadStalledMs = 0;
     // Each upload takes the cancel request meant for it, so a cancel that arrived
     // while it waited in a queue is not lost.
     const CancelToken token = begin_upload();
@@ -112,14 +150,16 @@ int Com::upload(const UploadRules& rules, UploadChannel& channel, const std::str
         return rc;
     }
 
+    UploadProgress progress(callback, user, percent_range, size, m_timing.progress_ms);
     bool closeFile = true;
-    const int phase = send_data_phase(rules, channel, file, size, token, callback, user,
-                                      percent_range, timeout, closeFile);
+    const int phase =
+        send_data_phase(rules, channel, file, size, token, progress, timeout, closeFile);
     file.close();
     if (!closeFile)
         return phase;
     bool early = false;
-    const int closing = close_upload(rules, m29_argument, phase == COM_CANCELED, timeout, early);
+    const int closing =
+        close_upload(rules, channel, progress, m29_argument, phase == COM_CANCELED, timeout, early);
     if (phase == COM_OK)
         return closing;
     if (closing != COM_OK && early && rules.closing_failure_first)
@@ -128,13 +168,11 @@ int Com::upload(const UploadRules& rules, UploadChannel& channel, const std::str
 }
 
 int Com::send_data_phase(const UploadRules& rules, UploadChannel& channel, FileHandle& file,
-                         long long size, const CancelToken& token, progress_callback callback,
-                         void* user, int percent_range, int timeout, bool& close_file) {
+                         long long size, const CancelToken& token, UploadProgress& progress,
+                         int timeout, bool& close_file) {
     const char* prefix = rules.log_prefix;
     char block[kBlockSize];
     long long confirmed = 0;
-    long long reportMark = 0;
-    Clock::time_point reportTime = Clock::now();
     for (;;) {
         if (token.cancelled()) {
             log_message("%s: be canceled", prefix);
@@ -154,21 +192,44 @@ int Com::send_data_phase(const UploadRules& rules, UploadChannel& channel, FileH
         if (rc != COM_OK)
             return rc;
         confirmed += n;
-
-        const long long elapsed = elapsedMs(reportTime);
-        if (confirmed < size && elapsed >= m_timing.progress_ms) {
-            const float seconds = static_cast<float>(std::max<long long>(elapsed, 1)) / 1000.0f;
-            const float kbps = static_cast<float>(confirmed - reportMark) / 1024.0f / seconds;
-            if (callback)
-                callback(static_cast<int>(percent_range * confirmed / size), kbps, user);
-            reportTime = Clock::now();
-            reportMark = confirmed;
-        }
+        progress.taken(confirmed - std::min(channel.untaken(), confirmed));
     }
 }
 
-int Com::close_upload(const UploadRules& rules, const std::string& m29_argument, bool cancelled,
-                      int timeout, bool& early) {
+int Com::await_close_reply(const UploadRules& rules, UploadChannel& channel,
+                           UploadProgress& progress, long long request_bytes, int wait, int& left) {
+    // The printer answers the close only once it has read the data before it.
+    // While it still reads, its reply cannot come yet: the wait begins anew
+    // with every byte it takes, and the progress goes on meanwhile.
+    const int slice = std::max(m_timing.progress_ms, 50);
+    Clock::time_point lastTaken = Clock::now();
+    long long untaken = channel.untaken();
+    while (untaken > 0 && !has_buffered_input()) {
+        const long long quiet = elapsedMs(lastTaken);
+        if (quiet >= wait) {
+            log_message("%s: the printer took nothing for %d s", rules.log_prefix, wait / 1000);
+            m_uploadStalledMs = wait;
+            return COM_TIMEOUT;
+        }
+        const int rc =
+            channel.wait_reply(static_cast<int>(std::min<long long>(slice, wait - quiet)));
+        if (rc == COM_OK)
+            break;
+        if (rc != COM_TIMEOUT)
+            return rc;
+        const long long now = channel.untaken();
+        if (now < untaken) {
+            untaken = now;
+            lastTaken = Clock::now();
+        }
+        progress.taken(progress.size() - std::max<long long>(untaken - request_bytes, 0));
+    }
+    left = static_cast<int>(std::max<long long>(wait - elapsedMs(lastTaken), 1));
+    return COM_OK;
+}
+
+int Com::close_upload(const UploadRules& rules, UploadChannel& channel, UploadProgress& progress,
+                      const std::string& m29_argument, bool cancelled, int timeout, bool& early) {
     const char* prefix = rules.log_prefix;
     early = true;
     // An interrupt cuts the pause short; the request after it then fails at once.
@@ -183,7 +244,11 @@ int Com::close_upload(const UploadRules& rules, const std::string& m29_argument,
     }
     char line[reply_line_size];
     int length = 0;
-    rc = read_line(line, length, cancelled ? rules.m29_wait_cancelled : rules.m29_wait);
+    int left = cancelled ? rules.m29_wait_cancelled : rules.m29_wait;
+    rc = await_close_reply(rules, channel, progress, static_cast<long long>(request.size()), left,
+                           left);
+    if (rc == COM_OK)
+        rc = read_line(line, length, left);
     if (rc != COM_OK) {
         log_message("%s: recv M29 failed", prefix);
         return rc;

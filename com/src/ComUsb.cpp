@@ -194,6 +194,7 @@ int ComUsb::connect(int timeout, bool handshake, bool /*reconnect_check*/) {
     }
     m_handle = handle;
     reset_receive_buffer();
+    note_link_opened();
     if (!handshake)
         return COM_OK;
 
@@ -268,6 +269,7 @@ int ComUsb::transfer(unsigned char endpoint, char* data, int length, int& done, 
             log_message("%s: timeout", prefix);
             return COM_TIMEOUT;
         case USB_ERROR_NO_DEVICE:
+            note_link_closed();
             log_message("%s: no device", prefix);
             return COM_DISCONNECTED;
         default:

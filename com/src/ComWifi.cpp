@@ -88,6 +88,7 @@ public:
                 m_link.log_message("%s: %s, send size: %lld", m_prefix, strerror(error),
                                    m_delivered);
                 if (error == ECONNRESET || error == EPIPE) {
+                    m_link.note_link_closed();
                     rc = reconnect();
                     if (rc != COM_OK)
                         return rc;

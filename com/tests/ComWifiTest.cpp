@@ -34,7 +34,9 @@ com::ComTiming quickTiming() {
 
 // The simulated printer on a loopback port and a network client of it.
 struct TcpPrinter {
-    explicit TcpPrinter(const char* version) : sim(comtest::stillOptions()) {
+    explicit TcpPrinter(const char* version,
+                        const comsim::SimOptions& options = comtest::stillOptions())
+        : sim(options) {
         sim.update([&](comsim::PrinterState& s) { s.version = version; });
         std::string error;
         port = sim.listen_tcp("127.0.0.1", 0, error);
@@ -52,8 +54,13 @@ struct TcpPrinter {
 // connection open until it is destroyed.
 class ScriptedPrinter {
 public:
-    explicit ScriptedPrinter(std::string answer) : m_answer(std::move(answer)) {
+    // A receive buffer above 0 is set on the listener, which the accepted
+    // link inherits.
+    explicit ScriptedPrinter(std::string answer, int receive_buffer = 0)
+        : m_answer(std::move(answer)) {
         m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (receive_buffer > 0)
+            setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -314,6 +321,124 @@ TEST(ComWifi, ACancelEndsThePauseAfterABrokenLink) {
     cancel.thread.join();
     EXPECT_EQ(rc, com::COM_CANCELED);
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(end - cancel.at).count(), 1000);
+}
+
+// The percents an upload reported.
+struct TimedReports {
+    std::vector<int> percents;
+    static void callback(int percent, float, void* user) {
+        static_cast<TimedReports*>(user)->percents.push_back(percent);
+    }
+};
+
+// A network printer that reads its job slowly is waited for as long as it
+// takes bytes, with the waits printers expect: the socket may stay full for
+// longer than one wait for room while the printer still reads, and a job
+// small enough for the socket to take whole is still being read when its
+// close goes out. Progress follows what the printer took, not what the
+// socket took.
+TEST(ComWifi, AStreamUploadWaitsForAPrinterThatStillReads) {
+    const struct {
+        const char* what;
+        long long rate; // bytes a second the printer reads
+        size_t size;
+    } cases[] = {
+        {"the socket full for seconds at a time", 5000, 100 * 1024},
+        {"the whole job in the socket before the close", 3000, 38 * 1024},
+    };
+    constexpr int kCommandTimeout = 10000; // the upload command's
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = comtest::pattern(c.size);
+        comtest::writeFile(dir.file("slow.gx"), bytes);
+        comsim::SimOptions options = comtest::stillOptions();
+        options.upload_rate = c.rate;
+        TcpPrinter printer("2.0", options);
+        printer.client->set_timing(com::ComTiming()); // the waits printers expect
+        ASSERT_EQ(printer.client->connect(kTimeout, true, false), 0);
+        TimedReports reports;
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(printer.client->com_send_file(dir.file("slow.gx"), "0:/user/slow.gx",
+                                                &TimedReports::callback, &reports, 99, "",
+                                                kCommandTimeout),
+                  com::COM_OK);
+        EXPECT_GE(msSince(start), static_cast<long long>(c.size) * 1000 / c.rate - 2000);
+        EXPECT_EQ(printer.client->upload_stalled_ms(), 0);
+        const comsim::PrinterState state = printer.sim.state();
+        ASSERT_EQ(state.files.count("0:/user/slow.gx"), 1u);
+        EXPECT_TRUE(state.files.at("0:/user/slow.gx").data == bytes);
+        ASSERT_FALSE(reports.percents.empty()) << "the progress moves while the printer reads";
+        EXPECT_TRUE(std::is_sorted(reports.percents.begin(), reports.percents.end()));
+        EXPECT_LT(reports.percents.back(), 99);
+    }
+}
+
+// A printer that stops reading fails its upload once it took nothing for
+// three waits for room in a row, or, when the socket took the whole job,
+// for the wait for the reply to the close; the upload says how long.
+TEST(ComWifi, AStreamUploadFailsOnceThePrinterTakesNothing) {
+    TempDir dir;
+    {
+        SCOPED_TRACE("data backing up in the socket");
+        comtest::writeFile(dir.file("big.gx"), comtest::pattern(8 << 20));
+        TcpPrinter printer("2.0");
+        ASSERT_EQ(printer.client->connect(kTimeout, true, false), 0);
+        comsim::Faults faults;
+        faults.stop_reading_at = 100000;
+        printer.sim.set_faults(faults);
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(printer.client->com_send_file(dir.file("big.gx"), "0:/user/big.gx", nullptr,
+                                                nullptr, 99, "", kTimeout),
+                  com::COM_TIMEOUT);
+        const int wait = quickTiming().upload_wait_ms;
+        EXPECT_EQ(printer.client->upload_stalled_ms(), 3 * wait);
+        EXPECT_GE(msSince(start), 3 * wait);
+        EXPECT_LT(msSince(start), 3 * wait + 3000);
+        EXPECT_FALSE(printer.client->link_closed());
+    }
+    {
+        // A printer end that holds only a few kilobytes: the client's socket
+        // takes the rest of a small job, and the close goes out behind it.
+        SCOPED_TRACE("the close behind data the printer does not take");
+        comtest::writeFile(dir.file("small.gx"), comtest::pattern(6000));
+        ScriptedPrinter printer("CMD M28 Received.\r\nWriting to file: 0:/user/small.gx\r\nok\r\n",
+                                2048);
+        com::ComWifi client("127.0.0.1", printer.port, "", false);
+        client.set_timing(quickTiming());
+        ASSERT_EQ(client.reconnect(kTimeout), 0);
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(client.com_send_file_v2(dir.file("small.gx"), "0:/user/small.gx", nullptr,
+                                          nullptr, 99, kTimeout),
+                  com::COM_TIMEOUT);
+        EXPECT_EQ(client.upload_stalled_ms(), kTimeout);
+        EXPECT_GE(msSince(start), kTimeout);
+    }
+}
+
+// A printer that goes away during its upload: the failure says the link
+// closed, and a new link forgets it.
+TEST(ComWifi, AnUploadToAPrinterThatGoesAwaySaysTheLinkClosed) {
+    TempDir dir;
+    comtest::writeFile(dir.file("a.gx"), comtest::pattern(1 << 20));
+    comsim::SimOptions options = comtest::stillOptions();
+    options.upload_rate = 200 * 1024;
+    TcpPrinter printer("2.0", options);
+    ASSERT_EQ(printer.client->connect(kTimeout, true, false), 0);
+    EXPECT_FALSE(printer.client->link_closed());
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        printer.sim.stop();
+    });
+    EXPECT_EQ(printer.client->com_send_file(dir.file("a.gx"), "0:/user/a.gx", nullptr, nullptr, 99,
+                                            "", kTimeout),
+              com::COM_UNKNOWN_ERROR);
+    stopper.join();
+    EXPECT_TRUE(printer.client->link_closed());
+    EXPECT_EQ(printer.client->upload_stalled_ms(), 0);
+    TcpPrinter again("2.0");
+    ASSERT_EQ(again.client->connect(kTimeout, true, false), 0);
+    EXPECT_FALSE(again.client->link_closed());
 }
 
 TEST(ComWifi, ReadsAFileListThatCameWithItsOkLine) {

@@ -989,6 +989,9 @@ enum class TextId : int {
     DlgAnswerCancel = 979,
     MsgReliefPictureTooSmall = 980,
     MsgWebPageNotOpened = 981,
+    ConnStoppedReading = 982,
+    MsgPrinterTookNothing = 983,
+    MsgJobChangedWhileCopied = 984,
 };
 
-constexpr int kTextCount = 982;
+constexpr int kTextCount = 985;

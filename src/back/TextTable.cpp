@@ -992,6 +992,9 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::DlgAnswerCancel, QX_TEXT("def", "&Cancel")},
     {TextId::MsgReliefPictureTooSmall, QX_TEXT("def", "The picture has too few pixels for this shape: it is %1 x %2 pixels. Use a larger picture.")},
     {TextId::MsgWebPageNotOpened, QX_TEXT("def", "The web page %1 could not be opened: no web browser could be started.")},
+    {TextId::ConnStoppedReading, QX_TEXT("def", "Stopped reading")},
+    {TextId::MsgPrinterTookNothing, QX_TEXT("def", "The printer took nothing for %1 s.")},
+    {TextId::MsgJobChangedWhileCopied, QX_TEXT("def", "it kept changing while it was copied")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

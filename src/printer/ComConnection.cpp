@@ -294,7 +294,13 @@ int ComConnection::disposeRet(ComCmd* cmd, ComRet* ret) {
     } else if (dynamic_cast<ComPausePrint*>(cmd)) {
         emit pausePrintDone(*ret);
     } else if (dynamic_cast<ComStartPrint*>(cmd)) {
-        emit sendGcodeDone(*ret);
+        const auto* sent = dynamic_cast<ComSendRet*>(ret);
+        ComSendRet out;
+        if (sent)
+            out = *sent;
+        else
+            out.code = ret->code;
+        emit sendGcodeDone(out);
     } else if (ret->code == 0) {
         if (auto* r = dynamic_cast<ComExtruderDist*>(ret))
             emit extruderDistUpdated(*r);

@@ -104,7 +104,7 @@ signals:
     void getFileListDone(ComFileList ret);
     void getFileInfoDone(ComFileInfo ret);
     void pausePrintDone(ComRet ret);
-    void sendGcodeDone(ComRet ret);
+    void sendGcodeDone(ComSendRet ret);
     void extruderDistUpdated(ComExtruderDist dist);
     void infoUpdated(ComInfo info);
     void posUpdated(ComPos pos);

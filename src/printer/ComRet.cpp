@@ -10,6 +10,7 @@ void registerComRetTypes() {
     qRegisterMetaType<ComPos>("ComPos");
     qRegisterMetaType<ComPrintInfo>("ComPrintInfo");
     qRegisterMetaType<ComRet>("ComRet");
+    qRegisterMetaType<ComSendRet>("ComSendRet");
     qRegisterMetaType<ComStatus>("ComStatus");
     qRegisterMetaType<ComTemp>("ComTemp");
 }

@@ -98,6 +98,14 @@ struct ComFileInfo : ComRet {
     int request = 0;
 };
 
+// The outcome of an upload and print start, with what the code alone does
+// not tell of a failure: the printer took nothing for a while, or closed the
+// link (it went away).
+struct ComSendRet : ComRet {
+    int stalledMs = 0;
+    bool linkClosed = false;
+};
+
 // Registers every record with Qt's meta-type system under its class name, so
 // they can travel through queued signals. Safe to call more than once.
 void registerComRetTypes();
@@ -111,3 +119,4 @@ Q_DECLARE_METATYPE(ComStatus)
 Q_DECLARE_METATYPE(ComTemp)
 Q_DECLARE_METATYPE(ComFileList)
 Q_DECLARE_METATYPE(ComFileInfo)
+Q_DECLARE_METATYPE(ComSendRet)

@@ -33,6 +33,10 @@ ComRet* ComStartPrint::exec(com::Com* com) {
     com->set_cancel_token(m_cancel);
     m_ret.code = com->start_print(m_localPath.toUtf8().toStdString(), m_printerPath.toStdString(),
                                   m_callback, m_user, std::string(), kTimeout);
+    if (m_ret.code != com::COM_OK) {
+        m_ret.stalledMs = com->upload_stalled_ms();
+        m_ret.linkClosed = com->link_closed();
+    }
     switch (m_ret.code) {
     case com::COM_OK:
         break;

@@ -38,7 +38,7 @@ signals:
     void execStoped();
 
 private:
-    ComRet m_ret;
+    ComSendRet m_ret;
     const QString m_localPath;
     const QString m_remoteName;
     const com::progress_callback m_callback;

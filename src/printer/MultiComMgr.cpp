@@ -86,8 +86,11 @@ int MultiComMgr::registerConnection(const QSharedPointer<ComConnection>& c) {
             [this, id](const ComFileInfo& r) { emit getFileInfoDone(id, r); });
     connect(conn, &ComConnection::pausePrintDone, this,
             [this, id](const ComRet& r) { emit pausePrintDone(id, r); });
-    connect(conn, &ComConnection::sendGcodeDone, this,
-            [this, id](const ComRet& r) { emit sendGcodeDone(id, r); });
+    connect(conn, &ComConnection::sendGcodeDone, this, [this, id](const ComSendRet& r) {
+        emit sendGcodeDone(id, r);
+        if (r.code != 0)
+            endSending(id);
+    });
     connect(conn, &ComConnection::extruderDistUpdated, this, [this, id](const ComExtruderDist& r) {
         store(id, &ComDat::extruderDist, r, &MultiComMgr::datExtruderDistUpdated,
               &MultiComMgr::datExtruderDistUpdatedCurrent);
@@ -328,6 +331,19 @@ void MultiComMgr::markSending(int id) {
     if (id == kNoId || it == m_dat.end())
         return;
     it->second.status.state = ComStateSending;
+    emit datStatusUpdated(id);
+    if (id == m_currentId)
+        emit datStatusUpdatedCurrent();
+}
+
+void MultiComMgr::endSending(int id) {
+    auto it = m_dat.find(id);
+    if (it == m_dat.end() || it->second.status.state != ComStateSending)
+        return;
+    // Uploads start on idle printers only. One that failed leaves its
+    // printer as it was, until its next state says otherwise; a printer that
+    // no longer answers would otherwise show an upload that ended long ago.
+    it->second.status.state = ComStateReady;
     emit datStatusUpdated(id);
     if (id == m_currentId)
         emit datStatusUpdatedCurrent();

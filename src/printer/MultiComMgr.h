@@ -90,7 +90,7 @@ signals:
     void getFileListDone(int id, ComFileList ret);
     void getFileInfoDone(int id, ComFileInfo ret);
     void pausePrintDone(int id, ComRet ret);
-    void sendGcodeDone(int id, ComRet ret);
+    void sendGcodeDone(int id, ComSendRet ret);
     void datExtruderDistUpdated(int id);
     void datInfoUpdated(int id);
     void datPosUpdated(int id);
@@ -114,6 +114,8 @@ private:
     template <class Rec>
     void store(int id, Rec ComDat::*member, const Rec& rec, void (MultiComMgr::*signal)(int),
                void (MultiComMgr::*currentSignal)());
+    // A failed upload's printer shows its idle state again.
+    void endSending(int id);
     void markSending(int id);
 
     int m_nextId = 0;

@@ -24,12 +24,7 @@ MultiSendMgr::MultiSendMgr() {
 MultiSendMgr::~MultiSendMgr() = default;
 
 bool MultiSendMgr::sendMultiGcode(const QList<int>& ids, const QString& localPath,
-                                  const QString& remoteName) {
-    // The printers that wait for their turn read the job later, when the
-    // file it came from may be gone (a plate edit removes a sliced result)
-    // or hold another job (the next slice).
-    m_jobs.push_back(std::make_unique<HeldJob>(localPath));
-    m_readPath = m_jobs.back()->path();
+                                  const QString& remoteName, JobOrigin origin) {
     m_remoteName = remoteName;
     m_info = MultiCmdExecInfo();
     m_info.job = localPath;
@@ -44,15 +39,30 @@ bool MultiSendMgr::sendMultiGcode(const QList<int>& ids, const QString& localPat
                     ? QStringLiteral("%1 - (IP: %2)").arg(com->getConnectionName(id), address)
                     : com->getConnectionDescription(id));
     }
+    QList<int> takers;
     for (int id : ids) {
         SendMiss why = SendMiss::Failed;
         int state = -1;
         if (missOf(id, connected, why, state)) {
             m_info.skipped.insert(id);
             miss(id, why, state);
-            continue;
+        } else {
+            takers << id;
         }
-        if (m_sending.size() >= kMaxSending) {
+    }
+    if (takers.isEmpty())
+        return false;
+    // The printers read the job while it is sent and later, at their turn,
+    // when the file it came from may be gone (a plate edit removes a sliced
+    // result), hold another job (the next slice) or have been written over
+    // by another program.
+    m_jobs.push_back(std::make_unique<HeldJob>(localPath, origin));
+    HeldJob* held = m_jobs.back().get();
+    m_readPath = held->path();
+    m_running = true;
+    for (int id : takers) {
+        // While the job is copied, every printer waits for it.
+        if (!held->ready() || m_sending.size() >= kMaxSending) {
             m_waiting.append(id);
             emit waitingChanged(id);
         } else {
@@ -60,12 +70,34 @@ bool MultiSendMgr::sendMultiGcode(const QList<int>& ids, const QString& localPat
         }
         emit sendPrecentChanged(id, 0, 0);
     }
-    if (m_sending.isEmpty()) {
-        m_jobs.clear();
-        return false;
-    }
+    if (!held->ready())
+        connect(held, &HeldJob::finished, this,
+                [this, held](bool ready) { onJobHeld(held, ready); });
     emit sendMultiGcodeStart();
     return true;
+}
+
+void MultiSendMgr::onJobHeld(HeldJob* job, bool ready) {
+    // Only the running batch's job reports; one of a batch that ended has gone.
+    if (!m_running || m_jobs.empty() || m_jobs.back().get() != job)
+        return;
+    m_readPath = job->path();
+    if (ready) {
+        while (m_sending.size() < kMaxSending && sendWaitConnection()) {
+        }
+        finishIfEmpty(); // every waiting printer stopped being ready meanwhile
+        return;
+    }
+    const QList<int> waiting = m_waiting;
+    m_waiting.clear();
+    for (int id : waiting) {
+        m_info.failed.insert(id);
+        m_info.unreadFile.insert(id, job->unreadFile());
+        m_info.readError.insert(id, job->readError());
+        emit waitingChanged(id);
+        miss(id, SendMiss::Unreadable);
+    }
+    finishIfEmpty();
 }
 
 void MultiSendMgr::miss(int id, SendMiss why, int state) {
@@ -110,16 +142,18 @@ void MultiSendMgr::failSending(int id, SendMiss why) {
 }
 
 void MultiSendMgr::finishIfEmpty() {
-    if (!m_sending.isEmpty())
+    if (!m_running || !m_sending.isEmpty() || !m_waiting.isEmpty())
         return;
+    m_running = false;
     // No printer reads the job any more: an upload stopped on request either
-    // ends before it opens the file or has it open already.
+    // ends before it opens the file or has it open already. A copy still
+    // running ends without being waited for.
     m_jobs.clear();
     emit sendMultiGcodeDone(m_info);
 }
 
 bool MultiSendMgr::isBusy() const {
-    return !m_sending.isEmpty();
+    return m_running;
 }
 
 QString MultiSendMgr::heldJobPath() const {
@@ -135,19 +169,29 @@ QString MultiSendMgr::readError() const {
     return QString::fromLatin1(com::com_error_str[com::COM_FILE_FAILURE]);
 }
 
-void MultiSendMgr::onSendGcodeDone(int id, const ComRet& ret) {
+void MultiSendMgr::onSendGcodeDone(int id, const ComSendRet& ret) {
     // An upload stopped on request has left the batch already.
     if (m_sending.isEmpty() || !m_sending.contains(id))
         return;
     if (ret.code == com::COM_FILE_FAILURE) {
+        m_info.unreadFile.insert(id, m_readPath);
         m_info.readError.insert(id, readError());
         failSending(id, SendMiss::Unreadable);
         return;
     }
     if (ret.code != 0) {
-        failSending(id, ret.code == com::COM_OUT_OF_SPACE ? SendMiss::NoSpace
-                        : ret.code == com::COM_CANCELED   ? SendMiss::Stopped
-                                                          : SendMiss::Failed);
+        SendMiss why = SendMiss::Failed;
+        if (ret.code == com::COM_OUT_OF_SPACE)
+            why = SendMiss::NoSpace;
+        else if (ret.code == com::COM_CANCELED)
+            why = SendMiss::Stopped;
+        else if (ret.linkClosed) // the printer went away while it took the job
+            why = SendMiss::Lost;
+        else if (ret.stalledMs > 0)
+            why = SendMiss::Stalled;
+        if (why == SendMiss::Stalled)
+            m_info.stalledMs.insert(id, ret.stalledMs);
+        failSending(id, why);
         return;
     }
     m_sending.remove(id);
@@ -158,7 +202,7 @@ void MultiSendMgr::onSendGcodeDone(int id, const ComRet& ret) {
 }
 
 void MultiSendMgr::onConnectStateChanged(int id, bool connected) {
-    if (connected || m_sending.isEmpty())
+    if (connected || !m_running)
         return;
     if (m_sending.contains(id)) {
         failSending(id, SendMiss::Lost);
@@ -168,6 +212,7 @@ void MultiSendMgr::onConnectStateChanged(int id, bool connected) {
         m_info.failed.insert(id);
         emit waitingChanged(id);
         miss(id, SendMiss::Lost);
+        finishIfEmpty(); // the last printer waiting for the job to be held
     }
 }
 
@@ -218,7 +263,7 @@ void MultiSendMgr::updateCall(int percent, float speed, void* user) {
 }
 
 void MultiSendMgr::abortMultiSend(int id) {
-    const bool running = !m_sending.isEmpty();
+    const bool running = m_running;
     QList<int> dropped;
     QList<int> targets;
     if (id == -1) {

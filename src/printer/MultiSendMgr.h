@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/printer/ComRet.h"
+#include "src/printer/HeldJob.h"
 
 #include "src/back/Singleton.h"
 
@@ -17,8 +18,6 @@
 #include <memory>
 #include <vector>
 
-class HeldJob;
-
 // Why a printer of a batch did not get the job.
 enum class SendMiss {
     NotConnected, // skipped: not connected
@@ -29,6 +28,7 @@ enum class SendMiss {
     Lost,         // failed: the printer's connection ended
     Failed,       // failed: the upload or the print start went wrong
     Unreadable,   // failed: the job's file could not be read at the printer's turn
+    Stalled,      // failed: the printer took nothing of the job for a while
 };
 
 // The outcome of one job sent to several printers, by connection id.
@@ -43,10 +43,14 @@ struct MultiCmdExecInfo {
     // Every printer of the batch as it was described when the job was sent,
     // so that one that has gone since is still named.
     QHash<int, QString> printers;
-    // The file the batch sends, as it was given, and why it could not be read
-    // for a printer that failed as Unreadable.
+    // The file the batch sends, as it was given; for a printer that failed
+    // as Unreadable, the file that could not be read (the job, or the
+    // batch's own copy or link of it) and why.
     QString job;
+    QHash<int, QString> unreadFile;
     QHash<int, QString> readError;
+    // For a printer that failed as Stalled, how long it took nothing.
+    QHash<int, int> stalledMs;
 };
 Q_DECLARE_METATYPE(MultiCmdExecInfo)
 
@@ -54,7 +58,9 @@ Q_DECLARE_METATYPE(MultiCmdExecInfo)
 // other ready printers waiting in list order, progress per printer and one
 // result for the batch. The batch reads the job under a name of its own
 // (HeldJob) until it ends, so what becomes of the file it was given meanwhile
-// changes nothing for the printers still waiting. GUI thread only.
+// changes nothing for its printers. A job the program did not write is copied
+// first, on a thread of its own; the printers wait for their turn meanwhile.
+// GUI thread only.
 class MultiSendMgr : public QObject, public Singleton<MultiSendMgr> {
     Q_OBJECT
     friend class Singleton<MultiSendMgr>;
@@ -62,8 +68,12 @@ class MultiSendMgr : public QObject, public Singleton<MultiSendMgr> {
 public:
     ~MultiSendMgr() override;
     // Starts a batch; false when no printer could be started (no signal then).
-    bool sendMultiGcode(const QList<int>& ids, const QString& localPath, const QString& remoteName);
-    // True while an upload of the batch is in flight.
+    // A job the program did not write itself (JobOrigin::User) is copied
+    // before the first upload begins.
+    bool sendMultiGcode(const QList<int>& ids, const QString& localPath, const QString& remoteName,
+                        JobOrigin origin = JobOrigin::User);
+    // True while a batch runs: its job is being held, or an upload of it is
+    // in flight or waits for its turn.
     bool isBusy() const;
     // Cancels the batch (-1) or one printer's part of it and returns at once;
     // the other uploads of the batch go on. A cancelled printer counts as
@@ -75,7 +85,8 @@ public:
     void abortMultiSend(int id);
     // The latest batch: its outcome so far, complete once it is done.
     const MultiCmdExecInfo& info() const { return m_info; }
-    // Whether printer `id` waits for an upload slot of the running batch.
+    // Whether printer `id` waits for an upload slot of the running batch, or
+    // for its job to be held.
     bool isWaiting(int id) const { return m_waiting.contains(id); }
     // Whether the upload of printer `id` is in flight for the running batch.
     bool isSending(int id) const { return m_sending.contains(id); }
@@ -104,7 +115,10 @@ signals:
 private:
     MultiSendMgr();
     void onConnectStateChanged(int id, bool connected);
-    void onSendGcodeDone(int id, const ComRet& ret);
+    void onSendGcodeDone(int id, const ComSendRet& ret);
+    // The batch's job is held (or could not be): the uploads begin (or every
+    // waiting printer fails with the reason).
+    void onJobHeld(HeldJob* job, bool ready);
     // Queues the upload command of one printer; a refused command fails the id
     // through its queued destruction notice.
     void startUpload(int id);
@@ -118,6 +132,7 @@ private:
     // Why the job's file cannot be read now.
     QString readError() const;
 
+    bool m_running = false;
     QString m_readPath;
     QString m_remoteName;
     // The jobs of the batches not yet over, the running one's last: an

@@ -3570,6 +3570,18 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>Die Webseite %1 konnte nicht geöffnet werden: Es konnte kein Webbrowser gestartet werden.</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>Liest nicht mehr</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>Der Drucker hat %1 s lang nichts angenommen.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>sie änderte sich fortlaufend, während sie kopiert wurde</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

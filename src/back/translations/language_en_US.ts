@@ -3570,6 +3570,18 @@ Do you want to delete it anyway?</translation>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>The web page %1 could not be opened: no web browser could be started.</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>Stopped reading</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>The printer took nothing for %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>it kept changing while it was copied</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

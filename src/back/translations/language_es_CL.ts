@@ -3570,6 +3570,18 @@ Do you want to delete it anyway?</source>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>No se pudo abrir la página web %1: no se pudo iniciar ningún navegador web.</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>Dejó de leer</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>La impresora no recibió nada durante %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>cambió una y otra vez mientras se copiaba</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3570,6 +3570,18 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>La page web %1 n&apos;a pas pu être ouverte : aucun navigateur web n&apos;a pu être lancé.</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>Ne lit plus</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>L&apos;imprimante n&apos;a rien reçu pendant %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>il n&apos;a cessé de changer pendant sa copie</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

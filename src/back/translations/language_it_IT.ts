@@ -3570,6 +3570,18 @@ Vuoi eliminarlo comunque?</translation>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>Impossibile aprire la pagina web %1: non è stato possibile avviare alcun browser web.</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>Non legge più</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>La stampante non ha ricevuto nulla per %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>continuava a cambiare durante la copia</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3570,6 +3570,18 @@ Do you want to delete it anyway?</source>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>Web ページ %1 を開けませんでした：Web ブラウザーを起動できませんでした。</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>読み取り停止</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>プリンターは %1 秒間何も受け取りませんでした。</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>コピー中に変更され続けました</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3570,6 +3570,18 @@ Do you want to delete it anyway?</source>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>웹 페이지 %1을(를) 열 수 없습니다: 웹 브라우저를 시작할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>읽기 중단</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>프린터가 %1초 동안 아무것도 받지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>복사하는 동안 계속 변경되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3570,6 +3570,18 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>Nie można otworzyć strony internetowej %1: nie udało się uruchomić żadnej przeglądarki internetowej.</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>Przestała czytać</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>Drukarka nie przyjęła niczego przez %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>zmieniał się nieustannie podczas kopiowania</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3570,6 +3570,18 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>Não foi possível abrir a página da web %1: nenhum navegador da web pôde ser iniciado.</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>Parou de ler</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>A impressora não recebeu nada por %1 s.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>ele mudou sem parar enquanto era copiado</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3570,6 +3570,18 @@ Do you want to delete it anyway?</source>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>Не удалось открыть веб-страницу %1: не удалось запустить веб-браузер.</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>Не читает</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>Принтер ничего не принимал %1 с.</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>он постоянно менялся во время копирования</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

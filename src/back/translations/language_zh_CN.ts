@@ -3570,6 +3570,18 @@ Do you want to delete it anyway?</source>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>无法打开网页 %1：无法启动网页浏览器。</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>停止读取</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>打印机在 %1 秒内没有接收任何数据。</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>复制过程中文件不断变化</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3570,6 +3570,18 @@ Do you want to delete it anyway?</source>
         <source>The web page %1 could not be opened: no web browser could be started.</source>
         <translation>無法開啟網頁 %1：無法啟動網頁瀏覽器。</translation>
     </message>
+    <message>
+        <source>Stopped reading</source>
+        <translation>停止讀取</translation>
+    </message>
+    <message>
+        <source>The printer took nothing for %1 s.</source>
+        <translation>印表機在 %1 秒內沒有接收任何資料。</translation>
+    </message>
+    <message>
+        <source>it kept changing while it was copied</source>
+        <translation>複製過程中檔案不斷變更</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -22,9 +24,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -108,6 +115,30 @@ protected:
     static QSet<int> set(std::initializer_list<int> ids) { return QSet<int>(ids); }
     bool waitDone(int ms) {
         return waitFor([&] { return !results.empty(); }, ms);
+    }
+    // Writes the job's file afresh.
+    bool writeJob() {
+        QFile source(job);
+        return source.open(QIODevice::WriteOnly) &&
+               source.write(QByteArray::fromStdString(jobData)) == qint64(jobData.size());
+    }
+    // Makes every printer idle and empty again, and waits until the
+    // connections have seen it.
+    bool readyAgain(std::vector<std::unique_ptr<NetSim>>& nets, const std::vector<int>& ids) {
+        for (auto& net : nets) {
+            net->sim.update([](comsim::PrinterState& st) {
+                st.machine = comsim::Machine::Ready;
+                st.files.clear();
+            });
+            net->sim.clear_requests();
+        }
+        return waitFor(
+            [&] {
+                return std::all_of(ids.begin(), ids.end(), [&](int id) {
+                    return mgr->dat(id).status.state == ComStateReady;
+                });
+            },
+            5000);
     }
 
     MultiComMgr* mgr = nullptr;
@@ -245,9 +276,10 @@ TEST_F(MultiSendMgrTest, AFailedUploadStartsTheNextReadyWaitingPrinter) {
     ASSERT_TRUE(send->isBusy()) << "the uploads take longer than this";
     nets[0]->sim.stop();
     ASSERT_TRUE(waitDone(20000));
-    // The upload fails as the link goes, before the connection's end is known.
+    // The upload fails as the link goes, before the connection's end is
+    // known: the printer went away, and the batch says so.
     EXPECT_EQ(results[0].failed, set({ids[0]}));
-    EXPECT_EQ(results[0].why.value(ids[0]), SendMiss::Failed);
+    EXPECT_EQ(results[0].why.value(ids[0]), SendMiss::Lost);
     EXPECT_EQ(results[0].skipped, set({ids[5]}));
     EXPECT_EQ(results[0].why.value(ids[5]), SendMiss::NotReady);
     EXPECT_EQ(results[0].skipState.value(ids[5]), int(ComStateBusy));
@@ -257,10 +289,10 @@ TEST_F(MultiSendMgrTest, AFailedUploadStartsTheNextReadyWaitingPrinter) {
     EXPECT_EQ(results.size(), 1u);
 }
 
-// The file a batch was given may go or change while printers wait for their
-// turn: a plate edit removes the sliced result, the next slice writes another
-// job under its name. The waiting printer gets the job as it was sent, read
-// from the batch's own name for it, which goes with the batch.
+// The program's own sliced result may go or change while printers wait for
+// their turn: a plate edit removes it, the next slice writes another job
+// under its name. The waiting printer gets the job as it was sent, read from
+// the batch's own link to it, which goes with the batch.
 TEST_F(MultiSendMgrTest, AWaitingPrinterGetsTheJobAsSentWhateverBecomesOfItsFile) {
     struct Case {
         const char* what;
@@ -281,27 +313,11 @@ TEST_F(MultiSendMgrTest, AWaitingPrinterGetsTheJobAsSentWhateverBecomesOfItsFile
     const QString m28 = "~M28 " + QString::number(jobData.size()) + " " + kPrinterPath;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (auto& net : nets) {
-            net->sim.update([](comsim::PrinterState& st) {
-                st.machine = comsim::Machine::Ready;
-                st.files.clear();
-            });
-            net->sim.clear_requests();
-        }
-        ASSERT_TRUE(waitFor(
-            [&] {
-                return std::all_of(ids.begin(), ids.end(), [&](int id) {
-                    return mgr->dat(id).status.state == ComStateReady;
-                });
-            },
-            5000));
+        ASSERT_TRUE(readyAgain(nets, ids));
         results.clear();
-        QFile source(job);
-        ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-        source.write(QByteArray::fromStdString(jobData));
-        source.close();
+        ASSERT_TRUE(writeJob());
 
-        ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
+        ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName, JobOrigin::Own));
         ASSERT_TRUE(send->isWaiting(ids[5]));
         const QString held = send->heldJobPath();
         EXPECT_EQ(QFileInfo(held).absolutePath().toStdString(),
@@ -340,14 +356,280 @@ TEST_F(MultiSendMgrTest, AJobThatCannotBeReadAtAPrintersTurnFailsWithTheReason) 
                                [&](const auto& net) { return net->count(m28) == 1; });
         },
         5000));
-    ASSERT_TRUE(QFile::remove(send->heldJobPath()));
+    const QString held = send->heldJobPath();
+    ASSERT_TRUE(QFile::remove(held));
     ASSERT_TRUE(waitDone(20000));
     EXPECT_EQ(results[0].succeeded, set({ids[0], ids[1], ids[2], ids[3], ids[4]}));
     EXPECT_EQ(results[0].failed, set({ids[5]}));
     EXPECT_EQ(results[0].why.value(ids[5]), SendMiss::Unreadable);
     EXPECT_EQ(results[0].readError.value(ids[5]).toStdString(), "No such file or directory");
     EXPECT_EQ(results[0].job.toStdString(), job.toStdString());
+    // The file that went missing is named, not the job it was made from.
+    EXPECT_EQ(results[0].unreadFile.value(ids[5]).toStdString(), held.toStdString());
     EXPECT_EQ(nets[5]->count(m28), 0);
+}
+
+// The inode of a file, to tell a link from a copy.
+ino_t inodeOf(const QString& path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A job another program may write over (one the user loaded) is copied before
+// the first upload begins, so a change to the file during the send reaches
+// no printer: neither those uploading nor those still waiting.
+TEST_F(MultiSendMgrTest, AUsersJobIsCopiedSoChangesToItDuringTheSendReachNoPrinter) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> change;
+    };
+    const Case cases[] = {
+        {"a shorter job copied over it",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly)); // truncates in place
+             f.write(QByteArray(1000, 'S'));
+         }},
+        {"100 kB of it changed in place",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(120 * 1024));
+             f.write(QByteArray(100 * 1024, 'C'));
+         }},
+    };
+    auto nets = sims(7, 150 * 1024); // two seconds an upload
+    const std::vector<int> ids = openAll(nets);
+    const QString m28 = "~M28 " + QString::number(jobData.size()) + " " + kPrinterPath;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(readyAgain(nets, ids));
+        results.clear();
+        ASSERT_TRUE(writeJob());
+
+        ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName, JobOrigin::User));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return std::all_of(nets.begin(), nets.begin() + 5,
+                                   [&](const auto& net) { return net->count(m28) == 1; });
+            },
+            5000));
+        EXPECT_NE(inodeOf(send->heldJobPath()), inodeOf(job)) << "a copy, not a link";
+        c.change(job);
+        ASSERT_TRUE(waitDone(20000));
+        EXPECT_EQ(results[0].succeeded, QSet<int>(ids.begin(), ids.end()));
+        for (size_t i = 0; i < nets.size(); ++i) {
+            const auto files = nets[i]->sim.state().files;
+            const auto stored = files.find(kPrinterPath.toStdString());
+            ASSERT_TRUE(stored != files.end()) << i;
+            EXPECT_TRUE(stored->second.data == jobData) << i;
+        }
+    }
+}
+
+// What the copying thread saw: its threads, and a hook the test runs on it
+// before each block.
+struct CopyWatch {
+    CopyWatch() { HeldJob::setCopyObserver(&CopyWatch::observe, this); }
+    ~CopyWatch() { HeldJob::setCopyObserver(nullptr, nullptr); }
+    static void observe(void* user) {
+        auto* self = static_cast<CopyWatch*>(user);
+        std::function<void(int)> hook;
+        int block = 0;
+        {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            self->threads.insert(std::this_thread::get_id());
+            block = self->blocks++;
+            hook = self->hook;
+        }
+        if (hook)
+            hook(block);
+    }
+    int seenBlocks() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return blocks;
+    }
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    int blocks = 0;
+    std::function<void(int block)> hook; // set before the copy begins
+};
+
+// The program's own slicing result is linked and its uploads begin at once;
+// a job of the user's is copied on a thread of its own while every printer
+// waits for it, and the uploads begin once it is whole.
+TEST_F(MultiSendMgrTest, TheProgramsOwnJobIsLinkedAndAUsersCopiedOffTheWindowsThread) {
+    auto nets = sims(2);
+    const std::vector<int> ids = openAll(nets);
+    CopyWatch watch;
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName, JobOrigin::Own));
+    EXPECT_TRUE(send->isSending(ids[0]) && send->isSending(ids[1]));
+    EXPECT_EQ(inodeOf(send->heldJobPath()), inodeOf(job));
+    ASSERT_TRUE(waitDone(20000));
+    EXPECT_EQ(watch.seenBlocks(), 0);
+
+    results.clear();
+    ASSERT_TRUE(readyAgain(nets, ids));
+    QList<int> waited;
+    QObject::connect(send, &MultiSendMgr::waitingChanged, send, [&](int id) {
+        if (send->isWaiting(id))
+            waited << id;
+    });
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName, JobOrigin::User));
+    EXPECT_TRUE(send->isBusy());
+    EXPECT_EQ(waited, list(ids)) << "both wait for the copy";
+    EXPECT_FALSE(send->isSending(ids[0]));
+    ASSERT_TRUE(waitDone(20000));
+    EXPECT_EQ(results[0].succeeded, set({ids[0], ids[1]}));
+    EXPECT_GE(watch.seenBlocks(), 1);
+    EXPECT_EQ(watch.threads.count(std::this_thread::get_id()), 0u)
+        << "copied on the window's thread";
+    for (auto& net : nets)
+        EXPECT_TRUE(net->sim.state().files.at(kPrinterPath.toStdString()).data == jobData);
+}
+
+// A copy that cannot be made whole fails every printer of the batch before
+// any is asked for anything, naming the file and why; one stopped ends the
+// batch at once and leaves no file behind. A job changed once while it is
+// copied is copied again, whole.
+TEST_F(MultiSendMgrTest, AJobThatCannotBeCopiedWholeFailsTheBatchWithTheReason) {
+    auto nets = sims(2);
+    const std::vector<int> ids = openAll(nets);
+    const QString m28 = "~M28 ";
+    const QString big = dir.filePath("big.gx");
+    auto writeBig = [&](char fill) {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3 << 20, fill)); // three blocks of the copy
+        f.close();
+        // Written long ago, as a job the user loads: a change now is a new time.
+        QFile touched(big);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                        QFileDevice::FileModificationTime));
+    };
+    auto writeAt = [&](qint64 at, char fill) {
+        QFile f(big);
+        if (f.open(QIODevice::ReadWrite) && f.seek(at))
+            f.write(QByteArray(4096, fill));
+    };
+    auto asked = [&] {
+        int n = 0;
+        for (auto& net : nets)
+            n += net->requests().filter(QRegularExpression("^~M28 ")).size();
+        return n;
+    };
+    const QString own =
+        QStringLiteral("^send\\d+_%1\\.gx$").arg(QCoreApplication::applicationPid());
+    auto leftovers = [&] {
+        return QDir(PathMgr::instance()->appTempDir)
+            .entryList(QDir::Files)
+            .filter(QRegularExpression(own));
+    };
+
+    {
+        SCOPED_TRACE("the job gone before the send");
+        results.clear();
+        ASSERT_TRUE(readyAgain(nets, ids));
+        const QString gone = dir.filePath("gone.gx");
+        ASSERT_TRUE(send->sendMultiGcode(list(ids), gone, kName, JobOrigin::User));
+        ASSERT_TRUE(waitDone(10000));
+        EXPECT_EQ(results[0].failed, set({ids[0], ids[1]}));
+        for (int id : ids) {
+            EXPECT_EQ(results[0].why.value(id), SendMiss::Unreadable);
+            EXPECT_EQ(results[0].unreadFile.value(id).toStdString(), gone.toStdString());
+            EXPECT_EQ(results[0].readError.value(id).toStdString(), "No such file or directory");
+        }
+        EXPECT_EQ(asked(), 0);
+    }
+    {
+        SCOPED_TRACE("written to while every copy is made");
+        results.clear();
+        ASSERT_TRUE(readyAgain(nets, ids));
+        writeBig('A');
+        CopyWatch watch;
+        watch.hook = [&](int block) {
+            if (block % 4 == 1) // once into each attempt's reading
+                writeAt(0, 'W');
+        };
+        ASSERT_TRUE(send->sendMultiGcode(list(ids), big, kName, JobOrigin::User));
+        ASSERT_TRUE(waitDone(20000));
+        for (int id : ids) {
+            EXPECT_EQ(results[0].why.value(id), SendMiss::Unreadable);
+            EXPECT_EQ(results[0].unreadFile.value(id).toStdString(), big.toStdString());
+            EXPECT_EQ(results[0].readError.value(id).toStdString(),
+                      "it kept changing while it was copied");
+        }
+        EXPECT_EQ(asked(), 0);
+        EXPECT_TRUE(waitFor([&] { return leftovers().isEmpty(); }, 3000));
+    }
+    {
+        SCOPED_TRACE("written to once while it is copied");
+        results.clear();
+        ASSERT_TRUE(readyAgain(nets, ids));
+        writeBig('A');
+        QByteArray changed(3 << 20, 'A');
+        changed.replace(0, 4096, QByteArray(4096, 'B'));
+        changed.replace(2 << 20, 4096, QByteArray(4096, 'B'));
+        CopyWatch watch;
+        watch.hook = [&](int block) {
+            if (block == 2) { // the first block copied, the third still to come
+                writeAt(0, 'B');
+                writeAt(2 << 20, 'B');
+            }
+        };
+        ASSERT_TRUE(send->sendMultiGcode(list(ids), big, kName, JobOrigin::User));
+        ASSERT_TRUE(waitDone(60000));
+        EXPECT_EQ(results[0].succeeded, set({ids[0], ids[1]}));
+        for (auto& net : nets) {
+            const std::string stored = net->sim.state().files.at(kPrinterPath.toStdString()).data;
+            EXPECT_TRUE(stored == changed.toStdString()) << "one version of the job, whole";
+        }
+    }
+    {
+        SCOPED_TRACE("stopped while it is copied");
+        results.clear();
+        ASSERT_TRUE(readyAgain(nets, ids));
+        writeBig('A');
+        std::atomic<bool> release{false};
+        CopyWatch watch;
+        watch.hook = [&](int) {
+            while (!release.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+        ASSERT_TRUE(send->sendMultiGcode(list(ids), big, kName, JobOrigin::User));
+        ASSERT_TRUE(waitFor([&] { return watch.seenBlocks() > 0; }, 5000));
+        send->abortMultiSend(-1);
+        ASSERT_EQ(results.size(), 1u) << "the batch ends at once";
+        for (int id : ids)
+            EXPECT_EQ(results[0].why.value(id), SendMiss::Stopped);
+        release.store(true);
+        EXPECT_TRUE(waitFor([&] { return leftovers().isEmpty(); }, 3000))
+            << leftovers().join(' ').toStdString();
+        QThread::msleep(200);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(results.size(), 1u);
+        EXPECT_EQ(asked(), 0);
+    }
+}
+
+// A printer that stops reading its job fails once it took nothing for three
+// waits for room; the batch says how long. The other printer gets the job.
+TEST_F(MultiSendMgrTest, APrinterThatStopsReadingFailsWithHowLongItTookNothing) {
+    auto nets = sims(2);
+    const std::vector<int> ids = openAll(nets);
+    comsim::Faults deaf;
+    deaf.stop_reading_at = 60 * 1024;
+    nets[1]->sim.set_faults(deaf);
+    ASSERT_TRUE(send->sendMultiGcode(list(ids), job, kName));
+    ASSERT_TRUE(waitDone(30000));
+    EXPECT_EQ(results[0].succeeded, set({ids[0]}));
+    EXPECT_EQ(results[0].failed, set({ids[1]}));
+    EXPECT_EQ(results[0].why.value(ids[1]), SendMiss::Stalled);
+    EXPECT_EQ(results[0].stalledMs.value(ids[1]),
+              3 * ComConnection::timing().transport.upload_wait_ms);
+    EXPECT_GT(progress[ids[1]].back(), 0) << "what it took before it stopped";
+    EXPECT_LT(progress[ids[1]].back(), 50);
 }
 
 TEST_F(MultiSendMgrTest, AWaitingPrinterThatGoesAwayFailsWithoutStartingAnother) {
@@ -477,8 +759,12 @@ TEST_F(MultiSendMgrTest, AStoppedUploadGivesItsSlotToTheNextPrinterAtOnce) {
             waitingSeen << id;
     });
     ASSERT_TRUE(send->sendMultiGcode(list(ids), big, kName));
-    EXPECT_EQ(waitingSeen, QList<int>{ids[5]});
+    // All wait while the job is copied, then five take their slots.
+    EXPECT_EQ(waitingSeen, list(ids));
+    ASSERT_TRUE(waitFor([&] { return send->isSending(ids[4]); }, 5000));
     EXPECT_TRUE(send->isWaiting(ids[5]));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(send->isWaiting(ids[i])) << i;
     const QString m28 = "~M28 " + QString::number(2000 * 1024) + " " + kPrinterPath;
     ASSERT_TRUE(
         waitFor([&] { return nets[1]->count(m28) == 1 && progress[ids[1]].back() >= 3; }, 10000));
@@ -521,6 +807,7 @@ TEST_F(MultiSendMgrTest, AQueuedUploadEndsAtItsStartWhenAbortedOrNeverRuns) {
     // Aborted while it waits behind another command.
     ASSERT_TRUE(mgr->putCmd(id, new ComPausePrint));
     ASSERT_TRUE(send->sendMultiGcode({id}, job, kName));
+    ASSERT_TRUE(waitFor([&] { return send->isSending(id); }, 5000)) << "the job is held";
     send->abortMultiSend(id);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].failed, set({id}));
@@ -538,6 +825,7 @@ TEST_F(MultiSendMgrTest, AQueuedUploadEndsAtItsStartWhenAbortedOrNeverRuns) {
                      [&](const QString& e) { errors << e; });
     ASSERT_TRUE(mgr->putCmd(id, own));
     ASSERT_TRUE(send->sendMultiGcode({id}, job, kName));
+    ASSERT_TRUE(waitFor([&] { return send->isSending(id); }, 5000)) << "the job is held";
     ASSERT_TRUE(mgr->closeConnection(id));
     ASSERT_TRUE(waitDone(10000));
     QCoreApplication::processEvents();

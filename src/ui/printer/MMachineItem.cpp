@@ -635,6 +635,17 @@ void MMachineItem::onTimerElapse() {
         return;
     }
     m_resultHold = false;
+    emit resultReleased();
+}
+
+void MMachineItem::setGone() {
+    m_gone = true;
+    // Nothing runs on a printer that has gone: no progress, nothing to stop.
+    for (QWidget* part : std::initializer_list<QWidget*>{m_percent, m_progress, m_abort, m_pause,
+                                                         m_resume, m_pauseGap})
+        part->setVisible(false);
+    m_check->setChecked(false);
+    setMacEnabled(false);
 }
 
 void MMachineItem::macSelStatus() {

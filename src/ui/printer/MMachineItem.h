@@ -43,6 +43,13 @@ public:
     static int resultHoldMs();
     static void setResultHoldMs(int ms);
 
+    // Whether the row holds the result of a send on its status text.
+    bool holdsResult() const { return m_resultHold; }
+    // The printer went away while a send held it: the row stays, disabled,
+    // with its result, until resultReleased.
+    void setGone();
+    bool isGone() const { return m_gone; }
+
     // How the page removes the row when its connection ends: at once, or,
     // while the row's detail dialog runs, as soon as that dialog's exec has
     // returned (the dialog closes itself when the connection ends).
@@ -78,6 +85,8 @@ signals:
     void _sendGcodeStarted(bool status);
     // The detail dialog has returned.
     void detailsEnded();
+    // The row no longer holds a send's result.
+    void resultReleased();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -155,4 +164,5 @@ private:
     int m_barColour = -1; // the progress bar's colour as set: 1 upload, 0 print
     bool m_detailRunning = false;
     bool m_deleteAfterDetail = false;
+    bool m_gone = false;
 };

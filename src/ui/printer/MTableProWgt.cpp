@@ -188,7 +188,7 @@ QSize MTableProWgt::entrySize() const {
 
 void MTableProWgt::resetItemSize(int fontSize) {
     onFontSizeChanged(fontSize);
-    const bool has = !m_items.isEmpty();
+    const bool has = !m_items.isEmpty() || !m_goneRows.isEmpty();
     m_listWgt->setVisible(has);
     m_heading->setVisible(has);
     m_emptyLbl->setVisible(!has);
@@ -292,22 +292,23 @@ void MTableProWgt::onConnectStateChanged(int id, bool connected) {
         MMachineItem* row = m_items.take(id);
         if (!row)
             return;
-        QListWidgetItem* item = entryOf(row);
-        if (row->isInDetails()) {
-            // The row's detail dialog runs on the stack of the row: the row
-            // leaves the list now and is deleted once that dialog returns.
-            disconnect(row, nullptr, this, nullptr);
-            if (item)
-                item->setHidden(true);
-            connect(
-                row, &MMachineItem::detailsEnded, this,
-                [this, row] {
-                    if (QListWidgetItem* left = entryOf(row))
-                        delete m_listWgt->takeItem(m_listWgt->row(left));
-                },
-                Qt::QueuedConnection);
-        } else if (item) {
-            delete m_listWgt->takeItem(m_listWgt->row(item));
+        disconnect(row, nullptr, this, nullptr);
+        MultiSendMgr* send = MultiSendMgr::instance();
+        if (row->holdsResult() || send->isSending(id) || send->isWaiting(id)) {
+            // A printer of a send that went away keeps its row and the
+            // result the send gives it, while the send runs and its summary
+            // names the printer; then the row goes.
+            m_goneRows.insert(id, row);
+            row->setGone();
+            connect(row, &MMachineItem::resultReleased, this, [this, id, row] {
+                if (m_goneRows.value(id) != row)
+                    return;
+                m_goneRows.remove(id);
+                dropRow(row);
+                onMSelectedStateChanged();
+            });
+        } else {
+            dropRow(row);
         }
         onMSelectedStateChanged();
         return;
@@ -340,13 +341,32 @@ void MTableProWgt::onConnectStateChanged(int id, bool connected) {
     onMSelectedStateChanged();
 }
 
+void MTableProWgt::dropRow(MMachineItem* row) {
+    QListWidgetItem* item = entryOf(row);
+    if (row->isInDetails()) {
+        // The row's detail dialog runs on the stack of the row: the row
+        // leaves the list now and is deleted once that dialog returns.
+        if (item)
+            item->setHidden(true);
+        connect(
+            row, &MMachineItem::detailsEnded, this,
+            [this, row] {
+                if (QListWidgetItem* left = entryOf(row))
+                    delete m_listWgt->takeItem(m_listWgt->row(left));
+            },
+            Qt::QueuedConnection);
+    } else if (item) {
+        delete m_listWgt->takeItem(m_listWgt->row(item));
+    }
+}
+
 void MTableProWgt::onMSelectedStateChanged() {
     updateButtons();
     emit selectedMChanged();
 }
 
 void MTableProWgt::updateButtons() {
-    const bool has = !m_items.isEmpty();
+    const bool has = !m_items.isEmpty() || !m_goneRows.isEmpty();
     m_listWgt->setVisible(has);
     m_heading->setVisible(has);
     m_emptyLbl->setVisible(!has);
@@ -660,7 +680,8 @@ void MTableProWgt::onSendGcode() {
                         TextMgr::get(TextId::MsgNameLengthReaches36).arg(name));
         return;
     }
-    if (MultiSendMgr::instance()->sendMultiGcode(getSelectedConnections(), path, name)) {
+    if (MultiSendMgr::instance()->sendMultiGcode(getSelectedConnections(), path, name,
+                                                 PrintDlgAid::originOf(path))) {
         m_sendLocked = true;
         for (MMachineItem* row : m_items)
             row->setMachineStatus(false);

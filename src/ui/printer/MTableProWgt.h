@@ -53,7 +53,9 @@ public:
     bool isSendLocked() const { return m_sendLocked; }
     // The rows top to bottom.
     QList<MMachineItem*> rows() const;
-    MMachineItem* row(int id) const { return m_items.value(id); }
+    // The row of printer `id`: a connected printer's, or the row a printer
+    // of a send keeps with its result after it went away.
+    MMachineItem* row(int id) const { return m_items.value(id, m_goneRows.value(id)); }
     QCheckBox* selectAllBox() const { return m_selectAllBox; }
     QPushButton* connectButton() const { return m_connectBtn; }
     QPushButton* disconnectButton() const { return m_disconnectBtn; }
@@ -119,6 +121,9 @@ private:
     QList<MMachineItem*> takeSelected();
     // Removes list entries whose row has gone.
     void updateList();
+    // Takes the row of a printer that has gone out of the list: at once, or
+    // once its detail dialog has returned.
+    void dropRow(MMachineItem* row);
     int stateOf(int id) const;
     QSize entrySize() const;
 
@@ -131,6 +136,9 @@ private:
     MMachineItem* m_heading;
     QLabel* m_emptyLbl;
     QMap<int, MMachineItem*> m_items;
+    // Rows of printers that went away during a send, kept while they hold
+    // its result; not in m_items, so nothing is sent or selected on them.
+    QMap<int, MMachineItem*> m_goneRows;
     BoardPrefDlg* m_boardPrefDlg;
     QStringList m_groupNames;
     int m_itemHeight = 70;

@@ -116,10 +116,15 @@ bool PrintDlgAid::startPrint(const QString& path, const QString& name, int id) {
     // check, or reports another machine; it gives false then, and the user
     // hears the same as here.
     if (MultiComMgr::instance()->dat(id).status.state != 0 ||
-        !MultiSendMgr::instance()->sendMultiGcode(QList<int>{id}, path, fileName)) {
+        !MultiSendMgr::instance()->sendMultiGcode(QList<int>{id}, path, fileName, originOf(path))) {
         MsgBox::warning(mainWnd, TextMgr::get(TextId::TitleWarning),
                         TextMgr::get(TextId::MsgMachineBusyPending));
         return false;
     }
     return true;
+}
+
+JobOrigin PrintDlgAid::originOf(const QString& path) {
+    const QString& result = SliceDlgAid::instance()->previewPath();
+    return !result.isEmpty() && path == result ? JobOrigin::Own : JobOrigin::User;
 }

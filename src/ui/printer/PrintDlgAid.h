@@ -2,6 +2,7 @@
 
 #include "src/back/Singleton.h"
 #include "src/back/TextId.h"
+#include "src/printer/HeldJob.h"
 
 #include <QList>
 #include <QString>
@@ -33,8 +34,11 @@ public:
     bool checkGcodePrintable(QWidget* parent, const QList<int>& printers = {});
     bool checkGcodePrintableNotLoaded(QWidget* parent, const QList<int>& printers = {});
     // Uploads `path` to printer `id` under the file-name part of `name` and
-    // starts it; true when the upload began.
+    // starts it; true when the send began.
     bool startPrint(const QString& path, const QString& name, int id);
+    // Where a job to send comes from: the program's own slicing result, or
+    // a file another program may write over (a job the user loaded).
+    static JobOrigin originOf(const QString& path);
 
 private:
     PrintDlgAid() = default;

@@ -35,6 +35,8 @@ const MissText kMissTexts[] = {
     {SendMiss::Failed, TextId::ConnFailed, std::nullopt, TextId::MsgWentWrongSendingPrintFile},
     {SendMiss::Unreadable, TextId::ConnFailed, TextId::ConnFileUnreadable,
      TextId::MsgPrintFileUnreadable},
+    {SendMiss::Stalled, TextId::ConnFailed, TextId::ConnStoppedReading,
+     TextId::MsgPrinterTookNothing},
 };
 
 // The summary on screen; it deletes itself once closed.
@@ -96,7 +98,9 @@ QString SendOutcome::summary(const MultiCmdExecInfo& info) {
         const MissText* t = why == info.why.constEnd() ? nullptr : missText(*why);
         QString reason = t && t->sentence ? TextMgr::get(*t->sentence) : rowText(info, id);
         if (t && t->why == SendMiss::Unreadable)
-            reason = reason.arg(info.job, info.readError.value(id));
+            reason = reason.arg(info.unreadFile.value(id, info.job), info.readError.value(id));
+        else if (t && t->why == SendMiss::Stalled)
+            reason = reason.arg(info.stalledMs.value(id) / 1000);
         QString printer = info.printers.value(id);
         if (printer.isEmpty())
             printer = QStringLiteral("#%1").arg(id);

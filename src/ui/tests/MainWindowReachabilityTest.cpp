@@ -619,7 +619,7 @@ TEST(MainWindowReachability, EverySignalAWindowFollowsHasAReceiver) {
         {com, SIGNAL(pausePrintDone(int, ComRet))},
         {com, SIGNAL(getFileListDone(int, ComFileList))},
         {com, SIGNAL(getFileInfoDone(int, ComFileInfo))},
-        {com, SIGNAL(sendGcodeDone(int, ComRet))},
+        {com, SIGNAL(sendGcodeDone(int, ComSendRet))},
         {com, SIGNAL(datExtruderDistUpdated(int))},
         {com, SIGNAL(datInfoUpdated(int))},
         {com, SIGNAL(datPrintInfoUpdated(int))},

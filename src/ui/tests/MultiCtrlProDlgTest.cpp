@@ -29,6 +29,7 @@
 #include "src/ui/printer/MTableProWgt.h"
 #include "src/ui/printer/MoveToWgt.h"
 #include "src/ui/printer/MyListWidget.h"
+#include "src/ui/printer/SendOutcome.h"
 #include "src/ui/slice/SliceDlgAid.h"
 #include "src/ui/slice/SliceRequest.h"
 
@@ -51,6 +52,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -607,7 +609,7 @@ TEST_F(GroupSend, SkipsFailuresNamesAndAbort) {
                   "Warning|" + TextMgr::get(TextId::MsgNameLengthReaches36).arg(long37));
     }
 
-    // A link that drops mid-upload: "Failed".
+    // A link the printer drops mid-upload: the connection was lost.
     s2->setFaults([](comsim::Faults& fl) { fl.drop_upload_at = 2000; });
     loadJob("drop.gcode", 400);
     page->selectAllBox()->setCheckState(Qt::Unchecked);
@@ -615,15 +617,11 @@ TEST_F(GroupSend, SkipsFailuresNamesAndAbort) {
     Answerer answer;
     QTest::mouseClick(page->sendButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
-    EXPECT_TRUE(waitFor(
-        [&] {
-            return page->row(id2) == nullptr ||
-                   page->row(id2)->statusLabel()->text().startsWith("Failed");
-        },
-        5000));
+    ASSERT_NE(page->row(id2), nullptr);
+    EXPECT_EQ(page->row(id2)->statusLabel()->text(), "Failed (Connection lost)");
     EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
-    EXPECT_TRUE(answer.boxes.value(0).startsWith("Warning|The job did not reach these printers:\n"
-                                                 "P2 - (IP: 127.0.0.52): "));
+    EXPECT_EQ(answer.boxes, QStringList{"Warning|The job did not reach these printers:\n"
+                                        "P2 - (IP: 127.0.0.52): Failed (Connection lost)"});
     MMachineItem::setResultHoldMs(5000);
 }
 
@@ -811,7 +809,7 @@ TEST_F(GroupSend, AJobThatCannotBeReadSaysWhy) {
         sims.push_back(printer(k, 40000));
         ids.push_back(connect(*sims.back()));
     }
-    const QString path = loadJob("unreadable.gcode", 800); // about a second an upload
+    loadJob("unreadable.gcode", 800); // about a second an upload
     MTableProWgt* page = w->page(0);
     page->selectAllBox()->setCheckState(Qt::Checked);
     Answerer answer;
@@ -819,7 +817,10 @@ TEST_F(GroupSend, AJobThatCannotBeReadSaysWhy) {
     ASSERT_TRUE(MultiSendMgr::instance()->isWaiting(ids[5]));
     // The five running uploads have opened the file.
     ASSERT_TRUE(waitFor([&] { return uploading(sims, nullptr) == 5; }, 5000));
-    ASSERT_TRUE(QFile::remove(MultiSendMgr::instance()->heldJobPath()));
+    // The batch's own copy of the job goes; the summary names it, not the
+    // job it was copied from.
+    const QString path = MultiSendMgr::instance()->heldJobPath();
+    ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 30000));
     EXPECT_EQ(page->row(ids[5])->statusLabel()->text(), "Failed (File unreadable)");
     EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
@@ -829,6 +830,77 @@ TEST_F(GroupSend, AJobThatCannotBeReadSaysWhy) {
     EXPECT_EQ(countOf(sims[5]->requests(), "~M28"), 0);
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(sims[i]->requests().contains("~M23 0:/user/unreadable.gcode")) << i;
+}
+
+// Printers that fail during their uploads keep their rows with the reason,
+// and the summary names them: one killed while it uploads and one killed
+// while it waits for its turn (both "Connection lost", their rows staying
+// after their connections ended, until the result is let go), and one that
+// stops reading its job.
+TEST_F(GroupSend, APrinterThatFailsDuringItsUploadKeepsItsRowAndTheReason) {
+    makeWindow();
+    ComConnectionTiming timing = ComConnection::timing();
+    timing.transport.upload_wait_ms = 2000; // a printer that took nothing for 6 s stalled
+    ComConnection::setTiming(timing);
+    MMachineItem::setResultHoldMs(60000);
+    std::vector<std::unique_ptr<LoopSim>> sims;
+    std::vector<int> ids;
+    for (int k = 1; k <= 6; ++k) {
+        sims.push_back(printer(k, 20000));
+        ids.push_back(connect(*sims.back()));
+    }
+    sims[2]->setFaults([](comsim::Faults& fl) { fl.stop_reading_at = 20000; });
+    loadJob("lost.gcode", 2000); // about five seconds an upload
+    MTableProWgt* page = w->page(0);
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    std::set<int> ended;
+    QObject scope; // goes before `ended`
+    QObject::connect(com, &MultiComMgr::connectStateChanged, &scope, [&](int id, bool on) {
+        if (!on)
+            ended.insert(id);
+    });
+    Answerer answer;
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return uploading(sims, nullptr) == 5; }, 5000));
+    ASSERT_TRUE(MultiSendMgr::instance()->isWaiting(ids[5]));
+    sims[1]->sim.stop(); // killed while it uploads
+    sims[5]->sim.stop(); // killed while it waits
+    ASSERT_TRUE(waitFor([] { return !MultiSendMgr::instance()->isBusy(); }, 60000));
+    // The connections' own errors come as boxes of their own.
+    const auto summaries = [&] { return answer.boxes.filter(QRegularExpression("^Warning\\|")); };
+    ASSERT_TRUE(waitFor([&] { return !summaries().isEmpty(); }, 3000));
+    EXPECT_EQ(summaries(), QStringList{"Warning|The job did not reach these printers:\n"
+                                       "P2 - (IP: 127.0.0.52): Failed (Connection lost)\n"
+                                       "P3 - (IP: 127.0.0.53): The printer took nothing for 6 s.\n"
+                                       "P6 - (IP: 127.0.0.56): Failed (Connection lost)"})
+        << answer.boxes.join("\n").toStdString();
+    EXPECT_EQ(page->row(ids[2])->statusLabel()->text(), "Failed (Stopped reading)");
+    // The upload is over: no progress and nothing to stop on its row, though
+    // the printer answers no poll that would say so.
+    EXPECT_FALSE(page->row(ids[2])->progressBar()->isVisible());
+    EXPECT_FALSE(page->row(ids[2])->abortButton()->isVisible());
+    // The connections of the killed printers end; their rows stay.
+    ASSERT_TRUE(waitFor([&] { return ended.count(ids[1]) && ended.count(ids[5]); }, 30000));
+    QCoreApplication::processEvents();
+    for (int i : {1, 5}) {
+        SCOPED_TRACE(i);
+        MMachineItem* row = page->row(ids[i]);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->isVisible());
+        EXPECT_FALSE(row->isEnabled());
+        EXPECT_EQ(row->statusLabel()->text(), "Failed (Connection lost)");
+        EXPECT_FALSE(page->getSelectedConnections().contains(ids[i]));
+    }
+    EXPECT_EQ(page->rows().size(), 4) << "the rows of connected printers";
+    for (int i : {0, 3, 4})
+        EXPECT_TRUE(sims[i]->requests().contains("~M23 0:/user/lost.gcode")) << i;
+    // Once the result is let go, the rows of the printers that went go too.
+    MMachineItem::setResultHoldMs(50);
+    emit SendSummaryNotice::instance()->closed();
+    EXPECT_TRUE(waitFor(
+        [&] { return page->row(ids[1]) == nullptr && page->row(ids[5]) == nullptr; }, 3000));
+    EXPECT_EQ(page->listWidget()->count(), 4);
+    MMachineItem::setResultHoldMs(5000);
 }
 
 // A sliced job sent to seven printers while the user goes on with the plate:
