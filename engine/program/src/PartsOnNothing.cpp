@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace qxslicer {
 
@@ -20,24 +21,40 @@ constexpr int kMostCells = 2000;
 // cells cost a line or so of either edge.
 constexpr double kTipGrowth = 1.0 / 3.0;
 constexpr int kTipCells = 3;
-constexpr float kNoSupport = -1e9f;
+
+uint8_t bit(PrintedBy by) {
+    return static_cast<uint8_t>(1u << static_cast<unsigned>(by));
+}
 
 } // namespace
 
-PartsOnNothing::PartsOnNothing(const Settings& settings) : m_settings(settings) {
-    const double spanX = std::max(1.0, settings.area[2] - settings.area[0]);
-    const double spanY = std::max(1.0, settings.area[3] - settings.area[1]);
-    m_cell = std::max({settings.pathWidth, kLeastCell, std::max(spanX, spanY) / kMostCells});
-    m_width = static_cast<int>(std::ceil(spanX / m_cell)) + 1;
-    m_height = static_cast<int>(std::ceil(spanY / m_cell)) + 1;
-    const std::size_t cells = static_cast<std::size_t>(m_width) * m_height;
-    m_top.assign(cells, 0.0f);
-    m_supportTop.assign(cells, kNoSupport);
-    m_modelIn.assign(cells, 0);
-    m_supportIn.assign(cells, 0);
-    m_otherIn.assign(cells, 0);
-    m_label.assign(cells, 0);
+template <typename T>
+PartsOnNothing::Cells<T>::Cells(std::size_t n)
+    : m_data(static_cast<T*>(std::calloc(n, sizeof(T)))) {
+    if (!m_data) {
+        throw std::bad_alloc();
+    }
 }
+
+namespace {
+
+double cellSize(const PartsOnNothing::Settings& s) {
+    const double span = std::max({1.0, s.area[2] - s.area[0], s.area[3] - s.area[1]});
+    return std::max({s.pathWidth, kLeastCell, span / kMostCells});
+}
+
+int cellsAlong(double from, double to, double cell) {
+    return static_cast<int>(std::ceil(std::max(1.0, to - from) / cell)) + 1;
+}
+
+} // namespace
+
+PartsOnNothing::PartsOnNothing(const Settings& settings)
+    : m_settings(settings), m_cell(cellSize(settings)),
+      m_width(cellsAlong(settings.area[0], settings.area[2], m_cell)),
+      m_height(cellsAlong(settings.area[1], settings.area[3], m_cell)),
+      m_cells(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)),
+      m_top(m_cells), m_supportTop(m_cells), m_now(m_cells), m_label(m_cells) {}
 
 uint32_t PartsOnNothing::cellAt(double x, double y) const {
     const int cx =
@@ -62,37 +79,38 @@ void PartsOnNothing::forNeighbours(uint32_t cell, F f) const {
 }
 
 void PartsOnNothing::mark(uint32_t cell, PrintedBy by) {
-    switch (by) {
-    case PrintedBy::Model:
-        if (m_modelIn[cell] != m_layer) {
-            m_modelIn[cell] = m_layer;
-            m_modelCells.push_back(cell);
-        }
-        break;
-    case PrintedBy::Support:
-        if (m_supportIn[cell] != m_layer) {
-            m_supportIn[cell] = m_layer;
-            m_supportCells.push_back(cell);
-        }
-        break;
-    case PrintedBy::Other:
-        if (m_otherIn[cell] != m_layer) {
-            m_otherIn[cell] = m_layer;
-            m_otherCells.push_back(cell);
-        }
-        break;
+    const uint8_t b = bit(by);
+    if (m_now[cell] & b) {
+        return;
     }
+    m_now[cell] |= b;
+    (by == PrintedBy::Model     ? m_modelCells
+     : by == PrintedBy::Support ? m_supportCells
+                                : m_otherCells)
+        .push_back(cell);
+}
+
+bool PartsOnNothing::modelNow(uint32_t cell) const {
+    return (m_now[cell] & bit(PrintedBy::Model)) != 0;
 }
 
 void PartsOnNothing::add(double x0, double y0, double x1, double y1, PrintedBy by) {
-    // Samples half a cell apart cross every cell the line runs through, but
-    // where it cuts a cell's corner.
-    const double length = std::hypot(x1 - x0, y1 - y0);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / (0.5 * m_cell))));
+    // In cells: samples half a cell apart along the longer axis cross every
+    // cell the line runs through, but where it cuts a cell's corner.
+    const double gx0 = (x0 - m_settings.area[0]) / m_cell;
+    const double gy0 = (y0 - m_settings.area[1]) / m_cell;
+    const double dx = (x1 - x0) / m_cell;
+    const double dy = (y1 - y0) / m_cell;
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(2.0 * std::max(std::fabs(dx), std::fabs(dy)))));
+    const double stepX = dx / steps;
+    const double stepY = dy / steps;
     uint32_t last = std::numeric_limits<uint32_t>::max();
     for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        const uint32_t cell = cellAt(x0 + t * (x1 - x0), y0 + t * (y1 - y0));
+        const int cx = std::clamp(static_cast<int>(std::floor(gx0 + i * stepX)), 0, m_width - 1);
+        const int cy = std::clamp(static_cast<int>(std::floor(gy0 + i * stepY)), 0, m_height - 1);
+        const uint32_t cell =
+            static_cast<uint32_t>(cy) * static_cast<uint32_t>(m_width) + static_cast<uint32_t>(cx);
         if (cell != last) {
             mark(cell, by);
             last = cell;
@@ -103,7 +121,7 @@ void PartsOnNothing::add(double x0, double y0, double x1, double y1, PrintedBy b
     }
 }
 
-bool PartsOnNothing::restsOn(uint32_t cell, double from, const std::vector<float>& tops) const {
+bool PartsOnNothing::restsOn(uint32_t cell, double from, const Cells<float>& tops) const {
     if (tops[cell] >= from) {
         return true;
     }
@@ -131,22 +149,23 @@ void PartsOnNothing::closeLayer(double top, double thickness, bool raft) {
     for (const std::vector<uint32_t>* cells : {&m_modelCells, &m_otherCells}) {
         for (uint32_t c : *cells) {
             m_top[c] = static_cast<float>(top);
+            m_now[c] = 0;
         }
     }
     for (uint32_t c : m_supportCells) {
         m_supportTop[c] = static_cast<float>(top);
+        m_now[c] = 0;
     }
     m_modelCells.clear();
     m_otherCells.clear();
     m_supportCells.clear();
     m_modelLines.clear();
-    ++m_layer;
 }
 
 void PartsOnNothing::restart() {
     decidePending(false);
-    std::fill(m_top.begin(), m_top.end(), 0.0f);
-    std::fill(m_supportTop.begin(), m_supportTop.end(), kNoSupport);
+    m_top = Cells<float>(m_cells);
+    m_supportTop = Cells<float>(m_cells);
     m_raftTop = -1;
 }
 
@@ -208,7 +227,7 @@ bool PartsOnNothing::flood(uint32_t seed, double from, std::vector<uint32_t>& ce
         }
         onSupports = onSupports || restsOn(c, from, m_supportTop);
         forNeighbours(c, [&](uint32_t n) {
-            if (rests || m_modelIn[n] != m_layer || m_label[n] == label) {
+            if (rests || !modelNow(n) || m_label[n] == label) {
                 return;
             }
             // An earlier flood of this layer stopped where it found ground
@@ -355,7 +374,7 @@ bool PartsOnNothing::widens(const Pending& pending) {
     const int32_t label = ++m_floods;
     m_queue.clear();
     const auto reach = [&](uint32_t n) {
-        if (m_modelIn[n] == m_layer && m_label[n] != label && inside(n)) {
+        if (modelNow(n) && m_label[n] != label && inside(n)) {
             m_label[n] = label;
             m_queue.push_back(n);
         }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace qxslicer {
@@ -37,7 +40,7 @@ struct PartOnNothing {
 // each cell keeping the top of the last layer that printed in it. Cost: the
 // cells the lines cross, then the cells of the layer's model lines once
 // (each looks at the cells around it below); a part's width is measured on
-// its own box. Memory: six words a cell.
+// its own box. Memory: under four words a cell, of the cells the print reaches.
 class PartsOnNothing {
 public:
     struct Settings {
@@ -64,9 +67,24 @@ public:
 
     // What was told so far, in the order found.
     const std::vector<PartOnNothing>& found() const { return m_found; }
-    float cellSize() const { return static_cast<float>(m_cell); }
 
 private:
+    // Arrays of cells that start as zeros the system hands out untouched:
+    // only the cells the print reaches cost memory.
+    template <typename T>
+    class Cells {
+    public:
+        explicit Cells(std::size_t n);
+        T& operator[](std::size_t i) { return m_data.get()[i]; }
+        const T& operator[](std::size_t i) const { return m_data.get()[i]; }
+
+    private:
+        struct Free {
+            void operator()(T* p) const { std::free(p); }
+        };
+        std::unique_ptr<T, Free> m_data;
+    };
+
     // A part found on nothing, waiting for the next layer to show whether it
     // widens as a tip does.
     struct Pending {
@@ -79,7 +97,8 @@ private:
     void mark(uint32_t cell, PrintedBy by);
     // Something lies under the cell (or beside it, a line away) at or above
     // `from`: of the models and the rest, or of supports.
-    bool restsOn(uint32_t cell, double from, const std::vector<float>& tops) const;
+    bool restsOn(uint32_t cell, double from, const Cells<float>& tops) const;
+    bool modelNow(uint32_t cell) const;
     void judge(double top, double from);
     // Floods the layer's model cells from `seed`: the part, or false once it
     // reaches a cell that rests on something.
@@ -99,13 +118,11 @@ private:
     int m_width = 0;
     int m_height = 0;
 
-    std::vector<float> m_top;         // of the last layer of anything but supports; 0 the plate
-    std::vector<float> m_supportTop;  // of the last layer of supports
-    std::vector<int32_t> m_modelIn;   // the layer that last printed the models in a cell
-    std::vector<int32_t> m_supportIn; // that printed supports
-    std::vector<int32_t> m_otherIn;   // that printed anything else
-    std::vector<int32_t> m_label;     // the flood that last reached the cell
-    int32_t m_layer = 1;
+    std::size_t m_cells = 0;
+    Cells<float> m_top;        // of the last layer of anything but supports; 0 the plate
+    Cells<float> m_supportTop; // of the last layer of supports; 0 none
+    Cells<uint8_t> m_now;      // what the layer now prints in the cell: bits of PrintedBy
+    Cells<int32_t> m_label;    // the flood that last reached the cell
     int32_t m_floods = 0;
     int32_t m_layerBase = 0;            // labels above it were given in the layer now
     std::vector<uint32_t> m_modelCells; // of the layer now
