@@ -480,26 +480,28 @@ private:
         }
     }
 
-    double firstLayerHeight() const {
-        return std::max(m_settings.firstLayerHeight, m_settings.tallestLayer);
-    }
-
-    // A layer over heights where nothing was printed lays one strand of its
-    // own height, not one as thick as the stretch: what the G-code says the
-    // layer is, and what a preview draws. Raft layers keep theirs.
-    double strandHeight(double thickness, bool firstModelLayer) const {
-        if (m_settings.tallestLayer <= 0 || m_raftLayer) {
+    // A layer over heights where nothing was printed lays one strand of the
+    // job's height, not one as thick as the stretch: what the G-code says the
+    // layer is, and what a preview draws. Raft layers, and the models' first
+    // layer over the raft's own gap, keep theirs.
+    double strandHeight(double thickness, bool firstLayer) const {
+        if (m_settings.tallestLayer <= 0 || m_raftLayer || m_lastRaft) {
             return thickness;
         }
         return std::min(thickness,
-                        firstModelLayer ? firstLayerHeight() : double(m_settings.tallestLayer));
+                        firstLayer ? firstLayerHeight() : double(m_settings.tallestLayer));
+    }
+
+    double firstLayerHeight() const {
+        return std::max(m_settings.firstLayerHeight, m_settings.tallestLayer);
     }
 
     // A layer with nothing printed under it at all, within the supports' top
     // gap and one layer more below it, stands over an empty stretch of the
     // whole job: the engine found no outline there (a mesh with holes or
     // slits), and what comes above prints in the air. So does a first layer
-    // far above the plate. Above the raft the model starts after a gap of its own.
+    // far above the plate. Above the raft the model starts after a gap of its
+    // own.
     void noteEmptyStretch(double below, double thickness, double layer) {
         const bool afterRaft = m_lastRaft && below > 0.0;
         if (m_settings.tallestLayer <= 0 || m_raftLayer || afterRaft ||

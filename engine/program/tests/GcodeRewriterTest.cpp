@@ -225,7 +225,8 @@ TEST_F(GcodeRewriterTest, EmptyStretchesAndPausesBeyondTheJobJoinTheHeader) {
         const std::vector<std::string> written = layerTexts(text);
         ASSERT_EQ(written.size(), c.layers.size());
         for (std::size_t i = 0; i < written.size(); ++i) {
-            if (c.layers[i].first >= 0) {
+            // The first model layer over the raft keeps the raft's gap.
+            if (c.layers[i].first >= 0 && (i == 0 || c.layers[i - 1].first >= 0)) {
                 EXPECT_LE(std::stod(written[i].substr(7)), std::max(0.27, double(c.tallest)) + 1e-6)
                     << written[i].substr(0, written[i].find('\n'));
             }
