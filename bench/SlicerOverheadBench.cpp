@@ -1,6 +1,7 @@
 // The slicer program's cost over the engine alone: a model of 160,000
-// triangles is sliced by qxslicer.exe from its parameter file, and by
-// CuraEngine on the very command line the program gives it. The difference
+// triangles (and one of 1,000,000) is sliced by qxslicer.exe from its
+// parameter file, and by CuraEngine on the very command line the program
+// gives it. The difference
 // is the program's own work (reading the job, converting the model, following
 // the engine, rewriting the G-code); it is to stay under 10 % of the engine's
 // time. Run on an optimised build:
@@ -28,15 +29,19 @@
 
 namespace {
 
+// Rings and sides of the torus: 2 x 400 x 200 = 160,000 triangles, and
+// 2 x 1000 x 500 = 1,000,000.
 const int kRings = 400;
-const int kSides = 200; // 2 x 400 x 200 = 160,000 triangles
+const int kSides = 200;
+const int kMillionRings = 1000;
+const int kMillionSides = 500;
 
 struct Job : bench::TorusJob {
     std::string params;
 };
 
-Job makeJob() {
-    Job j{bench::makeTorusJob("qxslicer-bench", kRings, kSides), ""};
+Job makeJob(int rings, int sides) {
+    Job j{bench::makeTorusJob("qxslicer-bench", rings, sides), ""};
     j.params = j.dir + "/params.txt";
     bench::writeTorusParams(j, j.params, "*preExtrudeLen0:120*preExtrudeLen1:120");
     return j;
@@ -100,7 +105,9 @@ Times runEngine(const Job& j) {
 }
 
 void BM_SlicerOverhead(benchmark::State& state) {
-    const Job j = makeJob();
+    const int rings = static_cast<int>(state.range(0));
+    const int sides = static_cast<int>(state.range(1));
+    const Job j = makeJob(rings, sides);
     Times sum;
     Run program;
     for (auto _ : state) {
@@ -125,11 +132,20 @@ void BM_SlicerOverhead(benchmark::State& state) {
     state.counters["convert_s"] = sum.convert / n;
     state.counters["rewrite_s"] = sum.rewrite / n;
     state.counters["own_%"] = (sum.convert + sum.rewrite) / sum.engine.wall * 100.0;
-    state.counters["triangles"] = 2.0 * kRings * kSides;
+    state.counters["triangles"] = 2.0 * rings * sides;
     std::system(("rm -rf " + j.dir).c_str());
 }
 
-BENCHMARK(BM_SlicerOverhead)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SlicerOverhead)
+    ->Args({kRings, kSides})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_SlicerOverhead)
+    ->Args({kMillionRings, kMillionSides})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/program/src/GcodeRewriter.h"
 
 #include "engine/program/src/GcodeFiles.h"
+#include "engine/program/src/PartsOnNothing.h"
 #include "engine/program/src/Progress.h"
 #include "engine/program/src/SegmentGrid.h"
 #include "engine/qxslicer/src/FitReason.h"
@@ -30,9 +31,9 @@ namespace {
 // Extrusion below this is no extrusion, and layers closer than this share a height.
 constexpr double kEpsilonE = 1e-6;
 constexpr double kEpsilonZ = 1e-4;
-// A layer thicker than this many of the job's tallest layers stands over an
-// empty stretch: at least one whole layer printed nothing.
-constexpr double kEmptyStretchRatio = 1.5;
+// The parts of the models are looked for on a grid over the plate and this
+// much around it.
+constexpr double kPartsMargin = 10.0;
 constexpr int kAuxFan = 2;  // the auxiliary model-cooling fan
 constexpr int kBackFan = 3; // the fan on the printer's backboard
 constexpr const char* kRaftWord = "raft";
@@ -267,7 +268,17 @@ public:
           m_supportNow(settings.supportReach), m_supportBelow(settings.supportReach),
           m_modelNow(settings.pathWidth), m_modelBelow(settings.pathWidth) {
         m_pauses = settings.pauseLayers;
-        m_bodies.resize(settings.bodies.size());
+        if (settings.tallestLayer > 0 && settings.pathWidth > 0) {
+            PartsOnNothing::Settings parts;
+            for (int a = 0; a < 2; ++a) {
+                const double half = settings.size[a] / 2.0 + kPartsMargin;
+                parts.area[a] = settings.center[a] - half;
+                parts.area[a + 2] = settings.center[a] + half;
+            }
+            parts.pathWidth = settings.pathWidth;
+            parts.supportGap = settings.supportGap;
+            m_parts = std::make_unique<PartsOnNothing>(parts);
+        }
     }
 
     void run(LineReader& reader, Progress* progress) {
@@ -293,7 +304,9 @@ public:
         if (m_result.layers == 0) {
             fail("the engine's G-code has no layers");
         }
-        closeBodiesLayer(m_lastLayerZ);
+        if (m_parts) {
+            m_parts->finish();
+        }
         keepStretchesOnce();
         m_result.pausesBeyond = m_pauses;
     }
@@ -378,6 +391,9 @@ private:
             }
             if (layer) {
                 delayAfterLayer(scan.area);
+                if (m_parts) {
+                    m_parts->closeLayer(m_lastLayerZ, m_lastThickness, m_raftLayer);
+                }
             }
         }
         m_out.lines(m_text);
@@ -401,7 +417,6 @@ private:
         double thickness = z;
         bool fromPlate = true;
         if (m_result.layers > 0) {
-            closeBodiesLayer(m_lastLayerZ);
             if (z > m_lastLayerZ + kEpsilonZ) {
                 thickness = z - m_lastLayerZ;
                 fromPlate = false;
@@ -409,15 +424,15 @@ private:
             } else if (z > m_lastLayerZ - kEpsilonZ) {
                 thickness = m_lastThickness;
                 fromPlate = false;
-            } else {
-                // A new group starts from the plate: its own bodies are judged now.
-                ++m_group;
+            } else if (m_parts) {
+                // A new model printed one at a time starts from the bare plate.
+                m_parts->restart();
             }
         }
         if (fromPlate) {
-            noteEmptyStretch(0.0, z,
-                             std::max(m_settings.firstLayerHeight, m_settings.tallestLayer));
+            noteEmptyStretch(0.0, z, firstLayerHeight());
         }
+        thickness = strandHeight(thickness, fromPlate || m_layerNumber == 0);
         if (m_supported) {
             // What the layer below printed: the last supports, and the model.
             if (!m_supportNow.empty()) {
@@ -465,15 +480,32 @@ private:
         }
     }
 
-    // A layer far thicker than the job's layers stands over heights where
-    // nothing was printed: the engine found no outline there (a mesh with
-    // holes or slits), and what comes above prints in the air. So does a
-    // first layer far above the plate. Above the raft the model starts after
-    // a gap of its own.
+    // A layer over heights where nothing was printed lays one strand of the
+    // job's height, not one as thick as the stretch: what the G-code says the
+    // layer is, and what a preview draws. Raft layers, and the models' first
+    // layer over the raft's own gap, keep theirs.
+    double strandHeight(double thickness, bool firstLayer) const {
+        if (m_settings.tallestLayer <= 0 || m_raftLayer || m_lastRaft) {
+            return thickness;
+        }
+        return std::min(thickness,
+                        firstLayer ? firstLayerHeight() : double(m_settings.tallestLayer));
+    }
+
+    double firstLayerHeight() const {
+        return std::max(m_settings.firstLayerHeight, m_settings.tallestLayer);
+    }
+
+    // A layer with nothing printed under it at all, within the supports' top
+    // gap and one layer more below it, stands over an empty stretch of the
+    // whole job: the engine found no outline there (a mesh with holes or
+    // slits), and what comes above prints in the air. So does a first layer
+    // far above the plate. Above the raft the model starts after a gap of its
+    // own.
     void noteEmptyStretch(double below, double thickness, double layer) {
         const bool afterRaft = m_lastRaft && below > 0.0;
         if (m_settings.tallestLayer <= 0 || m_raftLayer || afterRaft ||
-            thickness <= kEmptyStretchRatio * layer) {
+            thickness <= layer + m_settings.supportGap + m_settings.tallestLayer + kEpsilonZ) {
             return;
         }
         const double offset = m_settings.offset[2];
@@ -483,73 +515,32 @@ private:
         m_result.emptyStretches.push_back(stretch);
     }
 
-    // A line of the models or of supports, ending where the engine now is,
-    // counts for the body of the current group it lies in.
-    void noteBodyLine() {
-        const bool model = isModelKind(m_kind) && !m_wallMesh;
-        if (m_bodies.empty() || m_raftLayer || (!model && !isSupportKind(m_kind))) {
+    // The parts of the models found on nothing join the stretches.
+    void takeParts() {
+        if (!m_parts) {
             return;
         }
-        const double x = m_engine.x - m_settings.plateToEngine[0];
-        const double y = m_engine.y - m_settings.plateToEngine[1];
-        const auto inBody = [&](std::size_t b) {
-            const ModelBody& body = m_settings.bodies[b];
-            return body.group == m_group && body.holds(x, y, m_settings.bodySlack);
-        };
-        if (!inBody(m_bodyHit)) {
-            std::size_t b = 0;
-            while (b < m_bodies.size() && !inBody(b)) {
-                ++b;
-            }
-            if (b == m_bodies.size()) {
-                return;
-            }
-            m_bodyHit = b;
-        }
-        BodyTrack& track = m_bodies[m_bodyHit];
-        (model ? track.printed : track.supportNow) = true;
-    }
-
-    // The layer ending at `z` is done: a body that prints again after a
-    // stretch thicker than a layer stood over nothing of its own there.
-    void closeBodiesLayer(double z) {
-        const double layer = m_settings.tallestLayer;
-        for (std::size_t b = 0; b < m_bodies.size(); ++b) {
-            BodyTrack& track = m_bodies[b];
-            if (track.printed) {
-                if (layer > 0 && track.lastTop >= 0 &&
-                    z - track.lastTop > kEmptyStretchRatio * layer) {
-                    const double offset = m_settings.offset[2];
-                    EmptyStretch stretch;
-                    stretch.below = track.lastTop + offset;
-                    stretch.above = z + offset;
-                    stretch.ofBody = true;
-                    std::copy(std::begin(m_settings.bodies[b].box),
-                              std::end(m_settings.bodies[b].box), std::begin(stretch.box));
-                    // Supports stop a gap below what they hold.
-                    stretch.onSupports =
-                        track.supportTop > track.lastTop + kEpsilonZ &&
-                        z - track.supportTop <= m_settings.supportGap + 2.0 * layer + kEpsilonZ;
-                    m_result.emptyStretches.push_back(stretch);
-                }
-                track.lastTop = z;
-            }
-            if (track.supportNow) {
-                track.supportTop = z;
-            }
-            track.printed = false;
-            track.supportNow = false;
+        const double offset = m_settings.offset[2];
+        for (const PartOnNothing& part : m_parts->found()) {
+            EmptyStretch stretch;
+            stretch.below = part.below + offset;
+            stretch.above = part.above + offset;
+            stretch.ofPart = true;
+            std::copy(std::begin(part.box), std::end(part.box), std::begin(stretch.box));
+            stretch.onSupports = part.onSupports;
+            m_result.emptyStretches.push_back(stretch);
         }
     }
 
-    // Where nothing at all is printed every body stands over a stretch of
-    // its own or has not begun: the whole job's stretch is told only when
-    // no body's tells it. Told from the bottom up.
+    // Where nothing at all is printed, a part that starts above it stands
+    // on nothing too: the whole job's stretch is told only when no part's
+    // tells it. Told from the bottom up.
     void keepStretchesOnce() {
+        takeParts();
         std::vector<EmptyStretch>& all = m_result.emptyStretches;
         const auto told = [&all](const EmptyStretch& s) {
-            return !s.ofBody && std::any_of(all.begin(), all.end(), [&s](const EmptyStretch& b) {
-                return b.ofBody && b.below <= s.below + kEpsilonZ && b.above >= s.above - kEpsilonZ;
+            return !s.ofPart && std::any_of(all.begin(), all.end(), [&s](const EmptyStretch& b) {
+                return b.ofPart && b.below <= s.below + kEpsilonZ && b.above >= s.above - kEpsilonZ;
             });
         };
         all.erase(std::remove_if(all.begin(), all.end(), told), all.end());
@@ -897,8 +888,15 @@ private:
         const double midX = (xBefore + m_engine.x) / 2.0 + m_settings.offset[0];
         const double midY = (yBefore + m_engine.y) / 2.0 + m_settings.offset[1];
         const double speed = extrudes ? printSpeed(m_engine.f, length, midX, midY) : m_engine.f;
-        if (extrudes) {
-            noteBodyLine();
+        // The skirt or brim lies on the plate: what stands over it is
+        // told over the plate.
+        if (extrudes && m_parts && (m_kind != MoveKind::Adhesion || m_raftLayer)) {
+            const PrintedBy by = m_raftLayer                          ? PrintedBy::Other
+                                 : isModelKind(m_kind) && !m_wallMesh ? PrintedBy::Model
+                                 : isSupportKind(m_kind)              ? PrintedBy::Support
+                                                                      : PrintedBy::Other;
+            m_parts->add(xBefore + m_settings.offset[0], yBefore + m_settings.offset[1],
+                         m_engine.x + m_settings.offset[0], m_engine.y + m_settings.offset[1], by);
         }
         if (extrudes && m_supported) {
             SegmentGrid& grid = isSupportKind(m_kind) ? m_supportNow : m_modelNow;
@@ -1230,16 +1228,8 @@ private:
     std::vector<BrimPath> m_brim;
     bool m_brimOpen = false;
 
-    // What each body of the models printed, in its group's run.
-    struct BodyTrack {
-        double lastTop = -1;     // the top of its last layer with lines of its own
-        double supportTop = -1;  // of its last layer with supports in its box
-        bool printed = false;    // in the layer now
-        bool supportNow = false; // supports in its box in the layer now
-    };
-    std::vector<BodyTrack> m_bodies;
-    std::size_t m_bodyHit = 0; // the body the last line fell in: the next one likely does
-    int m_group = 0;           // of models printed one at a time
+    // The parts of the models that stand on nothing; none without a layer height.
+    std::unique_ptr<PartsOnNothing> m_parts;
 
     std::vector<int> m_pauses;
     std::size_t m_tempIndex[2] = {0, 0};
@@ -1456,7 +1446,7 @@ std::string lateHeader(const RewriteResult& r) {
     }
     for (const EmptyStretch& stretch : r.emptyStretches) {
         text += ";empty_stretch:" + number(stretch.below, 3) + ',' + number(stretch.above, 3);
-        if (stretch.ofBody) {
+        if (stretch.ofPart) {
             for (float edge : stretch.box) {
                 text += ',' + number(edge, 3);
             }
@@ -1511,17 +1501,20 @@ void copyInserting(const std::string& from, const std::string& to, long long off
 std::vector<std::string> rewriteWarnings(const RewriteResult& result) {
     std::vector<std::string> said;
     for (const EmptyStretch& stretch : result.emptyStretches) {
-        std::string what = "nothing is printed";
-        if (stretch.ofBody) {
-            const float* b = stretch.box;
-            what = "nothing of the model at X " + number(b[0], 1) + " to " + number(b[2], 1) +
-                   ", Y " + number(b[1], 1) + " to " + number(b[3], 1) + " mm is printed";
+        const std::string below = number(stretch.below, 3);
+        const std::string above = number(stretch.above, 3);
+        if (!stretch.ofPart) {
+            said.push_back("nothing is printed between " + below + " and " + above +
+                           " mm: the model has no outline there, and what lies above prints in "
+                           "the air");
+            continue;
         }
-        said.push_back(what + " between " + number(stretch.below, 3) + " and " +
-                       number(stretch.above, 3) + " mm: the model has no outline there, and " +
-                       (stretch.onSupports ? "what lies above stands on supports, apart from "
-                                             "what lies below"
-                                           : "what lies above prints in the air"));
+        const float* b = stretch.box;
+        said.push_back(
+            "the part of the models at X " + number(b[0], 1) + " to " + number(b[2], 1) + ", Y " +
+            number(b[1], 1) + " to " + number(b[3], 1) + " mm starts at " + above +
+            " mm with nothing of the models under it above " + below + " mm: " +
+            (stretch.onSupports ? "it stands on supports alone" : "it prints in the air"));
     }
     if (!result.pausesBeyond.empty()) {
         std::string layers;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/program/src/GcodeDialect.h"
-#include "engine/program/src/ModelBodies.h"
 #include "engine/program/src/SliceJob.h"
 
 #include <array>
@@ -133,17 +132,12 @@ struct RewriteSettings {
     // to this many layers in all.
     int brimLayers = 1;
 
-    // The tallest layer the job prints above its first, mm: a model layer
-    // much thicker stands over an empty stretch. 0 looks for none.
+    // The tallest layer the job prints above its first, mm: a layer with
+    // nothing under it within the supports' gap (`supportGap`) and one such
+    // layer more stands over an empty stretch, and lays one strand of this
+    // height. 0 looks for none.
     float tallestLayer = 0;
     float firstLayerHeight = 0; // likewise for a first layer far above the plate
-    // The parts of the models that stand apart, on the plate: each has
-    // stretches of its own, whatever else prints in their layers. Their
-    // lines lie within `bodySlack` of their boxes; the engine's coordinates
-    // are the plate's moved by `plateToEngine`.
-    std::vector<ModelBody> bodies;
-    float bodySlack = 0;
-    float plateToEngine[2] = {0, 0};
 
     // Changes at given layers, counted as printed from 1.
     std::vector<int> pauseLayers;
@@ -156,15 +150,16 @@ struct RewriteSettings {
 };
 
 // Heights, mm above the plate, between which nothing is printed while more
-// is printed above: the last layer printed below and the first above. Of
-// one body of the models (its box on the plate), or of the whole job.
+// is printed above: of the whole job (the last layer printed below and the
+// first above), or under a part of the models that starts on nothing (what
+// lies under its area, the plate's 0 when nothing does, and the top of its
+// first layer), with the part's box on the plate.
 struct EmptyStretch {
     double below = 0;
     double above = 0;
-    bool ofBody = false;
-    float box[4] = {0, 0, 0, 0}; // the body's: min x, min y, max x, max y
-    // Supports of the body reach up under the part above: it stands on them
-    // rather than in the air, apart from the part below.
+    bool ofPart = false;
+    float box[4] = {0, 0, 0, 0}; // the part's: min x, min y, max x, max y of its lines
+    // Supports hold the part up: it stands on them rather than in the air.
     bool onSupports = false;
 };
 
@@ -192,7 +187,8 @@ std::string number(double value, int decimals);
 // Turns an engine's G-code into the dialect the application and the printers
 // read: the settings header, the flavour's start and end code, ";layer:"
 // with the thickness of each layer (from the Z of its first extruding move,
-// since an engine may move up before its layer marker), ";structure:" and
+// since an engine may move up before its layer marker; over an empty stretch
+// the height of the one strand it lays), ";structure:" and
 // ";extrude_ratio:" comments, the flavour's tool changes and print range,
 // absolute E continuous per extruder, the per-layer changes and pauses, and
 // coordinates on the plate. Streams: the engine's file is read once, layer by
@@ -203,8 +199,8 @@ std::string number(double value, int decimals);
 // off the plate or above the machine's height. The output file appears whole
 // or not at all. What only the end shows (rewriteWarnings) joins the header:
 // ";warning:" lines and, for the application, ";empty_stretch:<below>,<above>"
-// per stretch (followed by ",<min x>,<min y>,<max x>,<max y>" of a body's box
-// and ",supports" when supports hold the part above) and
+// per stretch (followed by ",<min x>,<min y>,<max x>,<max y>" of a part's box
+// and ",supports" when supports hold the part up) and
 // ";pause_beyond:<layer>,..." with ";layer_count:<layers>".
 //
 // Given `engineDone`, the engine's file is rewritten while the engine still

@@ -1,6 +1,5 @@
 #include "engine/program/src/ModelConverter.h"
 
-#include "engine/program/src/ModelBodies.h"
 #include "engine/program/src/SliceJob.h"
 #include "qxmesh/src/GluPoly2Tri.h"
 #include "qxmesh/src/Mesh.h"
@@ -406,9 +405,6 @@ ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
     converted.box = mesh->box;
     converted.faces = mesh->faceCount();
     converted.baseArea = baseArea(*mesh);
-    if (!model.isSupport()) {
-        converted.parts = partBoxes(*mesh);
-    }
     if (how.areas) {
         converted.layerAreas = crossSectionAreas(*mesh, how.layers);
     }

@@ -27,7 +27,6 @@ struct ConvertedModel {
     std::size_t openEdgesLeft = 0;             // open edges the mend could not close
     std::vector<double> layerAreas;            // when asked for: mm² at each layer's middle
     std::vector<std::vector<Loop>> layerLoops; // when asked for: the outlines of each layer
-    std::vector<qxmesh::AABB> parts;           // a model's connected parts, on the plate
 };
 
 // How a model becomes the engine's: moved by `shift` (the plate's

@@ -27,9 +27,6 @@ constexpr int kLiftAlwaysOff = 1;
 constexpr double kPi = 3.14159265358979323846;
 // Density regions reach this far beyond their models, so no wall is cut.
 constexpr float kRegionMargin = 1.0f;
-// How far a model's lines may lie outside its box without an expansion of
-// the outlines: rounding, and a seam's wipe.
-constexpr float kBodyPrintSlack = 0.5f;
 constexpr float kSameDensity = 1e-4f;
 
 std::string format(float value) {
@@ -416,10 +413,8 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
     }
     int firstLayer = 0; // printed layers of the groups before
     int regions = 0;
-    std::vector<std::vector<qxmesh::AABB>> parts; // of each group's models
     for (const auto& entry : bySequence) {
         std::vector<PlanMesh> meshes;
-        parts.emplace_back();
         qxmesh::AABB boxes[2] = {qxmesh::AABB::invalid, qxmesh::AABB::invalid};
         float top = 0;
         std::vector<double> areas; // of the group's models at each layer
@@ -432,8 +427,6 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
             mesh.keepOpen = cfg.fixOpenPoly.enable && converted[i].openEdgesLeft > 0;
             meshes.push_back(mesh);
             if (!model.isSupport()) {
-                parts.back().insert(parts.back().end(), converted[i].parts.begin(),
-                                    converted[i].parts.end());
                 boxes[model.extruder].merge(converted[i].box);
                 top = std::max(top, converted[i].box.max.z);
                 const std::vector<double>& own = converted[i].layerAreas;
@@ -455,11 +448,6 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
         firstLayer += groupLayers(cfg, plan.raftLayers, top);
         plan.groups.push_back(std::move(meshes));
     }
-    // The engine insets the walls by half a path; an expansion of the
-    // outlines moves them out.
-    plan.bodySlack =
-        kBodyPrintSlack + (cfg.dimension.enable ? std::max(0.0f, cfg.dimension.outerOfs) : 0.0f);
-    plan.bodies = gatherBodies(parts, plan.bodySlack);
     // Beside models printed one after another a tower would be printed whole
     // before them, and a spiral cannot rise through a second part: there it
     // is left out, and named as not honoured.
@@ -664,10 +652,6 @@ RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& 
 
     s.wallMeshes = plan.wallMeshes;
     s.towerMeshes = plan.towerMeshes;
-    s.bodies = plan.bodies;
-    s.bodySlack = plan.bodySlack;
-    s.plateToEngine[0] = plan.shift[0];
-    s.plateToEngine[1] = plan.shift[1];
     s.tallestLayer = cfg.layerHeight;
     s.firstLayerHeight = cfg.firstLayerHeight;
     for (const LayerBand& band : plan.bands) {

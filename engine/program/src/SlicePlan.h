@@ -2,7 +2,6 @@
 
 #include "engine/program/src/GcodeDialect.h"
 #include "engine/program/src/LayerBandPlanner.h"
-#include "engine/program/src/ModelBodies.h"
 #include "engine/program/src/ModelConverter.h"
 
 #include <string>
@@ -64,10 +63,6 @@ struct SlicePlan {
     // A band's run that slices the job only from above the plate: the empty
     // layers under its part keep their numbers and heights.
     bool slicedFromAbove = false;
-    // The parts of the models that stand apart, each judged by its own
-    // layers, and how far their printed lines may reach beyond them.
-    std::vector<ModelBody> bodies;
-    float bodySlack = 0;
     std::vector<std::string> warnings;
 };
 

@@ -183,10 +183,11 @@ TEST_F(GcodeRewriterTest, StepsAndPausesFollowThePrintedLayers) {
 }
 
 // A layer standing over heights that printed nothing (a mesh whose outlines
-// do not close there), the plate's included, is named in the header with the
-// heights below and above it, as are pause layers the print never reaches;
-// layers over the raft's gap, a group starting again from the plate and
-// layers of a taller band are not empty stretches.
+// do not close there) deeper than the supports' gap and a layer, the plate's
+// included, is named in the header with the heights below and above it, as
+// are pause layers the print never reaches; it says the one strand it lays,
+// not the stretch's height. Layers over the raft's gap, a group starting
+// again from the plate and layers of a taller band are not empty stretches.
 TEST_F(GcodeRewriterTest, EmptyStretchesAndPausesBeyondTheJobJoinTheHeader) {
     const struct {
         const char* name;
@@ -198,7 +199,7 @@ TEST_F(GcodeRewriterTest, EmptyStretchesAndPausesBeyondTheJobJoinTheHeader) {
         {"one layer missing and a slit",
          {{0, 0.27}, {1, 0.45}, {3, 0.81}, {9, 1.89}},
          0.18f,
-         {"0.45,0.81", "0.81,1.89"}},
+         {"0.81,1.89"}},
         {"nothing at the bottom", {{12, 2.43}, {13, 2.61}}, 0.18f, {"0,2.43"}},
         {"whole", {{0, 0.27}, {1, 0.45}, {2, 0.63}}, 0.18f, {}},
         {"over a raft", {{-2, 0.3}, {-1, 0.6}, {0, 1.1}, {1, 1.28}}, 0.18f, {}},
@@ -221,6 +222,15 @@ TEST_F(GcodeRewriterTest, EmptyStretchesAndPausesBeyondTheJobJoinTheHeader) {
         const std::vector<std::string> stretches = headerValues(text, ";empty_stretch:");
         EXPECT_EQ(stretches, c.stretches) << header;
         EXPECT_EQ(result.emptyStretches.size(), c.stretches.size());
+        const std::vector<std::string> written = layerTexts(text);
+        ASSERT_EQ(written.size(), c.layers.size());
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            // The first model layer over the raft keeps the raft's gap.
+            if (c.layers[i].first >= 0 && (i == 0 || c.layers[i - 1].first >= 0)) {
+                EXPECT_LE(std::stod(written[i].substr(7)), std::max(0.27, double(c.tallest)) + 1e-6)
+                    << written[i].substr(0, written[i].find('\n'));
+            }
+        }
         if (!c.stretches.empty()) {
             const std::string below = c.stretches[0].substr(0, c.stretches[0].find(','));
             EXPECT_NE(header.find(";warning: nothing is printed between " + below + " and "),
@@ -253,56 +263,64 @@ TEST_F(GcodeRewriterTest, EmptyStretchesAndPausesBeyondTheJobJoinTheHeader) {
     }
 }
 
-// A part of the models (a body: its box on the plate) that prints nothing
-// in layers where something else prints, and prints again above, stands
-// over an empty stretch of its own: named with its box, once, and where its
-// own supports reach up under the part above, as standing on them. A body
-// that ends below others, a tower, supports or a wall around the models
-// going on, and a body printed after another from the plate are no stretch.
-TEST_F(GcodeRewriterTest, ABodyThatStopsAndStartsAgainStandsOverAStretch) {
-    // Bodies on the plate; the engine's coordinates lie 100 mm further right.
-    settings.bodies.resize(3);
-    const float boxes[3][4] = {{-5, -5, 5, 5}, {20, -5, 30, 5}, {-5, -5, 5, 5}};
-    const int groups[3] = {0, 0, 1};
-    for (int b = 0; b < 3; ++b) {
-        std::copy(std::begin(boxes[b]), std::end(boxes[b]), std::begin(settings.bodies[b].box));
-        settings.bodies[b].group = groups[b];
-    }
-    settings.bodySlack = 0.5f;
-    settings.plateToEngine[0] = 100;
+// A part of the models with nothing printed under it, where other lines go
+// on in the same layers, is told with what lies under it and the box of its
+// lines on the plate, once, and where supports alone hold it, as standing on
+// them. Lines of any kind under it hold it; a model printed after another
+// starts from a bare plate.
+TEST_F(GcodeRewriterTest, APartWithNothingUnderItIsToldWithItsBox) {
+    // The engine's coordinates lie 100 mm further right than the plate's.
     settings.offset[0] = -100;
     settings.tallestLayer = 0.2f;
     settings.firstLayerHeight = 0.2f;
     settings.supportGap = 0.2f;
     settings.wallMeshes = {"/work/wall.stl"};
-    // What a layer prints, a letter each: A and B the bodies' walls, T a
-    // prime tower, S supports in A's box, W the wall around the models
-    // crossing A's box; / starts the next model from the plate.
-    const auto engineOf = [](const std::vector<std::string>& layers) {
+    // What a layer prints, a letter each: A and B squares of the models 4 mm
+    // wide, T a prime tower, S supports under A, W the wall around the models
+    // across A's place; / starts the next model from the plate.
+    const auto square = [](double x, double y, double& e) {
+        std::string lines = "G0 X" + std::to_string(x) + " Y" + std::to_string(y) + "\n";
+        for (int i = 0; i <= 10; ++i) {
+            lines += "G1 X" + std::to_string(x + (i % 2 == 0 ? 4.0 : 0.0)) + " Y" +
+                     std::to_string(y + 0.4 * i) + " E" + std::to_string(e += 0.1) + "\n";
+            lines += "G1 Y" + std::to_string(y + 0.4 * (i + 1)) + " E" + std::to_string(e += 0.01) +
+                     "\n";
+        }
+        return lines;
+    };
+    const auto engineOf = [&](const std::vector<std::string>& layers) {
         std::string engine;
         double e = 0;
         double z = 0;
         int number = 0;
-        const std::pair<char, std::string> runs[] = {
-            {'A', ";TYPE:WALL-OUTER\nG0 X98 Y-2\nG1 X102 Y2 E"},
-            {'B', ";TYPE:WALL-OUTER\nG0 X123 Y-2\nG1 X127 Y2 E"},
-            {'T', ";TYPE:PRIME-TOWER\nG0 X60 Y40\nG1 X70 Y40 E"},
-            {'S', ";TYPE:SUPPORT\nG0 X97 Y0\nG1 X103 Y0 E"},
-            {'W', ";MESH:/work/wall.stl\n;TYPE:WALL-OUTER\nG0 X96 Y-4\nG1 X104 Y-4 E"},
-        };
         for (const std::string& layer : layers) {
             if (layer == "/") {
                 z = 0;
+                number = 0;
                 continue;
             }
             z += 0.2;
             engine += ";LAYER:" + std::to_string(number++) + "\n;MESH:/work/model.stl\nG0 Z" +
                       std::to_string(z) + "\n";
             for (char part : layer) {
-                for (const auto& run : runs) {
-                    if (run.first == part) {
-                        engine += run.second + std::to_string(e += 0.1) + "\n";
-                    }
+                switch (part) {
+                case 'A':
+                    engine += ";TYPE:SKIN\n" + square(98, -2, e);
+                    break;
+                case 'B':
+                    engine += ";TYPE:SKIN\n" + square(123, -2, e);
+                    break;
+                case 'T':
+                    engine += ";TYPE:PRIME-TOWER\n" + square(60, 40, e);
+                    break;
+                case 'S':
+                    engine +=
+                        ";TYPE:SUPPORT\nG0 X97 Y0\nG1 X103 Y0 E" + std::to_string(e += 0.1) + "\n";
+                    break;
+                case 'W':
+                    engine += ";MESH:/work/wall.stl\n;TYPE:WALL-OUTER\nG0 X96 Y-1\nG1 X104 Y-1 E" +
+                              std::to_string(e += 0.1) + "\n;MESH:/work/model.stl\n";
+                    break;
                 }
             }
         }
@@ -313,18 +331,20 @@ TEST_F(GcodeRewriterTest, ABodyThatStopsAndStartsAgainStandsOverAStretch) {
         std::vector<std::string> layers;
         std::vector<std::string> stretches;
     } cases[] = {
-        {"beside another body", {"AB", "AB", "B", "B", "B", "AB"}, {"0.4,1.2,-5,-5,5,5"}},
-        {"with a tower", {"AT", "T", "T", "AT"}, {"0.2,0.8,-5,-5,5,5"}},
+        {"beside another part", {"AB", "AB", "B", "B", "B", "AB"}, {"0.4,1.2,-2,-2,2,2.4"}},
+        {"with a tower", {"AT", "T", "T", "T", "AT"}, {"0.2,1,-2,-2,2,2.4"}},
         {"printing every layer", {"A", "A", "A", "A"}, {}},
-        {"a gap of the whole job, said once", {"A", "", "", "A"}, {"0.2,0.8,-5,-5,5,5"}},
-        {"one layer missing", {"AB", "B", "AB"}, {"0.2,0.6,-5,-5,5,5"}},
-        {"on its own supports", {"A", "S", "S", "A"}, {"0.2,0.8,-5,-5,5,5,supports"}},
+        {"a gap of the whole job, said once", {"A", "", "", "", "A"}, {"0.2,1,-2,-2,2,2.4"}},
+        {"one layer missing", {"AB", "B", "AB"}, {}},
+        {"on its own supports", {"A", "S", "S", "S", "A"}, {"0.2,1,-2,-2,2,2.4,supports"}},
         {"over supports that stop far below",
          {"A", "SB", "B", "B", "B", "AB"},
-         {"0.2,1.2,-5,-5,5,5"}},
-        {"across a wall around the models", {"AW", "W", "W", "AW"}, {"0.2,0.8,-5,-5,5,5"}},
-        {"ends below another body", {"AB", "AB", "B", "B"}, {}},
-        {"printed after another from the plate", {"A", "A", "/", "T", "T", "T", "A"}, {}},
+         {"0.2,1.2,-2,-2,2,2.4"}},
+        {"on the wall around the models", {"AW", "W", "W", "W", "AW"}, {}},
+        {"ends below another part", {"AB", "AB", "B", "B"}, {}},
+        {"printed after another from the plate",
+         {"A", "A", "A", "A", "/", "T", "T", "T", "A"},
+         {"0,0.8,-2,-2,2,2.4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,8 +353,12 @@ TEST_F(GcodeRewriterTest, ABodyThatStopsAndStartsAgainStandsOverAStretch) {
         const std::vector<std::string> stretches = headerValues(text, ";empty_stretch:");
         EXPECT_EQ(stretches, c.stretches) << header;
         if (!c.stretches.empty()) {
-            EXPECT_NE(header.find(";warning: nothing of the model at X -5 to 5, Y -5 to 5 mm is "
-                                  "printed between "),
+            const bool held = c.stretches[0].find("supports") != std::string::npos;
+            EXPECT_NE(header.find(";warning: the part of the models at X -2 to 2, Y -2 to 2.4 mm "
+                                  "starts at "),
+                      std::string::npos)
+                << header;
+            EXPECT_NE(header.find(held ? "it stands on supports alone" : "it prints in the air"),
                       std::string::npos)
                 << header;
         }

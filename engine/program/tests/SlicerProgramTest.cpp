@@ -9,6 +9,7 @@
 #include "engine/qxslicer/src/ModelsFit.h"
 #include "engine/qxslicer/src/PrintReach.h"
 #include "gcode/src/GcodeStructure.h"
+#include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/SlcParser.h"
 
 #include "support/ProgramFixture.h"
@@ -841,13 +842,25 @@ TEST_F(SlicerProgramTest, AnEmptyStretchAndUnreachedPausesAreSaid) {
     const double above = std::stod(header.substr(comma + 1));
     EXPECT_NEAR(below, 4.5, 0.2);
     EXPECT_NEAR(above, 5.7, 0.2);
-    EXPECT_NE(run.err.find("qxslicer: warning: nothing of the model at X -5 to 5, Y -5 to 5 mm is "
-                           "printed between "),
+    EXPECT_NE(run.err.find("qxslicer: warning: the part of the models at X -4.8 to 4.8, Y -4.8 to "
+                           "4.8 mm starts at "),
               std::string::npos)
         << run.err;
-    // The layers above the slit print on nothing.
+    // The layer above the slit lays one strand: it says so, and the preview
+    // draws it so, not as a band filling the slit.
     const std::vector<float> values = layerValues();
-    EXPECT_TRUE(std::any_of(values.begin(), values.end(), [](float v) { return v > 1.0f; }));
+    const std::vector<PrintedLayer> printed = printedLayers(text, cfg);
+    const ReadBack back = readBack(output);
+    ASSERT_TRUE(back.loaded);
+    ASSERT_EQ(back.layers.size(), values.size());
+    ASSERT_EQ(printed.size(), values.size());
+    std::size_t over = 0;
+    while (over < printed.size() && printed[over].z < above - 1e-3) {
+        ++over;
+    }
+    ASSERT_LT(over, values.size());
+    EXPECT_FLOAT_EQ(values[over], 0.18f);
+    EXPECT_LT(back.layerHeight(over), 0.2f);
     EXPECT_NE(header.find(";pause_beyond:900\n;layer_count:" + std::to_string(values.size())),
               std::string::npos)
         << header;
@@ -910,11 +923,11 @@ SphereLeft addSphere(float cx, float cy, float r, float gapFrom, float gapTo,
 }
 
 // A model with a band of its surface missing prints nothing there, and the
-// part above prints in the air. That is said of the model itself, once,
-// whatever else prints in those layers: beside a box in a file of its own or
-// in the same file, with a prime tower, over a raft, and printed one at a
-// time after another model. The header gives the model's place,
-// the program names it. A box beside a whole sphere says nothing.
+// part above prints in the air. That is said of that part, once, whatever
+// else prints in those layers: beside a box in a file of its own or in the
+// same file, with a prime tower, over a raft, and printed one at a time
+// after another model. The header gives the part's place, the program says
+// it. A box beside a whole sphere says nothing.
 TEST_F(SlicerProgramTest, AModelsEmptyStretchIsSaidWhateverPrintsBesideIt) {
     SphereLeft sphere;
     {
@@ -990,18 +1003,21 @@ TEST_F(SlicerProgramTest, AModelsEmptyStretchIsSaidWhateverPrintsBesideIt) {
         EXPECT_GT(lift, c.raft ? 1.0 : -0.01);
         EXPECT_NEAR(v[0] - lift, sphere.below, 0.25);
         EXPECT_NEAR(v[1] - lift, sphere.above, 0.45);
-        const double reach = sphere.reach;
+        // The box of the lines of the part above: within its outline by
+        // half a path.
+        const double reach = sphere.reach - cfg.pathWidth / 2;
         const double box[4] = {-reach, -reach, reach, reach};
         for (int k = 0; k < 4; ++k) {
-            EXPECT_NEAR(v[2 + k], box[k], 0.01) << stretches[0];
+            EXPECT_NEAR(v[2 + k], box[k], 0.1) << stretches[0];
         }
-        const std::string far = qxslicer::number(reach, 1);
-        const std::string said = "qxslicer: warning: nothing of the model at X -" + far + " to " +
-                                 far + ", Y -" + far + " to " + far + " mm is printed between ";
+        const std::string said = "qxslicer: warning: the part of the models at X " +
+                                 qxslicer::number(v[2], 1) + " to " + qxslicer::number(v[4], 1) +
+                                 ", Y " + qxslicer::number(v[3], 1) + " to " +
+                                 qxslicer::number(v[5], 1) + " mm starts at ";
         const std::size_t told = run.err.find(said);
         EXPECT_NE(told, std::string::npos) << run.err;
         EXPECT_EQ(run.err.find(said, told + 1), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find("what lies above prints in the air"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("it prints in the air"), std::string::npos) << run.err;
     }
 }
 
@@ -1026,11 +1042,135 @@ TEST_F(SlicerProgramTest, APartAboveAStretchStandsOnSupportsWhereTheyHoldIt) {
         const std::string& line = stretches[0];
         EXPECT_EQ(line.size() > 9 && line.compare(line.size() - 9, 9, ",supports") == 0, supported)
             << line;
-        EXPECT_NE(run.err.find(
-                      supported ? "what lies above stands on supports, apart from what lies below"
-                                : "what lies above prints in the air"),
+        EXPECT_NE(run.err.find(supported ? "it stands on supports alone" : "it prints in the air"),
                   std::string::npos)
             << run.err;
+    }
+}
+
+// A square ring `outer` wide round a hole `hole` wide, about (0, 0): four
+// boxes that meet.
+std::vector<Box> squareRing(float outer, float hole, float z0, float z1) {
+    const float o = outer / 2;
+    const float h = hole / 2;
+    return {box(-o, -o, z0, -h, o, z1), box(h, -o, z0, o, o, z1), box(-h, -o, z0, h, -h, z1),
+            box(-h, h, z0, h, o, z1)};
+}
+
+// The top of the first layer (0.27 mm, then 0.18 mm) whose middle lies above `bottom`.
+double firstTopAbove(double bottom) {
+    double top = 0.27;
+    while (top - 0.09 <= bottom) {
+        top += 0.18;
+    }
+    return top;
+}
+
+// A part of the models that starts with nothing under it, beside, around or
+// above other models, is told once with the height of what lies under its
+// area (the plate's 0 where nothing does), where it starts and the box of its
+// lines; a part lifted onto supports alone stands on them. What rests on
+// something anywhere says nothing: a cap on a column, a bridge over two
+// pillars, boxes side by side, the example models.
+TEST_F(SlicerProgramTest, APartThatStartsOnNothingIsToldWithWhatLiesUnderIt) {
+    const float half = cfg.pathWidth / 2; // the lines run this far inside the outline
+    std::vector<float> xyz;
+    std::vector<uint32_t> indices;
+    const SphereLeft sphere = addSphere(0, 0, 15, 11, 17, xyz, indices);
+    writeQxm(ws.file("sphere-gap.qxm"), xyz, indices);
+    // The sphere's outline at the middle of the first layer above its gap.
+    const double above = firstTopAbove(sphere.above);
+    const double middle = above - 0.09 - 15.0;
+    const float reach = static_cast<float>(std::sqrt(15.0 * 15.0 - middle * middle)) - half;
+    const std::string gapped = modelOption(ws.file("sphere-gap.qxm"));
+
+    std::vector<Box> ringPost = squareRing(30, 14, 15, 20);
+    ringPost.push_back(box(-3, -3, 0, 3, 3, 30));
+    // An example model of the application folder, moved along x.
+    const auto example = [&](const std::string& name, float dx) {
+        const std::shared_ptr<qxmesh::Mesh> mesh = qxmesh::MeshLoader::loadMesh(
+            std::string(QX_EXAMPLE_DIR) + "/" + name, nullptr, nullptr);
+        EXPECT_TRUE(mesh) << name;
+        std::vector<float> points;
+        for (const qxmesh::Vector3& v : mesh ? mesh->vertices : std::vector<qxmesh::Vector3>()) {
+            points.insert(points.end(), {v.x + dx, v.y, v.z});
+        }
+        writeQxm(ws.file(name + ".qxm"), points, mesh ? mesh->indices : std::vector<uint32_t>());
+        return modelOption(ws.file(name + ".qxm"));
+    };
+
+    struct Told {
+        double below;
+        double above;
+        float box[4];
+        bool supports;
+    };
+    const struct Case {
+        const char* name;
+        std::vector<std::string> models;
+        std::vector<Told> told;
+    } cases[] = {
+        {"a ring round a post, in one file",
+         {model("ring-post.qxm", ringPost)},
+         {{0, firstTopAbove(15), {-15 + half, -15 + half, 15 - half, 15 - half}, false}}},
+        {"a slab beside a column",
+         {model("column.qxm", {box(-30, -5, 0, -20, 5, 30)}),
+          model("slab.qxm", {box(-10, -10, 15, 10, 10, 18)})},
+         {{0, firstTopAbove(15), {-10 + half, -10 + half, 10 - half, 10 - half}, false}}},
+        {"a gapped sphere 0.8 mm from a box",
+         {gapped, model("near.qxm", {box(sphere.reach + 0.8f, -10, 0, sphere.reach + 20, 10, 25)})},
+         {{sphere.below, above, {-reach, -reach, reach, reach}, false}}},
+        {"a gapped sphere inside a tall frame",
+         {gapped, model("frame-tall.qxm", squareRing(60, 40, 0, 25))},
+         {{sphere.below, above, {-reach, -reach, reach, reach}, false}}},
+        {"a gapped sphere inside a low frame",
+         {gapped, model("frame-low.qxm", squareRing(60, 40, 0, 5))},
+         {{sphere.below, above, {-reach, -reach, reach, reach}, false}}},
+        {"a slab lifted onto its own supports",
+         {model("lifted.qxm", {box(-10, -10, 10, 10, 10, 14)}),
+          model("lifted-support.qxm", {box(-9, -9, 0, 9, 9, 10)}, 0, "line-support")},
+         {{0, firstTopAbove(10), {-10 + half, -10 + half, 10 - half, 10 - half}, true}}},
+        {"a mushroom",
+         {model("mushroom.qxm", {box(-3, -3, 0, 3, 3, 10), box(-12, -12, 10, 12, 12, 14)})},
+         {}},
+        {"a bridge over two pillars",
+         {model("bridge.qxm", {box(-15, -3, 0, -9, 3, 10), box(9, -3, 0, 15, 3, 10),
+                               box(-15, -3, 10, 15, 3, 13)})},
+         {}},
+        {"two boxes side by side",
+         {model("left.qxm", {box(-20, -10, 0, -1, 10, 10)}),
+          model("right.qxm", {box(1, -10, 0, 20, 10, 10)})},
+         {}},
+        {"the example models", {example("Cube 20mm.stl", -15), example("Cylinder.stl", 15)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options;
+        for (const std::string& m : c.models) {
+            options.insert(options.end(), {"--model", m});
+        }
+        const ProgramRun run = slice(options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> stretches = headerValues(text, ";empty_stretch:");
+        ASSERT_EQ(stretches.size(), c.told.size()) << text.substr(0, text.find(";start"));
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            const Told& t = c.told[i];
+            double v[6];
+            ASSERT_EQ(std::sscanf(stretches[i].c_str(), "%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1],
+                                  &v[2], &v[3], &v[4], &v[5]),
+                      6)
+                << stretches[i];
+            EXPECT_NEAR(v[0], t.below, 0.2) << stretches[i];
+            EXPECT_NEAR(v[1], t.above, 0.01) << stretches[i];
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(v[2 + k], t.box[k], 0.1) << stretches[i];
+            }
+            const bool supports = stretches[i].find(",supports") != std::string::npos;
+            EXPECT_EQ(supports, t.supports) << stretches[i];
+        }
+        if (c.told.empty()) {
+            EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "src/ui/slice/FileNameValidator.h"
 #include "src/ui/slice/SliceJobNotes.h"
 
+#include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/PublicFunc.h"
 
@@ -172,22 +173,26 @@ void SliceDlgAid::onTaskFinished(TaskBase* task) {
     }
 }
 
-std::vector<NamedBox> SliceDlgAid::plateModels() {
+std::vector<PlateModel> SliceDlgAid::plateModels() {
     GraphMgr* graph = GraphMgr::instance();
     GraphMgr::Models models;
     graph->getModelList(models);
     // A part of a group is named by its own name: the group holds models the
     // user loaded one by one.
-    std::vector<NamedBox> named;
+    std::vector<PlateModel> plate;
     for (const std::shared_ptr<graph::Model>& model : graph::PublicFunc::allModels(models)) {
         const qxmesh::AABB& b = model->aabb();
-        NamedBox box;
-        box.name = graph->getModelName(model);
-        const float edges[4] = {b.min.x, b.min.y, b.max.x, b.max.y};
-        std::copy(std::begin(edges), std::end(edges), std::begin(box.box));
-        named.push_back(box);
+        PlateModel m;
+        m.name = graph->getModelName(model);
+        const float edges[6] = {b.min.x, b.min.y, b.min.z, b.max.x, b.max.y, b.max.z};
+        std::copy(std::begin(edges), std::end(edges), std::begin(m.box));
+        if (const auto meshModel = graph::PublicFunc::modelToMeshModel(model)) {
+            m.mesh = meshModel->mesh();
+            m.toPlate = meshModel->fullTransformedMatrix();
+        }
+        plate.push_back(std::move(m));
     }
-    return named;
+    return plate;
 }
 
 void SliceDlgAid::startLoad() {

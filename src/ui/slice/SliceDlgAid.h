@@ -17,7 +17,7 @@
 class QFileInfo;
 class QWidget;
 class TaskBase;
-struct NamedBox;
+struct PlateModel;
 
 // Starts the slicing task and owns its result: a file of the temporary folder
 // that the G-code preview shows, that can be exported, and that is sent to
@@ -94,8 +94,9 @@ private:
     // The job's name in the temporary folder, "<prefix>_<pid>.<ext>".
     static QString tmpPath(const QString& prefix, const QString& ext);
     void startLoad();
-    // The plate's models by name, the parts of groups each by its own.
-    static std::vector<NamedBox> plateModels();
+    // The plate's models with their names and meshes, the parts of groups
+    // each by its own.
+    static std::vector<PlateModel> plateModels();
 
     bool m_loadForPreview = false;
     graph::GTimeParam m_timeParam;

@@ -3,6 +3,8 @@
 #include "src/back/TextMgr.h"
 #include "src/back/Utils.h"
 
+#include "qxmesh/src/base/Vector2.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QtEndian>
@@ -64,6 +66,7 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
     static const QByteArray stretch = ";empty_stretch:";
     static const QByteArray pauses = ";pause_beyond:";
     static const QByteArray layers = ";layer_count:";
+    static const QByteArray height = ";layer_height:";
     while (file.pos() < kLongestHeader) {
         const QByteArray line = file.readLine(4096).trimmed();
         if (line.isEmpty() && file.atEnd()) {
@@ -90,34 +93,132 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
             }
         } else if (line.startsWith(layers)) {
             notes.layerCount = valueOf(line, layers).toInt();
+        } else if (line.startsWith(height)) {
+            bool ok = false;
+            const double value = valueOf(line, height).toDouble(&ok);
+            notes.layerHeight = ok && value > 0 ? value : 0;
         }
     }
     return notes;
 }
 
-QString stretchModelNames(const SliceJobNotes::Stretch& stretch,
-                          const std::vector<NamedBox>& models) {
+namespace {
+
+// How far a model's outline may lie from the edge of the box of a part's
+// lines it prints: half a path of the widest nozzle, and the rounding.
+constexpr double kOutlineSlack = 0.6;
+// Where the layer height is not known, the outline is taken this far under
+// the part's top.
+constexpr double kUnknownHalfLayer = 0.05;
+
+// Whether the segment a-b, cut to the box lo-hi, keeps a piece; the piece
+// is left in a-b.
+bool clipToBox(qxmesh::Vector2& a, qxmesh::Vector2& b, const double lo[2], const double hi[2]) {
+    double t0 = 0;
+    double t1 = 1;
+    const double d[2] = {double(b.x) - a.x, double(b.y) - a.y};
+    const double p[2] = {a.x, a.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        for (int side = 0; side < 2; ++side) {
+            // Inside where q - s * d * t >= 0.
+            const double s = side == 0 ? -1.0 : 1.0;
+            const double q = side == 0 ? p[axis] - lo[axis] : hi[axis] - p[axis];
+            const double r = s * d[axis];
+            if (r == 0) {
+                if (q < 0) {
+                    return false;
+                }
+                continue;
+            }
+            const double t = q / r;
+            if (r > 0) {
+                t1 = std::min(t1, t);
+            } else {
+                t0 = std::max(t0, t);
+            }
+        }
+    }
+    if (t0 > t1) {
+        return false;
+    }
+    a = qxmesh::Vector2(float(p[0] + t0 * d[0]), float(p[1] + t0 * d[1]));
+    b = qxmesh::Vector2(float(p[0] + t1 * d[0]), float(p[1] + t1 * d[1]));
+    return true;
+}
+
+// Whether the model's outline at height `z` comes to an edge of `box`.
+bool outlineReachesEdge(const PlateModel& model, double z, const double box[4]) {
+    const double lo[2] = {box[0] - kOutlineSlack, box[1] - kOutlineSlack};
+    const double hi[2] = {box[2] + kOutlineSlack, box[3] + kOutlineSlack};
+    if (model.box[2] > z || model.box[5] < z || model.box[0] > hi[0] || model.box[3] < lo[0] ||
+        model.box[1] > hi[1] || model.box[4] < lo[1]) {
+        return false;
+    }
+    if (!model.mesh) {
+        return true;
+    }
+    const qxmesh::Mesh& mesh = *model.mesh;
+    std::vector<qxmesh::Vector3> placed;
+    placed.reserve(mesh.vertices.size());
+    for (const qxmesh::Vector3& v : mesh.vertices) {
+        placed.push_back(model.toPlate * v);
+    }
+    const auto reaches = [&](const qxmesh::Vector2& a, const qxmesh::Vector2& b) {
+        const double minX = std::min(a.x, b.x);
+        const double maxX = std::max(a.x, b.x);
+        const double minY = std::min(a.y, b.y);
+        const double maxY = std::max(a.y, b.y);
+        return minX <= box[0] + kOutlineSlack || maxX >= box[2] - kOutlineSlack ||
+               minY <= box[1] + kOutlineSlack || maxY >= box[3] - kOutlineSlack;
+    };
+    const std::size_t faces = mesh.faceCount();
+    for (std::size_t f = 0; f < faces; ++f) {
+        if (!mesh.faceInRange(f)) {
+            continue;
+        }
+        const uint32_t* i = &mesh.indices[3 * f];
+        const qxmesh::Vector3* v[3] = {&placed[i[0]], &placed[i[1]], &placed[i[2]]};
+        // Where the face's edges cross the height: two points, or none.
+        qxmesh::Vector2 cut[2];
+        int found = 0;
+        for (int e = 0; e < 3 && found < 2; ++e) {
+            const qxmesh::Vector3& a = *v[e];
+            const qxmesh::Vector3& b = *v[(e + 1) % 3];
+            if ((a.z < z) == (b.z < z)) {
+                continue;
+            }
+            const double t = (z - a.z) / (double(b.z) - a.z);
+            cut[found++] = qxmesh::Vector2(float(a.x + t * (double(b.x) - a.x)),
+                                           float(a.y + t * (double(b.y) - a.y)));
+        }
+        if (found == 2 && clipToBox(cut[0], cut[1], lo, hi) && reaches(cut[0], cut[1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHeight,
+                          const std::vector<PlateModel>& models) {
     if (!stretch.hasBox) {
         return {};
     }
-    // The part's lines lie within its box; the box given is rounded to 0.001 mm.
-    constexpr double kSlack = 0.01;
-    const double* b = stretch.box;
+    const double z = stretch.above - (layerHeight > 0 ? layerHeight / 2.0 : kUnknownHalfLayer);
     QStringList names;
-    for (const NamedBox& model : models) {
-        const double* m = model.box;
-        if (m[0] <= b[2] + kSlack && b[0] <= m[2] + kSlack && m[1] <= b[3] + kSlack &&
-            b[1] <= m[3] + kSlack) {
+    for (const PlateModel& model : models) {
+        if (outlineReachesEdge(model, z, stretch.box)) {
             names << model.name;
         }
     }
     return names.join(QStringLiteral(", "));
 }
 
-QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<NamedBox>& models) {
+QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel>& models) {
     QStringList paragraphs;
     for (const SliceJobNotes::Stretch& s : notes.emptyStretches) {
-        const QString names = stretchModelNames(s, models);
+        const QString names = stretchModelNames(s, notes.layerHeight, models);
         const TextId sentence = names.isEmpty()
                                     ? (s.onSupports ? TextId::MsgNothingPrintedOnSupports
                                                     : TextId::MsgNothingPrintedBetween)
@@ -128,7 +229,10 @@ QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<NamedBox>&
         if (!names.isEmpty()) {
             text = text.arg(names);
         }
-        paragraphs << text;
+        // Parts of one model that start alike are told once.
+        if (!paragraphs.contains(text)) {
+            paragraphs << text;
+        }
     }
     if (!notes.pausesBeyond.empty()) {
         QStringList layers;

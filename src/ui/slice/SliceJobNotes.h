@@ -2,17 +2,23 @@
 
 #include "src/ui/slice/SliceNotHonoured.h"
 
+#include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/base/Matrix4.h"
+
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // What a sliced job's header says the user must know before printing it:
 // the settings the engine did not honour (";not_honoured:"), the heights
 // between which nothing is printed under printed layers
-// (";empty_stretch:<below>,<above>", of one part of the models when its box
-// on the plate follows, ",<min x>,<min y>,<max x>,<max y>", and ",supports"
-// when supports hold what lies above) and the pause layers the print never
-// reaches (";pause_beyond:<layer>,..." with ";layer_count:<layers>").
+// (";empty_stretch:<below>,<above>": of the whole job, or under a part of the
+// models that starts on nothing when the box of its lines on the plate
+// follows, ",<min x>,<min y>,<max x>,<max y>", and ",supports" when supports
+// alone hold it up), the job's layer height (";layer_height:") and the pause
+// layers the print never reaches (";pause_beyond:<layer>,..." with
+// ";layer_count:<layers>").
 struct SliceJobNotes {
     struct Stretch {
         double below = 0; // mm above the plate
@@ -26,6 +32,7 @@ struct SliceJobNotes {
     std::vector<Stretch> emptyStretches;
     std::vector<int> pausesBeyond;
     int layerCount = 0;
+    double layerHeight = 0; // mm; 0 when the header does not say
 
     bool empty() const {
         return notHonoured.empty() && emptyStretches.empty() && pausesBeyond.empty();
@@ -39,22 +46,32 @@ struct SliceJobNotes {
 // when the file cannot be read.
 SliceJobNotes readSliceJobNotes(const QString& jobPath);
 
-// A model of the plate, as a stretch is matched to the models it lies in.
-struct NamedBox {
+// A model of the plate, as a stretch is matched to the model that prints it.
+struct PlateModel {
     QString name;
-    double box[4] = {0, 0, 0, 0}; // min x, min y, max x, max y on the plate
+    double box[6] = {0, 0, 0, 0, 0, 0}; // min x, y, z, max x, y, z on the plate
+    // Its mesh, placed on the plate by `toPlate`; none for a model of
+    // outlines, which is matched by its box.
+    std::shared_ptr<const qxmesh::Mesh> mesh;
+    qxmesh::Matrix4 toPlate = qxmesh::Matrix4::identity;
 };
 
-// The names of the models whose boxes on the plate meet the stretch's box,
-// joined by ", ", in the order given; empty for a stretch without a box (of
-// the whole job). A model is named even when it is the only one: a wiping
-// tower or supports may print in the stretch, so "nothing is printed" would
-// not be true of the plate.
-QString stretchModelNames(const SliceJobNotes::Stretch& stretch,
-                          const std::vector<NamedBox>& models);
+// The names of the models that print the part a stretch starts with, joined
+// by ", ", in the order given; empty for a stretch without a box (of the
+// whole job). A model prints it when its outline at the middle of the part's
+// first layer (`layerHeight` under its top; 0 when not known) comes to an
+// edge of the part's box: the part's lines run within the outline, within
+// a path of it. So a model is not named for holding the part's box alone (a
+// frame around it, a post through its hole), nor for standing beside it or
+// below it. A model is named even when it is the only one: a wiping tower,
+// other models or supports may print in the stretch, so "nothing is printed"
+// would not be true of the plate. Cost: the faces of the models whose boxes
+// meet the part's at its height.
+QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHeight,
+                          const std::vector<PlateModel>& models);
 
 // The message after the slice, one paragraph each: the empty stretches
-// first, each naming the models it lies in (`models`, the plate's), then
-// the pauses, then the settings not honoured. Empty when there is nothing
-// to tell.
-QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<NamedBox>& models = {});
+// first, each naming the models that print the part above it (`models`, the
+// plate's), a sentence told once however many parts it holds; then the
+// pauses, then the settings not honoured. Empty when there is nothing to tell.
+QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel>& models = {});

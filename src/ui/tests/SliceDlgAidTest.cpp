@@ -12,6 +12,7 @@
 
 #include "gcode/src/GcodeParser.h"
 #include "gcode/src/GcodeStructure.h"
+#include "graph/src/Model.h"
 #include "src/back/DatMachine.h"
 #include "src/back/DataMgr.h"
 #include "src/back/EngineProfileBuilder.h"
@@ -377,29 +378,99 @@ QString writeSlitBox(const QString& dir) {
     return path;
 }
 
+// The twelve faces of a box, anticlockwise from outside, by its corners:
+// corner i has bit 0 for x, 1 for y, 2 for z at the box's far side.
+const std::array<std::array<int, 3>, 12>& boxFaces() {
+    static const std::array<std::array<int, 3>, 12> faces = {{{0, 2, 3},
+                                                              {0, 3, 1},
+                                                              {4, 5, 7},
+                                                              {4, 7, 6},
+                                                              {0, 1, 5},
+                                                              {0, 5, 4},
+                                                              {2, 6, 7},
+                                                              {2, 7, 3},
+                                                              {0, 4, 6},
+                                                              {0, 6, 2},
+                                                              {1, 3, 7},
+                                                              {1, 7, 5}}};
+    return faces;
+}
+
+// Closed boxes (min x, y, z, max x, y, z) as one ASCII STL file; its path.
+using BoxSpan = std::array<float, 6>;
+QString writeBoxesStl(const QString& dir, const QString& name, const std::vector<BoxSpan>& boxes) {
+    QString text = QStringLiteral("solid boxes\n");
+    for (const BoxSpan& b : boxes) {
+        const auto corner = [&b](int i) {
+            return QStringLiteral("vertex %1 %2 %3\n")
+                .arg(b[i & 1 ? 3 : 0])
+                .arg(b[i & 2 ? 4 : 1])
+                .arg(b[i & 4 ? 5 : 2]);
+        };
+        // Twelve faces, anticlockwise from outside, corner i at bit 0 x, 1 y, 2 z.
+        for (const std::array<int, 3>& f : boxFaces()) {
+            text += QStringLiteral("facet normal 0 0 0\nouter loop\n") + corner(f[0]) +
+                    corner(f[1]) + corner(f[2]) + QStringLiteral("endloop\nendfacet\n");
+        }
+    }
+    text += QStringLiteral("endsolid boxes\n");
+    const QString path = QDir(dir).filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+    return path;
+}
+
+// A square frame `outer` wide round a hole `hole` wide, `height` tall,
+// about (0, 0): four boxes that meet.
+std::vector<BoxSpan> frameBoxes(float outer, float hole, float z0, float z1) {
+    const float o = outer / 2;
+    const float h = hole / 2;
+    return {{-o, -o, z0, -h, o, z1},
+            {h, -o, z0, o, o, z1},
+            {-h, -o, z0, h, -h, z1},
+            {-h, h, z0, h, o, z1}};
+}
+
 // Nothing prints across the slit: the slicer mends the part below and the
 // part above, which stand apart, and the user is warned with the result
 // that the part above would print in the air, with the heights and the
-// model's name. Whatever else prints in those layers (a box beside it, a
-// wiping tower) the warning stays.
+// model's name. Whatever else prints in those layers (a box 0.8 mm beside
+// it, a wiping tower, a frame round it, tall or low) the warning stays, and
+// names the slit box alone.
 TEST_F(SliceDlgAidTest, PartsThatWouldPrintInTheAirAreWarnedOfWithTheResult) {
     const struct Case {
         const char* name;
-        bool box;
+        QString other; // another model's file
+        float move;    // along x, of the other model
         bool tower;
     } cases[] = {
-        {"alone", false, false}, {"beside a box", true, false}, {"with a tower", false, true}};
+        {"alone", {}, 0, false},
+        {"a box 0.8 mm beside it", slicetest::cube(m_tmp.path(), QStringLiteral("block.stl"), 20),
+         20.8f, false},
+        {"with a tower", {}, 0, true},
+        {"in a tall frame",
+         writeBoxesStl(m_tmp.path(), QStringLiteral("frame_tall.stl"), frameBoxes(60, 40, 0, 25)),
+         0, false},
+        {"in a low frame",
+         writeBoxesStl(m_tmp.path(), QStringLiteral("frame_low.stl"), frameBoxes(60, 40, 0, 5)), 0,
+         false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         slicetest::freshDocument(34);
         QStringList files = {writeSlitBox(m_tmp.path())};
-        if (c.box) {
-            files << slicetest::cube(m_tmp.path(), QStringLiteral("block.stl"), 20);
+        if (!c.other.isEmpty()) {
+            files << c.other;
         }
         const auto models = slicetest::load(files);
         ASSERT_EQ(models.size(), files.size());
         // Loaded by the task alone, both stand in the middle of the plate.
-        ASSERT_TRUE(!c.box || m_graph->layoutModel(10));
+        if (c.move != 0) {
+            m_graph->setModelSelected({models[1]});
+            ASSERT_TRUE(m_graph->movePickedModel(c.move, 0, 0));
+            ASSERT_NEAR(models[1]->aabb().min.x - models[0]->aabb().max.x, 0.8f, 1e-3f);
+        }
         float x = 0;
         float y = 0;
         ASSERT_TRUE(!c.tower || slicetest::placeTower(15, 20, 2, x, y));
@@ -420,6 +491,81 @@ TEST_F(SliceDlgAidTest, PartsThatWouldPrintInTheAirAreWarnedOfWithTheResult) {
     }
 }
 
+// Closed boxes as one mesh, and as a model of the plate, moved by `dx`.
+PlateModel plateModel(const QString& name, const std::vector<BoxSpan>& boxes, float dx = 0) {
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    PlateModel model;
+    model.name = name;
+    for (int k = 0; k < 3; ++k) {
+        model.box[k] = 1e9;
+        model.box[k + 3] = -1e9;
+    }
+    for (const BoxSpan& b : boxes) {
+        const uint32_t base = static_cast<uint32_t>(mesh->vertices.size());
+        for (int i = 0; i < 8; ++i) {
+            mesh->vertices.emplace_back(b[i & 1 ? 3 : 0], b[i & 2 ? 4 : 1], b[i & 4 ? 5 : 2]);
+        }
+        for (const std::array<int, 3>& f : boxFaces()) {
+            for (int corner : f) {
+                mesh->indices.push_back(base + static_cast<uint32_t>(corner));
+            }
+        }
+        const float shift[3] = {dx, 0, 0};
+        for (int k = 0; k < 3; ++k) {
+            model.box[k] = std::min<double>(model.box[k], b[k] + shift[k]);
+            model.box[k + 3] = std::max<double>(model.box[k + 3], b[k + 3] + shift[k]);
+        }
+    }
+    model.mesh = mesh;
+    model.toPlate = qxmesh::Matrix4::translation(qxmesh::Vector3(dx, 0, 0));
+    return model;
+}
+
+// The models named for a part that starts on nothing are those whose
+// outline at the part's first layer comes to the edges of the box of its
+// lines: not a model whose box holds the part (a frame, a low one too, a
+// post through its hole), nor one beside it or under it. Models of outlines
+// alone are named by their boxes.
+TEST(SliceJobNotes, APartIsNamedByTheModelsThatPrintIt) {
+    // A ring 30 mm wide round a 14 mm hole from 15 to 20 mm; its first layer
+    // tops at 15.2 mm, its lines run 0.2 mm inside it.
+    SliceJobNotes::Stretch ring;
+    ring.below = 0;
+    ring.above = 15.2;
+    ring.hasBox = true;
+    const double inset[4] = {-14.8, -14.8, 14.8, 14.8};
+    std::copy(std::begin(inset), std::end(inset), std::begin(ring.box));
+    const std::vector<PlateModel> plate = {
+        plateModel("post.stl", {{-3, -3, 0, 3, 3, 30}}),
+        plateModel("frame_tall.stl", frameBoxes(60, 40, 0, 25)),
+        plateModel("frame_low.stl", frameBoxes(60, 40, 0, 5)),
+        plateModel("block.stl", {{0, -10, 0, 20, 10, 25}}, 15.8f),
+        plateModel("under.stl", {{-15, -15, 0, 15, 15, 12}}),
+        plateModel("ring.stl", frameBoxes(30, 14, 15, 20)),
+        plateModel("slab.stl", {{-30, 20, 15, 30, 40, 18}}),
+    };
+    EXPECT_EQ(stretchModelNames(ring, 0.2, plate), "ring.stl");
+    // The layer height not known: the outline just under the part's top.
+    EXPECT_EQ(stretchModelNames(ring, 0, plate), "ring.stl");
+    // Two models that print one part side by side.
+    SliceJobNotes::Stretch pair = ring;
+    pair.box[2] = 29.8;
+    EXPECT_EQ(stretchModelNames(pair, 0.2,
+                                {plateModel("left.stl", {{-15, -15, 15, 15, 15, 18}}),
+                                 plateModel("right.stl", {{15, -15, 15, 30, 15, 18}})}),
+              "left.stl, right.stl");
+    // A model of outlines by its box.
+    PlateModel outlines = plateModel("outlines.slc", {{-15, -15, 15, 15, 15, 20}});
+    outlines.mesh.reset();
+    PlateModel beside = plateModel("beside.slc", {{20, -15, 15, 40, 15, 20}});
+    beside.mesh.reset();
+    EXPECT_EQ(stretchModelNames(ring, 0.2, {beside, outlines}), "outlines.slc");
+    // The whole job's stretch names none.
+    SliceJobNotes::Stretch job = ring;
+    job.hasBox = false;
+    EXPECT_EQ(stretchModelNames(job, 0.2, plate), "");
+}
+
 // What the header tells of a job, in the order the message gives it: parts
 // in the air first, then the pauses, then the settings; lines that do not
 // read and lines after the header are left alone.
@@ -430,7 +576,9 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
                              ";not_honoured:calPad.enable = true (no calibration pad is printed)\n"
                              ";empty_stretch:47.07,55.47\n;empty_stretch:120.3,122.1\n"
                              ";empty_stretch:12\n;empty_stretch:a,b\n"
+                             ";layer_height:0.2\n"
                              ";empty_stretch:11.5,16.3,-15,-15,15,15\n"
+                             ";empty_stretch:11.5,16.3,-15,-15,0,15\n"
                              ";empty_stretch:4,8.2,-10,-10,10,10,supports\n"
                              ";empty_stretch:1,2,3,4,5\n;empty_stretch:1,2,3,4,5,6,ropes\n"
                              ";pause_beyond:10000,20000\n;layer_count:200\n"
@@ -441,14 +589,14 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
     f.write(gcode);
     f.close();
     const SliceJobNotes notes = readSliceJobNotes(path);
-    ASSERT_EQ(notes.emptyStretches.size(), 4u);
+    ASSERT_EQ(notes.emptyStretches.size(), 5u);
     EXPECT_DOUBLE_EQ(notes.emptyStretches[1].below, 120.3);
     EXPECT_FALSE(notes.emptyStretches[1].hasBox);
     EXPECT_TRUE(notes.emptyStretches[2].hasBox);
     EXPECT_DOUBLE_EQ(notes.emptyStretches[2].box[0], -15);
     EXPECT_DOUBLE_EQ(notes.emptyStretches[2].box[3], 15);
     EXPECT_FALSE(notes.emptyStretches[2].onSupports);
-    EXPECT_TRUE(notes.emptyStretches[3].onSupports);
+    EXPECT_TRUE(notes.emptyStretches[4].onSupports);
     EXPECT_TRUE(notes.printsInAir());
     EXPECT_EQ(notes.pausesBeyond, (std::vector<int>{10000, 20000}));
     EXPECT_EQ(notes.layerCount, 200);
@@ -464,25 +612,18 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
                            text(TextId::MsgNothingPrintedOnSupports).arg("4", "8.2")} +
                rest)
                   .join("\n\n"));
-    // With them the parts are named by the models they lie in, even one alone.
-    EXPECT_EQ(sliceJobMessage(notes, {{"sphere.stl", {-15, -15, 15, 15}}}),
+    // With them the parts are named by the models that print them, even one
+    // alone; a model's parts that start alike are told once.
+    EXPECT_DOUBLE_EQ(notes.layerHeight, 0.2);
+    EXPECT_EQ(sliceJobMessage(notes, {plateModel("sphere.stl", {{-15, -15, 0, 15, 15, 30}}),
+                                      plateModel("slab.stl", {{-10, -10, 4, 10, 10, 12}}),
+                                      plateModel("frame.stl", frameBoxes(60, 40, 0, 5))}),
               (stretches +
                QStringList{
                    text(TextId::MsgNothingOfModelPrintedBetween).arg("11.5", "16.3", "sphere.stl"),
-                   text(TextId::MsgNothingOfModelOnSupports).arg("4", "8.2", "sphere.stl")} +
+                   text(TextId::MsgNothingOfModelOnSupports).arg("4", "8.2", "slab.stl")} +
                rest)
                   .join("\n\n"));
-    EXPECT_EQ(
-        sliceJobMessage(notes, {{"sphere.stl", {-15, -15, 15, 15}},
-                                {"box 50%.stl", {20, -10, 40, 10}},
-                                {"slab.stl", {-10, -10, 10, 10}}}),
-        (stretches +
-         QStringList{
-             text(TextId::MsgNothingOfModelPrintedBetween)
-                 .arg("11.5", "16.3", "sphere.stl, slab.stl"),
-             text(TextId::MsgNothingOfModelOnSupports).arg("4", "8.2", "sphere.stl, slab.stl")} +
-         rest)
-            .join("\n\n"));
 
     const QString plain = dir.filePath("plain.gcode");
     QFile p(plain);

@@ -1,0 +1,405 @@
+#include "engine/program/src/PartsOnNothing.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+#include <new>
+
+namespace qxslicer {
+
+namespace {
+
+// Heights closer than this are one height.
+constexpr double kEpsilonZ = 1e-4;
+// The grid's cells are at least this wide, and the grid holds at most this
+// many cells along a side: a finer path is drawn into coarser cells.
+constexpr double kLeastCell = 0.1;
+constexpr int kMostCells = 2000;
+// A part grows like a tip when its next layer is wider than it by more than
+// this share of its width, or than kTipCells cells, whichever is more: the
+// cells cost a line or so of either edge.
+constexpr double kTipGrowth = 1.0 / 3.0;
+constexpr int kTipCells = 3;
+
+uint8_t bit(PrintedBy by) {
+    return static_cast<uint8_t>(1u << static_cast<unsigned>(by));
+}
+
+} // namespace
+
+template <typename T>
+PartsOnNothing::Cells<T>::Cells(std::size_t n)
+    : m_data(static_cast<T*>(std::calloc(n, sizeof(T)))) {
+    if (!m_data) {
+        throw std::bad_alloc();
+    }
+}
+
+namespace {
+
+double cellSize(const PartsOnNothing::Settings& s) {
+    const double span = std::max({1.0, s.area[2] - s.area[0], s.area[3] - s.area[1]});
+    return std::max({s.pathWidth, kLeastCell, span / kMostCells});
+}
+
+int cellsAlong(double from, double to, double cell) {
+    return static_cast<int>(std::ceil(std::max(1.0, to - from) / cell)) + 1;
+}
+
+} // namespace
+
+PartsOnNothing::PartsOnNothing(const Settings& settings)
+    : m_settings(settings), m_cell(cellSize(settings)),
+      m_width(cellsAlong(settings.area[0], settings.area[2], m_cell)),
+      m_height(cellsAlong(settings.area[1], settings.area[3], m_cell)),
+      m_cells(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)),
+      m_top(m_cells), m_supportTop(m_cells), m_now(m_cells), m_label(m_cells) {}
+
+uint32_t PartsOnNothing::cellAt(double x, double y) const {
+    const int cx =
+        std::clamp(static_cast<int>(std::floor((x - m_settings.area[0]) / m_cell)), 0, m_width - 1);
+    const int cy = std::clamp(static_cast<int>(std::floor((y - m_settings.area[1]) / m_cell)), 0,
+                              m_height - 1);
+    return static_cast<uint32_t>(cy) * static_cast<uint32_t>(m_width) + static_cast<uint32_t>(cx);
+}
+
+template <typename F>
+void PartsOnNothing::forNeighbours(uint32_t cell, F f) const {
+    const int cx = static_cast<int>(cell % static_cast<uint32_t>(m_width));
+    const int cy = static_cast<int>(cell / static_cast<uint32_t>(m_width));
+    for (int y = std::max(0, cy - 1); y <= std::min(m_height - 1, cy + 1); ++y) {
+        for (int x = std::max(0, cx - 1); x <= std::min(m_width - 1, cx + 1); ++x) {
+            if (x != cx || y != cy) {
+                f(static_cast<uint32_t>(y) * static_cast<uint32_t>(m_width) +
+                  static_cast<uint32_t>(x));
+            }
+        }
+    }
+}
+
+void PartsOnNothing::mark(uint32_t cell, PrintedBy by) {
+    const uint8_t b = bit(by);
+    if (m_now[cell] & b) {
+        return;
+    }
+    m_now[cell] |= b;
+    (by == PrintedBy::Model     ? m_modelCells
+     : by == PrintedBy::Support ? m_supportCells
+                                : m_otherCells)
+        .push_back(cell);
+}
+
+bool PartsOnNothing::modelNow(uint32_t cell) const {
+    return (m_now[cell] & bit(PrintedBy::Model)) != 0;
+}
+
+void PartsOnNothing::add(double x0, double y0, double x1, double y1, PrintedBy by) {
+    // In cells: samples half a cell apart along the longer axis cross every
+    // cell the line runs through, but where it cuts a cell's corner.
+    const double gx0 = (x0 - m_settings.area[0]) / m_cell;
+    const double gy0 = (y0 - m_settings.area[1]) / m_cell;
+    const double dx = (x1 - x0) / m_cell;
+    const double dy = (y1 - y0) / m_cell;
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(2.0 * std::max(std::fabs(dx), std::fabs(dy)))));
+    const double stepX = dx / steps;
+    const double stepY = dy / steps;
+    uint32_t last = std::numeric_limits<uint32_t>::max();
+    for (int i = 0; i <= steps; ++i) {
+        const int cx = std::clamp(static_cast<int>(std::floor(gx0 + i * stepX)), 0, m_width - 1);
+        const int cy = std::clamp(static_cast<int>(std::floor(gy0 + i * stepY)), 0, m_height - 1);
+        const uint32_t cell =
+            static_cast<uint32_t>(cy) * static_cast<uint32_t>(m_width) + static_cast<uint32_t>(cx);
+        if (cell != last) {
+            mark(cell, by);
+            last = cell;
+        }
+    }
+    if (by == PrintedBy::Model) {
+        m_modelLines.insert(m_modelLines.end(), {x0, y0, x1, y1});
+    }
+}
+
+bool PartsOnNothing::restsOn(uint32_t cell, double from, const Cells<float>& tops) const {
+    if (tops[cell] >= from) {
+        return true;
+    }
+    bool found = false;
+    forNeighbours(cell, [&](uint32_t n) { found = found || tops[n] >= from; });
+    return found;
+}
+
+void PartsOnNothing::closeLayer(double top, double thickness, bool raft) {
+    // Under the layer's bottom, within the supports' gap and one layer more;
+    // the first model layer on a raft stands on it across the raft's gap.
+    double from = top - 2.0 * thickness - m_settings.supportGap - kEpsilonZ;
+    if (m_raftTop >= 0) {
+        from = std::min(from, m_raftTop - kEpsilonZ);
+    }
+    if (!raft) {
+        decidePending(true);
+        judge(top, from);
+    }
+    if (raft) {
+        m_raftTop = top;
+    } else if (!m_modelCells.empty()) {
+        m_raftTop = -1;
+    }
+    for (const std::vector<uint32_t>* cells : {&m_modelCells, &m_otherCells}) {
+        for (uint32_t c : *cells) {
+            m_top[c] = static_cast<float>(top);
+            m_now[c] = 0;
+        }
+    }
+    for (uint32_t c : m_supportCells) {
+        m_supportTop[c] = static_cast<float>(top);
+        m_now[c] = 0;
+    }
+    m_modelCells.clear();
+    m_otherCells.clear();
+    m_supportCells.clear();
+    m_modelLines.clear();
+}
+
+void PartsOnNothing::restart() {
+    decidePending(false);
+    m_top = Cells<float>(m_cells);
+    m_supportTop = Cells<float>(m_cells);
+    m_raftTop = -1;
+}
+
+void PartsOnNothing::finish() {
+    decidePending(false);
+}
+
+void PartsOnNothing::judge(double top, double from) {
+    m_layerBase = m_floods;
+    std::vector<uint32_t> cells;
+    for (std::size_t i = 0; i < m_modelCells.size(); ++i) {
+        const uint32_t seed = m_modelCells[i];
+        if (m_label[seed] > m_layerBase || restsOn(seed, from, m_top)) {
+            continue;
+        }
+        bool onSupports = false;
+        if (!flood(seed, from, cells, onSupports)) {
+            continue;
+        }
+        Pending pending;
+        pending.box[0] = pending.box[1] = std::numeric_limits<int>::max();
+        pending.box[2] = pending.box[3] = std::numeric_limits<int>::min();
+        double below = 0;
+        for (uint32_t c : cells) {
+            const int cx = static_cast<int>(c % static_cast<uint32_t>(m_width));
+            const int cy = static_cast<int>(c / static_cast<uint32_t>(m_width));
+            pending.box[0] = std::min(pending.box[0], cx);
+            pending.box[1] = std::min(pending.box[1], cy);
+            pending.box[2] = std::max(pending.box[2], cx);
+            pending.box[3] = std::max(pending.box[3], cy);
+            below = std::max(below, static_cast<double>(m_top[c]));
+        }
+        if (!wideEnough(cells, pending.box)) {
+            continue;
+        }
+        pending.part.below = below;
+        pending.part.above = top;
+        pending.part.onSupports = onSupports;
+        boxOfLines(pending, m_floods);
+        pending.cells = cells;
+        m_pending.push_back(std::move(pending));
+    }
+}
+
+bool PartsOnNothing::flood(uint32_t seed, double from, std::vector<uint32_t>& cells,
+                           bool& onSupports) {
+    const int32_t label = ++m_floods;
+    cells.clear();
+    m_queue.clear();
+    m_queue.push_back(seed);
+    m_label[seed] = label;
+    bool rests = false;
+    for (std::size_t head = 0; head < m_queue.size() && !rests; ++head) {
+        const uint32_t c = m_queue[head];
+        cells.push_back(c);
+        if (restsOn(c, from, m_top)) {
+            rests = true;
+            break;
+        }
+        onSupports = onSupports || restsOn(c, from, m_supportTop);
+        forNeighbours(c, [&](uint32_t n) {
+            if (rests || !modelNow(n) || m_label[n] == label) {
+                return;
+            }
+            // An earlier flood of this layer stopped where it found ground
+            // (one that found none took its whole region): this region rests.
+            if (m_label[n] > m_layerBase) {
+                rests = true;
+                return;
+            }
+            m_label[n] = label;
+            m_queue.push_back(n);
+        });
+    }
+    return !rests;
+}
+
+bool PartsOnNothing::wideEnough(const std::vector<uint32_t>& cells, const int box[4]) {
+    // The part's cells in a mask of its box with a margin, its gaps of a
+    // cell closed (lines a path apart may leave one between them), then the
+    // distance of each cell from the nearest cell outside, counted in steps
+    // to any of the eight neighbours: a part w cells across holds a distance
+    // of (w + 1) / 2.
+    constexpr int kPad = 2;
+    const int w = box[2] - box[0] + 1 + 2 * kPad;
+    const int h = box[3] - box[1] + 1 + 2 * kPad;
+    const double least = kLeastWidthLines * m_settings.pathWidth - 1e-6;
+    if (std::max(w, h) * m_cell < least) {
+        return false;
+    }
+    const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    std::vector<uint8_t>& mask = m_scratch;
+    mask.assign(3 * size, 0);
+    uint8_t* in = mask.data();
+    uint8_t* grown = in + size;
+    uint8_t* dist = grown + size;
+    const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
+    for (uint32_t c : cells) {
+        const int x = static_cast<int>(c % static_cast<uint32_t>(m_width)) - box[0] + kPad;
+        const int y = static_cast<int>(c / static_cast<uint32_t>(m_width)) - box[1] + kPad;
+        in[at(x, y)] = 1;
+    }
+    const auto any3 = [&](const uint8_t* from, int x, int y, bool all) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const bool set = from[at(x + dx, y + dy)] != 0;
+                if (set != all) {
+                    return !all;
+                }
+            }
+        }
+        return all;
+    };
+    for (int y = 1; y + 1 < h; ++y) {
+        for (int x = 1; x + 1 < w; ++x) {
+            grown[at(x, y)] = any3(in, x, y, false) ? 1 : 0;
+        }
+    }
+    for (int y = 1; y + 1 < h; ++y) {
+        for (int x = 1; x + 1 < w; ++x) {
+            dist[at(x, y)] = any3(grown, x, y, true) ? 1 : 0;
+        }
+    }
+    // Two passes of the chessboard distance, capped where it no longer matters.
+    const int enough = static_cast<int>(std::ceil((least / m_cell + 1.0) / 2.0));
+    int most = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int step = pass == 0 ? 1 : -1;
+        const int y0 = pass == 0 ? 1 : h - 2;
+        const int x0 = pass == 0 ? 1 : w - 2;
+        for (int y = y0; y >= 1 && y + 1 < h; y += step) {
+            for (int x = x0; x >= 1 && x + 1 < w; x += step) {
+                uint8_t& d = dist[at(x, y)];
+                if (d == 0) {
+                    continue;
+                }
+                const uint8_t* row = &dist[at(x, y - step)];
+                int least3 =
+                    std::min({static_cast<int>(row[-1]), static_cast<int>(row[0]),
+                              static_cast<int>(row[1]), static_cast<int>(dist[at(x - step, y)])});
+                least3 = std::min(least3 + 1, enough);
+                d = static_cast<uint8_t>(pass == 0 ? least3 : std::min<int>(d, least3));
+                if (pass == 1) {
+                    most = std::max(most, static_cast<int>(d));
+                }
+            }
+        }
+    }
+    return (2 * most - 1) * m_cell >= least;
+}
+
+void PartsOnNothing::boxOfLines(Pending& pending, int32_t label) const {
+    float* b = pending.part.box;
+    bool any = false;
+    for (std::size_t i = 0; i < m_modelLines.size(); i += 4) {
+        for (std::size_t end = i; end < i + 4; end += 2) {
+            const double x = m_modelLines[end];
+            const double y = m_modelLines[end + 1];
+            if (m_label[cellAt(x, y)] != label) {
+                continue;
+            }
+            const float fx = static_cast<float>(x);
+            const float fy = static_cast<float>(y);
+            b[0] = any ? std::min(b[0], fx) : fx;
+            b[1] = any ? std::min(b[1], fy) : fy;
+            b[2] = any ? std::max(b[2], fx) : fx;
+            b[3] = any ? std::max(b[3], fy) : fy;
+            any = true;
+        }
+    }
+    if (!any) {
+        // Not reached: every cell of the part was marked by a line of it.
+        b[0] = static_cast<float>(m_settings.area[0] + pending.box[0] * m_cell);
+        b[1] = static_cast<float>(m_settings.area[1] + pending.box[1] * m_cell);
+        b[2] = static_cast<float>(m_settings.area[0] + (pending.box[2] + 1) * m_cell);
+        b[3] = static_cast<float>(m_settings.area[1] + (pending.box[3] + 1) * m_cell);
+    }
+}
+
+void PartsOnNothing::decidePending(bool next) {
+    for (const Pending& pending : m_pending) {
+        if (!next || !widens(pending)) {
+            m_found.push_back(pending.part);
+        }
+    }
+    m_pending.clear();
+}
+
+bool PartsOnNothing::widens(const Pending& pending) {
+    const int* p = pending.box;
+    const int width = p[2] - p[0] + 1;
+    const int depth = p[3] - p[1] + 1;
+    const int allowX = std::max(kTipCells, static_cast<int>(std::ceil(kTipGrowth * width)));
+    const int allowY = std::max(kTipCells, static_cast<int>(std::ceil(kTipGrowth * depth)));
+    // Only so far around the part is looked at: beyond that it has widened
+    // too much already.
+    const int margin = std::max(allowX, allowY) + 1;
+    const int area[4] = {std::max(0, p[0] - margin), std::max(0, p[1] - margin),
+                         std::min(m_width - 1, p[2] + margin),
+                         std::min(m_height - 1, p[3] + margin)};
+    const auto inside = [&](uint32_t c) {
+        const int x = static_cast<int>(c % static_cast<uint32_t>(m_width));
+        const int y = static_cast<int>(c / static_cast<uint32_t>(m_width));
+        return x >= area[0] && x <= area[2] && y >= area[1] && y <= area[3];
+    };
+    const int32_t label = ++m_floods;
+    m_queue.clear();
+    const auto reach = [&](uint32_t n) {
+        if (modelNow(n) && m_label[n] != label && inside(n)) {
+            m_label[n] = label;
+            m_queue.push_back(n);
+        }
+    };
+    // What the next layer prints on the part, and all that joins it.
+    for (uint32_t c : pending.cells) {
+        reach(c);
+        forNeighbours(c, reach);
+    }
+    int q[4] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    for (std::size_t head = 0; head < m_queue.size(); ++head) {
+        const uint32_t c = m_queue[head];
+        const int x = static_cast<int>(c % static_cast<uint32_t>(m_width));
+        const int y = static_cast<int>(c / static_cast<uint32_t>(m_width));
+        q[0] = std::min(q[0], x);
+        q[1] = std::min(q[1], y);
+        q[2] = std::max(q[2], x);
+        q[3] = std::max(q[3], y);
+        forNeighbours(c, reach);
+    }
+    if (m_queue.empty()) {
+        return false;
+    }
+    return (q[2] - q[0] + 1) - width > allowX || (q[3] - q[1] + 1) - depth > allowY;
+}
+
+} // namespace qxslicer

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace qxslicer {
+
+// What a line of the print is, as far as what stands on it goes.
+enum class PrintedBy { Model, Support, Other };
+
+// A part of the models that starts with nothing printed under it: the
+// height where it starts (the top of its first layer), the top of what lies
+// under its area (0: the plate), its box on the plate and whether supports
+// hold it up.
+struct PartOnNothing {
+    double below = 0;
+    double above = 0;
+    float box[4] = {0, 0, 0, 0}; // min x, min y, max x, max y of its lines
+    bool onSupports = false;
+};
+
+// Finds, layer by layer, the parts of the models that stand on nothing. A
+// part is a connected region of one layer's model lines; it stands on
+// nothing when no line of the models, supports, raft, tower or anything else
+// lies under any of it within the supports' top gap and one layer more below
+// its layer, and it is told when it starts wide: at least `kLeastWidthLines`
+// lines across. A part that lies only on supports is told as standing on
+// them. A tip that starts as a point and widens layer by layer (a chin, the
+// bottom of a ball) is an overhang for the supports, not a part on nothing:
+// a rounded bottom's first layer is already several lines wide (2·sqrt(r·h)
+// for a radius r and layers h: 3.5 mm for r = 15 mm, h = 0.2 mm), but its
+// next layer is wider by about three quarters of that, whatever r and h
+// are, while a slab's next layer is as wide as its first. A part whose next
+// layer grows by more than a third of its width is such a tip.
+//
+// The lines are drawn into a grid of cells about a path wide over the plate,
+// each cell keeping the top of the last layer that printed in it. Cost: the
+// cells the lines cross, then the cells of the layer's model lines once
+// (each looks at the cells around it below); a part's width is measured on
+// its own box. Memory: under four words a cell, of the cells the print reaches.
+class PartsOnNothing {
+public:
+    struct Settings {
+        double area[4] = {-110, -110, 110, 110}; // what the grid covers: min x, min y, max x, max y
+        double pathWidth = 0.4;
+        double supportGap = 0.2; // supports stop this far under what they hold
+    };
+
+    // A part narrower than this many lines is an edge, a thin wall or a tip.
+    static constexpr int kLeastWidthLines = 5;
+
+    explicit PartsOnNothing(const Settings& settings);
+
+    // A line printed in the layer now, on the plate.
+    void add(double x0, double y0, double x1, double y1, PrintedBy by);
+    // The layer's lines are all added: its top is `top` and its lines are
+    // `thickness` high. Its parts are judged (not in a raft layer), then it
+    // is laid down under the layers to come.
+    void closeLayer(double top, double thickness, bool raft);
+    // The plate is bare again: the next model printed one at a time starts.
+    void restart();
+    // The job has ended.
+    void finish();
+
+    // What was told so far, in the order found.
+    const std::vector<PartOnNothing>& found() const { return m_found; }
+
+private:
+    // Arrays of cells that start as zeros the system hands out untouched:
+    // only the cells the print reaches cost memory.
+    template <typename T>
+    class Cells {
+    public:
+        explicit Cells(std::size_t n);
+        T& operator[](std::size_t i) { return m_data.get()[i]; }
+        const T& operator[](std::size_t i) const { return m_data.get()[i]; }
+
+    private:
+        struct Free {
+            void operator()(T* p) const { std::free(p); }
+        };
+        std::unique_ptr<T, Free> m_data;
+    };
+
+    // A part found on nothing, waiting for the next layer to show whether it
+    // widens as a tip does.
+    struct Pending {
+        PartOnNothing part;
+        std::vector<uint32_t> cells;
+        int box[4]; // in cells: min x, min y, max x, max y
+    };
+
+    uint32_t cellAt(double x, double y) const;
+    void mark(uint32_t cell, PrintedBy by);
+    // Something lies under the cell (or beside it, a line away) at or above
+    // `from`: of the models and the rest, or of supports.
+    bool restsOn(uint32_t cell, double from, const Cells<float>& tops) const;
+    bool modelNow(uint32_t cell) const;
+    void judge(double top, double from);
+    // Floods the layer's model cells from `seed`: the part, or false once it
+    // reaches a cell that rests on something.
+    bool flood(uint32_t seed, double from, std::vector<uint32_t>& cells, bool& onSupports);
+    bool wideEnough(const std::vector<uint32_t>& cells, const int box[4]);
+    void boxOfLines(Pending& pending, int32_t label) const;
+    // Decides the parts waiting for the layer now; `next` false when there is
+    // no next layer.
+    void decidePending(bool next);
+    bool widens(const Pending& pending);
+
+    template <typename F>
+    void forNeighbours(uint32_t cell, F f) const;
+
+    Settings m_settings;
+    double m_cell = 0.4;
+    int m_width = 0;
+    int m_height = 0;
+
+    std::size_t m_cells = 0;
+    Cells<float> m_top;        // of the last layer of anything but supports; 0 the plate
+    Cells<float> m_supportTop; // of the last layer of supports; 0 none
+    Cells<uint8_t> m_now;      // what the layer now prints in the cell: bits of PrintedBy
+    Cells<int32_t> m_label;    // the flood that last reached the cell
+    int32_t m_floods = 0;
+    int32_t m_layerBase = 0;            // labels above it were given in the layer now
+    std::vector<uint32_t> m_modelCells; // of the layer now
+    std::vector<uint32_t> m_otherCells;
+    std::vector<uint32_t> m_supportCells;
+    std::vector<double> m_modelLines; // x0, y0, x1, y1 of the layer now
+    std::vector<uint32_t> m_queue;
+    std::vector<uint8_t> m_scratch;
+    std::vector<Pending> m_pending;
+    std::vector<PartOnNothing> m_found;
+    // The top of the raft, while no model layer has been laid on it: the
+    // models' first layer stands on it across the raft's own gap.
+    double m_raftTop = -1;
+};
+
+} // namespace qxslicer
