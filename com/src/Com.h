@@ -272,9 +272,13 @@ protected:
         // the link can tell; 0 where the printer confirms each block itself
         // (acknowledged packets, USB transfers) or the link cannot tell.
         virtual long long untaken() { return 0; }
+        // The room the printer's end offers for more data, in bytes: it grows
+        // as the printer reads what its end took. -1 where the link cannot
+        // tell.
+        virtual long long room() { return -1; }
         // Waits at most `timeout` ms for the printer's reply without logging
         // a time-out: 0 when there is input, 9, 10 or 1 as wait_ready. Used
-        // only while untaken() is above 0.
+        // only where untaken() or room() can tell that the printer reads.
         virtual int wait_reply(int timeout) {
             static_cast<void>(timeout);
             return COM_OK;

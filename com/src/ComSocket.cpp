@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <linux/sockios.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -95,6 +98,18 @@ public:
         if (!m_measured || ioctl(m_link.m_socket, SIOCOUTQ, &queued) != 0)
             return 0;
         return std::max(queued, 0);
+    }
+
+    // The printer's advertised receive window. Its end takes a small job
+    // whole into its buffer and then reads it at its own pace; the window
+    // opening again is then the only sign that it still reads.
+    long long room() override {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (!m_measured || getsockopt(m_link.m_socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+            size < offsetof(tcp_info, tcpi_snd_wnd) + sizeof info.tcpi_snd_wnd)
+            return -1;
+        return info.tcpi_snd_wnd;
     }
 
     int wait_reply(int timeout) override { return m_link.wait_socket(false, timeout, nullptr); }

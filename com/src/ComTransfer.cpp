@@ -200,13 +200,18 @@ int Com::await_close_reply(const UploadRules& rules, UploadChannel& channel,
                            UploadProgress& progress, long long request_bytes, int wait, int& left) {
     // The printer answers the close only once it has read the data before it.
     // While it still reads, its reply cannot come yet: the wait begins anew
-    // with every byte it takes, and the progress goes on meanwhile.
+    // with every byte its end takes, and with every opening of its receive
+    // window once its end has taken everything (what it took then sits in
+    // its buffer until it reads it); the progress goes on meanwhile.
     const int slice = std::max(m_timing.progress_ms, 50);
     Clock::time_point lastTaken = Clock::now();
     long long untaken = channel.untaken();
-    while (untaken > 0 && !has_buffered_input()) {
+    long long room = channel.room();
+    while ((untaken > 0 || room >= 0) && !has_buffered_input()) {
         const long long quiet = elapsedMs(lastTaken);
         if (quiet >= wait) {
+            if (untaken == 0)
+                break; // all read as far as the link tells: the reply is late
             log_message("%s: the printer took nothing for %d s", rules.log_prefix, wait / 1000);
             m_uploadStalledMs = wait;
             return COM_TIMEOUT;
@@ -218,10 +223,11 @@ int Com::await_close_reply(const UploadRules& rules, UploadChannel& channel,
         if (rc != COM_TIMEOUT)
             return rc;
         const long long now = channel.untaken();
-        if (now < untaken) {
-            untaken = now;
+        const long long opened = channel.room();
+        if (now < untaken || (untaken == 0 && opened > room))
             lastTaken = Clock::now();
-        }
+        untaken = std::min(untaken, now);
+        room = opened;
         progress.taken(progress.size() - std::max<long long>(untaken - request_bytes, 0));
     }
     left = static_cast<int>(std::max<long long>(wait - elapsedMs(lastTaken), 1));

@@ -345,6 +345,7 @@ TEST(ComWifi, AStreamUploadWaitsForAPrinterThatStillReads) {
     } cases[] = {
         {"the socket full for seconds at a time", 5000, 100 * 1024},
         {"the whole job in the socket before the close", 3000, 38 * 1024},
+        {"the printer's buffer read longer than the close's wait", 2000, 38 * 1024},
     };
     constexpr int kCommandTimeout = 10000; // the upload command's
     TempDir dir;
