@@ -111,51 +111,26 @@ constexpr double kOutlineSlack = 0.6;
 // the part's top.
 constexpr double kUnknownHalfLayer = 0.05;
 
-// Whether the segment a-b, cut to the box lo-hi, keeps a piece; the piece
-// is left in a-b.
-bool clipToBox(qxmesh::Vector2& a, qxmesh::Vector2& b, const double lo[2], const double hi[2]) {
-    double t0 = 0;
-    double t1 = 1;
-    const double d[2] = {double(b.x) - a.x, double(b.y) - a.y};
-    const double p[2] = {a.x, a.y};
-    for (int axis = 0; axis < 2; ++axis) {
-        for (int side = 0; side < 2; ++side) {
-            // Inside where q - s * d * t >= 0.
-            const double s = side == 0 ? -1.0 : 1.0;
-            const double q = side == 0 ? p[axis] - lo[axis] : hi[axis] - p[axis];
-            const double r = s * d[axis];
-            if (r == 0) {
-                if (q < 0) {
-                    return false;
-                }
-                continue;
-            }
-            const double t = q / r;
-            if (r > 0) {
-                t1 = std::min(t1, t);
-            } else {
-                t0 = std::max(t0, t);
-            }
-        }
-    }
-    if (t0 > t1) {
-        return false;
-    }
-    a = qxmesh::Vector2(float(p[0] + t0 * d[0]), float(p[1] + t0 * d[1]));
-    b = qxmesh::Vector2(float(p[0] + t1 * d[0]), float(p[1] + t1 * d[1]));
-    return true;
-}
-
-// Whether the model's outline at height `z` comes to an edge of `box`.
-bool outlineReachesEdge(const PlateModel& model, double z, const double box[4]) {
+// The edges of `box` (bits 1, 2, 4, 8: min x, min y, max x, max y) the
+// model's outline at height `z` comes to, counting only the pieces of the
+// outline that lie within the box grown by the slack: the outline of a part
+// keeps to its box there, while a model beside the part that reaches across
+// the box (a column standing in a corner the round part leaves empty) runs
+// out of it. A model of outlines alone comes to them all when its box keeps
+// to the part's, and to none otherwise.
+int edgesReached(const PlateModel& model, double z, const double box[4]) {
+    constexpr int kAllEdges = 15;
     const double lo[2] = {box[0] - kOutlineSlack, box[1] - kOutlineSlack};
     const double hi[2] = {box[2] + kOutlineSlack, box[3] + kOutlineSlack};
     if (model.box[2] > z || model.box[5] < z || model.box[0] > hi[0] || model.box[3] < lo[0] ||
         model.box[1] > hi[1] || model.box[4] < lo[1]) {
-        return false;
+        return 0;
     }
     if (!model.mesh) {
-        return true;
+        return model.box[0] >= lo[0] && model.box[1] >= lo[1] && model.box[3] <= hi[0] &&
+                       model.box[4] <= hi[1]
+                   ? kAllEdges
+                   : 0;
     }
     const qxmesh::Mesh& mesh = *model.mesh;
     std::vector<qxmesh::Vector3> placed;
@@ -163,16 +138,20 @@ bool outlineReachesEdge(const PlateModel& model, double z, const double box[4]) 
     for (const qxmesh::Vector3& v : mesh.vertices) {
         placed.push_back(model.toPlate * v);
     }
-    const auto reaches = [&](const qxmesh::Vector2& a, const qxmesh::Vector2& b) {
+    const auto inside = [&](const qxmesh::Vector2& p) {
+        return p.x >= lo[0] && p.x <= hi[0] && p.y >= lo[1] && p.y <= hi[1];
+    };
+    const auto reached = [&](const qxmesh::Vector2& a, const qxmesh::Vector2& b) {
         const double minX = std::min(a.x, b.x);
         const double maxX = std::max(a.x, b.x);
         const double minY = std::min(a.y, b.y);
         const double maxY = std::max(a.y, b.y);
-        return minX <= box[0] + kOutlineSlack || maxX >= box[2] - kOutlineSlack ||
-               minY <= box[1] + kOutlineSlack || maxY >= box[3] - kOutlineSlack;
+        return (minX <= box[0] + kOutlineSlack ? 1 : 0) | (minY <= box[1] + kOutlineSlack ? 2 : 0) |
+               (maxX >= box[2] - kOutlineSlack ? 4 : 0) | (maxY >= box[3] - kOutlineSlack ? 8 : 0);
     };
+    int edges = 0;
     const std::size_t faces = mesh.faceCount();
-    for (std::size_t f = 0; f < faces; ++f) {
+    for (std::size_t f = 0; f < faces && edges != kAllEdges; ++f) {
         if (!mesh.faceInRange(f)) {
             continue;
         }
@@ -191,11 +170,11 @@ bool outlineReachesEdge(const PlateModel& model, double z, const double box[4]) 
             cut[found++] = qxmesh::Vector2(float(a.x + t * (double(b.x) - a.x)),
                                            float(a.y + t * (double(b.y) - a.y)));
         }
-        if (found == 2 && clipToBox(cut[0], cut[1], lo, hi) && reaches(cut[0], cut[1])) {
-            return true;
+        if (found == 2 && inside(cut[0]) && inside(cut[1])) {
+            edges |= reached(cut[0], cut[1]);
         }
     }
-    return false;
+    return edges;
 }
 
 } // namespace
@@ -206,10 +185,20 @@ QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHei
         return {};
     }
     const double z = stretch.above - (layerHeight > 0 ? layerHeight / 2.0 : kUnknownHalfLayer);
-    QStringList names;
+    // The part's own model comes to all four edges of the box of its lines.
+    // Where none does, the part is printed by several models side by side,
+    // each coming to some of the edges.
+    std::vector<int> edges;
+    edges.reserve(models.size());
+    bool whole = false;
     for (const PlateModel& model : models) {
-        if (outlineReachesEdge(model, z, stretch.box)) {
-            names << model.name;
+        edges.push_back(edgesReached(model, z, stretch.box));
+        whole = whole || edges.back() == 15;
+    }
+    QStringList names;
+    for (std::size_t m = 0; m < models.size(); ++m) {
+        if (whole ? edges[m] == 15 : edges[m] != 0) {
+            names << models[m].name;
         }
     }
     return names.join(QStringLiteral(", "));

@@ -59,10 +59,12 @@ struct PlateModel {
 // The names of the models that print the part a stretch starts with, joined
 // by ", ", in the order given; empty for a stretch without a box (of the
 // whole job). A model prints it when its outline at the middle of the part's
-// first layer (`layerHeight` under its top; 0 when not known) comes to an
-// edge of the part's box: the part's lines run within the outline, within
-// a path of it. So a model is not named for holding the part's box alone (a
-// frame around it, a post through its hole), nor for standing beside it or
+// first layer (`layerHeight` under its top; 0 when not known) comes to the
+// four edges of the part's box, keeping within the box there: the part's
+// lines run within the outline, within a path of it. Where no model does,
+// the models whose outline comes to some edge print it together. So a model
+// is not named for holding the part's box alone (a frame around it, a post
+// through its hole), nor for standing beside it, in a corner of its box or
 // below it. A model is named even when it is the only one: a wiping tower,
 // other models or supports may print in the stretch, so "nothing is printed"
 // would not be true of the plate. Cost: the faces of the models whose boxes

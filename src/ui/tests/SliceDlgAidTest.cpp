@@ -521,11 +521,46 @@ PlateModel plateModel(const QString& name, const std::vector<BoxSpan>& boxes, fl
     return model;
 }
 
+// An upright prism over the polygon `corners` (x, y pairs, anticlockwise),
+// as a model of the plate.
+PlateModel prismModel(const QString& name, const std::vector<std::array<float, 2>>& corners,
+                      float z0, float z1) {
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    PlateModel model;
+    model.name = name;
+    const uint32_t n = static_cast<uint32_t>(corners.size());
+    for (int k = 0; k < 2; ++k) {
+        model.box[k] = 1e9;
+        model.box[k + 3] = -1e9;
+    }
+    model.box[2] = z0;
+    model.box[5] = z1;
+    for (const std::array<float, 2>& c : corners) {
+        mesh->vertices.emplace_back(c[0], c[1], z0);
+        mesh->vertices.emplace_back(c[0], c[1], z1);
+        for (int k = 0; k < 2; ++k) {
+            model.box[k] = std::min<double>(model.box[k], c[k]);
+            model.box[k + 3] = std::max<double>(model.box[k + 3], c[k]);
+        }
+    }
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t j = (i + 1) % n;
+        mesh->indices.insert(mesh->indices.end(),
+                             {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1});
+        if (i > 0 && i + 1 < n) {
+            mesh->indices.insert(mesh->indices.end(), {0, 2 * j, 2 * i, 1, 2 * i + 1, 2 * j + 1});
+        }
+    }
+    model.mesh = mesh;
+    return model;
+}
+
 // The models named for a part that starts on nothing are those whose
 // outline at the part's first layer comes to the edges of the box of its
 // lines: not a model whose box holds the part (a frame, a low one too, a
-// post through its hole), nor one beside it or under it. Models of outlines
-// alone are named by their boxes.
+// post through its hole), nor one beside it, in a corner of its box or
+// under it. Models of outlines alone are named when their boxes keep to the
+// part's.
 TEST(SliceJobNotes, APartIsNamedByTheModelsThatPrintIt) {
     // A ring 30 mm wide round a 14 mm hole from 15 to 20 mm; its first layer
     // tops at 15.2 mm, its lines run 0.2 mm inside it.
@@ -554,6 +589,14 @@ TEST(SliceJobNotes, APartIsNamedByTheModelsThatPrintIt) {
                                 {plateModel("left.stl", {{-15, -15, 15, 15, 15, 18}}),
                                  plateModel("right.stl", {{15, -15, 15, 30, 15, 18}})}),
               "left.stl, right.stl");
+    // A round part of the same box (a diamond, leaving the box's corners
+    // empty) with columns in a corner: one reaching across the box's edges,
+    // one within them.
+    const PlateModel diamond =
+        prismModel("diamond.stl", {{15, 0}, {0, 15}, {-15, 0}, {0, -15}}, 15, 20);
+    const PlateModel across = plateModel("across.stl", {{9, 9, 0, 17, 17, 25}});
+    const PlateModel within = plateModel("within.stl", {{10, 10, 0, 14.5f, 14.5f, 25}});
+    EXPECT_EQ(stretchModelNames(ring, 0.2, {across, diamond, within}), "diamond.stl");
     // A model of outlines by its box.
     PlateModel outlines = plateModel("outlines.slc", {{-15, -15, 15, 15, 15, 20}});
     outlines.mesh.reset();
