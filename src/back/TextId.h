@@ -992,6 +992,7 @@ enum class TextId : int {
     ConnStoppedReading = 982,
     MsgPrinterTookNothing = 983,
     MsgJobChangedWhileCopied = 984,
+    MsgPartAtBox = 985,
 };
 
-constexpr int kTextCount = 985;
+constexpr int kTextCount = 986;

@@ -995,6 +995,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::ConnStoppedReading, QX_TEXT("def", "Stopped reading")},
     {TextId::MsgPrinterTookNothing, QX_TEXT("def", "The printer took nothing for %1 s.")},
     {TextId::MsgJobChangedWhileCopied, QX_TEXT("def", "it kept changing while it was copied")},
+    {TextId::MsgPartAtBox, QX_TEXT("def", "(the part at X %1 to %2 mm, Y %3 to %4 mm)")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

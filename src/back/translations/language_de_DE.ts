@@ -3582,6 +3582,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>it kept changing while it was copied</source>
         <translation>sie änderte sich fortlaufend, während sie kopiert wurde</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>(der Teil bei X %1 bis %2 mm, Y %3 bis %4 mm)</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

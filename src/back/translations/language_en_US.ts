@@ -3582,6 +3582,10 @@ Do you want to delete it anyway?</translation>
         <source>it kept changing while it was copied</source>
         <translation>it kept changing while it was copied</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>(the part at X %1 to %2 mm, Y %3 to %4 mm)</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

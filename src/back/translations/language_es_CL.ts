@@ -3582,6 +3582,10 @@ Do you want to delete it anyway?</source>
         <source>it kept changing while it was copied</source>
         <translation>cambió una y otra vez mientras se copiaba</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>(la parte en X de %1 a %2 mm, Y de %3 a %4 mm)</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3582,6 +3582,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>it kept changing while it was copied</source>
         <translation>il n&apos;a cessé de changer pendant sa copie</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>(la partie en X de %1 à %2 mm, Y de %3 à %4 mm)</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3582,6 +3582,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>it kept changing while it was copied</source>
         <translation>continuava a cambiare durante la copia</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>(la parte in X da %1 a %2 mm, Y da %3 a %4 mm)</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

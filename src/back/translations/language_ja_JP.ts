@@ -3582,6 +3582,10 @@ Do you want to delete it anyway?</source>
         <source>it kept changing while it was copied</source>
         <translation>コピー中に変更され続けました</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>（X %1～%2 mm、Y %3～%4 mm の部分）</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3582,6 +3582,10 @@ Do you want to delete it anyway?</source>
         <source>it kept changing while it was copied</source>
         <translation>복사하는 동안 계속 변경되었습니다</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>(X %1~%2 mm, Y %3~%4 mm 부분)</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3582,6 +3582,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>it kept changing while it was copied</source>
         <translation>zmieniał się nieustannie podczas kopiowania</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>(część w X od %1 do %2 mm, Y od %3 do %4 mm)</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3582,6 +3582,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>it kept changing while it was copied</source>
         <translation>ele mudou sem parar enquanto era copiado</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>(a parte em X de %1 a %2 mm, Y de %3 a %4 mm)</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3582,6 +3582,10 @@ Do you want to delete it anyway?</source>
         <source>it kept changing while it was copied</source>
         <translation>он постоянно менялся во время копирования</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>(часть в X от %1 до %2 мм, Y от %3 до %4 мм)</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

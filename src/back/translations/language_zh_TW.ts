@@ -3582,6 +3582,10 @@ Do you want to delete it anyway?</source>
         <source>it kept changing while it was copied</source>
         <translation>複製過程中檔案不斷變更</translation>
     </message>
+    <message>
+        <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
+        <translation>（X %1 至 %2 mm、Y %3 至 %4 mm 處的部分）</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -205,7 +205,15 @@ QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHei
 }
 
 QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel>& models) {
-    QStringList paragraphs;
+    // One sentence per model and stretch: parts of one model that start
+    // alike are told once, with the box that holds them all.
+    struct Told {
+        TextId sentence;
+        QString below, above, names;
+        bool hasBox;
+        double box[4];
+    };
+    std::vector<Told> told;
     for (const SliceJobNotes::Stretch& s : notes.emptyStretches) {
         const QString names = stretchModelNames(s, notes.layerHeight, models);
         const TextId sentence = names.isEmpty()
@@ -213,15 +221,42 @@ QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel
                                                     : TextId::MsgNothingPrintedBetween)
                                     : (s.onSupports ? TextId::MsgNothingOfModelOnSupports
                                                     : TextId::MsgNothingOfModelPrintedBetween);
-        QString text = TextMgr::get(sentence).arg(Utils::toString(static_cast<float>(s.below), 2),
-                                                  Utils::toString(static_cast<float>(s.above), 2));
-        if (!names.isEmpty()) {
-            text = text.arg(names);
+        const QString below = Utils::toString(static_cast<float>(s.below), 2);
+        const QString above = Utils::toString(static_cast<float>(s.above), 2);
+        auto same = std::find_if(told.begin(), told.end(), [&](const Told& t) {
+            return t.sentence == sentence && t.below == below && t.above == above &&
+                   t.names == names;
+        });
+        if (same == told.end()) {
+            told.push_back({sentence,
+                            below,
+                            above,
+                            names,
+                            s.hasBox,
+                            {s.box[0], s.box[1], s.box[2], s.box[3]}});
+        } else if (s.hasBox && same->hasBox) {
+            for (int k = 0; k < 2; ++k) {
+                same->box[k] = std::min(same->box[k], s.box[k]);
+                same->box[k + 2] = std::max(same->box[k + 2], s.box[k + 2]);
+            }
         }
-        // Parts of one model that start alike are told once.
-        if (!paragraphs.contains(text)) {
-            paragraphs << text;
+    }
+    QStringList paragraphs;
+    for (const Told& t : told) {
+        QString text = TextMgr::get(t.sentence).arg(t.below, t.above);
+        if (!t.names.isEmpty()) {
+            // The model prints elsewhere in those heights (a post through a
+            // ring round it): the sentence is of the part where it stands.
+            QString where = t.names;
+            if (t.hasBox) {
+                const auto mm = [](double v) { return Utils::toString(static_cast<float>(v), 1); };
+                where += QLatin1Char(' ') +
+                         TextMgr::get(TextId::MsgPartAtBox)
+                             .arg(mm(t.box[0]), mm(t.box[2]), mm(t.box[1]), mm(t.box[3]));
+            }
+            text = text.arg(where);
         }
+        paragraphs << text;
     }
     if (!notes.pausesBeyond.empty()) {
         QStringList layers;

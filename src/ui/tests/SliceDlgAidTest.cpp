@@ -485,8 +485,15 @@ TEST_F(SliceDlgAidTest, PartsThatWouldPrintInTheAirAreWarnedOfWithTheResult) {
         const QString below = Utils::toString(float(s.below), 2);
         const QString above = Utils::toString(float(s.above), 2);
         EXPECT_EQ(told.seen[0].title, text(TextId::TitleWarning));
+        ASSERT_TRUE(s.hasBox);
         EXPECT_EQ(told.seen[0].text, text(TextId::MsgNothingOfModelPrintedBetween)
-                                         .arg(below, above, m_graph->getModelName(models[0])));
+                                         .arg(below, above,
+                                              m_graph->getModelName(models[0]) + " " +
+                                                  text(TextId::MsgPartAtBox)
+                                                      .arg(Utils::toString(float(s.box[0]), 1),
+                                                           Utils::toString(float(s.box[2]), 1),
+                                                           Utils::toString(float(s.box[1]), 1),
+                                                           Utils::toString(float(s.box[3]), 1))));
         ASSERT_TRUE(qxtest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }, 10000));
     }
 }
@@ -656,17 +663,23 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
                rest)
                   .join("\n\n"));
     // With them the parts are named by the models that print them, even one
-    // alone; a model's parts that start alike are told once.
+    // alone, with where the part stands; a model's parts that start alike are
+    // told once, with the box that holds them all.
     EXPECT_DOUBLE_EQ(notes.layerHeight, 0.2);
-    EXPECT_EQ(sliceJobMessage(notes, {plateModel("sphere.stl", {{-15, -15, 0, 15, 15, 30}}),
-                                      plateModel("slab.stl", {{-10, -10, 4, 10, 10, 12}}),
-                                      plateModel("frame.stl", frameBoxes(60, 40, 0, 5))}),
-              (stretches +
-               QStringList{
-                   text(TextId::MsgNothingOfModelPrintedBetween).arg("11.5", "16.3", "sphere.stl"),
-                   text(TextId::MsgNothingOfModelOnSupports).arg("4", "8.2", "slab.stl")} +
-               rest)
-                  .join("\n\n"));
+    EXPECT_EQ(
+        sliceJobMessage(notes, {plateModel("sphere.stl", {{-15, -15, 0, 15, 15, 30}}),
+                                plateModel("slab.stl", {{-10, -10, 4, 10, 10, 12}}),
+                                plateModel("frame.stl", frameBoxes(60, 40, 0, 5))}),
+        (stretches +
+         QStringList{
+             text(TextId::MsgNothingOfModelPrintedBetween)
+                 .arg("11.5", "16.3",
+                      "sphere.stl " + text(TextId::MsgPartAtBox).arg("-15", "15", "-15", "15")),
+             text(TextId::MsgNothingOfModelOnSupports)
+                 .arg("4", "8.2",
+                      "slab.stl " + text(TextId::MsgPartAtBox).arg("-10", "10", "-10", "10"))} +
+         rest)
+            .join("\n\n"));
 
     const QString plain = dir.filePath("plain.gcode");
     QFile p(plain);
