@@ -102,8 +102,10 @@ public:
 } // namespace
 
 UsbApi& real_usb_api() {
-    static LibUsb api;
-    return api;
+    // Never destroyed: a printer scan may still be listing the bus on its
+    // thread while the program ends, after the statics have gone.
+    static LibUsb* const api = new LibUsb;
+    return *api;
 }
 
 } // namespace com
