@@ -144,14 +144,6 @@ void dropWaiting() {
     PendingCommands::instance().clear();
 }
 
-bool refuseWhileBusy(QWidget* parent, bool otherWork) {
-    if (!otherWork && !TaskMgr::instance()->isBusy()) {
-        return false;
-    }
-    MsgBox::tellBusy(parent);
-    return true;
-}
-
 bool startTask(QWidget* parent, TaskBase* task) {
     if (TaskMgr::instance()->doTask(task)) {
         return true;

@@ -33,11 +33,6 @@ bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command
 // Gives up the commands that wait (the program closes); each is logged.
 void dropWaiting();
 
-// True, once the busy box over `parent` has been answered, when a task runs
-// on the task thread or `otherWork` is going on: for commands that cannot
-// wait (they answer a dialog that is open now).
-bool refuseWhileBusy(QWidget* parent, bool otherWork = false);
-
 // Hands `task` to the task thread; when the thread refuses it (another task
 // came first), the user hears so over `parent` and the answer is false.
 bool startTask(QWidget* parent, TaskBase* task);

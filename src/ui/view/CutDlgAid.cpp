@@ -2,7 +2,6 @@
 
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
-#include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/CommandRefusal.h"
@@ -58,10 +57,9 @@ void CutDlgAid::startCut(const TaskCut::Models& picked, bool keepPos) {
         }
     }
     s_taskCut.setArgs(picked, keepPos);
-    if (!TaskMgr::instance()->doTask(&s_taskCut)) {
+    if (!CommandRefusal::startTask(boxParent(), &s_taskCut)) {
         // Taken by another task since the check above.
         s_taskCut.setArgs({}, false);
-        MsgBox::tellBusy(boxParent());
         return;
     }
     // Only hidden: the edit manager keeps the plane's position, so the cut

@@ -166,10 +166,9 @@ void MainContextMenu::startSplit() {
     graph::ModelPtrs picked;
     GraphMgr::instance()->getPickedModelList(picked);
     s_taskSplitModel.setArgs(picked);
-    if (!TaskMgr::instance()->doTask(&s_taskSplitModel)) {
+    if (!CommandRefusal::startTask(boxParent(), &s_taskSplitModel)) {
         // Taken by another task since the check above.
         s_taskSplitModel.setArgs({});
-        MsgBox::tellBusy(boxParent());
     }
 }
 
