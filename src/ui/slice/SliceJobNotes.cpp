@@ -111,6 +111,30 @@ constexpr double kOutlineSlack = 0.6;
 // the part's top.
 constexpr double kUnknownHalfLayer = 0.05;
 
+// The vertices of the plate's models placed on the plate, each model's made
+// once when first asked for: a job tells several parts, and a large model's
+// vertices are many.
+class PlacedVertices {
+public:
+    explicit PlacedVertices(const std::vector<PlateModel>& models)
+        : m_models(models), m_of(models.size()) {}
+    const std::vector<qxmesh::Vector3>& of(std::size_t m) {
+        std::vector<qxmesh::Vector3>& placed = m_of[m];
+        const qxmesh::Mesh& mesh = *m_models[m].mesh;
+        if (placed.empty() && !mesh.vertices.empty()) {
+            placed.reserve(mesh.vertices.size());
+            for (const qxmesh::Vector3& v : mesh.vertices) {
+                placed.push_back(m_models[m].toPlate * v);
+            }
+        }
+        return placed;
+    }
+
+private:
+    const std::vector<PlateModel>& m_models;
+    std::vector<std::vector<qxmesh::Vector3>> m_of;
+};
+
 // The edges of `box` (bits 1, 2, 4, 8: min x, min y, max x, max y) the
 // model's outline at height `z` comes to, counting only the pieces of the
 // outline that lie within the box grown by the slack: the outline of a part
@@ -118,7 +142,8 @@ constexpr double kUnknownHalfLayer = 0.05;
 // the box (a column standing in a corner the round part leaves empty) runs
 // out of it. A model of outlines alone comes to them all when its box keeps
 // to the part's, and to none otherwise.
-int edgesReached(const PlateModel& model, double z, const double box[4]) {
+int edgesReached(const PlateModel& model, std::size_t m, PlacedVertices& vertices, double z,
+                 const double box[4]) {
     constexpr int kAllEdges = 15;
     const double lo[2] = {box[0] - kOutlineSlack, box[1] - kOutlineSlack};
     const double hi[2] = {box[2] + kOutlineSlack, box[3] + kOutlineSlack};
@@ -133,11 +158,7 @@ int edgesReached(const PlateModel& model, double z, const double box[4]) {
                    : 0;
     }
     const qxmesh::Mesh& mesh = *model.mesh;
-    std::vector<qxmesh::Vector3> placed;
-    placed.reserve(mesh.vertices.size());
-    for (const qxmesh::Vector3& v : mesh.vertices) {
-        placed.push_back(model.toPlate * v);
-    }
+    const std::vector<qxmesh::Vector3>& placed = vertices.of(m);
     const auto inside = [&](const qxmesh::Vector2& p) {
         return p.x >= lo[0] && p.x <= hi[0] && p.y >= lo[1] && p.y <= hi[1];
     };
@@ -179,8 +200,10 @@ int edgesReached(const PlateModel& model, double z, const double box[4]) {
 
 } // namespace
 
-QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHeight,
-                          const std::vector<PlateModel>& models) {
+namespace {
+
+QString modelNames(const SliceJobNotes::Stretch& stretch, double layerHeight,
+                   const std::vector<PlateModel>& models, PlacedVertices& vertices) {
     if (!stretch.hasBox) {
         return {};
     }
@@ -191,8 +214,8 @@ QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHei
     std::vector<int> edges;
     edges.reserve(models.size());
     bool whole = false;
-    for (const PlateModel& model : models) {
-        edges.push_back(edgesReached(model, z, stretch.box));
+    for (std::size_t m = 0; m < models.size(); ++m) {
+        edges.push_back(edgesReached(models[m], m, vertices, z, stretch.box));
         whole = whole || edges.back() == 15;
     }
     QStringList names;
@@ -202,6 +225,14 @@ QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHei
         }
     }
     return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHeight,
+                          const std::vector<PlateModel>& models) {
+    PlacedVertices vertices(models);
+    return modelNames(stretch, layerHeight, models, vertices);
 }
 
 QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel>& models) {
@@ -214,8 +245,9 @@ QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel
         double box[4];
     };
     std::vector<Told> told;
+    PlacedVertices vertices(models);
     for (const SliceJobNotes::Stretch& s : notes.emptyStretches) {
-        const QString names = stretchModelNames(s, notes.layerHeight, models);
+        const QString names = modelNames(s, notes.layerHeight, models, vertices);
         const TextId sentence = names.isEmpty()
                                     ? (s.onSupports ? TextId::MsgNothingPrintedOnSupports
                                                     : TextId::MsgNothingPrintedBetween)
