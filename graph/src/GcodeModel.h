@@ -128,7 +128,7 @@ public:
     // of its paths. A drawing so split gives the picture of one render()
     // where the depth buffer is kept between the calls.
     bool renderSteps(float alpha, bool secondCopy, int& next, const std::function<bool()>& enough);
-    static constexpr int kStepPaths = 100000;
+    static constexpr int kStepPaths = 20000;
     void beginRender(float alpha);
     void endRender();
 
