@@ -11,6 +11,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cfloat>
 #include <cmath>
@@ -37,6 +38,11 @@ float largestPointSize() {
 }
 
 } // namespace
+
+unsigned long long GcodeModel::nextRevision() {
+    static std::atomic<unsigned long long> last{0};
+    return ++last;
+}
 
 GcodeModel::GcodeModel(const std::string& path)
     : m_name(path), m_filePath(path), m_box(qxmesh::AABB::invalid), m_boxFromPaths(true) {}
@@ -85,8 +91,9 @@ void GcodeModel::setCommands(const std::vector<LayerCommand>& layers, const GTim
         m_gcodeConsume.reset();
         throw;
     }
-    m_layersNeedUpdate = true;
-    m_secondCopyNeedsUpdate = true;
+    for (std::vector<char>& stale : m_stale)
+        stale.assign(m_layers.size(), 1);
+    m_revision = nextRevision();
 }
 
 void GcodeModel::initlize(const std::vector<LayerCommand>& layers) {
@@ -142,7 +149,7 @@ int GcodeModel::getInitExtruder(const std::vector<LayerCommand>& layers) {
 }
 
 void GcodeModel::setCurrentLayer(int count) {
-    m_currentLayer = count < 0 ? layerCount() : std::min(count, layerCount());
+    changeView(m_currentLayer, count < 0 ? layerCount() : std::min(count, layerCount()));
 }
 
 float GcodeModel::getCurrentHeight() const {
@@ -163,14 +170,15 @@ int GcodeModel::getLayerItemCnt(int layer) const {
 
 void GcodeModel::setCurrentLayerItem(int count) {
     const int items = getCurrentLayerItemCount();
-    m_currentItem = count >= 0 && count < items ? count : items;
+    changeView(m_currentItem, count >= 0 && count < items ? count : items);
 }
 
 void GcodeModel::setRenderMode(GcodeRenderMode mode) {
     if (mode == m_renderMode)
         return;
     m_renderMode = mode;
-    m_layersNeedUpdate = true;
+    m_stale[0].assign(m_layers.size(), 1);
+    m_revision = nextRevision();
 }
 
 const GcodeLayer* GcodeModel::currentStep(int& item) const {
@@ -219,41 +227,71 @@ float GcodeModel::getExtrusionConsume(int extruder) const {
 }
 
 void GcodeModel::render(float alpha, bool secondCopy) {
-    const int first = m_currentLayerOnly ? std::max(m_currentLayer - 1, 0) : 0;
+    int next = 0;
+    renderSteps(alpha, secondCopy, next, nullptr);
+}
+
+int GcodeModel::firstShown() const {
+    return m_currentLayerOnly ? std::max(m_currentLayer - 1, 0) : 0;
+}
+
+void GcodeModel::updateLayer(int layer, bool secondCopy) {
+    std::vector<char>& stale = m_stale[secondCopy ? 1 : 0];
+    if (size_t(layer) >= stale.size() || !stale[size_t(layer)])
+        return;
+    // The second copy is always coloured by extruder.
+    m_layers[size_t(layer)]->update(secondCopy ? GRM_EXTRUDER : m_renderMode, secondCopy);
+    stale[size_t(layer)] = 0;
+}
+
+bool GcodeModel::renderSteps(float alpha, bool secondCopy, int& next,
+                             const std::function<bool()>& enough) {
+    GcodeLayer::initialize(m_renderer);
+    const int last = std::min(m_currentLayer, layerCount());
+    next = std::max(next, firstShown());
+    if (next >= last)
+        return true;
     beginRender(alpha);
     const bool lists = m_renderer != GcodeLayer::R_BUFFER_3_3;
-    GcodeLayer::initialize(m_renderer);
     // Layers of the 3.3 renderer need the program; without it they would
-    // draw bare points.
-    if (lists || m_programBound) {
-        if (m_layersNeedUpdate) {
-            for (const auto& layer : m_layers)
-                layer->update(m_renderMode, false);
-            m_layersNeedUpdate = false;
-        }
-        if (secondCopy && m_secondCopyNeedsUpdate) {
-            for (const auto& layer : m_layers)
-                layer->update(GRM_EXTRUDER, true);
-            m_secondCopyNeedsUpdate = false;
-        }
-        if (lists) {
-            for (int i = first; i < m_currentLayer; ++i) {
-                m_layers[i]->render(m_renderMode, m_retractionVisible, m_travelVisible,
-                                    stepsShown(i), secondCopy);
+    // draw bare points, and there is nothing to draw.
+    if (!lists && !m_programBound) {
+        endRender();
+        next = last;
+        return true;
+    }
+    {
+        while (next < last) {
+            int end = next;
+            for (int paths = 0; end < last && paths < kStepPaths; ++end)
+                paths += m_layers[size_t(end)]->pathTotal();
+            for (int i = next; i < end; ++i) {
+                updateLayer(i, false);
+                if (secondCopy)
+                    updateLayer(i, true);
             }
-        } else {
-            renderBuffers(first, alpha, secondCopy);
+            if (lists) {
+                for (int i = next; i < end; ++i) {
+                    m_layers[size_t(i)]->render(m_renderMode, m_retractionVisible, m_travelVisible,
+                                                stepsShown(i), secondCopy);
+                }
+            } else {
+                renderBuffers(next, end, alpha, secondCopy);
+            }
+            next = end;
+            if (next < last && enough && enough())
+                break;
         }
     }
     endRender();
+    return next >= last;
 }
 
 int GcodeModel::stepsShown(int layer) const {
     return layer == m_currentLayer - 1 ? m_currentItem : -1;
 }
 
-void GcodeModel::renderBuffers(int first, float alpha, bool secondCopy) {
-    const int last = std::min(m_currentLayer, static_cast<int>(m_layers.size()));
+void GcodeModel::renderBuffers(int first, int last, float alpha, bool secondCopy) {
     auto layer = [&](int i) { return static_cast<GcodeLayer_3_3*>(m_layers[i].get()); };
     // Short opaque extrusions are drawn as points where the view lets every
     // point of the layer cover its box; the rest by "Gcode 3.3". A

@@ -10,6 +10,7 @@
 #include "qxmesh/src/base/AABB.h"
 #include "qxmesh/src/base/Vector3.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,12 +89,17 @@ public:
     void setCurrentLayerItem(int count);
     // The index of the last step shown.
     int getCurrentLayerItem() const { return m_currentItem - 1; }
-    void setCurrentLayerOnly(bool only) { m_currentLayerOnly = only; }
+    void setCurrentLayerOnly(bool only) { changeView(m_currentLayerOnly, only); }
     bool isCurrentLayerOnly() const { return m_currentLayerOnly; }
-    void setRetractionVisible(bool visible) { m_retractionVisible = visible; }
+    void setRetractionVisible(bool visible) { changeView(m_retractionVisible, visible); }
     bool isRetractionVisible() const { return m_retractionVisible; }
-    void setTravelVisible(bool visible) { m_travelVisible = visible; }
+    void setTravelVisible(bool visible) { changeView(m_travelVisible, visible); }
     bool isTravelVisible() const { return m_travelVisible; }
+    // Changes with what the preview draws (the layers, the view state, the
+    // colouring), to a number no other job or state had in this process: a
+    // picture drawn at one revision holds while the revision stays, even for
+    // a job that took the place of another in memory.
+    unsigned long long revision() const { return m_revision; }
     void setRenderMode(GcodeRenderMode mode);
     GcodeRenderMode renderMode() const { return m_renderMode; }
 
@@ -114,6 +120,15 @@ public:
     // copy with `secondCopy` false, the duplicate print's second copy with it
     // true.
     void render(float alpha, bool secondCopy);
+    // Draws the layers shown in steps, from layer `next` on (0 to begin), and
+    // asks `enough` after each step whether to stop there; a step is a run of
+    // layers of some kStepPaths paths. Leaves `next` where the next call goes
+    // on and tells whether every layer shown is drawn. The layers' colour
+    // data is made as each is first drawn, so the cost of a step stays that
+    // of its paths. A drawing so split gives the picture of one render()
+    // where the depth buffer is kept between the calls.
+    bool renderSteps(float alpha, bool secondCopy, int& next, const std::function<bool()>& enough);
+    static constexpr int kStepPaths = 20000;
     void beginRender(float alpha);
     void endRender();
 
@@ -127,8 +142,19 @@ private:
     // The uniforms of the G-code programs for the current view, into
     // m_shaderParam.
     void readShaderParam(float alpha);
-    // The 3.3 renderer's layers first..m_currentLayer - 1, "Gcode 3.3" bound.
-    void renderBuffers(int first, float alpha, bool secondCopy);
+    // The 3.3 renderer's layers first..last - 1, "Gcode 3.3" bound.
+    void renderBuffers(int first, int last, float alpha, bool secondCopy);
+    // Makes the colour data of the layer for the copy if its colouring changed.
+    void updateLayer(int layer, bool secondCopy);
+    // The first layer shown and the end of those shown.
+    int firstShown() const;
+    static unsigned long long nextRevision();
+    template <class T>
+    void changeView(T& field, T value) {
+        if (field != value)
+            m_revision = nextRevision();
+        field = value;
+    }
 
     std::string m_name;
     std::string m_filePath;
@@ -143,8 +169,9 @@ private:
     int m_extruderSwitchTimes = 0;
     std::vector<std::unique_ptr<GcodeLayer>> m_layers;
     GcodeCommentValue m_commentValue;
-    bool m_layersNeedUpdate = true;
-    bool m_secondCopyNeedsUpdate = true;
+    // Per layer, whether its colour data for each copy is out of date.
+    std::vector<char> m_stale[2];
+    unsigned long long m_revision = nextRevision();
     GcodeRenderMode m_renderMode = GRM_STRUCTURE;
     float m_minHeight = 0.2f;
     float m_maxHeight = 0.5f;

@@ -5,10 +5,12 @@
 #include "graph/src/ColorManager.h"
 #include "graph/src/CutPlane.h"
 #include "graph/src/FloatLimits.h"
+#include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/GcodeModel.h"
 #include "graph/src/Light.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelManipulation.h"
+#include "graph/src/PreviewPicture.h"
 #include "graph/src/PrimeTower.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
@@ -19,6 +21,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 
 namespace graph {
 
@@ -34,6 +37,62 @@ constexpr float kBelowClip = 0.3f;
 constexpr float kTowerInModelEditing = 0.6f;
 constexpr float kTowerOfSecondCopy = 0.3f;
 constexpr float kTowerPreview = 0.2f;
+
+// The preview's job, both copies: from the kept picture where the context
+// allows one, else drawn whole.
+void renderGcode(GcodeModel* job, const qxmesh::Matrix4& copyMatrix,
+                 const qxmesh::Matrix4& secondCopyMatrix, bool twoCopies) {
+    // The buffers of a preview dropped between two frames go now, also while
+    // the kept picture of the next one spares its drawing.
+    GcodeLayer_3_3::deletePending();
+    if (!job) {
+        return;
+    }
+    GcodeModel& model = *job;
+    PreviewPicture& picture = *Singleton<PreviewPicture>::instance();
+    PreviewKey key;
+    key.revision = model.revision();
+    key.twoCopies = twoCopies;
+    glGetFloatv(GL_PROJECTION_MATRIX, key.projection);
+    glGetIntegerv(GL_VIEWPORT, key.viewport);
+    glPushMatrix();
+    Scene::transform(copyMatrix);
+    glGetFloatv(GL_MODELVIEW_MATRIX, key.firstCopy);
+    glPopMatrix();
+    glPushMatrix();
+    Scene::transform(secondCopyMatrix);
+    glGetFloatv(GL_MODELVIEW_MATRIX, key.secondCopy);
+    glPopMatrix();
+    // Each copy in its own matrix, the first one whole before the second.
+    auto drawCopies = [&](const std::function<bool()>& enough) {
+        const int copies = twoCopies ? 2 : 1;
+        for (int copy = 0; copy < copies; ++copy) {
+            glPushMatrix();
+            Scene::transform(copy == 0 ? copyMatrix : secondCopyMatrix);
+            const bool whole = model.renderSteps(1.0f, copy == 1, picture.next(copy), enough);
+            glPopMatrix();
+            if (!whole) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (picture.show(key, drawCopies)) {
+        return;
+    }
+    // No picture can be kept here: the job is drawn whole.
+    int next[2] = {0, 0};
+    glPushMatrix();
+    Scene::transform(copyMatrix);
+    model.renderSteps(1.0f, false, next[0], nullptr);
+    glPopMatrix();
+    if (twoCopies) {
+        glPushMatrix();
+        Scene::transform(secondCopyMatrix);
+        model.renderSteps(1.0f, true, next[1], nullptr);
+        glPopMatrix();
+    }
+}
 
 } // namespace
 
@@ -126,19 +185,12 @@ void Scene::render() {
     const bool twoCopies = m_frameMode != FM_NORMAL;
     glPushMatrix();
     transform(m_copyMatrix);
+    Singleton<PreviewPicture>::instance()->beginFrame();
     if (mode == RM_GCODE_PREVIEW) {
-        if (m_gcodeModel) {
-            m_gcodeModel->render(1.0f, false);
-        }
         glPopMatrix();
+        renderGcode(m_gcodeModel.get(), m_copyMatrix, m_secondCopyMatrix, twoCopies);
         renderFrame();
         renderNozzle();
-        if (twoCopies && m_gcodeModel) {
-            glPushMatrix();
-            transform(m_secondCopyMatrix);
-            m_gcodeModel->render(1.0f, true);
-            glPopMatrix();
-        }
         endRender();
         m_updateType = UT_NONE;
         return;

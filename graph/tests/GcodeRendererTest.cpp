@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -276,6 +277,65 @@ TEST_P(GcodeRenderers, ColoursByTheChosenMode) {
 INSTANTIATE_TEST_SUITE_P(, GcodeRenderers,
                          testing::Values(GcodeLayer::R_DISPLAY_LIST, GcodeLayer::R_BUFFER_3_3),
                          rendererName);
+
+// Four layers of 60,000 short extrusions each, zigzagging over the 40 mm
+// square, every layer shifted and in a kind of its own: more paths than one
+// step of a drawing in steps takes, so that the colours tell which layer
+// lies on top where.
+std::string manyPathLayers() {
+    static const char* const kinds[4] = {"shell-outer", "shell-inner", "infill-sparse",
+                                         "infill-solid"};
+    std::string job;
+    job.reserve(4u * 60000u * 32u);
+    char line[96];
+    double e = 0;
+    for (int layer = 0; layer < 4; ++layer) {
+        job += ";layer:0.2\n;structure:";
+        job += kinds[layer];
+        std::snprintf(line, sizeof line, "\nG1 X2 Y%d Z%.1f F1200\n", 2 + layer, 0.2 * (layer + 1));
+        job += line;
+        for (int i = 1; i <= 60000; ++i) {
+            e += 0.01;
+            const double x = 2.0 + (i % 600) * 0.06;
+            const double y = 2.0 + layer + (i / 600) * 0.3 + (i % 2) * 0.1;
+            std::snprintf(line, sizeof line, "G1 X%.2f Y%.2f E%.3f\n", x, y, e);
+            job += line;
+        }
+    }
+    return job;
+}
+
+// A job drawn in steps, stopped after each, gives the picture it gives drawn
+// whole, with each renderer, all layers shown and some; each call draws one
+// step of layers and says where the next goes on.
+TEST_P(GcodeRenderers, ADrawingInStepsGivesThePictureDrawnWhole) {
+    const std::string text = manyPathLayers();
+    GcodeModel& model = load(GetParam(), text.c_str());
+    ASSERT_EQ(model.layerCount(), 4);
+    ASSERT_GT(model.layer(0)->pathTotal() * 2, GcodeModel::kStepPaths);
+    for (int shown : {4, 3}) {
+        SCOPED_TRACE(shown);
+        model.setCurrentLayer(shown);
+        drawWhole(model);
+        const std::vector<unsigned char> whole = readAll();
+        view(0, 0, 40);
+        int next = 0, calls = 0;
+        std::vector<int> stops;
+        while (!model.renderSteps(1.0f, false, next, [] { return true; }) && calls < 10) {
+            stops.push_back(next);
+            ++calls;
+        }
+        glFinish();
+        EXPECT_EQ(next, shown);
+        ASSERT_FALSE(stops.empty()) << "drawn in one step";
+        for (int stop : stops)
+            EXPECT_TRUE(stop > 0 && stop < shown) << stop;
+        EXPECT_TRUE(std::is_sorted(stops.begin(), stops.end()));
+        EXPECT_TRUE(readAll() == whole) << "the picture drawn in steps differs";
+        // Once every layer shown is drawn, there is nothing left to draw.
+        EXPECT_TRUE(model.renderSteps(1.0f, false, next, [] { return true; }));
+    }
+}
 
 // Three layers of a square ring with a diagonal across it, so that paths
 // run in every direction and each layer lies on the one below.

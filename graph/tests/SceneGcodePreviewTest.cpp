@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using namespace graph;
@@ -239,4 +240,50 @@ TEST_F(SceneGcodePreview, DrawsTheNozzleAtTheCurrentPosition) {
         // Far from it nothing changes.
         EXPECT_EQ(shownAt(without[m], Vector3(20, 20, 0.2f)), shownAt(with, Vector3(20, 20, 0.2f)));
     }
+}
+
+// The preview's picture is kept from frame to frame; every change of what
+// the job shows draws it afresh, and going back gives the first picture
+// again. So does another job put where the last one lay.
+TEST_F(SceneGcodePreview, DrawsTheJobAfreshWhenWhatItShowsChanges) {
+    m_manager.setRenderMode(RM_GCODE_PREVIEW, true);
+    // A second layer, a square of its own right of the first one, its
+    // filament counted from zero again.
+    std::string two = squareJob(0, 0);
+    const std::string second = squareJob(50, 0);
+    two += ";layer:0.2\nG92 E0\n" + second.substr(second.find(";layer:0.2\n") + 11);
+    const std::shared_ptr<GcodeModel> job = show(two);
+    ASSERT_EQ(job->layerCount(), 2);
+    job->setCurrentLayerItem(-1);
+    const Vector3 right(50, -20, 0.2f); // the middle of the second square's first side
+    const Color& shell = ColorManager::instance()->gcodeStructureColor(GS_OUTER_SHELL);
+    const QImage both = draw();
+    ASSERT_TRUE(showsNear(both, right, shell));
+    EXPECT_EQ(draw(), both);
+
+    const struct {
+        const char* name;
+        std::function<void(GcodeModel&)> change, back;
+    } changes[] = {
+        {"one layer shown", [](GcodeModel& m) { m.setCurrentLayer(1); },
+         [](GcodeModel& m) { m.setCurrentLayer(-1); }},
+        {"the top layer only", [](GcodeModel& m) { m.setCurrentLayerOnly(true); },
+         [](GcodeModel& m) { m.setCurrentLayerOnly(false); }},
+        {"coloured by extruder", [](GcodeModel& m) { m.setRenderMode(GRM_EXTRUDER); },
+         [](GcodeModel& m) { m.setRenderMode(GRM_STRUCTURE); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.change(*job);
+        EXPECT_NE(draw(), both);
+        c.back(*job);
+        EXPECT_EQ(draw(), both);
+    }
+
+    // The same job again, read anew: the first picture, not one kept from
+    // a job that is gone.
+    m_manager.clearGcodeModel();
+    show(squareJob(0, 0))->setCurrentLayerItem(-1);
+    const QImage one = draw();
+    EXPECT_FALSE(showsNear(one, right, shell));
 }

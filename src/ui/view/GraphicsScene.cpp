@@ -10,6 +10,7 @@
 #include "src/ui/slice/SliceRequest.h"
 #include "src/ui/view/ViewLinks.h"
 
+#include "graph/src/PreviewPicture.h"
 #include "graph/src/PrimeTowerParam.h"
 #include "support/src/SupportParam.h"
 
@@ -116,8 +117,14 @@ void GraphicsScene::drawBackground(QPainter* painter, const QRectF&) {
         if (first) {
             qxmesh::logText("First frame drawn in %lld ms\n", ms);
         }
+        // A large preview is drawn over several frames, the window answering
+        // between them; the frame after a load is told once it is whole.
+        const bool incomplete = graph::PreviewPicture::lastFrameUnfinished();
+        if (incomplete) {
+            continueDrawing();
+        }
         // A file loaded before the window first drew is in that frame too.
-        if (m_logNextFrame) {
+        if (m_logNextFrame && !incomplete) {
             m_logNextFrame = false;
             qxmesh::logText("Frame drawn in %lld ms\n", ms);
         } else if (!first) {
@@ -132,6 +139,19 @@ void GraphicsScene::drawBackground(QPainter* painter, const QRectF&) {
         GraphMgr::instance()->removeUnrenderableModel();
         queueOutOfMemoryBox();
     }
+}
+
+void GraphicsScene::continueDrawing() {
+    if (m_drawingContinues) {
+        return;
+    }
+    m_drawingContinues = true;
+    // After what waits in the queue: input between two parts of a picture
+    // is answered first.
+    QTimer::singleShot(0, this, [this] {
+        m_drawingContinues = false;
+        update();
+    });
 }
 
 void GraphicsScene::queueOutOfMemoryBox() {

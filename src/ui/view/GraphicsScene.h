@@ -64,6 +64,8 @@ private:
     void hover(const sceneinput::GlPoint& c, Qt::KeyboardModifiers modifiers);
     void repaint();
     void queueOutOfMemoryBox();
+    // Asks for the next frame of a picture drawn in parts, once.
+    void continueDrawing();
     // Says why the tower of the last press was not placed.
     void tellRefusedTower();
 
@@ -87,4 +89,5 @@ private:
     // the log shows when the window last drew.
     bool m_firstFrame = true;
     bool m_logNextFrame = false;
+    bool m_drawingContinues = false;
 };

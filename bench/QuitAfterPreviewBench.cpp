@@ -1,0 +1,190 @@
+// Quit after the preview of a large job: the program is started on an X
+// server of its own (Xvfb) with a generated job of 1,000,000 lines (other
+// slicers' output joined) on its command line, as a returning user. Once the
+// log tells that the job's first frame is drawn, File > Quit is chosen from
+// the keyboard (a question, should one come, is answered No) and the time
+// from the Quit to the end of the process is measured. Prints each run and
+// the median. Goal: 3 s on the eight-core build machine. Run on an optimised
+// build:
+//   build/release/bench/QuitAfterPreviewBench [runs] [program]
+// (by default the program of the bench's own build; another build's
+// program, say one from before a change, may be named instead).
+#include "bench/BenchSupport.h"
+#include "bench/JoinedGcodeJobs.h"
+#include "src/back/ConfigMgr.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const long long kLines = 1000000;
+const int kTimeoutMs = 300000;
+
+struct Run {
+    QTemporaryDir root;
+    QProcessEnvironment env;
+    QString home() const { return root.filePath("home"); }
+    QString temp() const { return root.filePath("tmp"); }
+
+    QString tool(const QString& program, const QStringList& args) const {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program, args);
+        p.waitForFinished(30000);
+        return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    }
+    QByteArray log() const {
+        QFile file(temp() + "/.Quovin3DSlicer/ui.log");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+bool waitUntil(const std::function<bool()>& ready, int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!ready()) {
+        if (timer.elapsed() > ms) {
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// One start, preview and Quit; the ms from the Quit to the end of the
+// process, or -1.
+qint64 quitOnce(const QString& program, const QString& job) {
+    Run run;
+    QDir().mkpath(run.home() + "/.Quovin3DSlicer");
+    QDir().mkpath(run.temp());
+    {
+        // A returning user: no first-run question; no web service to ask.
+        QSettings config(run.home() + "/.Quovin3DSlicer/config", QSettings::IniFormat);
+        config.setValue("version", QString::fromLatin1(ConfigMgr::kVersion));
+        config.setValue("general_/serverUrls", QStringList{"http://127.0.0.1:9/"});
+    }
+    QProcess xvfb;
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+    if (!xvfb.waitForStarted(10000) || !xvfb.waitForReadyRead(20000)) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return -1;
+    }
+    const QString display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
+    run.env = QProcessEnvironment::systemEnvironment();
+    run.env.insert("DISPLAY", display);
+    run.env.insert("HOME", run.home());
+    run.env.insert("TMPDIR", run.temp());
+    run.env.insert("XDG_CONFIG_HOME", run.home() + "/.config");
+    run.env.insert("XDG_RUNTIME_DIR", run.temp());
+    run.env.insert("QT_QPA_PLATFORM", "xcb");
+    run.env.remove("QX_APP_DIR");
+    QProcess app;
+    app.setProcessEnvironment(run.env);
+    app.setWorkingDirectory(run.temp());
+    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    app.setStandardOutputFile(QProcess::nullDevice());
+    app.start(program, {job});
+    qint64 quitMs = -1;
+    const bool drawn = app.waitForStarted(10000) &&
+                       waitUntil(
+                           [&] {
+                               const QByteArray log = run.log();
+                               const int loaded = log.indexOf("TaskLoadFile finished");
+                               return loaded >= 0 && log.indexOf(" Frame drawn", loaded) >= 0;
+                           },
+                           kTimeoutMs);
+    const QString window =
+        run.tool("xdotool", {"search", "--name", "^Quovin 3D Slicer"}).section('\n', 0, 0);
+    if (drawn && !window.isEmpty()) {
+        const QStringList pid = {"search", "--onlyvisible", "--pid",
+                                 QString::number(app.processId())};
+        run.tool("xdotool", {"windowfocus", "--sync", window});
+        const QStringList before = run.tool("xdotool", pid).split('\n');
+        run.tool("xdotool", {"key", "--clearmodifiers", "alt+f"});
+        // Keys sent before the menu is there go elsewhere.
+        const bool menu = waitUntil(
+            [&] {
+                for (const QString& w : run.tool("xdotool", pid).split('\n')) {
+                    if (!before.contains(w)) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            60000);
+        if (menu) {
+            run.tool("xdotool", {"key", "Up"}); // the last entry: Quit
+            QElapsedTimer sinceQuit;
+            run.tool("xdotool", {"key", "Return"});
+            sinceQuit.start();
+            bool answered = false;
+            while (app.state() == QProcess::Running && sinceQuit.elapsed() < kTimeoutMs) {
+                if (!answered) {
+                    const QString question =
+                        run.tool("xdotool", {"search", "--onlyvisible", "--name", "^Information$"});
+                    if (!question.isEmpty() &&
+                        run.tool("xdotool", {"getwindowfocus"}) == question) {
+                        // Yes has the focus, the next button is No.
+                        run.tool("xdotool", {"key", "Tab", "space"});
+                        answered = true;
+                    }
+                }
+                app.waitForFinished(20);
+            }
+            if (app.state() == QProcess::NotRunning) {
+                quitMs = sinceQuit.elapsed();
+            }
+        }
+    }
+    if (quitMs < 0) {
+        std::printf("%s\n", run.log().right(3000).constData());
+    }
+    app.kill();
+    app.waitForFinished(10000);
+    xvfb.terminate();
+    xvfb.waitForFinished(5000);
+    return quitMs;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication qapp(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const QString program = argc > 2
+                                ? QString::fromLocal8Bit(argv[2])
+                                : QCoreApplication::applicationDirPath() + "/../app/Quovin3DSlicer";
+    QTemporaryDir data;
+    const QString job = data.filePath("joined.gcode");
+    const bench::JoinedJobs written = bench::writeJoinedJobs(job.toStdString(), 0, kLines);
+    if (written.bytes < 0) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(job));
+        return 1;
+    }
+    std::printf("job: %lld lines, %.1f MB\n", written.lines, double(written.bytes) / 1e6);
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const qint64 ms = quitOnce(program, job);
+        if (ms < 0) {
+            std::printf("run %d: the preview was not drawn or the program did not end\n", i + 1);
+            return 1;
+        }
+        std::printf("run %d: ended %lld ms after Quit\n", i + 1, ms);
+        times.push_back(double(ms));
+    }
+    std::printf("median: %.0f ms from Quit to the end of the program (goal: 3000)\n",
+                bench::median(times));
+    return 0;
+}
