@@ -993,6 +993,8 @@ enum class TextId : int {
     MsgPrinterTookNothing = 983,
     MsgJobChangedWhileCopied = 984,
     MsgPartAtBox = 985,
+    MsgNothingPrintedOnSupportsAlone = 986,
+    MsgNothingOfModelOnSupportsAlone = 987,
 };
 
-constexpr int kTextCount = 986;
+constexpr int kTextCount = 988;

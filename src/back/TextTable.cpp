@@ -996,6 +996,8 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgPrinterTookNothing, QX_TEXT("def", "The printer took nothing for %1 s.")},
     {TextId::MsgJobChangedWhileCopied, QX_TEXT("def", "it kept changing while it was copied")},
     {TextId::MsgPartAtBox, QX_TEXT("def", "(the part at X %1 to %2 mm, Y %3 to %4 mm)")},
+    {TextId::MsgNothingPrintedOnSupportsAlone, QX_TEXT("def", "Between %1 and %2 mm the parts above stand on supports alone.")},
+    {TextId::MsgNothingOfModelOnSupportsAlone, QX_TEXT("def", "Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

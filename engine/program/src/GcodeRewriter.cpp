@@ -448,6 +448,12 @@ private:
         m_lastThickness = thickness;
         m_lastRaft = m_raftLayer;
         m_firstModelLayer = m_layerNumber == 0;
+        if (m_firstModelLayer && !m_modelBaseKnown) {
+            // The models' first layer is as thick as the settings say, over a raft too.
+            m_modelBaseKnown = true;
+            m_result.modelBase = m_settings.offset[2] +
+                                 (m_result.raftLayers > 0 ? z - m_settings.firstLayerHeight : 0.0);
+        }
         if (m_firstModelLayer) {
             m_firstLayerThickness = thickness;
             m_brim.clear();
@@ -1180,6 +1186,7 @@ private:
     bool m_inLayer = false;
     int m_layerNumber = 0;
     bool m_raftLayer = false;
+    bool m_modelBaseKnown = false;
     bool m_lastRaft = false; // the layer before was a raft layer
     bool m_raftTop = false;
     bool m_hiddenShells = false; // the layer prints no solid infill
@@ -1453,6 +1460,9 @@ std::string lateHeader(const RewriteResult& r) {
             text += stretch.onSupports ? ",supports" : "";
         }
         text += '\n';
+    }
+    if (!r.emptyStretches.empty() && std::fabs(r.modelBase) > 1e-4) {
+        text += ";models_base:" + number(r.modelBase, 3) + '\n';
     }
     if (!r.pausesBeyond.empty()) {
         text += ";pause_beyond:";

@@ -174,6 +174,9 @@ struct RewriteResult {
     unsigned offPlate = 0;
     std::vector<EmptyStretch> emptyStretches;
     std::vector<int> pausesBeyond; // pause layers above the last printed layer
+    // How high the models' base stands in the job, mm: the raft's height and
+    // its gap, and the G-code's own shift.
+    double modelBase = 0;
 };
 
 // What the rewriting found that the user must know of the print, one
@@ -200,7 +203,8 @@ std::string number(double value, int decimals);
 // or not at all. What only the end shows (rewriteWarnings) joins the header:
 // ";warning:" lines and, for the application, ";empty_stretch:<below>,<above>"
 // per stretch (followed by ",<min x>,<min y>,<max x>,<max y>" of a part's box
-// and ",supports" when supports hold the part up) and
+// and ",supports" when supports hold the part up), ";models_base:<mm>" when
+// the models stand above the plate (on a raft) and
 // ";pause_beyond:<layer>,..." with ";layer_count:<layers>".
 //
 // Given `engineDone`, the engine's file is rewritten while the engine still

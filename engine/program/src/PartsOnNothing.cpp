@@ -54,7 +54,7 @@ PartsOnNothing::PartsOnNothing(const Settings& settings)
       m_width(cellsAlong(settings.area[0], settings.area[2], m_cell)),
       m_height(cellsAlong(settings.area[1], settings.area[3], m_cell)),
       m_cells(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)),
-      m_top(m_cells), m_supportTop(m_cells), m_now(m_cells), m_label(m_cells) {}
+      m_top(m_cells), m_supportTop(m_cells), m_now(m_cells), m_label(m_cells), m_body(m_cells) {}
 
 uint32_t PartsOnNothing::cellAt(double x, double y) const {
     const int cx =
@@ -121,15 +121,6 @@ void PartsOnNothing::add(double x0, double y0, double x1, double y1, PrintedBy b
     }
 }
 
-bool PartsOnNothing::restsOn(uint32_t cell, double from, const Cells<float>& tops) const {
-    if (tops[cell] >= from) {
-        return true;
-    }
-    bool found = false;
-    forNeighbours(cell, [&](uint32_t n) { found = found || tops[n] >= from; });
-    return found;
-}
-
 void PartsOnNothing::closeLayer(double top, double thickness, bool raft) {
     // Under the layer's bottom, within the supports' gap and one layer more;
     // the first model layer on a raft stands on it across the raft's gap.
@@ -146,11 +137,19 @@ void PartsOnNothing::closeLayer(double top, double thickness, bool raft) {
     } else if (!m_modelCells.empty()) {
         m_raftTop = -1;
     }
-    for (const std::vector<uint32_t>* cells : {&m_modelCells, &m_otherCells}) {
-        for (uint32_t c : *cells) {
-            m_top[c] = static_cast<float>(top);
-            m_now[c] = 0;
+    // Model lines belong to the body of their region; where something else
+    // printed in the cell too, the cell holds up what comes above.
+    for (uint32_t c : m_modelCells) {
+        m_top[c] = static_cast<float>(top);
+        m_now[c] = 0;
+        if (raft) {
+            m_body[c] = kGround;
         }
+    }
+    for (uint32_t c : m_otherCells) {
+        m_top[c] = static_cast<float>(top);
+        m_now[c] = 0;
+        m_body[c] = kGround;
     }
     for (uint32_t c : m_supportCells) {
         m_supportTop[c] = static_cast<float>(top);
@@ -164,25 +163,69 @@ void PartsOnNothing::closeLayer(double top, double thickness, bool raft) {
 
 void PartsOnNothing::restart() {
     decidePending(false);
+    tellFloatingBodies();
     m_top = Cells<float>(m_cells);
     m_supportTop = Cells<float>(m_cells);
+    m_body = Cells<int32_t>(m_cells);
     m_raftTop = -1;
 }
 
 void PartsOnNothing::finish() {
     decidePending(false);
+    tellFloatingBodies();
 }
 
 void PartsOnNothing::judge(double top, double from) {
     m_layerBase = m_floods;
+    // What lies right under each model cell.
+    for (uint32_t c : m_modelCells) {
+        int32_t& under = m_body[c];
+        under = m_top[c] < from ? kNone : under > 0 ? rootOf(under - 1) + 1 : kGround;
+    }
+    // Cells that meet on something join what they stand on: looking ahead
+    // and up finds every pair of the eight neighbours once.
+    const uint32_t w = static_cast<uint32_t>(m_width);
+    for (uint32_t c : m_modelCells) {
+        const int32_t d = m_body[c];
+        if (d == kNone) {
+            continue;
+        }
+        const int cx = static_cast<int>(c % w);
+        const int cy = static_cast<int>(c / w);
+        const auto look = [&](uint32_t n) {
+            const int32_t e = m_body[n];
+            if (e != kNone && e != d && modelNow(n)) {
+                meet(d, e);
+            }
+        };
+        if (cx + 1 < m_width) {
+            look(c + 1);
+        }
+        if (cy + 1 < m_height) {
+            look(c + w);
+            if (cx > 0) {
+                look(c + w - 1);
+            }
+            if (cx + 1 < m_width) {
+                look(c + w + 1);
+            }
+        }
+    }
+    // The regions with nothing right under them.
     std::vector<uint32_t> cells;
     for (std::size_t i = 0; i < m_modelCells.size(); ++i) {
         const uint32_t seed = m_modelCells[i];
-        if (m_label[seed] > m_layerBase || restsOn(seed, from, m_top)) {
+        if (m_body[seed] != kNone || m_label[seed] > m_layerBase) {
             continue;
         }
-        bool onSupports = false;
-        if (!flood(seed, from, cells, onSupports)) {
+        Region region;
+        flood(seed, from, cells, region);
+        const int32_t label = m_floods;
+        const int32_t body = bodyOf(region);
+        for (uint32_t c : cells) {
+            m_body[c] = body;
+        }
+        if (region.rests) {
             continue;
         }
         Pending pending;
@@ -190,57 +233,168 @@ void PartsOnNothing::judge(double top, double from) {
         pending.box[2] = pending.box[3] = std::numeric_limits<int>::min();
         double below = 0;
         for (uint32_t c : cells) {
-            const int cx = static_cast<int>(c % static_cast<uint32_t>(m_width));
-            const int cy = static_cast<int>(c / static_cast<uint32_t>(m_width));
+            const int cx = static_cast<int>(c % w);
+            const int cy = static_cast<int>(c / w);
             pending.box[0] = std::min(pending.box[0], cx);
             pending.box[1] = std::min(pending.box[1], cy);
             pending.box[2] = std::max(pending.box[2], cx);
             pending.box[3] = std::max(pending.box[3], cy);
             below = std::max(below, static_cast<double>(m_top[c]));
         }
-        if (!wideEnough(cells, pending.box)) {
-            continue;
-        }
         pending.part.below = below;
         pending.part.above = top;
-        pending.part.onSupports = onSupports;
-        boxOfLines(pending, m_floods);
-        pending.cells = cells;
-        m_pending.push_back(std::move(pending));
+        pending.part.onSupports = region.onSupports;
+        const bool wide = wideEnough(cells, pending.box);
+        const bool starts = body > 0 && !m_bodies[static_cast<std::size_t>(body - 1)].grounded;
+        if (!wide && !starts) {
+            continue;
+        }
+        boxOfLines(pending, label);
+        if (starts) {
+            Body& b = m_bodies[static_cast<std::size_t>(body - 1)];
+            b.hasStart = true;
+            b.start = pending.part;
+        }
+        if (wide) {
+            pending.cells = cells;
+            m_pending.push_back(std::move(pending));
+        }
     }
 }
 
-bool PartsOnNothing::flood(uint32_t seed, double from, std::vector<uint32_t>& cells,
-                           bool& onSupports) {
+void PartsOnNothing::meet(int32_t a, int32_t b) {
+    if (a == kGround || b == kGround) {
+        const int32_t body = a == kGround ? b : a;
+        m_bodies[static_cast<std::size_t>(rootOf(body - 1))].grounded = true;
+    } else {
+        join(a - 1, b - 1);
+    }
+}
+
+void PartsOnNothing::flood(uint32_t seed, double from, std::vector<uint32_t>& cells,
+                           Region& region) {
     const int32_t label = ++m_floods;
     cells.clear();
     m_queue.clear();
     m_queue.push_back(seed);
     m_label[seed] = label;
-    bool rests = false;
-    for (std::size_t head = 0; head < m_queue.size() && !rests; ++head) {
+    const auto add = [](int32_t body, std::vector<int32_t>& bodies, bool& ground) {
+        if (body <= 0) {
+            ground = true;
+        } else if (std::find(bodies.begin(), bodies.end(), body - 1) == bodies.end()) {
+            bodies.push_back(body - 1);
+        }
+    };
+    for (std::size_t head = 0; head < m_queue.size(); ++head) {
         const uint32_t c = m_queue[head];
         cells.push_back(c);
-        if (restsOn(c, from, m_top)) {
-            rests = true;
-            break;
-        }
-        onSupports = onSupports || restsOn(c, from, m_supportTop);
+        region.onSupports = region.onSupports || m_supportTop[c] >= from;
         forNeighbours(c, [&](uint32_t n) {
-            if (rests || !modelNow(n) || m_label[n] == label) {
+            if (modelNow(n)) {
+                const int32_t under = m_body[n];
+                if (under != kNone) {
+                    // A cell of the layer on something.
+                    region.rests = true;
+                    add(under, region.bodies, region.ground);
+                } else if (m_label[n] != label) {
+                    m_label[n] = label;
+                    m_queue.push_back(n);
+                }
                 return;
             }
-            // An earlier flood of this layer stopped where it found ground
-            // (one that found none took its whole region): this region rests.
-            if (m_label[n] > m_layerBase) {
-                rests = true;
-                return;
+            region.onSupports = region.onSupports || m_supportTop[n] >= from;
+            if (m_top[n] >= from) {
+                region.rests = true;
+                add(m_body[n], region.nearBodies, region.nearGround);
             }
-            m_label[n] = label;
-            m_queue.push_back(n);
         });
     }
-    return !rests;
+}
+
+int32_t PartsOnNothing::rootOf(int32_t body) {
+    while (m_bodies[static_cast<std::size_t>(body)].parent != body) {
+        Body& b = m_bodies[static_cast<std::size_t>(body)];
+        b.parent = m_bodies[static_cast<std::size_t>(b.parent)].parent;
+        body = b.parent;
+    }
+    return body;
+}
+
+int32_t PartsOnNothing::join(int32_t a, int32_t b) {
+    a = rootOf(a);
+    b = rootOf(b);
+    if (a == b) {
+        return a;
+    }
+    Body& into = m_bodies[static_cast<std::size_t>(a)];
+    Body& from = m_bodies[static_cast<std::size_t>(b)];
+    from.parent = a;
+    into.grounded = into.grounded || from.grounded;
+    // The joined body starts where the lower of the two did; two that start
+    // in one layer start together.
+    if (from.hasStart) {
+        PartOnNothing& s = into.start;
+        const PartOnNothing& t = from.start;
+        if (!into.hasStart || t.above < s.above - kEpsilonZ) {
+            s = t;
+        } else if (t.above < s.above + kEpsilonZ) {
+            s.below = std::max(s.below, t.below);
+            s.box[0] = std::min(s.box[0], t.box[0]);
+            s.box[1] = std::min(s.box[1], t.box[1]);
+            s.box[2] = std::max(s.box[2], t.box[2]);
+            s.box[3] = std::max(s.box[3], t.box[3]);
+        }
+        into.hasStart = true;
+    }
+    return a;
+}
+
+int32_t PartsOnNothing::bodyOf(const Region& region) {
+    // What lies beside the region holds it only where nothing of the layer
+    // on something touches it.
+    const bool direct = region.ground || !region.bodies.empty();
+    const std::vector<int32_t>& bodies = direct ? region.bodies : region.nearBodies;
+    const bool ground = (direct ? region.ground : region.nearGround) || region.onSupports;
+    if (bodies.empty() && ground) {
+        return kGround;
+    }
+    int32_t body = -1;
+    for (int32_t b : bodies) {
+        body = body < 0 ? rootOf(b) : join(body, b);
+    }
+    if (body < 0) {
+        body = static_cast<int32_t>(m_bodies.size());
+        m_bodies.emplace_back();
+        m_bodies.back().parent = body;
+    }
+    if (ground) {
+        m_bodies[static_cast<std::size_t>(body)].grounded = true;
+    }
+    return body + 1;
+}
+
+void PartsOnNothing::tellFloatingBodies() {
+    std::vector<PartOnNothing> starts;
+    for (std::size_t i = 0; i < m_bodies.size(); ++i) {
+        const Body& b = m_bodies[i];
+        if (rootOf(static_cast<int32_t>(i)) != static_cast<int32_t>(i) || b.grounded ||
+            !b.hasStart) {
+            continue;
+        }
+        const PartOnNothing& s = b.start;
+        const bool told = std::any_of(m_found.begin(), m_found.end(), [&s](const PartOnNothing& f) {
+            return std::fabs(f.above - s.above) < kEpsilonZ && f.box[0] <= s.box[2] &&
+                   f.box[1] <= s.box[3] && f.box[2] >= s.box[0] && f.box[3] >= s.box[1];
+        });
+        if (!told) {
+            starts.push_back(s);
+        }
+    }
+    std::stable_sort(
+        starts.begin(), starts.end(),
+        [](const PartOnNothing& a, const PartOnNothing& b) { return a.above < b.above; });
+    m_found.insert(m_found.end(), starts.begin(), starts.end());
+    m_bodies.clear();
 }
 
 bool PartsOnNothing::wideEnough(const std::vector<uint32_t>& cells, const int box[4]) {

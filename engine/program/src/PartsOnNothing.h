@@ -36,11 +36,23 @@ struct PartOnNothing {
 // are, while a slab's next layer is as wide as its first. A part whose next
 // layer grows by more than a third of its width is such a tip.
 //
+// The parts are also followed upwards as bodies: a body is what prints
+// linked layer to layer, the parts of a layer joined with the bodies whose
+// lines lie under them (right under them; only where none do, a line
+// beside them), and bodies that meet in a layer become one. A body that
+// never comes to rest on the plate, a raft, supports or anything else
+// printed hangs in the air whatever the shape of its lowest layer (a point,
+// a sliver, a thin wall): its start is told when the job ends or the plate
+// is bare again, unless its start was told already as a wide part. A tip
+// that later joins a body that stands is an overhang, as above.
+//
 // The lines are drawn into a grid of cells about a path wide over the plate,
-// each cell keeping the top of the last layer that printed in it. Cost: the
-// cells the lines cross, then the cells of the layer's model lines once
-// (each looks at the cells around it below); a part's width is measured on
-// its own box. Memory: under four words a cell, of the cells the print reaches.
+// each cell keeping the top of the last layer that printed in it and the
+// body it belongs to. Cost: the cells the lines cross, then the cells of the
+// layer's model lines twice (what lies under each, then its neighbours
+// ahead), and the cells with nothing right under them once more (each
+// looks at the cells around it); a part's width is measured on its own box.
+// Memory: under five words a cell, of the cells the print reaches.
 class PartsOnNothing {
 public:
     struct Settings {
@@ -85,6 +97,25 @@ private:
         std::unique_ptr<T, Free> m_data;
     };
 
+    // What prints linked layer to layer: joined bodies point to the one
+    // they became.
+    struct Body {
+        int32_t parent = 0;
+        bool grounded = false; // comes to rest on something
+        bool hasStart = false; // it started on nothing: `start` is where
+        PartOnNothing start;
+    };
+    // What a region of a layer's model cells with nothing right under them
+    // touches.
+    struct Region {
+        bool rests = false;          // anything but supports lies under it or beside it
+        bool onSupports = false;     // supports do
+        bool ground = false;         // cells of the layer on something not of the bodies do
+        std::vector<int32_t> bodies; // of the layer's cells it touches
+        bool nearGround = false;     // what lies beside it only
+        std::vector<int32_t> nearBodies;
+    };
+
     // A part found on nothing, waiting for the next layer to show whether it
     // widens as a tip does.
     struct Pending {
@@ -95,14 +126,21 @@ private:
 
     uint32_t cellAt(double x, double y) const;
     void mark(uint32_t cell, PrintedBy by);
-    // Something lies under the cell (or beside it, a line away) at or above
-    // `from`: of the models and the rest, or of supports.
-    bool restsOn(uint32_t cell, double from, const Cells<float>& tops) const;
     bool modelNow(uint32_t cell) const;
     void judge(double top, double from);
-    // Floods the layer's model cells from `seed`: the part, or false once it
-    // reaches a cell that rests on something.
-    bool flood(uint32_t seed, double from, std::vector<uint32_t>& cells, bool& onSupports);
+    // Joins the bodies of two of the layer's cells that meet.
+    void meet(int32_t a, int32_t b);
+    // Floods the layer's model cells with nothing right under them from
+    // `seed`: the region, and what it touches.
+    void flood(uint32_t seed, double from, std::vector<uint32_t>& cells, Region& region);
+    // What the cells of a region hold for the layers above: the body it
+    // joins, a new one where it touches nothing, or kGround.
+    int32_t bodyOf(const Region& region);
+    int32_t rootOf(int32_t body);
+    int32_t join(int32_t a, int32_t b);
+    // Tells the starts of the bodies that never came to rest, and forgets
+    // the bodies.
+    void tellFloatingBodies();
     bool wideEnough(const std::vector<uint32_t>& cells, const int box[4]);
     void boxOfLines(Pending& pending, int32_t label) const;
     // Decides the parts waiting for the layer now; `next` false when there is
@@ -123,6 +161,14 @@ private:
     Cells<float> m_supportTop; // of the last layer of supports; 0 none
     Cells<uint8_t> m_now;      // what the layer now prints in the cell: bits of PrintedBy
     Cells<int32_t> m_label;    // the flood that last reached the cell
+    // What the last layer of anything but supports printed in the cell:
+    // kNone nothing yet (the plate), kGround what stands on something not
+    // of the bodies, else a body (its index + 1). While a layer is judged,
+    // its model cells hold what lies right under them: kNone for nothing.
+    Cells<int32_t> m_body;
+    static constexpr int32_t kNone = 0;
+    static constexpr int32_t kGround = -1;
+    std::vector<Body> m_bodies;
     int32_t m_floods = 0;
     int32_t m_layerBase = 0;            // labels above it were given in the layer now
     std::vector<uint32_t> m_modelCells; // of the layer now

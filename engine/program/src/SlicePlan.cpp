@@ -458,6 +458,26 @@ SlicePlan makePlan(const SliceJob& job, const slicer_config_t& cfg,
     return plan;
 }
 
+namespace {
+
+// The job's layer height above its first layer: the one all its bands
+// have, or "varies" (per-layer heights, a last layer thinned to end at the
+// machine's height).
+std::string layerHeightWord(const slicer_config_t& cfg, const SlicePlan& plan) {
+    if (plan.bands.empty()) {
+        return format(cfg.layerHeight);
+    }
+    const int height = plan.bands.front().height;
+    for (const LayerBand& band : plan.bands) {
+        if (band.height != height) {
+            return "varies";
+        }
+    }
+    return format(static_cast<float>(height) / 1000.0f);
+}
+
+} // namespace
+
 RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& cfg,
                                     const SlicePlan& plan) {
     RewriteSettings s;
@@ -469,7 +489,7 @@ RewriteSettings makeRewriteSettings(const SliceJob& job, const slicer_config_t& 
     };
     const std::pair<const char*, std::string> header[] = {
         {"machine_type", job.machineType},
-        {"layer_height", format(cfg.layerHeight)},
+        {"layer_height", layerHeightWord(cfg, plan)},
         {"perimeter_shells", std::to_string(cfg.shell.count)},
         {"top_solid_layers", std::to_string(cfg.infill.topSolidCnt)},
         {"bottom_solid_layers", std::to_string(cfg.infill.bottomSolidCnt)},

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -58,6 +59,28 @@ Thing ball(double cx, double cy, double r, double bottom, double z0, double z1) 
                 const double dz = z - (bottom + r);
                 return (x - cx) * (x - cx) + (y - cy) * (y - cy) + dz * dz < r * r;
             }};
+}
+
+// A cone standing on its point at (cx, cy, apex), `slope` mm wider a mm up.
+Thing cone(double cx, double cy, double slope, double apex, double z0, double z1) {
+    const double r = slope * (z1 - apex);
+    return {{cx - r, cy - r, cx + r, cy + r},
+            z0,
+            z1,
+            PrintedBy::Model,
+            [=](double x, double y, double z) {
+                return std::hypot(x - cx, y - cy) < slope * (z - apex);
+            }};
+}
+
+// A wedge standing on its edge along x at height `edge`: its side in y grows
+// from y0 by `slope` mm a mm up.
+Thing wedge(double x0, double x1, double y0, double slope, double edge, double z1) {
+    return {{x0, y0, x1, y0 + slope * (z1 - edge)},
+            edge,
+            z1,
+            PrintedBy::Model,
+            [=](double, double y, double z) { return y - y0 < slope * (z - edge); }};
 }
 
 Thing supports(double x0, double y0, double x1, double y1, double z0, double z1) {
@@ -126,11 +149,16 @@ PartsOnNothing::Settings settings() {
     return s;
 }
 
-// The parts found, against those expected: heights to 0.01 mm, boxes to
-// less than half a line (the lines end where the shapes do, within their
-// sampling).
-void expectParts(const std::vector<PartOnNothing>& found,
-                 const std::vector<PartOnNothing>& expected) {
+// The parts found, against those expected, in any order: heights to 0.01
+// mm, boxes to `slack` (the lines end where the shapes do, within their
+// sampling; a small round start's lines stay further inside it).
+void expectParts(std::vector<PartOnNothing> found, std::vector<PartOnNothing> expected,
+                 double slack = 0.15) {
+    const auto order = [](const PartOnNothing& a, const PartOnNothing& b) {
+        return a.above != b.above ? a.above < b.above : a.box[0] < b.box[0];
+    };
+    std::sort(found.begin(), found.end(), order);
+    std::sort(expected.begin(), expected.end(), order);
     ASSERT_EQ(found.size(), expected.size());
     for (std::size_t i = 0; i < found.size(); ++i) {
         const PartOnNothing& f = found[i];
@@ -138,7 +166,7 @@ void expectParts(const std::vector<PartOnNothing>& found,
         EXPECT_NEAR(f.below, e.below, 0.01);
         EXPECT_NEAR(f.above, e.above, 0.01);
         for (int k = 0; k < 4; ++k) {
-            EXPECT_NEAR(f.box[k], e.box[k], 0.15) << k;
+            EXPECT_NEAR(f.box[k], e.box[k], slack) << k;
         }
         EXPECT_EQ(f.onSupports, e.onSupports);
     }
@@ -197,13 +225,13 @@ TEST(PartsOnNothingTest, AWidePartOnNothingIsToldWithWhatLiesUnderIt) {
     }
 }
 
-// What rests on something anywhere is no part on nothing, nor is what
-// starts narrow: an overhang, a bridge whose ends rest on pillars, a cap on
-// a column, a tip that widens layer by layer, an edge or a thin wall, a gap
-// no taller than the supports' gap and a layer, the models' first layer on
-// a raft across its gap, and the first layer of a model printed after
-// another from the plate.
-TEST(PartsOnNothingTest, WhatRestsOnSomethingOrStartsNarrowIsNotTold) {
+// What rests on something anywhere is no part on nothing, nor is a tip
+// that starts narrow and joins what stands: an overhang, a bridge whose ends
+// rest on pillars, a cap on a column, a ball on the plate, a chin, an edge
+// out of a column's side, a gap no taller than the supports' gap and a
+// layer, the models' first layer on a raft across its gap, and the first
+// layer of a model printed after another from the plate.
+TEST(PartsOnNothingTest, WhatRestsOnSomethingOrJoinsWhatStandsIsNotTold) {
     const struct Case {
         const char* name;
         std::vector<Thing> things;
@@ -217,12 +245,15 @@ TEST(PartsOnNothingTest, WhatRestsOnSomethingOrStartsNarrowIsNotTold) {
         {"an overhang held by supports",
          {block(-3, -3, 3, 3, 0, 8), supports(3.5, -3, 12, 3, 0, 5.8), block(-3, -3, 12, 3, 6, 8)},
          0},
-        {"a ball hanging in the air", {ball(0, 0, 15, 5, 5, 12)}, 0},
-        {"a large ball hanging beside a column",
-         {block(-55, -5, -45, 5, 0, 10), ball(10, 0, 40, 5, 5, 8)},
+        {"a ball standing on the plate", {ball(0, 0, 8, 0, 0, 16)}, 0},
+        {"a chin: a ball's bottom that joins a column higher up",
+         {block(-5, -5, 3, 5, 0, 20), ball(6, 0, 4, 8, 8, 16)},
          0},
-        {"an edge two lines wide",
-         {block(-20, -20, 20, 20, 0, 1), block(-8, 25, 8, 25.8, 3, 6)},
+        {"a cone on its point joining a frame at its rim",
+         {ring(0, 0, 30, 16, 0, 12), cone(0, 0, 1.0, 2, 2, 12)},
+         0},
+        {"an edge two lines wide out of a column's side",
+         {block(-10, -10, 10, 10, 0, 10), block(10, -5, 10.8, 5, 5, 6)},
          0},
         {"a gap of one layer", {block(-10, -10, 10, 10, 0, 2), block(-10, -10, 10, 10, 2.2, 4)}, 0},
         {"a model on a raft across a gap",
@@ -243,4 +274,66 @@ TEST(PartsOnNothingTest, WhatRestsOnSomethingOrStartsNarrowIsNotTold) {
     parts.restart();
     print(parts, {block(-5, -5, 5, 5, 0, 3)});
     expectParts(parts.found(), {});
+}
+
+// A body that never comes to rest on anything is told whatever the shape of
+// its lowest layer: where it starts, the top of what lies under its start
+// (0: the plate), the box of its first layer's lines. A column or a block
+// beside it holds it up no more than the air does.
+TEST(PartsOnNothingTest, ABodyHangingInTheAirIsToldWhateverItsLowestLayer) {
+    const struct Case {
+        const char* name;
+        std::vector<Thing> things;
+        std::vector<PartOnNothing> expected;
+        double slack;
+    } cases[] = {
+        {"a ball beside a column",
+         {block(-20, -5, -10, 5, 0, 30), ball(10, 0, 8, 12, 12, 28)},
+         {{0.0, 12.2, {8.74f, -1.26f, 11.26f, 1.26f}, false}},
+         0.3},
+        {"a large ball with nothing else", // its first layer is wide, its next far wider
+         {ball(0, 0, 15, 5, 5, 12)},
+         {{0.0, 5.2, {-1.73f, -1.73f, 1.73f, 1.73f}, false}},
+         0.3},
+        {"a cone on its point beside a column",
+         {block(-20, -5, -10, 5, 0, 30), cone(10, 0, 5.0, 12, 12, 14)},
+         {{0.0, 12.2, {9.5f, -0.5f, 10.5f, 0.5f}, false}},
+         0.3},
+        {"a sliver over a block, a gap between them",
+         {block(-10, -10, 10, 10, 0, 4), wedge(-2.2, 2.2, 0, 4.0, 6, 10)},
+         {{4.0, 6.2, {-2.2f, 0.0f, 2.2f, 0.4f}, false}},
+         0.3},
+        {"thin walls beside a column",
+         {block(-30, -5, -20, 5, 0, 22), block(-10, -15, -9.2, 15, 15, 20),
+          block(-5, -15, -3.8, 15, 15, 20), block(0, -15, 1.6, 15, 15, 20),
+          block(5, -15, 7, 15, 15, 20), block(10, -15, 12.4, 15, 15, 20)},
+         {{0.0, 15.2, {-10.0f, -15.0f, -9.2f, 15.0f}, false},
+          {0.0, 15.2, {-5.0f, -15.0f, -3.8f, 15.0f}, false},
+          {0.0, 15.2, {0.0f, -15.0f, 1.6f, 15.0f}, false},
+          {0.0, 15.2, {5.0f, -15.0f, 7.0f, 15.0f}, false},
+          {0.0, 15.2, {10.0f, -15.0f, 12.4f, 15.0f}, false}},
+         0.15},
+        {"a slab one layer thick beside a column",
+         {block(-20, -5, -10, 5, 0, 10), block(-5, -10, 15, 10, 5, 5.2)},
+         {{0.0, 5.2, {-5.0f, -10.0f, 15.0f, 10.0f}, false}},
+         0.15},
+        {"two points of one body that meet higher up",
+         {block(-20, -5, -10, 5, 0, 12), cone(0, 0, 5.0, 6, 6, 8), cone(4, 0, 5.0, 6, 6, 8)},
+         {{0.0, 6.2, {-0.5f, -0.5f, 4.5f, 0.5f}, false}},
+         0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PartsOnNothing parts(settings());
+        print(parts, c.things);
+        expectParts(parts.found(), c.expected, c.slack);
+    }
+
+    // Printed one at a time, a body hanging in the air is told before the
+    // next model starts, once.
+    PartsOnNothing parts(settings());
+    print(parts, {block(-20, -5, -10, 5, 0, 10), ball(10, 0, 5, 4, 4, 12)});
+    parts.restart();
+    print(parts, {block(-5, -5, 5, 5, 0, 3)});
+    expectParts(parts.found(), {{0.0, 4.2, {9.0f, -1.0f, 11.0f, 1.0f}, false}}, 0.3);
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -59,6 +60,15 @@ protected:
             }
         }
         return run;
+    }
+
+    // Runs the program on the models, each given as a --model option.
+    ProgramRun sliceModels(const std::vector<std::string>& models) {
+        std::vector<std::string> options;
+        for (const std::string& m : models) {
+            options.insert(options.end(), {"--model", m});
+        }
+        return slice(options);
     }
 
     std::string model(const std::string& name, const std::vector<Box>& boxes, int extruder = 0,
@@ -535,6 +545,9 @@ TEST_F(SlicerProgramTest, LayerHeightsFollowTheirList) {
         const ProgramRun run = slice(options);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(text.find(";warning:"), std::string::npos);
+        // The header's layer height is the layers', or says they vary.
+        EXPECT_EQ(headerValues(text, ";layer_height:"),
+                  std::vector<std::string>{c.heights.size() > 1 ? "varies" : "0.01"});
         EXPECT_EQ(text.find(";not_honoured:") != std::string::npos, !c.notHonoured.empty());
         if (!c.notHonoured.empty()) {
             EXPECT_NE(text.find(c.notHonoured), std::string::npos);
@@ -998,9 +1011,17 @@ TEST_F(SlicerProgramTest, AModelsEmptyStretchIsSaidWhateverPrintsBesideIt) {
                               &v[3], &v[4], &v[5]),
                   6)
             << stretches[0];
-        // Over a raft the models stand higher by the raft and its gap.
+        // Over a raft the models stand higher by the raft and its gap, as
+        // the header says for the application to find the part's model.
         const double lift = c.raft ? v[0] - sphere.below : 0.0;
         EXPECT_GT(lift, c.raft ? 1.0 : -0.01);
+        const auto& r = cfg.raft;
+        const double raftTop = r.bottomHeight * r.bottomLayerCnt +
+                               r.middleHeight * r.middleLayerCnt + r.topHeight * r.topLayerCnt;
+        EXPECT_EQ(headerValues(text, ";models_base:"),
+                  c.raft ? std::vector<std::string>{qxslicer::number(raftTop + r.liftHeight, 3)}
+                         : std::vector<std::string>{})
+            << header;
         EXPECT_NEAR(v[0] - lift, sphere.below, 0.25);
         EXPECT_NEAR(v[1] - lift, sphere.above, 0.45);
         // The box of the lines of the part above: within its outline by
@@ -1145,11 +1166,7 @@ TEST_F(SlicerProgramTest, APartThatStartsOnNothingIsToldWithWhatLiesUnderIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> options;
-        for (const std::string& m : c.models) {
-            options.insert(options.end(), {"--model", m});
-        }
-        const ProgramRun run = slice(options);
+        const ProgramRun run = sliceModels(c.models);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::vector<std::string> stretches = headerValues(text, ";empty_stretch:");
         ASSERT_EQ(stretches.size(), c.told.size()) << text.substr(0, text.find(";start"));
@@ -1170,6 +1187,134 @@ TEST_F(SlicerProgramTest, APartThatStartsOnNothingIsToldWithWhatLiesUnderIt) {
         }
         if (c.told.empty()) {
             EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
+        }
+    }
+}
+
+// A body that never stands on anything is told whatever its lowest layer:
+// a ball from its point, walls too thin to be told for their width, each
+// with where it starts, over the plate, and its box. A ball on the plate and
+// a chin (a ball hung on a column's side, its bottom a point on nothing that
+// joins the column higher up) say nothing.
+TEST_F(SlicerProgramTest, ABodyHangingInTheAirIsToldWhateverItsLowestLayer) {
+    const float half = cfg.pathWidth / 2;
+    // A whole ball of radius `r` whose bottom stands at `bottom` over (cx, cy).
+    const auto ballModel = [&](const std::string& name, float cx, float cy, float r, float bottom) {
+        std::vector<float> xyz;
+        std::vector<uint32_t> indices;
+        addSphere(cx, cy, r, 0, 0, xyz, indices);
+        for (std::size_t i = 2; i < xyz.size(); i += 3) {
+            xyz[i] += bottom;
+        }
+        writeQxm(ws.file(name), xyz, indices);
+        return modelOption(ws.file(name));
+    };
+    // A sphere with a band of its surface gone, turned 45 degrees about x
+    // through its centre and set on the plate: its upper part starts as a
+    // sliver over the gap, where its lowest vertex lies.
+    float turnedStart[3] = {0, 0, 1e9f};
+    const std::string turned = [&] {
+        std::vector<float> xyz;
+        std::vector<uint32_t> indices;
+        const SphereLeft left = addSphere(0, 0, 15, 11, 17, xyz, indices);
+        const float c = std::cos(0.7853982f);
+        float lowest = 1e9f;
+        std::vector<bool> upper;
+        for (std::size_t i = 0; i < xyz.size(); i += 3) {
+            upper.push_back(xyz[i + 2] >= left.above - 1e-3f);
+            const float y = xyz[i + 1];
+            const float z = xyz[i + 2] - 15;
+            xyz[i + 1] = c * y - c * z;
+            xyz[i + 2] = c * y + c * z;
+            lowest = std::min(lowest, xyz[i + 2]);
+        }
+        for (std::size_t i = 0; i < xyz.size(); i += 3) {
+            xyz[i + 2] -= lowest;
+            if (upper[i / 3] && xyz[i + 2] < turnedStart[2]) {
+                std::copy(&xyz[i], &xyz[i] + 3, turnedStart);
+            }
+        }
+        writeQxm(ws.file("turned.qxm"), xyz, indices);
+        return modelOption(ws.file("turned.qxm"));
+    }();
+    const std::string column = model("column.qxm", {box(-30, -5, 0, -20, 5, 30)});
+    const float walls[5][2] = {{-12, -11.2f}, {-6, -4.8f}, {0, 1.6f}, {6, 8}, {12, 14.4f}};
+    std::vector<Box> wallBoxes;
+    for (const auto& w : walls) {
+        wallBoxes.push_back(box(w[0], -15, 15, w[1], 15, 20));
+    }
+    const struct Case {
+        const char* name;
+        std::vector<std::string> models;
+        int told; // parts; -1: the turned sphere's one
+    } cases[] = {
+        {"a ball beside a column", {column, ballModel("ball.qxm", 10, 0, 8, 12)}, 1},
+        {"thin walls beside a column", {column, model("walls.qxm", wallBoxes)}, 5},
+        {"a gapped sphere turned on its side", {turned}, -1},
+        {"a ball on the plate beside a column",
+         {column, ballModel("standing.qxm", 10, 0, 8, 0)},
+         0},
+        {"a chin",
+         {model("post.qxm", {box(-10, -5, 0, 0, 5, 30)}), ballModel("chin.qxm", 4, 0, 5, 10)},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = sliceModels(c.models);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> stretches = headerValues(text, ";empty_stretch:");
+        ASSERT_EQ(stretches.size(), static_cast<std::size_t>(std::abs(c.told)))
+            << text.substr(0, text.find(";start"));
+        std::vector<std::array<double, 6>> parts;
+        for (const std::string& line : stretches) {
+            std::array<double, 6> v{};
+            ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2],
+                                  &v[3], &v[4], &v[5]),
+                      6)
+                << line;
+            EXPECT_EQ(line.find(",supports"), std::string::npos) << line;
+            parts.push_back(v);
+        }
+        // (The ball's poles leave its mesh open: it is mended, and said so.)
+        EXPECT_EQ(run.err.find("it prints in the air") != std::string::npos, c.told != 0)
+            << run.err;
+        if (c.told == 1) {
+            // The ball's point: its first layer whose lines the engine prints.
+            const std::array<double, 6>& v = parts[0];
+            EXPECT_NEAR(v[0], 0, 1e-3);
+            EXPECT_GE(v[1], firstTopAbove(12) - 1e-3);
+            EXPECT_LE(v[1], firstTopAbove(12) + 0.6);
+            EXPECT_NEAR((v[2] + v[4]) / 2, 10, 0.3);
+            EXPECT_NEAR((v[3] + v[5]) / 2, 0, 0.3);
+            EXPECT_LT(v[4] - v[2], 4.0);
+            continue;
+        }
+        if (c.told == -1) {
+            // The turned sphere's upper part, from its lowest point.
+            const std::array<double, 6>& v = parts[0];
+            EXPECT_GE(v[1], turnedStart[2]);
+            EXPECT_LE(v[1], turnedStart[2] + 0.6);
+            EXPECT_LT(v[0], v[1] - 1.0);
+            EXPECT_NEAR((v[2] + v[4]) / 2, turnedStart[0], 3.0);
+            EXPECT_NEAR((v[3] + v[5]) / 2, turnedStart[1], 1.0);
+            continue;
+        }
+        if (c.told == 0) {
+            continue;
+        }
+        std::sort(parts.begin(), parts.end(),
+                  [](const std::array<double, 6>& a, const std::array<double, 6>& b) {
+                      return a[2] < b[2];
+                  });
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const std::array<double, 6>& v = parts[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(v[0], 0, 1e-3);
+            EXPECT_NEAR(v[1], firstTopAbove(15), 0.01);
+            const double box[4] = {walls[i][0] + half, -15 + half, walls[i][1] - half, 15 - half};
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(v[2 + k], box[k], 0.15) << k;
+            }
         }
     }
 }

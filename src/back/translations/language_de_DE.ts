@@ -3586,6 +3586,14 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(der Teil bei X %1 bis %2 mm, Y %3 bis %4 mm)</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>Zwischen %1 und %2 mm stehen die Teile darüber allein auf Stützen.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>Von %3 wird zwischen %1 und %2 mm nichts gedruckt; die Teile darüber stehen allein auf Stützen.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

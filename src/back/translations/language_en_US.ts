@@ -3586,6 +3586,14 @@ Do you want to delete it anyway?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(the part at X %1 to %2 mm, Y %3 to %4 mm)</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>Between %1 and %2 mm the parts above stand on supports alone.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

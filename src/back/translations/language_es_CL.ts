@@ -3586,6 +3586,14 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(la parte en X de %1 a %2 mm, Y de %3 a %4 mm)</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>Entre %1 y %2 mm las partes de arriba se apoyan solo en soportes.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>No se imprime nada de %3 entre %1 y %2 mm; las partes de arriba se apoyan solo en soportes.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3586,6 +3586,14 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(la partie en X de %1 à %2 mm, Y de %3 à %4 mm)</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>Entre %1 et %2 mm, les parties au-dessus reposent uniquement sur des supports.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>Rien de %3 n&apos;est imprimé entre %1 et %2 mm ; les parties au-dessus reposent uniquement sur des supports.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

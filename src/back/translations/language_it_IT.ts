@@ -3586,6 +3586,14 @@ Vuoi eliminarlo comunque?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(la parte in X da %1 a %2 mm, Y da %3 a %4 mm)</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>Tra %1 e %2 mm le parti sopra poggiano solo sui supporti.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>Di %3 non viene stampato nulla tra %1 e %2 mm; le parti sopra poggiano solo sui supporti.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3586,6 +3586,14 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>（X %1～%2 mm、Y %3～%4 mm の部分）</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>%1 mm から %2 mm の間、その上の部分はサポートだけの上に載ります。</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>%3 は %1 mm から %2 mm の間で何も印刷されません。その上の部分はサポートだけの上に載ります。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

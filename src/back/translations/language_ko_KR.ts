@@ -3586,6 +3586,14 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(X %1~%2 mm, Y %3~%4 mm 부분)</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>%1 mm에서 %2 mm 사이에서 그 위의 부분은 서포트만으로 받쳐집니다.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>%3은(는) %1 mm에서 %2 mm 사이에 아무것도 출력되지 않습니다. 그 위의 부분은 서포트만으로 받쳐집니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3586,6 +3586,14 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(część w X od %1 do %2 mm, Y od %3 do %4 mm)</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>Między %1 a %2 mm części powyżej stoją wyłącznie na podporach.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>Z %3 między %1 a %2 mm nic nie jest drukowane; części powyżej stoją wyłącznie na podporach.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3586,6 +3586,14 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(a parte em X de %1 a %2 mm, Y de %3 a %4 mm)</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>Entre %1 e %2 mm as partes acima ficam apenas sobre suportes.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>Nada de %3 é impresso entre %1 e %2 mm; as partes acima ficam apenas sobre suportes.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

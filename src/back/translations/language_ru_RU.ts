@@ -3586,6 +3586,14 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(часть в X от %1 до %2 мм, Y от %3 до %4 мм)</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>Между %1 и %2 мм части выше стоят только на поддержках.</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>Из %3 между %1 и %2 мм ничего не печатается; части выше стоят только на поддержках.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3586,6 +3586,14 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>（X %1 至 %2 mm、Y %3 至 %4 mm 处的部分）</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>%1 mm 到 %2 mm 之间，其上方的部分仅立于支撑之上。</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>%3 在 %1 mm 到 %2 mm 之间没有打印任何内容；其上方的部分仅立于支撑之上。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

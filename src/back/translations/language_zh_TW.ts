@@ -3586,6 +3586,14 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>（X %1 至 %2 mm、Y %3 至 %4 mm 處的部分）</translation>
     </message>
+    <message>
+        <source>Between %1 and %2 mm the parts above stand on supports alone.</source>
+        <translation>%1 mm 到 %2 mm 之間，其上方的部分僅立於支撐之上。</translation>
+    </message>
+    <message>
+        <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
+        <translation>%3 在 %1 mm 到 %2 mm 之間沒有列印任何內容；其上方的部分僅立於支撐之上。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

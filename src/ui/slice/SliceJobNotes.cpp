@@ -67,6 +67,7 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
     static const QByteArray pauses = ";pause_beyond:";
     static const QByteArray layers = ";layer_count:";
     static const QByteArray height = ";layer_height:";
+    static const QByteArray base = ";models_base:";
     while (file.pos() < kLongestHeader) {
         const QByteArray line = file.readLine(4096).trimmed();
         if (line.isEmpty() && file.atEnd()) {
@@ -97,6 +98,10 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
             bool ok = false;
             const double value = valueOf(line, height).toDouble(&ok);
             notes.layerHeight = ok && value > 0 ? value : 0;
+        } else if (line.startsWith(base)) {
+            bool ok = false;
+            const double value = valueOf(line, base).toDouble(&ok);
+            notes.modelBase = ok ? value : 0;
         }
     }
     return notes;
@@ -110,6 +115,8 @@ constexpr double kOutlineSlack = 0.6;
 // Where the layer height is not known, the outline is taken this far under
 // the part's top.
 constexpr double kUnknownHalfLayer = 0.05;
+// Heights closer than this are one.
+constexpr double kSameHeight = 1e-3;
 
 // The vertices of the plate's models placed on the plate, each model's made
 // once when first asked for: a job tells several parts, and a large model's
@@ -202,12 +209,13 @@ int edgesReached(const PlateModel& model, std::size_t m, PlacedVertices& vertice
 
 namespace {
 
-QString modelNames(const SliceJobNotes::Stretch& stretch, double layerHeight,
+QString modelNames(const SliceJobNotes::Stretch& stretch, double layerHeight, double modelBase,
                    const std::vector<PlateModel>& models, PlacedVertices& vertices) {
     if (!stretch.hasBox) {
         return {};
     }
-    const double z = stretch.above - (layerHeight > 0 ? layerHeight / 2.0 : kUnknownHalfLayer);
+    const double z =
+        stretch.above - modelBase - (layerHeight > 0 ? layerHeight / 2.0 : kUnknownHalfLayer);
     // The part's own model comes to all four edges of the box of its lines.
     // Where none does, the part is printed by several models side by side,
     // each coming to some of the edges.
@@ -230,9 +238,9 @@ QString modelNames(const SliceJobNotes::Stretch& stretch, double layerHeight,
 } // namespace
 
 QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHeight,
-                          const std::vector<PlateModel>& models) {
+                          const std::vector<PlateModel>& models, double modelBase) {
     PlacedVertices vertices(models);
-    return modelNames(stretch, layerHeight, models, vertices);
+    return modelNames(stretch, layerHeight, modelBase, models, vertices);
 }
 
 QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel>& models) {
@@ -247,12 +255,17 @@ QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel
     std::vector<Told> told;
     PlacedVertices vertices(models);
     for (const SliceJobNotes::Stretch& s : notes.emptyStretches) {
-        const QString names = modelNames(s, notes.layerHeight, models, vertices);
+        const QString names = modelNames(s, notes.layerHeight, notes.modelBase, models, vertices);
+        // Under a part on supports the models print nothing when what lies
+        // under it is no higher than their base: the plate or the raft.
+        const bool alone = s.onSupports && s.below <= notes.modelBase + kSameHeight;
         const TextId sentence = names.isEmpty()
-                                    ? (s.onSupports ? TextId::MsgNothingPrintedOnSupports
-                                                    : TextId::MsgNothingPrintedBetween)
-                                    : (s.onSupports ? TextId::MsgNothingOfModelOnSupports
-                                                    : TextId::MsgNothingOfModelPrintedBetween);
+                                    ? (!s.onSupports ? TextId::MsgNothingPrintedBetween
+                                       : alone       ? TextId::MsgNothingPrintedOnSupportsAlone
+                                                     : TextId::MsgNothingPrintedOnSupports)
+                                    : (!s.onSupports ? TextId::MsgNothingOfModelPrintedBetween
+                                       : alone       ? TextId::MsgNothingOfModelOnSupportsAlone
+                                                     : TextId::MsgNothingOfModelOnSupports);
         const QString below = Utils::toString(static_cast<float>(s.below), 2);
         const QString above = Utils::toString(static_cast<float>(s.above), 2);
         auto same = std::find_if(told.begin(), told.end(), [&](const Told& t) {

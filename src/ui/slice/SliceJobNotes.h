@@ -16,7 +16,9 @@
 // (";empty_stretch:<below>,<above>": of the whole job, or under a part of the
 // models that starts on nothing when the box of its lines on the plate
 // follows, ",<min x>,<min y>,<max x>,<max y>", and ",supports" when supports
-// alone hold it up), the job's layer height (";layer_height:") and the pause
+// alone hold it up), how high the models' base stands in the job
+// (";models_base:", a raft's height; 0 when not said), the job's layer
+// height (";layer_height:"; "varies" where the layers differ) and the pause
 // layers the print never reaches (";pause_beyond:<layer>,..." with
 // ";layer_count:<layers>").
 struct SliceJobNotes {
@@ -32,7 +34,8 @@ struct SliceJobNotes {
     std::vector<Stretch> emptyStretches;
     std::vector<int> pausesBeyond;
     int layerCount = 0;
-    double layerHeight = 0; // mm; 0 when the header does not say
+    double layerHeight = 0; // mm; 0 when the header does not say or they vary
+    double modelBase = 0;   // mm
 
     bool empty() const {
         return notHonoured.empty() && emptyStretches.empty() && pausesBeyond.empty();
@@ -59,7 +62,9 @@ struct PlateModel {
 // The names of the models that print the part a stretch starts with, joined
 // by ", ", in the order given; empty for a stretch without a box (of the
 // whole job). A model prints it when its outline at the middle of the part's
-// first layer (`layerHeight` under its top; 0 when not known) comes to the
+// first layer (half of `layerHeight` under its top; 0 when not known, and
+// `modelBase` lower on the plate's models: the job's heights count from the
+// plate, the models stand on a raft) comes to the
 // four edges of the part's box, keeping within the box there: the part's
 // lines run within the outline, within a path of it. Where no model does,
 // the models whose outline comes to some edge print it together. So a model
@@ -70,10 +75,11 @@ struct PlateModel {
 // would not be true of the plate. Cost: the faces of the models whose boxes
 // meet the part's at its height.
 QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHeight,
-                          const std::vector<PlateModel>& models);
+                          const std::vector<PlateModel>& models, double modelBase = 0);
 
 // The message after the slice, one paragraph each: the empty stretches
 // first, each naming the models that print the part above it (`models`, the
-// plate's), a sentence told once however many parts it holds; then the
+// plate's), a sentence told once however many parts it holds (a part on
+// supports with nothing of the models under it stands on them alone); then the
 // pauses, then the settings not honoured. Empty when there is nothing to tell.
 QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel>& models = {});

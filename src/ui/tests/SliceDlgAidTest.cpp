@@ -498,6 +498,60 @@ TEST_F(SliceDlgAidTest, PartsThatWouldPrintInTheAirAreWarnedOfWithTheResult) {
     }
 }
 
+// Over a raft and with a list of layer heights a part on nothing is named by
+// the model that prints it: a slab 1 mm thick floating beside a column, its
+// first layer over the raft above the slab's own top were the raft's height
+// not taken off; two boxes stacked 5 mm apart printed at half the layer
+// height from layer 40, where the header's layer height is not the layers'.
+TEST_F(SliceDlgAidTest, APartOnNothingIsNamedOverARaftAndWithALayerList) {
+    const struct Case {
+        const char* name;
+        std::vector<BoxSpan> boxes;
+        bool raft;
+        bool list;
+    } cases[] = {
+        {"slab-column.stl", {{-30, -5, 0, -20, 5, 30}, {-10, -10, 15, 10, 10, 16}}, true, false},
+        {"stacked.stl", {{-10, -10, 0, 10, 10, 10}, {-10, -10, 15, 10, 10, 25}}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        slicetest::freshDocument(34);
+        const auto models =
+            slicetest::load({writeBoxesStl(m_tmp.path(), QString::fromLatin1(c.name), c.boxes)});
+        ASSERT_EQ(models.size(), 1u);
+        SliceProfile profile = m_standard;
+        profile.raftEnable = c.raft;
+        profile.layerLHeightsEnable = c.list;
+        if (c.list) {
+            profile.layerLHeights = {{40, 50.0f}};
+        }
+        BoxScript told(slicetest::answers({"OK"}));
+        ASSERT_TRUE(SliceRequest::run(m_dialog.get(), profile, m_materials));
+        ASSERT_TRUE(qxtest::waitFor([&] { return !told.seen.empty(); }, 180000));
+        const SliceJobNotes notes = readSliceJobNotes(m_aid->previewPath());
+        EXPECT_EQ(notes.modelBase > 1.0, c.raft) << notes.modelBase;
+        EXPECT_EQ(notes.layerHeight == 0, c.list) << notes.layerHeight;
+        ASSERT_EQ(notes.emptyStretches.size(), 1u);
+        const SliceJobNotes::Stretch& s = notes.emptyStretches[0];
+        ASSERT_TRUE(s.hasBox);
+        // The part's first layer at the models' own heights: over the face at 15 mm.
+        EXPECT_GT(s.above - notes.modelBase, 15.0);
+        EXPECT_LT(s.above - notes.modelBase, 15.35);
+        const auto mm = [](double v, int decimals) {
+            return Utils::toString(static_cast<float>(v), decimals);
+        };
+        EXPECT_EQ(told.seen[0].title, text(TextId::TitleWarning));
+        EXPECT_EQ(told.seen[0].text.section(QStringLiteral("\n\n"), 0, 0),
+                  text(TextId::MsgNothingOfModelPrintedBetween)
+                      .arg(mm(s.below, 2), mm(s.above, 2),
+                           m_graph->getModelName(models[0]) + " " +
+                               text(TextId::MsgPartAtBox)
+                                   .arg(mm(s.box[0], 1), mm(s.box[2], 1), mm(s.box[1], 1),
+                                        mm(s.box[3], 1))));
+        ASSERT_TRUE(qxtest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }, 10000));
+    }
+}
+
 // Closed boxes as one mesh, and as a model of the plate, moved by `dx`.
 PlateModel plateModel(const QString& name, const std::vector<BoxSpan>& boxes, float dx = 0) {
     auto mesh = std::make_shared<qxmesh::Mesh>();
@@ -616,6 +670,15 @@ TEST(SliceJobNotes, APartIsNamedByTheModelsThatPrintIt) {
     EXPECT_EQ(stretchModelNames(job, 0.2, plate), "");
 }
 
+// The notes of a job whose G-code is `gcode`, written into `dir`.
+SliceJobNotes notesOf(const QTemporaryDir& dir, const QByteArray& gcode) {
+    QFile f(dir.filePath("job.gcode"));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(gcode);
+    f.close();
+    return readSliceJobNotes(f.fileName());
+}
+
 // What the header tells of a job, in the order the message gives it: parts
 // in the air first, then the pauses, then the settings; lines that do not
 // read and lines after the header are left alone.
@@ -633,12 +696,7 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
                              ";empty_stretch:1,2,3,4,5\n;empty_stretch:1,2,3,4,5,6,ropes\n"
                              ";pause_beyond:10000,20000\n;layer_count:200\n"
                              ";start\n;empty_stretch:1,2\nG28\n";
-    const QString path = dir.filePath("job.gcode");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(gcode);
-    f.close();
-    const SliceJobNotes notes = readSliceJobNotes(path);
+    const SliceJobNotes notes = notesOf(dir, gcode);
     ASSERT_EQ(notes.emptyStretches.size(), 5u);
     EXPECT_DOUBLE_EQ(notes.emptyStretches[1].below, 120.3);
     EXPECT_FALSE(notes.emptyStretches[1].hasBox);
@@ -688,6 +746,65 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
     p.close();
     EXPECT_TRUE(readSliceJobNotes(plain).empty());
     EXPECT_TRUE(sliceJobMessage(readSliceJobNotes(plain)).isEmpty());
+}
+
+// Over a raft the job's heights stand the models' base over the plate's
+// models: the part is named by the model printing it at its own height.
+// Where the layers vary the outline is taken just under the part's top, not
+// at the face it starts from. A part on supports with nothing of the models
+// under it stands on supports alone.
+TEST(SliceJobNotes, APartIsNamedAtItsOwnHeightAndItsSupportsTruly) {
+    QTemporaryDir dir;
+    const QByteArray gcode = ";gcode_flavor:kestrovane\n"
+                             ";layer_height:varies\n"
+                             ";empty_stretch:0,16.55,-9.8,-9.8,9.8,9.8\n"
+                             ";empty_stretch:0,11.45,-9.8,20.2,9.8,39.8,supports\n"
+                             ";empty_stretch:5.35,7.45,-9.8,-39.8,9.8,-20.2,supports\n"
+                             ";models_base:1.35\n"
+                             ";start\nG28\n";
+    const SliceJobNotes notes = notesOf(dir, gcode);
+    EXPECT_DOUBLE_EQ(notes.modelBase, 1.35);
+    EXPECT_DOUBLE_EQ(notes.layerHeight, 0);
+    ASSERT_EQ(notes.emptyStretches.size(), 3u);
+    // A slab 1 mm thick from 15 mm beside a column, a slab lifted onto
+    // supports from 10 mm, and one held over a block by supports from 6 mm.
+    const std::vector<PlateModel> plate = {
+        plateModel("column.stl", {{20, -5, 0, 30, 5, 30}}),
+        plateModel("thin.stl", {{-10, -10, 15, 10, 10, 16}}),
+        plateModel("lifted.stl", {{-10, 20, 10, 10, 40, 14}}),
+        plateModel("stack.stl", {{-10, -40, 0, 10, -20, 4}, {-10, -40, 6, 10, -20, 8}}),
+    };
+    const auto where = [](const QString& name, const QString& x0, const QString& x1,
+                          const QString& y0, const QString& y1) {
+        return name + " " + text(TextId::MsgPartAtBox).arg(x0, x1, y0, y1);
+    };
+    EXPECT_EQ(
+        sliceJobMessage(notes, plate),
+        QStringList({text(TextId::MsgNothingOfModelPrintedBetween)
+                         .arg("0", "16.55", where("thin.stl", "-9.8", "9.8", "-9.8", "9.8")),
+                     text(TextId::MsgNothingOfModelOnSupportsAlone)
+                         .arg("0", "11.45", where("lifted.stl", "-9.8", "9.8", "20.2", "39.8")),
+                     text(TextId::MsgNothingOfModelOnSupports)
+                         .arg("5.35", "7.45", where("stack.stl", "-9.8", "9.8", "-39.8", "-20.2"))})
+            .join("\n\n"));
+    // Without the plate's models the sentences are the same but for the names.
+    EXPECT_EQ(sliceJobMessage(notes),
+              QStringList({text(TextId::MsgNothingPrintedBetween).arg("0", "16.55"),
+                           text(TextId::MsgNothingPrintedOnSupportsAlone).arg("0", "11.45"),
+                           text(TextId::MsgNothingPrintedOnSupports).arg("5.35", "7.45")})
+                  .join("\n\n"));
+    // Layers of 0.1 mm over a box's face: the upper box's first layer tops at
+    // 15.1 mm, its face at 15 mm.
+    SliceJobNotes::Stretch upper;
+    upper.below = 10;
+    upper.above = 15.1;
+    upper.hasBox = true;
+    const double inset[4] = {-9.8, -9.8, 9.8, 9.8};
+    std::copy(std::begin(inset), std::end(inset), std::begin(upper.box));
+    EXPECT_EQ(stretchModelNames(upper, notes.layerHeight,
+                                {plateModel("boxes.stl", {{-10, -10, 0, 10, 10, 10}}),
+                                 plateModel("upper.stl", {{-10, -10, 15, 10, 10, 20}})}),
+              "upper.stl");
 }
 
 // Moves of the wiping tower standing at (cx, cy) in each layer of a job as
