@@ -996,6 +996,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgPrinterTookNothing, QX_TEXT("def", "The printer took nothing for %1 s.")},
     {TextId::MsgJobChangedWhileCopied, QX_TEXT("def", "it kept changing while it was copied")},
     {TextId::MsgPartAtBox, QX_TEXT("def", "(the part at X %1 to %2 mm, Y %3 to %4 mm)")},
+    {TextId::MsgPurgeLineUnderPrint, QX_TEXT("def", "The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -3586,6 +3586,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(der Teil bei X %1 bis %2 mm, Y %3 bis %4 mm)</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>Die Reinigungslinie bei Y %1 mm, von X %2 bis %3 mm, verläuft unter dem, was die erste Schicht druckt, und täte es auch am anderen Rand der Druckplatte: Die erste Schicht wird über sie gedruckt. Rücken Sie die Modelle vom vorderen oder hinteren Rand der Druckplatte ab.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

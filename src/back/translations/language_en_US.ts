@@ -3586,6 +3586,10 @@ Do you want to delete it anyway?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(the part at X %1 to %2 mm, Y %3 to %4 mm)</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3586,6 +3586,10 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(la parte en X de %1 a %2 mm, Y de %3 a %4 mm)</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>La línea de purga en Y %1 mm, de X %2 a %3 mm, pasa bajo lo que imprime la primera capa, y también lo haría en el otro borde de la plataforma: la primera capa se imprime sobre ella. Aleje los modelos del borde delantero o trasero de la plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

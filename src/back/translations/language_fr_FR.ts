@@ -3586,6 +3586,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(la partie en X de %1 à %2 mm, Y de %3 à %4 mm)</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>La ligne de purge à Y %1 mm, de X %2 à %3 mm, passe sous ce qu’imprime la première couche, et il en irait de même le long de l’autre bord du plateau : la première couche s’imprime par-dessus. Éloignez les modèles du bord avant ou arrière du plateau.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

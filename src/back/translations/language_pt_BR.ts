@@ -3586,6 +3586,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(a parte em X de %1 a %2 mm, Y de %3 a %4 mm)</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>A linha de purga em Y %1 mm, de X %2 a %3 mm, passa sob o que a primeira camada imprime, e passaria também ao longo da outra borda da plataforma: a primeira camada é impressa sobre ela. Afaste os modelos da borda dianteira ou traseira da plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

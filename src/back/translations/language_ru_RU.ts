@@ -3586,6 +3586,10 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(часть в X от %1 до %2 мм, Y от %3 до %4 мм)</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>Линия очистки на Y %1 мм, от X %2 до %3 мм, проходит под тем, что печатает первый слой, и так же было бы у другого края платформы: первый слой печатается поверх неё. Отодвиньте модели от переднего или заднего края платформы.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

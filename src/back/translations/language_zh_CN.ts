@@ -3586,6 +3586,10 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>（X %1 至 %2 mm、Y %3 至 %4 mm 处的部分）</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>位于 Y %1 mm、X %2 至 %3 mm 的清洗线从第一层打印内容的下方经过，沿平台另一侧边缘也是如此：第一层会打印在它上面。请将模型移离平台的前边缘或后边缘。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
