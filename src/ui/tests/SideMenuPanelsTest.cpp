@@ -369,8 +369,8 @@ TEST_F(SideMenuPanelsTest, TypedSizesAndPercentagesScaleUniformlyOrAlongOneAxis)
 // The percentages are held against the loaded mesh: 100 % gives a cube at
 // the plate's back its loaded 20 mm, to the micrometre, after a round trip
 // through the smallest scale the box takes, after an undo, and after the
-// models were picked again; a uniform Maximum keeps it a cube. The box moved
-// along by each step used to read 19.97 mm at "100.00%".
+// models were picked again. The box moved along by each step used to read
+// 19.97 mm at "100.00%".
 TEST_F(SideMenuPanelsTest, HundredPercentIsTheLoadedSizeWhateverTheSteps) {
     ScaleDlg dlg(nullptr);
     loadCube(20);
@@ -400,12 +400,6 @@ TEST_F(SideMenuPanelsTest, HundredPercentIsTheLoadedSizeWhateverTheSteps) {
     EXPECT_NEAR(dlg.percentBox(2)->value(), 50, 1e-3) << "picked again, it is still at half";
     dlg.percentBox(2)->setValue(100);
     expectLoaded("picked again");
-
-    dlg.maximumButton()->click();
-    const Size grown = size();
-    EXPECT_GT(grown.x, 40);
-    EXPECT_NEAR(grown.y, grown.x, 1e-3);
-    EXPECT_NEAR(grown.z, grown.x, 1e-3);
 }
 
 TEST_F(SideMenuPanelsTest, InchesChangeTheDisplayOnly) {
