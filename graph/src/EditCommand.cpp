@@ -329,6 +329,11 @@ void ScaleCommandBase::setScale(std::shared_ptr<Model> model, const qxmesh::Vect
     model->setScale(factors, m_anchor);
 }
 
+void ScaleCommandBase::putBack() {
+    m_before.restore();
+    m_before = ModelPoses();
+}
+
 bool ScaleCommandBase::isUsableFactor(float factor) {
     return std::isfinite(factor) && factor != 0.0f && std::isfinite(1.0f / factor);
 }
@@ -355,6 +360,7 @@ void ScaleCommand::start() {
     // A zero factor would flatten the models beyond any undo.
     m_applied = false;
     if (areUsableFactors(m_factors)) {
+        remember();
         scaleAll(*this, m_models, m_factors);
         m_applied = true;
     }
@@ -362,28 +368,27 @@ void ScaleCommand::start() {
 
 void ScaleCommand::cancel() {
     if (m_applied) {
-        scaleAll(*this, m_models, reciprocal(m_factors));
+        putBack();
         m_applied = false;
     }
 }
 
-ScaleResetCommand::ScaleResetCommand(const Models& models)
-    : ScaleCommandBase(models), m_scales(models.size(), qxmesh::Vector3::unitScale) {}
+ScaleResetCommand::ScaleResetCommand(const Models& models) : ScaleCommandBase(models) {}
 
 void ScaleResetCommand::start() {
-    applyAll(
-        m_models.size(),
-        [&](size_t i) {
-            m_scales[i] = m_models[i]->scaleFactor();
-            setScale(m_models[i], qxmesh::Vector3::unitScale);
-        },
-        [&](size_t i) { setScale(m_models[i], m_scales[i]); });
+    remember();
+    try {
+        for (const auto& model : m_models) {
+            setScale(model, qxmesh::Vector3::unitScale);
+        }
+    } catch (...) {
+        putBack();
+        throw;
+    }
 }
 
 void ScaleResetCommand::cancel() {
-    applyAll(
-        m_models.size(), [&](size_t i) { setScale(m_models[i], m_scales[i]); },
-        [&](size_t i) { setScale(m_models[i], qxmesh::Vector3::unitScale); });
+    putBack();
 }
 
 ScaleMaximizeCommand::ScaleMaximizeCommand(const Models& models, const qxmesh::Vector3& available,
@@ -423,12 +428,16 @@ bool ScaleMaximizeCommand::maximizeFactors(const qxmesh::Vector3& available,
 
 void ScaleMaximizeCommand::start() {
     qxmesh::Vector3 factors = qxmesh::Vector3::unitScale;
-    m_shifted = false;
+    remember();
     if (maximizeFactors(m_available, m_size, m_uniform, m_margin, factors)) {
-        scaleAll(*this, m_models, factors);
-        if (!(m_shift == qxmesh::Vector3::zero)) {
-            moveModels(m_models, m_shift);
-            m_shifted = true;
+        try {
+            scaleAll(*this, m_models, factors);
+            if (!(m_shift == qxmesh::Vector3::zero)) {
+                moveModels(m_models, m_shift);
+            }
+        } catch (...) {
+            putBack();
+            throw;
         }
     } else {
         factors = qxmesh::Vector3::unitScale;
@@ -437,13 +446,7 @@ void ScaleMaximizeCommand::start() {
 }
 
 void ScaleMaximizeCommand::cancel() {
-    if (m_shifted) {
-        moveModels(m_models, -m_shift);
-        m_shifted = false;
-    }
-    if (!(m_factors == qxmesh::Vector3::unitScale)) {
-        scaleAll(*this, m_models, reciprocal(m_factors));
-    }
+    putBack();
 }
 
 // --- Mirror -----------------------------------------------------------------

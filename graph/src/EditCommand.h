@@ -4,6 +4,7 @@
 #include "graph/src/Command.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/LayoutType.h"
+#include "graph/src/ModelPoses.h"
 #include "graph/src/PrimeTowerData.h"
 #include "qxmesh/src/base/Matrix3.h"
 #include "qxmesh/src/base/Matrix4.h"
@@ -189,7 +190,9 @@ private:
 };
 
 // Resizes models about the bottom centre of their common box as it was when
-// the command was built.
+// the command was built. Undo puts back the placements taken before the
+// scaling, bit for bit: a scale by 1/f after f would leave the models a few
+// micrometres off their size, and more with every round trip.
 class ScaleCommandBase : public Command {
 public:
     explicit ScaleCommandBase(const std::vector<std::shared_ptr<Model>>& models);
@@ -203,9 +206,16 @@ public:
     static bool areUsableFactors(const qxmesh::Vector3& factors);
 
 protected:
+    // Takes the placements that putBack() restores.
+    void remember() { m_before = ModelPoses(m_models); }
+    void putBack();
+
     qxmesh::Vector3 m_anchor;
     qxmesh::Vector3 m_size;
     std::vector<std::shared_ptr<Model>> m_models;
+
+private:
+    ModelPoses m_before;
 };
 
 // Multiplies the models' size by the factors. Factors that could not be
@@ -230,9 +240,6 @@ public:
     explicit ScaleResetCommand(const std::vector<std::shared_ptr<Model>>& models);
     void start() override;
     void cancel() override;
-
-private:
-    std::vector<qxmesh::Vector3> m_scales;
 };
 
 // Scales the models so that their common box fills the available size, less
@@ -262,7 +269,6 @@ private:
     qxmesh::Vector3 m_available;
     qxmesh::Vector3 m_factors = qxmesh::Vector3::unitScale;
     qxmesh::Vector3 m_shift = qxmesh::Vector3::zero;
-    bool m_shifted = false;
 };
 
 // Mirrors the models about the centre of their common box; it undoes itself.

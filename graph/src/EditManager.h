@@ -87,6 +87,10 @@ public:
     // of picked models.
     virtual int getPickedModelCount() = 0;
     virtual int getPickedModelSize(float& x, float& y, float& z) = 0;
+    // The scale of the picked models against the meshes they were loaded
+    // with (1 is the loaded size), when every picked model, each member of a
+    // picked group, has the same; false otherwise or with nothing picked.
+    virtual bool getPickedModelScale(float& x, float& y, float& z) = 0;
     virtual int getPickedModelPosition(float& x, float& y, float& z) = 0;
     virtual int getPickedModelSupportCount() = 0;
 

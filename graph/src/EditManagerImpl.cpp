@@ -575,6 +575,29 @@ int EditManagerImpl::getPickedModelSize(float& x, float& y, float& z) {
     return count;
 }
 
+bool EditManagerImpl::getPickedModelScale(float& x, float& y, float& z) {
+    const Models models = PublicFunc::allModels(editablePicks());
+    if (models.empty()) {
+        return false;
+    }
+    // Models scaled by the same steps agree to the last bits; a per-axis
+    // difference beyond rounding is a different scale.
+    constexpr float kSameScale = 1e-5f;
+    const qxmesh::Vector3 first = models.front()->scaleFactor();
+    for (const auto& model : models) {
+        const qxmesh::Vector3 s = model->scaleFactor();
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!(std::fabs(s[axis] - first[axis]) <= kSameScale * std::fabs(first[axis]))) {
+                return false;
+            }
+        }
+    }
+    x = first.x;
+    y = first.y;
+    z = first.z;
+    return true;
+}
+
 int EditManagerImpl::getPickedModelPosition(float& x, float& y, float& z) {
     const int count = getPickedModelCount();
     if (!canEdit() || count == 0) {

@@ -83,6 +83,7 @@ public:
 
     int getPickedModelCount() override;
     int getPickedModelSize(float& x, float& y, float& z) override;
+    bool getPickedModelScale(float& x, float& y, float& z) override;
     int getPickedModelPosition(float& x, float& y, float& z) override;
     int getPickedModelSupportCount() override;
 

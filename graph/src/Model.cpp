@@ -230,11 +230,17 @@ void Model::scale(const qxmesh::Vector3& factors, const qxmesh::Vector3& center)
             support->translate(b);
         }
     }
+    // A drag reads the box moved along; everyone else gets it measured again
+    // from the mesh. The box moved along keeps the rounding of each step: a
+    // model scaled down to a hundredth of a millimetre and back would report
+    // a size off by tenths of a per cent, and the next edit would start from
+    // that size.
     const qxmesh::Vector3 p = b * m_aabb.min;
     const qxmesh::Vector3 q = b * m_aabb.max;
     m_aabb =
         qxmesh::AABB(qxmesh::Vector3(std::min(p.x, q.x), std::min(p.y, q.y), std::min(p.z, q.z)),
                      qxmesh::Vector3(std::max(p.x, q.x), std::max(p.y, q.y), std::max(p.z, q.z)));
+    m_aabbDirty = true;
     setDirtyFlag();
     needUpdate();
     needUpdateSupportAABB();

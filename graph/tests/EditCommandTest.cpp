@@ -1,5 +1,6 @@
 #include "support/DocumentFixtures.h"
 
+#include "graph/src/BindModel.h"
 #include "graph/src/CommandManager.h"
 #include "graph/src/CommandStack.h"
 #include "graph/src/EditCommand.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -371,6 +373,66 @@ TEST_F(EditCommandTest, ScalingKeepsTheBottomCentreAndRefusesFactorsItCouldNotUn
         commands().undo();
         EXPECT_TRUE(same(before, capture({a})));
         commands().redo();
+    }
+}
+
+// A 20 mm cube far from the origin, alone or in a group, scaled down to a
+// ten-thousandth and back, undone, and grown to the plate: its size stays
+// that of its mesh to well under a micrometre, and uniform growth keeps it a
+// cube. The box moved along by each step used to drift by 0.15 %.
+TEST_F(EditCommandTest, ScaleRoundTripsAndUndoKeepTheMeshSize) {
+    const auto sizeOf = [](const Model& m) { return m.aabb().getSize(); };
+    const auto expectCube = [&](const Model& m, float edge, const std::string& what) {
+        const Vector3 size = sizeOf(m);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(edge, size[k], edge * 2e-6f + 1e-5f) << what << ", axis " << k;
+        }
+    };
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "group" : "model");
+        graph::test::resetGraphSingletons();
+        scene = Singleton<Scene>::instance();
+        auto cube = graph::test::makeBoxModel(Vector3(90, 90, 0), Vector3(110, 110, 20));
+        std::shared_ptr<Model> edited = cube;
+        if (grouped) {
+            auto other = graph::test::makeBoxModel(Vector3(-60, -60, 0), Vector3(-50, -50, 5));
+            edited = std::make_shared<graph::BindModel>(Models{cube, other});
+        }
+        scene->addModel(edited);
+
+        for (int trip = 1; trip <= 2; ++trip) {
+            commands().callCommand(new graph::ScaleCommand({edited}, Vector3(1e-4f, 1e-4f, 1e-4f)),
+                                   true);
+            commands().callCommand(new graph::ScaleCommand({edited}, Vector3(1e4f, 1e4f, 1e4f)),
+                                   true);
+            expectCube(*cube, 20, "round trip " + std::to_string(trip));
+        }
+
+        const qxmesh::Matrix4 before = cube->fullTransformedMatrix();
+        commands().callCommand(new graph::ScaleCommand({edited}, Vector3(1e-4f, 1e-4f, 1e-4f)),
+                               true);
+        commands().undo();
+        const qxmesh::Matrix4 undone = cube->fullTransformedMatrix();
+        EXPECT_EQ(0, std::memcmp(&before, &undone, sizeof before))
+            << "undo puts the placement back bit for bit";
+        expectCube(*cube, 20, "undone");
+        commands().redo();
+        commands().undo();
+        expectCube(*cube, 20, "redone and undone");
+
+        commands().callCommand(new graph::ScaleCommand({edited}, Vector3(0.37f, 2.9f, 1.3f)), true);
+        commands().callCommand(new graph::ScaleResetCommand({edited}), true);
+        expectCube(*cube, 20, "reset");
+        commands().undo();
+        commands().undo();
+
+        commands().callCommand(
+            new graph::ScaleMaximizeCommand({edited}, Vector3(200, 200, 150), true, 0.0f), true);
+        const Vector3 grown = sizeOf(*cube);
+        EXPECT_NEAR(grown.x, grown.y, grown.x * 2e-6f) << "uniform growth keeps a cube";
+        EXPECT_NEAR(grown.x, grown.z, grown.x * 2e-6f) << "uniform growth keeps a cube";
+        commands().undo();
+        expectCube(*cube, 20, "maximum undone");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/DocumentFixtures.h"
 
 #include "graph/src/BaseFrame.h"
+#include "graph/src/BindModel.h"
 #include "graph/src/CommandManager.h"
 #include "graph/src/CommandStack.h"
 #include "graph/src/DataCache.h"
@@ -379,10 +380,28 @@ TEST_F(EditManagerTest, PickedModelReadOuts) {
     EXPECT_EQ(1, edit.getPickedModelSupportCount());
     EXPECT_EQ(2, edit.getPickedModelCount());
 
+    // The scale against the loaded meshes: shared by the picked models (and
+    // the members of a picked group), or none.
+    ASSERT_TRUE(edit.scalePickedModel(0.5f, 2, 1));
+    ASSERT_TRUE(edit.getPickedModelScale(x, y, z));
+    expectNear(Vector3(0.5f, 2, 1), Vector3(x, y, z), "shared scale");
+    pick({b});
+    ASSERT_TRUE(edit.scalePickedModel(2, 1, 1));
+    pick({a, b});
+    EXPECT_FALSE(edit.getPickedModelScale(x, y, z)) << "the models differ";
+    auto group = std::make_shared<graph::BindModel>(std::vector<std::shared_ptr<Model>>{a, b});
+    scene->addModel(group);
+    pick({group});
+    EXPECT_FALSE(edit.getPickedModelScale(x, y, z)) << "the members differ";
+    pick({a});
+    ASSERT_TRUE(edit.getPickedModelScale(x, y, z));
+    expectNear(Vector3(0.5f, 2, 1), Vector3(x, y, z), "one model");
+
     scene->setRenderMode(graph::RM_SUPPORT_EDIT, true);
     x = y = z = -7;
     EXPECT_EQ(0, edit.getPickedModelSize(x, y, z));
     EXPECT_EQ(0, edit.getPickedModelPosition(x, y, z));
+    EXPECT_FALSE(edit.getPickedModelScale(x, y, z));
     expectNear(Vector3(-7, -7, -7), Vector3(x, y, z), "untouched");
 }
 

@@ -270,6 +270,8 @@ public:
     int getPickedModelCnt();
     int getPickedModelPos(float& x, float& y, float& z);
     int getPickedModelSize(float& x, float& y, float& z);
+    // The picked models' common scale against their loaded meshes.
+    bool getPickedModelScale(float& x, float& y, float& z);
     int getPickedModelSupportCnt();
     bool hasSupportPicked();
     int getCurrentSupportType();

@@ -89,6 +89,10 @@ int GraphMgr::getPickedModelSize(float& x, float& y, float& z) {
     return m_editMgr->getPickedModelSize(x, y, z);
 }
 
+bool GraphMgr::getPickedModelScale(float& x, float& y, float& z) {
+    return m_editMgr->getPickedModelScale(x, y, z);
+}
+
 int GraphMgr::getPickedModelSupportCnt() {
     return m_editMgr->getPickedModelSupportCount();
 }

@@ -61,8 +61,8 @@ struct ProfileValue<ProfileKind::LayerList> {
     X(Float, firstLayerHeight, 0.27, 0.01, kNozzle)                                                \
     X(LayerValueList, layerLHeights, {}, 10, 100)                                                  \
     /* Speeds */                                                                                   \
-    X(Float, baseSpeed, 60, 5, kSpeed)                                                             \
-    X(Float, travelSpeed, 80, 5, kTravelSpeed)                                                     \
+    X(Float, baseSpeed, 60, 10, kSpeed)                                                            \
+    X(Float, travelSpeed, 80, 10, kTravelSpeed)                                                    \
     X(Float, minSpeed, 5, 1, 20)                                                                   \
     X(Float, firstLayerMaxSpeed, 20, 5, 60)                                                        \
     X(Float, firstLayerMaxTravelSpeed, 70, 5, 200)                                                 \
@@ -139,7 +139,7 @@ struct ProfileValue<ProfileKind::LayerList> {
     X(RangeList, fillLayerDensitys, {}, 0, 100)                                                    \
     X(Bool, vaseMode, false, 0, 1)                                                                 \
     X(Bool, fillSmallAreaEnable, false, 0, 1)                                                      \
-    X(Float, fillSmallAreaThreashold, 25, 0, 500)                                                  \
+    X(Float, fillSmallAreaThreashold, 25, 5, 500)                                                  \
     X(Float, fillSmallAreaWidth, 0, 0, 25)                                                         \
     X(Fraction, fillSmallAreaDensity, 0.5, 0.0, 1.0)                                               \
     /* Line supports */                                                                            \
@@ -181,7 +181,7 @@ struct ProfileValue<ProfileKind::LayerList> {
     X(Float, raftMiddlePathWidth, 0.4, 0.2, 2)                                                     \
     X(Fraction, raftMiddleDensity, 0.3, 0.1, 1.0)                                                  \
     X(Float, raftMiddleSpeed, 60, 10, 80)                                                          \
-    X(Float, raftTopHeight, 0.2, 0.05, kNozzle)                                                    \
+    X(Float, raftTopHeight, 0.2, 0.1, kNozzle)                                                     \
     X(Count, raftTopCnt, 2, 1, 4)                                                                  \
     X(Float, raftTopPathWidth, 0.4, 0.2, 2)                                                        \
     X(Float, raftTopSpeed, 60, 10, 120)                                                            \
@@ -199,7 +199,7 @@ struct ProfileValue<ProfileKind::LayerList> {
     X(Bool, wallGenInner, true, 0, 1)                                                              \
     /* Brim */                                                                                     \
     X(Int, brimMode, 1, 0, 2)                                                                      \
-    X(Float, brimMaxContactArea, 200, 0, 600)                                                      \
+    X(Float, brimMaxContactArea, 200, 1, 600)                                                      \
     X(Int, brimExtruderType, 0, 0, 2)                                                              \
     X(Float, brimMargin, 5, 1, 10)                                                                 \
     X(Float, brimSpaceToModel, 0.1, 0, 2)                                                          \
@@ -236,7 +236,7 @@ struct ProfileValue<ProfileKind::LayerList> {
     X(Fraction, bridgeSpeedRatio, 0.8, 0.5, 1.0)                                                   \
     /* Extrusion and paths */                                                                      \
     X(Fraction, extrusionRatio, 1.09, 0.5, 2.0)                                                    \
-    X(Fraction, firstExtrusionRatio, 1.09, 0.5, 3.0)                                               \
+    X(Fraction, firstExtrusionRatio, 1.09, 0.5, 2.0)                                               \
     X(Float, pathWidth, 0.4, 0.2, 0.8)                                                             \
     X(Float, pathPrecision, 0.1, 0.05, 0.3)                                                        \
     /* Ironing and fuzzy skin */                                                                   \

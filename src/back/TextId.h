@@ -995,6 +995,7 @@ enum class TextId : int {
     MsgPartAtBox = 985,
     MsgNothingPrintedOnSupportsAlone = 986,
     MsgNothingOfModelOnSupportsAlone = 987,
+    MsgPurgeLineUnderPrint = 988,
 };
 
-constexpr int kTextCount = 988;
+constexpr int kTextCount = 989;

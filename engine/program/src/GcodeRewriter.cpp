@@ -3,6 +3,7 @@
 #include "engine/program/src/GcodeFiles.h"
 #include "engine/program/src/PartsOnNothing.h"
 #include "engine/program/src/Progress.h"
+#include "engine/program/src/PurgeLine.h"
 #include "engine/program/src/SegmentGrid.h"
 #include "engine/qxslicer/src/FitReason.h"
 #include "engine/qxslicer/src/NumberText.h"
@@ -260,6 +261,11 @@ struct BrimPath {
     std::vector<double> speed; // mm/min of each move
 };
 
+// The start code, with the purge line where it was placed, and the
+// filament that line lays (further down).
+std::string startCode(const RewriteSettings& s, const PurgePlacement& purge);
+double wipeExtrusion(const RewriteSettings& s, const PurgePlacement& purge);
+
 class Rewriter {
 public:
     Rewriter(const GcodeDialect& dialect, const RewriteSettings& settings, Assembler& out)
@@ -301,6 +307,9 @@ public:
             }
         }
         flushLayer();
+        if (!m_started) {
+            writeStart();
+        }
         if (m_result.layers == 0) {
             fail("the engine's G-code has no layers");
         }
@@ -363,6 +372,12 @@ private:
             ++m_raftSeen;
         }
         const EngineState start = m_engine;
+        if (layer && copies > 0 && !m_started) {
+            // The first printed layer is known whole: the start code and
+            // what came before it wait for it, so that the purge line is
+            // laid clear of it.
+            writeStart(&start);
+        }
         if (layer && copies == 0) {
             // Left out: everything above comes down by its thickness.
             const double below = m_result.layers > 0 ? m_lastEngineZ : 0.0;
@@ -396,10 +411,58 @@ private:
                 }
             }
         }
-        m_out.lines(m_text);
+        if (m_started) {
+            m_out.lines(m_text);
+        } else {
+            m_waiting += m_text;
+        }
         m_text.clear();
         m_layerText.clear();
         m_inLayer = false;
+    }
+
+    // The extruding moves of the gathered layer on the plate, from `from`.
+    std::vector<double> layerMoves(const EngineState& from) const {
+        std::vector<double> moves;
+        EngineState scan = from;
+        const double dx = m_settings.offset[0];
+        const double dy = m_settings.offset[1];
+        forEachLine([&](std::string_view text) {
+            const double x = scan.x;
+            const double y = scan.y;
+            if (scan.follow(text) && scan.zKnown) {
+                moves.insert(moves.end(), {x + dx, y + dy, scan.x + dx, scan.y + dy});
+            }
+        });
+        return moves;
+    }
+
+    // Writes the start code, its purge line placed clear of the first
+    // layer gathered from `layerStart` (none: nothing printed), then what
+    // waited for it.
+    void writeStart(const EngineState* layerStart = nullptr) {
+        std::vector<double> moves;
+        if (layerStart) {
+            moves = layerMoves(*layerStart);
+        }
+        const PurgePlacement purge = placePurgeLine(m_settings, moves);
+        if (m_settings.wipe.length > 0 && purge.line.laid() && !purge.clear) {
+            m_result.purgeUnderPrint = true;
+            m_result.purgeLine[0] = static_cast<float>(purge.line.x0);
+            m_result.purgeLine[1] = static_cast<float>(purge.line.x1);
+            m_result.purgeLine[2] = static_cast<float>(purge.line.y);
+        }
+        m_out.lines(startCode(m_settings, purge));
+        if (m_settings.wipe.length > 0 && purge.line.laid()) {
+            // The written E is the purge line's: the first extruder's E
+            // goes on from there.
+            m_outE[m_settings.firstExtruder] =
+                std::round(wipeExtrusion(m_settings, purge) * 1e5) / 1e5;
+        }
+        m_out.lines(m_waiting);
+        m_waiting.clear();
+        m_waiting.shrink_to_fit();
+        m_started = true;
     }
 
     template <typename F>
@@ -1181,6 +1244,10 @@ private:
     Assembler& m_out;
     std::string m_text; // what the layer becomes
     RewriteResult m_result;
+    // Until the first printed layer the start code is not written, and what
+    // the engine writes before that layer waits here.
+    bool m_started = false;
+    std::string m_waiting;
 
     std::string m_layerText;
     bool m_inLayer = false;
@@ -1320,28 +1387,28 @@ void checkInsideMachine(const RewriteSettings& s, const RewriteResult& r) {
     }
 }
 
-// A purge line along the plate's edge, clear of the print: from 10 mm
-// inside one end, 3 mm inside the front or back edge.
-std::string wipeLine(const RewriteSettings& s) {
-    const RewriteSettings::WipeLine& w = s.wipe;
-    const double halfX = s.size[0] / 2.0;
-    const double halfY = s.size[1] / 2.0;
-    const double length = std::min<double>(w.length, 2.0 * halfX - 20.0);
-    if (length <= 0) {
+// The filament the purge line lays, mm of the first extruder's.
+double wipeExtrusion(const RewriteSettings& s, const PurgePlacement& purge) {
+    const RewriteSettings::WipeLine& w = purge.wipe;
+    const double length = std::fabs(purge.line.x1 - purge.line.x0);
+    return length * w.width * w.height * w.flow / s.filamentArea[s.firstExtruder];
+}
+
+// The purge line's moves: down to its height, to its start, along it. E
+// goes on from there through the print, as everywhere in the job.
+std::string wipeLine(const RewriteSettings& s, const PurgePlacement& purge) {
+    const PurgeLine& line = purge.line;
+    if (!line.laid()) {
         return {};
     }
-    const double x0 = s.center[0] + (w.atMinX ? -halfX + 10.0 : halfX - 10.0);
-    const double x1 = x0 + (w.atMinX ? length : -length);
-    const double y = s.center[1] + (w.atMinY ? -halfY + 3.0 : halfY - 3.0);
-    const double e = length * w.width * w.height * w.flow / s.filamentArea[s.firstExtruder];
-    return "G1 Z" + number(w.height, 3) + " F" + number(s.zSpeed * 60.0, 1) + "\nG1 X" +
-           number(x0, 3) + " Y" + number(y, 3) + " F" + number(s.travelSpeed * 60.0, 1) + "\nG1 X" +
-           number(x1, 3) + " Y" + number(y, 3) + " E" + number(e, 5) + " F" +
-           number(w.speed * 60.0, 1) + "\nG92 E0\n";
+    return "G1 Z" + number(purge.wipe.height, 3) + " F" + number(s.zSpeed * 60.0, 1) + "\nG1 X" +
+           number(line.x0, 3) + " Y" + number(line.y, 3) + " F" + number(s.travelSpeed * 60.0, 1) +
+           "\nG1 X" + number(line.x1, 3) + " Y" + number(line.y, 3) + " E" +
+           number(wipeExtrusion(s, purge), 5) + " F" + number(purge.wipe.speed * 60.0, 1) + '\n';
 }
 
 // What follows the print range at the start.
-std::string startCode(const RewriteSettings& s) {
+std::string startCode(const RewriteSettings& s, const PurgePlacement& purge) {
     const bool marlin = s.flavor == GcodeFlavor::Marlin;
     std::string code;
     if (s.platformTemp > 0) {
@@ -1400,7 +1467,7 @@ std::string startCode(const RewriteSettings& s) {
     }
     code += "M82\nG92 E0\n";
     if (s.wipe.length > 0) {
-        code += wipeLine(s);
+        code += wipeLine(s, purge);
     }
     return code;
 }
@@ -1471,6 +1538,10 @@ std::string lateHeader(const RewriteResult& r) {
         }
         text += "\n;layer_count:" + std::to_string(r.layers) + '\n';
     }
+    if (r.purgeUnderPrint) {
+        text += ";purge_under_print:" + number(r.purgeLine[0], 3) + ',' +
+                number(r.purgeLine[1], 3) + ',' + number(r.purgeLine[2], 3) + '\n';
+    }
     return text;
 }
 
@@ -1534,6 +1605,13 @@ std::vector<std::string> rewriteWarnings(const RewriteResult& result) {
         said.push_back("pause layers " + layers + " lie beyond the job's " +
                        std::to_string(result.layers) + " layers: the print does not pause there");
     }
+    if (result.purgeUnderPrint) {
+        const float* l = result.purgeLine;
+        said.push_back("the purge line at Y " + number(l[2], 1) + " mm from X " + number(l[0], 1) +
+                       " to " + number(l[1], 1) +
+                       " mm runs under the first layer's print, and so would it along either "
+                       "edge of the plate: the first layer prints over it");
+    }
     return said;
 }
 
@@ -1561,7 +1639,6 @@ RewriteResult rewriteGcode(const std::string& engineGcode, const GcodeDialect& d
         std::string blank = settings.flavor == GcodeFlavor::Marlin ? "Q603" : "M118";
         blank.resize(kRangeWidth, ' ');
         const long long rangeAt = out.line(blank);
-        out.lines(startCode(settings));
 
         Rewriter rewriter(dialect, settings, out);
         rewriter.run(reader, progress);

@@ -177,10 +177,15 @@ struct RewriteResult {
     // How high the models' base stands in the job, mm: the raft's height and
     // its gap, and the G-code's own shift.
     double modelBase = 0;
+    // The purge line crosses what the first layer prints wherever it may
+    // run; it is laid where the settings put it: from x, to x, at y.
+    bool purgeUnderPrint = false;
+    float purgeLine[3] = {0, 0, 0};
 };
 
 // What the rewriting found that the user must know of the print, one
-// sentence each: every empty stretch and the pauses that never come.
+// sentence each: every empty stretch, the pauses that never come and a purge
+// line that finds no place clear of the first layer.
 std::vector<std::string> rewriteWarnings(const RewriteResult& result);
 
 // `value` to `decimals` places without trailing zeros, and never "-0": how
@@ -204,8 +209,11 @@ std::string number(double value, int decimals);
 // ";warning:" lines and, for the application, ";empty_stretch:<below>,<above>"
 // per stretch (followed by ",<min x>,<min y>,<max x>,<max y>" of a part's box
 // and ",supports" when supports hold the part up), ";models_base:<mm>" when
-// the models stand above the plate (on a raft) and
-// ";pause_beyond:<layer>,..." with ";layer_count:<layers>".
+// the models stand above the plate (on a raft),
+// ";pause_beyond:<layer>,..." with ";layer_count:<layers>", and
+// ";purge_under_print:<from x>,<to x>,<y>" when the purge line crosses the
+// first layer wherever it may run. The start code waits for the first
+// printed layer, so that the purge line goes where that layer leaves room.
 //
 // Given `engineDone`, the engine's file is rewritten while the engine still
 // writes it (see LineReader), until `engineDone` says it has exited.

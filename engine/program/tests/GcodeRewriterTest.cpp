@@ -637,3 +637,60 @@ TEST_F(GcodeRewriterTest, BrimPrintedAgainOnTheLayersAbove) {
     EXPECT_NEAR(lastE(text.substr(0, text.find(";end"))), 13.0, 1e-4);
     EXPECT_FLOAT_EQ(result.range[5], 0.7f);
 }
+
+// A 220 mm plate whose purge line runs 3 mm inside the back edge, from
+// X 100 towards the left for 120 mm: a square of the first layer on its way
+// sends it to the other end or the other edge, and where every place is
+// crossed the line stays and the job says so.
+TEST_F(GcodeRewriterTest, PurgeLineRunsClearOfTheFirstLayer) {
+    settings.size[0] = settings.size[1] = 220;
+    settings.size[2] = 200;
+    settings.wipe.length = 120;
+    settings.wipe.width = 1.6f;
+    // The outline of a 20 mm square per centre, on the first layer only.
+    const auto squares = [](std::vector<std::pair<int, int>> centres) {
+        std::string text = ";LAYER:0\n";
+        int e = 0;
+        for (const auto& c : centres) {
+            const std::string x0 = std::to_string(c.first - 10), x1 = std::to_string(c.first + 10);
+            const std::string y0 = std::to_string(c.second - 10);
+            const std::string y1 = std::to_string(c.second + 10);
+            text += "G0 X" + x0 + " Y" + y0 + " Z0.2\n";
+            for (const std::string& corner : {"X" + x1 + " Y" + y0, "X" + x1 + " Y" + y1,
+                                              "X" + x0 + " Y" + y1, "X" + x0 + " Y" + y0}) {
+                text += "G1 " + corner + " E" + std::to_string(++e) + '\n';
+            }
+        }
+        return text + ";LAYER:1\nG0 Z0.4\nG1 X1 Y1 E" + std::to_string(e + 1) + '\n';
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> centres;
+        std::string line; // the purge line's start and its strand
+        bool crossed;
+    } cases[] = {
+        {"nothing near the back edge", {{0, 0}}, "G1 X100 Y107 F7200\nG1 X-20 Y107 E", false},
+        {"a cube at the back in the middle: the front edge",
+         {{0, 100}},
+         "G1 X100 Y-107 F7200\nG1 X-20 Y-107 E",
+         false},
+        {"a cube at the back on the right: the left end",
+         {{100, 100}},
+         "G1 X-100 Y107 F7200\nG1 X20 Y107 E",
+         false},
+        {"a cube just clear of the line stays", {{0, 94}}, "G1 X100 Y107 F7200\n", false},
+        {"cubes at the back and front edges",
+         {{0, 100}, {-90, 100}, {0, -100}, {-90, -100}},
+         "G1 X100 Y107 F7200\nG1 X-20 Y107 E",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RewriteResult result = rewrite(squares(c.centres));
+        EXPECT_NE(text.find(c.line), std::string::npos) << text.substr(0, 600);
+        EXPECT_EQ(c.crossed, result.purgeUnderPrint);
+        const bool told = text.find(";purge_under_print:100,-20,107\n") < text.find(";start");
+        EXPECT_EQ(c.crossed, told);
+        EXPECT_LT(text.find(c.line), text.find(";layer:")) << "the start code lays it first";
+    }
+}

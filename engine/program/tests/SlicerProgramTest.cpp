@@ -1688,3 +1688,48 @@ TEST_F(SlicerProgramTest, TheNextRunRemovesTheFoldersOfKilledRuns) {
 }
 
 } // namespace
+
+// A wipe machine's purge line runs 3 mm inside the back edge of the 220 mm
+// plate, from X 100 leftwards for 120 mm. A cube whose first layer lies on
+// its way at the back, in the middle or on the right, sends it to the front
+// edge or the other end; one at the front leaves it where it was. Either way
+// the strand keeps clear of the cube's first layer.
+TEST_F(SlicerProgramTest, ThePurgeLineKeepsClearOfTheFirstLayer) {
+    cfg.wipeExtrude.enable = true;
+    cfg.wipeExtrude.startAtMinX = false;
+    cfg.wipeExtrude.startAtMinY = false;
+    cfg.preExtrude.length0 = 120;
+    const struct {
+        const char* name;
+        Box cube;
+        float y; // where the strand runs
+    } cases[] = {
+        {"at the back in the middle", box(-10, 90, 0, 10, 110, 5), -107},
+        {"at the back on the right", box(90, 90, 0, 110, 110, 5), 107},
+        {"at the front", box(-10, -110, 0, 10, -90, 5), 107},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(slice({"--model", model("cube.qxm", {c.cube})}).exitCode, 0);
+        // The strand: the start code's one extruding move, after the move to
+        // where it starts.
+        const std::size_t start = text.find(";start\n");
+        const std::size_t layer = text.find(";layer:");
+        const std::size_t strand =
+            text.find(" E", text.find("\nG1 X", text.find("G92 E0\n", start)));
+        ASSERT_LT(strand, layer) << text.substr(start, 800);
+        const std::size_t to = text.rfind("\nG1 X", strand);
+        const std::size_t from = text.rfind("\nG1 X", to - 1);
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        ASSERT_EQ(std::sscanf(text.c_str() + from, "\nG1 X%f Y%f", &x0, &y0), 2);
+        ASSERT_EQ(std::sscanf(text.c_str() + to, "\nG1 X%f Y%f", &x1, &y1), 2);
+        EXPECT_FLOAT_EQ(y0, c.y);
+        EXPECT_FLOAT_EQ(y1, c.y);
+        EXPECT_NEAR(std::fabs(x1 - x0), 120, 1e-3);
+        const bool besideInY = c.y - 0.8f > c.cube.max.y + 1 || c.y + 0.8f < c.cube.min.y - 1;
+        const bool besideInX =
+            std::min(x0, x1) > c.cube.max.x + 1 || std::max(x0, x1) < c.cube.min.x - 1;
+        EXPECT_TRUE(besideInY || besideInX) << "from X " << x0 << " to " << x1 << " at Y " << y0;
+        EXPECT_EQ(text.find(";purge_under_print:"), std::string::npos);
+    }
+}

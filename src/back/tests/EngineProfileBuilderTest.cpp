@@ -5,10 +5,12 @@
 #include "src/back/PathMgr.h"
 #include "src/back/SliceMaterialChoice.h"
 #include "src/back/SliceProfile.h"
+#include "src/back/SliceProfileKeys.h"
 #include "src/back/SliceSceneFacts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -448,4 +452,75 @@ TEST(EngineProfileBuilder, NozzleSpacingWidensTheXRangeForTwoExtruders) {
     EXPECT_EQ(converted(SliceProfile(), m, s).config.platform.sizeX, base + 30);
     s.frameMode = 1; // a duplicate print keeps the plate
     EXPECT_EQ(converted(SliceProfile(), m, s).config.platform.sizeX, base);
+}
+
+// Every value the expert dialog accepts for a key (the ends of its range on
+// every machine and nozzle) reaches the slicer inside the range its settings
+// file keeps: a value beyond that range would be clamped by the slicer and
+// print otherwise than the dialog shows. Walks both tables, so a new key or
+// setting is covered; a setting that stands out of range already with the
+// profile's defaults is told too.
+TEST(EngineProfileBuilder, EveryValueTheDialogAcceptsReachesTheSlicerUnclamped) {
+    const auto outOfRange = [](const engine::SliceProfile& e, const engine::SliceProfile* base) {
+        QStringList found;
+        for (const qxslicer::ConfigField& f : qxslicer::configFields()) {
+            if (f.type != qxslicer::FieldType::Float && f.type != qxslicer::FieldType::Int) {
+                continue;
+            }
+            const double v = f.get(e.config);
+            if (base && v == f.get(base->config)) {
+                continue;
+            }
+            // A float setting holds its bound in single precision.
+            const double lo = f.type == qxslicer::FieldType::Float ? double(float(f.min)) : f.min;
+            const double hi = f.type == qxslicer::FieldType::Float ? double(float(f.max)) : f.max;
+            if (v < lo || v > hi) {
+                found << QString("%1 = %2 (%3 to %4)").arg(f.path).arg(v).arg(f.min).arg(f.max);
+            }
+        }
+        return found;
+    };
+    QStringList faults;
+    ASSERT_FALSE(DataMgr::instance()->machines().empty());
+    for (const DatMachine& machine : DataMgr::instance()->machines()) {
+        engine::SliceProfile base = EngineProfileBuilder::emptyProfile();
+        ASSERT_TRUE(EngineProfileBuilder::getBaseProfile(base, machine, 0,
+                                                         PathMgr::instance()->engineDir, "/t"));
+        const SliceProfile defaults;
+        engine::SliceProfile atDefaults = base;
+        EngineProfileBuilder::convertProfile(defaults, atDefaults, machine, {});
+        for (const QString& f : outOfRange(atDefaults, nullptr)) {
+            faults << QString("%1: defaults: %2").arg(machine.name, f);
+        }
+        std::vector<float> nozzles = machine.nozzleDiameters;
+        if (nozzles.empty()) {
+            nozzles.push_back(0.4f);
+        }
+        for (const SliceProfileKey& key : sliceProfileKeys()) {
+            const auto member = std::get_if<float SliceProfile::*>(&key.member);
+            const auto intMember = std::get_if<int SliceProfile::*>(&key.member);
+            if (!key.hasRange() || (!member && !intMember)) {
+                continue;
+            }
+            for (const float nozzle : nozzles) {
+                for (const float value : {key.low, key.upper(machine, nozzle)}) {
+                    SliceProfile p;
+                    if (member) {
+                        p.** member = value;
+                    } else {
+                        p.** intMember = static_cast<int>(value);
+                    }
+                    engine::SliceProfile e = base;
+                    EngineProfileBuilder::convertProfile(p, e, machine, {});
+                    for (const QString& f : outOfRange(e, &atDefaults)) {
+                        const QString fault = QString("%1 = %2: %3").arg(key.key).arg(value).arg(f);
+                        if (!faults.contains(fault)) {
+                            faults << fault;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }

@@ -76,7 +76,7 @@ TEST(SliceProfile, EditorBoundsFollowTheMachineAndNozzle) {
         float nozzle;
         float low, high;
     } cases[] = {
-        {"extruderTemp0", 0.4f, 0, 280},           {"baseSpeed", 0.4f, 5, 300},
+        {"extruderTemp0", 0.4f, 0, 280},           {"baseSpeed", 0.4f, 10, 300},
         {"shellOuterMaxSpeed", 0.4f, 10, 200},     {"layerHeight", 0.25f, 0.01f, 0.4f},
         {"layerHeight", 0.8f, 0.01f, 0.8f},        {"fillDensity", 0.4f, 0, 1},
         {"shrinkageOffsetX", 0.4f, -0.05f, 0.05f}, {"fanMode0", 0.4f, 0, 3},

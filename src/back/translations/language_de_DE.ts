@@ -3594,6 +3594,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>Von %3 wird zwischen %1 und %2 mm nichts gedruckt; die Teile darüber stehen allein auf Stützen.</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>Die Reinigungslinie bei Y %1 mm, von X %2 bis %3 mm, verläuft unter dem, was die erste Schicht druckt, und täte es auch am anderen Rand der Druckplatte: Die erste Schicht wird über sie gedruckt. Rücken Sie die Modelle vom vorderen oder hinteren Rand der Druckplatte ab.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

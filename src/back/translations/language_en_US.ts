@@ -3594,6 +3594,10 @@ Do you want to delete it anyway?</translation>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

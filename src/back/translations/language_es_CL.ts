@@ -3594,6 +3594,10 @@ Do you want to delete it anyway?</source>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>No se imprime nada de %3 entre %1 y %2 mm; las partes de arriba se apoyan solo en soportes.</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>La línea de purga en Y %1 mm, de X %2 a %3 mm, pasa bajo lo que imprime la primera capa, y también lo haría en el otro borde de la plataforma: la primera capa se imprime sobre ella. Aleje los modelos del borde delantero o trasero de la plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

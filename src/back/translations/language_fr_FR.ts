@@ -3594,6 +3594,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>Rien de %3 n&apos;est imprimé entre %1 et %2 mm ; les parties au-dessus reposent uniquement sur des supports.</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>La ligne de purge à Y %1 mm, de X %2 à %3 mm, passe sous ce qu’imprime la première couche, et il en irait de même le long de l’autre bord du plateau : la première couche s’imprime par-dessus. Éloignez les modèles du bord avant ou arrière du plateau.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

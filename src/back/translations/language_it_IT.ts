@@ -3594,6 +3594,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>Di %3 non viene stampato nulla tra %1 e %2 mm; le parti sopra poggiano solo sui supporti.</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>La linea di spurgo a Y %1 mm, da X %2 a %3 mm, passa sotto ciò che stampa il primo strato, e lo farebbe anche lungo l’altro bordo del piano: il primo strato viene stampato sopra di essa. Allontanare i modelli dal bordo anteriore o posteriore del piano.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

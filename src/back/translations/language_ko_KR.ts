@@ -3594,6 +3594,10 @@ Do you want to delete it anyway?</source>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>%3은(는) %1 mm에서 %2 mm 사이에 아무것도 출력되지 않습니다. 그 위의 부분은 서포트만으로 받쳐집니다.</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>Y %1 mm, X %2 ~ %3 mm의 퍼지 라인이 첫 번째 레이어가 인쇄하는 부분 아래를 지나며, 플랫폼의 다른 쪽 가장자리에서도 마찬가지입니다. 첫 번째 레이어가 그 위에 인쇄됩니다. 모델을 플랫폼의 앞쪽 또는 뒤쪽 가장자리에서 멀리 옮기십시오.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3594,6 +3594,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>Z %3 między %1 a %2 mm nic nie jest drukowane; części powyżej stoją wyłącznie na podporach.</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>Linia czyszcząca przy Y %1 mm, od X %2 do %3 mm, biegnie pod tym, co drukuje pierwsza warstwa, i tak samo byłoby wzdłuż drugiej krawędzi platformy: pierwsza warstwa zostanie nadrukowana na niej. Odsuń modele od przedniej lub tylnej krawędzi platformy.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3594,6 +3594,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>Nada de %3 é impresso entre %1 e %2 mm; as partes acima ficam apenas sobre suportes.</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>A linha de purga em Y %1 mm, de X %2 a %3 mm, passa sob o que a primeira camada imprime, e passaria também ao longo da outra borda da plataforma: a primeira camada é impressa sobre ela. Afaste os modelos da borda dianteira ou traseira da plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3594,6 +3594,10 @@ Do you want to delete it anyway?</source>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>Из %3 между %1 и %2 мм ничего не печатается; части выше стоят только на поддержках.</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>Линия очистки на Y %1 мм, от X %2 до %3 мм, проходит под тем, что печатает первый слой, и так же было бы у другого края платформы: первый слой печатается поверх неё. Отодвиньте модели от переднего или заднего края платформы.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3594,6 +3594,10 @@ Do you want to delete it anyway?</source>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>%3 在 %1 mm 到 %2 mm 之间没有打印任何内容；其上方的部分仅立于支撑之上。</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>位于 Y %1 mm、X %2 至 %3 mm 的清洗线从第一层打印内容的下方经过，沿平台另一侧边缘也是如此：第一层会打印在它上面。请将模型移离平台的前边缘或后边缘。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3594,6 +3594,10 @@ Do you want to delete it anyway?</source>
         <source>Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.</source>
         <translation>%3 在 %1 mm 到 %2 mm 之間沒有列印任何內容；其上方的部分僅立於支撐之上。</translation>
     </message>
+    <message>
+        <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
+        <translation>位於 Y %1 mm、X %2 至 %3 mm 的清洗線從第一層列印內容的下方經過，沿平台另一側邊緣也是如此：第一層會列印在它上面。請將模型移離平台的前邊緣或後邊緣。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -68,6 +68,7 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
     static const QByteArray layers = ";layer_count:";
     static const QByteArray height = ";layer_height:";
     static const QByteArray base = ";models_base:";
+    static const QByteArray purge = ";purge_under_print:";
     while (file.pos() < kLongestHeader) {
         const QByteArray line = file.readLine(4096).trimmed();
         if (line.isEmpty() && file.atEnd()) {
@@ -94,6 +95,17 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
             }
         } else if (line.startsWith(layers)) {
             notes.layerCount = valueOf(line, layers).toInt();
+        } else if (line.startsWith(purge)) {
+            const QStringList values = valueOf(line, purge).split(QLatin1Char(','));
+            double at[3] = {0, 0, 0};
+            bool ok = values.size() == 3;
+            for (int k = 0; ok && k < 3; ++k) {
+                at[k] = values[k].toDouble(&ok);
+            }
+            if (ok) {
+                notes.purgeUnderPrint = true;
+                std::copy(at, at + 3, notes.purgeLine);
+            }
         } else if (line.startsWith(height)) {
             bool ok = false;
             const double value = valueOf(line, height).toDouble(&ok);
@@ -302,6 +314,12 @@ QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel
             text = text.arg(where);
         }
         paragraphs << text;
+    }
+    if (notes.purgeUnderPrint) {
+        const auto mm = [](double v) { return Utils::toString(static_cast<float>(v), 1); };
+        paragraphs << TextMgr::get(TextId::MsgPurgeLineUnderPrint)
+                          .arg(mm(notes.purgeLine[2]), mm(notes.purgeLine[0]),
+                               mm(notes.purgeLine[1]));
     }
     if (!notes.pausesBeyond.empty()) {
         QStringList layers;

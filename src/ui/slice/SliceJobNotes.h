@@ -20,7 +20,8 @@
 // (";models_base:", a raft's height; 0 when not said), the job's layer
 // height (";layer_height:"; "varies" where the layers differ) and the pause
 // layers the print never reaches (";pause_beyond:<layer>,..." with
-// ";layer_count:<layers>").
+// ";layer_count:<layers>"), and the purge line that runs under the first
+// layer's print (";purge_under_print:<from x>,<to x>,<y>").
 struct SliceJobNotes {
     struct Stretch {
         double below = 0; // mm above the plate
@@ -36,9 +37,14 @@ struct SliceJobNotes {
     int layerCount = 0;
     double layerHeight = 0; // mm; 0 when the header does not say or they vary
     double modelBase = 0;   // mm
+    // The purge line crosses the first layer's print wherever it may run:
+    // from x, to x, at y on the plate.
+    bool purgeUnderPrint = false;
+    double purgeLine[3] = {0, 0, 0};
 
     bool empty() const {
-        return notHonoured.empty() && emptyStretches.empty() && pausesBeyond.empty();
+        return notHonoured.empty() && emptyStretches.empty() && pausesBeyond.empty() &&
+               !purgeUnderPrint;
     }
     // Parts of the print would be printed in the air.
     bool printsInAir() const { return !emptyStretches.empty(); }
@@ -81,5 +87,6 @@ QString stretchModelNames(const SliceJobNotes::Stretch& stretch, double layerHei
 // first, each naming the models that print the part above it (`models`, the
 // plate's), a sentence told once however many parts it holds (a part on
 // supports with nothing of the models under it stands on them alone); then the
-// pauses, then the settings not honoured. Empty when there is nothing to tell.
+// purge line under the print, the pauses, then the settings not honoured.
+// Empty when there is nothing to tell.
 QString sliceJobMessage(const SliceJobNotes& notes, const std::vector<PlateModel>& models = {});

@@ -338,7 +338,7 @@ TEST_F(MainSideMenuTest, TheOpenPanelsButtonAloneLooksChosen) {
 }
 
 // "Maximum" on the side menu's scale panel: the percentages show what it
-// scaled by, as a typed scale's would; an undo starts again from 100.
+// scaled by, as a typed scale's would; an undo shows the typed scale again.
 TEST_F(MainSideMenuTest, MaximumShowsTheScaleItMade) {
     scenetest::addCube();
     click(Scale);
@@ -359,7 +359,7 @@ TEST_F(MainSideMenuTest, MaximumShowsTheScaleItMade) {
     GraphMgr::instance()->undoEdit();
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(scale->sizeBox(axis)->value(), before[axis] / 2, 0.01) << axis;
-        EXPECT_DOUBLE_EQ(scale->percentBox(axis)->value(), 100) << axis;
+        EXPECT_NEAR(scale->percentBox(axis)->value(), 50, 1e-3) << axis;
     }
 }
 

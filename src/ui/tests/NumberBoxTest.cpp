@@ -352,7 +352,7 @@ TEST_F(NumberBoxTest, ExpertRowsGiveTheProfileWhatTheyShow) {
          Note::None},
         {CfgPage::General, "layerHeight", &SliceProfile::layerHeight, 1, "en_US", "0,15", same,
          Note::Refused},
-        {CfgPage::General, "baseSpeed", &SliceProfile::baseSpeed, 1, "en_US", "-5", 5,
+        {CfgPage::General, "baseSpeed", &SliceProfile::baseSpeed, 1, "en_US", "-5", 10,
          Note::Limited},
         {CfgPage::Printer, "extruderTemp0", &SliceProfile::extruderTemp0, 1, "en_US", "1000000000",
          std::nullopt, Note::Limited},

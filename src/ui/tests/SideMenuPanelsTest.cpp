@@ -366,6 +366,42 @@ TEST_F(SideMenuPanelsTest, TypedSizesAndPercentagesScaleUniformlyOrAlongOneAxis)
     EXPECT_NEAR(size().y, 25, 1e-3);
 }
 
+// The percentages are held against the loaded mesh: 100 % gives a cube at
+// the plate's back its loaded 20 mm, to the micrometre, after a round trip
+// through the smallest scale the box takes, after an undo, and after the
+// models were picked again. The box moved along by each step used to read
+// 19.97 mm at "100.00%".
+TEST_F(SideMenuPanelsTest, HundredPercentIsTheLoadedSizeWhateverTheSteps) {
+    ScaleDlg dlg(nullptr);
+    loadCube(20);
+    ASSERT_TRUE(g->movePickedModel(40, 100, 0));
+    const auto expectLoaded = [&](const char* what) {
+        const Size s = size();
+        EXPECT_NEAR(s.x, 20, 1e-3) << what;
+        EXPECT_NEAR(s.y, 20, 1e-3) << what;
+        EXPECT_NEAR(s.z, 20, 1e-3) << what;
+        EXPECT_NEAR(dlg.percentBox(0)->value(), 100, 1e-9) << what;
+    };
+    for (int trip = 0; trip < 2; ++trip) {
+        dlg.percentBox(0)->setValue(0); // the box takes 0.01 %
+        EXPECT_NEAR(size().x, 0.002, 1e-5);
+        dlg.percentBox(0)->setValue(100);
+        expectLoaded("round trip");
+    }
+    dlg.percentBox(1)->setValue(0.01);
+    g->undoEdit();
+    expectLoaded("undone");
+
+    dlg.percentBox(2)->setValue(50);
+    GraphMgr::Models picked;
+    g->getPickedModelList(picked);
+    g->clearPickedModel();
+    g->setModelSelected(picked);
+    EXPECT_NEAR(dlg.percentBox(2)->value(), 50, 1e-3) << "picked again, it is still at half";
+    dlg.percentBox(2)->setValue(100);
+    expectLoaded("picked again");
+}
+
 TEST_F(SideMenuPanelsTest, InchesChangeTheDisplayOnly) {
     ScaleDlg dlg(nullptr);
     loadCube(25.4f);

@@ -518,9 +518,9 @@ TEST_F(SliceCfgPageTest, SupportsRaftAndAdditionsRowsAsTheTablesSay) {
         {&supports, "supportTreeSpaceXy", 0.05, 0.5},
         {&raft, "raftBottomHeight", 0.2, 0.6},
         {&raft, "raftMiddleHeight", 0.1, 0.6},
-        {&raft, "raftTopHeight", 0.05, 0.6},
+        {&raft, "raftTopHeight", 0.1, 0.6},
         {&raft, "raftAboveExtrusionRatio", 10, 150},
-        {&additions, "brimMaxContactArea", 0, 600},
+        {&additions, "brimMaxContactArea", 1, 600},
     };
     for (const Range& r : ranges) {
         SCOPED_TRACE(r.key);

@@ -680,8 +680,9 @@ SliceJobNotes notesOf(const QTemporaryDir& dir, const QByteArray& gcode) {
 }
 
 // What the header tells of a job, in the order the message gives it: parts
-// in the air first, then the pauses, then the settings; lines that do not
-// read and lines after the header are left alone.
+// in the air first, then the purge line under the print, the pauses, then
+// the settings; lines that do not read and lines after the header are left
+// alone.
 TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
     QTemporaryDir dir;
     const QByteArray gcode = ";gcode_flavor:kestrovane\n"
@@ -695,6 +696,7 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
                              ";empty_stretch:4,8.2,-10,-10,10,10,supports\n"
                              ";empty_stretch:1,2,3,4,5\n;empty_stretch:1,2,3,4,5,6,ropes\n"
                              ";pause_beyond:10000,20000\n;layer_count:200\n"
+                             ";purge_under_print:100,-20,107\n;purge_under_print:1,2\n"
                              ";start\n;empty_stretch:1,2\nG28\n";
     const SliceJobNotes notes = notesOf(dir, gcode);
     ASSERT_EQ(notes.emptyStretches.size(), 5u);
@@ -711,7 +713,9 @@ TEST(SliceJobNotes, TheHeaderTellsWhatTheUserMustKnow) {
     ASSERT_EQ(notes.notHonoured.size(), 1u);
     const QStringList stretches = {text(TextId::MsgNothingPrintedBetween).arg("47.07", "55.47"),
                                    text(TextId::MsgNothingPrintedBetween).arg("120.3", "122.1")};
-    const QStringList rest = {text(TextId::MsgPausesBeyondJob).arg("200", "10000, 20000"),
+    EXPECT_TRUE(notes.purgeUnderPrint);
+    const QStringList rest = {text(TextId::MsgPurgeLineUnderPrint).arg("107", "100", "-20"),
+                              text(TextId::MsgPausesBeyondJob).arg("200", "10000, 20000"),
                               notHonouredMessage(notes.notHonoured)};
     // Without the plate's models the parts have no names.
     EXPECT_EQ(sliceJobMessage(notes),

@@ -140,7 +140,7 @@ void ScaleDlg::scaleAxis(int axis, QObject* from) {
         }
         a = factorForSize(m_sizeBoxes[axis]->value(), size[axis], getSizeFactor());
     } else if (from == m_percentBoxes[axis]) {
-        a = static_cast<float>(m_percentBoxes[axis]->value()) / m_percents[axis];
+        a = static_cast<float>(m_percentBoxes[axis]->value()) / shownPercent(axis);
     }
     if (a == 0) {
         showScene(); // nothing scales: the box shows the models as they are again
@@ -210,6 +210,14 @@ void ScaleDlg::maximize() {
     m_updating = false;
 }
 
+float ScaleDlg::shownPercent(int axis) const {
+    float scale[3];
+    if (GraphMgr::instance()->getPickedModelScale(scale[0], scale[1], scale[2])) {
+        return scale[axis] * 100;
+    }
+    return m_percents[axis];
+}
+
 void ScaleDlg::updateSpinVal() {
     float size[3];
     const bool sized = GraphMgr::instance()->getPickedModelSize(size[0], size[1], size[2]) != 0;
@@ -218,7 +226,7 @@ void ScaleDlg::updateSpinVal() {
         if (sized) {
             m_sizeBoxes[i]->setValue(size[i] * factor);
         }
-        m_percentBoxes[i]->setValue(m_percents[i]);
+        m_percentBoxes[i]->setValue(shownPercent(i));
     }
 }
 

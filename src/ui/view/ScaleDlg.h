@@ -8,7 +8,8 @@ class QLabel;
 class QPushButton;
 
 // The scale tool panel: per axis the picked models' size (mm or inch) and
-// their scale in percent since the last reset; a typed size or percentage
+// their scale in percent of the loaded meshes (since the last reset when
+// the picked models' scales differ); a typed size or percentage
 // scales the models, uniformly or along that axis alone. "Maximum" scales
 // them up to the largest size the build volume holds.
 class ScaleDlg : public SideMenuDlg {
@@ -54,6 +55,11 @@ private:
     void scaleAxis(int axis, QObject* sender);
     // "Maximum": the picked models grow to fill the plate.
     void maximize();
+    // The percentage an axis shows: the picked models' scale against the
+    // meshes they were loaded with when they share one, so that 100 % is
+    // the loaded size whatever steps led here; else the scale since the
+    // last reset.
+    float shownPercent(int axis) const;
     // Writes the boxes from the scene; callers hold the updating flag.
     void updateSpinVal();
     // updateSpinVal() under the updating flag.
