@@ -993,6 +993,7 @@ enum class TextId : int {
     MsgPrinterTookNothing = 983,
     MsgJobChangedWhileCopied = 984,
     MsgPartAtBox = 985,
+    MsgCommandGivenUpModelGone = 986,
 };
 
-constexpr int kTextCount = 986;
+constexpr int kTextCount = 987;

@@ -996,6 +996,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgPrinterTookNothing, QX_TEXT("def", "The printer took nothing for %1 s.")},
     {TextId::MsgJobChangedWhileCopied, QX_TEXT("def", "it kept changing while it was copied")},
     {TextId::MsgPartAtBox, QX_TEXT("def", "(the part at X %1 to %2 mm, Y %3 to %4 mm)")},
+    {TextId::MsgCommandGivenUpModelGone, QX_TEXT("def", "\"%1\" was given up: a model it was chosen for is no longer on the platform.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

@@ -3586,6 +3586,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(der Teil bei X %1 bis %2 mm, Y %3 bis %4 mm)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>„%1“ wurde nicht ausgeführt: Ein Modell, für das der Befehl gewählt wurde, ist nicht mehr auf der Plattform.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

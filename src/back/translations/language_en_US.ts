@@ -3586,6 +3586,10 @@ Do you want to delete it anyway?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(the part at X %1 to %2 mm, Y %3 to %4 mm)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3586,6 +3586,10 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(la parte en X de %1 a %2 mm, Y de %3 a %4 mm)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>No se ejecutó &quot;%1&quot;: un modelo para el que se eligió ya no está en la plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

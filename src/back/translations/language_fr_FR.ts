@@ -3586,6 +3586,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(la partie en X de %1 à %2 mm, Y de %3 à %4 mm)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>« %1 » n'a pas été exécuté : un modèle pour lequel la commande avait été choisie n'est plus sur le plateau.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

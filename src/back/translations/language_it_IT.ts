@@ -3586,6 +3586,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(la parte in X da %1 a %2 mm, Y da %3 a %4 mm)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>&quot;%1&quot; non è stato eseguito: un modello per cui era stato scelto non è più sul piatto.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3586,6 +3586,10 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>（X %1～%2 mm、Y %3～%4 mm の部分）</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>「%1」は実行されませんでした：対象のモデルがもうプラットフォーム上にありません。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

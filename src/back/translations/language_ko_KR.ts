@@ -3586,6 +3586,10 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(X %1~%2 mm, Y %3~%4 mm 부분)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>&quot;%1&quot;을(를) 실행하지 않았습니다: 선택했던 모델이 더 이상 플랫폼에 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3586,6 +3586,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(część w X od %1 do %2 mm, Y od %3 do %4 mm)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>Nie wykonano „%1”: model, dla którego wybrano polecenie, nie znajduje się już na platformie.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

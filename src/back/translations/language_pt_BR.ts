@@ -3586,6 +3586,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(a parte em X de %1 a %2 mm, Y de %3 a %4 mm)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>&quot;%1&quot; não foi executado: um modelo para o qual foi escolhido não está mais na plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3586,6 +3586,10 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>(часть в X от %1 до %2 мм, Y от %3 до %4 мм)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>«%1» не выполнено: модели, для которой была выбрана команда, больше нет на платформе.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

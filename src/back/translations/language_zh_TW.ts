@@ -3586,6 +3586,10 @@ Do you want to delete it anyway?</source>
         <source>(the part at X %1 to %2 mm, Y %3 to %4 mm)</source>
         <translation>（X %1 至 %2 mm、Y %3 至 %4 mm 處的部分）</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>未執行「%1」：所選的模型已不在平台上。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>
