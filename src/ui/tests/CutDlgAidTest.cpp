@@ -28,6 +28,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST_F(CutDlgAidTest, AHeldCutCutsAlongThePlaneOfItsPress) {
     const float at = min.x() + 5.0f;
     ASSERT_TRUE(graph->setCutPlaneDist(at));
     qxtest::TaskRecorder recorder;
-    BoxScript after; // what the held commands say once they run
+    std::unique_ptr<BoxScript> after; // what the held commands say once they run
     {
         BlockingTask busy;
         ASSERT_TRUE(busy.start());
@@ -208,11 +209,11 @@ TEST_F(CutDlgAidTest, AHeldCutCutsAlongThePlaneOfItsPress) {
         });
         EXPECT_EQ(placed.text.toStdString(), kBusy);
         EXPECT_EQ(start().box.text.toStdString(), kBusy);
-        after.add(BoxScript::click("OK"));
+        after = std::make_unique<BoxScript>(std::vector<BoxScript::Step>{BoxScript::click("OK")});
     }
     ASSERT_TRUE(recorder.waitStoped(CutDlgAid::s_taskCut)) << "no cut";
     ASSERT_TRUE(qxtest::waitFor([this] { return graph->getModelCnt() == 2; }, 5000));
-    EXPECT_TRUE(after.seen.empty()) << after.seen[0].text.toStdString();
+    EXPECT_TRUE(after->seen.empty()) << after->seen[0].text.toStdString();
     // Kept in place, the halves meet at the plane of the press.
     graph::ModelPtrs parts;
     graph->getModelList(parts);
