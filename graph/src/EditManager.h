@@ -136,6 +136,9 @@ public:
     virtual bool removeCutPlane() = 0;
     virtual bool getCutPlaneInfo(float& a, float& b, float& c, float& d) = 0;
     virtual bool setCutPlaneDistance(float distance) = 0;
+    // Shows the plane a·x + b·y + c·z = d again, as getCutPlaneInfo gave it,
+    // sized to the picked models.
+    virtual bool setCutPlane(float a, float b, float c, float d) = 0;
     // Cuts the models along the plane; `placement` says where parts that were
     // to be moved apart stand (CP_APART when they were kept in place).
     virtual int cutModel(Models& parts, Models& replaced, CutPlacement& placement,

@@ -1487,6 +1487,10 @@ bool EditManagerImpl::setCutPlaneDistance(float distance) {
     return m_cutPlane->isShown() && m_cutPlane->update(m_cutPlane->plane().normal, -distance);
 }
 
+bool EditManagerImpl::setCutPlane(float a, float b, float c, float d) {
+    return addCutPlane(qxmesh::Plane(qxmesh::Vector3(a, b, c), -d));
+}
+
 float EditManagerImpl::dragOffset(float x, float y) const {
     const Scene* s = scene();
     const float depth = s->sceneToViewport(pickedCentre()).z;

@@ -121,6 +121,7 @@ public:
     bool removeCutPlane() override;
     bool getCutPlaneInfo(float& a, float& b, float& c, float& d) override;
     bool setCutPlaneDistance(float distance) override;
+    bool setCutPlane(float a, float b, float c, float d) override;
     int cutModel(Models& parts, Models& replaced, CutPlacement& placement, const Models& models,
                  bool keepPosition, qxmesh::ProgressCallback progress, void* user) override;
     bool beginDragCutPlane(float x, float y) override;

@@ -209,6 +209,10 @@ public:
     bool removeCutPlane();
     bool setCutPlaneDist(float distance);
     float getCutPlaneDist();
+    // The plane shown (a·x + b·y + c·z = d); false when none is.
+    bool getCutPlane(float& a, float& b, float& c, float& d);
+    // Shows that plane again for the picked models.
+    bool setCutPlane(float a, float b, float c, float d);
 
     // --- Supports -----------------------------------------------------------
     bool addSupport(int x, int y, const support::SupportParam& param, bool preview);

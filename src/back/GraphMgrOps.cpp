@@ -815,6 +815,20 @@ float GraphMgr::getCutPlaneDist() {
     return d;
 }
 
+bool GraphMgr::getCutPlane(float& a, float& b, float& c, float& d) {
+    return m_editMgr->getCutPlaneInfo(a, b, c, d);
+}
+
+bool GraphMgr::setCutPlane(float a, float b, float c, float d) {
+    if (editRefused()) {
+        return false;
+    }
+    const bool result = m_editMgr->setCutPlane(a, b, c, d);
+    emit cutPosChanged();
+    emit sceneUpdated();
+    return result;
+}
+
 // --- Supports ---------------------------------------------------------------
 
 bool GraphMgr::addSupport(int x, int y, const support::SupportParam& param, bool preview) {

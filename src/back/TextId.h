@@ -996,6 +996,7 @@ enum class TextId : int {
     MsgNothingPrintedOnSupportsAlone = 986,
     MsgNothingOfModelOnSupportsAlone = 987,
     MsgPurgeLineUnderPrint = 988,
+    MsgCommandGivenUpModelGone = 989,
 };
 
-constexpr int kTextCount = 989;
+constexpr int kTextCount = 990;

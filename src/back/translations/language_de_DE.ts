@@ -3598,6 +3598,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>Die Reinigungslinie bei Y %1 mm, von X %2 bis %3 mm, verläuft unter dem, was die erste Schicht druckt, und täte es auch am anderen Rand der Druckplatte: Die erste Schicht wird über sie gedruckt. Rücken Sie die Modelle vom vorderen oder hinteren Rand der Druckplatte ab.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>„%1“ wurde nicht ausgeführt: Ein Modell, für das der Befehl gewählt wurde, ist nicht mehr auf der Plattform.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

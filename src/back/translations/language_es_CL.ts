@@ -3598,6 +3598,10 @@ Do you want to delete it anyway?</source>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>La línea de purga en Y %1 mm, de X %2 a %3 mm, pasa bajo lo que imprime la primera capa, y también lo haría en el otro borde de la plataforma: la primera capa se imprime sobre ella. Aleje los modelos del borde delantero o trasero de la plataforma.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>No se ejecutó &quot;%1&quot;: un modelo para el que se eligió ya no está en la plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3598,6 +3598,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>La ligne de purge à Y %1 mm, de X %2 à %3 mm, passe sous ce qu’imprime la première couche, et il en irait de même le long de l’autre bord du plateau : la première couche s’imprime par-dessus. Éloignez les modèles du bord avant ou arrière du plateau.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>« %1 » n'a pas été exécuté : un modèle pour lequel la commande avait été choisie n'est plus sur le plateau.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3598,6 +3598,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>La linea di spurgo a Y %1 mm, da X %2 a %3 mm, passa sotto ciò che stampa il primo strato, e lo farebbe anche lungo l’altro bordo del piano: il primo strato viene stampato sopra di essa. Allontanare i modelli dal bordo anteriore o posteriore del piano.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>&quot;%1&quot; non è stato eseguito: un modello per cui era stato scelto non è più sul piatto.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

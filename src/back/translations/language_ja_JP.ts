@@ -3598,6 +3598,10 @@ Do you want to delete it anyway?</source>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>Y %1 mm、X %2 から %3 mm のパージラインは第 1 層が印刷する部分の下を通り、プラットフォームの反対側の端でも同じです。第 1 層がその上に印刷されます。モデルをプラットフォームの前端または後端から離してください。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>「%1」は実行されませんでした：対象のモデルがもうプラットフォーム上にありません。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3598,6 +3598,10 @@ Do you want to delete it anyway?</source>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>Y %1 mm, X %2 ~ %3 mm의 퍼지 라인이 첫 번째 레이어가 인쇄하는 부분 아래를 지나며, 플랫폼의 다른 쪽 가장자리에서도 마찬가지입니다. 첫 번째 레이어가 그 위에 인쇄됩니다. 모델을 플랫폼의 앞쪽 또는 뒤쪽 가장자리에서 멀리 옮기십시오.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>&quot;%1&quot;을(를) 실행하지 않았습니다: 선택했던 모델이 더 이상 플랫폼에 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

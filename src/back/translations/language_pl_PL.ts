@@ -3598,6 +3598,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>Linia czyszcząca przy Y %1 mm, od X %2 do %3 mm, biegnie pod tym, co drukuje pierwsza warstwa, i tak samo byłoby wzdłuż drugiej krawędzi platformy: pierwsza warstwa zostanie nadrukowana na niej. Odsuń modele od przedniej lub tylnej krawędzi platformy.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>Nie wykonano „%1”: model, dla którego wybrano polecenie, nie znajduje się już na platformie.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

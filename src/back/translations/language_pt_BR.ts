@@ -3598,6 +3598,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>A linha de purga em Y %1 mm, de X %2 a %3 mm, passa sob o que a primeira camada imprime, e passaria também ao longo da outra borda da plataforma: a primeira camada é impressa sobre ela. Afaste os modelos da borda dianteira ou traseira da plataforma.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>&quot;%1&quot; não foi executado: um modelo para o qual foi escolhido não está mais na plataforma.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

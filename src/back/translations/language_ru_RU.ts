@@ -3598,6 +3598,10 @@ Do you want to delete it anyway?</source>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>Линия очистки на Y %1 мм, от X %2 до %3 мм, проходит под тем, что печатает первый слой, и так же было бы у другого края платформы: первый слой печатается поверх неё. Отодвиньте модели от переднего или заднего края платформы.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>«%1» не выполнено: модели, для которой была выбрана команда, больше нет на платформе.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

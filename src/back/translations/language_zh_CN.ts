@@ -3598,6 +3598,10 @@ Do you want to delete it anyway?</source>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>位于 Y %1 mm、X %2 至 %3 mm 的清洗线从第一层打印内容的下方经过，沿平台另一侧边缘也是如此：第一层会打印在它上面。请将模型移离平台的前边缘或后边缘。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>未执行“%1”：所选的模型已不在平台上。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

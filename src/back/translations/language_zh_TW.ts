@@ -3598,6 +3598,10 @@ Do you want to delete it anyway?</source>
         <source>The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.</source>
         <translation>位於 Y %1 mm、X %2 至 %3 mm 的清洗線從第一層列印內容的下方經過，沿平台另一側邊緣也是如此：第一層會列印在它上面。請將模型移離平台的前邊緣或後邊緣。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
+        <translation>未執行「%1」：所選的模型已不在平台上。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

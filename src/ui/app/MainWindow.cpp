@@ -1,5 +1,6 @@
 #include "src/ui/app/MainWindow.h"
 
+#include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/DatMachine.h"
@@ -59,6 +60,8 @@
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -511,12 +514,26 @@ void MainWindow::onClearUndoStack() {
 }
 
 void MainWindow::onDelete() {
-    CommandRefusal::runWhenIdle(this, "delete", [] {
+    // Held while a task runs, it deletes the models picked now (in support
+    // editing, the supports picked when it runs).
+    const UiMode mode = UiStateMgr::instance()->uiMode();
+    CommandRefusal::Chosen chosen = CommandRefusal::picked(TextId::MenuDelete);
+    if (mode == UiModeModel && chosen.models.empty()) {
+        return; // nothing to delete (the key of a grey entry comes here too)
+    }
+    if (mode != UiModeModel) {
+        chosen.models.clear();
+    }
+    CommandRefusal::runWhenIdle(this, "delete", chosen, [mode, models = chosen.models] {
         GraphMgr* graph = GraphMgr::instance();
-        switch (UiStateMgr::instance()->uiMode()) {
-        case UiModeModel:
-            graph->deletePickedModel();
+        switch (mode) {
+        case UiModeModel: {
+            const GraphMgr::PickScope shown(models);
+            if (!shown.empty()) {
+                graph->deletePickedModel();
+            }
             break;
+        }
         case UiModeSupport:
             graph->deletePickedSupport();
             break;
@@ -527,8 +544,10 @@ void MainWindow::onDelete() {
 }
 
 void MainWindow::onAlignDualModels() {
-    CommandRefusal::runWhenIdle(this, "align", [] {
+    const CommandRefusal::Chosen chosen = CommandRefusal::picked(TextId::MenuAlignModels);
+    CommandRefusal::runWhenIdle(this, "align", chosen, [models = chosen.models] {
         GraphMgr* graph = GraphMgr::instance();
+        const GraphMgr::PickScope shown(models);
         graph->showPickedFacet(false);
         graph->alignDualPickedModels();
     });
@@ -635,6 +654,27 @@ void MainWindow::onContactUs() {
         MsgBox::warning(this, TextMgr::get(TextId::TitleWarning),
                         TextMgr::get(TextId::MsgWebPageNotOpened).arg(page));
     }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // The window's key of an entry a running task greys (the start greyed it
+    // a moment before the key) is not dropped: its command is held for the
+    // task, with the busy box, as a key pressed a moment earlier would be.
+    // A grey entry's key reaches the window as a plain key press.
+    const bool busy = TaskMgr::instance()->isBusy() || MultiSendMgr::instance()->isBusy();
+    const int keys = int(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                               Qt::AltModifier | Qt::MetaModifier)) |
+                     event->key();
+    if (busy && !event->isAutoRepeat()) {
+        if (QAction* entry = m_menus.greyedWindowKey(keys)) {
+            qxmesh::logAt(qxmesh::LogLevel::Info, "window: \"%s\" pressed while a task runs\n",
+                          qPrintable(QKeySequence(keys).toString(QKeySequence::PortableText)));
+            entry->activate(QAction::Trigger);
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* event) {

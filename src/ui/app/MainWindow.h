@@ -27,6 +27,7 @@ class MultiCtrlProDlg;
 class OverlayMenu;
 class QAction;
 class QGraphicsView;
+class QKeyEvent;
 class QMenu;
 class SliceDlgExpert;
 class SliceDlgSimple;
@@ -78,6 +79,7 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -258,13 +258,20 @@ void MainWindow::onSelectAll() {
 }
 
 void MainWindow::onDuplicate() {
-    CommandRefusal::runWhenIdle(this, "duplicate",
-                                [] { GraphMgr::instance()->duplicatePickedModel(); });
+    // Held while a task runs, it duplicates the models picked now.
+    const CommandRefusal::Chosen chosen = CommandRefusal::picked(TextId::MenuDuplicate);
+    CommandRefusal::runWhenIdle(this, "duplicate", chosen, [models = chosen.models] {
+        const GraphMgr::PickScope shown(models);
+        GraphMgr::instance()->duplicatePickedModel();
+    });
 }
 
 void MainWindow::mirror(int axis) {
     const char* keys[] = {"mirror x", "mirror y", "mirror z"};
-    CommandRefusal::runWhenIdle(this, keys[axis], [axis] {
+    const TextId names[] = {TextId::MenuMirrorX, TextId::MenuMirrorY, TextId::MenuMirrorZ};
+    const CommandRefusal::Chosen chosen = CommandRefusal::picked(names[axis]);
+    CommandRefusal::runWhenIdle(this, keys[axis], chosen, [axis, models = chosen.models] {
+        const GraphMgr::PickScope shown(models);
         GraphMgr::instance()->mirrorPickedModel(graph::AxisType(axis));
     });
 }

@@ -152,6 +152,17 @@ QAction* MenuTable::action(TextId id) const {
     return row < 0 ? nullptr : m_actions[row];
 }
 
+QAction* MenuTable::greyedWindowKey(int keys) const {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const MenuEntry& e = m_rows[i];
+        if ((e.flags & menuflag::WindowKey) && e.key == keys && m_actions[i] &&
+            !m_actions[i]->isEnabled()) {
+            return m_actions[i];
+        }
+    }
+    return nullptr;
+}
+
 QMenu* MenuTable::menu(TextId id) const {
     const int row = indexOf(id);
     return row < 0 ? nullptr : m_menus[row];

@@ -103,6 +103,9 @@ public:
     // The menu of a menu or submenu row, null for an entry.
     QMenu* menu(TextId id) const;
     bool isChecked(TextId id) const;
+    // The disabled entry whose window key (menuflag::WindowKey) is `keys`, a
+    // key combination of the toolkit; null when none is.
+    QAction* greyedWindowKey(int keys) const;
 
     // Enables a menu as a whole (a menu row) or the single entry.
     void setEnabled(TextId id, bool on);

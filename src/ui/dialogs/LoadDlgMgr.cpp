@@ -380,10 +380,11 @@ void LoadDlgMgr::onTaskStoped(TaskBase*) {
 bool LoadDlgMgr::repairModels(graph::ModelPtrs modelList) {
     // Asked for while a task runs, the repair starts once it has ended.
     auto started = std::make_shared<bool>(false);
-    CommandRefusal::runWhenIdle(mainWnd(), "repair", [this, modelList, started] {
-        startRepair(modelList);
-        *started = TaskMgr::instance()->runningTask() == &repairTask();
-    });
+    CommandRefusal::runWhenIdle(mainWnd(), "repair", {modelList, TextId::MenuRepairModels},
+                                [this, modelList, started] {
+                                    startRepair(modelList);
+                                    *started = TaskMgr::instance()->runningTask() == &repairTask();
+                                });
     return *started;
 }
 

@@ -21,6 +21,13 @@
 
 #include <memory>
 
+namespace {
+
+// How often a save that follows a running task looks whether it has ended.
+const int kSaveAfterTaskPollMs = 50;
+
+} // namespace
+
 QImage LoadDlgMgr::projectThumbnail() {
     QImage thumbnail;
     GraphMgr::instance()->getModelThumb(thumbnail, 256, 256, true, true, 0.0f);
@@ -171,6 +178,7 @@ void LoadDlgMgr::saveThen(const std::function<void(bool goOn)>& then) {
     // box shows the save's progress; a user who stops waiting, or a save that
     // outlasts the deadline, keeps the caller from going on while the save
     // finishes on its own.
+    TaskMgr* tasks = TaskMgr::instance();
     TaskSaveFile* save = &saveTask();
     auto* box = new WaitBox(mainWnd(), save->description(), true);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -186,16 +194,18 @@ void LoadDlgMgr::saveThen(const std::function<void(bool goOn)>& then) {
         box->deleteLater();
         next(goOn);
     };
-    connect(TaskMgr::instance(), &TaskMgr::taskStoped, box, [this, save, finish](TaskBase* task) {
+    connect(tasks, &TaskMgr::taskStoped, box, [this, save, finish](TaskBase* task) {
         if (task == save) {
             finish(m_saveSucceeded);
         }
     });
-    if (!saveProj()) {
-        finish(false);
-        return;
-    }
-    box->followTask(save);
+    auto start = [this, box, save, finish] {
+        if (!saveProj()) {
+            finish(false);
+            return;
+        }
+        box->followTask(save);
+    };
     connect(box, &QDialog::rejected, box, [finish] { finish(false); });
     QTimer::singleShot(WaitBox::deadline(kSaveWaitMs), box, [this, owed, finish] {
         if (!*owed) {
@@ -205,6 +215,23 @@ void LoadDlgMgr::saveThen(const std::function<void(bool goOn)>& then) {
         MsgBox::information(mainWnd(), text(TextId::TitleInformation),
                             text(TextId::MsgWorkNotEndedYet));
     });
+    if (const TaskBase* running = tasks->runningTask()) {
+        // "Yes, save" while a task runs (a load, a cut): the save follows
+        // that task, and the caller (the close, a new project) goes on once
+        // the file is written. The box, modal, keeps the commands held for
+        // the task from running before the save.
+        box->followTask(running);
+        auto* poll = new QTimer(box);
+        connect(poll, &QTimer::timeout, box, [tasks, poll, start] {
+            if (!tasks->isBusy()) {
+                poll->stop();
+                start();
+            }
+        });
+        poll->start(kSaveAfterTaskPollMs);
+    } else {
+        start();
+    }
     box->show();
 }
 

@@ -29,11 +29,10 @@ bool TaskAbortMgr::questionAbort(const QString& text) {
     TaskMgr* tasks = TaskMgr::instance();
     TaskBase* asked = tasks->runningTask();
     const auto ended = [tasks, asked] { return tasks->runningTask() != asked; };
+    // Only the user answers: a task that ends while the question is open
+    // leaves it open, and a key meant for it never reaches the next one.
     const int answer = MsgBox::question(MainWndAid::instance()->mainWnd,
-                                        TextMgr::get(TextId::TitleInformation), text, ended);
-    if (answer == MsgBox::kMoot) {
-        return true; // the task ended as the user was asked: nothing to abort
-    }
+                                        TextMgr::get(TextId::TitleInformation), text);
     if (answer != QMessageBox::Yes) {
         return false;
     }
@@ -62,14 +61,16 @@ void TaskAbortMgr::askAbortSlice() {
     }
     m_sliceQuestionOpen = true;
     const auto ended = [tasks, asked] { return tasks->runningTask() != asked; };
-    MsgBox::askYesNo(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
-                     TextMgr::get(TextId::MsgSliceTaskProgressAbort), ended,
-                     [this, tasks, ended](int answer) {
-                         m_sliceQuestionOpen = false;
-                         if (answer == QMessageBox::Yes && !ended()) {
-                             tasks->abortTask();
-                         }
-                     });
+    // The slice's end leaves the question to the user, as every question.
+    MsgBox::askYesNo(
+        MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
+        TextMgr::get(TextId::MsgSliceTaskProgressAbort), [] { return false; },
+        [this, tasks, ended](int answer) {
+            m_sliceQuestionOpen = false;
+            if (answer == QMessageBox::Yes && !ended()) {
+                tasks->abortTask();
+            }
+        });
 }
 
 bool TaskAbortMgr::abortCom(int) {

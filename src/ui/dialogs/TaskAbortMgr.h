@@ -10,8 +10,8 @@
 // or a slice, refuses during a firmware update and lets everything else go
 // on. The running task is read from the task manager, under its lock, at the
 // moment of each question, so there is nothing to follow or set up beforehand.
-// A question is about the task that ran when it was asked: once that task has
-// stopped the box closes by itself, with nothing left to abort.
+// A question is about the task that ran when it was asked, and only the user
+// answers it: once that task has stopped, Yes finds nothing left to abort.
 // GUI thread only; made on first use.
 class TaskAbortMgr : public QObject, public Singleton<TaskAbortMgr> {
     Q_OBJECT
@@ -22,8 +22,8 @@ public:
     // it can be, and in every case has ended when this returns true. The wait
     // for its end shows a box with the task's progress and keeps the window
     // drawing; false when the user answered No, stopped waiting, or the task
-    // outlasted the wait's deadline (it then goes on). True without an answer
-    // when the task stops while the question is open.
+    // outlasted the wait's deadline (it then goes on). A task that stops
+    // while the question is open leaves it open: Yes then goes on at once.
     bool questionAbort(const QString& text);
 
     // The slice button's question: asked without waiting for the answer (the

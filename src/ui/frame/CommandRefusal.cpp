@@ -1,8 +1,10 @@
 #include "src/ui/frame/CommandRefusal.h"
 
 #include "qxmesh/src/Log.h"
+#include "src/back/GraphMgr.h"
 #include "src/back/TaskBase.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
 #include "src/ui/frame/MsgBox.h"
 
 #include <QApplication>
@@ -17,15 +19,29 @@
 
 namespace {
 
+using Models = std::vector<std::shared_ptr<graph::Model>>;
+
+// A command as it was chosen. `models` empty: it acts on the document as a
+// whole, or picks its models itself.
+struct Press {
+    QByteArray key;
+    Models models;
+
+    bool same(const Press& other) const { return key == other.key && models == other.models; }
+};
+
 // The commands that wait for the task thread, in the order they came. Looks
 // again at every stop of the task thread and, while any wait, a few times a
 // second (an upload to printers ends without a task's stop).
 class PendingCommands : public QObject {
 public:
     struct Entry {
+        Press press;
         QPointer<QObject> owner; // the context, else the parent
         bool hadOwner;
-        QByteArray key;
+        QPointer<QWidget> parent;
+        bool named;
+        TextId name;
         std::function<void()> command;
         std::function<bool()> otherWork;
 
@@ -42,38 +58,58 @@ public:
         return !TaskMgr::instance()->isBusy() && !(otherWork && otherWork());
     }
 
-    void add(Entry entry) {
+    // Whether `press` repeats one that waits or whose task still runs.
+    bool repeats(const Press& press) const {
         for (const Entry& e : m_entries) {
-            if (e.key == entry.key) {
-                return;
+            if (e.press.same(press)) {
+                return true;
             }
         }
+        return m_started.task && m_started.press.same(press) &&
+               TaskMgr::instance()->runningTask() == m_started.task;
+    }
+
+    void add(Entry entry) {
         qxmesh::logAt(qxmesh::LogLevel::Info,
                       "CommandRefusal: \"%s\" waits for the running task to end\n",
-                      entry.key.constData());
+                      entry.press.key.constData());
         m_entries.push_back(std::move(entry));
         m_poll.start();
     }
 
     bool empty() const { return m_entries.empty(); }
 
+    // Carries `command` out and remembers the task it started, if any.
+    void run(const Press& press, const std::function<void()>& command) {
+        TaskMgr* tasks = TaskMgr::instance();
+        const TaskBase* before = tasks->runningTask();
+        command();
+        TaskBase* after = tasks->runningTask();
+        if (after && after != before) {
+            m_started.press = press;
+            m_started.task = after;
+        }
+    }
+
     void clear() {
         for (const Entry& e : m_entries) {
             qxmesh::logAt(qxmesh::LogLevel::Info, "CommandRefusal: \"%s\" is given up\n",
-                          e.key.constData());
+                          e.press.key.constData());
         }
         m_entries.clear();
         m_poll.stop();
     }
 
     void drain() {
+        // The press whose task has ended keeps no model alive.
+        if (m_started.task && TaskMgr::instance()->runningTask() != m_started.task) {
+            m_started = Started();
+        }
         if (m_running) {
             return; // a command's own dialog is open: the rest wait for it
         }
         for (;;) {
-            m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                           [](const Entry& e) { return e.gone(); }),
-                            m_entries.end());
+            dropGone();
             // A modal dialog open now (a question, a file dialog) is the
             // user's business: a command must not open another one over it or
             // change the document under it.
@@ -88,10 +124,13 @@ public:
             }
             Entry entry = std::move(*next);
             m_entries.erase(next);
+            if (!stillChosen(entry)) {
+                continue;
+            }
             qxmesh::logAt(qxmesh::LogLevel::Info, "CommandRefusal: \"%s\" runs now\n",
-                          entry.key.constData());
+                          entry.press.key.constData());
             m_running = true;
-            entry.command();
+            run(entry.press, entry.command);
             m_running = false;
         }
         if (m_entries.empty()) {
@@ -110,34 +149,101 @@ private:
             Qt::QueuedConnection);
     }
 
+    // Commands whose window or panel has gone (the program closes) are not
+    // carried out.
+    void dropGone() {
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            if (it->gone()) {
+                qxmesh::logAt(qxmesh::LogLevel::Info,
+                              "CommandRefusal: \"%s\" is given up: its window has gone\n",
+                              it->press.key.constData());
+                it = m_entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // A command chosen for models acts on exactly those: when the task that
+    // ran meanwhile took one of them out of the document (a cut, a split, a
+    // new project), the command is given up and the user hears which.
+    static bool stillChosen(const Entry& entry) {
+        const Models& models = entry.press.models;
+        if (models.empty() || GraphMgr::instance()->presentOf(models).size() == models.size()) {
+            return true;
+        }
+        qxmesh::logAt(qxmesh::LogLevel::Info,
+                      "CommandRefusal: \"%s\" is given up: a model it was chosen for has gone\n",
+                      entry.press.key.constData());
+        QString name =
+            entry.named ? TextMgr::get(entry.name) : QString::fromLatin1(entry.press.key);
+        name.remove(QLatin1Char('&'));
+        MsgBox::showWarning(entry.parent, TextMgr::get(TextId::TitleWarning),
+                            TextMgr::get(TextId::MsgCommandGivenUpModelGone).arg(name));
+        return false;
+    }
+
+    struct Started {
+        Press press;
+        const TaskBase* task = nullptr;
+    };
+
     std::deque<Entry> m_entries;
+    Started m_started; // the last command that started a task
     QTimer m_poll;
     bool m_running = false;
 };
+
+bool hold(QWidget* parent, Press press, bool named, TextId name, std::function<void()> command,
+          std::function<bool()> otherWork, QObject* context) {
+    PendingCommands& pending = PendingCommands::instance();
+    if (pending.repeats(press)) {
+        // A double click, or a key held down: the first press is carried out.
+        qxmesh::logAt(qxmesh::LogLevel::Info,
+                      "CommandRefusal: \"%s\" was pressed again; the first press counts\n",
+                      press.key.constData());
+        return false;
+    }
+    const bool idle = PendingCommands::idle(otherWork);
+    // Commands keep their order: one that came later does not overtake those
+    // that wait.
+    if (idle && pending.empty()) {
+        pending.run(press, command);
+        return true;
+    }
+    QObject* owner = context ? context : parent;
+    pending.add({std::move(press), owner, owner != nullptr, parent, named, name, std::move(command),
+                 otherWork});
+    if (!idle) {
+        // The box goes by itself once the task has ended; the command then
+        // runs.
+        MsgBox::tellBusy(parent, [otherWork] { return PendingCommands::idle(otherWork); });
+    }
+    // The task may have ended while the box was open.
+    QTimer::singleShot(0, &pending, [&pending] { pending.drain(); });
+    return false;
+}
 
 } // namespace
 
 namespace CommandRefusal {
 
+Chosen picked(TextId name) {
+    Chosen chosen{{}, name};
+    GraphMgr::instance()->getPickedModelList(chosen.models);
+    return chosen;
+}
+
 bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command,
                  std::function<bool()> otherWork, QObject* context) {
-    PendingCommands& pending = PendingCommands::instance();
-    const bool idle = PendingCommands::idle(otherWork);
-    // Commands keep their order: one that came later does not overtake those
-    // that wait.
-    if (idle && pending.empty()) {
-        command();
-        return true;
-    }
-    if (!idle) {
-        MsgBox::tellBusy(parent);
-    }
-    QObject* owner = context ? context : parent;
-    pending.add(
-        {owner, owner != nullptr, QByteArray(key), std::move(command), std::move(otherWork)});
-    // The task may have ended while the box was open.
-    QTimer::singleShot(0, &pending, [&pending] { pending.drain(); });
-    return false;
+    return hold(parent, {QByteArray(key), {}}, false, TextId(0), std::move(command),
+                std::move(otherWork), context);
+}
+
+bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<void()> command,
+                 std::function<bool()> otherWork, QObject* context) {
+    return hold(parent, {QByteArray(key), std::move(chosen.models)}, true, chosen.name,
+                std::move(command), std::move(otherWork), context);
 }
 
 void dropWaiting() {
@@ -154,15 +260,20 @@ bool startTask(QWidget* parent, TaskBase* task) {
 
 void askWhenIdle(QWidget* parent, const char* key, std::function<bool()> ask,
                  std::function<void()> then, QObject* context) {
+    askWhenIdle(parent, key, Chosen{{}, TextId(0)}, std::move(ask), std::move(then), context);
+}
+
+void askWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<bool()> ask,
+                 std::function<void()> then, QObject* context) {
     QPointer<QWidget> guard(parent);
     QPointer<QObject> contextGuard(context);
     const QByteArray name(key);
     runWhenIdle(
-        parent, key,
-        [guard, contextGuard, name, ask = std::move(ask), then]() mutable {
+        parent, key, chosen,
+        [guard, contextGuard, name, chosen, ask = std::move(ask), then]() mutable {
             // A modal question lets events in, a task's start among them.
             if (ask()) {
-                runWhenIdle(guard, name.constData(), then, nullptr, contextGuard);
+                runWhenIdle(guard, name.constData(), chosen, then, nullptr, contextGuard);
             }
         },
         nullptr, context);

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QObject;
 class QWidget;
 class TaskBase;
+enum class TextId : int;
+
+namespace graph {
+class Model;
+}
 
 // Commands that need the task thread idle. The thread takes one task at a
 // time and a task reads the document without a lock, so a command that
@@ -12,22 +19,46 @@ class TaskBase;
 // such commands once a task's start reaches it, and a command that comes
 // before (a shortcut in that moment, a drop, a caller that did not ask) is
 // told "Last task is in progress, pending..." and carried out once the
-// thread is idle again. Nothing the user asked for is silently dropped.
+// thread is idle again. Nothing the user asked for is silently dropped: a
+// command that can no longer be carried out as it was chosen is told as
+// given up.
 //
 // GUI thread only.
 namespace CommandRefusal {
 
+// What a command acts on, taken when it is chosen: the models picked then
+// (none: the document as a whole) and the name the window shows for it (the
+// text of its button or menu entry), which tells it as given up.
+struct Chosen {
+    std::vector<std::shared_ptr<graph::Model>> models;
+    TextId name;
+};
+
+// A command named `name` that acts on the models picked now.
+Chosen picked(TextId name);
+
 // Runs `command` now when no task runs and `otherWork` (work of the caller's
 // own that holds the command back the same way, such as a job being sent to
 // printers; null for none) is not going on. Otherwise the busy box over
-// `parent` says the command waits, and it runs once the task thread is idle,
-// `otherWork` answers false and no modal dialog stands open; commands run in
-// the order they came, but one still held back by work of its own does not
-// hold back those behind it. A command that waits under the same `key`
-// already is not queued twice; a command whose `parent` or `context` (the
-// object its command and `otherWork` use, when not `parent`) has gone is
-// dropped. True when the command ran now.
+// `parent` says the command waits until the task has ended (it closes then
+// by itself), and the command runs once the task thread is idle, `otherWork`
+// answers false and no modal dialog stands open; commands run in the order
+// they came, but one still held back by work of its own does not hold back
+// those behind it. A command whose `parent` or `context` (the object its
+// command and `otherWork` use, when not `parent`) has gone is dropped, and
+// logged.
+//
+// A second press of the same command (the same `key`, and the same models
+// when chosen with them) while the first waits, or while the task the first
+// started runs, is the same press (a double click): it is logged and nothing
+// else happens. True when the command ran now.
 bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command,
+                 std::function<bool()> otherWork = nullptr, QObject* context = nullptr);
+
+// The same for a command that acts on `chosen`'s models. Held, it runs only
+// when every one of them is still in the document; otherwise it is given up
+// and the window says so, with the command's name, in one line.
+bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<void()> command,
                  std::function<bool()> otherWork = nullptr, QObject* context = nullptr);
 
 // Gives up the commands that wait (the program closes); each is logged.
@@ -42,6 +73,10 @@ bool startTask(QWidget* parent, TaskBase* task);
 // runs when the thread is idle again: a modal question lets events in, a
 // task's start among them.
 void askWhenIdle(QWidget* parent, const char* key, std::function<bool()> ask,
+                 std::function<void()> then, QObject* context = nullptr);
+// The same for a command chosen for models: each step runs only while they
+// are all still in the document.
+void askWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<bool()> ask,
                  std::function<void()> then, QObject* context = nullptr);
 
 } // namespace CommandRefusal

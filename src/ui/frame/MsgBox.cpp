@@ -231,6 +231,17 @@ void MsgBox::tellBusy(QWidget* parent) {
                 TextMgr::get(TextId::MsgLastTaskProgressPending));
 }
 
+void MsgBox::tellBusy(QWidget* parent, const std::function<bool()>& over) {
+    if (over()) {
+        return;
+    }
+    QMessageBox box(parent);
+    prepare(box, QMessageBox::Information, TextMgr::get(TextId::TitleInformation),
+            TextMgr::get(TextId::MsgLastTaskProgressPending));
+    closeWhenMoot(&box, over);
+    box.exec();
+}
+
 void MsgBox::tellNotSent(QWidget* parent) {
     critical(parent, TextMgr::get(TextId::TitleError), TextMgr::get(TextId::MsgNetworkError));
 }

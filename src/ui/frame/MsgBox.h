@@ -66,6 +66,9 @@ public:
     // (an information box): a command that reads or edits the document waits
     // for the running task.
     static void tellBusy(QWidget* parent);
+    // The same box for a command that waits for the task: it closes by
+    // itself once `over` holds (the task has ended and the command runs).
+    static void tellBusy(QWidget* parent, const std::function<bool()>& over);
     // A printer command found no open link to its printer (an error box):
     // the connection has ended or is ending.
     static void tellNotSent(QWidget* parent);

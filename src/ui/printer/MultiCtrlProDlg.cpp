@@ -419,13 +419,15 @@ bool MultiCtrlProDlg::abortMultiSend() {
 }
 
 bool MultiCtrlProDlg::askAbortMultiSend() {
-    MultiSendMgr* send = MultiSendMgr::instance();
-    // Uploads that end while the user reads the question take it with them:
-    // there is nothing left to stop, and the close goes on.
-    const int answer = MsgBox::question(
-        MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
-        TextMgr::get(TextId::MsgPrintingFileSendingAbort), [send] { return !send->isBusy(); });
-    return answer == QMessageBox::Yes || answer == MsgBox::kMoot;
+    if (!MultiSendMgr::instance()->isBusy())
+        return true;
+    // Only the user answers: uploads that end while the question is open
+    // leave it open (Yes then finds nothing left to stop), and a key meant
+    // for it never reaches a question that would have taken its place.
+    const int answer =
+        MsgBox::question(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
+                         TextMgr::get(TextId::MsgPrintingFileSendingAbort));
+    return answer == QMessageBox::Yes;
 }
 
 void MultiCtrlProDlg::stopUploadsForClose() {

@@ -34,7 +34,7 @@ public:
     // The same question for the program's close, which asks all its
     // questions before it acts on any: true when nothing sends or the user
     // lets the uploads stop, and nothing is stopped yet. Uploads that end
-    // while the question is open close it, and this gives true.
+    // while the question is open leave it to the user.
     bool askAbortMultiSend();
     // Stops every upload for the program's end; no summary of the batch
     // follows.

@@ -3,16 +3,19 @@
 
 #include "src/ui/view/CutDlgAid.h"
 
+#include "support/BoxScript.h"
 #include "support/TaskRecorder.h"
 #include "support/scene/SceneFixture.h"
 #include "tasks/BlockingTask.h"
 
 #include "graph/src/CutPlaneType.h"
+#include "graph/src/Model.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/CommandRefusal.h"
 
 #include <QObject>
 #include <QVector3D>
@@ -21,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +162,66 @@ TEST_F(CutDlgAidTest, ACutPressedWhileALoadRunsFollowsOnceItEnds) {
     }
     ASSERT_TRUE(recorder.waitStoped(CutDlgAid::s_taskCut));
     EXPECT_TRUE(qxtest::waitFor([this] { return graph->getModelCnt() == 2; }));
+}
+
+// A double click on "Start Cut": the second press is the first one again,
+// not a second cut of the model the first cut has already replaced.
+TEST_F(CutDlgAidTest, ADoubleClickCutsOnce) {
+    UiStateMgr::instance()->setModelCutDir(CutZ, nullptr);
+    ASSERT_TRUE(graph->addCutPlane(graph::CPT_Z));
+    qxtest::TaskRecorder recorder;
+    const scenetest::Box box = scenetest::boxOf([&] {
+        aid->processStartCut();
+        aid->processStartCut();
+    });
+    EXPECT_FALSE(box.shown) << box.text.toStdString();
+    ASSERT_TRUE(recorder.waitStoped(CutDlgAid::s_taskCut));
+    EXPECT_TRUE(qxtest::waitFor([this] { return graph->getModelCnt() == 2; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+    const auto events = recorder.of(CutDlgAid::s_taskCut);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.rfind("started", 0) == 0; }),
+              1);
+    EXPECT_EQ(graph->getModelCnt(), 2);
+}
+
+// A cut pressed while a task runs cuts, once the task has ended, along the
+// plane the panel showed at the press, though the plane was placed anew
+// meanwhile (a load's pick places it for the models it brings).
+TEST_F(CutDlgAidTest, AHeldCutCutsAlongThePlaneOfItsPress) {
+    UiStateMgr::instance()->setModelCutDir(CutX, nullptr);
+    UiStateMgr::instance()->setCutKeepPartsPos(true, nullptr);
+    ASSERT_TRUE(graph->addCutPlane(graph::CPT_X));
+    QVector3D min, max;
+    graph->getModelAabb(min, max, true);
+    const float at = min.x() + 5.0f;
+    ASSERT_TRUE(graph->setCutPlaneDist(at));
+    qxtest::TaskRecorder recorder;
+    std::unique_ptr<BoxScript> after; // what the held commands say once they run
+    {
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
+        // Held first, it runs first: the plane goes past the cube.
+        const scenetest::Box placed = scenetest::boxOf([&] {
+            CommandRefusal::runWhenIdle(nullptr, "place the plane",
+                                        [this, max] { graph->setCutPlaneDist(max.x() + 50.0f); });
+        });
+        EXPECT_EQ(placed.text.toStdString(), kBusy);
+        EXPECT_EQ(start().box.text.toStdString(), kBusy);
+        after = std::make_unique<BoxScript>(std::vector<BoxScript::Step>{BoxScript::click("OK")});
+    }
+    ASSERT_TRUE(recorder.waitStoped(CutDlgAid::s_taskCut)) << "no cut";
+    ASSERT_TRUE(qxtest::waitFor([this] { return graph->getModelCnt() == 2; }, 5000));
+    EXPECT_TRUE(after->seen.empty()) << after->seen[0].text.toStdString();
+    // Kept in place, the halves meet at the plane of the press.
+    graph::ModelPtrs parts;
+    graph->getModelList(parts);
+    float seam = max.x();
+    for (const auto& part : parts) {
+        seam = std::min(seam, part->aabb().max.x);
+    }
+    EXPECT_NEAR(seam, at, 1e-3f);
 }
 
 TEST_F(CutDlgAidTest, ResettingThePlaneAsksForANewLine) {

@@ -342,12 +342,15 @@ TEST_F(LoadDlgMgrTest, ALoadAskedForWhileATaskRunsFollowsOnceItHasEnded) {
     BlockingTask blocker;
     ASSERT_TRUE(blocker.start());
     QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
+    // The second time is the first press again: no second notice.
     for (int i = 0; i < 2; ++i) {
         BoxScript script({BoxScript::click("OK")});
         EXPECT_FALSE(m_mgr->loadFile(file("cube.stl")));
-        ASSERT_EQ(script.seen.size(), 1u);
-        EXPECT_EQ(script.seen[0].title, text(TextId::TitleInformation));
-        EXPECT_EQ(script.seen[0].text, text(TextId::MsgLastTaskProgressPending));
+        ASSERT_EQ(script.seen.size(), i == 0 ? 1u : 0u);
+        if (i == 0) {
+            EXPECT_EQ(script.seen[0].title, text(TextId::TitleInformation));
+            EXPECT_EQ(script.seen[0].text, text(TextId::MsgLastTaskProgressPending));
+        }
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(loaded.size(), 0) << "nothing loads while the task runs";
@@ -894,15 +897,22 @@ TEST_F(LoadDlgMgrTest, TheSaveQuestionOnlyLetsTheCallerGoOnWhenNothingIsLost) {
     ASSERT_TRUE(loadAndWait({file("cube.stl")}, load));
     ASSERT_TRUE(m_graph->isDirty());
 
-    // A busy task thread: "Yes" gives the busy notice and returns at once.
+    // A busy task thread: "Yes" waits for the task, with the box that says
+    // so, then saves, and only then lets the caller go on.
     BlockingTask blocker;
     ASSERT_TRUE(blocker.start());
-    BoxScript script({BoxScript::click(text(TextId::DlgYes)), BoxScript::click("OK")});
-    EXPECT_FALSE(askSave(QStringLiteral("Keep it?")));
-    ASSERT_EQ(script.seen.size(), 2u);
+    BoxScript script({BoxScript::click(text(TextId::DlgYes)), [this, &blocker](QWidget* box) {
+                          EXPECT_TRUE(box->inherits("WaitBox"));
+                          EXPECT_TRUE(m_graph->isDirty()) << "saved while the task ran";
+                          blocker.release();
+                      }});
+    EXPECT_TRUE(askSave(QStringLiteral("Keep it?")));
+    ASSERT_GE(script.seen.size(), 2u);
     EXPECT_EQ(script.seen[0].text, QStringLiteral("Keep it?"));
-    EXPECT_EQ(script.seen[1].text, text(TextId::MsgLastTaskProgressPending));
-    blocker.release();
+    for (const SeenBox& box : script.seen) {
+        EXPECT_NE(box.text, text(TextId::MsgLastTaskProgressPending));
+    }
+    EXPECT_FALSE(m_graph->isDirty());
 }
 
 // Under the G-code preview the models keep their changes, though the job

@@ -1050,6 +1050,32 @@ TEST(MainWindowMenus, AShortcutBeforeTheTaskStartArrivesIsCarriedOutOnceTheTaskE
     }
 }
 
+// The same keys once the start has greyed their entries (a key pressed a
+// moment after "abort slicing"): the key is not dropped but held in the same
+// way, and carried out on the models picked at the key once the task ends.
+TEST(MainWindowMenus, AKeyOfAnEntryATaskGreyedIsHeldForTheTask) {
+    MainWindow* w = window();
+    struct Key {
+        const char* entry;
+        Qt::Key key;
+        int modelsAfter;
+    };
+    for (const Key& k : {Key{"Delete", Qt::Key_Backspace, 1}, Key{"Duplicate", Qt::Key_V, 3}}) {
+        SCOPED_TRACE(k.entry);
+        document(2);
+        ReadingTask task;
+        ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
+        ASSERT_TRUE(qxtest::waitFor([&] { return !entry(w->editMenu(), k.entry)->isEnabled(); }));
+        const Box box = boxOf([&] { press(w, k.key, Qt::ControlModifier); });
+        EXPECT_TRUE(box.shown) << "the key was dropped without a word";
+        EXPECT_EQ(box.text, "Last task is in progress, pending...");
+        EXPECT_EQ(facade()->getModelCnt(), 2);
+        task.open = true;
+        EXPECT_TRUE(qxtest::waitFor([&] { return facade()->getModelCnt() == k.modelsAfter; }));
+        settle();
+    }
+}
+
 // A job on its way to printers holds slicing back as a running task does.
 TEST(MainWindowMenus, ASliceRequestWaitsForAJobBeingSentToPrinters) {
     window();

@@ -683,8 +683,8 @@ int iconPixelsShown(QAbstractButton* button) {
 // The G-code bar over the view after a slice, in the dark theme: an aborted
 // slice leaves "Start Slicing" and "Slice Preview" with their icons, also
 // once the pointer has passed over them; and a question about a slice that
-// ends by itself closes, the bar turning back as after any slice.
-TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
+// ends by itself stays for the user, the bar turning back as after any slice.
+TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionOutlivesTheSlice) {
     MainWindow* w = window();
     ConfigMgr::instance()->expertSliceMode = false;
     UiStateMgr* ui = UiStateMgr::instance();
@@ -773,9 +773,8 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
                           QIcon(":/gcode_start").pixmap(24).toImage()));
 
     // Stopped from the bar and left unanswered: the slice ends by itself and
-    // takes its question with it. A question still open a while after the
-    // slice is answered "No", which fails the case instead of hanging it.
-    // The slicer program is held until the question is open.
+    // leaves its question to the user, who answers "No" a while after. The
+    // slicer program is held until the question is open.
     ASSERT_TRUE(slice(sliceBtn, &held));
     LeftOpenQuestion question([] { return !TaskMgr::instance()->isBusy(); });
     BoxScript open({question.take([&held] { held.release(); })});
@@ -783,7 +782,7 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionEndsWithTheSlice) {
     ASSERT_TRUE(waitFor([&] { return !sliceBtn->isSlicing() && !question.open(); }, 180000));
     settle();
     ASSERT_EQ(open.seen.size(), 1u) << "the slice ended before it was asked about";
-    EXPECT_FALSE(question.outlived()) << "the question outlived its slice";
+    EXPECT_TRUE(question.outlived()) << "the slice's end answered its question";
     EXPECT_FALSE(aborted());
     EXPECT_EQ(sliceBtn->text(), "Start Slicing");
     EXPECT_TRUE(SliceDlgAid::instance()->tmpGcodeValid());
@@ -1130,9 +1129,9 @@ TEST(MainWindow, CancelToALaterCloseQuestionLeavesTheUploadsRunning) {
 }
 
 // The uploads end while the close's question about them is open: the question
-// goes with them, and the close goes on to the save question, whose Cancel
-// keeps the window.
-TEST(MainWindow, AnUploadQuestionLeftOpenGoesWhenTheUploadsEnd) {
+// stays for the user, and no save question takes its place; "No" keeps the
+// window.
+TEST(MainWindow, AnUploadQuestionLeftOpenStaysWhenTheUploadsEnd) {
     MainWindow* w = window();
     UploadsFromAnUnsavedPlate uploads(w, 1, "short.gx", 500); // five seconds
     ASSERT_TRUE(uploads.ready);
@@ -1141,13 +1140,12 @@ TEST(MainWindow, AnUploadQuestionLeftOpenGoesWhenTheUploadsEnd) {
     LeftOpenQuestion question([send] { return !send->isBusy(); });
     BoxScript script({question.take(), BoxScript::click("Cancel")});
     EXPECT_FALSE(w->close());
-    ASSERT_TRUE(waitFor([&] { return script.done() || question.outlived(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return question.outlived() || script.done(); }, 20000));
     settle();
-    EXPECT_FALSE(question.outlived()) << "the question outlived the uploads";
+    EXPECT_TRUE(question.outlived()) << "the uploads' end answered the question";
     EXPECT_TRUE(w->isVisible());
-    ASSERT_EQ(script.seen.size(), 2u);
+    ASSERT_EQ(script.seen.size(), 1u) << "a question took the place of the open one";
     EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
-    EXPECT_EQ(script.seen[1].text, "Save changes to this file before closing?");
     EXPECT_TRUE(waitFor([&] { return uploads.printsStarted(); }, 5000));
 }
 
@@ -1331,6 +1329,52 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     EXPECT_EQ(file.value("history/orthographicView").toString(), "false");
     EXPECT_FALSE(cfg->orthographicView);
     EXPECT_FALSE(cfg->showOutline);
+}
+
+// "Yes" to the save question of a close that comes while a task runs: the
+// project is written once the task has ended (not refused as "pending"), and
+// then the program ends.
+TEST(MainWindow, CloseWithYesToSaveDuringATaskSavesOnceItEndsThenQuits) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    MainWindow* w = window();
+    GraphMgr* g = GraphMgr::instance();
+    g->newProj();
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("quit.stl")});
+    settle();
+    const QString project = PathMgr::instance()->appTempDir + "/quit-during-task.qmp";
+    QFile::remove(project);
+    ASSERT_TRUE(g->saveProj(project, QImage(), nullptr, nullptr));
+    settle();
+    auto bytes = [&project] {
+        QFile file(project);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray saved = bytes();
+    ASSERT_FALSE(saved.isEmpty());
+    GraphMgr::Models models;
+    g->getModelList(models);
+    ASSERT_EQ(models.size(), 1u);
+    g->setModelName(models.front(), "renamed-before-quit.stl");
+    ASSERT_TRUE(g->isDirty());
+
+    static GateTask task;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
+    BoxScript script({BoxScript::click("Yes"), BoxScript::click("OK")});
+    EXPECT_FALSE(w->close()) << "the close only starts";
+    ASSERT_TRUE(waitFor([&] { return !script.seen.empty(); }, 5000));
+    settle();
+    EXPECT_TRUE(w->isVisible()) << "closed under a running task";
+    EXPECT_EQ(bytes(), saved) << "written while the task ran";
+    task.open = true;
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 30000)) << "the program did not end";
+    EXPECT_TRUE(task.done);
+    EXPECT_NE(bytes(), saved) << "the project was not saved";
+    for (const SeenBox& box : script.seen) {
+        EXPECT_NE(box.text, TextMgr::get(TextId::MsgLastTaskProgressPending));
+    }
+    EXPECT_EQ(script.seen[0].text, "Save changes to this file before closing?");
 }
 
 // Slices the document through the slicing dialog of the configured mode;

@@ -51,8 +51,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -221,6 +224,17 @@ protected:
 
     int supportsOf(const std::shared_ptr<graph::Model>& m) {
         return m ? int(m->supports().size()) : 0;
+    }
+
+    // Two T-shaped models side by side, the second picked alone as after its
+    // load, in support editing.
+    std::pair<std::shared_ptr<graph::Model>, std::shared_ptr<graph::Model>>
+    twoTsInSupportEditing() {
+        const auto first = addT();
+        const auto second = addT();
+        EXPECT_TRUE(facade()->movePickedModel(45.0f, 0.0f, 0.0f));
+        ui->setUiMode(UiModeSupport, nullptr);
+        return {first, second};
     }
 
     // Runs "Auto Supports" and waits for the generation.
@@ -418,11 +432,9 @@ TEST_F(SupportPanelsTest, ClicksOnTheViewAddAndDeleteASupport) {
 // all when none is picked; existing supports ask first.
 TEST_F(SupportPanelsTest, AutoSupportsGeneratesForThePickedOrAllModels) {
     SupportDlg* dlg = supportPanel();
-    const auto first = addT();
-    const auto second = addT(); // picked alone after its load
+    const auto models = twoTsInSupportEditing();
+    const std::shared_ptr<graph::Model> first = models.first, second = models.second;
     ASSERT_TRUE(first && second);
-    ASSERT_TRUE(facade()->movePickedModel(45.0f, 0.0f, 0.0f)); // side by side
-    ui->setUiMode(UiModeSupport, nullptr);
     ASSERT_EQ(facade()->getPickedModelCnt(), 1);
     autoSupports(dlg);
     EXPECT_EQ(supportsOf(first), 0);
@@ -484,6 +496,55 @@ TEST_F(SupportPanelsTest, ATaskInProgressGreysThePanelAndAutoSupportsWaitsForIt)
     settle();
     EXPECT_GT(supportsOf(model), 0);
     ASSERT_TRUE(qxtest::waitFor([dlg] { return dlg->isEnabled(); }));
+}
+
+// A double click on "Auto Supports" generates once: the second press is the
+// first one again, neither held for the generation nor asking whether to
+// replace the supports the first one made.
+TEST_F(SupportPanelsTest, ADoubleClickOnAutoSupportsGeneratesOnce) {
+    SupportDlg* dlg = supportPanel();
+    const auto model = addT();
+    ASSERT_TRUE(model);
+    ui->setUiMode(UiModeSupport, nullptr);
+    qxtest::TaskRecorder rec;
+    BoxScript script({BoxScript::click("OK"), BoxScript::click("No")});
+    // Both before the start reaches the panel, as the clicks of a double
+    // click are handled.
+    dlg->autoButton()->click();
+    dlg->autoButton()->click();
+    ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
+    settle();
+    EXPECT_GT(supportsOf(model), 0);
+    const auto events = rec.of(SupportDlg::supportTask());
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.rfind("started", 0) == 0; }),
+              1);
+    EXPECT_TRUE(script.seen.empty()) << script.seen[0].text.toStdString();
+}
+
+// "Auto Supports" pressed while a task runs generates, once the task has
+// ended, for the model picked at the press, whatever was picked meanwhile
+// (a load picks its own models).
+TEST_F(SupportPanelsTest, AHeldAutoSupportsKeepsThePickOfItsPress) {
+    SupportDlg* dlg = supportPanel();
+    const auto models = twoTsInSupportEditing();
+    const std::shared_ptr<graph::Model> first = models.first, second = models.second;
+    ASSERT_TRUE(first && second);
+    facade()->setModelSelected({first});
+    settle();
+    ASSERT_EQ(facade()->getPickedModelCnt(), 1);
+    qxtest::TaskRecorder rec;
+    {
+        BlockingTask blocking;
+        ASSERT_TRUE(blocking.start());
+        const Answer a = answered(QMessageBox::Ok, [&] { dlg->onAutoSupport(); });
+        EXPECT_EQ(a.text, "Last task is in progress, pending...");
+        facade()->setModelSelected({second});
+    }
+    ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
+    settle();
+    EXPECT_GT(supportsOf(first), 0);
+    EXPECT_EQ(supportsOf(second), 0) << "generated for the pick of the task's end";
 }
 
 // The question lets events in: a task that starts while it is open keeps the

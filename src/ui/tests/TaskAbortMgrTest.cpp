@@ -206,11 +206,10 @@ TEST_F(TaskAbortMgrTest, YesDuringASaveReturnsOnlyOnceTheFileIsComplete) {
     EXPECT_EQ(QFileInfo(out).size(), qint64(84 + 50 * faces));
 }
 
-// A question about a task that ends while it is open closes by itself: the
-// caller goes on (nothing is left to abort), and the task ran to its end. A
-// box still open a while after the stop is answered "No", which fails the
-// case instead of hanging it.
-TEST_F(TaskAbortMgrTest, AQuestionWhoseTaskEndsClosesUnanswered) {
+// A question about a task that ends while it is open stays open: only the
+// user answers it. Answered "No" a while after the stop, the caller does not
+// go on, and the task ran to its end.
+TEST_F(TaskAbortMgrTest, AQuestionWhoseTaskEndsWaitsForTheUsersAnswer) {
     struct Case {
         const char* name;
         TextId question;
@@ -239,12 +238,12 @@ TEST_F(TaskAbortMgrTest, AQuestionWhoseTaskEndsClosesUnanswered) {
         // The question is left open; the save goes on once it shows.
         LeftOpenQuestion question([] { return !TaskMgr::instance()->isBusy(); });
         BoxScript script({question.take([&save] { save.released = true; })});
-        EXPECT_TRUE(m_abort->abortAll());
+        EXPECT_FALSE(m_abort->abortAll()) << "the answer was not the user's";
         save.released = true;
         ASSERT_TRUE(m_recorder.waitStoped(task, 1, 180000));
         ASSERT_EQ(script.seen.size(), 1u) << "the task ended before it was asked about";
         EXPECT_EQ(script.seen[0].text, text(c.question));
-        EXPECT_FALSE(question.outlived()) << "the question stayed open after its task had stopped";
+        EXPECT_TRUE(question.outlived()) << "the task's end closed the question";
         EXPECT_FALSE(question.open());
         const auto events = m_recorder.of(task);
         EXPECT_NE(std::find(events.begin(), events.end(), "finished " + std::string(c.name)),

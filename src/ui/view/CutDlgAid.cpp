@@ -37,26 +37,35 @@ void CutDlgAid::processStartCut() {
         return;
     }
     // Pressed while a task runs (a load), the cut waits for it and then cuts
-    // the models picked now, which the load's own pick does not change.
-    graph::ModelPtrs picked;
-    GraphMgr::instance()->getPickedModelList(picked);
-    const bool keepPos = state->cutKeepPartsPos();
-    CommandRefusal::runWhenIdle(boxParent(), "cut",
-                                [this, picked, keepPos] { startCut(picked, keepPos); });
+    // the models picked now along the plane shown now: the load's own pick
+    // places the panel's plane anew for its models.
+    GraphMgr* graph = GraphMgr::instance();
+    Choice choice;
+    graph->getPickedModelList(choice.picked);
+    choice.keepPos = state->cutKeepPartsPos();
+    float* p = choice.plane;
+    choice.hasPlane = graph->getCutPlane(p[0], p[1], p[2], p[3]);
+    CommandRefusal::runWhenIdle(boxParent(), "cut", {choice.picked, TextId::ToolStartCut},
+                                [this, choice] { startCut(choice); });
 }
 
-void CutDlgAid::startCut(const TaskCut::Models& picked, bool keepPos) {
+void CutDlgAid::startCut(const Choice& choice) {
     GraphMgr* graph = GraphMgr::instance();
-    {
-        // A plane moved past the models cuts nothing: said at once, and the
-        // models stay picked for the next position.
-        const GraphMgr::PickScope shown(picked);
-        if (shown.empty() || !graph->cutPlaneCrossesPickedModels()) {
-            onCutMissedModels();
-            return;
-        }
+    // The task starts while the chosen models are picked and the chosen
+    // plane shown: once it runs, the pick given back does not move the plane
+    // (the document is not edited while a task reads it).
+    const GraphMgr::PickScope shown(choice.picked);
+    if (!shown.empty() && choice.hasPlane) {
+        const float* p = choice.plane;
+        graph->setCutPlane(p[0], p[1], p[2], p[3]);
     }
-    s_taskCut.setArgs(picked, keepPos);
+    // A plane moved past the models cuts nothing: said at once, and the
+    // models stay picked for the next position.
+    if (shown.empty() || !graph->cutPlaneCrossesPickedModels()) {
+        onCutMissedModels();
+        return;
+    }
+    s_taskCut.setArgs(choice.picked, choice.keepPos);
     if (!CommandRefusal::startTask(boxParent(), &s_taskCut)) {
         // Taken by another task since the check above.
         s_taskCut.setArgs({}, false);

@@ -38,8 +38,17 @@ public slots:
 private:
     CutDlgAid();
     QWidget* boxParent() const;
-    // Cuts `picked` along the plane once the task thread is idle.
-    void startCut(const TaskCut::Models& picked, bool keepPos);
+    // A cut as it was chosen: the models picked, the panel's keep-parts
+    // choice and the plane shown (when one was).
+    struct Choice {
+        TaskCut::Models picked;
+        bool keepPos = false;
+        bool hasPlane = false;
+        float plane[4] = {0, 0, 0, 0};
+    };
+    // Cuts the chosen models along the chosen plane once the task thread is
+    // idle.
+    void startCut(const Choice& choice);
 
     bool m_readyDrawPlane = false;
 };

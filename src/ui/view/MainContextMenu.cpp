@@ -105,11 +105,16 @@ void MainContextMenu::run(ModelEntry entry) {
     // The states were read when the menu opened; a task may have started
     // since, and the graph library has no locks: the entry is then carried
     // out once the task has ended, on the models picked now.
-    graph::ModelPtrs picked;
-    GraphMgr::instance()->getPickedModelList(picked);
+    // Held, an entry for the picked models is given up when one of them has
+    // gone meanwhile; Select All and Clear Platform are for the document.
+    CommandRefusal::Chosen chosen = CommandRefusal::picked(row.text);
+    const graph::ModelPtrs picked = chosen.models;
+    if (entry == ctxmenu::SelectAll || entry == ctxmenu::ClearPlatform) {
+        chosen.models.clear();
+    }
     const QByteArray key = "context menu " + QByteArray::number(int(entry));
     CommandRefusal::runWhenIdle(
-        boxParent(), key.constData(),
+        boxParent(), key.constData(), chosen,
         [this, entry, picked] {
             const GraphMgr::PickScope shown(picked);
             runNow(entry);

@@ -304,65 +304,76 @@ void SupportDlg::updateSetExtruderBtn() {
     m_extruderBtn->setEnabled(offered);
 }
 
-void SupportDlg::onAutoSupport() {
-    // The panel greys while a task runs; a press that came first is carried
-    // out once the task has ended.
-    CommandRefusal::runWhenIdle(
-        mainWnd(), "auto supports", [this] { autoSupport(); }, nullptr, this);
-}
+namespace {
 
-void SupportDlg::autoSupport() {
-    GraphMgr* graph = GraphMgr::instance();
-    const bool picked =
-        UiStateMgr::instance()->supportEditMode() == SupportNone && graph->getPickedModelCnt() > 0;
-    const int supports = picked ? graph->getPickedModelSupportCnt() : graph->getModelSupportCnt();
-    if (supports == 0) {
-        generateSupports(picked);
-        return;
-    }
-    // The supports stay unless the new generation can start right after the
-    // answer; a task that started meanwhile holds both back.
-    CommandRefusal::askWhenIdle(
-        mainWnd(), "auto supports",
-        [] {
-            return MsgBox::question(mainWnd(), TextMgr::get(TextId::TitleInformation),
-                                    TextMgr::get(TextId::MsgAutoSupportsDeleteCurrent)) ==
-                   QMessageBox::Yes;
-        },
-        [this, picked] {
-            GraphMgr* g = GraphMgr::instance();
-            if (picked) {
-                g->removePickedModelSupport(true);
-            } else {
-                g->removeModelSupport(true);
-            }
-            generateSupports(picked);
-        },
-        this);
-}
-
-void SupportDlg::generateSupports(bool picked) {
+// What "Auto Supports" or "Clear Supports" acts on, taken when it is
+// pressed: the picked models outside the click modes, else all models.
+GraphMgr::Models supportTargets() {
     GraphMgr* graph = GraphMgr::instance();
     GraphMgr::Models models;
-    if (picked) {
+    if (UiStateMgr::instance()->supportEditMode() == SupportNone &&
+        graph->getPickedModelCnt() > 0) {
         graph->getPickedModelList(models);
     } else {
         graph->getModelList(models);
     }
-    supportTask().setArgs(models, cfg());
-    CommandRefusal::startTask(mainWnd(), &supportTask());
+    return models;
+}
+
+void generateSupports(const GraphMgr::Models& models, const CfgSupport& values) {
+    SupportDlg::supportTask().setArgs(models, values);
+    CommandRefusal::startTask(mainWnd(), &SupportDlg::supportTask());
+}
+
+} // namespace
+
+void SupportDlg::onAutoSupport() {
+    // The panel greys while a task runs; a press that came first is carried
+    // out once the task has ended, for the models and with the values of the
+    // press.
+    const GraphMgr::Models models = supportTargets();
+    const CfgSupport values = cfg();
+    const CommandRefusal::Chosen chosen{models, TextId::ToolAutoSupports};
+    CommandRefusal::runWhenIdle(
+        mainWnd(), "auto supports", chosen,
+        [this, chosen, models, values] {
+            int supports = 0;
+            {
+                const GraphMgr::PickScope shown(models);
+                supports = GraphMgr::instance()->getPickedModelSupportCnt();
+            }
+            if (supports == 0) {
+                generateSupports(models, values);
+                return;
+            }
+            // The supports stay unless the new generation can start right
+            // after the answer; a task that started meanwhile holds both back.
+            CommandRefusal::askWhenIdle(
+                mainWnd(), "auto supports", chosen,
+                [] {
+                    return MsgBox::question(mainWnd(), TextMgr::get(TextId::TitleInformation),
+                                            TextMgr::get(TextId::MsgAutoSupportsDeleteCurrent)) ==
+                           QMessageBox::Yes;
+                },
+                [models, values] {
+                    {
+                        const GraphMgr::PickScope shown(models);
+                        GraphMgr::instance()->removePickedModelSupport(true);
+                    }
+                    generateSupports(models, values);
+                },
+                this);
+        },
+        nullptr, this);
 }
 
 void SupportDlg::onClearSupport() {
-    CommandRefusal::runWhenIdle(mainWnd(), "clear supports", [] {
-        GraphMgr* graph = GraphMgr::instance();
-        if (UiStateMgr::instance()->supportEditMode() == SupportNone &&
-            graph->getPickedModelCnt() > 0) {
-            graph->removePickedModelSupport(true);
-        } else {
-            graph->removeModelSupport(true);
-        }
-    });
+    const GraphMgr::Models models = supportTargets();
+    CommandRefusal::runWhenIdle(mainWnd(), "clear supports", {models, TextId::ToolClearSupports},
+                                [models] {
+                                    const GraphMgr::PickScope shown(models);
+                                    GraphMgr::instance()->removePickedModelSupport(true);
+                                });
 }
 
 void SupportDlg::syncSupportType() {

@@ -47,10 +47,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // "Auto Supports" once the task thread is idle: asks before replacing
-    // supports, then starts the generation.
-    void autoSupport();
-    void generateSupports(bool picked);
     void initialize();
     void setupLayout();
     void connectEvent();

@@ -1,0 +1,170 @@
+// Commands held while the task thread works, over the real document and task
+// thread: a press repeated is carried out once, a held command whose models
+// went meanwhile is given up aloud, and the busy box goes when the task ends.
+
+#include "src/ui/frame/CommandRefusal.h"
+
+#include "support/BoxScript.h"
+#include "support/TaskRecorder.h"
+#include "support/scene/SceneFixture.h"
+#include "tasks/BlockingTask.h"
+
+#include "graph/src/Model.h"
+#include "src/back/GraphMgr.h"
+#include "src/back/TaskMgr.h"
+#include "src/back/TextId.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kBusy = "Last task is in progress, pending...";
+
+class CommandRefusalTest : public testing::Test {
+protected:
+    void SetUp() override {
+        graph = scenetest::facade();
+        scenetest::freshDocument();
+        first = scenetest::addCube();
+        second = scenetest::addCube();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+    }
+
+    // The texts of the message boxes the script met.
+    static std::vector<std::string> texts(const BoxScript& script) {
+        std::vector<std::string> out;
+        for (const SeenBox& box : script.seen) {
+            out.push_back(box.text.toStdString());
+        }
+        return out;
+    }
+
+    GraphMgr* graph = nullptr;
+    std::shared_ptr<graph::Model> first;
+    std::shared_ptr<graph::Model> second;
+};
+
+// Two presses while a task runs: the same command for the same models is one
+// press (one busy box, one run); another command, or the same one for other
+// models, is a command of its own.
+TEST_F(CommandRefusalTest, ARepeatedPressWhileATaskRunsIsCarriedOutOnce) {
+    struct Case {
+        const char* name;
+        const char* secondKey;
+        bool secondForOtherModels;
+        int runs;
+    };
+    const Case cases[] = {
+        {"same command, same models", "duplicate", false, 1},
+        {"same command, other models", "duplicate", true, 2},
+        {"other command", "mirror x", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int runs = 0;
+        qxtest::TaskRecorder recorder;
+        BoxScript script({BoxScript::click("OK"), BoxScript::click("OK")});
+        {
+            BlockingTask busy;
+            ASSERT_TRUE(busy.start());
+            CommandRefusal::runWhenIdle(nullptr, "duplicate", {{first}, TextId::MenuDuplicate},
+                                        [&runs] { ++runs; });
+            const std::shared_ptr<graph::Model> other = c.secondForOtherModels ? second : first;
+            CommandRefusal::runWhenIdle(nullptr, c.secondKey, {{other}, TextId::MenuDuplicate},
+                                        [&runs] { ++runs; });
+            EXPECT_EQ(runs, 0) << "ran while the task ran";
+        }
+        // The held commands run in one go once the thread is idle.
+        ASSERT_TRUE(qxtest::waitFor([&] { return runs >= c.runs; }));
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(texts(script), std::vector<std::string>(size_t(c.runs), kBusy));
+    }
+}
+
+// A press that started a task, pressed again while that task runs (the
+// second click of a double click), is the same press: no busy box, no second
+// run. Once the task has ended, it is a press of its own.
+TEST_F(CommandRefusalTest, APressRepeatedWhileItsTaskRunsIsTheSame) {
+    int runs = 0;
+    auto blocking = std::make_unique<BlockingTask>();
+    auto command = [&] {
+        ++runs;
+        EXPECT_TRUE(blocking->start());
+    };
+    BoxScript script({BoxScript::click("OK")});
+    const CommandRefusal::Chosen cube{{first}, TextId::ToolStartCut};
+    EXPECT_TRUE(CommandRefusal::runWhenIdle(nullptr, "cut", cube, command));
+    EXPECT_FALSE(CommandRefusal::runWhenIdle(nullptr, "cut", cube, command));
+    EXPECT_EQ(runs, 1);
+    blocking.reset(); // released, and waited for
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1) << "the second click ran once the first one's task had ended";
+
+    blocking = std::make_unique<BlockingTask>();
+    blocking->release();
+    EXPECT_TRUE(CommandRefusal::runWhenIdle(nullptr, "cut", cube, command));
+    EXPECT_EQ(runs, 2);
+    blocking.reset();
+    EXPECT_TRUE(script.seen.empty()) << script.seen[0].text.toStdString();
+}
+
+// What ran meanwhile took the model a held command was chosen for: the
+// command does not run, on that model or on another, and the window says
+// which command was given up and why, in one line.
+TEST_F(CommandRefusalTest, AHeldCommandWhoseModelHasGoneIsGivenUpAloud) {
+    bool duplicated = false;
+    BoxScript script({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK")});
+    {
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
+        CommandRefusal::runWhenIdle(nullptr, "delete", {{first}, TextId::MenuDelete}, [this] {
+            const GraphMgr::PickScope shown({first});
+            graph->deletePickedModel();
+        });
+        CommandRefusal::runWhenIdle(nullptr, "duplicate", {{first}, TextId::MenuDuplicate},
+                                    [&duplicated] { duplicated = true; });
+    }
+    ASSERT_TRUE(qxtest::waitFor([&] { return script.done(); }));
+    EXPECT_FALSE(duplicated);
+    EXPECT_EQ(graph->getModelCnt(), 1);
+    EXPECT_EQ(texts(script),
+              (std::vector<std::string>{kBusy, kBusy,
+                                        "\"Duplicate\" was given up: a model it was chosen for "
+                                        "is no longer on the platform."}));
+    EXPECT_EQ(script.seen[2].title, "Warning");
+}
+
+// The busy box shows at the press and goes by itself once the task has
+// ended; the held command then runs. (A box still open long after the task
+// is closed here, which fails the case instead of hanging it.)
+TEST_F(CommandRefusalTest, TheBusyBoxGoesWhenTheTaskEnds) {
+    bool ran = false;
+    bool leftOpen = false;
+    auto busy = std::make_unique<BlockingTask>();
+    ASSERT_TRUE(busy->start());
+    BoxScript script({[&](QWidget* box) {
+        busy->release();
+        QTimer::singleShot(20000, box, [&leftOpen, box] {
+            leftOpen = true;
+            static_cast<QMessageBox*>(box)->accept();
+        });
+    }});
+    CommandRefusal::runWhenIdle(nullptr, "undo", [&ran] { ran = true; });
+    EXPECT_FALSE(leftOpen) << "the box stayed after the task had ended";
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0].text, kBusy);
+    EXPECT_TRUE(qxtest::waitFor([&] { return ran; }));
+    busy.reset();
+}
+
+} // namespace
