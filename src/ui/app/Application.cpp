@@ -3,6 +3,7 @@
 #include "src/back/TooltipEventFilter.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/frame/FocusRing.h"
 #include "src/ui/frame/MainAction.h"
 #include "src/ui/frame/PendingEdit.h"
 #include "src/ui/frame/StyleRules.h"
@@ -134,6 +135,8 @@ void Application::initialize() {
     // typed values and main actions from the start.
     PendingEdit::install();
     MainAction::install();
+    // The keyboard's focus shows once the user moves it with the keyboard.
+    FocusRing::install();
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             &Application::setupStyleSheet);
 }

@@ -78,6 +78,9 @@ PrefDlg::PrefDlg(QWidget* parent)
     for (int r = 0; r < kRowCount; ++r) {
         m_labels[r] = new QLabel;
         m_lists[r] = new ComboBox;
+        // As wide as its longest item in the language and font now shown, not
+        // in those of its first showing.
+        m_lists[r]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
     initialize();
     translate();

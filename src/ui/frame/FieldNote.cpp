@@ -2,6 +2,7 @@
 
 #include "src/back/TextMgr.h"
 
+#include <QScrollArea>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,6 +17,25 @@ FieldNote* noteOf(const QWidget* window) {
     return window
                ? window->findChild<FieldNote*>(QLatin1String(kNoteName), Qt::FindDirectChildrenOnly)
                : nullptr;
+}
+
+// Scrolls every scroll area that holds `field` so that it shows with
+// `below` pixels of room under it: a note about a field out of sight would
+// float over another row and leave the user guessing which field it means.
+void bringIntoView(QWidget* field, int below) {
+    for (QWidget* p = field->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+            const QWidget* content = scroll->widget();
+            if (content && content->isAncestorOf(field)) {
+                // Whole when it fits; the top of the field first.
+                const QRect r(field->mapTo(content, QPoint(0, 0)), field->size());
+                const int room = scroll->viewport()->height();
+                const int margin = std::max(0, std::min(below, room - r.height()));
+                scroll->ensureVisible(r.center().x(), r.top() + (r.height() + margin) / 2,
+                                      r.width() / 2 + kGap, (r.height() + margin) / 2);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -48,6 +68,7 @@ void FieldNote::showFor(QWidget* field, const QString& text) {
         note->setFixedWidth(widest);
         note->resize(widest, note->heightForWidth(widest));
     }
+    bringIntoView(field, note->height() + kGap);
     note->place();
     note->raise();
     note->show();

@@ -4,10 +4,12 @@
 #include "src/ui/frame/UiResources.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <deque>
@@ -35,6 +37,62 @@ void prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& title, con
     box.setIconPixmap(QPixmap(QString::fromLatin1(pictureOf(icon))));
     box.setWindowTitle(title);
     box.setText(text);
+}
+
+// Whether `c` is a key a user types directly on a keyboard of its script: a
+// digit or a letter with an upper and a lower case (Latin, Greek, Cyrillic).
+// Kana and ideographs come through an input method and make no accelerator.
+bool typedDirectly(QChar c) {
+    return c.isDigit() || (c.isLetter() && c.toUpper() != c.toLower());
+}
+
+// Gives each of a question's buttons a key of its own, pressed with Alt (or
+// alone, as a message box takes it), where its text names none: the first
+// letter of the text that no other button has taken, else its position's
+// digit in brackets after the text.
+void giveAccelerators(const QList<QAbstractButton*>& buttons) {
+    QSet<QChar> taken;
+    // The key a text's "&" names; an "&" before a blank or a sign is the
+    // sign itself in the text.
+    auto keyOf = [](const QString& text) {
+        const QString mnemonic = QKeySequence::mnemonic(text).toString();
+        const QChar key = mnemonic.isEmpty() ? QChar() : mnemonic.back().toUpper();
+        return typedDirectly(key) ? key : QChar();
+    };
+    for (const QAbstractButton* b : buttons) {
+        if (const QChar key = keyOf(b->text()); !key.isNull()) {
+            taken.insert(key);
+        }
+    }
+    for (int i = 0; i < buttons.size(); ++i) {
+        QAbstractButton* b = buttons[i];
+        if (!keyOf(b->text()).isNull()) {
+            continue;
+        }
+        QString text = b->text();
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        int at = -1;
+        for (int c = 0; c < text.size() && at < 0; ++c) {
+            if (typedDirectly(text[c]) && !taken.contains(text[c].toUpper()) &&
+                (c == 0 || text[c - 1] != QLatin1Char('&'))) {
+                at = c;
+            }
+        }
+        if (at >= 0) {
+            taken.insert(text[at].toUpper());
+            text.insert(at, QLatin1Char('&'));
+        } else {
+            for (int digit = i + 1; digit <= 9; ++digit) {
+                const QChar key = QChar('0' + digit);
+                if (!taken.contains(key)) {
+                    taken.insert(key);
+                    text += QStringLiteral(" (&%1)").arg(key);
+                    break;
+                }
+            }
+        }
+        b->setText(text);
+    }
 }
 
 // A box that is shown without waiting: modal, deleted once closed.
@@ -155,21 +213,21 @@ int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
 }
 
 int MsgBox::question(QWidget* parent, const QString& title, const QString& text,
-                     const QString& button1, const QString& button2, const QString& button3) {
+                     const QString& button1, const QString& button2, const QString& button3,
+                     int onEscape) {
     QMessageBox box(parent);
     prepare(box, QMessageBox::Question, title, text);
-    QAbstractButton* buttons[] = {box.addButton(button1, QMessageBox::ActionRole),
-                                  box.addButton(button2, QMessageBox::ActionRole),
-                                  box.addButton(button3, QMessageBox::ActionRole)};
-    box.exec();
-    // Only a click ends this box (its buttons all have the action role, so
-    // there is no escape button); the answer is the position of the button.
-    for (int i = 0; i < 3; ++i) {
-        if (box.clickedButton() == buttons[i]) {
-            return i;
-        }
+    const QList<QAbstractButton*> buttons = {box.addButton(button1, QMessageBox::ActionRole),
+                                             box.addButton(button2, QMessageBox::ActionRole),
+                                             box.addButton(button3, QMessageBox::ActionRole)};
+    giveAccelerators(buttons);
+    if (onEscape >= 0 && onEscape < buttons.size()) {
+        box.setEscapeButton(buttons[onEscape]);
     }
-    return -1;
+    box.exec();
+    // The answer is the position of the button clicked, or the one Escape
+    // and the window's close click.
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 void MsgBox::ask(QWidget* parent, const QString& title, const QString& text, const QString& button1,
@@ -179,6 +237,7 @@ void MsgBox::ask(QWidget* parent, const QString& title, const QString& text, con
     const QList<QAbstractButton*> buttons = {box->addButton(button1, QMessageBox::ActionRole),
                                              box->addButton(button2, QMessageBox::ActionRole),
                                              box->addButton(button3, QMessageBox::ActionRole)};
+    giveAccelerators(buttons);
     if (onEscape >= 0 && onEscape < buttons.size()) {
         box->setEscapeButton(buttons[onEscape]);
     }

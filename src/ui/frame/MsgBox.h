@@ -27,16 +27,21 @@ public:
     static int question(QWidget* parent, const QString& title, const QString& text,
                         const std::function<bool()>& moot = {});
     // Three buttons; the position (0, 1, 2) of the one clicked. Escape and
-    // closing the window do not answer it.
+    // closing the window click the button at `onEscape`, by default the
+    // third, which the callers make the answer that leaves things as they
+    // are (Ignore, Cancel); with -1 they do not answer and give -1. A button
+    // whose text names no accelerator gets one of its own (a free letter of
+    // its text, else its position's digit).
     static int question(QWidget* parent, const QString& title, const QString& text,
-                        const QString& button1, const QString& button2, const QString& button3);
+                        const QString& button1, const QString& button2, const QString& button3,
+                        int onEscape = 2);
     // The same three-button question without waiting for it: the box is
     // shown (modal) and this returns; `answered` runs with the position once
-    // a button has been clicked, from the event loop. With `onEscape` (a
-    // position), Escape and closing the window click that button.
+    // a button has been clicked, from the event loop. Escape, the window's
+    // close and the accelerators as for the waiting form.
     static void ask(QWidget* parent, const QString& title, const QString& text,
                     const QString& button1, const QString& button2, const QString& button3,
-                    std::function<void(int)> answered, int onEscape = -1);
+                    std::function<void(int)> answered, int onEscape = 2);
 
     // The Yes/No question with `moot` without waiting for it: the box is
     // shown and this returns, and `answered` runs later from the event loop

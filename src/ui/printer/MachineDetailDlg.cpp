@@ -148,6 +148,9 @@ void MachineDetailDlg::setStyleSheet() {
     m_picture->setFixedSize(QPixmap(picture).size());
     for (QLabel* l : {m_name, m_address, m_heading})
         l->setTextFormat(Qt::PlainText);
+    // The tip's width is fixed at the larger font sizes: a translation longer
+    // than it takes more lines, not a cut at both ends.
+    m_tip->setWordWrap(true);
     m_refreshBtn->setFixedSize(32, 32);
     m_refreshBtn->setStyleSheet(
         "QPushButton{border-image:url(:/refresh);background:transparent;border-radius:16px;}"

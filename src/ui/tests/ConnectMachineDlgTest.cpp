@@ -456,9 +456,7 @@ TEST_F(ConnectMachineDlgTest, ATypedAddressConnectsAsShownAndAFailureSaysWhy) {
     Answerer answer;
     dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
     dlg->show();
-    dlg->activateWindow();
-    QApplication::setActiveWindow(dlg);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg, 30000));
+    ASSERT_TRUE(activate(dlg));
 
     typeAddress(dlg, QStringLiteral("127.0.0.01:%1").arg(printer.port));
     QTest::mouseClick(dlg->connectButton(), Qt::LeftButton);
@@ -474,9 +472,7 @@ TEST_F(ConnectMachineDlgTest, ATypedAddressConnectsAsShownAndAFailureSaysWhy) {
 
     dlg->tabs()->setCurrentIndex(ConnectMachineDlg::AddressPage);
     dlg->show();
-    dlg->activateWindow();
-    QApplication::setActiveWindow(dlg);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg, 30000));
+    ASSERT_TRUE(activate(dlg));
     typeAddress(dlg, QStringLiteral("127.0.0.1:%1").arg(gonePort));
     QTest::mouseClick(dlg->connectButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !dlg->isConnecting() && !answer.boxes.isEmpty(); }, 5000));

@@ -167,14 +167,10 @@ TEST_F(MsgBoxTest, ThreeButtonQuestionAnswersWithThePositionClicked) {
     QWidget parent;
     for (int clicked = 0; clicked < 3; ++clicked) {
         SCOPED_TRACE(clicked);
-        bool escapeIgnored = false;
         answerNextModal([&](QWidget* w) {
-            // Escape has no answer here: the box stays open.
-            QTest::keyClick(w, Qt::Key_Escape);
-            escapeIgnored = w->isVisible();
             const QStringList texts = {"Save", "Don't Save", "Cancel"};
             for (QAbstractButton* b : asBox(w)->buttons()) {
-                if (b->text() == texts[clicked]) {
+                if (QString(b->text()).remove(QLatin1Char('&')) == texts[clicked]) {
                     b->click();
                 }
             }
@@ -182,7 +178,42 @@ TEST_F(MsgBoxTest, ThreeButtonQuestionAnswersWithThePositionClicked) {
         EXPECT_EQ(MsgBox::question(&parent, "Question", "Save the project?", "Save", "Don't Save",
                                    "Cancel"),
                   clicked);
-        EXPECT_TRUE(escapeIgnored);
+    }
+}
+
+// Escape and the window's close answer the button the caller names, the
+// third by default; without one the box stays open until a click.
+TEST_F(MsgBoxTest, ThreeButtonQuestionAnswersEscapeAsTheCallerSays) {
+    QWidget parent;
+    enum class Leave { Escape, Close };
+    struct Case {
+        int onEscape; // -2: the default
+        int answer;
+    };
+    for (Leave leave : {Leave::Escape, Leave::Close}) {
+        for (const Case& c : {Case{-2, 2}, Case{0, 0}, Case{-1, 1}}) {
+            SCOPED_TRACE(testing::Message() << (leave == Leave::Escape ? "Escape" : "close")
+                                            << " onEscape " << c.onEscape);
+            bool stayed = false;
+            answerNextModal([&](QWidget* w) {
+                if (leave == Leave::Escape) {
+                    QTest::keyClick(w, Qt::Key_Escape);
+                } else {
+                    w->close();
+                }
+                stayed = w->isVisible();
+                if (stayed) {
+                    asBox(w)->buttons().at(1)->click();
+                }
+            });
+            const int answer =
+                c.onEscape == -2
+                    ? MsgBox::question(&parent, "Question", "Repair?", "Repair", "Delete", "Ignore")
+                    : MsgBox::question(&parent, "Question", "Repair?", "Repair", "Delete", "Ignore",
+                                       c.onEscape);
+            EXPECT_EQ(answer, c.answer);
+            EXPECT_EQ(stayed, c.onEscape == -1);
+        }
     }
 }
 

@@ -50,11 +50,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -658,9 +661,7 @@ TEST_F(NumberBoxTest, WhatIsPressedAfterTypingActsOnTheValueShownInEveryField) {
     shortcutHolder.addAction(&shortcut);
     // A shortcut acts only while a window of the program is active.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shortcutHolder));
-    shortcutHolder.activateWindow();
-    QApplication::setActiveWindow(&shortcutHolder);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shortcutHolder, 30000));
+    ASSERT_TRUE(activate(&shortcutHolder));
     enum class Way { Button, ToolButton, Shortcut };
     const std::pair<Way, const char*> ways[] = {
         {Way::Button, "button"}, {Way::ToolButton, "tool button"}, {Way::Shortcut, "shortcut"}};
@@ -813,6 +814,65 @@ TEST_F(NumberBoxTest, AStepAfterATextTheBoxWouldCorrectTellsTheCorrection) {
     }
 }
 
+// A press held after a correction of a field that has been scrolled out of
+// sight (the user typed, then scrolled the page on to the dialog's button)
+// scrolls the field back into view, whether it lies below or above, and the
+// note shows right under it, not over another row.
+TEST_F(NumberBoxTest, AHeldPressBringsTheCorrectedFieldIntoView) {
+    QWidget dialog;
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setGeometry(0, 0, 260, 150);
+    auto* column = new QWidget;
+    auto* rows = new QVBoxLayout(column);
+    std::vector<DblNumberBox*> fields;
+    for (int i = 0; i < 20; ++i) {
+        auto* field = new DblNumberBox;
+        field->setRange(0, 280);
+        rows->addWidget(field);
+        fields.push_back(field);
+    }
+    scroll->setWidget(column);
+    auto* slice = new QPushButton(QStringLiteral("Slice"), &dialog);
+    slice->setGeometry(0, 160, 100, 30);
+    int sliced = 0;
+    QObject::connect(slice, &QPushButton::clicked, [&] { ++sliced; });
+    dialog.resize(260, 200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QScrollBar* bar = scroll->verticalScrollBar();
+    LanguageScope scope("en_US");
+    struct Case {
+        int field;
+        int scrolledTo; // 0 the top, 1 the bottom
+    };
+    for (const Case& c : {Case{18, 0}, Case{1, 1}}) {
+        SCOPED_TRACE(c.field);
+        DblNumberBox* field = fields[c.field];
+        field->setValue(100);
+        scroll->ensureWidgetVisible(field);
+        ASSERT_TRUE(giveFocus(field, Qt::MouseFocusReason));
+        type(field, QStringLiteral("1000"));
+        bar->setValue(c.scrolledTo ? bar->maximum() : 0);
+        const QRect shown = scroll->viewport()->rect();
+        ASSERT_FALSE(
+            shown.intersects(QRect(field->mapTo(scroll->viewport(), QPoint()), field->size())));
+        QTest::mouseClick(slice, Qt::LeftButton);
+        EXPECT_EQ(sliced, 0);
+        EXPECT_EQ(field->value(), 280);
+        const QRect at(field->mapTo(scroll->viewport(), QPoint()), field->size());
+        EXPECT_TRUE(shown.contains(at)) << at.y() << " in " << shown.height();
+        FieldNote* note = FieldNote::shownIn(&dialog);
+        ASSERT_NE(note, nullptr);
+        const QRect fieldInDialog(field->mapTo(&dialog, QPoint()), field->size());
+        EXPECT_GE(note->y(), fieldInDialog.bottom()) << "the note covers another row";
+        EXPECT_LE(note->y(), fieldInDialog.bottom() + 4);
+        // The next press acts.
+        QTest::mouseClick(slice, Qt::LeftButton);
+        EXPECT_EQ(sliced, 1);
+        sliced = 0;
+    }
+}
+
 // Escape in a field drops what was typed, in every field: the value in
 // force stays, nothing hears of a change, and no note is told.
 TEST_F(NumberBoxTest, EscapeDropsWhatWasTypedInEveryField) {
@@ -850,12 +910,10 @@ TEST_F(NumberBoxTest, LeavingTheExpertDialogDropsAnUnfinishedEdit) {
           std::pair{Leave::Close, "close"}}) {
         SCOPED_TRACE(what);
         dlg.show();
-        QApplication::setActiveWindow(&dlg);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg, 30000));
         SliceProfile before;
         dlg.getSliceProfile(before);
         const double shown = speed->value();
-        speed->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(giveFocus(speed, Qt::MouseFocusReason));
         type(speed, QStringLiteral("100"));
         bool asked = false;
         QPointer<QTimer> answer =
@@ -917,9 +975,7 @@ TEST_F(NumberBoxTest, EnterPressesADialogsMainActionOrNothing) {
         }
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        dialog->activateWindow();
-        QApplication::setActiveWindow(dialog);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, 30000));
+        ASSERT_TRUE(activate(dialog));
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
         if (expected) {
@@ -947,9 +1003,6 @@ TEST_F(NumberBoxTest, DuplicateRunsTheCountItShows) {
     freshCube();
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    dlg.activateWindow();
-    QApplication::setActiveWindow(&dlg);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg, 30000));
     QSpinBox* count = dlg.countBox();
     QPushButton* ok = dlg.okButton();
     struct Case {
@@ -962,11 +1015,7 @@ TEST_F(NumberBoxTest, DuplicateRunsTheCountItShows) {
         SCOPED_TRACE(c.typed);
         freshCube();
         count->setValue(2);
-        // The tests of other programs share the display and may have taken
-        // the activation meanwhile.
-        QApplication::setActiveWindow(&dlg);
-        count->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(count->hasFocus());
+        ASSERT_TRUE(giveFocus(count, Qt::MouseFocusReason));
         count->selectAll();
         QTest::keyClicks(count, QString::fromUtf8(c.typed));
         QTest::mouseClick(ok, Qt::LeftButton);

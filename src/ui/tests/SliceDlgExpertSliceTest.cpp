@@ -877,10 +877,8 @@ TEST_F(SliceDlgExpertSliceTest, ASliceClickedStraightAfterACorrectedTextWaitsFor
         LanguageScope language(c.language);
         QDoubleSpinBox* field = box(c.key);
         field->setValue(c.before);
-        m_dlg->activateWindow();
-        QApplication::setActiveWindow(m_dlg.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get(), 30000));
-        field->setFocus(Qt::MouseFocusReason);
+        // The click on Slice takes the focus from the field being typed in.
+        ASSERT_TRUE(giveFocus(field, Qt::MouseFocusReason));
         field->selectAll();
         QTest::keyClicks(field, QString::fromUtf8(c.typed));
         BoxScript answers(slicetest::answers({}));

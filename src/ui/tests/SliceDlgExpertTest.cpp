@@ -307,8 +307,7 @@ TEST_F(SliceDlgExpertTest, RowsFollowTheMachineAndTheNozzle) {
 // guarded too: turning it would reload every row.
 TEST_F(SliceDlgExpertTest, WheelChangesOnlyAFocusedControl) {
     showDlg();
-    dlg->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), 30000));
+    ASSERT_TRUE(activate(dlg.get()));
     auto wheel = [](QWidget* w, int delta) {
         const QPoint at = w->rect().center();
         QWheelEvent event(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,

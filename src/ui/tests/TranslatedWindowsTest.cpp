@@ -2,16 +2,18 @@
 // longest, and in Japanese, whose glyphs are widest, at each of the three font
 // sizes: the main window with the panels over its view and the side menu's
 // tooltip balloons, the simple and expert slicing dialogs, the connect
-// dialog, the multi-printer window with a printer's detail dialog (its files
-// and its job tab), the preferences, the control panel and the G-code preview
-// of a job that takes hours are each saved as a picture in the build folder
+// dialog, the multi-printer window with a printer's detail dialog (its tip
+// for a printer without files, its files and its job tab), the preferences,
+// the control panel and the G-code preview of a job that takes hours are each
+// saved as a picture in the build folder
 // ("translated-windows/<language>-<size>px/") and searched for a label,
-// button or tab whose text does not fit where it shows, for panels over the
-// view that cover one another, for windows past the screen's edge and for a
-// slicing dialog over the side menu; the other languages the same way on
-// demand (--gtest_also_run_disabled_tests). And in every language: choosing
-// it in the preferences retranslates the open window and dialogs at once,
-// and choosing English again brings every text back.
+// button or tab (in the preferences also a drop-down list) whose text does
+// not fit where it shows, for panels over the view that cover one another,
+// for windows past the screen's edge and for a slicing dialog over the side
+// menu; the other languages the same way on demand
+// (--gtest_also_run_disabled_tests). And in every language: choosing it in
+// the preferences retranslates the open window and dialogs at once, and
+// choosing English again brings every text back.
 
 #include "src/ui/app/MainWindow.h"
 
@@ -65,6 +67,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -84,6 +87,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -244,6 +248,28 @@ bool shownOf(const QAbstractButton* button, Shown& s) {
     return true;
 }
 
+// A drop-down list draws its current item's text in the style's edit field,
+// beside the arrow.
+bool shownOf(const QComboBox* combo, Shown& s) {
+    if (combo->isEditable() || combo->currentText().trimmed().isEmpty()) {
+        return false;
+    }
+    struct Access : QComboBox {
+        using QComboBox::initStyleOption;
+    };
+    QStyleOptionComboBox opt;
+    (combo->*(&Access::initStyleOption))(&opt);
+    s.text = combo->currentText();
+    s.room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField,
+                                            combo);
+    if (!opt.currentIcon.isNull()) {
+        s.room.setLeft(s.room.left() + opt.iconSize.width() + 4);
+    }
+    s.need = combo->fontMetrics().size(Qt::TextSingleLine, s.text);
+    s.need.setHeight(combo->fontMetrics().tightBoundingRect(s.text).height());
+    return true;
+}
+
 // Where the widget is inside the window whose picture is taken: the part of
 // it its ancestors leave showing, in its own coordinates.
 QRect shownPart(QWidget* w) {
@@ -329,11 +355,11 @@ QStringList cutSections(QHeaderView* header) {
     return out;
 }
 
-// The visible labels, buttons, tabs and table headers of `root` whose text
-// does not fit the room they give it, or shows beyond what their ancestors
-// leave showing. A widget in a scroll area is scrolled to first, as a user
-// would.
-QStringList cutTexts(QWidget* root) {
+// The visible labels, buttons, tabs and table headers of `root` (and with
+// `dropDowns` its drop-down lists) whose text does not fit the room they give
+// it, or shows beyond what their ancestors leave showing. A widget in a
+// scroll area is scrolled to first, as a user would.
+QStringList cutTexts(QWidget* root, bool dropDowns = false) {
     QStringList out;
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
@@ -355,6 +381,8 @@ QStringList cutTexts(QWidget* root) {
             found = shownOf(label, s);
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             found = shownOf(button, s);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && dropDowns) {
+            found = shownOf(combo, s);
         }
         if (!found) {
             continue;
@@ -576,7 +604,7 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
         QWidget* made = c.make(&window);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const QStringList cuts = cutTexts(&window);
+        const QStringList cuts = cutTexts(&window, true);
         EXPECT_EQ(cuts.size(), c.cut ? 1 : 0) << c.name << ": " << cuts.join('\n').toStdString();
         delete made;
     };
@@ -588,6 +616,24 @@ TEST(TranslatedWindowsCutText, FindsTheTextsTheirWidgetsCannotShow) {
         }
     }
     for (const Case& c : buttonCases) {
+        run(c);
+    }
+    // The program's own drop-down list, whose style sheet pads its text and
+    // keeps room for its arrow.
+    auto combo = [&](int fixedWidth) {
+        return [&, fixedWidth](QWidget* p) {
+            auto* c = new ComboBox;
+            c->setParent(p);
+            c->addItem(text);
+            c->setFixedWidth(fixedWidth);
+            return c;
+        };
+    };
+    const Case comboCases[] = {
+        {"drop-down list with room", combo(width + 80), false},
+        {"drop-down list too narrow", combo(width), true},
+    };
+    for (const Case& c : comboCases) {
         run(c);
     }
     const Case tabCases[] = {
@@ -769,7 +815,10 @@ public:
     // Saves the picture of `shown`'s window (by default `root`'s) as
     // "<name>.png" and notes the texts `root` cuts; with `tabs`, each tab of
     // its tab widgets in turn.
-    void look(const QString& name, QWidget* root, bool tabs = true, QWidget* shown = nullptr) {
+    // With `dropDowns`, the drop-down lists' texts are looked at too.
+    void look(const QString& name, QWidget* root, bool tabs = true, QWidget* shown = nullptr,
+              bool dropDowns = false) {
+        m_dropDowns = dropDowns;
         m_shown = shown ? shown : root;
         settle();
         shoot(name, root);
@@ -827,12 +876,13 @@ private:
         const QImage shot = picture(m_shown);
         EXPECT_FALSE(shot.isNull()) << name.toStdString();
         shot.save(m_folder + "/" + name + ".png");
-        note(name, cutTexts(root));
+        note(name, cutTexts(root, m_dropDowns));
     }
 
     QString m_folder;
     QStringList m_faults;
     QWidget* m_shown = nullptr;
+    bool m_dropDowns = false;
 };
 
 struct Layout {
@@ -844,21 +894,36 @@ void PrintTo(const Layout& c, std::ostream* out) {
     *out << c.language << " at font size " << int(c.size);
 }
 
-// A printer row's detail dialog: the files stored on the printer, then the
-// job tab while it prints; the printer is ready again afterwards.
+// A printer row's detail dialog: the tip of a printer that stores no file,
+// the files stored on the printer, then the job tab while it prints; the
+// printer is ready again afterwards.
 void lookAtPrinterDetail(Looker& looker, MMachineItem* row) {
     Printer& p = printer();
-    // Only these two: an earlier case's send left its job on the printer.
-    p.sim.update([](comsim::PrinterState& s) {
-        s.files.clear();
-        s.files["0:/user/calibration-cube.gcode"] = {"G28\nG1 X10 Y10\n", ""};
-        s.files["0:/user/bracket-left-v2.gcode"] = {"G28\nG1 X20 Y20\n", ""};
-    });
+    // An earlier case's send left its job on the printer.
+    p.sim.update([](comsim::PrinterState& s) { s.files.clear(); });
     // The dialog shows the job instead of the files while the connection
     // still reports the job of an earlier case.
     MultiComMgr* com = MultiComMgr::instance();
     EXPECT_TRUE(qxtest::waitFor(
         [&] { return com->dat(row->m_connId).status.state == ComStateReady; }, 60000));
+    EXPECT_TRUE(whileModal(
+        "MachineDetailDlg", [&] { row->detailsButton()->click(); },
+        [&](QDialog* dlg) {
+            QLabel* tip = static_cast<MachineDetailDlg*>(dlg)->tipLabel();
+            EXPECT_TRUE(qxtest::waitFor(
+                [&] {
+                    return tip->isVisible() &&
+                           tip->text() == TextMgr::get(TextId::ConnNoFilesOnPrinter);
+                },
+                60000))
+                << tip->text().toStdString();
+            looker.look(QStringLiteral("printer-detail-empty"), dlg, false);
+        }));
+    // Only these two.
+    p.sim.update([](comsim::PrinterState& s) {
+        s.files["0:/user/calibration-cube.gcode"] = {"G28\nG1 X10 Y10\n", ""};
+        s.files["0:/user/bracket-left-v2.gcode"] = {"G28\nG1 X20 Y20\n", ""};
+    });
     EXPECT_TRUE(whileModal(
         "MachineDetailDlg", [&] { row->detailsButton()->click(); },
         [&](QDialog* dlg) {
@@ -1167,7 +1232,9 @@ TEST_P(TranslatedWindowsLayout, NoLabelOrButtonCutsItsText) {
     ASSERT_NE(prefs, nullptr);
     EXPECT_TRUE(whileModal(
         "PrefDlg", [&] { prefs->trigger(); },
-        [&](QDialog* dlg) { looker.look(QStringLiteral("preferences"), dlg); }));
+        [&](QDialog* dlg) {
+            looker.look(QStringLiteral("preferences"), dlg, true, nullptr, true);
+        }));
 
     connectPrinter(w);
     MultiCtrlProDlg* multi = multiWindow();
@@ -1378,6 +1445,16 @@ TEST_P(TranslatedWindowsSwitch, ThePreferencesRetranslateTheOpenWindowsAtOnce) {
     for (const Texts::Pair& p : dialogs.pairs()) {
         switched.push_back(p);
     }
+    // The preferences opened again hold the new language's texts whole,
+    // without a restart.
+    QAction* prefs = actionNamed(w->fileMenu(), TextId::TitlePreferences);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_TRUE(whileModal(
+        "PrefDlg", [&] { prefs->trigger(); },
+        [&](QDialog* dlg) {
+            const QStringList cuts = cutTexts(dlg, true);
+            EXPECT_TRUE(cuts.isEmpty()) << cuts.join('\n').toStdString();
+        }));
     int translated = 0;
     QStringList wrong;
     for (const Texts::Pair& p : switched) {

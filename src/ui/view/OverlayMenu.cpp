@@ -24,6 +24,7 @@
 #include <QPushButton>
 
 #include <initializer_list>
+#include <iterator>
 #include <typeinfo>
 
 using namespace overlay;
@@ -35,6 +36,24 @@ namespace {
 // others keep the fixed place they get once.
 const Panel kPlaced[] = {SliceButton, SideMenu,   GPreview, GInfo,     GTextToggle,
                          GText,       ClipSlider, GCtrl,    PrintMode, StatusBarPanel};
+
+// The panels in the order Tab visits them: as the user reads the view, from
+// the top left to the bottom; within a panel, in the panel's own order.
+const Panel kTabOrder[] = {ModelButton, SupportsPanel, PrimeTowerPanel, GLegend,       SliceButton,
+                           GCtrl,       GInfo,         GTextToggle,     GText,         ClipSlider,
+                           SideMenu,    GPreview,      PrintMode,       StatusBarPanel};
+static_assert(std::size(kTabOrder) == PanelCount, "every panel has its turn");
+
+// A control Tab may stop at: not one that hands its focus to another (a
+// spin box's text).
+bool tabbable(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+// One Tab stops at now: the user can act on it and see it.
+bool takesTab(const QWidget* w, const QWidget* overlay) {
+    return tabbable(w) && w->isEnabled() && w->isVisibleTo(overlay);
+}
 
 } // namespace
 
@@ -54,6 +73,7 @@ OverlayMenu::OverlayMenu()
     setupShowGTextStyleSheet();
     onUiModeChanged(UiStateMgr::instance()->uiMode());
     Utils::removeMacFocusRectRecursively(this);
+    orderFocusChain();
 }
 
 void OverlayMenu::initialize() {
@@ -218,6 +238,64 @@ void OverlayMenu::resizeEvent(QResizeEvent* event) {
         }
     }
     QWidget::resizeEvent(event);
+}
+
+QList<QWidget*> OverlayMenu::tabOrder() const {
+    return controlsInTabOrder(true);
+}
+
+QList<QWidget*> OverlayMenu::controlsInTabOrder(bool shownOnly) const {
+    std::array<QList<QWidget*>, PanelCount> byPanel;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (shownOnly ? !takesTab(w, this) : !tabbable(w)) {
+            continue;
+        }
+        for (int p = 0; p < PanelCount; ++p) {
+            if (m_panels[p] && (m_panels[p] == w || m_panels[p]->isAncestorOf(w))) {
+                byPanel[p] << w;
+                break;
+            }
+        }
+    }
+    QList<QWidget*> order;
+    for (Panel p : kTabOrder) {
+        order += byPanel[p];
+    }
+    return order;
+}
+
+// The overlay is the window of its panels' controls inside the view's
+// scene, where the toolkit's own Tab stays on the last control once the
+// scene has no other item to go to. Tab and Shift+Tab go round the panels
+// shown here, in reading order, and come back to the first.
+// The toolkit's own focus chain in the same order, for the first Tab into
+// the overlay from the view, which the scene hands to the chain's first
+// control. Controls made later (the rows of a list) join at the chain's end
+// until the next Tab puts them in their panel's place.
+void OverlayMenu::orderFocusChain() {
+    const QList<QWidget*> order = controlsInTabOrder(false);
+    for (int i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+bool OverlayMenu::focusNextPrevChild(bool next) {
+    orderFocusChain();
+    const QList<QWidget*> order = tabOrder();
+    if (order.isEmpty()) {
+        return false;
+    }
+    const QWidget* now = focusWidget();
+    int at = -1;
+    for (int i = 0; i < order.size() && at < 0; ++i) {
+        if (now && (order[i] == now || order[i]->isAncestorOf(now))) {
+            at = i;
+        }
+    }
+    const int n = int(order.size());
+    const int to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    order[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool OverlayMenu::eventFilter(QObject* obj, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "src/ui/view/OverlayRules.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -52,12 +53,20 @@ public:
     void onTaskFinished(TaskBase* task);
     void onFontSizeChanged();
     void setupShowGTextStyleSheet();
+    // The controls Tab visits, in its order: the panels' enabled and shown
+    // controls, panel by panel as the user reads the view.
+    QList<QWidget*> tabOrder() const;
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 private:
+    // The panels' controls in Tab's order; all that may take the focus, or
+    // only those Tab stops at now.
+    QList<QWidget*> controlsInTabOrder(bool shownOnly) const;
+    void orderFocusChain();
     void initialize();
     void connectEvent();
     overlay::Neighbours neighbours() const;

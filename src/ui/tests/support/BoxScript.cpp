@@ -11,8 +11,11 @@
 
 namespace {
 
+// A button's text as it reads: without its accelerator's mark, "&&" as "&".
 QString plain(QString text) {
-    return text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 // The step of click(): kept as its own type so the script can tell that it

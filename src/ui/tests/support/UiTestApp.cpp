@@ -46,6 +46,20 @@ void makeGlCurrent() {
     context->makeCurrent(surface);
 }
 
+bool activate(QWidget* widget) {
+    QWidget* window = widget->window();
+    QApplication::setActiveWindow(window);
+    return QApplication::activeWindow() == window;
+}
+
+bool giveFocus(QWidget* field, Qt::FocusReason reason) {
+    if (!activate(field)) {
+        return false;
+    }
+    field->setFocus(reason);
+    return field->hasFocus();
+}
+
 QTimer* answerNextModal(std::function<void(QWidget*)> answer, bool* seen, int timeoutMs,
                         const char* className) {
     if (seen) {

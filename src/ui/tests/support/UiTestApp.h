@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <functional>
 
@@ -29,6 +30,17 @@ void makeGlCurrent();
 // class counts.
 QTimer* answerNextModal(std::function<void(QWidget*)> answer, bool* seen = nullptr,
                         int timeoutMs = 5000, const char* className = nullptr);
+
+// Makes `widget`'s window the active one as the program sees it (keyboard
+// input, focus and shortcuts follow that), as a user's click on the window
+// would, and says whether it now is. Nothing is asked of the window system:
+// Xvfb has no window manager to grant an activation, and the tests of other
+// programs on the same display move the system's focus as they please.
+bool activate(QWidget* widget);
+
+// Activates `field`'s window and gives the field the keyboard focus for
+// `reason`; whether the field has it.
+bool giveFocus(QWidget* field, Qt::FocusReason reason);
 
 // Whether two images have the same size and the same ARGB pixels.
 bool sameImage(const QImage& a, const QImage& b);

@@ -1,0 +1,167 @@
+#include "src/ui/frame/FocusRing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+const QColor kRingColor(QStringLiteral("#0a8f68"));
+
+// Focus that came from the keyboard: the user now looks for it.
+bool byKeyboard(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+// A control the ring can stand around: not a window of its own and not the
+// 3-D view, whose whole area has the focus for its keys.
+bool ringable(const QWidget* w) {
+    return w && !w->isWindow() && !qobject_cast<const QGraphicsView*>(w) &&
+           !qobject_cast<const QGraphicsView*>(w->parentWidget());
+}
+
+// The application's filter: it follows the focus, the presses and Enter,
+// and keeps one ring, a child of the focused control's parent, made again
+// where a closed window took the last one with it.
+class Watcher : public QObject {
+public:
+    Watcher() : QObject(qApp) {}
+
+    QWidget* ringed() const {
+        return m_target && m_ring && !m_ring->isHidden() ? m_target.data() : nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_ring) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            if (byKeyboard(static_cast<QFocusEvent*>(event)->reason())) {
+                m_keyboard = true;
+            }
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && m_keyboard) {
+                follow(widget);
+            }
+            break;
+        }
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            if (watched == m_target) {
+                drop();
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_keyboard = false;
+            drop();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            if (watched == m_target) {
+                place();
+            }
+            break;
+        case QEvent::KeyPress:
+            return enterOnFocusedButton(watched, static_cast<QKeyEvent*>(event));
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void follow(QWidget* target) {
+        if (!ringable(target)) {
+            drop();
+            return;
+        }
+        m_target = target;
+        if (!m_ring) {
+            m_ring = new FocusRing(target->parentWidget());
+        } else if (m_ring->parentWidget() != target->parentWidget()) {
+            m_ring->setParent(target->parentWidget());
+        }
+        place();
+    }
+
+    void place() {
+        if (!m_target || !m_ring || !m_target->isVisible() ||
+            m_ring->parentWidget() != m_target->parentWidget()) {
+            drop();
+            return;
+        }
+        const int m = FocusRing::kMargin;
+        m_ring->setGeometry(m_target->geometry().adjusted(-m, -m, m, m));
+        m_ring->raise();
+        m_ring->show();
+    }
+
+    void drop() {
+        m_target = nullptr;
+        if (m_ring) {
+            m_ring->hide();
+        }
+    }
+
+    // Enter on a button shown focused presses it, as Space does. In a
+    // dialog the dialog's own Enter rules hold.
+    bool enterOnFocusedButton(QObject* watched, const QKeyEvent* key) {
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) || watched != ringed()) {
+            return false;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled() || qobject_cast<QDialog*>(button->window())) {
+            return false;
+        }
+        button->animateClick();
+        return true;
+    }
+
+    QPointer<QWidget> m_target;
+    // A plain widget pointer: the ring is compared while a closing window
+    // destroys it.
+    QPointer<QWidget> m_ring;
+    bool m_keyboard = false;
+};
+
+Watcher* watcher = nullptr;
+
+} // namespace
+
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setObjectName(QStringLiteral("qx_focusRing"));
+}
+
+void FocusRing::install() {
+    if (!watcher && qApp) {
+        watcher = new Watcher;
+        qApp->installEventFilter(watcher);
+        QObject::connect(watcher, &QObject::destroyed, [] { watcher = nullptr; });
+    }
+}
+
+QWidget* FocusRing::ringed() {
+    return watcher ? watcher->ringed() : nullptr;
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kRingColor, kWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = kWidth / 2.0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 4, 4);
+}

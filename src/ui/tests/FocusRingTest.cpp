@@ -1,0 +1,153 @@
+#include "src/ui/frame/FocusRing.h"
+
+#include "src/ui/dialogs/PrefDlg.h"
+#include "src/ui/frame/ComboBox.h"
+#include "support/UiTestApp.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FocusRingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ensureUiApp();
+        FocusRing::install();
+    }
+};
+
+// The ring's widget around `target`, when one shows there.
+const QWidget* ringAround(const QWidget* target) {
+    for (const QWidget* w : target->parentWidget()->findChildren<QWidget*>(
+             QStringLiteral("qx_focusRing"), Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// A press of the mouse leaves the focus unringed; Tab and Shift+Tab ring the
+// control they reach, around its whole frame and over its neighbours, in
+// plain windows and dialogs alike, also after the window that held the last
+// ring has gone.
+TEST_F(FocusRingTest, TheKeyboardsFocusIsRingedAndTheMousesIsNot) {
+    for (bool dialog : {false, true}) {
+        SCOPED_TRACE(dialog ? "dialog" : "window");
+        auto window = dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+        auto* row = new QHBoxLayout(window.get());
+        auto* edit = new QLineEdit;
+        auto* first = new QPushButton(QStringLiteral("First"));
+        auto* list = new ComboBox;
+        list->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+        auto* last = new QPushButton(QStringLiteral("Last"));
+        for (QWidget* w : std::initializer_list<QWidget*>{edit, first, list, last}) {
+            row->addWidget(w);
+        }
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(activate(window.get()));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_TRUE(edit->hasFocus());
+        EXPECT_EQ(FocusRing::ringed(), nullptr);
+
+        struct Step {
+            Qt::KeyboardModifiers modifiers;
+            QWidget* ringed;
+        };
+        for (const Step& s : {Step{Qt::NoModifier, first}, Step{Qt::NoModifier, list},
+                              Step{Qt::NoModifier, last}, Step{Qt::ShiftModifier, list}}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, s.modifiers);
+            ASSERT_EQ(QApplication::focusWidget(), s.ringed);
+            EXPECT_EQ(FocusRing::ringed(), s.ringed);
+            const QWidget* ring = ringAround(s.ringed);
+            ASSERT_NE(ring, nullptr);
+            EXPECT_TRUE(ring->geometry().contains(s.ringed->geometry()));
+            EXPECT_GT(s.ringed->parentWidget()->children().indexOf(const_cast<QWidget*>(ring)),
+                      s.ringed->parentWidget()->children().indexOf(s.ringed))
+                << "the ring lies under the control";
+        }
+        // The mouse takes over: no ring, also on the control it presses.
+        QTest::mouseClick(last, Qt::LeftButton);
+        EXPECT_EQ(FocusRing::ringed(), nullptr);
+        EXPECT_EQ(ringAround(last), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusRing::ringed(), list);
+        // The focused control hidden hands the focus on, and the ring with it.
+        list->hide();
+        EXPECT_NE(FocusRing::ringed(), list);
+        EXPECT_EQ(FocusRing::ringed(), QApplication::focusWidget());
+    }
+}
+
+// Enter presses the button the ring is around, as Space does, once; a
+// button the mouse focused, without a ring, is not pressed by Enter outside
+// a dialog, whose own rules for Enter stay its own.
+TEST_F(FocusRingTest, EnterPressesTheRingedButtonOutsideADialog) {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* edit = new QLineEdit;
+    auto* button = new QPushButton(QStringLiteral("Go"));
+    row->addWidget(edit);
+    row->addWidget(button);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(giveFocus(edit, Qt::MouseFocusReason));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(FocusRing::ringed(), button);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        pressed = 0;
+        QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }, 2000));
+        QTest::qWait(50);
+        EXPECT_EQ(pressed, 1);
+    }
+}
+
+// Every drop-down list and button of the preferences is reached by Tab in
+// the order they show, top to bottom, and shows the ring.
+TEST_F(FocusRingTest, ThePreferencesAreWalkedInOrderWithTheRing) {
+    PrefDlg dlg(nullptr);
+    dlg.loadConfig();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_TRUE(giveFocus(dlg.list(PrefDlg::Language), Qt::OtherFocusReason));
+    QList<QWidget*> expected;
+    for (int r = PrefDlg::FontSize; r < PrefDlg::kRowCount; ++r) {
+        if (dlg.list(PrefDlg::Row(r))->isVisible()) {
+            expected << dlg.list(PrefDlg::Row(r));
+        }
+    }
+    QList<QWidget*> rings;
+    QList<QWidget*> visited;
+    QWidget* start = QApplication::focusWidget();
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == start) {
+            break;
+        }
+        visited << now;
+        rings << FocusRing::ringed();
+    }
+    EXPECT_EQ(rings, visited);
+    ASSERT_GE(visited.size(), expected.size() + 2);
+    EXPECT_EQ(visited.mid(0, expected.size()), expected);
+    // OK, then Cancel.
+    for (QWidget* w : visited.mid(expected.size())) {
+        EXPECT_TRUE(qobject_cast<QPushButton*>(w)) << w->metaObject()->className();
+    }
+}
+
+} // namespace
