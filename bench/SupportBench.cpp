@@ -11,6 +11,10 @@
 // Pillars on the torus and the disc with the same defaults (post 2.0 mm), with and
 // without cross links; the tip-normal stage (40 % mark) is reported on its
 // own. Goal: under 10 s.
+// A small model among large ones costs what it and what lies under it cost:
+// tree supports for the disc with a plate-sized ring (230 mm across, about
+// 400,000 faces) lying round it, and with it alone. Goal: "ratio", the time
+// beside over the time alone, at most 1.5.
 // Run: build/release/bench/SupportBench
 
 #include "support/src/ModelSliceData.h"
@@ -23,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -168,6 +173,55 @@ void BM_PillarDiscLinked(benchmark::State& state) {
     runPipeline(state, disc(), pillarParam(true), kPillarStages);
 }
 BENCHMARK(BM_PillarDiscLinked)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A ring 230 mm across lying on the plate round the origin, its tube 30 mm
+// thick: 800 x 250 quads, its whole underside overhanging.
+const support::MeshInfo& plateSizedRing() {
+    static const support::MeshInfo ring = [] {
+        std::vector<supportmodels::ProfilePoint> circle;
+        for (int k = 0; k < 250; ++k) {
+            const float a = 2.0f * supportmodels::kPi * float(k) / 250.0f;
+            circle.push_back({100.0f + 15.0f * std::cos(a), 15.0f + 15.0f * std::sin(a)});
+        }
+        return supportmodels::place(
+            supportmodels::sweep("ring", circle, 800, 2.0f * supportmodels::kPi),
+            qxmesh::Matrix4::identity);
+    }();
+    return ring;
+}
+
+// Both runs start from an empty cache; the time is that beside the ring.
+void BM_TreeDiscBesidePlateSized(benchmark::State& state) {
+    support::ModelInfo plate;
+    plate.meshes = {plateSizedRing(), disc().meshes[0]};
+    plate.box = plate.meshes[0].box;
+    plate.box.merge(plate.meshes[1].box);
+    double alone = 0, beside = 0;
+    size_t aloneMade = 0, besideMade = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        support::SupportGenerator().clearCachedData();
+        std::vector<std::vector<support::SupportStructurePtr>> out;
+        auto t0 = Clock::now();
+        support::SupportGenerator().generateSupport(out, {0}, disc(), treeParam(), nullptr,
+                                                    nullptr);
+        alone += std::chrono::duration<double>(Clock::now() - t0).count();
+        aloneMade = out.empty() ? 0 : countStructures(out[0]);
+        support::SupportGenerator().clearCachedData();
+        out.clear();
+        state.ResumeTiming();
+        t0 = Clock::now();
+        support::SupportGenerator().generateSupport(out, {1}, plate, treeParam(), nullptr, nullptr);
+        beside += std::chrono::duration<double>(Clock::now() - t0).count();
+        besideMade = out.empty() ? 0 : countStructures(out[0]);
+    }
+    state.counters["alone_s"] = alone / double(state.iterations());
+    state.counters["beside_s"] = beside / double(state.iterations());
+    state.counters["ratio"] = beside / alone;
+    state.counters["structures_alone"] = double(aloneMade);
+    state.counters["structures_beside"] = double(besideMade);
+}
+BENCHMARK(BM_TreeDiscBesidePlateSized)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A first tree generation from an empty cache, then one with another post
 // size: the slices are kept, only the outlines for the new clearance are
