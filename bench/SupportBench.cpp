@@ -13,8 +13,8 @@
 // own. Goal: under 10 s.
 // A small model among large ones costs what it and what lies under it cost:
 // tree supports for the disc with a plate-sized ring (230 mm across, about
-// 400,000 faces) lying round it, and with it alone. Goal: "ratio", the time
-// beside over the time alone, at most 1.5.
+// 400,000 faces) lying round it, or standing on the ring, and with it alone.
+// Goal: "ratio", the time among the others over the time alone, at most 1.5.
 // Run: build/release/bench/SupportBench
 
 #include "support/src/ModelSliceData.h"
@@ -190,38 +190,64 @@ const support::MeshInfo& plateSizedRing() {
     return ring;
 }
 
-// Both runs start from an empty cache; the time is that beside the ring.
-void BM_TreeDiscBesidePlateSized(benchmark::State& state) {
-    support::ModelInfo plate;
-    plate.meshes = {plateSizedRing(), disc().meshes[0]};
-    plate.box = plate.meshes[0].box;
-    plate.box.merge(plate.meshes[1].box);
-    double alone = 0, beside = 0;
-    size_t aloneMade = 0, besideMade = 0;
+// The disc's tree supports alone and among the models of `plate` (the disc
+// is model `index` there). Both runs start from an empty cache; the time is
+// that among the others.
+void runAloneAndAmong(benchmark::State& state, const support::MeshInfo& disc,
+                      const support::ModelInfo& plate, int32_t index) {
+    support::ModelInfo alone;
+    alone.meshes = {disc};
+    alone.box = disc.box;
+    double aloneTime = 0, amongTime = 0;
+    size_t aloneMade = 0, amongMade = 0;
     for (auto _ : state) {
         state.PauseTiming();
         support::SupportGenerator().clearCachedData();
         std::vector<std::vector<support::SupportStructurePtr>> out;
         auto t0 = Clock::now();
-        support::SupportGenerator().generateSupport(out, {0}, disc(), treeParam(), nullptr,
-                                                    nullptr);
-        alone += std::chrono::duration<double>(Clock::now() - t0).count();
+        support::SupportGenerator().generateSupport(out, {0}, alone, treeParam(), nullptr, nullptr);
+        aloneTime += std::chrono::duration<double>(Clock::now() - t0).count();
         aloneMade = out.empty() ? 0 : countStructures(out[0]);
         support::SupportGenerator().clearCachedData();
         out.clear();
         state.ResumeTiming();
         t0 = Clock::now();
-        support::SupportGenerator().generateSupport(out, {1}, plate, treeParam(), nullptr, nullptr);
-        beside += std::chrono::duration<double>(Clock::now() - t0).count();
-        besideMade = out.empty() ? 0 : countStructures(out[0]);
+        support::SupportGenerator().generateSupport(out, {index}, plate, treeParam(), nullptr,
+                                                    nullptr);
+        amongTime += std::chrono::duration<double>(Clock::now() - t0).count();
+        amongMade = out.empty() ? 0 : countStructures(out[0]);
     }
-    state.counters["alone_s"] = alone / double(state.iterations());
-    state.counters["beside_s"] = beside / double(state.iterations());
-    state.counters["ratio"] = beside / alone;
+    state.counters["alone_s"] = aloneTime / double(state.iterations());
+    state.counters["among_s"] = amongTime / double(state.iterations());
+    state.counters["ratio"] = amongTime / aloneTime;
     state.counters["structures_alone"] = double(aloneMade);
-    state.counters["structures_beside"] = double(besideMade);
+    state.counters["structures_among"] = double(amongMade);
+}
+
+support::ModelInfo plateOf(const std::vector<support::MeshInfo>& meshes) {
+    support::ModelInfo plate;
+    plate.meshes = meshes;
+    plate.box = qxmesh::AABB::invalid;
+    for (const support::MeshInfo& m : meshes)
+        plate.box.merge(m.box);
+    return plate;
+}
+
+// The disc in the middle of the ring, out of reach of its faces.
+void BM_TreeDiscBesidePlateSized(benchmark::State& state) {
+    const support::MeshInfo& small = disc().meshes[0];
+    runAloneAndAmong(state, small, plateOf({plateSizedRing(), small}), 1);
 }
 BENCHMARK(BM_TreeDiscBesidePlateSized)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The disc's stem standing on the ring's tube: its supports end on the ring,
+// of which only the part within their reach is sliced.
+void BM_TreeDiscOnPlateSized(benchmark::State& state) {
+    const support::MeshInfo raised = supportmodels::place(
+        disc().meshes[0].mesh, qxmesh::Matrix4::translation(qxmesh::Vector3(100, 0, 30)));
+    runAloneAndAmong(state, raised, plateOf({plateSizedRing(), raised}), 1);
+}
+BENCHMARK(BM_TreeDiscOnPlateSized)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A first tree generation from an empty cache, then one with another post
 // size: the slices are kept, only the outlines for the new clearance are

@@ -62,6 +62,31 @@ bool faceInReach(const MeshInfo& record, const std::vector<const Reach*>& reache
     return false;
 }
 
+// The box round the reaches a model meets; its top the highest of theirs.
+qxmesh::AABB clipOf(const std::vector<const Reach*>& reaches) {
+    qxmesh::AABB box(qxmesh::Vector3(reaches[0]->minX, reaches[0]->minY, 0.0f),
+                     qxmesh::Vector3(reaches[0]->maxX, reaches[0]->maxY, reaches[0]->top));
+    for (const Reach* r : reaches) {
+        box.min.x = std::min(box.min.x, r->minX);
+        box.min.y = std::min(box.min.y, r->minY);
+        box.max.x = std::max(box.max.x, r->maxX);
+        box.max.y = std::max(box.max.y, r->maxY);
+        box.max.z = std::max(box.max.z, r->top);
+    }
+    return box;
+}
+
+// Only the part of a blocking model within reach is sliced; a model wholly
+// inside needs no clip.
+void clipTo(MeshInfo& record, const qxmesh::AABB& clip) {
+    const qxmesh::AABB& b = record.box;
+    const bool inside = b.min.x >= clip.min.x && b.min.y >= clip.min.y && b.max.x <= clip.max.x &&
+                        b.max.y <= clip.max.y && b.max.z <= clip.max.z;
+    record.clipped = !inside;
+    if (record.clipped)
+        record.clip = clip;
+}
+
 } // namespace
 
 float supportReach(const SupportParam& param) {
@@ -81,6 +106,7 @@ ModelInfo modelsInReach(const ModelInfo& models, std::vector<int32_t>& modelIndi
     }
 
     std::vector<char> kept(requested);
+    std::vector<qxmesh::AABB> clips(count);
     std::vector<const Reach*> near;
     for (size_t i = 0; i < count; ++i) {
         if (kept[i])
@@ -93,6 +119,8 @@ ModelInfo modelsInReach(const ModelInfo& models, std::vector<int32_t>& modelIndi
             continue;
         // A contour model has no faces to look at: its box decides.
         kept[i] = i >= models.meshes.size() || faceInReach(models.meshes[i], near);
+        if (kept[i] && i < models.meshes.size())
+            clips[i] = clipOf(near);
     }
 
     // Meshes come before contour models in both lists, so one count in the
@@ -105,10 +133,15 @@ ModelInfo modelsInReach(const ModelInfo& models, std::vector<int32_t>& modelIndi
         if (!kept[i])
             continue;
         newIndex[i] = next++;
-        if (i < models.meshes.size())
+        if (i < models.meshes.size()) {
             subset.meshes.push_back(models.meshes[i]);
-        else
+            if (requested[i])
+                subset.meshes.back().clipped = false;
+            else
+                clipTo(subset.meshes.back(), clips[i]);
+        } else {
             subset.slcs.push_back(models.slcs[i - models.meshes.size()]);
+        }
         subset.box.merge(boxOf(models, i));
     }
     if (subset.modelCount() == 0)

@@ -18,7 +18,10 @@ struct SupportParam;
 // what the whole plate costs.
 //
 // Returns the models kept, in their original order (meshes before contour
-// models as ever), and rewrites `modelIndices` to index into them. Cost:
+// models as ever), and rewrites `modelIndices` to index into them. A kept
+// mesh that was not requested and reaches beyond the reaches it meets is
+// clipped to them (MeshInfo::clip): of a plate-sized model only the part
+// under and beside the requested ones is sliced and planned around. Cost:
 // linear in the vertices and faces of the models whose boxes come within
 // reach; the others are judged by their boxes alone.
 ModelInfo modelsInReach(const ModelInfo& models, std::vector<int32_t>& modelIndices,

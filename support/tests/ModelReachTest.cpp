@@ -41,14 +41,17 @@ TEST(ModelReachTest, KeepsTheRequestedModelsAndWhatLiesWithinTheirSupportsReach)
         const char* name;
         support::MeshInfo other;
         bool kept;
+        bool clipped; // to the reach: x and y within 13.6 mm, below z 20
     };
     const Case cases[] = {
-        {"a block under it", box(-20, -20, 0, 40, 40, 5), true},
-        {"a block beside it, within reach", box(15, -5, 0, 10, 10, 30), true},
-        {"a block just out of reach", box(19, -5, 0, 10, 10, 30), false},
-        {"a block far away", box(150, 150, 0, 20, 20, 20), false},
-        {"a slab wholly above its top", box(-20, -20, 25, 40, 40, 2), false},
-        {"a ring whose box holds it but whose faces stay away", ringAroundTheMiddle(), false},
+        {"a block under it", box(-20, -20, 0, 40, 40, 5), true, true},
+        {"a small block under it", box(-5, -5, 0, 10, 10, 5), true, false},
+        {"a block beside it, within reach", box(15, -5, 0, 10, 10, 30), true, true},
+        {"a block just out of reach", box(19, -5, 0, 10, 10, 30), false, false},
+        {"a block far away", box(150, 150, 0, 20, 20, 20), false, false},
+        {"a slab wholly above its top", box(-20, -20, 25, 40, 40, 2), false, false},
+        {"a ring whose box holds it but whose faces stay away", ringAroundTheMiddle(), false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,8 +62,18 @@ TEST(ModelReachTest, KeepsTheRequestedModelsAndWhatLiesWithinTheirSupportsReach)
         EXPECT_EQ(std::vector<int32_t>{c.kept ? 1 : 0}, indices);
         EXPECT_EQ(requested.mesh, reached.meshes[size_t(indices[0])].mesh);
         EXPECT_EQ(requested.box.min.z, reached.meshes[size_t(indices[0])].box.min.z);
+        EXPECT_FALSE(reached.meshes[size_t(indices[0])].clipped);
         if (c.kept) {
-            EXPECT_EQ(c.other.box.min.x, reached.meshes[0].box.min.x);
+            const support::MeshInfo& other = reached.meshes[0];
+            EXPECT_EQ(c.other.box.min.x, other.box.min.x);
+            EXPECT_EQ(c.clipped, other.clipped);
+            if (other.clipped) {
+                EXPECT_FLOAT_EQ(-18.6f, other.clip.min.x);
+                EXPECT_FLOAT_EQ(-18.6f, other.clip.min.y);
+                EXPECT_FLOAT_EQ(18.6f, other.clip.max.x);
+                EXPECT_FLOAT_EQ(18.6f, other.clip.max.y);
+                EXPECT_FLOAT_EQ(20.0f, other.clip.max.z);
+            }
         }
     }
 }

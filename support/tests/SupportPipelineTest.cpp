@@ -256,6 +256,47 @@ TEST_F(SupportPipelineTest, AModelOutOfReachNeitherChangesNorCostsTheSupports) {
     }
 }
 
+// Of a plate-sized slab under a small model only the part within the
+// supports' reach is sliced, and the supports still stand on it.
+TEST_F(SupportPipelineTest, APlateSizedModelUnderASmallOneIsSlicedOnlyWithinReach) {
+    const support::ModelInfo models =
+        fixtures::models({box(-150, -150, 0, 300, 300, 5), box(-5, -5, 12, 10, 10, 10)});
+    const auto& cache = support::Singleton<support::ModelSliceData>::instance();
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
+        SCOPED_TRACE(type);
+        param.type = type;
+        StructureLists out;
+        ASSERT_EQ(0, generate(out, {1}, models));
+        ASSERT_EQ(1u, out.size());
+        ASSERT_FALSE(out[0].empty());
+        forEach(out[0], [&](const SupportStructure& s) {
+            for (const qxmesh::Vector3& p : s.points)
+                EXPECT_GT(p.z, 4.5f); // on the slab, never through it to the plate
+        });
+        // Every outline of the slab within its clip, none above the small
+        // model's top.
+        ASSERT_EQ(2u, cache.modelInfo.meshes.size());
+        const support::MeshInfo& slab = cache.modelInfo.meshes[0];
+        ASSERT_TRUE(slab.clipped);
+        const int64_t limit = support::mmToMicrons(slab.clip.max.x) + 1;
+        size_t outlines = 0;
+        for (const support::LayerData& layer : cache.sliceData.layers) {
+            for (const support::ModelData& model : layer.models) {
+                if (model.modelIndex != 0)
+                    continue;
+                for (const support::Path& path : model.polygons) {
+                    ++outlines;
+                    for (const support::IntPoint& p : path) {
+                        EXPECT_LE(std::abs(p.X), limit);
+                        EXPECT_LE(std::abs(p.Y), limit);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(outlines, 0u);
+    }
+}
+
 // A stop asked for from the progress ends each pipeline with its own answer
 // and the output untouched; the next generation starts afresh and makes what
 // a fresh process makes. A stop asked for before a generation is forgotten.
