@@ -20,7 +20,7 @@ struct MeshInfo {
     // supports of others): its outlines are sliced only below clip.max.z and
     // within clip's x and y, mm on the plate.
     bool clipped = false;
-    qxmesh::AABB clip;
+    qxmesh::AABB clip = qxmesh::AABB::zero;
 };
 
 // One slice-contour model.
