@@ -51,23 +51,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace {
 
 using scenetest::facade;
-
-// Writes the mesh, its normals made, as a binary STL file.
-void saveStl(const QString& path, const std::shared_ptr<qxmesh::Mesh>& mesh) {
-    qxmesh::Mesh::computeFaceNormals(mesh->normals, mesh->vertices, mesh->indices);
-    mesh->updateBoundingBox();
-    qxmesh::MeshList meshes;
-    meshes.emplace_back(mesh, qxmesh::Matrix4::identity);
-    qxmesh::STLParser writer;
-    EXPECT_EQ(writer.saveMesh(QFile::encodeName(path).toStdString(), meshes, true, nullptr), 0);
-}
 
 // A T: a 10 mm stem under a 30 mm bar, whose undersides overhang; 10 mm
 // deep. One closed surface, so that a load finds nothing to repair in it.
@@ -97,7 +86,12 @@ const QString& tFile() {
             const uint32_t j = (i + 1) % 8;
             mesh->indices.insert(mesh->indices.end(), {i, j + 8, j, i, i + 8, j + 8});
         }
-        saveStl(p, mesh);
+        qxmesh::Mesh::computeFaceNormals(mesh->normals, mesh->vertices, mesh->indices);
+        mesh->updateBoundingBox();
+        qxmesh::MeshList meshes;
+        meshes.emplace_back(mesh, qxmesh::Matrix4::identity);
+        qxmesh::STLParser writer;
+        EXPECT_EQ(writer.saveMesh(QFile::encodeName(p).toStdString(), meshes, true, nullptr), 0);
         return p;
     }();
     return path;
@@ -111,46 +105,6 @@ std::shared_ptr<graph::Model> addT() {
     graph::ModelPtrs after;
     graph->getModelList(after);
     return after.empty() || after.size() == before.size() ? nullptr : after.back();
-}
-
-// A ball 80 mm across of 300 x 150 quads, loaded onto the plate: its lower
-// half overhangs all round, so its supports take a while to generate.
-std::shared_ptr<graph::Model> addBall() {
-    static QTemporaryDir* dir = new QTemporaryDir; // lives as long as the process
-    const QString path = dir->filePath(QStringLiteral("ball.stl"));
-    if (!QFile::exists(path)) {
-        auto mesh = std::make_shared<qxmesh::Mesh>();
-        const int sides = 300, stacks = 150;
-        const float r = 40.0f, pi = 3.14159265f;
-        mesh->vertices.emplace_back(0.0f, 0.0f, -r);
-        for (int k = 1; k < stacks; ++k) {
-            const float a = -pi / 2 + pi * float(k) / float(stacks);
-            for (int s = 0; s < sides; ++s) {
-                const float b = 2 * pi * float(s) / float(sides);
-                mesh->vertices.emplace_back(r * std::cos(a) * std::cos(b),
-                                            r * std::cos(a) * std::sin(b), r * std::sin(a));
-            }
-        }
-        mesh->vertices.emplace_back(0.0f, 0.0f, r);
-        const auto at = [&](int k, int s) { return uint32_t(1 + (k - 1) * sides + s % sides); };
-        const uint32_t top = uint32_t(mesh->vertices.size() - 1);
-        for (int s = 0; s < sides; ++s) {
-            mesh->indices.insert(mesh->indices.end(), {0, at(1, s + 1), at(1, s)});
-            mesh->indices.insert(mesh->indices.end(),
-                                 {top, at(stacks - 1, s), at(stacks - 1, s + 1)});
-            for (int k = 1; k + 1 < stacks; ++k) {
-                mesh->indices.insert(mesh->indices.end(),
-                                     {at(k, s), at(k, s + 1), at(k + 1, s + 1), at(k, s),
-                                      at(k + 1, s + 1), at(k + 1, s)});
-            }
-        }
-        saveStl(path, mesh);
-    }
-    GraphMgr* graph = facade();
-    EXPECT_EQ(graph->loadModel(path, graph::ET_RIGHT, nullptr, nullptr), 0);
-    graph::ModelPtrs after;
-    graph->getModelList(after);
-    return after.empty() ? nullptr : after.back();
 }
 
 // Answers the next message box with `button`; what it said.
@@ -530,47 +484,6 @@ TEST_F(SupportPanelsTest, ATaskInProgressGreysThePanelAndAutoSupportsWaitsForIt)
     settle();
     EXPECT_GT(supportsOf(model), 0);
     ASSERT_TRUE(qxtest::waitFor([dlg] { return dlg->isEnabled(); }));
-}
-
-// While the panel's generation runs, "Auto Supports" reads "Cancel" and is
-// the one control left; a click stops the generation, which adds nothing,
-// and the panel comes back as it was.
-TEST_F(SupportPanelsTest, CancelStopsTheRunningGenerationAndAddsNothing) {
-    SupportDlg* dlg = supportPanel();
-    const auto ball = addBall();
-    ASSERT_TRUE(ball);
-    ui->setUiMode(UiModeSupport, nullptr);
-    facade()->clearPickedModel();
-    qxtest::TaskRecorder rec;
-    QTest::mouseClick(dlg->autoButton(), Qt::LeftButton);
-    ASSERT_TRUE(qxtest::waitFor([dlg] { return dlg->autoButton()->text() == "Cancel"; }));
-    EXPECT_TRUE(dlg->autoButton()->isEnabled());
-    for (QWidget* w :
-         {static_cast<QWidget*>(dlg->clearButton()), static_cast<QWidget*>(dlg->backButton()),
-          static_cast<QWidget*>(dlg->treeButton()),
-          static_cast<QWidget*>(dlg->box(SupportDlg::Overhang))}) {
-        EXPECT_FALSE(w->isEnabled());
-    }
-    QTest::mouseClick(dlg->autoButton(), Qt::LeftButton);
-    ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
-    settle();
-    const std::vector<std::string> events = rec.of(SupportDlg::supportTask());
-    const auto told = [&events](const char* kind) {
-        return std::count_if(events.begin(), events.end(),
-                             [kind](const std::string& e) { return e.rfind(kind, 0) == 0; });
-    };
-    EXPECT_EQ(told("aborted"), 1);
-    EXPECT_EQ(told("errored"), 0);
-    EXPECT_EQ(told("finished"), 0);
-    EXPECT_EQ(supportsOf(ball), 0);
-    EXPECT_EQ(dlg->autoButton()->text(), "Auto Supports");
-    for (QWidget* w :
-         {static_cast<QWidget*>(dlg->clearButton()), static_cast<QWidget*>(dlg->backButton()),
-          static_cast<QWidget*>(dlg->treeButton()),
-          static_cast<QWidget*>(dlg->box(SupportDlg::Overhang))}) {
-        EXPECT_TRUE(w->isEnabled());
-    }
-    EXPECT_FALSE(TaskMgr::instance()->isBusy());
 }
 
 // The question lets events in: a task that starts while it is open keeps the

@@ -145,8 +145,7 @@ void SupportDlg::translate() {
     m_touchBox->setText(TextMgr::get(TextId::SupTouchPlatformOnly));
     m_touchBox->setToolTip(TextMgr::get(TextId::TipTouchPlatformOnly));
     m_manualLabel->setText(TextMgr::get(TextId::SupManually));
-    m_autoBtn->setText(
-        TextMgr::get(m_cancelOffered ? TextId::ToolCancel : TextId::ToolAutoSupports));
+    m_autoBtn->setText(TextMgr::get(TextId::ToolAutoSupports));
     m_clearBtn->setText(TextMgr::get(TextId::ToolClearSupports));
     m_backBtn->setText(TextMgr::get(TextId::ToolBack));
     update();
@@ -212,8 +211,8 @@ void SupportDlg::connectEvent() {
     connect(graph, &GraphMgr::undoRedoEdit, this, &SupportDlg::syncSupportType);
     connect(graph, &GraphMgr::projLoaded, this, &SupportDlg::syncSupportType);
     TaskMgr* tasks = TaskMgr::instance();
-    connect(tasks, &TaskMgr::taskStarted, this, &SupportDlg::onTaskStarted);
-    connect(tasks, &TaskMgr::taskStoped, this, &SupportDlg::onTaskStoped);
+    connect(tasks, &TaskMgr::taskStarted, this, [this] { setEnabled(false); });
+    connect(tasks, &TaskMgr::taskStoped, this, [this] { setEnabled(true); });
     connect(ui, &UiStateMgr::fontSizeChanged, this,
             [this] { QTimer::singleShot(0, this, [this] { adjustSize(); }); });
     connect(ui, &UiStateMgr::machineIdChanged, this, &SupportDlg::updateSetExtruderBtn);
@@ -305,42 +304,7 @@ void SupportDlg::updateSetExtruderBtn() {
     m_extruderBtn->setEnabled(offered);
 }
 
-void SupportDlg::onTaskStarted(TaskBase* task) {
-    if (task != &supportTask()) {
-        setEnabled(false);
-        return;
-    }
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w != m_autoBtn && w->isEnabledTo(this)) {
-            w->setEnabled(false);
-            m_greyed.append(w);
-        }
-    }
-    m_cancelOffered = true;
-    m_autoBtn->setText(TextMgr::get(TextId::ToolCancel));
-}
-
-void SupportDlg::onTaskStoped() {
-    for (QWidget* w : m_greyed) {
-        w->setEnabled(true);
-    }
-    m_greyed.clear();
-    if (m_cancelOffered) {
-        m_cancelOffered = false;
-        m_autoBtn->setText(TextMgr::get(TextId::ToolAutoSupports));
-        // Whether the extruder tool is offered may have changed meanwhile.
-        updateSetExtruderBtn();
-    }
-    setEnabled(true);
-}
-
 void SupportDlg::onAutoSupport() {
-    if (m_cancelOffered) {
-        // The button reads "Cancel": the generation it stands for stops,
-        // and nothing starts.
-        TaskMgr::instance()->abortTask();
-        return;
-    }
     // The panel greys while a task runs; a press that came first is carried
     // out once the task has ended.
     CommandRefusal::runWhenIdle(

@@ -2,13 +2,10 @@
 
 #include "src/ui/view/OverlayTitleWgt.h"
 
-#include <QList>
-
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class TaskBase;
 class TaskGenSupport;
 
 // The supports panel of support editing (UI mode 2): the kind of supports
@@ -16,8 +13,7 @@ class TaskGenSupport;
 // the configuration file when support editing ends; automatic generation for
 // the picked or all models on the task thread; removal; and the click modes
 // of the 3-D view (add, delete, assign to an extruder). The whole panel is
-// disabled while any other task runs; while its own generation runs only
-// "Auto Supports" stays, as "Cancel", and stops it. GUI thread only.
+// disabled while any task runs. GUI thread only.
 class SupportDlg : public OverlayTitleWgt {
     Q_OBJECT
 public:
@@ -55,10 +51,6 @@ private:
     // supports, then starts the generation.
     void autoSupport();
     void generateSupports(bool picked);
-    // Greys the panel for a task; the panel's own generation leaves the
-    // auto button as its cancel.
-    void onTaskStarted(TaskBase* task);
-    void onTaskStoped();
     void initialize();
     void setupLayout();
     void connectEvent();
@@ -85,8 +77,4 @@ private:
     QPushButton* m_backBtn;
     // Set while the panel itself follows the scene: such a change asks nothing.
     bool m_syncing = false;
-    // Set while the auto button stands for the cancel of the running
-    // generation; the widgets greyed for it.
-    bool m_cancelOffered = false;
-    QList<QWidget*> m_greyed;
 };
