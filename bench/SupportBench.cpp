@@ -11,6 +11,10 @@
 // Pillars on the torus and the disc with the same defaults (post 2.0 mm), with and
 // without cross links; the tip-normal stage (40 % mark) is reported on its
 // own. Goal: under 10 s.
+// A small model among large ones costs what it and what lies under it cost:
+// tree supports for the disc with a plate-sized ring (230 mm across, about
+// 400,000 faces) lying round it, or standing on the ring, and with it alone.
+// Goal: "ratio", the time among the others over the time alone, at most 1.5.
 // Run: build/release/bench/SupportBench
 
 #include "support/src/ModelSliceData.h"
@@ -23,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -168,6 +173,81 @@ void BM_PillarDiscLinked(benchmark::State& state) {
     runPipeline(state, disc(), pillarParam(true), kPillarStages);
 }
 BENCHMARK(BM_PillarDiscLinked)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A ring 230 mm across lying on the plate round the origin, its tube 30 mm
+// thick: 800 x 250 quads, its whole underside overhanging.
+const support::MeshInfo& plateSizedRing() {
+    static const support::MeshInfo ring = [] {
+        std::vector<supportmodels::ProfilePoint> circle;
+        for (int k = 0; k < 250; ++k) {
+            const float a = 2.0f * supportmodels::kPi * float(k) / 250.0f;
+            circle.push_back({100.0f + 15.0f * std::cos(a), 15.0f + 15.0f * std::sin(a)});
+        }
+        return supportmodels::place(
+            supportmodels::sweep("ring", circle, 800, 2.0f * supportmodels::kPi),
+            qxmesh::Matrix4::identity);
+    }();
+    return ring;
+}
+
+// The disc's tree supports alone and among the models of `plate` (the disc
+// is model `index` there). Both runs start from an empty cache; the time is
+// that among the others.
+void runAloneAndAmong(benchmark::State& state, const support::MeshInfo& disc,
+                      const support::ModelInfo& plate, int32_t index) {
+    support::ModelInfo alone;
+    alone.meshes = {disc};
+    alone.box = disc.box;
+    double aloneTime = 0, amongTime = 0;
+    size_t aloneMade = 0, amongMade = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        support::SupportGenerator().clearCachedData();
+        std::vector<std::vector<support::SupportStructurePtr>> out;
+        auto t0 = Clock::now();
+        support::SupportGenerator().generateSupport(out, {0}, alone, treeParam(), nullptr, nullptr);
+        aloneTime += std::chrono::duration<double>(Clock::now() - t0).count();
+        aloneMade = out.empty() ? 0 : countStructures(out[0]);
+        support::SupportGenerator().clearCachedData();
+        out.clear();
+        state.ResumeTiming();
+        t0 = Clock::now();
+        support::SupportGenerator().generateSupport(out, {index}, plate, treeParam(), nullptr,
+                                                    nullptr);
+        amongTime += std::chrono::duration<double>(Clock::now() - t0).count();
+        amongMade = out.empty() ? 0 : countStructures(out[0]);
+    }
+    state.counters["alone_s"] = aloneTime / double(state.iterations());
+    state.counters["among_s"] = amongTime / double(state.iterations());
+    state.counters["ratio"] = amongTime / aloneTime;
+    state.counters["structures_alone"] = double(aloneMade);
+    state.counters["structures_among"] = double(amongMade);
+}
+
+support::ModelInfo plateOf(const std::vector<support::MeshInfo>& meshes) {
+    support::ModelInfo plate;
+    plate.meshes = meshes;
+    plate.box = qxmesh::AABB::invalid;
+    for (const support::MeshInfo& m : meshes)
+        plate.box.merge(m.box);
+    return plate;
+}
+
+// The disc in the middle of the ring, out of reach of its faces.
+void BM_TreeDiscBesidePlateSized(benchmark::State& state) {
+    const support::MeshInfo& small = disc().meshes[0];
+    runAloneAndAmong(state, small, plateOf({plateSizedRing(), small}), 1);
+}
+BENCHMARK(BM_TreeDiscBesidePlateSized)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The disc's stem standing on the ring's tube: its supports end on the ring,
+// of which only the part within their reach is sliced.
+void BM_TreeDiscOnPlateSized(benchmark::State& state) {
+    const support::MeshInfo raised = supportmodels::place(
+        disc().meshes[0].mesh, qxmesh::Matrix4::translation(qxmesh::Vector3(100, 0, 30)));
+    runAloneAndAmong(state, raised, plateOf({plateSizedRing(), raised}), 1);
+}
+BENCHMARK(BM_TreeDiscOnPlateSized)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A first tree generation from an empty cache, then one with another post
 // size: the slices are kept, only the outlines for the new clearance are

@@ -18,6 +18,10 @@ QString ModelTask::description() const {
     return TextMgr::get(m_description);
 }
 
+bool ModelTask::stopped() const {
+    return false;
+}
+
 void ModelTask::updateCall(int percent, void* task) {
     auto* self = static_cast<ModelTask*>(task);
     self->report(percent, self->description());
@@ -30,7 +34,9 @@ void ModelTask::run() {
         graph::DocumentLease lease;
         result = operate();
     }
-    if (result != 0) {
+    if (result != 0 && stopped()) {
+        emit aborted();
+    } else if (result != 0) {
         emit errored(TaskError::fromResult(m_code, TextMgr::get(m_errorText), result));
     }
     m_models.clear();

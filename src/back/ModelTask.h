@@ -35,6 +35,9 @@ public:
 protected:
     // The facade's operation over m_models; its result.
     virtual int operate() = 0;
+    // Whether the user stopped the run: its failure is then told as an
+    // abort, not as an error. Default: never.
+    virtual bool stopped() const;
 
     Models m_models;
 

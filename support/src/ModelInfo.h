@@ -16,6 +16,11 @@ struct MeshInfo {
     std::shared_ptr<qxmesh::Mesh> mesh;
     qxmesh::Matrix4 matrix = qxmesh::Matrix4::identity; // model to plate
     qxmesh::AABB box;                                   // the model's box on the plate
+    // Set when a generation needs only part of the model (it blocks the
+    // supports of others): its outlines are sliced only below clip.max.z and
+    // within clip's x and y, mm on the plate.
+    bool clipped = false;
+    qxmesh::AABB clip = qxmesh::AABB::zero;
 };
 
 // One slice-contour model.

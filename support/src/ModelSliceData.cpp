@@ -24,6 +24,15 @@ bool sameMatrix(const qxmesh::Matrix4& a, const qxmesh::Matrix4& b) {
     return true;
 }
 
+bool sameBox(const qxmesh::AABB& a, const qxmesh::AABB& b) {
+    return a.min.x == b.min.x && a.min.y == b.min.y && a.min.z == b.min.z && a.max.x == b.max.x &&
+           a.max.y == b.max.y && a.max.z == b.max.z;
+}
+
+bool sameClip(const MeshInfo& a, const MeshInfo& b) {
+    return a.clipped == b.clipped && (!a.clipped || sameBox(a.clip, b.clip));
+}
+
 } // namespace
 
 ModelSliceData::ArrayStamp ModelSliceData::stampOf(const MeshInfo& record) {
@@ -49,7 +58,7 @@ bool ModelSliceData::keepsSlices(const ModelInfo& models, float newLayerHeight) 
         const MeshInfo& now = models.meshes[i];
         const MeshInfo& then = modelInfo.meshes[i];
         if (now.mesh != then.mesh || !sameMatrix(now.matrix, then.matrix) ||
-            !(stampOf(now) == m_stamps[i]))
+            !(stampOf(now) == m_stamps[i]) || !sameClip(now, then))
             return false;
     }
     for (size_t i = 0; i < models.slcs.size(); ++i) {

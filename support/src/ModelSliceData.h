@@ -20,7 +20,7 @@ struct SupportParam;
 class ModelSliceData {
 public:
     // Brings the cache up to date for these models and settings: slices again
-    // only when the models, their order, their arrays, their placement or the
+    // only when the models, their order, their arrays, their placement, their clip or the
     // layer height changed; rebuilds the prepared outlines when a clearance
     // changed. Progress goes to [startPercent, endPercent] while slicing.
     void sliceModel(const ModelInfo& models, const SupportParam& param,

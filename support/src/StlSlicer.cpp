@@ -153,6 +153,8 @@ void StlSlicer::sliceLayer(const std::vector<TriMesh>& meshes, int32_t layerInde
         entry.polygons.clear();
         if (m >= m_buckets.size() || size_t(layerIndex) + 1 >= m_buckets[m].offsets.size())
             continue;
+        if (mesh.clipped && z >= mesh.clip[4])
+            continue;
         const LayerBuckets& buckets = m_buckets[m];
         const uint32_t from = buckets.offsets[size_t(layerIndex)];
         const uint32_t to = buckets.offsets[size_t(layerIndex) + 1];
@@ -166,6 +168,13 @@ void StlSlicer::sliceLayer(const std::vector<TriMesh>& meshes, int32_t layerInde
         Polygon::removeInvalidPath(entry.polygons, 3);
         Polygon::union_(entry.polygons, entry.polygons);
         Polygon::optimizePolygons(entry.polygons, kAreaTolerance, kDistTolerance);
+        if (mesh.clipped) {
+            const Paths window = {{{mesh.clip[0], mesh.clip[1]},
+                                   {mesh.clip[2], mesh.clip[1]},
+                                   {mesh.clip[2], mesh.clip[3]},
+                                   {mesh.clip[0], mesh.clip[3]}}};
+            Polygon::intersect(entry.polygons, window, entry.polygons);
+        }
     }
 }
 

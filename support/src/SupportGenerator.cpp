@@ -2,6 +2,7 @@
 
 #include "qxmesh/src/Log.h"
 #include "support/src/ModelInfo.h"
+#include "support/src/ModelReach.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/RequestCheck.h"
 #include "support/src/Singleton.h"
@@ -10,12 +11,34 @@
 #include "support/src/SupportParam.h"
 #include "support/src/SupportStructure.h"
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
 namespace support {
 
 namespace {
+
+// The one stop request: one generation runs at a time in the process.
+std::atomic<bool> g_stopRequested{false};
+
+// Thrown from the progress marks once a stop is asked for; nothing in the
+// generator catches it but generateSupport.
+struct GenerationStopped {};
+
+// The caller's progress callback, passed on while no stop is asked for.
+struct StoppableProgress {
+    qxmesh::ProgressCallback progress;
+    void* user;
+
+    static void mark(int percent, void* self) {
+        if (g_stopRequested.load(std::memory_order_relaxed))
+            throw GenerationStopped();
+        const auto* s = static_cast<const StoppableProgress*>(self);
+        if (s->progress)
+            s->progress(percent, s->user);
+    }
+};
 
 void refuse(const std::string& reason) {
     qxmesh::logAt(qxmesh::LogLevel::Warning, "[%s] support request refused: %s\n",
@@ -40,18 +63,35 @@ int SupportGenerator::generateSupport(std::vector<std::vector<SupportStructurePt
     if (models.modelCount() == 0)
         return 0;
     if (!acceptRequest(models, param))
-        return 1;
+        return SupportRefused;
     for (int32_t index : modelIndices) {
         if (index < 0 || size_t(index) >= models.modelCount()) {
             refuse("model index " + std::to_string(index) + " is not one of the " +
                    std::to_string(models.modelCount()) + " models");
-            return 1;
+            return SupportRefused;
         }
     }
+    g_stopRequested = false;
+    std::vector<int32_t> indices = modelIndices;
+    const ModelInfo reached = modelsInReach(models, indices, param);
+    StoppableProgress marks{progress, user};
     StructureLists out;
-    SupportGeneratorImpl().generateSupport(out, modelIndices, models, param, progress, user);
+    try {
+        SupportGeneratorImpl().generateSupport(out, indices, reached, param,
+                                               &StoppableProgress::mark, &marks);
+    } catch (const GenerationStopped&) {
+        // The slices may be half made: the next generation starts afresh.
+        Singleton<ModelSliceData>::instance().clear();
+        qxmesh::logAt(qxmesh::LogLevel::Info, "[%s] support generation stopped\n",
+                      "src/SupportGenerator");
+        return SupportStopped;
+    }
     structures = std::move(out);
-    return 0;
+    return SupportDone;
+}
+
+void SupportGenerator::requestStop() const {
+    g_stopRequested = true;
 }
 
 SupportStructurePtr SupportGenerator::generateSingleTreeSupport(const ModelInfo& models,

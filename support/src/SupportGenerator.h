@@ -17,18 +17,27 @@ struct SupportData;
 struct SupportParam;
 struct SupportStructure;
 
+// What generateSupport answers.
+enum SupportResult : int {
+    SupportDone = 0,
+    SupportRefused = 1, // the request failed the check
+    SupportStopped = 4, // requestStop() ended the generation
+};
+
 // The one door into the support generator. It holds no state; two
 // process-wide caches outlive the calls (the model slices and the shape
 // meshes), so one operation runs at a time in the whole process.
 class SupportGenerator {
 public:
     // The automatic supports of the chosen models; every model of `models`
-    // blocks, only the listed ones get supports. On return `structures`
-    // holds one list per entry of `modelIndices`, in their order. Returns 0;
-    // a request that fails the check (bad sizes, a model index outside the
-    // models) returns 1 with its reason
-    // printed and leaves `structures` as it was, as does a request without
-    // any model.
+    // within their supports' reach blocks (see modelsInReach), only the
+    // listed ones get supports, and the rest of the plate costs nothing. On
+    // return `structures` holds one list per entry of `modelIndices`, in
+    // their order. Returns SupportDone; a request that fails the check (bad
+    // sizes, a model index outside the models) returns SupportRefused with
+    // its reason printed and leaves `structures` as it was, as does a
+    // request without any model. A stop requested while it runs ends it at
+    // its next progress mark with SupportStopped, `structures` as it was.
     int generateSupport(std::vector<std::vector<std::shared_ptr<SupportStructure>>>& structures,
                         const std::vector<int32_t>& modelIndices, const ModelInfo& models,
                         const SupportParam& param, qxmesh::ProgressCallback progress,
@@ -61,6 +70,11 @@ public:
     // param. A request that fails the check gets an empty list, its reason
     // printed.
     qxmesh::MeshList getSupportMeshInfo(const SupportData& data, const SupportParam& param) const;
+    // Asks the running generation to end; callable from any thread. Each
+    // generation forgets the requests made before it started, so a caller
+    // that may ask early asks again from its progress callback.
+    void requestStop() const;
+
     // Empties the slice cache and releases every shape mesh (meshes already
     // handed out stay valid).
     void clearCachedData() const;

@@ -120,6 +120,11 @@ void SupportLayout::preProcessSliceData(const SliceData& in, SliceData& out) {
     }
 }
 
+bool SupportLayout::wanted(int32_t modelIndex) const {
+    return wantedModels.empty() ||
+           std::find(wantedModels.begin(), wantedModels.end(), modelIndex) != wantedModels.end();
+}
+
 void SupportLayout::makeSupportArea(const SliceData& slices, SupportArea& area) {
     const size_t n = slices.layers.size();
     area.layers.resize(n);
@@ -132,6 +137,9 @@ void SupportLayout::makeSupportArea(const SliceData& slices, SupportArea& area) 
         std::vector<ModelArea>& models = area.layers[i];
         models.resize(layer.models.size());
         for (size_t j = 0; j < layer.models.size(); ++j) {
+            models[j].modelIndex = layer.models[j].modelIndex;
+            if (!wanted(layer.models[j].modelIndex))
+                continue;
             parts.clear();
             Polygon::split(layer.models[j].polygons, parts);
             models[j].parts.resize(parts.size());
@@ -141,7 +149,6 @@ void SupportLayout::makeSupportArea(const SliceData& slices, SupportArea& area) 
                 part.info.isolated = samePolygons(part.area, parts[k]);
                 part.info.polygons = std::move(parts[k]);
             }
-            models[j].modelIndex = layer.models[j].modelIndex;
         }
         report(areaProgressBegin + (areaProgressEnd - areaProgressBegin) * int(i + 1) / int(n));
     }

@@ -46,6 +46,9 @@ public:
     SupportLayout() = default;
 
     void setProgressCallback(qxmesh::ProgressCallback callback, void* user, int begin, int end);
+    // Only these models get areas and points; the others still hold up what
+    // stands on them. Empty (the default): every model.
+    void setWantedModels(const std::vector<int32_t>& modelIndices) { wantedModels = modelIndices; }
     // Derives every parameter from param; one start layer per box (per model).
     void initParam(const SupportParam& param, const std::vector<qxmesh::AABB>& boxes);
 
@@ -103,6 +106,7 @@ public:
     bool thinAreaSections = true;
     bool bottomLayersOnly = false;
     std::vector<int32_t> modelStartLayers;
+    std::vector<int32_t> wantedModels;
 
     qxmesh::ProgressCallback progressCallback = nullptr;
     void* progressUser = nullptr;
@@ -114,6 +118,7 @@ public:
     int32_t progressEnd = 0;
 
 private:
+    bool wanted(int32_t modelIndex) const;
     // Removes a point's square from an area above it and cleans the slivers
     // the cut leaves.
     void trimSupported(Paths& area, const Paths& square) const;

@@ -66,6 +66,7 @@ std::vector<SupportPath> requestedPoints(const ModelSliceData& slices, const Mod
     std::vector<SupportPath> paths;
     SupportLayout layout;
     layout.setProgressCallback(callback, user, begin, end);
+    layout.setWantedModels(modelIndices);
     layout.makeLayout(slices.sliceData, param, modelBoxes(models), paths);
     report(callback, user, end);
     SupportGeneratorImpl::filterSupportPath(paths, modelIndices);
@@ -124,6 +125,7 @@ int SupportGeneratorImpl::generateLineSupport(StructureLists& out,
     {
         SupportLayout layout;
         layout.setProgressCallback(callback, user, 25, 60);
+        layout.setWantedModels(modelIndices);
         layout.makeArea(slices.sliceData, param, area);
     }
     report(callback, user, 60);

@@ -36,6 +36,14 @@ uint64_t edgeKey(int32_t a, int32_t b) {
 } // namespace
 
 TriMesh::TriMesh(const MeshInfo& record, int32_t index) : modelIndex(index) {
+    clipped = record.clipped;
+    if (clipped) {
+        clip[0] = toMicrons32(record.clip.min.x);
+        clip[1] = toMicrons32(record.clip.min.y);
+        clip[2] = toMicrons32(record.clip.max.x);
+        clip[3] = toMicrons32(record.clip.max.y);
+        clip[4] = toMicrons32(record.clip.max.z);
+    }
     resetBox();
     convertVertices(record);
     generateAABB();

@@ -43,6 +43,9 @@ public:
 
     int32_t modelIndex = 0;
     int32_t box[6]; // min x, y, z, max x, y, z
+    // The record's clip in micrometres: min x, y, max x, y, and the top.
+    bool clipped = false;
+    int32_t clip[5] = {0, 0, 0, 0, 0};
     std::vector<Point3i> vertices;
     std::vector<TriFacet> facets;
 

@@ -126,6 +126,41 @@ TEST(SupportLayoutTest, AreasOfPartsAgainstTheLayerBelow) {
     EXPECT_TRUE(area.layers[0].empty());
 }
 
+// A layout for some models: the others get no area and no point, yet what
+// stands on them needs none.
+TEST(SupportLayoutTest, OnlyTheWantedModelsGetAreasAndPoints) {
+    const Path square = rect(0, 0, 10000, 10000);
+    const Path beside = rect(30000, 0, 40000, 10000);
+    // Layer 1: model 0 floats over model 1's square and half beyond it;
+    // model 2 floats on its own.
+    const SliceData slices =
+        slicesOf({{{}, {square}, {}}, {{rect(0, 0, 20000, 10000)}, {}, {beside}}});
+    SupportLayout layout;
+    layout.setWantedModels({0});
+    SupportLayout::SupportArea area;
+    layout.makeArea(slices, support::SupportParam(), area);
+    ASSERT_EQ(2u, area.layers.size());
+    ASSERT_EQ(3u, area.layers[1].size());
+    ASSERT_EQ(1u, area.layers[1][0].parts.size());
+    // Only the half beyond model 1 needs support.
+    const Paths& needed = area.layers[1][0].parts[0].area;
+    EXPECT_GT(std::fabs(fixtures::area(needed)), 50e6);
+    for (const Path& ring : needed)
+        for (const IntPoint& p : ring)
+            EXPECT_GE(p.X, 10000);
+    for (size_t j : {1u, 2u}) {
+        EXPECT_EQ(int32_t(j), area.layers[1][j].modelIndex);
+        EXPECT_TRUE(area.layers[1][j].parts.empty()) << j;
+    }
+    std::vector<SupportPath> paths;
+    SupportLayout points;
+    points.setWantedModels({0});
+    points.makeLayout(slices, support::SupportParam(), {}, paths);
+    ASSERT_FALSE(paths.empty());
+    for (const SupportPath& p : paths)
+        EXPECT_EQ(0, p.modelIndex);
+}
+
 TEST(SupportLayoutTest, AWideOverhangSplitsIntoFarRegionAndNearBand) {
     // Ground 40 x 10 mm; above it the same widened by a 1.5 mm strip along
     // y = 10 and a 10 mm wide tongue reaching out 20 mm at its end.

@@ -224,6 +224,123 @@ TEST_F(SupportPipelineTest, AnUnknownTypeMakesTrees) {
     });
 }
 
+// Every point of every structure, depth first: what tells two results apart.
+std::vector<float> pointsOf(const std::vector<SupportStructurePtr>& list) {
+    std::vector<float> out;
+    forEach(list, [&](const SupportStructure& s) {
+        for (const qxmesh::Vector3& p : s.points)
+            out.insert(out.end(), {p.x, p.y, p.z});
+    });
+    return out;
+}
+
+// A small model's supports are the same whether or not a large one stands
+// out of their reach, and the large one is never sliced.
+TEST_F(SupportPipelineTest, AModelOutOfReachNeitherChangesNorCostsTheSupports) {
+    const support::MeshInfo small = box(0, 0, 8, 10, 10, 10);
+    const support::MeshInfo large = box(40, -100, 0, 200, 200, 60);
+    const auto& cache = support::Singleton<support::ModelSliceData>::instance();
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
+        SCOPED_TRACE(type);
+        param.type = type;
+        StructureLists alone;
+        ASSERT_EQ(0, generate(alone, {0}, fixtures::models({small})));
+        ASSERT_EQ(1u, alone.size());
+        ASSERT_FALSE(alone[0].empty());
+        StructureLists beside;
+        ASSERT_EQ(0, generate(beside, {1}, fixtures::models({large, small})));
+        ASSERT_EQ(1u, beside.size());
+        EXPECT_EQ(pointsOf(alone[0]), pointsOf(beside[0]));
+        ASSERT_EQ(1u, cache.modelInfo.meshes.size()) << "the large model was sliced";
+        EXPECT_EQ(small.mesh, cache.modelInfo.meshes[0].mesh);
+    }
+}
+
+// Of a plate-sized slab under a small model only the part within the
+// supports' reach is sliced, and the supports still stand on it.
+TEST_F(SupportPipelineTest, APlateSizedModelUnderASmallOneIsSlicedOnlyWithinReach) {
+    const support::ModelInfo models =
+        fixtures::models({box(-150, -150, 0, 300, 300, 5), box(-5, -5, 12, 10, 10, 10)});
+    const auto& cache = support::Singleton<support::ModelSliceData>::instance();
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
+        SCOPED_TRACE(type);
+        param.type = type;
+        StructureLists out;
+        ASSERT_EQ(0, generate(out, {1}, models));
+        ASSERT_EQ(1u, out.size());
+        ASSERT_FALSE(out[0].empty());
+        forEach(out[0], [&](const SupportStructure& s) {
+            for (const qxmesh::Vector3& p : s.points)
+                EXPECT_GT(p.z, 4.5f); // on the slab, never through it to the plate
+        });
+        // Every outline of the slab within its clip, none above the small
+        // model's top.
+        ASSERT_EQ(2u, cache.modelInfo.meshes.size());
+        const support::MeshInfo& slab = cache.modelInfo.meshes[0];
+        ASSERT_TRUE(slab.clipped);
+        const int64_t limit = support::mmToMicrons(slab.clip.max.x) + 1;
+        size_t outlines = 0;
+        for (const support::LayerData& layer : cache.sliceData.layers) {
+            for (const support::ModelData& model : layer.models) {
+                if (model.modelIndex != 0)
+                    continue;
+                for (const support::Path& path : model.polygons) {
+                    ++outlines;
+                    for (const support::IntPoint& p : path) {
+                        EXPECT_LE(std::abs(p.X), limit);
+                        EXPECT_LE(std::abs(p.Y), limit);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(outlines, 0u);
+    }
+}
+
+// A stop asked for from the progress ends each pipeline with its own answer
+// and the output untouched; the next generation starts afresh and makes what
+// a fresh process makes. A stop asked for before a generation is forgotten.
+TEST_F(SupportPipelineTest, AStopEndsTheGenerationAndTheNextOneRunsWhole) {
+    const support::ModelInfo models =
+        fixtures::models({box(0, 0, 10, 20, 20, 5), box(0, 0, 0, 20, 20, 4)});
+    struct Stopper {
+        int at;
+        std::vector<int> seen;
+        static void mark(int percent, void* user) {
+            auto* self = static_cast<Stopper*>(user);
+            self->seen.push_back(percent);
+            if (percent >= self->at)
+                support::SupportGenerator().requestStop();
+        }
+    };
+    for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
+        for (int at : {0, 5, 12, 50}) {
+            SCOPED_TRACE(std::to_string(type) + " stopped at " + std::to_string(at));
+            param.type = type;
+            support::Singleton<support::ModelSliceData>::resetForTests();
+            StructureLists fresh;
+            ASSERT_EQ(0, generate(fresh, {0}, models));
+            ASSERT_FALSE(fresh[0].empty());
+
+            StructureLists out(1, {std::make_shared<SupportStructure>()});
+            const StructureLists before = out;
+            Stopper stopper{at, {}};
+            EXPECT_EQ(support::SupportStopped,
+                      support::SupportGenerator().generateSupport(out, {0}, models, param,
+                                                                  Stopper::mark, &stopper));
+            EXPECT_EQ(before, out);
+            ASSERT_FALSE(stopper.seen.empty());
+            EXPECT_LT(stopper.seen.back(), 100);
+
+            support::SupportGenerator().requestStop();
+            StructureLists again;
+            ASSERT_EQ(0, generate(again, {0}, models));
+            ASSERT_EQ(1u, again.size());
+            EXPECT_EQ(pointsOf(fresh[0]), pointsOf(again[0]));
+        }
+    }
+}
+
 support::PathNodePtr root(std::initializer_list<support::SupportPoint> points) {
     auto node = std::make_shared<support::PathNode>();
     node->points = points;

@@ -51,13 +51,14 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
         TextId error;
         TextId description;
         bool blocksNewProj;
+        bool canAbort;
     };
     const Case cases[] = {
         // Nothing to split is a failed split.
         {&split, [&] { split.setArgs({}); }, 12, TextId::MsgModelCannotSplit,
-         TextId::TaskSplitModel, false},
+         TextId::TaskSplitModel, false, false},
         {&support, [&] { support.setArgs(models, cfg); }, 4, TextId::MsgWentWrongGeneratingSupports,
-         TextId::TaskGeneratingSupportStructures, true},
+         TextId::TaskGeneratingSupportStructures, true, true},
     };
     TaskRecorder recorder;
     for (const Case& c : cases) {
@@ -66,7 +67,7 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
         c.setArgs();
         EXPECT_EQ(c.task->description().toStdString(), description);
         EXPECT_EQ(c.task->blocksNewProj(), c.blocksNewProj) << description;
-        EXPECT_FALSE(c.task->canAbort()) << description;
+        EXPECT_EQ(c.task->canAbort(), c.canAbort) << description;
         recorder.clear();
         ASSERT_TRUE(TaskMgr::instance()->doTask(c.task));
         ASSERT_TRUE(recorder.waitStoped(*c.task));
@@ -96,6 +97,18 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
         EXPECT_EQ(graph->getModelCnt(), 1);
     }
     EXPECT_TRUE(cut.blocksNewProj());
+
+    // A stop that reaches the support task before its generation starts is
+    // kept: the run is told as aborted, not as an error, and adds nothing.
+    support.setArgs(models, cfg);
+    support.abort();
+    recorder.clear();
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&support));
+    ASSERT_TRUE(recorder.waitStoped(support));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"started task", "aborted task", "stoped task"}));
+    EXPECT_FALSE(support.holdsModels());
+    EXPECT_EQ(graph->getModelCnt(), 1);
 
     // The repair reports its progress, finishes and lets go of its models.
     repair.setObjectName(QStringLiteral("task"));
