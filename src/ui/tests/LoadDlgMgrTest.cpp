@@ -466,7 +466,8 @@ TEST_F(LoadDlgMgrTest, ALoadTakesTheRoomThePlateHasAndSaysOnceWhatLiesBeyond) {
         int beyond; // of the load's models, said in one box
     };
     const std::vector<Case> cases = {
-        {"a large model after another", {{file("large.stl")}}, nullptr, {file("large.stl")}, 0},
+        // The first stands at the centre and leaves no room of its size.
+        {"a large model after another", {{file("large.stl")}}, nullptr, {file("large.stl")}, 1},
         {"a file of objects wider together than the plate", {}, nullptr, {file("pair.3mf")}, 0},
         {"such files three times, loaded together",
          {},
