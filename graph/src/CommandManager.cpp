@@ -45,6 +45,14 @@ void CommandManager::clearCommand() {
     commandStack()->clearCommand();
 }
 
+const Command* CommandManager::undoStep(size_t fromTop) {
+    return commandStack()->undoStep(fromTop);
+}
+
+bool CommandManager::joinSince(const Command* first) {
+    return commandStack()->joinSince(first);
+}
+
 void CommandManager::clearAllCommand() {
     for (auto& stack : m_commandStacks) {
         stack.clearCommand();

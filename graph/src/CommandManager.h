@@ -26,6 +26,9 @@ public:
     bool canRedo();
     void clearCommand();
     void clearAllCommand();
+    // CommandStack::undoStep and joinSince on the current history.
+    const Command* undoStep(size_t fromTop);
+    bool joinSince(const Command* first);
     CommandStack* commandStack();
     CommandStack* commandStack(int renderMode);
 

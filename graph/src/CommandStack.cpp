@@ -2,6 +2,10 @@
 
 #include "graph/src/Command.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace graph {
 
 namespace {
@@ -12,6 +16,26 @@ void deleteAll(std::deque<std::unique_ptr<Command>>& list) {
         list.pop_back();
     }
 }
+
+// Steps run as one: forward in their order, back in the reverse one.
+class CommandGroup : public Command {
+public:
+    explicit CommandGroup(std::vector<std::unique_ptr<Command>> steps)
+        : m_steps(std::move(steps)) {}
+    void start() override {
+        for (auto& step : m_steps) {
+            step->start();
+        }
+    }
+    void cancel() override {
+        for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
+            (*step)->cancel();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<Command>> m_steps;
+};
 
 } // namespace
 
@@ -83,6 +107,30 @@ bool CommandStack::redo() {
     m_redoCommands.back()->start();
     m_undoCommands.push_back(std::move(m_redoCommands.back()));
     m_redoCommands.pop_back();
+    return true;
+}
+
+const Command* CommandStack::undoStep(size_t fromTop) const {
+    return fromTop < m_undoCommands.size()
+               ? m_undoCommands[m_undoCommands.size() - 1 - fromTop].get()
+               : nullptr;
+}
+
+bool CommandStack::joinSince(const Command* first) {
+    // Searched from the newest end: the steps joined are usually the last few.
+    auto at = std::find_if(m_undoCommands.rbegin(), m_undoCommands.rend(),
+                           [first](const auto& step) { return step.get() == first; });
+    if (!first || at == m_undoCommands.rend()) {
+        return false;
+    }
+    const auto begin = std::prev(at.base());
+    if (std::next(begin) == m_undoCommands.end()) {
+        return true; // one step already
+    }
+    std::vector<std::unique_ptr<Command>> steps(std::make_move_iterator(begin),
+                                                std::make_move_iterator(m_undoCommands.end()));
+    m_undoCommands.erase(begin, m_undoCommands.end());
+    m_undoCommands.push_back(std::make_unique<CommandGroup>(std::move(steps)));
     return true;
 }
 

@@ -34,6 +34,13 @@ public:
     void deleteRedoCommand();
     void clearCommand();
     size_t undoCount() const { return m_undoCommands.size(); }
+    // The step `fromTop` below the newest one to undo (0: the newest), or
+    // null; a token to name a step by, never to run.
+    const Command* undoStep(size_t fromTop) const;
+    // Makes `first` and every step done after it one step, which undo takes
+    // back and redo brings back whole. False, with nothing changed, when
+    // `first` is not on the undo list.
+    bool joinSince(const Command* first);
     size_t redoCount() const { return m_redoCommands.size(); }
 
 private:

@@ -20,6 +20,7 @@ struct SupportParam;
 
 namespace graph {
 
+class Command;
 class Model;
 class Support;
 struct PrimeTowerParam;
@@ -82,6 +83,11 @@ public:
     virtual bool canRedo() = 0;
     virtual bool undo() = 0;
     virtual bool redo() = 0;
+    // The step `fromTop` below the newest one to undo, as a token (null when
+    // there is none); joinUndoSteps makes that step and every later one a
+    // single step (false when it is not on the undo list).
+    virtual const Command* undoStep(int fromTop) = 0;
+    virtual bool joinUndoSteps(const Command* first) = 0;
 
     // Read-outs of the picked models; the two with outputs answer the number
     // of picked models.
@@ -149,14 +155,14 @@ public:
     virtual bool endDragCutPlane() = 0;
 
     virtual int levelModel(const std::shared_ptr<Model>& model) = 0;
-    // Moves the models to the best free place of the plate: 0 done, -1
-    // nothing to do (no models, or they stand there already). Where the
-    // plate has no free place for them beside the other models: 1, nothing
-    // moved; or 2, moved to the group placement beyond the plate's edge,
-    // when `besideWithoutRoom` asks for it or one of them is wider or deeper
-    // than the plate itself.
-    virtual int layoutModel(const Models& models, bool besideWithoutRoom) = 0;
-    int layoutModel(const Models& models) { return layoutModel(models, false); }
+    // Places models new to the plate without moving any other: the group
+    // where the plate has room for it as it stands, else each model on its
+    // own, the larger first, where the plate has room for it, each nearest to
+    // where it stood; a model the plate has no room for stands beside it,
+    // clear of it and of the others. 0 done, -1 nothing to do (no models, or
+    // all stand there already); `beyondPlate` counts those of them that
+    // reach beyond the plate afterwards. Cost: O(k n F) for k models among n.
+    virtual int layoutModel(const Models& models, int& beyondPlate) = 0;
     // 0 done, -1 nothing to do (nothing picked, or no such axis).
     virtual int mirrorPickedModel(AxisType axis) = 0;
 

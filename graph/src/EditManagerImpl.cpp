@@ -487,33 +487,63 @@ bool EditManagerImpl::layoutModels(float spacing, LayoutType type, int& beyondPl
     return done;
 }
 
-int EditManagerImpl::layoutModel(const Models& models, bool besideWithoutRoom) {
+namespace {
+
+// Moves `models` by `offset` as one step, unless it is no move at all.
+bool moveBy(const Models& models, const qxmesh::Vector3& offset) {
+    if (std::fabs(offset.x) <= kEps && std::fabs(offset.y) <= kEps && std::fabs(offset.z) <= kEps) {
+        return false;
+    }
+    run(std::make_unique<MoveCommand>(models, offset));
+    return true;
+}
+
+float footprintArea(const std::shared_ptr<Model>& model) {
+    const qxmesh::AABB box = model->allAABB();
+    return isValidBox(box) ? (box.max.x - box.min.x) * (box.max.y - box.min.y) : 0.0f;
+}
+
+} // namespace
+
+int EditManagerImpl::layoutModel(const Models& models, int& beyondPlate) {
+    beyondPlate = 0;
     if (models.empty()) {
         return -1; // nothing to do
     }
     const ModelLayout layout = plateLayout();
+    // What stands stays: only the new models are placed, around it.
+    Models fixed = sceneModelsBut(models);
+    bool moved = false;
     qxmesh::Vector3 offset;
-    if (!layout.getPlatePos(offset, sceneModelsBut(models), models, kPlacementSpacing)) {
-        // No free place beside the models that stand: the caller may arrange
-        // the plate anew. A model wider or deeper than the plate itself has
-        // no place at all; the group goes to the group placement, as no
-        // arrangement could do better.
-        const Rectangle plate = layout.plate();
-        const bool fits = std::all_of(models.begin(), models.end(), [&](const auto& model) {
-            const qxmesh::Vector3 size = PublicFunc::getModelAABB({model}, true).getSize();
-            return size.x <= plate.width() + kEps && size.y <= plate.depth() + kEps;
+    if (layout.getFreePlatePos(offset, fixed, models, kPlacementSpacing)) {
+        // The group as the file arranged it, where the plate has room for it.
+        moved = moveBy(models, offset);
+    } else {
+        // Each on its own, the larger first: the small ones fill what the
+        // large ones leave.
+        Models order = models;
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            return footprintArea(a) > footprintArea(b);
         });
-        if (fits && !besideWithoutRoom) {
-            return 1;
+        Models homeless;
+        for (const auto& model : order) {
+            if (layout.getFreePlatePos(offset, fixed, {model}, kPlacementSpacing)) {
+                moved = moveBy({model}, offset) || moved;
+                fixed.push_back(model);
+            } else {
+                homeless.push_back(model);
+            }
         }
-        run(std::make_unique<MoveCommand>(models, offset));
-        return 2;
+        // Beside the plate, clear of it, of what stands and of one another.
+        for (const auto& model : homeless) {
+            layout.getBesidePlatePos(offset, fixed, {model}, kPlacementSpacing);
+            moved = moveBy({model}, offset) || moved;
+            fixed.push_back(model);
+        }
     }
-    if (std::fabs(offset.x) <= kEps && std::fabs(offset.y) <= kEps && std::fabs(offset.z) <= kEps) {
-        return -1; // already in place: nothing to do
-    }
-    run(std::make_unique<MoveCommand>(models, offset));
-    return 0;
+    beyondPlate = int(std::count_if(models.begin(), models.end(),
+                                    [](const auto& model) { return !standsOnPlate(model); }));
+    return moved ? 0 : -1;
 }
 
 // --- Undo history -----------------------------------------------------------
@@ -528,6 +558,14 @@ bool EditManagerImpl::canRedo() {
 
 bool EditManagerImpl::undo() {
     return historyStep(&CommandManager::undo);
+}
+
+const Command* EditManagerImpl::undoStep(int fromTop) {
+    return fromTop < 0 ? nullptr : commands()->undoStep(size_t(fromTop));
+}
+
+bool EditManagerImpl::joinUndoSteps(const Command* first) {
+    return commands()->joinSince(first);
 }
 
 bool EditManagerImpl::redo() {

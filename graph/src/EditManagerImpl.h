@@ -79,6 +79,8 @@ public:
     bool canUndo() override;
     bool canRedo() override;
     bool undo() override;
+    const Command* undoStep(int fromTop) override;
+    bool joinUndoSteps(const Command* first) override;
     bool redo() override;
 
     int getPickedModelCount() override;
@@ -129,8 +131,7 @@ public:
     bool endDragCutPlane() override;
 
     int levelModel(const std::shared_ptr<Model>& model) override;
-    using EditManager::layoutModel;
-    int layoutModel(const Models& models, bool besideWithoutRoom) override;
+    int layoutModel(const Models& models, int& beyondPlate) override;
     int mirrorPickedModel(AxisType axis) override;
 
     void setDoublePrimeTower(bool on) override;

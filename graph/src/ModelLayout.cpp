@@ -337,6 +337,32 @@ bool ModelLayout::getPlatePos(qxmesh::Vector3& offset,
            freePlatePos(offset, fixed, group, spacing);
 }
 
+void ModelLayout::getBesidePlatePos(qxmesh::Vector3& offset,
+                                    const std::vector<std::shared_ptr<Model>>& fixed,
+                                    const std::vector<std::shared_ptr<Model>>& moving,
+                                    float spacing) const {
+    const qxmesh::AABB group = PublicFunc::getModelAABB(moving, true);
+    if (!isValidBox(group)) {
+        offset = qxmesh::Vector3::zero; // nothing with a place to move
+        return;
+    }
+    // The plate counts as taken: what has no room on it must not cover the
+    // room that is left there for the next models.
+    std::vector<Rectangle> occupied{plate()};
+    occupied.reserve(fixed.size() + 1);
+    Rectangle box = occupied.front();
+    for (const auto& model : fixed) {
+        const qxmesh::AABB a = model->allAABB();
+        if (isValidBox(a)) {
+            occupied.push_back(footprint(a));
+            box = unite(box, occupied.back());
+        }
+    }
+    const qxmesh::Vector2 centre = freeCentre(occupied, footprint(group), box, spacing, true);
+    const qxmesh::Vector3 c = group.getCenter();
+    offset = qxmesh::Vector3(centre.x - c.x, centre.y - c.y, -group.min.z);
+}
+
 bool ModelLayout::getFreePlatePos(qxmesh::Vector3& offset,
                                   const std::vector<std::shared_ptr<Model>>& fixed,
                                   const std::vector<std::shared_ptr<Model>>& moving,

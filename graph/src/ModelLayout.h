@@ -76,6 +76,13 @@ public:
     // Cost: O(n F) for n fixed models.
     bool getFreePlatePos(qxmesh::Vector3& offset, const std::vector<std::shared_ptr<Model>>& fixed,
                          const std::vector<std::shared_ptr<Model>>& moving, float spacing) const;
+    // The translation that takes the group `moving` beside the plate, clear
+    // of it and of every model of `fixed` (their boxes with supports) by the
+    // spacing, standing on the plate's level: where a group goes that the
+    // plate has no room for. Cost: O(n F) for n fixed models.
+    void getBesidePlatePos(qxmesh::Vector3& offset,
+                           const std::vector<std::shared_ptr<Model>>& fixed,
+                           const std::vector<std::shared_ptr<Model>>& moving, float spacing) const;
     // The usable plate the layout works on.
     Rectangle plate() const;
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -84,6 +85,41 @@ TEST_F(CommandManagerTest, StepsRunInStackOrder) {
     EXPECT_FALSE(stack.undo());
     EXPECT_FALSE(stack.redo());
     EXPECT_FALSE(stack.callCommand(nullptr, true));
+}
+
+// Steps joined into one are undone newest first and redone in their order,
+// in one step; what came before the first of them stays a step of its own.
+TEST_F(CommandManagerTest, JoinedStepsAreUndoneAndRedoneAsOne) {
+    CommandStack stack;
+    for (char id : {'1', '2', '3', '4'}) {
+        stack.callCommand(new LoggedCommand(journal, id), true);
+    }
+    const graph::Command* second = stack.undoStep(2);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(nullptr, stack.undoStep(4));
+    ASSERT_TRUE(stack.joinSince(second));
+    EXPECT_EQ(2u, stack.undoCount());
+    EXPECT_NE(second, stack.undoStep(0)) << "one step now holds 2, 3 and 4";
+    EXPECT_TRUE(stack.joinSince(stack.undoStep(0))) << "a step joined with nothing after it";
+    EXPECT_EQ(2u, stack.undoCount());
+    journal.log.clear();
+    ASSERT_TRUE(stack.undo());
+    EXPECT_EQ("c4 c3 c2 ", journal.log);
+    ASSERT_TRUE(stack.redo());
+    EXPECT_EQ("c4 c3 c2 s2 s3 s4 ", journal.log);
+    ASSERT_TRUE(stack.undo());
+    ASSERT_TRUE(stack.undo());
+    EXPECT_EQ("c4 c3 c2 s2 s3 s4 c4 c3 c2 c1 ", journal.log);
+    // A step that is not on the undo list any more joins nothing.
+    const size_t before = stack.redoCount();
+    EXPECT_FALSE(stack.joinSince(second));
+    EXPECT_FALSE(stack.joinSince(nullptr));
+    EXPECT_EQ(before, stack.redoCount());
+    journal.log.clear();
+    stack.clearCommand();
+    std::string freed = journal.log;
+    std::sort(freed.begin(), freed.end());
+    EXPECT_EQ("    1234~~~~", freed) << "every joined step is freed once: " << journal.log;
 }
 
 TEST_F(CommandManagerTest, AFailingStartIsReleasedAndNotRecorded) {

@@ -466,50 +466,93 @@ TEST_F(EditManagerTest, LayoutOperations) {
     }
 
     // One model placed beside the others.
-    EXPECT_EQ(-1, edit.layoutModel({}));
+    EXPECT_EQ(-1, edit.layoutModel({}, beyond));
     auto c = graph::test::makeBoxModel(Vector3(-15, -15, 3), Vector3(-5, -5, 8));
     scene->addModel(c);
-    ASSERT_EQ(0, edit.layoutModel({c}));
+    ASSERT_EQ(0, edit.layoutModel({c}, beyond));
+    EXPECT_EQ(0, beyond);
     EXPECT_NEAR(0.0f, c->aabb().min.z, 1e-4f);
     for (const auto& other : {a, b}) {
         EXPECT_FALSE(overlapXY(c->aabb(), other->aabb()));
     }
     const size_t steps = history().undoCount();
-    EXPECT_EQ(-1, edit.layoutModel({c})) << "already at the best free place";
+    EXPECT_EQ(-1, edit.layoutModel({c}, beyond)) << "already at a free place";
     EXPECT_EQ(steps, history().undoCount());
 }
 
-// A group the plate has no free place for beside the models that stand is
-// left where it is, for the caller to arrange the plate anew; a model wider
-// than the plate goes to the group placement, as no arrangement could help.
-// The plate is 100 x 100 about the origin.
-TEST_F(EditManagerTest, AGroupWithoutAFreePlaceIsLeftForTheCaller) {
-    auto wide = graph::test::makeBoxModel(Vector3(-45, -45, 0), Vector3(45, 30, 10));
-    scene->addModel(wide);
-    ASSERT_TRUE(edit.layoutModels(2, graph::LT_DEFAULT));
+namespace {
+
+bool insidePlate(const AABB& box) {
+    return box.min.x >= -50.001f && box.max.x <= 50.001f && box.min.y >= -50.001f &&
+           box.max.y <= 50.001f;
+}
+
+} // namespace
+
+// New models go where the 100 x 100 plate has room, anywhere on it; the
+// models that stand never move. What finds no room stands beside the plate,
+// clear of everything, and is counted.
+TEST_F(EditManagerTest, NewModelsTakeTheRoomThePlateHasAndMoveNothingElse) {
+    // a and b stand where the user put them: front left, back right.
+    struct Box {
+        Vector3 min, max;
+    };
     struct Case {
         const char* what;
-        Vector3 min, max;
-        bool beside; // asked to go beside the plate without room
-        int result;
-        bool moved;
+        std::vector<Box> news; // each made at the plate centre
+        int beyond;
     };
     const Case cases[] = {
-        {"fits only where the others stand", Vector3(200, 0, 0), Vector3(260, 40, 10), false, 1,
-         false},
-        {"the same, asked to go beside", Vector3(200, 0, 0), Vector3(260, 40, 10), true, 2, true},
-        {"wider than the plate", Vector3(200, 0, 0), Vector3(320, 10, 10), false, 2, true},
+        {"one that fits only between the others", {{Vector3(-25, -25, 0), Vector3(15, 25, 9)}}, 0},
+        {"a group of two that the plate has room for",
+         {{Vector3(-30, -10, 0), Vector3(-10, 10, 4)}, {Vector3(10, -10, 0), Vector3(30, 10, 4)}},
+         0},
+        {"a group wider than the plate, each part of which fits",
+         {{Vector3(-60, -5, 0), Vector3(-40, 5, 4)}, {Vector3(40, -5, 0), Vector3(60, 5, 4)}},
+         0},
+        {"one larger than the plate", {{Vector3(-70, -10, 0), Vector3(70, 10, 4)}}, 1},
+        {"one the plate has room for, one it has none for",
+         {{Vector3(-10, -10, 0), Vector3(10, 10, 4)}, {Vector3(-45, -45, 0), Vector3(45, 45, 4)}},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto block = graph::test::makeBoxModel(c.min, c.max);
-        scene->addModel(block);
+        const AABB aBefore = a->allAABB();
+        const AABB bBefore = b->allAABB();
+        Models news;
+        for (const Box& box : c.news) {
+            news.push_back(graph::test::makeBoxModel(box.min, box.max));
+            scene->addModel(news.back());
+        }
         const size_t steps = history().undoCount();
-        const Vector3 before = block->aabb().min;
-        EXPECT_EQ(c.result, edit.layoutModel({block}, c.beside));
-        EXPECT_EQ(c.moved, !(block->aabb().min == before));
-        EXPECT_EQ(steps + (c.moved ? 1 : 0), history().undoCount());
-        scene->removeModel(block);
+        int beyond = -1;
+        ASSERT_EQ(0, edit.layoutModel(news, beyond));
+        EXPECT_EQ(c.beyond, beyond);
+        expectNear(aBefore.min, a->allAABB().min, "a stays");
+        expectNear(bBefore.min, b->allAABB().min, "b stays");
+        Models all{a, b};
+        all.insert(all.end(), news.begin(), news.end());
+        int off = 0;
+        const AABB plate(Vector3(-50, -50, 0), Vector3(50, 50, 100));
+        for (size_t i = 0; i < all.size(); ++i) {
+            off += insidePlate(all[i]->allAABB()) ? 0 : 1;
+            // What has no room on the plate leaves it free for the next.
+            EXPECT_TRUE(insidePlate(all[i]->allAABB()) || !overlapXY(all[i]->allAABB(), plate))
+                << i << " covers the plate";
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                EXPECT_FALSE(overlapXY(all[i]->allAABB(), all[j]->allAABB()))
+                    << i << " meets " << j;
+            }
+        }
+        EXPECT_EQ(c.beyond, off);
+        // Undone step by step, the new models are back where they were made.
+        while (history().undoCount() > steps) {
+            ASSERT_TRUE(edit.undo());
+        }
+        for (size_t i = 0; i < news.size(); ++i) {
+            expectNear(c.news[i].min, news[i]->allAABB().min, "undone");
+            scene->removeModel(news[i]);
+        }
     }
 }
 

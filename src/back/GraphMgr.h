@@ -36,6 +36,7 @@ struct SupportParam;
 }
 
 namespace graph {
+class Command;
 class EditManager;
 class GraphFactory;
 class MaterialManager;
@@ -181,7 +182,11 @@ public:
     int mirrorPickedModel(graph::AxisType axis);
     bool centerAndPlatformModelList(const Models& models, bool undoable);
     bool layoutModel(float spacing);
-    int layoutModelList(const Models& models);
+    // Places models new to the plate around those that stand, which never
+    // move (EditManager::layoutModel); `beyond`: how many of them reach
+    // beyond the plate afterwards. No signal tells them: the caller says it
+    // once for everything it placed.
+    int layoutModelList(const Models& models, int& beyond);
     int levelModel(const std::shared_ptr<graph::Model>& model);
     bool snapModel(int x, int y, bool& hasSupport);
     void setDraggingMode(graph::DraggingMode mode);
@@ -249,6 +254,11 @@ public:
     bool canUndoEdit();
     bool canRedoEdit();
     void clearUndoStack();
+    // A token for the step `fromTop` below the newest one to undo (null when
+    // there is none), and the joining of that step and every later one into
+    // one step: a load's models, their leveling and their placing undo as one.
+    const graph::Command* undoStep(int fromTop);
+    bool joinUndoSteps(const graph::Command* first);
 
     // --- Queries (no signals) -----------------------------------------------
     // True while a task that reads the document runs (or waits to run) on

@@ -508,42 +508,18 @@ bool GraphMgr::layoutModel(float spacing) {
     return done;
 }
 
-int GraphMgr::layoutModelList(const Models& models) {
+int GraphMgr::layoutModelList(const Models& models, int& beyond) {
+    beyond = 0;
     if (editRefused()) {
         return 1;
     }
-    int result = m_editMgr->layoutModel(models, false);
-    if (result == 1) {
-        // No free place beside the models that stand: the plate is arranged
-        // anew, as "Auto Layout All" arranges it, so that the new models
-        // land on it wherever it has room for everything. Where even that
-        // leaves models beyond it, the others go back where they stood and
-        // the new ones stand beside the plate, clear of them.
-        const float kSpacing = 3.0f;
-        int left = 0;
-        const bool arranged = m_editMgr->layoutModels(kSpacing, graph::LT_DEFAULT, left);
-        if (arranged && left == 0) {
-            result = 0;
-        } else {
-            if (arranged) {
-                m_editMgr->undo();
-            }
-            result = m_editMgr->layoutModel(models, true);
-        }
-    }
-    int beyond = 0;
-    if (result == 2) {
-        beyond = int(std::count_if(models.begin(), models.end(), [this](const auto& model) {
-            return !isModelListPosFitPlatform(Models{model});
-        }));
-        result = 0;
-    }
+    // The models that stand keep their places, also where the plate has no
+    // room for the new ones: those then stand beside it, counted in `beyond`
+    // for the caller to tell once for all it placed.
+    const int result = m_editMgr->layoutModel(models, beyond);
     if (result == 0) {
         emit pickedModelMoved();
         emitEdited();
-    }
-    if (beyond > 0) {
-        emit modelsBeyondPlate(beyond, getModelCnt());
     }
     return result;
 }
@@ -1062,4 +1038,14 @@ void GraphMgr::clearUndoStack() {
         return;
     }
     m_editMgr->clearCommandStack();
+}
+
+const graph::Command* GraphMgr::undoStep(int fromTop) {
+    return m_editMgr->undoStep(fromTop);
+}
+
+bool GraphMgr::joinUndoSteps(const graph::Command* first) {
+    // Joining changes no model: it is no edit, and a task reading the
+    // document meanwhile never reads the history.
+    return m_editMgr->joinUndoSteps(first);
 }

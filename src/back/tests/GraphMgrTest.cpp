@@ -671,7 +671,11 @@ TEST_F(GraphMgrTest, WhileATaskReadsTheDocumentNoEditChangesIt) {
         {"centerAndPlatformModelList",
          [all](GraphMgr& g) { g.centerAndPlatformModelList(all(g), true); }},
         {"layoutModel", [](GraphMgr& g) { g.layoutModel(5); }},
-        {"layoutModelList", [all](GraphMgr& g) { g.layoutModelList(all(g)); }},
+        {"layoutModelList",
+         [all](GraphMgr& g) {
+             int beyond = 0;
+             g.layoutModelList(all(g), beyond);
+         }},
         {"dragPickedModel",
          [](GraphMgr& g) {
              g.setDraggingMode(graph::DM_TRANSLATE);

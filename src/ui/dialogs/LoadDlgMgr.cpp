@@ -101,6 +101,7 @@ LoadDlgMgr::LoadDlgMgr() : QObject(nullptr) {
     // both arrive queued, the error before the stop.
     TaskMgr* tasks = TaskMgr::instance();
     connect(tasks, &TaskMgr::taskErrored, this, &LoadDlgMgr::onSaveProjErrored);
+    connect(tasks, &TaskMgr::taskStarted, this, &LoadDlgMgr::onTaskStarted);
     connect(tasks, &TaskMgr::taskStoped, this, &LoadDlgMgr::onTaskStoped);
     // Only a file that opened joins the recent files: one that failed would
     // only fail again from there.
@@ -255,7 +256,12 @@ bool LoadDlgMgr::startLoad(const QStringList& fileList) {
 // --- After a load -----------------------------------------------------------
 
 void LoadDlgMgr::onModelLoaded(graph::ModelPtrs idList) {
-    m_unplaced.push_back(std::move(idList));
+    // The facade has just added the models: the newest step is theirs.
+    Arrival arrival;
+    arrival.added = idList.empty() ? nullptr : GraphMgr::instance()->undoStep(0);
+    arrival.models = std::move(idList);
+    arrival.load = m_run;
+    m_unplaced.push_back(std::move(arrival));
     takeLoaded();
 }
 
@@ -265,16 +271,28 @@ bool LoadDlgMgr::foreignModalOpen() const {
 }
 
 void LoadDlgMgr::takeLoaded() {
-    // Every load is placed as it comes, also while the question of an
-    // earlier one is open: the models of a load of several files stand apart
-    // while the user reads it. A task that reads the document (a repair, a
-    // slice) holds the placing edits back: the models wait where the reader
-    // left them and are placed at the task thread's next stop.
+    // Every file's models are placed as they come, also while the question
+    // of an earlier one is open: the models of a load of several files stand
+    // apart while the user reads it. A task that reads the document (a
+    // repair, a slice) holds the placing edits back: the models wait where
+    // the reader left them and are placed at the task thread's next stop.
     while (!m_unplaced.empty() && !GraphMgr::instance()->documentInUse()) {
-        graph::ModelPtrs idList = std::move(m_unplaced.front());
+        Arrival arrival = std::move(m_unplaced.front());
         m_unplaced.pop_front();
-        place(idList);
-        m_loaded.push_back(std::move(idList));
+        if (arrival.load != m_placing.load) {
+            endPlacing();
+            m_placing.load = arrival.load;
+        }
+        place(arrival);
+        Question question;
+        question.models = std::move(arrival.models);
+        question.step = m_placing.step;
+        m_loaded.push_back(std::move(question));
+    }
+    // Every model of the run is in and placed: the load's notice follows
+    // its files' questions.
+    if (m_unplaced.empty() && m_placing.load >= 0 && m_placing.load <= m_endedRun) {
+        endPlacing();
     }
     while (!m_loaded.empty()) {
         // Also the question of an earlier load, still open: the next one
@@ -283,32 +301,69 @@ void LoadDlgMgr::takeLoaded() {
             m_loadedWait.start();
             return;
         }
-        const graph::ModelPtrs idList = std::move(m_loaded.front());
+        const Question question = std::move(m_loaded.front());
         m_loaded.pop_front();
-        ask(idList);
+        ++m_asking;
+        ask(question);
+        --m_asking;
     }
     startPendingRepair();
 }
 
-void LoadDlgMgr::place(const graph::ModelPtrs& idList) {
-    if (!ConfigMgr::instance()->autoLayout) {
-        return; // the models keep the file's places; ask() offers the plate
-    }
+void LoadDlgMgr::place(const Arrival& arrival) {
     GraphMgr* graph = GraphMgr::instance();
-    // Each new model lies on its largest face before it is arranged.
-    for (const auto& model : idList) {
-        graph->levelModel(model);
+    if (ConfigMgr::instance()->autoLayout) {
+        // Each new model lies on its largest face before it is placed.
+        for (const auto& model : arrival.models) {
+            graph->levelModel(model);
+        }
+        int beyond = 0;
+        graph->layoutModelList(arrival.models, beyond);
+        m_placing.beyond += beyond;
+        m_placing.placed += int(arrival.models.size());
     }
-    graph->layoutModelList(idList);
+    // The file's models, their turns and their places are one step, and
+    // one with the files before it in the same load, unless the user edited
+    // something in between.
+    if (arrival.added && graph->joinUndoSteps(arrival.added)) {
+        if (m_placing.step && graph->undoStep(1) == m_placing.step) {
+            graph->joinUndoSteps(m_placing.step);
+        }
+        m_placing.step = graph->undoStep(0);
+    }
 }
 
-void LoadDlgMgr::ask(const graph::ModelPtrs& idList) {
+void LoadDlgMgr::endPlacing() {
+    if (m_placing.beyond > 0) {
+        Question notice;
+        notice.beyond = m_placing.beyond;
+        notice.placed = m_placing.placed;
+        notice.step = m_placing.step;
+        m_loaded.push_back(std::move(notice));
+    }
+    m_placing = Placing();
+}
+
+void LoadDlgMgr::ask(const Question& question) {
     GraphMgr* graph = GraphMgr::instance();
     QWidget* parent = mainWnd();
+    if (question.models.empty()) {
+        if (question.beyond > 0) {
+            MsgBox::information(
+                parent, text(TextId::TitleInformation),
+                text(TextId::MsgModelsBeyondPlatform).arg(question.beyond).arg(question.placed));
+        }
+        return;
+    }
+    const graph::ModelPtrs& idList = question.models;
     if (!ConfigMgr::instance()->autoLayout && !graph->isModelListPosFitPlatform(idList) &&
         MsgBox::question(parent, text(TextId::TitleInformation),
-                         text(TextId::MsgModelOffPlatformPut)) == QMessageBox::Yes) {
-        graph->centerAndPlatformModelList(idList, true);
+                         text(TextId::MsgModelOffPlatformPut)) == QMessageBox::Yes &&
+        graph->centerAndPlatformModelList(idList, true)) {
+        // Put on the plate as part of the load, when nothing came between.
+        if (question.step && graph->undoStep(1) == question.step) {
+            graph->joinUndoSteps(question.step);
+        }
     }
 
     // What the file lost is told first; the gaps it left come up as defects
@@ -349,15 +404,20 @@ void LoadDlgMgr::startRepair(const graph::ModelPtrs& models) {
         }
     }
     // The question usually comes while the load that brought the models still
-    // runs, and the models of its other files still wait for their places:
-    // the repair reads the document, so it starts only once every model of
-    // the load is placed and the task thread is idle.
+    // runs, and the models of its other files still wait for their places
+    // and their questions: the repair reads the document, and its progress
+    // and result would stand over a question still to come, so it starts
+    // once every model of the load is placed, its last question answered and
+    // the task thread idle.
     startPendingRepair();
 }
 
 void LoadDlgMgr::startPendingRepair() {
     TaskMgr* tasks = TaskMgr::instance();
-    if (m_pendingRepair.empty() || !m_loaded.empty() || !m_unplaced.empty() || tasks->isBusy()) {
+    // Not before the load's last question is answered: one still to come
+    // would open over the repair's progress and its result.
+    if (m_pendingRepair.empty() || !m_loaded.empty() || !m_unplaced.empty() || m_asking > 0 ||
+        m_endedRun != m_run || tasks->isBusy()) {
         return;
     }
     // A model deleted meanwhile (by a later answer, or by the user) is not
@@ -373,7 +433,14 @@ void LoadDlgMgr::startPendingRepair() {
     }
 }
 
+void LoadDlgMgr::onTaskStarted(TaskBase*) {
+    // Models arriving from here on came with this run (a load's files or a
+    // relief).
+    ++m_run;
+}
+
 void LoadDlgMgr::onTaskStoped(TaskBase*) {
+    m_endedRun = m_run;
     takeLoaded();
 }
 

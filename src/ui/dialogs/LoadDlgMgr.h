@@ -23,6 +23,7 @@ class TaskSaveFile;
 enum class TextId : int;
 
 namespace graph {
+class Command;
 class Model;
 typedef std::vector<std::shared_ptr<Model>> ModelPtrs;
 } // namespace graph
@@ -96,6 +97,7 @@ signals:
     void imageSelected(const QString& fileName);
 
 private slots:
+    void onTaskStarted(TaskBase* task);
     void onTaskStoped(TaskBase* task);
 
 private:
@@ -120,19 +122,47 @@ private:
     // What a load of these files waits under: the same files asked for twice
     // while a task runs load once.
     static QByteArray loadKey(const QStringList& fileList);
+    // The models one file (or one picture) brought, as they entered the
+    // document: `added` names the step that added them, `load` the task run
+    // they came with.
+    struct Arrival {
+        graph::ModelPtrs models;
+        const graph::Command* added = nullptr;
+        int load = 0;
+    };
+    // What the user is asked after a load: a file's questions (`models`), or
+    // the one notice of the load's models that found no room on the plate
+    // (`beyond` of `placed`). `step` is the load's undo step.
+    struct Question {
+        graph::ModelPtrs models;
+        int beyond = 0;
+        int placed = 0;
+        const graph::Command* step = nullptr;
+    };
+    // The load being placed: the steps of its files joined into one, and
+    // its models counted for the notice.
+    struct Placing {
+        int load = -1;
+        const graph::Command* step = nullptr;
+        int beyond = 0;
+        int placed = 0;
+    };
     // Places the loads that have arrived and asks their questions, each once
     // no other modal dialog stands open (the first run's machine choice, an
     // advertisement): two modal boxes at once would leave the user guessing.
     void takeLoaded();
-    // Lays a load's models on the plate (with the automatic layout).
-    void place(const graph::ModelPtrs& idList);
-    // A load's questions: the plate (without the automatic layout), what
-    // the files lost, the repair.
-    void ask(const graph::ModelPtrs& idList);
+    // Lays a file's models on the plate (with the automatic layout), as part
+    // of its load's one undo step.
+    void place(const Arrival& arrival);
+    // Ends the load being placed: its notice joins the questions.
+    void endPlacing();
+    // A file's questions: the plate (without the automatic layout), what
+    // the file lost, the repair; or the load's notice.
+    void ask(const Question& question);
     // A modal dialog is open that did not start the load.
     bool foreignModalOpen() const;
-    // Starts the repair now, or once every loaded model is placed and the
-    // task thread is idle.
+    // Starts the repair now, or once every loaded model is placed, the last
+    // question of the load has been answered and the task thread is idle.
     void startRepair(const graph::ModelPtrs& models);
     void startPendingRepair();
     // Queues the save task, with the project thumbnail when asked; false
@@ -148,10 +178,17 @@ private:
     // The modal dialog a load was started from (the model gallery), if any:
     // its loads ask over it.
     QPointer<QWidget> m_loadOwner;
-    // Loads whose questions wait for a foreign modal dialog to close.
-    // Loads waiting to be placed (while a task reads the document), and
-    // loads placed whose questions wait.
-    std::deque<graph::ModelPtrs> m_unplaced;
-    std::deque<graph::ModelPtrs> m_loaded;
+    // Files whose models wait to be placed (while a task reads the
+    // document), and questions that wait for the one open before them or
+    // for a foreign modal dialog to close.
+    std::deque<Arrival> m_unplaced;
+    std::deque<Question> m_loaded;
+    Placing m_placing;
+    // Questions open now (a box of ask()).
+    int m_asking = 0;
+    // The task run models arrive with, and the last run whose end has come:
+    // every model of a run has arrived once its end is in.
+    int m_run = 0;
+    int m_endedRun = 0;
     QTimer m_loadedWait;
 };

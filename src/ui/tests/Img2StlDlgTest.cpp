@@ -488,8 +488,8 @@ float plateGap(const std::shared_ptr<graph::Model>& a, const std::shared_ptr<gra
 
 // Reliefs made one after another with the automatic layout on are placed as
 // loaded models are: each on free plate space, the layout's spacing away from
-// the others and from the model already there; one for which no free place
-// is left has the plate arranged anew, without a question.
+// the others and from the model already there, which never move; one for
+// which the plate has no room stands beside it, and the window says so.
 TEST_F(Img2StlDlgTest, ReliefsMadeInARowStandApartLikeLoadedModels) {
     ConfigMgr::instance()->autoLayout = true;
     const QString cube = m_tmp.filePath("cube.stl");
@@ -504,37 +504,57 @@ TEST_F(Img2StlDlgTest, ReliefsMadeInARowStandApartLikeLoadedModels) {
         Shape shape;
         double width; // 0: as proposed
     };
-    const Relief reliefs[] = {{Plane, 0}, {Tube, 0}, {Sphere, 0}, {Plane, 210}};
+    // The last one is wider than the plate.
+    const Relief reliefs[] = {{Plane, 0}, {Tube, 0}, {Sphere, 0}, {Plane, 210}, {Plane, 300}};
+    const qxmesh::Vector2 plate = graph::PublicFunc::frameSize();
+    const auto onPlate = [&](const std::shared_ptr<graph::Model>& model) {
+        const qxmesh::AABB box = model->allAABB();
+        return box.min.x >= -0.5f * plate.x - 1e-2f && box.max.x <= 0.5f * plate.x + 1e-2f &&
+               box.min.y >= -0.5f * plate.y - 1e-2f && box.max.y <= 0.5f * plate.y + 1e-2f;
+    };
     int count = 1;
     for (const Relief& r : reliefs) {
         SCOPED_TRACE(count);
+        GraphMgr::Models before;
+        graph->getModelList(before);
+        std::vector<qxmesh::Vector3> stood;
+        for (const auto& model : before) {
+            stood.push_back(model->allAABB().min);
+        }
         BoxScript script({[&](QWidget* w) {
-            ASSERT_EQ(w, m_dlg);
-            list(m_dlg, RowShape)->setCurrentIndex(r.shape);
-            if (r.width > 0) {
-                number(m_dlg, RowWidth)->setValue(r.width);
-            }
-            button(m_dlg, TextId::ToolOK)->click();
-        }});
+                              ASSERT_EQ(w, m_dlg);
+                              list(m_dlg, RowShape)->setCurrentIndex(r.shape);
+                              if (r.width > 0) {
+                                  number(m_dlg, RowWidth)->setValue(r.width);
+                              }
+                              button(m_dlg, TextId::ToolOK)->click();
+                          },
+                          BoxScript::click("OK")});
         ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path));
-        ASSERT_TRUE(waitFor([&] { return script.done(); }));
+        ASSERT_TRUE(waitFor([&] { return script.seen.size() == 1; }));
         ++count;
         ASSERT_TRUE(waitFor([&] { return graph->getModelCnt() == count; }));
         ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
         QCoreApplication::processEvents();
-        EXPECT_EQ(script.seen.size(), 1u) << "only the relief dialog";
-    }
-    GraphMgr::Models models;
-    graph->getModelList(models);
-    ASSERT_EQ(models.size(), 5u);
-    for (size_t i = 0; i < models.size(); ++i) {
-        EXPECT_NEAR(models[i]->allAABB().min.z, 0, 1e-3) << i;
-        // The last relief finds no free place beside the others: the plate
-        // is arranged anew, as "Auto Layout All" would, and holds them all.
-        EXPECT_TRUE(graph->isModelListPosFitPlatform({models[i]})) << i;
-        for (size_t j = 0; j < i; ++j) {
-            EXPECT_GE(plateGap(models[i], models[j]), 3.0f - 1e-3f)
-                << "models " << j << " and " << i;
+        GraphMgr::Models models;
+        graph->getModelList(models);
+        const auto relief = models.back();
+        EXPECT_NEAR(relief->allAABB().min.z, 0, 1e-3);
+        for (size_t i = 0; i < before.size(); ++i) {
+            EXPECT_NEAR(models[i]->allAABB().min.x, stood[i].x, 1e-3) << "model " << i << " moved";
+            EXPECT_NEAR(models[i]->allAABB().min.y, stood[i].y, 1e-3) << "model " << i << " moved";
+            EXPECT_GE(plateGap(relief, models[i]), 3.0f - 1e-3f) << "the relief and model " << i;
+        }
+        if (onPlate(relief)) {
+            EXPECT_EQ(script.seen.size(), 1u) << "only the relief dialog";
+        } else {
+            ASSERT_TRUE(waitFor([&] { return script.done(); }));
+            ASSERT_EQ(script.seen.size(), 2u);
+            EXPECT_EQ(script.seen[1].text,
+                      TextMgr::get(TextId::MsgModelsBeyondPlatform).arg(1).arg(1));
+        }
+        if (r.width >= 300) {
+            EXPECT_FALSE(onPlate(relief)) << "wider than the plate";
         }
     }
 }

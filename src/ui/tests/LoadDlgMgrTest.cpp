@@ -365,6 +365,15 @@ TEST_F(LoadDlgMgrTest, ALoadAskedForWhileATaskRunsFollowsOnceItHasEnded) {
 
 namespace {
 
+// Where a box stands, to 0.01 mm.
+std::string at(const qxmesh::Vector3& corner) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(double(corner.x), 0, 'f', 2)
+        .arg(double(corner.y), 0, 'f', 2)
+        .arg(double(corner.z), 0, 'f', 2)
+        .toStdString();
+}
+
 // Whether the footprints of two boxes meet.
 bool meetXY(const qxmesh::AABB& a, const qxmesh::AABB& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -418,10 +427,10 @@ TEST_F(LoadDlgMgrTest, ModelsLoadedWithADefectiveOneStandApartOnThePlate) {
     }
 }
 
-// A load that finds no free place beside the models that stand arranges
-// the plate anew, as "Auto Layout All" would, instead of leaving its models
-// beyond the plate's edge; one the plate cannot hold at all is said.
-TEST_F(LoadDlgMgrTest, EveryModelALoadBringsLandsOnThePlateOrIsSaid) {
+// A load never moves the models that stand: its models go where the plate
+// has room for them, anywhere on it, else beside it, and the window says once
+// for the load how many of its models lie beyond the plate.
+TEST_F(LoadDlgMgrTest, ALoadTakesTheRoomThePlateHasAndSaysOnceWhatLiesBeyond) {
     // A bunny's size laid flat: two fit on the 220 x 220 plate only side by
     // side along its short side.
     ASSERT_TRUE(writeMesh(file("large.stl"), qxmesh::Simple3DObject::makeCube(1.0f),
@@ -444,50 +453,217 @@ TEST_F(LoadDlgMgrTest, EveryModelALoadBringsLandsOnThePlateOrIsSaid) {
                           qxmesh::Vector3(150, 150, 5)));
     ASSERT_TRUE(writeMesh(file("plate.stl"), qxmesh::Simple3DObject::makeCube(1.0f),
                           qxmesh::Vector3(205, 205, 5)));
+    // Larger than the plate, as a 950 mm propeller or a 506 x 500 mm part.
+    ASSERT_TRUE(writeMesh(file("huge.stl"), qxmesh::Simple3DObject::makeCube(1.0f),
+                          qxmesh::Vector3(506, 500, 4)));
     ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 10));
 
+    const auto asPlaced = [](float x, float y) {
+        return [x, y](GraphMgr& g) { g.movePickedModel(x, y, 0); };
+    };
     struct Case {
         const char* what;
-        std::vector<QStringList> loads;
-        int beyond; // models said not to fit
+        std::vector<QStringList> before;         // loads placed first
+        std::function<void(GraphMgr&)> moveLast; // the user's move of the last one, if any
+        QStringList load;
+        int beyond; // of the load's models, said in one box
     };
-    const Case cases[] = {
-        {"a large model twice", {{file("large.stl")}, {file("large.stl")}}, 0},
-        {"a file of objects wider together than the plate", {{file("pair.3mf")}}, 0},
+    const std::vector<Case> cases = {
+        // The first stands at the centre and leaves no room of its size.
+        {"a large model after another", {{file("large.stl")}}, nullptr, {file("large.stl")}, 1},
+        {"a file of objects wider together than the plate", {}, nullptr, {file("pair.3mf")}, 0},
         {"such files three times, loaded together",
-         {{file("pair.3mf"), file("pair.3mf"), file("pair.3mf")}},
+         {},
+         nullptr,
+         {file("pair.3mf"), file("pair.3mf"), file("pair.3mf")},
          0},
-        {"two slabs the plate holds only one of", {{file("slab.stl"), file("slab.stl")}}, 1},
-        // Arranged anew, the plate would hold the newcomer and none of the
-        // others: they keep their places and the newcomer is said.
+        {"two slabs the plate holds only one of",
+         {},
+         nullptr,
+         {file("slab.stl"), file("slab.stl")},
+         1},
         {"a model as large as the plate after others",
-         {{file("cube.stl"), file("cube.stl"), file("cube.stl")}, {file("plate.stl")}},
+         {{file("cube.stl"), file("cube.stl"), file("cube.stl")}},
+         nullptr,
+         {file("plate.stl")},
+         1},
+        {"a slab with no room beside a cube the user put at X 40, Y 30",
+         {{file("cube.stl")}},
+         asPlaced(40, 30),
+         {file("slab.stl")},
+         1},
+        {"a model larger than the plate, alone", {}, nullptr, {file("huge.stl")}, 1},
+        {"an oversize, a large and a small one onto a plate with models in front",
+         {{file("cube.stl"), file("cube.stl"), file("cube.stl")}},
+         nullptr,
+         {file("huge.stl"), file("large.stl"), file("cube.stl")},
          1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_graph->newProj();
-        QSignalSpy said(m_graph, &GraphMgr::modelsBeyondPlate);
-        for (const QStringList& files : c.loads) {
+        for (const QStringList& files : c.before) {
             BoxScript script;
             ASSERT_TRUE(loadAndWait(files, script));
-            EXPECT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
+            ASSERT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
         }
+        if (c.moveLast) {
+            const GraphMgr::Models placed = models();
+            m_graph->setModelSelected({placed.back()});
+            c.moveLast(*m_graph);
+        }
+        const GraphMgr::Models standing = models();
+        std::vector<qxmesh::AABB> stood;
+        for (const auto& model : standing) {
+            stood.push_back(model->allAABB());
+        }
+        BoxScript script(c.beyond > 0 ? std::vector<BoxScript::Step>{BoxScript::click("OK")}
+                                      : std::vector<BoxScript::Step>{});
+        ASSERT_TRUE(loadAndWait(c.load, script));
+        ASSERT_TRUE(waitFor([&] { return script.done(); }));
         QCoreApplication::processEvents();
         const GraphMgr::Models all = models();
+        for (size_t i = 0; i < standing.size(); ++i) {
+            EXPECT_EQ(at(stood[i].min), at(standing[i]->allAABB().min))
+                << "model " << i << " of those that stood moved";
+        }
         int beyond = 0;
         for (size_t i = 0; i < all.size(); ++i) {
-            beyond += m_graph->isModelListPosFitPlatform({all[i]}) ? 0 : 1;
+            const qxmesh::AABB box = all[i]->allAABB();
+            beyond += box.min.x >= -110.01f && box.max.x <= 110.01f && box.min.y >= -110.01f &&
+                              box.max.y <= 110.01f
+                          ? 0
+                          : 1;
             for (size_t j = i + 1; j < all.size(); ++j) {
                 EXPECT_FALSE(meetXY(all[i]->allAABB(), all[j]->allAABB())) << i << " meets " << j;
             }
         }
         EXPECT_EQ(beyond, c.beyond);
-        ASSERT_EQ(said.size(), c.beyond > 0 ? 1 : 0);
+        const int loaded = int(all.size() - standing.size());
         if (c.beyond > 0) {
-            EXPECT_EQ(said[0][0].toInt(), c.beyond);
-            EXPECT_EQ(said[0][1].toInt(), int(all.size()));
+            ASSERT_EQ(script.seen.size(), 1u) << "one box for the load";
+            EXPECT_EQ(script.seen[0].title, text(TextId::TitleInformation));
+            EXPECT_EQ(script.seen[0].text,
+                      text(TextId::MsgModelsBeyondPlatform).arg(c.beyond).arg(loaded));
+        } else {
+            EXPECT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
         }
+    }
+}
+
+// A load is one step of the history: one Undo takes back its models, their
+// turns and places and the repair it asked for, leaving the plate as it
+// stood; one Redo brings them back as they were.
+TEST_F(LoadDlgMgrTest, OneUndoTakesBackALoadAndOneRedoBringsItBack) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 10));
+    ASSERT_TRUE(writeCube(file("open.stl"), 0, 0, 10, true));
+    ASSERT_TRUE(writeMesh(file("ring.stl"), qxmesh::Simple3DObject::makeTorus(20, 5, 24, 24)));
+    const QString three = threeObjects();
+    ASSERT_FALSE(three.isEmpty());
+    LoadDlgMgr::repairTask().setObjectName(QStringLiteral("repair"));
+    struct Case {
+        const char* what;
+        QStringList load;
+        std::vector<QString> answers; // the boxes the load brings up
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"files of one and of three objects",
+         {file("ring.stl"), three},
+         {text(TextId::ToolIgnore)},
+         false},
+        {"a defective model repaired",
+         {file("open.stl"), file("ring.stl")},
+         {text(TextId::ToolRepairModel), "OK"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_graph->newProj();
+        BoxScript first;
+        ASSERT_TRUE(loadAndWait({file("cube.stl")}, first));
+        const GraphMgr::Models before = models();
+        ASSERT_EQ(before.size(), 1u);
+        const qxmesh::AABB stood = before.front()->allAABB();
+
+        std::vector<BoxScript::Step> steps;
+        for (const QString& answer : c.answers) {
+            steps.push_back(BoxScript::click(answer));
+        }
+        BoxScript script(steps);
+        m_recorder.clear();
+        ASSERT_TRUE(m_mgr->loadFile(c.load));
+        ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::loadTask()));
+        if (c.repaired) {
+            ASSERT_TRUE(m_recorder.waitStoped(LoadDlgMgr::repairTask()));
+        }
+        ASSERT_TRUE(waitFor([&] { return script.done(); }));
+        ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        QCoreApplication::processEvents();
+        const GraphMgr::Models loaded = models();
+        ASSERT_GT(loaded.size(), before.size());
+        std::vector<std::string> places;
+        for (const auto& model : loaded) {
+            places.push_back(at(model->allAABB().min));
+            EXPECT_FALSE(c.repaired && m_graph->isModelError(model));
+        }
+
+        m_graph->undoEdit();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(models(), before) << "one Undo takes the whole load back";
+        EXPECT_EQ(at(before.front()->allAABB().min), at(stood.min));
+        m_graph->redoEdit();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(models(), loaded) << "one Redo brings it back";
+        for (size_t i = 0; i < loaded.size(); ++i) {
+            EXPECT_EQ(at(loaded[i]->allAABB().min), places[i]) << i;
+            EXPECT_FALSE(c.repaired && m_graph->isModelError(loaded[i]));
+        }
+        m_graph->undoEdit();
+        m_graph->undoEdit();
+        EXPECT_TRUE(models().empty()) << "the first load was a step of its own";
+    }
+}
+
+// The repair a load asks for starts only once its last question has been
+// answered: a second defective file's question stands alone, with no repair
+// running under it and no result box over it.
+TEST_F(LoadDlgMgrTest, ALoadsRepairStartsAfterItsLastQuestion) {
+    ASSERT_TRUE(writeCube(file("first open.stl"), 30, 0, 0, true));
+    ASSERT_TRUE(writeCube(file("second open.stl"), -30, 0, 0, true));
+    LoadDlgMgr::repairTask().setObjectName(QStringLiteral("repair"));
+    bool repairUnderSecond = true;
+    BoxScript script({[&](QWidget* box) {
+                          // Read at leisure: the load has ended first.
+                          EXPECT_TRUE(m_recorder.waitStoped(LoadDlgMgr::loadTask()));
+                          BoxScript::click(text(TextId::ToolRepairModel))(box);
+                      },
+                      [&](QWidget* box) {
+                          // The second question, read for a while: the poll
+                          // that looks for closed dialogs comes by meanwhile.
+                          repairUnderSecond = waitFor(
+                              [&] {
+                                  const std::vector<std::string> runs = started();
+                                  return std::find(runs.begin(), runs.end(), "started repair") !=
+                                         runs.end();
+                              },
+                              1000);
+                          BoxScript::click(text(TextId::ToolRepairModel))(box);
+                      },
+                      BoxScript::click("OK")});
+    m_recorder.clear();
+    ASSERT_TRUE(m_mgr->loadFile(QStringList{file("first open.stl"), file("second open.stl")}));
+    ASSERT_TRUE(waitFor([&] { return script.done(); }));
+    ASSERT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+    EXPECT_FALSE(repairUnderSecond);
+    ASSERT_EQ(script.seen.size(), 3u);
+    EXPECT_TRUE(script.seen[1].text.contains("second open.stl"))
+        << script.seen[1].text.toStdString();
+    EXPECT_EQ(script.seen[2].text, text(TextId::MsgModelRepaired));
+    EXPECT_EQ(started(), (std::vector<std::string>{"started load", "started repair"}))
+        << "one repair for both";
+    for (const auto& model : models()) {
+        EXPECT_FALSE(m_graph->isModelError(model));
     }
 }
 
