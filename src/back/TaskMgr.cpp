@@ -68,6 +68,7 @@ bool TaskMgr::doTask(TaskBase* task) {
     }
     m_task = task;
     m_pending = true;
+    ++m_accepted;
     m_busy.set(true);
     return true;
 }

@@ -42,6 +42,10 @@ public:
     // The task accepted last while it is queued or running, else null; the
     // task and the busy flag are read together.
     TaskBase* runningTask() const;
+    // How many tasks doTask has accepted since the program began: a caller
+    // tells by it whether what it did started a task, however soon that task
+    // ended.
+    quint64 acceptedTasks() const { return m_accepted.load(); }
     // One wait of at most ms milliseconds for the running task to end.
     void waitTask(unsigned long ms);
     bool canAbortTask() const;
@@ -87,4 +91,5 @@ private:
     QString m_errorText;
     TaskBase* m_current = nullptr;
     std::atomic<bool> m_exit{false};
+    std::atomic<quint64> m_accepted{0};
 };

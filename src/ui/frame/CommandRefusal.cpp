@@ -65,9 +65,13 @@ public:
                 return true;
             }
         }
-        return m_started.task && m_started.press.same(press) &&
-               TaskMgr::instance()->runningTask() == m_started.task;
+        return m_started.open && m_started.press.same(press);
     }
+
+    // A task a command started has ended on the task thread, but its stop
+    // (and the result its owner takes in before it) has not reached this
+    // thread yet: the plate still shows what the task is about to replace.
+    bool awaitingStop() const { return m_started.open; }
 
     void add(Entry entry) {
         qxmesh::logAt(qxmesh::LogLevel::Info,
@@ -82,12 +86,13 @@ public:
     // Carries `command` out and remembers the task it started, if any.
     void run(const Press& press, const std::function<void()>& command) {
         TaskMgr* tasks = TaskMgr::instance();
-        const TaskBase* before = tasks->runningTask();
+        const quint64 before = tasks->acceptedTasks();
         command();
-        TaskBase* after = tasks->runningTask();
-        if (after && after != before) {
+        // Counted, not read from the running task: a task may end on its
+        // thread before the command returns.
+        if (tasks->acceptedTasks() != before) {
             m_started.press = press;
-            m_started.task = after;
+            m_started.open = true;
         }
     }
 
@@ -101,10 +106,6 @@ public:
     }
 
     void drain() {
-        // The press whose task has ended keeps no model alive.
-        if (m_started.task && TaskMgr::instance()->runningTask() != m_started.task) {
-            m_started = Started();
-        }
         if (m_running) {
             return; // a command's own dialog is open: the rest wait for it
         }
@@ -113,7 +114,7 @@ public:
             // A modal dialog open now (a question, a file dialog) is the
             // user's business: a command must not open another one over it or
             // change the document under it.
-            if (m_entries.empty() || TaskMgr::instance()->isBusy() ||
+            if (m_entries.empty() || TaskMgr::instance()->isBusy() || awaitingStop() ||
                 QApplication::activeModalWidget()) {
                 break;
             }
@@ -145,7 +146,12 @@ private:
         connect(&m_poll, &QTimer::timeout, this, [this] { drain(); });
         // Queued: the stop comes from the task thread.
         connect(
-            TaskMgr::instance(), &TaskMgr::taskStoped, this, [this] { drain(); },
+            TaskMgr::instance(), &TaskMgr::taskStoped, this,
+            [this] {
+                // The press whose task has ended keeps no model alive.
+                m_started = Started();
+                drain();
+            },
             Qt::QueuedConnection);
     }
 
@@ -185,7 +191,7 @@ private:
 
     struct Started {
         Press press;
-        const TaskBase* task = nullptr;
+        bool open = false; // its task's stop has not come to this thread yet
     };
 
     std::deque<Entry> m_entries;
@@ -204,7 +210,8 @@ bool hold(QWidget* parent, Press press, bool named, TextId name, std::function<v
                       press.key.constData());
         return false;
     }
-    const bool idle = PendingCommands::idle(otherWork);
+    const bool busy = !PendingCommands::idle(otherWork);
+    const bool idle = !busy && !pending.awaitingStop();
     // Commands keep their order: one that came later does not overtake those
     // that wait.
     if (idle && pending.empty()) {
@@ -214,7 +221,7 @@ bool hold(QWidget* parent, Press press, bool named, TextId name, std::function<v
     QObject* owner = context ? context : parent;
     pending.add({std::move(press), owner, owner != nullptr, parent, named, name, std::move(command),
                  otherWork});
-    if (!idle) {
+    if (busy) {
         // The box goes by itself once the task has ended; the command then
         // runs.
         MsgBox::tellBusy(parent, [otherWork] { return PendingCommands::idle(otherWork); });
