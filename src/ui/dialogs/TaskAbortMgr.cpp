@@ -49,8 +49,7 @@ bool TaskAbortMgr::questionAbort(const QString& text) {
     WaitBox box(MainWndAid::instance()->mainWnd, asked->description(), true);
     box.followTask(asked);
     connect(tasks, &TaskMgr::taskStoped, &box, &WaitBox::check);
-    return box.wait([tasks, asked] { return tasks->runningTask() != asked; }, kTaskEndWaitMs) ==
-           WaitBox::Done;
+    return box.wait(ended, kTaskEndWaitMs) == WaitBox::Done;
 }
 
 void TaskAbortMgr::askAbortSlice() {
@@ -62,15 +61,14 @@ void TaskAbortMgr::askAbortSlice() {
     m_sliceQuestionOpen = true;
     const auto ended = [tasks, asked] { return tasks->runningTask() != asked; };
     // The slice's end leaves the question to the user, as every question.
-    MsgBox::askYesNo(
-        MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
-        TextMgr::get(TextId::MsgSliceTaskProgressAbort), [] { return false; },
-        [this, tasks, ended](int answer) {
-            m_sliceQuestionOpen = false;
-            if (answer == QMessageBox::Yes && !ended()) {
-                tasks->abortTask();
-            }
-        });
+    MsgBox::askYesNo(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
+                     TextMgr::get(TextId::MsgSliceTaskProgressAbort),
+                     [this, tasks, ended](int answer) {
+                         m_sliceQuestionOpen = false;
+                         if (answer == QMessageBox::Yes && !ended()) {
+                             tasks->abortTask();
+                         }
+                     });
 }
 
 bool TaskAbortMgr::abortCom(int) {

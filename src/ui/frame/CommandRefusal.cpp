@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -40,8 +41,7 @@ public:
         QPointer<QObject> owner; // the context, else the parent
         bool hadOwner;
         QPointer<QWidget> parent;
-        bool named;
-        TextId name;
+        TextId name; // of a command chosen for models
         std::function<void()> command;
         std::function<bool()> otherWork;
 
@@ -65,13 +65,13 @@ public:
                 return true;
             }
         }
-        return m_started.open && m_started.press.same(press);
+        return m_started && m_started->same(press);
     }
 
     // A task a command started has ended on the task thread, but its stop
     // (and the result its owner takes in before it) has not reached this
     // thread yet: the plate still shows what the task is about to replace.
-    bool awaitingStop() const { return m_started.open; }
+    bool awaitingStop() const { return m_started.has_value(); }
 
     void add(Entry entry) {
         qxmesh::logAt(qxmesh::LogLevel::Info,
@@ -91,8 +91,7 @@ public:
         // Counted, not read from the running task: a task may end on its
         // thread before the command returns.
         if (tasks->acceptedTasks() != before) {
-            m_started.press = press;
-            m_started.open = true;
+            m_started = press;
         }
     }
 
@@ -149,7 +148,7 @@ private:
             TaskMgr::instance(), &TaskMgr::taskStoped, this,
             [this] {
                 // The press whose task has ended keeps no model alive.
-                m_started = Started();
+                m_started.reset();
                 drain();
             },
             Qt::QueuedConnection);
@@ -181,28 +180,41 @@ private:
         qxmesh::logAt(qxmesh::LogLevel::Info,
                       "CommandRefusal: \"%s\" is given up: a model it was chosen for has gone\n",
                       entry.press.key.constData());
-        QString name =
-            entry.named ? TextMgr::get(entry.name) : QString::fromLatin1(entry.press.key);
+        QString name = TextMgr::get(entry.name);
         name.remove(QLatin1Char('&'));
         MsgBox::showWarning(entry.parent, TextMgr::get(TextId::TitleWarning),
                             TextMgr::get(TextId::MsgCommandGivenUpModelGone).arg(name));
         return false;
     }
 
-    struct Started {
-        Press press;
-        bool open = false; // its task's stop has not come to this thread yet
-    };
-
     std::deque<Entry> m_entries;
-    Started m_started; // the last command that started a task
+    // The last command that started a task, until that task's stop comes to
+    // this thread.
+    std::optional<Press> m_started;
     QTimer m_poll;
     bool m_running = false;
 };
 
-bool hold(QWidget* parent, Press press, bool named, TextId name, std::function<void()> command,
-          std::function<bool()> otherWork, QObject* context) {
+} // namespace
+
+namespace CommandRefusal {
+
+Chosen picked(TextId name) {
+    Chosen chosen{{}, name};
+    GraphMgr::instance()->getPickedModelList(chosen.models);
+    return chosen;
+}
+
+bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command,
+                 std::function<bool()> otherWork, QObject* context) {
+    return runWhenIdle(parent, key, Chosen{{}, TextId(0)}, std::move(command), std::move(otherWork),
+                       context);
+}
+
+bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<void()> command,
+                 std::function<bool()> otherWork, QObject* context) {
     PendingCommands& pending = PendingCommands::instance();
+    Press press{QByteArray(key), std::move(chosen.models)};
     if (pending.repeats(press)) {
         // A double click, or a key held down: the first press is carried out.
         qxmesh::logAt(qxmesh::LogLevel::Info,
@@ -219,7 +231,7 @@ bool hold(QWidget* parent, Press press, bool named, TextId name, std::function<v
         return true;
     }
     QObject* owner = context ? context : parent;
-    pending.add({std::move(press), owner, owner != nullptr, parent, named, name, std::move(command),
+    pending.add({std::move(press), owner, owner != nullptr, parent, chosen.name, std::move(command),
                  otherWork});
     if (busy) {
         // The box goes by itself once the task has ended; the command then
@@ -229,28 +241,6 @@ bool hold(QWidget* parent, Press press, bool named, TextId name, std::function<v
     // The task may have ended while the box was open.
     QTimer::singleShot(0, &pending, [&pending] { pending.drain(); });
     return false;
-}
-
-} // namespace
-
-namespace CommandRefusal {
-
-Chosen picked(TextId name) {
-    Chosen chosen{{}, name};
-    GraphMgr::instance()->getPickedModelList(chosen.models);
-    return chosen;
-}
-
-bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command,
-                 std::function<bool()> otherWork, QObject* context) {
-    return hold(parent, {QByteArray(key), {}}, false, TextId(0), std::move(command),
-                std::move(otherWork), context);
-}
-
-bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<void()> command,
-                 std::function<bool()> otherWork, QObject* context) {
-    return hold(parent, {QByteArray(key), std::move(chosen.models)}, true, chosen.name,
-                std::move(command), std::move(otherWork), context);
 }
 
 void dropWaiting() {

@@ -252,23 +252,16 @@ void MsgBox::ask(QWidget* parent, const QString& title, const QString& text, con
 }
 
 void MsgBox::askYesNo(QWidget* parent, const QString& title, const QString& text,
-                      std::function<bool()> moot, std::function<void(int)> answered) {
-    if (moot()) {
-        QTimer::singleShot(0, qApp, [answered = std::move(answered)] { answered(kMoot); });
-        return;
-    }
+                      std::function<void(int)> answered) {
     QMessageBox* box = newShownLater(parent, QMessageBox::Question, title, text);
     QAbstractButton* yes = box->addButton(QMessageBox::Yes);
     box->addButton(QMessageBox::No);
-    closeWhenMoot(box, std::move(moot));
-    QObject::connect(box, &QDialog::finished, box,
-                     [box, yes, answered = std::move(answered)](int result) {
-                         // Escape and the window's close answer No, as its button.
-                         const int answer = result == kMoot               ? kMoot
-                                            : box->clickedButton() == yes ? int(QMessageBox::Yes)
-                                                                          : int(QMessageBox::No);
-                         QTimer::singleShot(0, qApp, [answered, answer] { answered(answer); });
-                     });
+    QObject::connect(box, &QDialog::finished, box, [box, yes, answered = std::move(answered)] {
+        // Escape and the window's close answer No, as its button.
+        const int answer =
+            box->clickedButton() == yes ? int(QMessageBox::Yes) : int(QMessageBox::No);
+        QTimer::singleShot(0, qApp, [answered, answer] { answered(answer); });
+    });
     box->show();
 }
 

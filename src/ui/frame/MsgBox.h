@@ -43,11 +43,11 @@ public:
                     const QString& button1, const QString& button2, const QString& button3,
                     std::function<void(int)> answered, int onEscape = 2);
 
-    // The Yes/No question with `moot` without waiting for it: the box is
-    // shown and this returns, and `answered` runs later from the event loop
-    // with QMessageBox::Yes, QMessageBox::No or kMoot.
+    // The Yes/No question without waiting for it: the box is shown and this
+    // returns, and `answered` runs later from the event loop with
+    // QMessageBox::Yes or QMessageBox::No (also for Escape).
     static void askYesNo(QWidget* parent, const QString& title, const QString& text,
-                         std::function<bool()> moot, std::function<void(int)> answered);
+                         std::function<void(int)> answered);
     static constexpr int kMoot = -1;
     static constexpr int kMootCheckMs = 50;
 

@@ -251,6 +251,22 @@ TEST_F(TaskAbortMgrTest, AQuestionWhoseTaskEndsWaitsForTheUsersAnswer) {
     }
 }
 
+// The slice button's own question, asked without waiting, is the user's too:
+// the slice's end leaves it open, and the next task is not aborted by it.
+TEST_F(TaskAbortMgrTest, TheSliceButtonsQuestionOutlivesTheSlice) {
+    startSlice(); // ends by itself a few seconds on
+    LeftOpenQuestion question([] { return !TaskMgr::instance()->isBusy(); });
+    BoxScript script({question.take()});
+    m_abort->askAbortSlice();
+    ASSERT_TRUE(m_recorder.waitStoped(m_slice, 1, 180000));
+    ASSERT_TRUE(waitFor([&] { return script.done() && !question.open(); }, 60000));
+    ASSERT_EQ(script.seen.size(), 1u);
+    EXPECT_EQ(script.seen[0].text, text(TextId::MsgSliceTaskProgressAbort));
+    EXPECT_TRUE(question.outlived()) << "the slice's end closed the question";
+    const auto events = m_recorder.of(m_slice);
+    EXPECT_NE(std::find(events.begin(), events.end(), "finished slice"), events.end());
+}
+
 // The user may stop waiting for a save that cannot be aborted: the caller
 // does not go on, and the save still completes its file.
 TEST_F(TaskAbortMgrTest, StoppingTheWaitForASaveKeepsTheCallerBack) {

@@ -331,12 +331,12 @@ void SupportDlg::onAutoSupport() {
     // The panel greys while a task runs; a press that came first is carried
     // out once the task has ended, for the models and with the values of the
     // press.
-    const GraphMgr::Models models = supportTargets();
+    const CommandRefusal::Chosen chosen{supportTargets(), TextId::ToolAutoSupports};
     const CfgSupport values = cfg();
-    const CommandRefusal::Chosen chosen{models, TextId::ToolAutoSupports};
     CommandRefusal::runWhenIdle(
         mainWnd(), "auto supports", chosen,
-        [this, chosen, models, values] {
+        [this, chosen, values] {
+            const GraphMgr::Models& models = chosen.models;
             int supports = 0;
             {
                 const GraphMgr::PickScope shown(models);
