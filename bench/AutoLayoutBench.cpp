@@ -1,5 +1,6 @@
-// Automatic arrangement of many models of mixed sizes on the plate, and the
-// placement of one more copy beside them, for 50, 200 and 800 models.
+// Automatic arrangement of many models of mixed sizes on the plate, the
+// placement of one more copy beside them and of as many new models in the
+// room they leave, for 50, 200 and 800 models.
 // Run on an optimised build: build/<dir>-rel/bench/AutoLayoutBench
 
 #include "graph/src/MeshModel.h"
@@ -71,16 +72,23 @@ BENCHMARK(BM_HighCenterLayout)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 
-// One copy placed beside n models already arranged: the step a duplicate
-// repeats for every set of copies.
-void BM_PlaceCopy(benchmark::State& state) {
-    const auto models = mixedModels(int(state.range(0)));
-    const graph::ModelLayout layout(220.0f, 220.0f, 0.0f, 0.0f);
+// `count` mixed models where the default layout puts them.
+std::vector<std::shared_ptr<graph::Model>> arrangedModels(const graph::ModelLayout& layout,
+                                                          int count) {
+    auto models = mixedModels(count);
     std::vector<qxmesh::Vector3> offsets;
     layout.makeLayout(offsets, models, graph::LT_DEFAULT, 5.0f);
     for (size_t i = 0; i < models.size(); ++i) {
         models[i]->translate(offsets[i], true);
     }
+    return models;
+}
+
+// One copy placed beside n models already arranged: the step a duplicate
+// repeats for every set of copies.
+void BM_PlaceCopy(benchmark::State& state) {
+    const graph::ModelLayout layout(220.0f, 220.0f, 0.0f, 0.0f);
+    const auto models = arrangedModels(layout, int(state.range(0)));
     const std::vector<std::shared_ptr<graph::Model>> moving{models.front()};
     qxmesh::Vector3 offset;
     for (auto _ : state) {
@@ -90,6 +98,23 @@ void BM_PlaceCopy(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PlaceCopy)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// The models of a load placed one by one in the room n arranged models
+// leave on the plate: the step a load of many parts takes when its group
+// finds no room as a whole.
+void BM_PlaceLoad(benchmark::State& state) {
+    const graph::ModelLayout layout(220.0f, 220.0f, 0.0f, 0.0f);
+    const auto fixed = arrangedModels(layout, int(state.range(0)));
+    const auto moving = mixedModels(int(state.range(0)));
+    std::vector<qxmesh::Vector3> offsets;
+    std::vector<bool> placed;
+    for (auto _ : state) {
+        layout.getFreePlatePositions(offsets, placed, fixed, moving, 3.0f);
+        benchmark::DoNotOptimize(offsets.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PlaceLoad)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->Complexity();
 
 } // namespace
 

@@ -161,7 +161,8 @@ public:
     // where it stood; a model the plate has no room for stands beside it,
     // clear of it and of the others. 0 done, -1 nothing to do (no models, or
     // all stand there already); `beyondPlate` counts those of them that
-    // reach beyond the plate afterwards. Cost: O(k n F) for k models among n.
+    // reach beyond the plate afterwards. Cost: O(n F) for n models, and
+    // O(n F) more for each new model that stands beside the plate.
     virtual int layoutModel(const Models& models, int& beyondPlate) = 0;
     // 0 done, -1 nothing to do (nothing picked, or no such axis).
     virtual int mirrorPickedModel(AxisType axis) = 0;

@@ -525,13 +525,16 @@ int EditManagerImpl::layoutModel(const Models& models, int& beyondPlate) {
         std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
             return footprintArea(a) > footprintArea(b);
         });
+        std::vector<qxmesh::Vector3> offsets;
+        std::vector<bool> placed;
+        layout.getFreePlatePositions(offsets, placed, fixed, order, kPlacementSpacing);
         Models homeless;
-        for (const auto& model : order) {
-            if (layout.getFreePlatePos(offset, fixed, {model}, kPlacementSpacing)) {
-                moved = moveBy({model}, offset) || moved;
-                fixed.push_back(model);
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (placed[i]) {
+                moved = moveBy({order[i]}, offsets[i]) || moved;
+                fixed.push_back(order[i]);
             } else {
-                homeless.push_back(model);
+                homeless.push_back(order[i]);
             }
         }
         // Beside the plate, clear of it, of what stands and of one another.

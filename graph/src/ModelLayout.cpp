@@ -370,14 +370,32 @@ bool ModelLayout::getFreePlatePos(qxmesh::Vector3& offset,
     return freePlatePos(offset, fixed, PublicFunc::getModelAABB(moving, true), spacing);
 }
 
-bool ModelLayout::freePlatePos(qxmesh::Vector3& offset,
-                               const std::vector<std::shared_ptr<Model>>& fixed,
-                               const qxmesh::AABB& group, float spacing) const {
-    if (!isValidBox(group)) {
-        offset = qxmesh::Vector3::zero; // nothing with a place to move
-        return true;
+void ModelLayout::getFreePlatePositions(std::vector<qxmesh::Vector3>& offsets,
+                                        std::vector<bool>& placed,
+                                        const std::vector<std::shared_ptr<Model>>& fixed,
+                                        const std::vector<std::shared_ptr<Model>>& moving,
+                                        float spacing) const {
+    offsets.assign(moving.size(), qxmesh::Vector3::zero);
+    placed.assign(moving.size(), false);
+    // One free list for the whole run: each model placed is taken out of it,
+    // as the next one would find it among the fixed models.
+    std::vector<Rectangle> free = freeSpace(fixed, spacing);
+    std::vector<Rectangle> pieces;
+    for (size_t i = 0; i < moving.size(); ++i) {
+        const qxmesh::AABB box = moving[i]->allAABB();
+        placed[i] = nearestFree(offsets[i], free, box);
+        if (placed[i] && isValidBox(box)) {
+            pieces.clear();
+            splitRemainingRectangle(
+                free, pieces, grown(shifted(footprint(box), offsets[i].x, offsets[i].y), spacing));
+            updateRemainingRectangle(free, pieces, spacing);
+        }
     }
-    // The plate less every fixed model grown by the spacing: the group may
+}
+
+std::vector<Rectangle> ModelLayout::freeSpace(const std::vector<std::shared_ptr<Model>>& fixed,
+                                              float spacing) const {
+    // The plate less every fixed model grown by the spacing: a model may
     // stand anywhere in what is left.
     std::vector<Rectangle> free{plate()};
     std::vector<Rectangle> pieces;
@@ -389,6 +407,21 @@ bool ModelLayout::freePlatePos(qxmesh::Vector3& offset,
         pieces.clear();
         splitRemainingRectangle(free, pieces, grown(footprint(a), spacing));
         updateRemainingRectangle(free, pieces, spacing);
+    }
+    return free;
+}
+
+bool ModelLayout::freePlatePos(qxmesh::Vector3& offset,
+                               const std::vector<std::shared_ptr<Model>>& fixed,
+                               const qxmesh::AABB& group, float spacing) const {
+    return nearestFree(offset, freeSpace(fixed, spacing), group);
+}
+
+bool ModelLayout::nearestFree(qxmesh::Vector3& offset, const std::vector<Rectangle>& free,
+                              const qxmesh::AABB& group) {
+    if (!isValidBox(group)) {
+        offset = qxmesh::Vector3::zero; // nothing with a place to move
+        return true;
     }
     const Rectangle r = footprint(group);
     const qxmesh::Vector3 c = group.getCenter();

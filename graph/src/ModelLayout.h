@@ -76,6 +76,15 @@ public:
     // Cost: O(n F) for n fixed models.
     bool getFreePlatePos(qxmesh::Vector3& offset, const std::vector<std::shared_ptr<Model>>& fixed,
                          const std::vector<std::shared_ptr<Model>>& moving, float spacing) const;
+    // getFreePlatePos for each model of `moving` on its own, in their order,
+    // each clear of `fixed` and of those placed before it: `offsets[i]` takes
+    // the i-th model there, `placed[i]` false (offset zero) where the plate
+    // has no room left for it. Cost: O((n + k) F) for n fixed and k moving
+    // models, the free space being worked out once.
+    void getFreePlatePositions(std::vector<qxmesh::Vector3>& offsets, std::vector<bool>& placed,
+                               const std::vector<std::shared_ptr<Model>>& fixed,
+                               const std::vector<std::shared_ptr<Model>>& moving,
+                               float spacing) const;
     // The translation that takes the group `moving` beside the plate, clear
     // of it and of every model of `fixed` (their boxes with supports) by the
     // spacing, standing on the plate's level: where a group goes that the
@@ -119,6 +128,13 @@ private:
                     const qxmesh::AABB& group, float spacing) const;
     bool freePlatePos(qxmesh::Vector3& offset, const std::vector<std::shared_ptr<Model>>& fixed,
                       const qxmesh::AABB& group, float spacing) const;
+    // The plate less every model of `fixed` grown by the spacing.
+    std::vector<Rectangle> freeSpace(const std::vector<std::shared_ptr<Model>>& fixed,
+                                     float spacing) const;
+    // The offset to the point of `free` nearest to where `group` stands that
+    // takes its footprint, standing on the plate; false where none does.
+    static bool nearestFree(qxmesh::Vector3& offset, const std::vector<Rectangle>& free,
+                            const qxmesh::AABB& group);
     // Where a model of rectangle `model` goes beside the `occupied` rectangles
     // inside the layout box; `squareness` compares how far from square the
     // grown box would be, not its plain width-to-depth ratio.

@@ -269,6 +269,42 @@ TEST_F(ModelLayoutTest, PlatePlacementUsesTheRoomLeftOnThePlate) {
     EXPECT_EQ(beside, offset) << "beside the plate, as the group placement puts it";
 }
 
+// Models placed one by one share the room: each takes what those before it
+// left, clear of them by the spacing; one the plate has no room left for is
+// said and takes none. Three 100 mm blocks stand in the corners of a 220 mm
+// plate; the fourth corner takes one more; the small block stood where that
+// one goes.
+TEST_F(ModelLayoutTest, ModelsPlacedInTurnTakeTheRoomLeftByTheOnesBefore) {
+    const ModelLayout layout(220, 220, 0, 0);
+    const Models fixed{block(100, 100, 10, -110, -110, 0), block(100, 100, 10, 10, -110, 0),
+                       block(100, 100, 10, -110, 10, 0)};
+    const Models moving{block(100, 100, 10), block(100, 100, 10), block(10, 10, 5, 40, 40, 0)};
+    std::vector<Vector3> offsets;
+    std::vector<bool> onPlate;
+    layout.getFreePlatePositions(offsets, onPlate, fixed, moving, 3.0f);
+    ASSERT_EQ(moving.size(), offsets.size());
+    EXPECT_EQ((std::vector<bool>{true, false, true}), onPlate);
+    EXPECT_EQ(Vector3::zero, offsets[1]) << "no room left: not moved";
+    const std::vector<AABB> boxes = placed(moving, offsets);
+    // The fourth corner's room spans x and y -7 to 110: the nearest point
+    // of it to where the block stood (centre 350, -150).
+    expectCentre(60, 43, boxes[0], "the fourth corner");
+    auto gap = [](const AABB& a, const AABB& b) {
+        return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x),
+                        std::max(a.min.y - b.max.y, b.min.y - a.max.y));
+    };
+    for (size_t i : {size_t(0), size_t(2)}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(0.0f, boxes[i].min.z, 1e-4f) << "on the plate";
+        EXPECT_TRUE(boxes[i].min.x >= -110.001f && boxes[i].max.x <= 110.001f &&
+                    boxes[i].min.y >= -110.001f && boxes[i].max.y <= 110.001f);
+        for (const auto& other : fixed) {
+            EXPECT_GE(gap(boxes[i], other->allAABB()), 3.0f - 1e-3f);
+        }
+    }
+    EXPECT_GE(gap(boxes[2], boxes[0]), 3.0f - 1e-3f) << "clear of the one placed before it";
+}
+
 TEST_F(ModelLayoutTest, FreeRectangleSteps) {
     // Splitting: the parts outside, left, right, front, back, each spanning f.
     std::vector<Rectangle> free{Rectangle(0, 0, 10, 10), Rectangle(20, 20, 30, 30)};
