@@ -211,14 +211,18 @@ void PartsOnNothing::judge(double top, double from) {
             }
         }
     }
-    // The regions with nothing right under them.
+    // The regions with nothing right under them. Those told wait for the
+    // boxes of their lines, found for all of them in one pass over the
+    // layer's lines.
     std::vector<uint32_t> cells;
+    Region region;
+    m_told.clear();
     for (std::size_t i = 0; i < m_modelCells.size(); ++i) {
         const uint32_t seed = m_modelCells[i];
         if (m_body[seed] != kNone || m_label[seed] > m_layerBase) {
             continue;
         }
-        Region region;
+        region.clear();
         flood(seed, from, cells, region);
         const int32_t label = m_floods;
         const int32_t body = bodyOf(region);
@@ -249,17 +253,23 @@ void PartsOnNothing::judge(double top, double from) {
         if (!wide && !starts) {
             continue;
         }
-        boxOfLines(pending, label);
-        if (starts) {
-            Body& b = m_bodies[static_cast<std::size_t>(body - 1)];
-            b.hasStart = true;
-            b.start = pending.part;
-        }
         if (wide) {
             pending.cells = cells;
-            m_pending.push_back(std::move(pending));
+        }
+        m_told.push_back({std::move(pending), label, starts ? body - 1 : -1, wide});
+    }
+    boxesOfLines();
+    for (Told& t : m_told) {
+        if (t.body >= 0) {
+            Body& b = m_bodies[static_cast<std::size_t>(t.body)];
+            b.hasStart = true;
+            b.start = t.pending.part;
+        }
+        if (t.wide) {
+            m_pending.push_back(std::move(t.pending));
         }
     }
+    m_told.clear();
 }
 
 void PartsOnNothing::meet(int32_t a, int32_t b) {
@@ -471,31 +481,49 @@ bool PartsOnNothing::wideEnough(const std::vector<uint32_t>& cells, const int bo
     return (2 * most - 1) * m_cell >= least;
 }
 
-void PartsOnNothing::boxOfLines(Pending& pending, int32_t label) const {
-    float* b = pending.part.box;
-    bool any = false;
-    for (std::size_t i = 0; i < m_modelLines.size(); i += 4) {
-        for (std::size_t end = i; end < i + 4; end += 2) {
-            const double x = m_modelLines[end];
-            const double y = m_modelLines[end + 1];
-            if (m_label[cellAt(x, y)] != label) {
-                continue;
-            }
-            const float fx = static_cast<float>(x);
-            const float fy = static_cast<float>(y);
-            b[0] = any ? std::min(b[0], fx) : fx;
-            b[1] = any ? std::min(b[1], fy) : fy;
-            b[2] = any ? std::max(b[2], fx) : fx;
-            b[3] = any ? std::max(b[3], fy) : fy;
-            any = true;
-        }
+void PartsOnNothing::boxesOfLines() {
+    if (m_told.empty()) {
+        return;
     }
-    if (!any) {
+    // The regions flooded in the layer now have the labels above
+    // m_layerBase: each points to its place among those told, or -1.
+    m_toldAt.assign(static_cast<std::size_t>(m_floods - m_layerBase), -1);
+    for (std::size_t i = 0; i < m_told.size(); ++i) {
+        m_toldAt[static_cast<std::size_t>(m_told[i].label - m_layerBase - 1)] =
+            static_cast<int32_t>(i);
+    }
+    for (std::size_t i = 0; i < m_modelLines.size(); i += 2) {
+        const double x = m_modelLines[i];
+        const double y = m_modelLines[i + 1];
+        const int32_t label = m_label[cellAt(x, y)];
+        if (label <= m_layerBase || label > m_floods) {
+            continue;
+        }
+        const int32_t at = m_toldAt[static_cast<std::size_t>(label - m_layerBase - 1)];
+        if (at < 0) {
+            continue;
+        }
+        Told& t = m_told[static_cast<std::size_t>(at)];
+        float* b = t.pending.part.box;
+        const float fx = static_cast<float>(x);
+        const float fy = static_cast<float>(y);
+        b[0] = t.lined ? std::min(b[0], fx) : fx;
+        b[1] = t.lined ? std::min(b[1], fy) : fy;
+        b[2] = t.lined ? std::max(b[2], fx) : fx;
+        b[3] = t.lined ? std::max(b[3], fy) : fy;
+        t.lined = true;
+    }
+    for (Told& t : m_told) {
+        if (t.lined) {
+            continue;
+        }
         // Not reached: every cell of the part was marked by a line of it.
-        b[0] = static_cast<float>(m_settings.area[0] + pending.box[0] * m_cell);
-        b[1] = static_cast<float>(m_settings.area[1] + pending.box[1] * m_cell);
-        b[2] = static_cast<float>(m_settings.area[0] + (pending.box[2] + 1) * m_cell);
-        b[3] = static_cast<float>(m_settings.area[1] + (pending.box[3] + 1) * m_cell);
+        const int* p = t.pending.box;
+        float* b = t.pending.part.box;
+        b[0] = static_cast<float>(m_settings.area[0] + p[0] * m_cell);
+        b[1] = static_cast<float>(m_settings.area[1] + p[1] * m_cell);
+        b[2] = static_cast<float>(m_settings.area[0] + (p[2] + 1) * m_cell);
+        b[3] = static_cast<float>(m_settings.area[1] + (p[3] + 1) * m_cell);
     }
 }
 

@@ -51,7 +51,9 @@ struct PartOnNothing {
 // body it belongs to. Cost: the cells the lines cross, then the cells of the
 // layer's model lines twice (what lies under each, then its neighbours
 // ahead), and the cells with nothing right under them once more (each
-// looks at the cells around it); a part's width is measured on its own box.
+// looks at the cells around it); a part's width is measured on its own box,
+// and a layer that tells parts reads its model lines once more for the boxes
+// of all of them.
 // Memory: under five words a cell, of the cells the print reaches.
 class PartsOnNothing {
 public:
@@ -114,6 +116,12 @@ private:
         std::vector<int32_t> bodies; // of the layer's cells it touches
         bool nearGround = false;     // what lies beside it only
         std::vector<int32_t> nearBodies;
+
+        void clear() {
+            rests = onSupports = ground = nearGround = false;
+            bodies.clear();
+            nearBodies.clear();
+        }
     };
 
     // A part found on nothing, waiting for the next layer to show whether it
@@ -122,6 +130,15 @@ private:
         PartOnNothing part;
         std::vector<uint32_t> cells;
         int box[4]; // in cells: min x, min y, max x, max y
+    };
+    // A region of the layer now that is told: as a wide part (waiting), as
+    // the start of a body, or both.
+    struct Told {
+        Pending pending;
+        int32_t label = 0; // of its flood
+        int32_t body = -1; // the body it starts, or -1
+        bool wide = false;
+        bool lined = false; // a line of it was found for its box
     };
 
     uint32_t cellAt(double x, double y) const;
@@ -142,7 +159,9 @@ private:
     // the bodies.
     void tellFloatingBodies();
     bool wideEnough(const std::vector<uint32_t>& cells, const int box[4]);
-    void boxOfLines(Pending& pending, int32_t label) const;
+    // The boxes of the lines of the regions told in the layer now, in one
+    // pass over its lines.
+    void boxesOfLines();
     // Decides the parts waiting for the layer now; `next` false when there is
     // no next layer.
     void decidePending(bool next);
@@ -178,6 +197,8 @@ private:
     std::vector<uint32_t> m_queue;
     std::vector<uint8_t> m_scratch;
     std::vector<Pending> m_pending;
+    std::vector<Told> m_told;      // of the layer now
+    std::vector<int32_t> m_toldAt; // of the layer's labels: the place in m_told, or -1
     std::vector<PartOnNothing> m_found;
     // The top of the raft, while no model layer has been laid on it: the
     // models' first layer stands on it across the raft's own gap.
