@@ -76,10 +76,6 @@ bool blockBox(const Models& models, qxmesh::AABB& box) {
     return isValidBox(box);
 }
 
-qxmesh::Vector3 reciprocal(const qxmesh::Vector3& v) {
-    return qxmesh::Vector3(1.0f / v.x, 1.0f / v.y, 1.0f / v.z);
-}
-
 } // namespace
 
 // --- Adding, deleting and duplicating ---------------------------------------
@@ -344,11 +340,11 @@ bool ScaleCommandBase::areUsableFactors(const qxmesh::Vector3& factors) {
 
 namespace {
 
+// Within ScaleCommandBase::changeAll, which puts the models back on a throw.
 void scaleAll(ScaleCommandBase& command, const Models& models, const qxmesh::Vector3& factors) {
-    const qxmesh::Vector3 back = reciprocal(factors);
-    applyAll(
-        models.size(), [&](size_t i) { command.scale(models[i], factors); },
-        [&](size_t i) { command.scale(models[i], back); });
+    for (const auto& model : models) {
+        command.scale(model, factors);
+    }
 }
 
 } // namespace
@@ -360,8 +356,7 @@ void ScaleCommand::start() {
     // A zero factor would flatten the models beyond any undo.
     m_applied = false;
     if (areUsableFactors(m_factors)) {
-        remember();
-        scaleAll(*this, m_models, m_factors);
+        changeAll([&] { scaleAll(*this, m_models, m_factors); });
         m_applied = true;
     }
 }
@@ -376,15 +371,11 @@ void ScaleCommand::cancel() {
 ScaleResetCommand::ScaleResetCommand(const Models& models) : ScaleCommandBase(models) {}
 
 void ScaleResetCommand::start() {
-    remember();
-    try {
+    changeAll([&] {
         for (const auto& model : m_models) {
             setScale(model, qxmesh::Vector3::unitScale);
         }
-    } catch (...) {
-        putBack();
-        throw;
-    }
+    });
 }
 
 void ScaleResetCommand::cancel() {
@@ -428,17 +419,13 @@ bool ScaleMaximizeCommand::maximizeFactors(const qxmesh::Vector3& available,
 
 void ScaleMaximizeCommand::start() {
     qxmesh::Vector3 factors = qxmesh::Vector3::unitScale;
-    remember();
     if (maximizeFactors(m_available, m_size, m_uniform, m_margin, factors)) {
-        try {
+        changeAll([&] {
             scaleAll(*this, m_models, factors);
             if (!(m_shift == qxmesh::Vector3::zero)) {
                 moveModels(m_models, m_shift);
             }
-        } catch (...) {
-            putBack();
-            throw;
-        }
+        });
     } else {
         factors = qxmesh::Vector3::unitScale;
     }

@@ -206,8 +206,18 @@ public:
     static bool areUsableFactors(const qxmesh::Vector3& factors);
 
 protected:
-    // Takes the placements that putBack() restores.
-    void remember() { m_before = ModelPoses(m_models); }
+    // Takes the placements that putBack() restores, then runs `change`;
+    // where it throws they are put back at once.
+    template <typename F>
+    void changeAll(F change) {
+        m_before = ModelPoses(m_models);
+        try {
+            change();
+        } catch (...) {
+            putBack();
+            throw;
+        }
+    }
     void putBack();
 
     qxmesh::Vector3 m_anchor;

@@ -262,9 +262,9 @@ struct BrimPath {
 };
 
 // The start code, with the purge line where it was placed, and the
-// filament that line lays (further down).
+// filament that line lays wherever it goes (further down).
 std::string startCode(const RewriteSettings& s, const PurgePlacement& purge);
-double wipeExtrusion(const RewriteSettings& s, const PurgePlacement& purge);
+double wipeExtrusion(const RewriteSettings& s);
 
 class Rewriter {
 public:
@@ -285,6 +285,10 @@ public:
             parts.supportGap = settings.supportGap;
             m_parts = std::make_unique<PartsOnNothing>(parts);
         }
+        // E goes on from the purge line's strand, also through what the
+        // engine writes before the first layer: that waits for the line's
+        // place and is written after it.
+        m_outE[settings.firstExtruder] = std::round(wipeExtrusion(settings) * 1e5) / 1e5;
     }
 
     void run(LineReader& reader, Progress* progress) {
@@ -453,12 +457,6 @@ private:
             m_result.purgeLine[2] = static_cast<float>(purge.line.y);
         }
         m_out.lines(startCode(m_settings, purge));
-        if (m_settings.wipe.length > 0 && purge.line.laid()) {
-            // The written E is the purge line's: the first extruder's E
-            // goes on from there.
-            m_outE[m_settings.firstExtruder] =
-                std::round(wipeExtrusion(m_settings, purge) * 1e5) / 1e5;
-        }
         m_out.lines(m_waiting);
         m_waiting.clear();
         m_waiting.shrink_to_fit();
@@ -1387,10 +1385,15 @@ void checkInsideMachine(const RewriteSettings& s, const RewriteResult& r) {
     }
 }
 
-// The filament the purge line lays, mm of the first extruder's.
-double wipeExtrusion(const RewriteSettings& s, const PurgePlacement& purge) {
-    const RewriteSettings::WipeLine& w = purge.wipe;
-    const double length = std::fabs(purge.line.x1 - purge.line.x0);
+// The filament the purge line lays, mm of the first extruder's; 0 when
+// none is laid. The line is as long at either end and edge.
+double wipeExtrusion(const RewriteSettings& s) {
+    const RewriteSettings::WipeLine& w = s.wipe;
+    const PurgeLine line = purgeLineOf(s, w);
+    if (!line.laid()) {
+        return 0;
+    }
+    const double length = std::fabs(line.x1 - line.x0);
     return length * w.width * w.height * w.flow / s.filamentArea[s.firstExtruder];
 }
 
@@ -1404,7 +1407,7 @@ std::string wipeLine(const RewriteSettings& s, const PurgePlacement& purge) {
     return "G1 Z" + number(purge.wipe.height, 3) + " F" + number(s.zSpeed * 60.0, 1) + "\nG1 X" +
            number(line.x0, 3) + " Y" + number(line.y, 3) + " F" + number(s.travelSpeed * 60.0, 1) +
            "\nG1 X" + number(line.x1, 3) + " Y" + number(line.y, 3) + " E" +
-           number(wipeExtrusion(s, purge), 5) + " F" + number(purge.wipe.speed * 60.0, 1) + '\n';
+           number(wipeExtrusion(s), 5) + " F" + number(purge.wipe.speed * 60.0, 1) + '\n';
 }
 
 // What follows the print range at the start.

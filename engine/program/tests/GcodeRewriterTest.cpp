@@ -694,3 +694,44 @@ TEST_F(GcodeRewriterTest, PurgeLineRunsClearOfTheFirstLayer) {
         EXPECT_LT(text.find(c.line), text.find(";layer:")) << "the start code lays it first";
     }
 }
+
+// The engine retracts before its first layer, and a layer that only
+// travels and a left-out raft layer come before the first printed one: all
+// of it waits for the start code, yet E goes on from the purge line's
+// strand, whichever place the line took, as the printer stands after it.
+TEST_F(GcodeRewriterTest, ExtrusionGoesOnFromThePurgeLineThroughWhatWaitedForIt) {
+    settings.size[0] = settings.size[1] = 220;
+    settings.size[2] = 200;
+    settings.wipe.length = 120;
+    settings.wipe.width = 1.6f;
+    settings.engineRaftLayers = 1;
+    settings.raftCopies[0] = 0;
+    const double w = 120 * 1.6 * 0.2 / 2.405; // the strand's filament
+    for (const int y : {0, 106}) {            // the line stays at the back, or goes to the front
+        SCOPED_TRACE(y);
+        const std::string at = " Y" + std::to_string(y);
+        rewrite("T0\nG92 E0\nG1 F1800 E-1\n"
+                ";LAYER:-2\nG0 X0" +
+                at +
+                " Z0.3\n"
+                ";LAYER:-1\nG0 X0" +
+                at +
+                " Z0.5\nG1 X10 E0\n"
+                ";LAYER:0\nG0 X0" +
+                at +
+                " Z0.7\nG1 X10 E1\n"
+                ";LAYER:1\nG0 Z0.9\nG1 X0 E2\n");
+        EXPECT_EQ(y != 0, text.find(" Y-107 E") < text.find(";layer:")) << "the front edge";
+        // Every E from the strand on, a G92's included.
+        std::vector<double> es;
+        const std::size_t strand = text.find(" E", text.find("\nG1 X", text.find(";start\n")));
+        for (std::size_t e = strand; e < text.find(";end\n"); e = text.find(" E", e + 2)) {
+            es.push_back(std::atof(text.c_str() + e + 2));
+        }
+        const std::vector<double> expected = {w, w, w - 1, w, w + 1};
+        ASSERT_EQ(es.size(), expected.size()) << text;
+        for (std::size_t i = 0; i < es.size(); ++i) {
+            EXPECT_NEAR(es[i], expected[i], 1e-4) << i << "\n" << text;
+        }
+    }
+}
