@@ -11,14 +11,11 @@
 // program, say one from before a change, may be named instead).
 #include "bench/BenchSupport.h"
 #include "bench/JoinedGcodeJobs.h"
-#include "src/back/ConfigMgr.h"
+#include "bench/ProgramOnXvfb.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -31,25 +28,6 @@ namespace {
 
 const long long kLines = 1000000;
 const int kTimeoutMs = 300000;
-
-struct Run {
-    QTemporaryDir root;
-    QProcessEnvironment env;
-    QString home() const { return root.filePath("home"); }
-    QString temp() const { return root.filePath("tmp"); }
-
-    QString tool(const QString& program, const QStringList& args) const {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(program, args);
-        p.waitForFinished(30000);
-        return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-    }
-    QByteArray log() const {
-        QFile file(temp() + "/.Quovin3DSlicer/ui.log");
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-};
 
 bool waitUntil(const std::function<bool()>& ready, int ms) {
     QElapsedTimer timer;
@@ -66,45 +44,19 @@ bool waitUntil(const std::function<bool()>& ready, int ms) {
 // One start, preview and Quit; the ms from the Quit to the end of the
 // process, or -1.
 qint64 quitOnce(const QString& program, const QString& job) {
-    Run run;
-    QDir().mkpath(run.home() + "/.Quovin3DSlicer");
-    QDir().mkpath(run.temp());
-    {
-        // A returning user: no first-run question; no web service to ask.
-        QSettings config(run.home() + "/.Quovin3DSlicer/config", QSettings::IniFormat);
-        config.setValue("version", QString::fromLatin1(ConfigMgr::kVersion));
-        config.setValue("general_/serverUrls", QStringList{"http://127.0.0.1:9/"});
-    }
-    QProcess xvfb;
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
-    if (!xvfb.waitForStarted(10000) || !xvfb.waitForReadyRead(20000)) {
-        std::fprintf(stderr, "Xvfb did not start\n");
+    bench::ProgramOnXvfb run;
+    QProcess& app = run.app();
+    if (!run.start(program, {job})) {
         return -1;
     }
-    const QString display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
-    run.env = QProcessEnvironment::systemEnvironment();
-    run.env.insert("DISPLAY", display);
-    run.env.insert("HOME", run.home());
-    run.env.insert("TMPDIR", run.temp());
-    run.env.insert("XDG_CONFIG_HOME", run.home() + "/.config");
-    run.env.insert("XDG_RUNTIME_DIR", run.temp());
-    run.env.insert("QT_QPA_PLATFORM", "xcb");
-    run.env.remove("QX_APP_DIR");
-    QProcess app;
-    app.setProcessEnvironment(run.env);
-    app.setWorkingDirectory(run.temp());
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.setStandardOutputFile(QProcess::nullDevice());
-    app.start(program, {job});
     qint64 quitMs = -1;
-    const bool drawn = app.waitForStarted(10000) &&
-                       waitUntil(
-                           [&] {
-                               const QByteArray log = run.log();
-                               const int loaded = log.indexOf("TaskLoadFile finished");
-                               return loaded >= 0 && log.indexOf(" Frame drawn", loaded) >= 0;
-                           },
-                           kTimeoutMs);
+    const bool drawn = waitUntil(
+        [&] {
+            const QByteArray log = run.log();
+            const int loaded = log.indexOf("TaskLoadFile finished");
+            return loaded >= 0 && log.indexOf(" Frame drawn", loaded) >= 0;
+        },
+        kTimeoutMs);
     const QString window =
         run.tool("xdotool", {"search", "--name", "^Quovin 3D Slicer"}).section('\n', 0, 0);
     if (drawn && !window.isEmpty()) {
@@ -151,10 +103,6 @@ qint64 quitOnce(const QString& program, const QString& job) {
     if (quitMs < 0) {
         std::printf("%s\n", run.log().right(3000).constData());
     }
-    app.kill();
-    app.waitForFinished(10000);
-    xvfb.terminate();
-    xvfb.waitForFinished(5000);
     return quitMs;
 }
 

@@ -7,14 +7,12 @@
 // Goal: 4 s on the eight-core build machine. Run on an optimised build:
 //   build/release/bench/StartupBench [runs]
 #include "bench/BenchSupport.h"
-#include "src/back/ConfigMgr.h"
+#include "bench/ProgramOnXvfb.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -89,53 +87,18 @@ qint64 firstFrameAfterLoad(const QByteArray& log) {
 // One start; the ms to the first frame of the model, or -1. The log's lines
 // go to `log`.
 qint64 startOnce(const QString& program, const QString& model, QByteArray& log) {
-    QTemporaryDir root;
-    const QString home = root.filePath("home"), temp = root.filePath("tmp");
-    QDir().mkpath(home + "/.Quovin3DSlicer");
-    QDir().mkpath(temp);
-    {
-        // A returning user: no first-run question; no web service to ask.
-        QSettings config(home + "/.Quovin3DSlicer/config", QSettings::IniFormat);
-        config.setValue("version", QString::fromLatin1(ConfigMgr::kVersion));
-        config.setValue("general_/serverUrls", QStringList{"http://127.0.0.1:9/"});
-    }
-    QProcess xvfb;
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
-    if (!xvfb.waitForStarted(10000) || !xvfb.waitForReadyRead(20000)) {
-        std::fprintf(stderr, "Xvfb did not start\n");
+    bench::ProgramOnXvfb run;
+    if (!run.start(program, {model})) {
         return -1;
     }
-    const QString display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    env.insert("HOME", home);
-    env.insert("TMPDIR", temp);
-    env.insert("XDG_CONFIG_HOME", home + "/.config");
-    env.insert("XDG_RUNTIME_DIR", temp);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.remove("QX_APP_DIR");
-    QProcess app;
-    app.setProcessEnvironment(env);
-    app.setWorkingDirectory(temp);
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.setStandardOutputFile(QProcess::nullDevice());
-    app.start(program, {model});
     qint64 ms = -1;
     QElapsedTimer timer;
     timer.start();
-    while (app.waitForStarted(10000) && ms < 0 && timer.elapsed() < kTimeoutMs &&
-           app.state() == QProcess::Running) {
+    while (ms < 0 && timer.elapsed() < kTimeoutMs && run.app().state() == QProcess::Running) {
         QThread::msleep(50);
-        QFile file(temp + "/.Quovin3DSlicer/ui.log");
-        if (file.open(QIODevice::ReadOnly)) {
-            log = file.readAll();
-            ms = firstFrameAfterLoad(log);
-        }
+        log = run.log();
+        ms = firstFrameAfterLoad(log);
     }
-    app.kill();
-    app.waitForFinished(10000);
-    xvfb.terminate();
-    xvfb.waitForFinished(5000);
     return ms;
 }
 

@@ -63,13 +63,15 @@ void renderGcode(GcodeModel* job, const qxmesh::Matrix4& copyMatrix,
     Scene::transform(secondCopyMatrix);
     glGetFloatv(GL_MODELVIEW_MATRIX, key.secondCopy);
     glPopMatrix();
-    // Each copy in its own matrix, the first one whole before the second.
-    auto drawCopies = [&](const std::function<bool()>& enough) {
+    // Each copy in its own matrix, the first one whole before the second,
+    // each going on from where its drawing stopped.
+    auto drawCopies = [&](int& first, int& second, const std::function<bool()>& enough) {
+        int* next[2] = {&first, &second};
         const int copies = twoCopies ? 2 : 1;
         for (int copy = 0; copy < copies; ++copy) {
             glPushMatrix();
             Scene::transform(copy == 0 ? copyMatrix : secondCopyMatrix);
-            const bool whole = model.renderSteps(1.0f, copy == 1, picture.next(copy), enough);
+            const bool whole = model.renderSteps(1.0f, copy == 1, *next[copy], enough);
             glPopMatrix();
             if (!whole) {
                 return false;
@@ -77,21 +79,14 @@ void renderGcode(GcodeModel* job, const qxmesh::Matrix4& copyMatrix,
         }
         return true;
     };
-    if (picture.show(key, drawCopies)) {
+    if (picture.show(key, [&](const std::function<bool()>& enough) {
+            return drawCopies(picture.next(0), picture.next(1), enough);
+        })) {
         return;
     }
     // No picture can be kept here: the job is drawn whole.
-    int next[2] = {0, 0};
-    glPushMatrix();
-    Scene::transform(copyMatrix);
-    model.renderSteps(1.0f, false, next[0], nullptr);
-    glPopMatrix();
-    if (twoCopies) {
-        glPushMatrix();
-        Scene::transform(secondCopyMatrix);
-        model.renderSteps(1.0f, true, next[1], nullptr);
-        glPopMatrix();
-    }
+    int first = 0, second = 0;
+    drawCopies(first, second, nullptr);
 }
 
 } // namespace
