@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 
 using qxtest::TaskRecorder;
@@ -124,6 +125,34 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
     EXPECT_EQ(recorder.events[recorder.events.size() - 2], "finished task");
     EXPECT_EQ(recorder.events.back(), "stoped task");
     EXPECT_FALSE(repair.holdsModels());
+    EXPECT_EQ(graph->getModelCnt(), 1);
+
+    // A stop asked for while the generation runs (here at its first own
+    // progress mark, as the window's abort comes) ends it at its next mark:
+    // the run is told as aborted, never as finished, and adds nothing.
+    graph->setRenderMode(graph::RM_SUPPORT_EDIT);
+    support.setArgs(models, cfg);
+    std::atomic<int> marks{0};
+    const QMetaObject::Connection stopper = QObject::connect(
+        &support, &TaskBase::updated, &support,
+        [&marks](const TaskStatus&) {
+            // The first mark is the task's own, before the generation.
+            if (++marks == 2) {
+                TaskMgr::instance()->abortTask();
+            }
+        },
+        Qt::DirectConnection);
+    recorder.clear();
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&support));
+    ASSERT_TRUE(recorder.waitStoped(support));
+    QObject::disconnect(stopper);
+    graph->setRenderMode(graph::RM_MODEL_EDIT);
+    EXPECT_EQ(marks.load(), 2) << "the generation went on after the stop";
+    ASSERT_GE(recorder.events.size(), 2u);
+    EXPECT_EQ(recorder.events[recorder.events.size() - 2], "aborted task");
+    EXPECT_EQ(recorder.events.back(), "stoped task");
+    EXPECT_FALSE(support.holdsModels());
+    EXPECT_EQ(graph->getModelSupportCnt(), 0);
     EXPECT_EQ(graph->getModelCnt(), 1);
 }
 

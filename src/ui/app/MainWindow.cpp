@@ -912,10 +912,12 @@ std::vector<WindowCloser::Step> MainWindow::closeSteps() {
                      [printers] { return printers->allEnded(); }, kPrintersCutOffMs});
     // A load, a save or a repair cannot be aborted: stopping the thread or
     // destroying the OpenGL contexts under it would cut a save short. The
-    // task's result still reaches the document. The gallery's thread reads a
+    // task's result still reaches the document. A task that can stop (a
+    // support generation) is stopped: every question has been answered, and
+    // what it would add goes with the program. The gallery's thread reads a
     // file with a context shared with the view's.
-    steps.push_back(
-        {"work", nullptr, [tasks, gallery] { return !tasks->isBusy() && !gallery->isBusy(); }, 0});
+    steps.push_back({"work", [tasks] { tasks->abortTask(); },
+                     [tasks, gallery] { return !tasks->isBusy() && !gallery->isBusy(); }, 0});
     steps.push_back({"task thread", [tasks] { tasks->exit(0); },
                      [tasks] { return !tasks->isRunning(); }, kThreadEndMs});
     // The network threads end within their wait, whatever a server does;

@@ -1331,6 +1331,39 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     EXPECT_FALSE(cfg->showOutline);
 }
 
+// A task that can stop (as a support generation) is stopped by the close once
+// its questions are answered, and the program ends without waiting for it;
+// the window answers meanwhile.
+TEST(MainWindow, CloseStopsARunningTaskThatCanStop) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    MainWindow* w = window();
+    constexpr int kRunsAloneMs = 90000;
+    static qxtest::ScriptTask generation(QStringLiteral("generation"), [](qxtest::ScriptTask& t) {
+        QElapsedTimer running;
+        running.start();
+        while (!t.abortRequested && running.elapsed() < kRunsAloneMs) {
+            t.progress(int(running.elapsed() * 100 / kRunsAloneMs));
+            QThread::msleep(5);
+        }
+    });
+    generation.abortable = true;
+    ASSERT_TRUE(TaskMgr::instance()->doTask(&generation));
+    ASSERT_TRUE(waitFor([] { return generation.runs == 1; }, 5000));
+    // A save question, if the plate asks one, keeps nothing.
+    std::shared_ptr<bool> asked = clickInNextBox("No");
+    GuiWatchdog dog;
+    dog.start();
+    EXPECT_FALSE(w->close()) << "the close only starts";
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 30000))
+        << "the close waited for a task that could stop";
+    dog.stop();
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+    EXPECT_TRUE(generation.abortRequested);
+    EXPECT_TRUE(TaskMgr::instance()->isFinished());
+}
+
 // "Yes" to the save question of a close that comes while a task runs: the
 // project is written once the task has ended (not refused as "pending"), and
 // then the program ends.
