@@ -39,9 +39,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_ring) {
-            return false;
-        }
+        // Every event of the program passes here: only the few below cost
+        // more than the switch, and the ring itself takes none of them (it
+        // never has the focus and lets the mouse through).
         switch (event->type()) {
         case QEvent::FocusIn: {
             if (byKeyboard(static_cast<QFocusEvent*>(event)->reason())) {
@@ -113,8 +113,9 @@ private:
         }
     }
 
-    // Enter on a button shown focused presses it, as Space does. In a
-    // dialog the dialog's own Enter rules hold.
+    // Enter on a button shown focused presses it, as Space does: once for
+    // a held key, whose repeats are taken and do nothing. In a dialog the
+    // dialog's own Enter rules hold.
     bool enterOnFocusedButton(QObject* watched, const QKeyEvent* key) {
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
             (key->modifiers() & ~Qt::KeypadModifier) || watched != ringed()) {
@@ -124,7 +125,9 @@ private:
         if (!button || !button->isEnabled() || qobject_cast<QDialog*>(button->window())) {
             return false;
         }
-        button->animateClick();
+        if (!key->isAutoRepeat()) {
+            button->animateClick();
+        }
         return true;
     }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -113,6 +114,17 @@ TEST_F(FocusRingTest, EnterPressesTheRingedButtonOutsideADialog) {
         QTest::qWait(50);
         EXPECT_EQ(pressed, 1);
     }
+    // A held Enter is one press: its repeats do not press the button again.
+    pressed = 0;
+    QTest::keyPress(button, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pressed == 1 && !button->isDown(); }, 2000));
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(button, &repeat);
+        EXPECT_FALSE(button->isDown()) << "repeat " << i << " starts a press";
+    }
+    QTest::keyRelease(button, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
 }
 
 // Every drop-down list and button of the preferences is reached by Tab in

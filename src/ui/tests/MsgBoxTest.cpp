@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -213,6 +214,59 @@ TEST_F(MsgBoxTest, ThreeButtonQuestionAnswersEscapeAsTheCallerSays) {
                                        c.onEscape);
             EXPECT_EQ(answer, c.answer);
             EXPECT_EQ(stayed, c.onEscape == -1);
+        }
+    }
+}
+
+// Each button of a three-button question gets a key of its own: the first
+// letter of its text no other button has, else its position's digit, and
+// one its text names stays. The key answers with Alt and alone. The box is
+// made the active window first: the Alt form goes through the window's
+// shortcuts, which only the active window takes.
+TEST_F(MsgBoxTest, ThreeButtonQuestionGivesEachButtonAKeyThatAnswersIt) {
+    QWidget parent;
+    struct Case {
+        QStringList texts;
+        QStringList shown;
+        Qt::Key key;
+        int answer;
+    };
+    const Case cases[] = {
+        {{"Repair", "Delete", "Ignore"}, {"&Repair", "&Delete", "&Ignore"}, Qt::Key_D, 1},
+        {{"Save", "Save As", "Cancel"}, {"&Save", "S&ave As", "&Cancel"}, Qt::Key_A, 1},
+        {{"&Keep", "Kill", "Drop & Close"}, {"&Keep", "K&ill", "&Drop && Close"}, Qt::Key_D, 2},
+        {{QString::fromUtf8("修復"), QString::fromUtf8("削除"), QString::fromUtf8("無視")},
+         {QString::fromUtf8("修復 (&1)"), QString::fromUtf8("削除 (&2)"),
+          QString::fromUtf8("無視 (&3)")},
+         Qt::Key_2,
+         1},
+    };
+    for (const Case& c : cases) {
+        for (Qt::KeyboardModifier modifier : {Qt::AltModifier, Qt::NoModifier}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.texts.join('|').toStdString() << (modifier ? " with Alt" : " alone"));
+            QStringList shown;
+            bool stayed = false;
+            answerNextModal([&](QWidget* w) {
+                for (QAbstractButton* b : asBox(w)->buttons()) {
+                    shown << b->text();
+                }
+                activate(w);
+                QTest::keyClick(w, c.key, modifier);
+                // The press shows before it clicks.
+                stayed = !QTest::qWaitFor([w] { return !w->isVisible(); }, 3000);
+                if (stayed) {
+                    asBox(w)->buttons().first()->click();
+                }
+            });
+            const int answer = MsgBox::question(&parent, "Question", "Repair?", c.texts[0],
+                                                c.texts[1], c.texts[2], -1);
+            EXPECT_FALSE(stayed);
+            EXPECT_EQ(answer, c.answer);
+            std::sort(shown.begin(), shown.end());
+            QStringList expected = c.shown;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(shown, expected);
         }
     }
 }
