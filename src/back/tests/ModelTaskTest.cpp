@@ -131,7 +131,10 @@ TEST(ModelTaskTest, EachTaskReportsItsOwnFailureAndKeepsNoModels) {
     // progress mark, as the window's abort comes) ends it at its next mark:
     // the run is told as aborted, never as finished, and adds nothing.
     graph->setRenderMode(graph::RM_SUPPORT_EDIT);
-    support.setArgs(models, cfg);
+    CfgSupport sound = cfg;
+    sound.treeBaseSize = 4.0;
+    sound.overhagThresh = 50.0;
+    support.setArgs(models, sound);
     std::atomic<int> marks{0};
     const QMetaObject::Connection stopper = QObject::connect(
         &support, &TaskBase::updated, &support,

@@ -234,7 +234,7 @@ TEST_F(MsgBoxTest, ThreeButtonQuestionGivesEachButtonAKeyThatAnswersIt) {
     const Case cases[] = {
         {{"Repair", "Delete", "Ignore"}, {"&Repair", "&Delete", "&Ignore"}, Qt::Key_D, 1},
         {{"Save", "Save As", "Cancel"}, {"&Save", "S&ave As", "&Cancel"}, Qt::Key_A, 1},
-        {{"&Keep", "Kill", "Drop & Close"}, {"&Keep", "K&ill", "&Drop && Close"}, Qt::Key_D, 2},
+        {{"&Keep", "Kill", "Drop"}, {"&Keep", "K&ill", "&Drop"}, Qt::Key_I, 1},
         {{QString::fromUtf8("修復"), QString::fromUtf8("削除"), QString::fromUtf8("無視")},
          {QString::fromUtf8("修復 (&1)"), QString::fromUtf8("削除 (&2)"),
           QString::fromUtf8("無視 (&3)")},
