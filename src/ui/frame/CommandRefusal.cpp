@@ -195,6 +195,22 @@ private:
     bool m_running = false;
 };
 
+// The task startTask handed over last, until its stop comes to this thread:
+// its owner takes in the result before that.
+TaskBase*& stopAwaited() {
+    static TaskBase* task = nullptr;
+    static const QMetaObject::Connection watch = QObject::connect(
+        TaskMgr::instance(), &TaskMgr::taskStoped, qApp,
+        [](TaskBase* stopped) {
+            if (stopAwaited() == stopped) {
+                stopAwaited() = nullptr;
+            }
+        },
+        Qt::QueuedConnection);
+    (void)watch;
+    return task;
+}
+
 } // namespace
 
 namespace CommandRefusal {
@@ -247,11 +263,23 @@ void dropWaiting() {
     PendingCommands::instance().clear();
 }
 
-bool startTask(QWidget* parent, TaskBase* task) {
-    if (TaskMgr::instance()->doTask(task)) {
-        return true;
+bool startTask(QWidget* parent, TaskBase* task, const std::function<void()>& setArgs) {
+    TaskMgr* tasks = TaskMgr::instance();
+    if (tasks->runningTask() == task || stopAwaited() == task) {
+        qxmesh::logAt(qxmesh::LogLevel::Info,
+                      "CommandRefusal: \"%s\" was started again while it runs; the first start "
+                      "counts\n",
+                      task->metaObject()->className());
+        return false;
     }
-    MsgBox::tellBusy(parent);
+    if (!tasks->isBusy()) {
+        setArgs();
+        if (tasks->doTask(task)) {
+            stopAwaited() = task;
+            return true;
+        }
+    }
+    MsgBox::tellBusy(parent, [tasks] { return !tasks->isBusy(); });
     return false;
 }
 

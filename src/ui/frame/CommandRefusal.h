@@ -64,9 +64,14 @@ bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<
 // Gives up the commands that wait (the program closes); each is logged.
 void dropWaiting();
 
-// Hands `task` to the task thread; when the thread refuses it (another task
-// came first), the user hears so over `parent` and the answer is false.
-bool startTask(QWidget* parent, TaskBase* task);
+// Gives `task` its arguments with `setArgs` and hands it to the task thread.
+// While the thread runs another task, the user hears so over `parent` (the
+// box goes by itself once that task has ended) and the answer is false.
+// While `task` itself runs, or its stop has not reached this thread yet, the
+// press is the one that started it (the second click of a double click that
+// reached a dialog the first click closed): nothing is asked, its running
+// arguments are left alone, and the answer is false.
+bool startTask(QWidget* parent, TaskBase* task, const std::function<void()>& setArgs);
 
 // For a command that asks the user first: `ask` runs when the thread is idle
 // (at once, or once it is, as runWhenIdle), and when it answers true, `then`

@@ -109,12 +109,13 @@ bool SliceDlgAid::startSlice(const QString& outputPath, const engine::SliceProfi
     if (big) {
         g->getModelThumb(bigThumb, kBigThumbSize, kBigThumbSize, true, false, kThumbMargin);
     }
-    m_taskSlice.setArgs(models, profile, m_timeParam, outputPath, gx ? &thumb : nullptr,
-                        big ? &bigThumb : nullptr);
-    m_loadForPreview = loadForPreview;
-    m_outputPath = outputPath;
     // The pre-slice questions let events in: a task may have come first.
-    return CommandRefusal::startTask(mainWnd(), &m_taskSlice);
+    return CommandRefusal::startTask(mainWnd(), &m_taskSlice, [&] {
+        m_taskSlice.setArgs(models, profile, m_timeParam, outputPath, gx ? &thumb : nullptr,
+                            big ? &bigThumb : nullptr);
+        m_loadForPreview = loadForPreview;
+        m_outputPath = outputPath;
+    });
 }
 
 void SliceDlgAid::onTaskFinished(TaskBase* task) {
@@ -196,8 +197,9 @@ std::vector<PlateModel> SliceDlgAid::plateModels() {
 }
 
 void SliceDlgAid::startLoad() {
-    m_taskLoad.setArgs(QStringList{m_previewPath}, m_timeParam, graph::ET_NONE, true);
-    CommandRefusal::startTask(mainWnd(), &m_taskLoad);
+    CommandRefusal::startTask(mainWnd(), &m_taskLoad, [this] {
+        m_taskLoad.setArgs(QStringList{m_previewPath}, m_timeParam, graph::ET_NONE, true);
+    });
 }
 
 void SliceDlgAid::removeTmpGcode() {

@@ -16,6 +16,7 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/PathMgr.h"
 #include "src/back/SliceProfile.h"
+#include "src/back/TaskBase.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
@@ -47,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -335,6 +337,34 @@ TEST_F(SliceDlgSimpleTest, AStartedSliceStoresTheChoiceAndCloses) {
         EXPECT_TRUE(gcode.contains(c.layerLine));
         EXPECT_TRUE(gcode.contains(";machine_type:VK240\n"));
     }
+}
+
+// A double click on "Slice": on a busy machine the second click reaches the
+// button of the dialog the first click has closed while its slice runs. It
+// is the same press: one slice, nothing asked, the job the first one made.
+TEST_F(SliceDlgSimpleTest, ADoubleClickOnSliceSlicesOnceAndAsksNothing) {
+    loadCube();
+    show();
+    m_dlg->qualityTab()->setCurrentIndex(1);
+    BoxScript none(slicetest::answers({}));
+    std::atomic<int> slices{0};
+    QObject counter;
+    QObject::connect(
+        TaskMgr::instance(), &TaskMgr::taskStarted, &counter,
+        [&slices](TaskBase* task) { slices += task->inherits("TaskSlice") ? 1 : 0; },
+        Qt::DirectConnection);
+    QSignalSpy finished(SliceDlgAid::instance(), &SliceDlgAid::sliceProcFinished);
+    m_dlg->sliceBtn()->click();
+    ASSERT_FALSE(m_dlg->isVisible());
+    ASSERT_TRUE(TaskMgr::instance()->isBusy());
+    m_dlg->sliceBtn()->click();
+    ASSERT_TRUE(qxtest::waitFor([&] { return finished.count() == 1; }, 180000));
+    ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }, 60000));
+    EXPECT_TRUE(none.seen.empty()) << slicetest::texts(none).join("; ").toStdString();
+    EXPECT_EQ(slices.load(), 1);
+    QFile job(SliceDlgAid::instance()->previewPath());
+    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(job.readAll().contains(";layer_height:0.12\n"));
 }
 
 TEST_F(SliceDlgSimpleTest, CancelOrARefusedQuestionStoresNothing) {

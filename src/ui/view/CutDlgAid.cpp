@@ -65,10 +65,8 @@ void CutDlgAid::startCut(const Choice& choice) {
         onCutMissedModels();
         return;
     }
-    s_taskCut.setArgs(choice.picked, choice.keepPos);
-    if (!CommandRefusal::startTask(boxParent(), &s_taskCut)) {
-        // Taken by another task since the check above.
-        s_taskCut.setArgs({}, false);
+    if (!CommandRefusal::startTask(boxParent(), &s_taskCut,
+                                   [&] { s_taskCut.setArgs(choice.picked, choice.keepPos); })) {
         return;
     }
     // Only hidden: the edit manager keeps the plane's position, so the cut

@@ -170,11 +170,8 @@ void MainContextMenu::runNow(ModelEntry entry) {
 void MainContextMenu::startSplit() {
     graph::ModelPtrs picked;
     GraphMgr::instance()->getPickedModelList(picked);
-    s_taskSplitModel.setArgs(picked);
-    if (!CommandRefusal::startTask(boxParent(), &s_taskSplitModel)) {
-        // Taken by another task since the check above.
-        s_taskSplitModel.setArgs({});
-    }
+    CommandRefusal::startTask(boxParent(), &s_taskSplitModel,
+                              [&] { s_taskSplitModel.setArgs(picked); });
 }
 
 void MainContextMenu::onModelSplited(graph::ModelPtrs desModels, graph::ModelPtrs) {

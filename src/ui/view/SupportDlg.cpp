@@ -321,8 +321,8 @@ GraphMgr::Models supportTargets() {
 }
 
 void generateSupports(const GraphMgr::Models& models, const CfgSupport& values) {
-    SupportDlg::supportTask().setArgs(models, values);
-    CommandRefusal::startTask(mainWnd(), &SupportDlg::supportTask());
+    CommandRefusal::startTask(mainWnd(), &SupportDlg::supportTask(),
+                              [&] { SupportDlg::supportTask().setArgs(models, values); });
 }
 
 } // namespace
