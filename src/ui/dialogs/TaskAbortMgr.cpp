@@ -71,6 +71,14 @@ void TaskAbortMgr::askAbortSlice() {
                      });
 }
 
+void TaskAbortMgr::abortTask(const TaskBase* asked) {
+    TaskMgr* tasks = TaskMgr::instance();
+    // A press that reaches here after its task ended stops nothing else.
+    if (asked && tasks->runningTask() == asked) {
+        tasks->abortTask();
+    }
+}
+
 bool TaskAbortMgr::abortCom(int) {
     const TaskBase* running = TaskMgr::instance()->runningTask();
     // Known by name: the firmware task is built with the printer dialogs.

@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QString>
 
+class TaskBase;
+
 // Whether an action the user asked for (closing the window, disconnecting a
 // printer) may go ahead while the task thread works: it asks to abort a save
 // or a slice, refuses during a firmware update and lets everything else go
-// on. The running task is read from the task manager, under its lock, at the
+// on. It also carries out the cancel the task line shows for every task that
+// can be aborted. The running task is read from the task manager, under its lock, at the
 // moment of each question, so there is nothing to follow or set up beforehand.
 // A question is about the task that ran when it was asked, and only the user
 // answers it: once that task has stopped, Yes finds nothing left to abort.
@@ -31,6 +34,10 @@ public:
     // button follows the slice's stop. Nothing is asked when no slice runs or
     // the question is open already.
     void askAbortSlice();
+
+    // The cancel beside a task's progress: aborts `asked` when it still runs
+    // and can be aborted, and asks nothing; the task tells its own end.
+    void abortTask(const TaskBase* asked);
 
     // The longest wait for the task's end: a save of a large project under
     // a slow disk.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -212,6 +213,61 @@ TEST_F(SliceBtnTest, StatusBarFollowsATaskAndReportsItsFailureOnce) {
     answerNextModal([](QWidget* w) { w->close(); }, &again, 300);
     QTest::qWait(400);
     EXPECT_FALSE(again);
+}
+
+// The cancel beside the progress is offered for a task that can stop and
+// for no other; a press stops its task without a question, and the line
+// goes once the task has ended.
+TEST_F(SliceBtnTest, StatusBarOffersCancelOnlyForATaskThatCanStop) {
+    StatusBar bar(nullptr);
+    bar.show();
+    for (const bool abortable : {false, true}) {
+        SCOPED_TRACE(abortable ? "abortable" : "not abortable");
+        qxtest::TaskRecorder recorder;
+        std::atomic<bool> release{false};
+        qxtest::ScriptTask task(QStringLiteral("work"), [&](qxtest::ScriptTask& t) {
+            t.progress(30);
+            while (!t.abortRequested && !release) {
+                QThread::msleep(2);
+            }
+            if (t.abortRequested) {
+                emit t.aborted();
+            }
+        });
+        task.abortable = abortable;
+        // The task ends before it goes, whatever fails.
+        struct Ends {
+            std::atomic<bool>& release;
+            ~Ends() {
+                release = true;
+                TaskMgr::instance()->waitTask(10000);
+            }
+        } ends{release};
+        ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
+        ASSERT_TRUE(qxtest::waitFor([&] { return bar.progressBar()->isVisible(); }));
+        QAbstractButton* cancel = bar.cancelButton();
+        EXPECT_EQ(cancel->isVisible(), abortable);
+        bool asked = false;
+        answerNextModal([](QWidget* w) { w->close(); }, &asked, 300);
+        if (abortable) {
+            EXPECT_EQ(cancel->text(), "Cancel");
+            // The line is a window of its own here, shown anew by the task.
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+            // Both presses of a double click.
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            EXPECT_FALSE(cancel->isEnabled());
+        } else {
+            release = true;
+        }
+        ASSERT_TRUE(recorder.waitStoped(task));
+        ASSERT_TRUE(qxtest::waitFor([&] { return !bar.isVisible(); }));
+        QTest::qWait(400);
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(task.abortRequested.load(), abortable);
+        const auto events = recorder.of(task);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "aborted work"), abortable ? 1 : 0);
+    }
 }
 
 TEST_F(SliceBtnTest, StatusTextFollowsTheTheme) {

@@ -1,9 +1,11 @@
 #include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/OverlayMenu.h"
 #include "src/ui/view/PrimeTowerDlg.h"
+#include "src/ui/view/StatusBar.h"
 #include "src/ui/view/SupportDlg.h"
 
 #include "support/BoxScript.h"
+#include "support/GuiWatchdog.h"
 #include "support/NumberFields.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
@@ -42,6 +44,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -60,6 +63,16 @@
 namespace {
 
 using scenetest::facade;
+
+// Writes the mesh, its normals made, as a binary STL file.
+void saveStl(const QString& path, const std::shared_ptr<qxmesh::Mesh>& mesh) {
+    qxmesh::Mesh::computeFaceNormals(mesh->normals, mesh->vertices, mesh->indices);
+    mesh->updateBoundingBox();
+    qxmesh::MeshList meshes;
+    meshes.emplace_back(mesh, qxmesh::Matrix4::identity);
+    qxmesh::STLParser writer;
+    EXPECT_EQ(writer.saveMesh(QFile::encodeName(path).toStdString(), meshes, true, nullptr), 0);
+}
 
 // A T: a 10 mm stem under a 30 mm bar, whose undersides overhang; 10 mm
 // deep. One closed surface, so that a load finds nothing to repair in it.
@@ -89,12 +102,7 @@ const QString& tFile() {
             const uint32_t j = (i + 1) % 8;
             mesh->indices.insert(mesh->indices.end(), {i, j + 8, j, i, i + 8, j + 8});
         }
-        qxmesh::Mesh::computeFaceNormals(mesh->normals, mesh->vertices, mesh->indices);
-        mesh->updateBoundingBox();
-        qxmesh::MeshList meshes;
-        meshes.emplace_back(mesh, qxmesh::Matrix4::identity);
-        qxmesh::STLParser writer;
-        EXPECT_EQ(writer.saveMesh(QFile::encodeName(p).toStdString(), meshes, true, nullptr), 0);
+        saveStl(p, mesh);
         return p;
     }();
     return path;
@@ -108,6 +116,51 @@ std::shared_ptr<graph::Model> addT() {
     graph::ModelPtrs after;
     graph->getModelList(after);
     return after.empty() || after.size() == before.size() ? nullptr : after.back();
+}
+
+// A ball of kBallRadius mm of many small quads, loaded onto the plate: its
+// whole lower half overhangs, so tree supports for it take seconds to grow.
+constexpr float kBallRadius = 40.0f;
+std::shared_ptr<graph::Model> addBall() {
+    static QTemporaryDir* dir = new QTemporaryDir; // lives as long as the process
+    static const QString path = [] {
+        const QString p = dir->filePath(QStringLiteral("ball.stl"));
+        auto mesh = std::make_shared<qxmesh::Mesh>();
+        const int sides = 240, stacks = 120;
+        const float r = kBallRadius, pi = 3.14159265f;
+        // Standing on the plate: its centre r above it.
+        mesh->vertices.emplace_back(0.0f, 0.0f, 0.0f);
+        for (int k = 1; k < stacks; ++k) {
+            const float a = -pi / 2 + pi * float(k) / float(stacks);
+            for (int i = 0; i < sides; ++i) {
+                const float b = 2 * pi * float(i) / float(sides);
+                mesh->vertices.emplace_back(r * std::cos(a) * std::cos(b),
+                                            r * std::cos(a) * std::sin(b), r + r * std::sin(a));
+            }
+        }
+        mesh->vertices.emplace_back(0.0f, 0.0f, 2 * r);
+        const auto at = [](int k, int i) { return uint32_t(1 + (k - 1) * sides + i % sides); };
+        const auto top = uint32_t(mesh->vertices.size() - 1);
+        for (int i = 0; i < sides; ++i) {
+            mesh->indices.insert(mesh->indices.end(), {0, at(1, i + 1), at(1, i)});
+            mesh->indices.insert(mesh->indices.end(),
+                                 {top, at(stacks - 1, i), at(stacks - 1, i + 1)});
+            for (int k = 1; k + 1 < stacks; ++k) {
+                mesh->indices.insert(mesh->indices.end(),
+                                     {at(k, i), at(k, i + 1), at(k + 1, i + 1), at(k, i),
+                                      at(k + 1, i + 1), at(k + 1, i)});
+            }
+        }
+        saveStl(p, mesh);
+        return p;
+    }();
+    GraphMgr* graph = facade();
+    graph::ModelPtrs before;
+    graph->getModelList(before);
+    EXPECT_EQ(graph->loadModel(path, graph::ET_RIGHT, nullptr, nullptr), 0);
+    graph::ModelPtrs after;
+    graph->getModelList(after);
+    return after.size() == before.size() + 1 ? after.back() : nullptr;
 }
 
 // Answers the next message box with `button`; what it said.
@@ -577,6 +630,81 @@ TEST_F(SupportPanelsTest, AnAnswerGivenAsATaskStartsReplacesTheSupportsOnceItEnd
     ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
     settle();
     EXPECT_EQ(supportsOf(model), generated) << "generated anew in their place";
+}
+
+// A long generation is stopped by the cancel beside its progress, pressed
+// through the 3-D view as a user does: it ends aborted, asks nothing, adds
+// nothing, the panel is usable again (the next generation runs whole) and
+// the window answered throughout.
+TEST_F(SupportPanelsTest, TheCancelBesideTheProgressStopsALongGenerationAndAddsNothing) {
+    OverlaidView win;
+    SupportDlg* dlg = win.overlay->supportDlg();
+    StatusBar* bar = win.overlay->statusBar();
+    // Any box is a fault here: it is recorded and closed, so nothing waits.
+    BoxScript boxes({BoxScript::reject(), BoxScript::reject(), BoxScript::reject()});
+    const auto ball = addBall();
+    ASSERT_TRUE(ball);
+    const auto t = addT();
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(facade()->movePickedModel(kBallRadius + 30.0f, 0.0f, 0.0f));
+    ui->setUiMode(UiModeSupport, nullptr);
+    settle();
+    ASSERT_TRUE(dlg->isVisible());
+    QTest::mouseClick(dlg->treeButton(), Qt::LeftButton);
+    facade()->clearPickedModel();
+    facade()->clearUndoStack();
+
+    GuiWatchdog dog;
+    dog.leaveOutPaintsOf(win.view->viewport());
+    dog.start();
+    dog.mark("generation");
+    qxtest::TaskRecorder rec;
+    QTest::mouseClick(dlg->autoButton(), Qt::LeftButton);
+    // Under way: the panel greyed, the progress past its start.
+    QPushButton* cancel = bar->cancelButton();
+    ASSERT_TRUE(qxtest::waitFor([&] {
+        return bar->isVisible() && cancel->isVisible() && bar->progressBar()->isVisible() &&
+               bar->progressBar()->value() > 0;
+    })) << rec.of(SupportDlg::supportTask()).size()
+        << " events";
+    EXPECT_FALSE(dlg->isEnabled());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_EQ(cancel->text(), "Cancel");
+
+    // Where the button shows in the view: the overlay lies on the view's
+    // scene at its origin, unscaled.
+    dog.mark("cancel");
+    const QPoint at = cancel->mapTo(win.overlay, cancel->rect().center());
+    QTest::mouseClick(win.view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_FALSE(cancel->isEnabled()) << "the press did not reach the button";
+    ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask(), 1, 30000));
+    settle();
+    dog.stop();
+
+    const std::vector<std::string> events = rec.of(SupportDlg::supportTask());
+    const auto told = [&events](const char* kind) {
+        return std::count_if(events.begin(), events.end(),
+                             [kind](const std::string& e) { return e.rfind(kind, 0) == 0; });
+    };
+    EXPECT_EQ(told("aborted"), 1);
+    EXPECT_EQ(told("errored"), 0);
+    EXPECT_EQ(told("finished"), 0);
+    EXPECT_TRUE(boxes.seen.empty()) << boxes.seen[0].text.toStdString();
+    EXPECT_EQ(facade()->getModelSupportCnt(), 0);
+    EXPECT_EQ(facade()->getModelCnt(), 2);
+    EXPECT_FALSE(facade()->canUndoEdit());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
+
+    // Usable again: the next press generates whole, here for the T alone.
+    ASSERT_TRUE(qxtest::waitFor([dlg] { return dlg->isEnabled(); }));
+    {
+        GraphMgr::PickScope pick({t});
+        autoSupports(dlg);
+    }
+    EXPECT_GT(supportsOf(t), 0);
+    EXPECT_EQ(supportsOf(ball), 0);
+    EXPECT_TRUE(dlg->isEnabled());
 }
 
 // "Back" leaves support editing; only then the file holds the new values.

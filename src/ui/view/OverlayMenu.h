@@ -43,6 +43,7 @@ public:
     PrintModeWgt* printMode() const { return m_printMode; }
     SupportDlg* supportDlg() const { return m_supportDlg; }
     PrimeTowerDlg* primeTowerDlg() const { return m_primeTowerDlg; }
+    StatusBar* statusBar() const { return m_statusBar; }
 
     void onUiModeChanged(int mode);
     void resetGTextState();

@@ -5,15 +5,20 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/dialogs/TaskAbortMgr.h"
 #include "src/ui/frame/MsgBox.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 StatusBar::StatusBar(QWidget* parent)
-    : QWidget(parent), m_label(new QLabel), m_barHolder(new QWidget), m_bar(new QProgressBar) {
+    : QWidget(parent), m_label(new QLabel), m_barHolder(new QWidget), m_bar(new QProgressBar),
+      m_cancelBtn(new QPushButton) {
     initialize();
     setupLayout();
     connectEvent();
@@ -27,6 +32,8 @@ void StatusBar::initialize() {
     m_label->setAlignment(Qt::AlignCenter);
     m_bar->setTextVisible(false);
     m_bar->hide();
+    m_cancelBtn->setText(TextMgr::get(TextId::ToolCancel));
+    m_cancelBtn->hide();
     // Shown by a task only: an empty bar over the view would take its clicks.
     hide();
 }
@@ -35,11 +42,16 @@ void StatusBar::setupLayout() {
     auto* holder = new QVBoxLayout(m_barHolder);
     holder->setContentsMargins(0, 0, 0, 0);
     holder->addWidget(m_bar);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(m_barHolder, 0, Qt::AlignVCenter);
+    row->addWidget(m_cancelBtn, 0, Qt::AlignVCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(20);
     layout->addWidget(m_label);
-    layout->addWidget(m_barHolder);
+    layout->addLayout(row);
 }
 
 void StatusBar::connectEvent() {
@@ -48,14 +60,18 @@ void StatusBar::connectEvent() {
     connect(tasks, &TaskMgr::taskStarted, this, &StatusBar::onTaskStarted);
     connect(tasks, &TaskMgr::taskStoped, this, &StatusBar::onTaskStoped);
     connect(tasks, &TaskMgr::taskUpdated, this, &StatusBar::onTaskUpdated);
+    connect(m_cancelBtn, &QPushButton::clicked, this, &StatusBar::onCancel);
     connect(UiStateMgr::instance(), &UiStateMgr::uiThemeTypeChanged, this,
             [this](int theme) { onUiThemeTypeChanged(theme); });
 }
 
 void StatusBar::onTaskStarted(TaskBase* task) {
+    m_task = task;
     show();
     m_label->setText(task ? task->description() : QString());
     m_bar->hide();
+    m_cancelBtn->setEnabled(true);
+    m_cancelBtn->setVisible(task && task->canAbort());
     adjustSize();
 }
 
@@ -69,11 +85,28 @@ void StatusBar::onTaskUpdated(TaskBase*, TaskStatus status) {
 }
 
 void StatusBar::onTaskStoped(TaskBase*) {
+    m_task = nullptr;
+    m_cancelBtn->hide();
     hide();
+}
+
+void StatusBar::onCancel() {
+    // One press stops the task; a second one of a double click finds the
+    // button greyed until the task has ended and the line is gone.
+    m_cancelBtn->setEnabled(false);
+    TaskAbortMgr::instance()->abortTask(m_task);
 }
 
 void StatusBar::onTaskErrored(TaskBase*, TaskError error) {
     MsgBox::critical(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleError), error.text);
+}
+
+void StatusBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_cancelBtn->setText(TextMgr::get(TextId::ToolCancel));
+        adjustSize();
+    }
+    QWidget::changeEvent(event);
 }
 
 void StatusBar::onUiThemeTypeChanged(int theme) {

@@ -7,11 +7,15 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class TaskBase;
 
 // The task line at the bottom of the 3-D view: shown while any task runs,
 // with the task's caption or progress text and, once the task reports a
-// percent, a thin progress bar. A failed task is reported in an "Error" box.
+// percent, a thin progress bar. A task that can be aborted (a slice, a
+// support generation) shows "Cancel" beside the bar: a press stops that task
+// through TaskAbortMgr, asking nothing, and the line stays until the task
+// has ended. A failed task is reported in an "Error" box.
 class StatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +23,7 @@ public:
 
     QLabel* label() const { return m_label; }
     QProgressBar* progressBar() const { return m_bar; }
+    QPushButton* cancelButton() const { return m_cancelBtn; }
 
 public slots:
     void onTaskStarted(TaskBase* task);
@@ -26,6 +31,10 @@ public slots:
     void onTaskStoped(TaskBase* task);
     void onTaskErrored(TaskBase* task, TaskError error);
     void onUiThemeTypeChanged(int theme);
+    void onCancel();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void initialize();
@@ -35,4 +44,7 @@ private:
     QLabel* m_label;
     QWidget* m_barHolder;
     QProgressBar* m_bar;
+    QPushButton* m_cancelBtn;
+    // The task the line shows, from its start to its stop.
+    TaskBase* m_task = nullptr;
 };

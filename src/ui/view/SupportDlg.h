@@ -13,7 +13,8 @@ class TaskGenSupport;
 // the configuration file when support editing ends; automatic generation for
 // the picked or all models on the task thread; removal; and the click modes
 // of the 3-D view (add, delete, assign to an extruder). The whole panel is
-// disabled while any task runs. GUI thread only.
+// disabled while any task runs; a generation is stopped with the cancel of
+// the task line (StatusBar). GUI thread only.
 class SupportDlg : public OverlayTitleWgt {
     Q_OBJECT
 public:
