@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -125,6 +126,30 @@ inline std::vector<graph::LayerCommand> parseGcode(const std::string& text) {
     EXPECT_TRUE(parser.loadGcode(writeIn(dir, "job.gcode", text), layers, nullptr, nullptr));
     return layers;
 }
+
+// Another slicer's job as it comes out of that slicer: its start code, two
+// square layers of 20 mm round (cx, 0), 0.2 mm each, and a lift of 10 mm at
+// the end. Jobs like it are joined into one file by users who collect them.
+inline std::string otherSlicersJob(float cx, const char* start) {
+    char text[768];
+    std::snprintf(text, sizeof text,
+                  ";FLAVOR:Marlin\nM82\n%s"
+                  ";LAYER:0\nG0 F6000 X%.1f Y-10 Z0.2\n"
+                  "G1 F1800 X%.1f Y-10 E0.665\nG1 X%.1f Y10 E1.33\n"
+                  "G1 X%.1f Y10 E1.995\nG1 X%.1f Y-10 E2.66\n"
+                  ";LAYER:1\nG0 F6000 Z0.4\n"
+                  "G1 F1800 X%.1f Y-10 E3.325\nG1 X%.1f Y10 E3.99\n"
+                  "M104 S0\nG91\nG1 Z10\nG90\n",
+                  start, cx - 10, cx + 10, cx + 10, cx - 10, cx - 10, cx + 10, cx + 10);
+    return text;
+}
+
+// Start codes: home, lift, reset the filament; home across the plate only,
+// above a print that stands there; carry on where the nozzle is, as if it
+// stood on the plate.
+const char* const kHomeAll = "G28 ;home\nG1 Z5 F3000\nG92 E0\n";
+const char* const kHomeAcross = "G28 X Y\nG92 E0\n";
+const char* const kStartHere = "G92 Z0 E0\n";
 
 // Records the percentages a reader reports.
 struct ProgressLog {

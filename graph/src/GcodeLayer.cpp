@@ -44,9 +44,13 @@ void GcodePath::mergeAabb(qxmesh::AABB& box) const {
     const qxmesh::Vector3 u = (end - start).normalisedCopy();
     const float half = width * 0.5f;
     const qxmesh::Vector3 q(-u.y * half, u.x * half, 0.0f);
+    // A homing between joined jobs travels to the plate: measured with a
+    // layer's height below it, it would take the job for one that prints
+    // into the plate.
+    const float below = structure == GS_TRAVEL || structure == GS_RETRACTION ? 0.0f : height;
     for (const qxmesh::Vector3& p : {start + q, start - q, end + q, end - q}) {
         box.merge(p);
-        box.merge(qxmesh::Vector3(p.x, p.y, p.z - height));
+        box.merge(qxmesh::Vector3(p.x, p.y, p.z - below));
     }
 }
 

@@ -32,7 +32,9 @@ struct GcodePath {
     // the int range (a hostile F word) taken as the nearest int.
     int speed() const;
     // Merges the corners of the path's slab: both ends moved half the width
-    // to either side, each at its own z and that z less the height.
+    // to either side, each at its own z and, for a path that lays filament,
+    // that z less the height. Travel and retraction lay none: the nozzle
+    // passes along the line, and nothing reaches below it.
     void mergeAabb(qxmesh::AABB& box) const;
     // The line width of an extruding move from `previous` at path height `h`
     // with the filament cross-section `area` (mm²). False, `width` untouched,

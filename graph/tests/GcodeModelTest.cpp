@@ -174,6 +174,36 @@ TEST(GcodeModel, BoxIsTheDeclaredRangeOrThePathsWithTravel) {
     EXPECT_EQ(fromFile.model->aabb().max, declared.max);
 }
 
+// The box of a job is where the printer moves: homing takes the nozzle to
+// the plate, and G92 names the position the nozzle has without moving it.
+// Jobs joined into one file, homing between them, stand on the plate, not a
+// layer's height below it; a job that was written to stand on another stands
+// there; a height set above the nozzle's sends the next job into the plate.
+TEST(GcodeModel, BoxOfJoinedJobsIsWhereThePrinterMoves) {
+    const struct {
+        const char* name;
+        std::string text;
+        float minZ, maxZ;
+    } cases[] = {
+        {"one job", otherSlicersJob(0, kHomeAll), 0.0f, 10.4f},
+        {"homed between", otherSlicersJob(-30, kHomeAll) + otherSlicersJob(30, kHomeAll), 0.0f,
+         10.4f},
+        {"homed across between", otherSlicersJob(-30, kHomeAll) + otherSlicersJob(30, kHomeAcross),
+         0.0f, 10.4f},
+        {"stacked", otherSlicersJob(0, kHomeAll) + otherSlicersJob(0, kStartHere), 0.0f, 20.8f},
+        {"height set above the nozzle",
+         otherSlicersJob(-30, kHomeAll) + "G1 Z0.2\nG92 Z0.5\n" + otherSlicersJob(30, "G92 E0\n"),
+         -0.3f, 10.4f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreviewJob job = load(c.text);
+        const qxmesh::AABB& box = job.model->aabb();
+        EXPECT_NEAR(box.min.z, c.minZ, 1e-4f);
+        EXPECT_NEAR(box.max.z, c.maxZ, 1e-4f);
+    }
+}
+
 // A file without layer markers is drawn from the layers its heights give,
 // while its estimate and height range come from the single run as read.
 TEST(GcodeModel, DrawsAnUnmarkedRunFromItsSplitLayers) {

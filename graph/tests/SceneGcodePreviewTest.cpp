@@ -167,6 +167,36 @@ TEST_F(SceneGcodePreview, TellsWhetherAJobFitsThePlate) {
     EXPECT_FALSE(centred);
 }
 
+// Jobs of other slicers joined into one file, homing between them, are sent
+// when they stand on the plate; a file that truly leaves it is refused.
+TEST_F(SceneGcodePreview, TellsWhetherJoinedJobsFitThePlate) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool inFrame;
+    } cases[] = {
+        {"homed between", otherSlicersJob(-30, kHomeAll) + otherSlicersJob(30, kHomeAll), true},
+        {"homed across between", otherSlicersJob(-30, kHomeAll) + otherSlicersJob(30, kHomeAcross),
+         true},
+        {"the second over the edge", otherSlicersJob(-30, kHomeAll) + otherSlicersJob(95, kHomeAll),
+         false},
+        {"the second into the plate",
+         otherSlicersJob(-30, kHomeAll) + "G1 Z0.2\nG92 Z0.5\n" + otherSlicersJob(30, "G92 E0\n"),
+         false},
+        {"the second above the top",
+         otherSlicersJob(0, kHomeAll) + "G92 Z0\nG1 Z200\nG92 Z0\n" +
+             otherSlicersJob(0, "G92 E0\n"),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_manager.clearGcodeModel();
+        show(c.text);
+        bool centred = false;
+        EXPECT_EQ(m_manager.isGcodeInFrame(centred), c.inFrame);
+    }
+}
+
 // In preview mode the scene draws the job, not the models, and its box is
 // the job's.
 TEST_F(SceneGcodePreview, DrawsTheJobInPreviewMode) {
