@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Img2StlRules;
 
 namespace {
@@ -81,12 +83,14 @@ void selectData(ComboBox* box, const QVariant& value) {
     }
 }
 
+// The room a relief has: the machine's build size, less the strip at the
+// side its one extruder cannot reach.
 BuildSize buildSize() {
     const DatMachine* machine = UiStateMgr::instance()->machine();
     if (!machine) {
         return {300, 300, 300};
     }
-    return {machine->sizeX, machine->sizeY, machine->sizeZ};
+    return {machine->sizeX - machine->extruderSideSpace, machine->sizeY, machine->sizeZ};
 }
 
 } // namespace
@@ -192,6 +196,8 @@ void Img2StlDlg::connectEvents() {
     connect(m_heightSpx, changed, this, &Img2StlDlg::onConeSizeChanged);
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             [this](int size) { onFontSizeChanged(size); });
+    connect(UiStateMgr::instance(), &UiStateMgr::machineIdChanged, this,
+            &Img2StlDlg::onMachineChanged);
     // The relief is made on the task thread: OK waits, greyed, while another
     // task runs there (a load the picture came with), and the dialog keeps
     // its picture and values meanwhile.
@@ -258,14 +264,37 @@ void Img2StlDlg::setPlaneDef() {
     const Picture picture{m_image.width(), m_image.height()};
     const PlaneSize size = planeDefaults(picture, buildSize());
     m_settingPlane = true;
-    const Range width = widthRange(picture);
-    const Range depth = depthRange(picture);
-    m_widthSpx->setRange(width.min, width.max);
-    m_depthSpx->setRange(depth.min, depth.max);
+    setPlaneRanges();
     m_widthSpx->setValue(size.width);
     m_depthSpx->setValue(size.depth);
     m_heightSpx->setValue(size.height);
     m_settingPlane = false;
+}
+
+void Img2StlDlg::setPlaneRanges() {
+    const Picture picture{m_image.width(), m_image.height()};
+    const BuildSize build = buildSize();
+    const Range width = widthRange(picture, build);
+    const Range depth = depthRange(picture, build);
+    m_widthSpx->setRange(width.min, width.max);
+    m_depthSpx->setRange(depth.min, depth.max);
+}
+
+void Img2StlDlg::onMachineChanged() {
+    if (m_image.isNull()) {
+        return;
+    }
+    // A plane already chosen shrinks with a smaller plate, keeping the
+    // picture's shape: each field clamps on its own, the side clamped more
+    // decides.
+    m_settingPlane = true;
+    setPlaneRanges();
+    m_settingPlane = false;
+    const Picture picture{m_image.width(), m_image.height()};
+    const double scale =
+        std::min(m_widthSpx->value() / picture.width, m_depthSpx->value() / picture.height);
+    setQuietly(m_widthSpx, picture.width * scale);
+    setQuietly(m_depthSpx, picture.height * scale);
 }
 
 void Img2StlDlg::setSphereDef() {

@@ -43,6 +43,8 @@ public slots:
     void onDepthChanged();
     void onConeSizeChanged();
     void onFontSizeChanged(int size);
+    // The plane's ranges follow the plate of the machine now chosen.
+    void onMachineChanged();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -57,6 +59,7 @@ private:
     void applyConfig();
     void applySizeDefaults();
     void setPlaneDef();
+    void setPlaneRanges();
     void setSphereDef();
     void setConeDef();
     void showShapeRows();

@@ -1,6 +1,7 @@
 #include "src/ui/dialogs/Img2StlRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Img2StlRules {
 
@@ -59,6 +60,22 @@ double longerSide(Picture p) {
     return std::max(p.width, p.height);
 }
 
+// Millimetres per pixel of the smallest and of the largest plane.
+Range planeScales(Picture p, BuildSize build) {
+    const double least = kSideMin / longerSide(p);
+    const double most =
+        std::min({kSideMax / longerSide(p), double(build.x) / p.width, double(build.y) / p.height});
+    // A plate smaller than the smallest plane: the range closes at its lower end.
+    return {least, std::max(least, most)};
+}
+
+// The hundredth at or below `mm`: the field shows two decimals and must not
+// round a side past the plate. A value a hair below a whole hundredth, as
+// the division leaves it, counts as that hundredth.
+double downToHundredth(double mm) {
+    return std::floor(mm * 100.0 + 1e-6) / 100.0;
+}
+
 } // namespace
 
 bool rowShown(int row, int shape) {
@@ -81,14 +98,14 @@ PlaneSize planeDefaults(Picture p, BuildSize build) {
     return {w * scale, h * scale, std::min(kPlaneHeight, build.z)};
 }
 
-Range widthRange(Picture p) {
-    const double share = p.width / longerSide(p);
-    return {kSideMin * share, kSideMax * share};
+Range widthRange(Picture p, BuildSize build) {
+    const Range scale = planeScales(p, build);
+    return {p.width * scale.min, downToHundredth(p.width * scale.max)};
 }
 
-Range depthRange(Picture p) {
-    const double share = p.height / longerSide(p);
-    return {kSideMin * share, kSideMax * share};
+Range depthRange(Picture p, BuildSize build) {
+    const Range scale = planeScales(p, build);
+    return {p.height * scale.min, downToHundredth(p.height * scale.max)};
 }
 
 double depthForWidth(Picture p, double width) {

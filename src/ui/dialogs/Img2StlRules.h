@@ -62,15 +62,19 @@ struct PlaneSize {
 // smaller to fit; never larger than the plate.
 PlaneSize planeDefaults(Picture picture, BuildSize build);
 
-// The width's and depth's ranges: 10 to 300 mm on the longer side, the other
-// side in proportion, so the coupled pair can always keep the picture's
-// shape.
+// The width's and depth's ranges: from 10 mm on the longer side up to the
+// largest plane the plate holds, at most 300 mm on the longer side, the
+// other side in proportion. So the coupled pair can always keep the
+// picture's shape, and a relief of any size the fields take fits the plate
+// (`build`'s x and y): where the picture's shape makes the depth reach the
+// plate first, the width stops short of the plate's width. The ends are
+// whole hundredths, as the fields keep them, never beyond the plate.
 struct Range {
     double min = 0.0;
     double max = 0.0;
 };
-Range widthRange(Picture picture);
-Range depthRange(Picture picture);
+Range widthRange(Picture picture, BuildSize build);
+Range depthRange(Picture picture, BuildSize build);
 
 // The coupled side when the other one changes.
 double depthForWidth(Picture picture, double width);

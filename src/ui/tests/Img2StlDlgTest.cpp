@@ -5,6 +5,7 @@
 #include "src/ui/dialogs/Img2StlDlg.h"
 #include "src/ui/dialogs/Img2StlRules.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/view/GraphicsView.h"
 
 #include "support/BoxScript.h"
@@ -17,6 +18,7 @@
 
 #include "src/back/ConfigMgr.h"
 #include "src/back/DatMachine.h"
+#include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskLoadAnaglyph.h"
 #include "src/back/TaskMgr.h"
@@ -79,13 +81,52 @@ TEST(Img2StlRulesTest, ProposedSizesSuitThePictureAndStayOnThePlate) {
         EXPECT_LE(size.width, k220.x + 1e-3);
         EXPECT_LE(size.depth, k220.y + 1e-3);
         // The controls can hold the proposal and keep the picture's shape.
-        const Range w = widthRange(c.picture);
-        const Range d = depthRange(c.picture);
+        const Range w = widthRange(c.picture, k220);
+        const Range d = depthRange(c.picture, k220);
         EXPECT_GE(size.width, w.min - 1e-3);
         EXPECT_LE(size.width, w.max + 1e-3);
         EXPECT_GE(size.depth, d.min - 1e-3);
         EXPECT_LE(size.depth, d.max + 1e-3);
         EXPECT_NEAR(depthForWidth(c.picture, size.width), size.depth, 1e-3);
+    }
+}
+
+// The plane's fields reach as far as the plate holds the picture's shape:
+// the side that meets the plate's edge first sets the other's end.
+TEST(Img2StlRulesTest, ThePlanesRangeEndsWhereThePlateDoes) {
+    struct Case {
+        const char* what;
+        Picture picture;
+        BuildSize build;
+        Range width;
+        Range depth;
+    };
+    const Case cases[] = {
+        {"wide on the square plate: the width reaches it", {100, 60}, k220, {10, 220}, {6, 132}},
+        {"tall on the square plate: the depth reaches it", {60, 100}, k220, {6, 132}, {10, 220}},
+        {"wide on a small plate", {100, 60}, {160, 120, 150}, {10, 160}, {6, 96}},
+        // 160 mm wide would make it 266 mm deep: the depth stops the width.
+        {"tall on a small plate", {60, 100}, {160, 120, 150}, {6, 72}, {10, 120}},
+        {"a large plate keeps 300 mm at most", {100, 60}, {400, 400, 400}, {10, 300}, {6, 180}},
+        // 220 / 7 = 31.43 mm a pixel: the end is the hundredth below.
+        {"the end never rounds past the plate", {7, 3}, k220, {10, 220}, {30 / 7.0, 94.28}},
+        {"a plate smaller than the smallest plane", {100, 60}, {5, 5, 5}, {10, 10}, {6, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Range w = widthRange(c.picture, c.build);
+        const Range d = depthRange(c.picture, c.build);
+        EXPECT_NEAR(w.min, c.width.min, 1e-9);
+        EXPECT_NEAR(w.max, c.width.max, 1e-9);
+        EXPECT_NEAR(d.min, c.depth.min, 1e-9);
+        EXPECT_NEAR(d.max, c.depth.max, 1e-9);
+        if (c.build.x >= 10) {
+            EXPECT_LE(w.max, c.build.x);
+            EXPECT_LE(d.max, c.build.y);
+            // The other side of a field at its end stays on the plate too.
+            EXPECT_LE(depthForWidth(c.picture, w.max), c.build.y + 1e-9);
+            EXPECT_LE(widthForDepth(c.picture, d.max), c.build.x + 1e-9);
+        }
     }
 }
 
@@ -228,9 +269,32 @@ bool closedSurface(const qxmesh::Mesh& mesh) {
     return true;
 }
 
+constexpr int kVK240 = 34;
+// A machine of a smaller, oblong plate: 160 x 120 x 150 mm.
+constexpr int kSmallPlate = 903;
+
+// Added before anything holds a machine record, which the list's growth
+// would leave behind.
+void addSmallPlateMachine() {
+    static const bool done = [] {
+        ensureUiApp();
+        DatMachine small = DataMgr::machine(kVK240);
+        small.id = kSmallPlate;
+        small.name = small.machineType = QStringLiteral("Small");
+        small.sizeX = 160;
+        small.sizeY = 120;
+        small.sizeZ = 150;
+        DataMgr::addTestMachine(small);
+        ConfigMgr::instance()->nozzleSizes[kSmallPlate] = 0.4f;
+        return true;
+    }();
+    (void)done;
+}
+
 class Img2StlDlgTest : public testing::Test {
 protected:
     void SetUp() override {
+        addSmallPlateMachine();
         m_dlg = window().dlg;
         ASSERT_TRUE(m_tmp.isValid());
         GraphMgr::instance()->newProj();
@@ -504,7 +568,8 @@ TEST_F(Img2StlDlgTest, ReliefsMadeInARowStandApartLikeLoadedModels) {
         Shape shape;
         double width; // 0: as proposed
     };
-    // The last one is wider than the plate.
+    // The last one is typed wider than the plate: the field takes the
+    // plate's width, and with the others standing there is no room left.
     const Relief reliefs[] = {{Plane, 0}, {Tube, 0}, {Sphere, 0}, {Plane, 210}, {Plane, 300}};
     const qxmesh::Vector2 plate = graph::PublicFunc::frameSize();
     const auto onPlate = [&](const std::shared_ptr<graph::Model>& model) {
@@ -554,7 +619,104 @@ TEST_F(Img2StlDlgTest, ReliefsMadeInARowStandApartLikeLoadedModels) {
                       TextMgr::get(TextId::MsgModelsBeyondPlatform).arg(1).arg(1));
         }
         if (r.width >= 300) {
-            EXPECT_FALSE(onPlate(relief)) << "wider than the plate";
+            EXPECT_NEAR(relief->allAABB().max.x - relief->allAABB().min.x, plate.x, 1e-2);
+            EXPECT_FALSE(onPlate(relief)) << "no room left on the plate";
         }
     }
+}
+
+// Whatever width or depth the user types, the plane's relief fits the plate of
+// the machine chosen: a value beyond it is set to the largest the plate
+// holds, with the field's note, the other side following the picture's
+// shape; the relief made lies on the plate. A machine chosen while the
+// dialog is open narrows the plane it shows.
+TEST_F(Img2StlDlgTest, ThePlaneTypedBeyondThePlateIsHeldToItOnEachMachine) {
+    struct Restore {
+        ~Restore() { UiStateMgr::instance()->setMachineId(kVK240, nullptr); }
+    } restore;
+    ConfigMgr::instance()->autoLayout = true;
+    struct Case {
+        const char* what;
+        int machine;
+        Picture picture;
+        int typedRow; // 300 typed there
+        double width; // what the fields then hold
+        double depth;
+    };
+    const Case cases[] = {
+        {"a wide picture, 300 mm wide on 220 x 220", kVK240, {100, 60}, RowWidth, 220, 132},
+        {"a tall picture, 300 mm deep on 220 x 220", kVK240, {60, 100}, RowDepth, 132, 220},
+        {"a wide picture, 300 mm wide on 160 x 120", kSmallPlate, {100, 60}, RowWidth, 160, 96},
+        // 160 mm wide would be 266 mm deep: the depth's end holds it.
+        {"a tall picture, 300 mm wide on 160 x 120", kSmallPlate, {60, 100}, RowWidth, 72, 120},
+    };
+    GraphMgr* graph = GraphMgr::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiStateMgr::instance()->setMachineId(c.machine, nullptr);
+        ASSERT_EQ(UiStateMgr::instance()->machineId(), c.machine);
+        graph->newProj();
+        const qxmesh::Vector2 plate = graph::PublicFunc::frameSize();
+        const QString path = picture("relief.png", c.picture.width, c.picture.height);
+        qxtest::TaskRecorder recorder;
+        BoxScript script({[&](QWidget* w) {
+                              ASSERT_EQ(w, m_dlg);
+                              list(m_dlg, RowShape)->setCurrentIndex(Plane);
+                              auto* typed = dynamic_cast<DblNumberBox*>(number(m_dlg, c.typedRow));
+                              ASSERT_NE(typed, nullptr);
+                              typed->selectAll();
+                              QTest::keyClicks(typed, QStringLiteral("300"));
+                              QTest::keyClick(typed, Qt::Key_Return);
+                              EXPECT_FALSE(typed->notice().isEmpty())
+                                  << "the field says it took less";
+                              EXPECT_NEAR(number(m_dlg, RowWidth)->value(), c.width, 0.011);
+                              EXPECT_NEAR(number(m_dlg, RowDepth)->value(), c.depth, 0.011);
+                              EXPECT_LE(number(m_dlg, RowWidth)->value(), plate.x);
+                              EXPECT_LE(number(m_dlg, RowDepth)->value(), plate.y);
+                              // Return on a value taken as typed is the OK
+                              // button's; one corrected leaves the note to read.
+                              if (m_dlg->isVisible()) {
+                                  button(m_dlg, TextId::ToolOK)->click();
+                              }
+                          },
+                          // Answered should it come, so that the case fails
+                          // rather than waits.
+                          BoxScript::click("OK")});
+        ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path));
+        ASSERT_TRUE(waitFor([&] { return !script.seen.empty() && !m_dlg->isVisible(); }));
+        ASSERT_TRUE(recorder.waitStoped(Img2StlDlg::loadAnaglyphTask()));
+        ASSERT_TRUE(waitFor([&] { return graph->getModelCnt() == 1; }));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(script.seen.empty());
+        EXPECT_EQ(script.seen.size(), 1u)
+            << "a box after the dialog: " << script.seen.back().text.toStdString();
+        GraphMgr::Models models;
+        graph->getModelList(models);
+        ASSERT_EQ(models.size(), 1u);
+        const qxmesh::AABB box = models[0]->allAABB();
+        EXPECT_NEAR(box.max.x - box.min.x, c.width, 0.02);
+        EXPECT_NEAR(box.max.y - box.min.y, c.depth, 0.02);
+        EXPECT_GE(box.min.x, -0.5f * plate.x - 1e-2f);
+        EXPECT_LE(box.max.x, 0.5f * plate.x + 1e-2f);
+        EXPECT_GE(box.min.y, -0.5f * plate.y - 1e-2f);
+        EXPECT_LE(box.max.y, 0.5f * plate.y + 1e-2f);
+        EXPECT_TRUE(graph->isModelOnPlatform());
+    }
+
+    // The plate shrinks under the open dialog: the plane shrinks with it,
+    // keeping the picture's shape.
+    UiStateMgr::instance()->setMachineId(kVK240, nullptr);
+    whileOpen(picture("wide.png", 100, 60), [&](Img2StlDlg* dlg) {
+        list(dlg, RowShape)->setCurrentIndex(Plane);
+        number(dlg, RowWidth)->setValue(210);
+        ASSERT_NEAR(number(dlg, RowDepth)->value(), 126, 0.011);
+        UiStateMgr::instance()->setMachineId(kSmallPlate, nullptr);
+        EXPECT_NEAR(number(dlg, RowWidth)->value(), 160, 0.011);
+        EXPECT_NEAR(number(dlg, RowDepth)->value(), 96, 0.011);
+        EXPECT_NEAR(number(dlg, RowWidth)->maximum(), 160, 1e-9);
+        // Back on the larger plate the fields reach further again.
+        UiStateMgr::instance()->setMachineId(kVK240, nullptr);
+        EXPECT_NEAR(number(dlg, RowWidth)->maximum(), 220, 1e-9);
+        EXPECT_NEAR(number(dlg, RowWidth)->value(), 160, 0.011);
+    });
 }

@@ -2,6 +2,7 @@
 // task thread and graph facade, with the boxes answered as a user would.
 
 #include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/view/AutoLayoutDlg.h"
 
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
@@ -41,6 +42,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -48,6 +50,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -548,6 +551,78 @@ TEST_F(LoadDlgMgrTest, ALoadTakesTheRoomThePlateHasAndSaysOnceWhatLiesBeyond) {
         } else {
             EXPECT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
         }
+    }
+}
+
+// "Auto Layout All" pressed while a load runs, between its first file's models
+// and the next file's, with 20 mm between the models: the arrangement stands.
+// The models it arranged stay where it put them, the later files' models go
+// into the room it left, and one Undo takes back those files only.
+TEST_F(LoadDlgMgrTest, AnArrangementChosenDuringALoadStandsAndTheLaterFilesFillItsRoom) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 10));
+    ASSERT_TRUE(writeMesh(file("slab.stl"), qxmesh::Simple3DObject::makeCube(1.0f),
+                          qxmesh::Vector3(100, 60, 5)));
+    BoxScript first;
+    ASSERT_TRUE(loadAndWait({file("cube.stl"), file("cube.stl")}, first));
+    ASSERT_EQ(models().size(), 2u);
+
+    AutoLayoutDlg arrange(nullptr);
+    arrange.spaceBox()->setValue(20);
+    // Each file's models arrive and are placed on their own: the press comes
+    // right after the first file's were.
+    std::vector<qxmesh::AABB> arranged;
+    int arrivals = 0;
+    const QMetaObject::Connection pressed =
+        QObject::connect(m_graph, &GraphMgr::modelLoaded, m_graph, [&](const graph::ModelPtrs&) {
+            if (++arrivals != 1) {
+                return;
+            }
+            EXPECT_TRUE(TaskMgr::instance()->isBusy()) << "the load still runs";
+            arrange.okButton()->click();
+            for (const auto& model : models()) {
+                arranged.push_back(model->allAABB());
+            }
+        });
+    BoxScript script;
+    ASSERT_TRUE(loadAndWait({file("cube.stl"), file("slab.stl"), file("cube.stl")}, script));
+    QObject::disconnect(pressed);
+    EXPECT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
+    ASSERT_EQ(arrivals, 3);
+    ASSERT_EQ(arranged.size(), 3u);
+    // The arrangement took the 20 mm asked for, not the load's 3 mm.
+    const auto gap = [](const qxmesh::AABB& a, const qxmesh::AABB& b) {
+        return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x),
+                        std::max(a.min.y - b.max.y, b.min.y - a.max.y));
+    };
+    for (size_t i = 0; i < arranged.size(); ++i) {
+        for (size_t j = i + 1; j < arranged.size(); ++j) {
+            EXPECT_GE(gap(arranged[i], arranged[j]), 20.0f - 1e-2f) << i << " and " << j;
+        }
+    }
+
+    const GraphMgr::Models all = models();
+    ASSERT_EQ(all.size(), 5u);
+    for (size_t i = 0; i < arranged.size(); ++i) {
+        EXPECT_EQ(at(arranged[i].min), at(all[i]->allAABB().min)) << "arranged model " << i;
+    }
+    for (size_t i = arranged.size(); i < all.size(); ++i) {
+        const std::string name = m_graph->getModelName(all[i]).toStdString();
+        EXPECT_TRUE(m_graph->isModelListPosFitPlatform({all[i]})) << name;
+        for (size_t j = 0; j < all.size(); ++j) {
+            if (j != i) {
+                EXPECT_GE(gap(all[i]->allAABB(), all[j]->allAABB()), 3.0f - 1e-2f)
+                    << name << " and model " << j;
+            }
+        }
+    }
+
+    // The later files are the newest step; the arrangement is the user's own.
+    m_graph->undoEdit();
+    QCoreApplication::processEvents();
+    const GraphMgr::Models left = models();
+    ASSERT_EQ(left.size(), arranged.size());
+    for (size_t i = 0; i < left.size(); ++i) {
+        EXPECT_EQ(at(arranged[i].min), at(left[i]->allAABB().min)) << "after Undo, model " << i;
     }
 }
 
