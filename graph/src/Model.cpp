@@ -66,6 +66,14 @@ Model::Model(const Model& o)
 
 Model::~Model() = default;
 
+void Model::setDirtyFlag() {
+    ++m_revision;
+    if (const auto group = parentModel()) {
+        ++group->m_revision;
+    }
+    Object::setDirtyFlag();
+}
+
 void Model::clearDirtyFlag() {
     Object::clearDirtyFlag();
     for (const auto& support : m_supports) {
@@ -473,13 +481,15 @@ void Model::reportDuplicateFailure() {
 }
 
 void Model::needUpdateAABB() {
-    if (m_aabbDirty) {
-        return;
-    }
+    const bool marked = m_aabbDirty;
     m_aabbDirty = true;
+    // A change while the box is still to be measured is a change all the
+    // same: a turn, a new mesh.
     setDirtyFlag();
-    needUpdate();
-    needUpdateSupportAABB();
+    if (!marked) {
+        needUpdate();
+        needUpdateSupportAABB();
+    }
 }
 
 void Model::glTransform(const qxmesh::Matrix4& matrix) const {

@@ -45,6 +45,9 @@ public:
     ~Model() override;
 
     void clearDirtyFlag() override; // also of the direct supports
+    // Every change of the model passes here: its placement, its shape, its
+    // supports, its extruder; also when it is marked modified already.
+    void setDirtyFlag() override;
     void needUpdate() override;
     void needResave() override;
 
@@ -107,6 +110,10 @@ public:
     virtual const qxmesh::Matrix4& transformedMatrix() const { return m_transformedMatrix; }
     virtual void mirror(AxisType axis, const qxmesh::Vector3& center);
     virtual qxmesh::Matrix4 fullTransformedMatrix() const;
+    // Grows with each change of the model (setDirtyFlag), and of a group with
+    // each change of a member: equal revisions of one model, the model has
+    // not changed in between. A copy starts at 0.
+    unsigned long long revision() const { return m_revision; }
 
     // What moving, turning and resizing change on the model itself, so that a
     // placement can be put back bit for bit (inverse steps would drift). Group
@@ -217,6 +224,7 @@ private:
     }
     void decomposeTransformedMatrix();
 
+    unsigned long long m_revision = 0;
     mutable bool m_aabbDirty = false;
     mutable bool m_supportAabbDirty = false;
     bool m_steepShown = false;

@@ -1,5 +1,6 @@
 #include "support/DocumentFixtures.h"
 
+#include "graph/src/BindModel.h"
 #include "graph/src/PickContainer.h"
 #include "graph/src/Singleton.h"
 
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 using graph::test::BoxModel;
 using graph::test::RecordingScene;
@@ -130,6 +132,62 @@ TEST_F(ModelTest, EachChangeNotifiesOnceAndUnchangedValuesNotifyNothing) {
         }
         model->setScene(nullptr);
     }
+}
+
+// The revision grows with every change of the model, also one made while
+// its box is still to be measured, and with every change of a member of its
+// group; what changes nothing about the model leaves it.
+TEST_F(ModelTest, EveryChangeGrowsTheRevisionAndOnlyAChange) {
+    using Step = std::function<void(graph::Model&)>;
+    const Vector3 origin(0, 0, 0);
+    const Vector3 up(0, 0, 1);
+    const Step turn = [=](graph::Model& m) { m.rotate(up, 0.5f, origin); };
+    const auto support = graph::test::makeSupport(Vector3(0, 0, -1), Vector3(1, 1, 0));
+    // What is done, and before it (nothing when null).
+    const std::tuple<const char*, bool, Step, Step> cases[] = {
+        {"translation", true, nullptr,
+         [](graph::Model& m) { m.translate(Vector3(1, 0, 0), true); }},
+        {"scale", true, nullptr, [=](graph::Model& m) { m.scale(Vector3(2, 2, 2), origin); }},
+        {"rotation", true, nullptr, turn},
+        {"a second rotation before the box is read", true, turn, turn},
+        {"a new shape before the box is read", true, turn,
+         [](graph::Model& m) { m.needUpdateAABB(); }},
+        {"support added", true, nullptr, [&](graph::Model& m) { m.addSupport(support); }},
+        {"extruder", true, nullptr, [](graph::Model& m) { m.setExtruder(graph::ET_LEFT); }},
+        {"picked and hovered", false, nullptr,
+         [](graph::Model& m) {
+             m.setStatus(graph::RS_PICKED);
+             m.setStatus(graph::RS_HOVER);
+         }},
+        {"hidden and shown", false, nullptr,
+         [](graph::Model& m) {
+             m.hide();
+             m.show();
+         }},
+        {"box read", false, turn, [](graph::Model& m) { m.aabb(); }},
+        {"saved", false, [](graph::Model& m) { m.setDirtyFlag(); },
+         [](graph::Model& m) { m.clearDirtyFlag(); }},
+    };
+    for (const auto& [name, grows, before, op] : cases) {
+        SCOPED_TRACE(name);
+        RecordingScene scene;
+        auto model = cleanModelIn(scene);
+        if (before) {
+            before(*model);
+        }
+        const unsigned long long was = model->revision();
+        op(*model);
+        EXPECT_EQ(model->revision() > was, grows);
+        model->setScene(nullptr);
+    }
+
+    auto member = graph::test::makeBoxModel(Vector3(0, 0, 0), Vector3(1, 1, 1));
+    auto group =
+        std::make_shared<graph::BindModel>(std::vector<std::shared_ptr<graph::Model>>{member});
+    member->setParentModel(group);
+    const unsigned long long was = group->revision();
+    member->translate(Vector3(1, 0, 0), false);
+    EXPECT_GT(group->revision(), was) << "a member moved";
 }
 
 TEST_F(ModelTest, WithoutASceneChangesAreKeptButNobodyIsTold) {

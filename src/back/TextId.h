@@ -997,6 +997,7 @@ enum class TextId : int {
     MsgNothingOfModelOnSupportsAlone = 987,
     MsgPurgeLineUnderPrint = 988,
     MsgCommandGivenUpModelGone = 989,
+    MsgCommandGivenUpModelChanged = 990,
 };
 
-constexpr int kTextCount = 990;
+constexpr int kTextCount = 991;

@@ -1000,6 +1000,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgNothingOfModelOnSupportsAlone, QX_TEXT("def", "Nothing of %3 is printed between %1 and %2 mm; the parts above stand on supports alone.")},
     {TextId::MsgPurgeLineUnderPrint, QX_TEXT("def", "The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.")},
     {TextId::MsgCommandGivenUpModelGone, QX_TEXT("def", "\"%1\" was given up: a model it was chosen for is no longer on the platform.")},
+    {TextId::MsgCommandGivenUpModelChanged, QX_TEXT("def", "\"%1\" was given up: a model it was chosen for was changed meanwhile.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

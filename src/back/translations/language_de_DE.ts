@@ -3602,6 +3602,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>„%1“ wurde nicht ausgeführt: Ein Modell, für das der Befehl gewählt wurde, ist nicht mehr auf der Plattform.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>„%1“ wurde nicht ausgeführt: Ein Modell, für das der Befehl gewählt wurde, wurde inzwischen geändert.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3602,6 +3602,10 @@ Do you want to delete it anyway?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

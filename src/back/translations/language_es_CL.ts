@@ -3602,6 +3602,10 @@ Do you want to delete it anyway?</source>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>No se ejecutó &quot;%1&quot;: un modelo para el que se eligió ya no está en la plataforma.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>No se ejecutó &quot;%1&quot;: un modelo para el que se eligió cambió entretanto.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

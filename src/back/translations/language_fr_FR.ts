@@ -3602,6 +3602,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>« %1 » n'a pas été exécuté : un modèle pour lequel la commande avait été choisie n'est plus sur le plateau.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>« %1 » n'a pas été exécuté : un modèle pour lequel la commande avait été choisie a été modifié entre-temps.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3602,6 +3602,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>&quot;%1&quot; non è stato eseguito: un modello per cui era stato scelto non è più sul piatto.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>&quot;%1&quot; non è stato eseguito: un modello per cui era stato scelto è stato modificato nel frattempo.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

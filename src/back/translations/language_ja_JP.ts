@@ -3602,6 +3602,10 @@ Do you want to delete it anyway?</source>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>「%1」は実行されませんでした：対象のモデルがもうプラットフォーム上にありません。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>「%1」は実行されませんでした：対象のモデルがその間に変更されました。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

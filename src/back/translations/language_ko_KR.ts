@@ -3602,6 +3602,10 @@ Do you want to delete it anyway?</source>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>&quot;%1&quot;을(를) 실행하지 않았습니다: 선택했던 모델이 더 이상 플랫폼에 없습니다.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>&quot;%1&quot;을(를) 실행하지 않았습니다: 선택했던 모델이 그사이에 변경되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3602,6 +3602,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>Nie wykonano „%1”: model, dla którego wybrano polecenie, nie znajduje się już na platformie.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>Nie wykonano „%1”: model, dla którego wybrano polecenie, został w międzyczasie zmieniony.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

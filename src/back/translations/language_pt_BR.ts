@@ -3602,6 +3602,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>&quot;%1&quot; não foi executado: um modelo para o qual foi escolhido não está mais na plataforma.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>&quot;%1&quot; não foi executado: um modelo para o qual foi escolhido foi alterado nesse meio-tempo.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3602,6 +3602,10 @@ Do you want to delete it anyway?</source>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>«%1» не выполнено: модели, для которой была выбрана команда, больше нет на платформе.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>«%1» не выполнено: модель, для которой была выбрана команда, за это время изменилась.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

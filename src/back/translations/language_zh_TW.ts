@@ -3602,6 +3602,10 @@ Do you want to delete it anyway?</source>
         <source>&quot;%1&quot; was given up: a model it was chosen for is no longer on the platform.</source>
         <translation>未執行「%1」：所選的模型已不在平台上。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
+        <translation>未執行「%1」：所選的模型在此期間已被變更。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

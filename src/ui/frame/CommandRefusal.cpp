@@ -1,5 +1,6 @@
 #include "src/ui/frame/CommandRefusal.h"
 
+#include "graph/src/Model.h"
 #include "qxmesh/src/Log.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskBase.h"
@@ -21,12 +22,31 @@
 namespace {
 
 using Models = std::vector<std::shared_ptr<graph::Model>>;
+using Revisions = std::vector<unsigned long long>;
+
+Revisions revisionsOf(const Models& models) {
+    Revisions out;
+    out.reserve(models.size());
+    for (const auto& model : models) {
+        out.push_back(model->revision());
+    }
+    return out;
+}
+
+// `chosen` with what its models are now, unless taken before.
+CommandRefusal::Chosen stamped(CommandRefusal::Chosen chosen) {
+    if (chosen.revisions.size() != chosen.models.size()) {
+        chosen.revisions = revisionsOf(chosen.models);
+    }
+    return chosen;
+}
 
 // A command as it was chosen. `models` empty: it acts on the document as a
 // whole, or picks its models itself.
 struct Press {
     QByteArray key;
     Models models;
+    Revisions revisions; // of `models` when chosen
 
     bool same(const Press& other) const { return key == other.key && models == other.models; }
 };
@@ -169,21 +189,31 @@ private:
         }
     }
 
-    // A command chosen for models acts on exactly those: when the task that
-    // ran meanwhile took one of them out of the document (a cut, a split, a
-    // new project), the command is given up and the user hears which.
+    // A command chosen for models acts on exactly those, as they were: when
+    // what ran meanwhile took one of them out of the document (a cut, a
+    // split, a new project) or changed it (moved it, repaired it, made its
+    // supports), the command is given up and the user hears which and why.
     static bool stillChosen(const Entry& entry) {
         const Models& models = entry.press.models;
-        if (models.empty() || GraphMgr::instance()->presentOf(models).size() == models.size()) {
+        if (models.empty()) {
             return true;
         }
-        qxmesh::logAt(qxmesh::LogLevel::Info,
-                      "CommandRefusal: \"%s\" is given up: a model it was chosen for has gone\n",
-                      entry.press.key.constData());
+        const char* why = nullptr;
+        TextId text = TextId::MsgCommandGivenUpModelGone;
+        if (GraphMgr::instance()->presentOf(models).size() != models.size()) {
+            why = "a model it was chosen for has gone";
+        } else if (revisionsOf(models) != entry.press.revisions) {
+            why = "a model it was chosen for was changed meanwhile";
+            text = TextId::MsgCommandGivenUpModelChanged;
+        } else {
+            return true;
+        }
+        qxmesh::logAt(qxmesh::LogLevel::Info, "CommandRefusal: \"%s\" is given up: %s\n",
+                      entry.press.key.constData(), why);
         QString name = TextMgr::get(entry.name);
         name.remove(QLatin1Char('&'));
         MsgBox::showWarning(entry.parent, TextMgr::get(TextId::TitleWarning),
-                            TextMgr::get(TextId::MsgCommandGivenUpModelGone).arg(name));
+                            TextMgr::get(text).arg(name));
         return false;
     }
 
@@ -230,7 +260,8 @@ bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command
 bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<void()> command,
                  std::function<bool()> otherWork, QObject* context) {
     PendingCommands& pending = PendingCommands::instance();
-    Press press{QByteArray(key), std::move(chosen.models)};
+    chosen = stamped(std::move(chosen));
+    Press press{QByteArray(key), std::move(chosen.models), std::move(chosen.revisions)};
     if (pending.repeats(press)) {
         // A double click, or a key held down: the first press is carried out.
         qxmesh::logAt(qxmesh::LogLevel::Info,
@@ -290,6 +321,8 @@ void askWhenIdle(QWidget* parent, const char* key, std::function<bool()> ask,
 
 void askWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<bool()> ask,
                  std::function<void()> then, QObject* context) {
+    // Both steps compare the models with what they were at the press.
+    chosen = stamped(std::move(chosen));
     QPointer<QWidget> guard(parent);
     QPointer<QObject> contextGuard(context);
     const QByteArray name(key);

@@ -32,6 +32,9 @@ namespace CommandRefusal {
 struct Chosen {
     std::vector<std::shared_ptr<graph::Model>> models;
     TextId name;
+    // What the models were then (Model::revision, one for each); taken by
+    // runWhenIdle and askWhenIdle when not taken yet.
+    std::vector<unsigned long long> revisions = {};
 };
 
 // A command named `name` that acts on the models picked now.
@@ -56,8 +59,10 @@ bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command
                  std::function<bool()> otherWork = nullptr, QObject* context = nullptr);
 
 // The same for a command that acts on `chosen`'s models. Held, it runs only
-// when every one of them is still in the document; otherwise it is given up
-// and the window says so, with the command's name, in one line.
+// when every one of them is still in the document and none was changed since
+// it was chosen (moved, turned, resized, repaired, its supports made or
+// cleared); otherwise it is given up and the window says so, with the
+// command's name and why, in one line.
 bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<void()> command,
                  std::function<bool()> otherWork = nullptr, QObject* context = nullptr);
 
@@ -80,7 +85,7 @@ bool startTask(QWidget* parent, TaskBase* task, const std::function<void()>& set
 void askWhenIdle(QWidget* parent, const char* key, std::function<bool()> ask,
                  std::function<void()> then, QObject* context = nullptr);
 // The same for a command chosen for models: each step runs only while they
-// are all still in the document.
+// are all still in the document as they were when chosen.
 void askWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<bool()> ask,
                  std::function<void()> then, QObject* context = nullptr);
 

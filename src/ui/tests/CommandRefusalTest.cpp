@@ -1,6 +1,7 @@
 // Commands held while the task thread works, over the real document and task
 // thread: a press repeated is carried out once, a held command whose models
-// went meanwhile is given up aloud, and the busy box goes when the task ends.
+// went or were changed meanwhile is given up aloud, and the busy box goes when
+// the task ends.
 
 #include "src/ui/frame/CommandRefusal.h"
 
@@ -10,16 +11,19 @@
 #include "tasks/BlockingTask.h"
 
 #include "graph/src/Model.h"
+#include "qxmesh/src/base/Vector3.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextId.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +146,63 @@ TEST_F(CommandRefusalTest, AHeldCommandWhoseModelHasGoneIsGivenUpAloud) {
                                         "\"Duplicate\" was given up: a model it was chosen for "
                                         "is no longer on the platform."}));
     EXPECT_EQ(script.seen[2].title, "Warning");
+}
+
+// What ran meanwhile changed a model a held command was chosen for: the
+// command is given up and the window says why. A change to another model, or
+// none, lets it run.
+TEST_F(CommandRefusalTest, AHeldCommandWhoseModelWasChangedIsGivenUpAloud) {
+    using Change = std::function<void(graph::Model&)>;
+    const qxmesh::Vector3 centre(0, 0, 0);
+    const qxmesh::Vector3 up(0, 0, 1);
+    struct Case {
+        const char* name;
+        bool forOther; // the change is made to the other cube
+        Change change; // made by a command held before
+        bool givenUp;
+    };
+    const Case cases[] = {
+        {"nothing changed", false, [](graph::Model&) {}, false},
+        {"the other model moved", true,
+         [](graph::Model& m) { m.translate(qxmesh::Vector3(30, 0, 0), true); }, false},
+        {"moved", false, [](graph::Model& m) { m.translate(qxmesh::Vector3(30, 0, 0), true); },
+         true},
+        {"scaled", false, [centre](graph::Model& m) { m.scale(qxmesh::Vector3(2, 2, 2), centre); },
+         true},
+        {"turned", false, [=](graph::Model& m) { m.rotate(up, 0.5f, centre); }, true},
+        {"a support made on it", false,
+         [this](graph::Model&) { scenetest::attachSupport(first, 0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenetest::freshDocument();
+        first = scenetest::addCube();
+        second = scenetest::addCube();
+        graph::Model& changed = c.forOther ? *second : *first;
+        bool duplicated = false;
+        bool changeRan = false;
+        BoxScript script({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK")});
+        {
+            BlockingTask busy;
+            ASSERT_TRUE(busy.start());
+            CommandRefusal::runWhenIdle(nullptr, "change", [&] {
+                c.change(changed);
+                changeRan = true;
+            });
+            CommandRefusal::runWhenIdle(nullptr, "duplicate", {{first}, TextId::MenuDuplicate},
+                                        [&duplicated] { duplicated = true; });
+        }
+        ASSERT_TRUE(qxtest::waitFor([&] { return changeRan; }));
+        ASSERT_TRUE(qxtest::waitFor([&] { return duplicated || script.seen.size() == 3; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(duplicated, !c.givenUp);
+        std::vector<std::string> told{kBusy, kBusy};
+        if (c.givenUp) {
+            told.push_back("\"Duplicate\" was given up: a model it was chosen for was changed "
+                           "meanwhile.");
+        }
+        EXPECT_EQ(texts(script), told);
+    }
 }
 
 // The busy box shows at the press and goes by itself once the task has

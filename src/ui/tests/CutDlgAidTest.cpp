@@ -14,7 +14,9 @@
 #include "graph/src/Singleton.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TaskRepairModel.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/frame/CommandRefusal.h"
 
 #include <QObject>
@@ -222,6 +224,45 @@ TEST_F(CutDlgAidTest, AHeldCutCutsAlongThePlaneOfItsPress) {
         seam = std::min(seam, part->aabb().max.x);
     }
     EXPECT_NEAR(seam, at, 1e-3f);
+}
+
+// A cut pressed while a task runs, behind a repair of its model held before
+// it: the repair puts a mended mesh in place, and the cut, chosen for the
+// model as it was, is given up and told, not carried out on the new mesh.
+TEST_F(CutDlgAidTest, AHeldCutWhoseModelTheRepairChangedIsGivenUp) {
+    UiStateMgr::instance()->setModelCutDir(CutZ, nullptr);
+    ASSERT_TRUE(graph->addCutPlane(graph::CPT_Z));
+    const graph::ModelPtrs picked = pickedModels();
+    ASSERT_EQ(picked.size(), 1u);
+    const std::string givenUp =
+        "\"Start Cut\" was given up: a model it was chosen for was changed meanwhile.";
+    LoadDlgMgr::repairTask().setObjectName(QStringLiteral("repair"));
+    CutDlgAid::s_taskCut.setObjectName(QStringLiteral("cut"));
+    qxtest::TaskRecorder recorder;
+    // The repair's own box, when the window's load manager tells it, comes
+    // before the cut's turn.
+    BoxScript script({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK"),
+                      BoxScript::click("OK")});
+    {
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
+        CommandRefusal::runWhenIdle(nullptr, "repair", [picked] {
+            LoadDlgMgr::repairTask().setModelList(picked);
+            EXPECT_TRUE(CommandRefusal::startTask(nullptr, &LoadDlgMgr::repairTask()));
+        });
+        aid->processStartCut();
+    }
+    ASSERT_TRUE(recorder.waitStoped(LoadDlgMgr::repairTask()));
+    ASSERT_TRUE(qxtest::waitFor([&] {
+        return !script.seen.empty() && script.seen.back().text.toStdString() == givenUp;
+    })) << (script.seen.empty() ? std::string() : script.seen.back().text.toStdString());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.of(CutDlgAid::s_taskCut).empty()) << "cut the repaired model";
+    EXPECT_EQ(graph->getModelCnt(), 1);
+    ASSERT_GE(script.seen.size(), 3u);
+    EXPECT_EQ(script.seen[0].text.toStdString(), kBusy);
+    EXPECT_EQ(script.seen[1].text.toStdString(), kBusy);
+    EXPECT_EQ(script.seen.back().title, "Warning");
 }
 
 TEST_F(CutDlgAidTest, ResettingThePlaneAsksForANewLine) {
