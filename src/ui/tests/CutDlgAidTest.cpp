@@ -247,8 +247,9 @@ TEST_F(CutDlgAidTest, AHeldCutWhoseModelTheRepairChangedIsGivenUp) {
         BlockingTask busy;
         ASSERT_TRUE(busy.start());
         CommandRefusal::runWhenIdle(nullptr, "repair", [picked] {
-            LoadDlgMgr::repairTask().setModelList(picked);
-            EXPECT_TRUE(CommandRefusal::startTask(nullptr, &LoadDlgMgr::repairTask()));
+            EXPECT_TRUE(CommandRefusal::startTask(nullptr, &LoadDlgMgr::repairTask(), [picked] {
+                LoadDlgMgr::repairTask().setModelList(picked);
+            }));
         });
         aid->processStartCut();
     }
