@@ -681,6 +681,18 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
     if (obj == m_view && event->type() == QEvent::Resize) {
         m_overlay->setFixedSize(m_view->rect().size());
     }
+    if (obj == m_view && event->type() == QEvent::KeyPress) {
+        // Tab from the view itself goes to the controls over it; the scene
+        // would hand it to whatever item last had its focus, which may be
+        // none of theirs.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            m_overlay->enterFromView(key->key() == Qt::Key_Tab &&
+                                     !(key->modifiers() & Qt::ShiftModifier))) {
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(obj, event);
 }
 

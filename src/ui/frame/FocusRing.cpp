@@ -72,7 +72,8 @@ protected:
             }
             break;
         case QEvent::KeyPress:
-            return enterOnFocusedButton(watched, static_cast<QKeyEvent*>(event));
+            return showBeforePress(watched, static_cast<QKeyEvent*>(event)) ||
+                   enterOnFocusedButton(watched, static_cast<QKeyEvent*>(event));
         default:
             break;
         }
@@ -111,6 +112,25 @@ private:
         if (m_ring) {
             m_ring->hide();
         }
+    }
+
+    // Space, or Enter outside a dialog, on a focused button the ring is not
+    // around (the mouse focused it) only shows the ring: the key acts on
+    // what the user sees focused, with the next press.
+    bool showBeforePress(QObject* watched, const QKeyEvent* key) {
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if ((key->key() != Qt::Key_Space && !enter) || (key->modifiers() & ~Qt::KeypadModifier) ||
+            watched == ringed()) {
+            return false;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->hasFocus() || !button->isEnabled() || !ringable(button) ||
+            (enter && qobject_cast<QDialog*>(button->window()))) {
+            return false;
+        }
+        m_keyboard = true;
+        follow(button);
+        return ringed() == button;
     }
 
     // Enter on a button shown focused presses it, as Space does: once for

@@ -8,8 +8,10 @@
 // 3-D view. A mouse press hides it until the keyboard moves the focus again,
 // as the mouse then shows where the user acts. With the ring, Enter presses
 // the focused button outside dialogs too, as Space does (in a dialog the
-// dialog's own rules for Enter hold). Put in force once for the whole
-// application (install). GUI thread only.
+// dialog's own rules for Enter hold). Space or Enter on a focused button
+// without the ring shows the ring and does nothing else: the keys act on
+// what is shown focused. Put in force once for the whole application
+// (install). GUI thread only.
 class FocusRing : public QWidget {
 public:
     static constexpr int kMargin = 3;

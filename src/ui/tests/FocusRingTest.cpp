@@ -127,6 +127,43 @@ TEST_F(FocusRingTest, EnterPressesTheRingedButtonOutsideADialog) {
     EXPECT_EQ(pressed, 1);
 }
 
+// Space or Enter on a button the mouse focused, which shows no ring, first
+// shows the ring and presses nothing; the next press acts on the button now
+// shown focused. A held key's repeats do not press it either.
+TEST_F(FocusRingTest, AKeyOnAnUnringedButtonShowsTheRingBeforeItActs) {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* button = new QPushButton(QStringLiteral("Delete"));
+    row->addWidget(new QLineEdit);
+    row->addWidget(button);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(activate(&window));
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        pressed = 0;
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(button->hasFocus());
+        ASSERT_EQ(pressed, 1);
+        ASSERT_EQ(FocusRing::ringed(), nullptr);
+        pressed = 0;
+        QTest::keyPress(button, key);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(button, &repeat);
+        }
+        QTest::keyRelease(button, key);
+        EXPECT_EQ(FocusRing::ringed(), button);
+        EXPECT_TRUE(ringAround(button));
+        EXPECT_FALSE(button->isDown()) << "a press started";
+        EXPECT_EQ(pressed, 0) << "acted on a button not shown focused";
+        QTest::keyClick(button, key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }, 2000));
+    }
+}
+
 // Every drop-down list and button of the preferences is reached by Tab in
 // the order they show, top to bottom, and shows the ring.
 TEST_F(FocusRingTest, ThePreferencesAreWalkedInOrderWithTheRing) {

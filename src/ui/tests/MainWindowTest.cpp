@@ -20,14 +20,18 @@
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/RecentFileMenu.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/FocusRing.h"
 #include "src/ui/slice/SliceCfgPage.h"
 #include "src/ui/slice/SliceCfgPages.h"
 #include "src/ui/slice/SliceDlgAid.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/GCtrlWgt.h"
+#include "src/ui/view/ModelBtnWgt.h"
+#include "src/ui/view/ModelListWgt.h"
 #include "src/ui/view/OverlayIconBtn.h"
 #include "src/ui/view/OverlayMenu.h"
+#include "src/ui/view/PrintModeWgt.h"
 #include "src/ui/view/SliceBtn.h"
 #include "support/BoxScript.h"
 #include "support/CubeStl.h"
@@ -1577,3 +1581,191 @@ TEST(MainWindow, CloseWithSettingsThatCannotBeSavedOnlyLogsThem) {
 }
 
 #include "MainWindowTest.moc"
+
+namespace {
+
+// Presses `key` as the keyboard does: through the window system's queue of
+// `w`'s window, which the application routes to the focus, shortcuts first.
+void pressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(w->window()->windowHandle(), key, mods);
+}
+
+// The control over the view that holds the keyboard's focus (the view holds
+// the application's), when the ring shows around it; null otherwise.
+QWidget* ringedOverView(MainWindow* w) {
+    QWidget* focused = w->overlayMenu()->focusWidget();
+    return focused && focused->hasFocus() && FocusRing::ringed() == focused ? focused : nullptr;
+}
+
+// Tab (or Shift+Tab) from where the focus is until a control comes round a
+// second time: the controls in the order they were ringed, the first again at
+// the end when the walk went round. A press that leaves no ring ends it.
+QList<QWidget*> walkRound(MainWindow* w, bool forward) {
+    QList<QWidget*> walked;
+    for (int i = 0; i < 80; ++i) {
+        pressKey(w, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                 forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* ringed = ringedOverView(w);
+        walked << ringed;
+        if (!ringed || walked.indexOf(ringed) < walked.size() - 1) {
+            break;
+        }
+    }
+    return walked;
+}
+
+// Tab until `target` is ringed; whether it was within a round.
+bool tabTo(MainWindow* w, QWidget* target) {
+    for (int i = 0; i < 60 && ringedOverView(w) != target; ++i) {
+        pressKey(w, Qt::Key_Tab);
+    }
+    return ringedOverView(w) == target;
+}
+
+std::string names(const QList<QWidget*>& widgets) {
+    std::string out;
+    for (const QWidget* c : widgets) {
+        out += c ? c->metaObject()->className() : "(no ring)";
+        if (const auto* b = qobject_cast<const QAbstractButton*>(c); b && !b->text().isEmpty()) {
+            out += " \"" + b->text().toStdString() + "\"";
+        }
+        out += ", ";
+    }
+    return out;
+}
+
+} // namespace
+
+// From the 3-D view, Tab goes round every control over it in reading order
+// with the ring around each, Shift+Tab goes the same way back, and a job is
+// sliced, exported and sent to a printer with keys alone: Space on Start
+// Slicing opens the slicing dialog, whose Slice starts the slice; the bar
+// that follows is walked to its export and print buttons, which Enter and
+// Space press.
+TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
+    MainWindow* w = window();
+    ConfigMgr::instance()->expertSliceMode = false;
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    GraphMgr::instance()->newProj();
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("keys.stl")});
+    settle();
+    OverlayMenu* ov = w->overlayMenu();
+    SliceBtn* start = ov->sliceButton();
+    ModelBtnWgt* models = ov->modelButton();
+    QWidget* machine = ov->printMode()->modeButton();
+    ASSERT_TRUE(start->isVisible() && start->isEnabled());
+    // The user clicked into the view: no ring until the keyboard moves.
+    ASSERT_TRUE(giveFocus(w->view(), Qt::MouseFocusReason));
+
+    // Top left, top centre, the side menu on the right, bottom left.
+    const QList<QWidget*> round = walkRound(w, true);
+    ASSERT_GE(round.size(), 2) << names(round) << " popup " << QApplication::activePopupWidget()
+                               << " modal " << QApplication::activeModalWidget() << " focus "
+                               << names({QApplication::focusWidget(), ov->focusWidget()})
+                               << " active " << QApplication::activeWindow() << " item "
+                               << w->view()->scene()->focusItem();
+    ASSERT_EQ(round.back(), round.front()) << "did not go round: " << names(round);
+    const QList<QWidget*> order = round.mid(0, round.size() - 1);
+    const QWidget* side = ov->panel(overlay::SideMenu);
+    const int atModels = order.indexOf(models->button());
+    const int atStart = order.indexOf(start);
+    const int atSide = int(std::find_if(order.begin(), order.end(),
+                                        [&](QWidget* c) { return side->isAncestorOf(c); }) -
+                           order.begin());
+    const int atMachine = order.indexOf(machine);
+    EXPECT_EQ(atModels, 0) << names(order);
+    EXPECT_GT(atStart, atModels) << names(order);
+    EXPECT_GT(atSide, atStart) << names(order);
+    EXPECT_LT(atSide, order.size()) << names(order);
+    EXPECT_GT(atMachine, atSide) << names(order);
+    for (QWidget* c : order) {
+        EXPECT_TRUE(c->isVisible() && c->isEnabled()) << names({c});
+    }
+
+    // Shift+Tab: the same controls the other way round.
+    ASSERT_EQ(ringedOverView(w), order.front());
+    const QList<QWidget*> back = walkRound(w, false);
+    QList<QWidget*> reversed(order.rbegin(), order.rend());
+    reversed << reversed.front();
+    EXPECT_EQ(back, reversed) << "back: " << names(back) << " forward: " << names(order);
+
+    // Space on Start Slicing: the slicing dialog, walked to its Slice.
+    ASSERT_TRUE(tabTo(w, start));
+    BoxScript dialog({[](QWidget* d) {
+        auto* simple = qobject_cast<SliceDlgSimple*>(d);
+        ASSERT_NE(simple, nullptr) << d->metaObject()->className();
+        for (int i = 0; i < 30 && simple->focusWidget() != simple->sliceBtn(); ++i) {
+            pressKey(simple, Qt::Key_Tab);
+        }
+        ASSERT_EQ(simple->focusWidget(), simple->sliceBtn());
+        pressKey(simple, Qt::Key_Space);
+    }});
+    pressKey(w, Qt::Key_Space);
+    GCtrlWgt* bar = ov->gcodeBar();
+    ASSERT_TRUE(waitFor([&] { return dialog.done() && start->isSlicing(); }, 60000))
+        << "the slice did not start";
+    ASSERT_TRUE(
+        waitFor([&] { return !TaskMgr::instance()->isBusy() && bar->isVisible(); }, 180000));
+    settle();
+    ASSERT_TRUE(SliceDlgAid::instance()->tmpGcodeValid());
+
+    // The bar takes the top centre: its buttons in their order, ringed.
+    // The window system gives the window back its activation as the dialog
+    // closes; Xvfb has no manager to do so.
+    ASSERT_TRUE(activate(w));
+    QList<QWidget*> barOrder;
+    const QList<QWidget*> afterSlice = walkRound(w, true);
+    ASSERT_EQ(afterSlice.back(), afterSlice.front()) << names(afterSlice);
+    for (QWidget* c : afterSlice.mid(0, afterSlice.size() - 1)) {
+        if (c && bar->isAncestorOf(c)) {
+            barOrder << c;
+        }
+    }
+    EXPECT_EQ(barOrder, QList<QWidget*>({bar->sliceButton(), bar->previewButton(),
+                                         bar->saveButton(), bar->printButton()}))
+        << names(afterSlice);
+
+    // Enter on the export button: the save dialog, answered by typing.
+    QTemporaryDir dir;
+    ASSERT_TRUE(tabTo(w, bar->saveButton()));
+    BoxScript save({BoxScript::type(QStringLiteral("keys.gx"), dir.path())});
+    pressKey(w, Qt::Key_Return);
+    ASSERT_TRUE(waitFor(
+        [&] { return save.done() && QFileInfo(dir.filePath("keys.gx")).size() > 0; }, 30000))
+        << "nothing exported";
+
+    // Space on the print button: with no printer, the connect dialog, which
+    // Escape closes.
+    ASSERT_TRUE(activate(w));
+    ASSERT_TRUE(tabTo(w, bar->printButton()));
+    QString asked;
+    BoxScript connect({[&](QWidget* d) {
+        asked = d->metaObject()->className();
+        pressKey(d, Qt::Key_Escape);
+    }});
+    pressKey(w, Qt::Key_Space);
+    EXPECT_TRUE(
+        waitFor([&] { return connect.done() && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_FALSE(asked.isEmpty()) << "the print button asked nothing";
+
+    ASSERT_TRUE(activate(w));
+    // Enter on the model button opens the list, which takes the focus, its
+    // buttons just before it: the row picked with the keys, Shift+Tab rings
+    // the "-" and Space on it deletes the model.
+    ModelListWgt* list = models->listWidget();
+    ASSERT_TRUE(tabTo(w, models->button()));
+    pressKey(w, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    ASSERT_EQ(ringedOverView(w), list->list()) << names({ringedOverView(w)});
+    ASSERT_EQ(list->list()->count(), 1);
+    pressKey(w, Qt::Key_Home);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->deleteButton()->isEnabled(); }, 5000));
+    pressKey(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(ringedOverView(w), list->deleteButton()) << names({ringedOverView(w)});
+    pressKey(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(ringedOverView(w), list->addButton()) << names({ringedOverView(w)});
+    pressKey(w, Qt::Key_Tab);
+    ASSERT_EQ(ringedOverView(w), list->deleteButton()) << names({ringedOverView(w)});
+    pressKey(w, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([] { return GraphMgr::instance()->getModelCnt() == 0; }, 10000));
+}

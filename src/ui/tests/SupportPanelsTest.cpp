@@ -390,7 +390,7 @@ TEST_F(SupportPanelsTest, ChangingTheTypeOverOtherSupportsAsks) {
         ASSERT_EQ(facade()->getModelSupportCnt() > 0, c.supports) << c.name;
         const Answer a = answered(c.answer, [&] {
             if (c.keyboard) {
-                dlg->treeButton()->setFocus();
+                dlg->treeButton()->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(dlg->treeButton(), Qt::Key_Space);
             } else {
                 QTest::mouseClick(dlg->treeButton(), Qt::LeftButton);

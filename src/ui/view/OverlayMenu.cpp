@@ -246,8 +246,15 @@ QList<QWidget*> OverlayMenu::tabOrder() const {
 
 QList<QWidget*> OverlayMenu::controlsInTabOrder(bool shownOnly) const {
     std::array<QList<QWidget*>, PanelCount> byPanel;
+    QList<QWidget*> modelList;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if (shownOnly ? !takesTab(w, this) : !tabbable(w)) {
+            continue;
+        }
+        // The model list floats below its button, outside the button's
+        // panel: its controls take their turn right after the button.
+        if (m_modelBtn->listWidget() && m_modelBtn->listWidget()->isAncestorOf(w)) {
+            modelList << w;
             continue;
         }
         for (int p = 0; p < PanelCount; ++p) {
@@ -260,6 +267,9 @@ QList<QWidget*> OverlayMenu::controlsInTabOrder(bool shownOnly) const {
     QList<QWidget*> order;
     for (Panel p : kTabOrder) {
         order += byPanel[p];
+        if (p == ModelButton) {
+            order += modelList;
+        }
     }
     return order;
 }
@@ -277,6 +287,21 @@ void OverlayMenu::orderFocusChain() {
     for (int i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
+}
+
+bool OverlayMenu::enterFromView(bool next) {
+    const QWidget* now = focusWidget();
+    if (now && now->hasFocus()) {
+        return false;
+    }
+    orderFocusChain();
+    const QList<QWidget*> order = tabOrder();
+    if (order.isEmpty()) {
+        return false;
+    }
+    order[next ? 0 : order.size() - 1]->setFocus(next ? Qt::TabFocusReason
+                                                      : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool OverlayMenu::focusNextPrevChild(bool next) {

@@ -55,8 +55,13 @@ public:
     void onFontSizeChanged();
     void setupShowGTextStyleSheet();
     // The controls Tab visits, in its order: the panels' enabled and shown
-    // controls, panel by panel as the user reads the view.
+    // controls, panel by panel as the user reads the view; the model list's
+    // right after its button.
     QList<QWidget*> tabOrder() const;
+    // Tab (`next`) or Shift+Tab pressed on the view while no control here
+    // holds the focus: the first or last control of the order takes it.
+    // Whether one did.
+    bool enterFromView(bool next);
 
 protected:
     bool focusNextPrevChild(bool next) override;
