@@ -18,7 +18,7 @@
 
 StatusBar::StatusBar(QWidget* parent)
     : QWidget(parent), m_label(new QLabel), m_barHolder(new QWidget), m_bar(new QProgressBar),
-      m_cancelBtn(new QPushButton) {
+      m_cancelBtn(new QPushButton), m_balance(new QWidget) {
     initialize();
     setupLayout();
     connectEvent();
@@ -33,7 +33,7 @@ void StatusBar::initialize() {
     m_bar->setTextVisible(false);
     m_bar->hide();
     m_cancelBtn->setText(TextMgr::get(TextId::ToolCancel));
-    m_cancelBtn->hide();
+    showCancel(false);
     // Shown by a task only: an empty bar over the view would take its clicks.
     hide();
 }
@@ -45,6 +45,7 @@ void StatusBar::setupLayout() {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
+    row->addWidget(m_balance);
     row->addWidget(m_barHolder, 0, Qt::AlignVCenter);
     row->addWidget(m_cancelBtn, 0, Qt::AlignVCenter);
     auto* layout = new QVBoxLayout(this);
@@ -71,7 +72,7 @@ void StatusBar::onTaskStarted(TaskBase* task) {
     m_label->setText(task ? task->description() : QString());
     m_bar->hide();
     m_cancelBtn->setEnabled(true);
-    m_cancelBtn->setVisible(task && task->canAbort());
+    showCancel(task && task->canAbort());
     adjustSize();
 }
 
@@ -86,8 +87,14 @@ void StatusBar::onTaskUpdated(TaskBase*, TaskStatus status) {
 
 void StatusBar::onTaskStoped(TaskBase*) {
     m_task = nullptr;
-    m_cancelBtn->hide();
+    showCancel(false);
     hide();
+}
+
+void StatusBar::showCancel(bool shown) {
+    m_balance->setFixedSize(m_cancelBtn->sizeHint().width(), 1);
+    m_balance->setVisible(shown);
+    m_cancelBtn->setVisible(shown);
 }
 
 void StatusBar::onCancel() {
@@ -104,6 +111,7 @@ void StatusBar::onTaskErrored(TaskBase*, TaskError error) {
 void StatusBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         m_cancelBtn->setText(TextMgr::get(TextId::ToolCancel));
+        showCancel(m_cancelBtn->isVisibleTo(this));
         adjustSize();
     }
     QWidget::changeEvent(event);

@@ -40,11 +40,15 @@ private:
     void initialize();
     void setupLayout();
     void connectEvent();
+    // Shows or hides the cancel button, with a blank as wide on the bar's
+    // other side so that the bar stays centred under the task's text.
+    void showCancel(bool shown);
 
     QLabel* m_label;
     QWidget* m_barHolder;
     QProgressBar* m_bar;
     QPushButton* m_cancelBtn;
+    QWidget* m_balance;
     // The task the line shows, from its start to its stop.
     TaskBase* m_task = nullptr;
 };
