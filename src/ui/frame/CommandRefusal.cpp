@@ -230,7 +230,7 @@ private:
 TaskBase*& stopAwaited() {
     static TaskBase* task = nullptr;
     static const QMetaObject::Connection watch = QObject::connect(
-        TaskMgr::instance(), &TaskMgr::taskStoped, qApp,
+        TaskMgr::instance(), &TaskMgr::taskStoped, &PendingCommands::instance(),
         [](TaskBase* stopped) {
             if (stopAwaited() == stopped) {
                 stopAwaited() = nullptr;

@@ -717,7 +717,18 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionOutlivesTheSlice) {
             }
             clickInView(w, button);
             if (!held) {
-                return waitFor([&] { return dialog.done() && sliceBtn->isSlicing(); }, 60000);
+                // A slice may start and end between two looks of the wait:
+                // its start is then read from the recorder.
+                return waitFor(
+                    [&] {
+                        return dialog.done() &&
+                               (sliceBtn->isSlicing() ||
+                                std::any_of(recorder.events.begin(), recorder.events.end(),
+                                            [](const std::string& e) {
+                                                return e.rfind("started", 0) == 0;
+                                            }));
+                    },
+                    60000);
             }
             if (held->waitHeld(20000) &&
                 waitFor([&] { return dialog.done() && sliceBtn->isSlicing(); }, 60000)) {
