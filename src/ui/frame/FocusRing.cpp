@@ -26,8 +26,24 @@ bool ringable(const QWidget* w) {
            !qobject_cast<const QGraphicsView*>(w->parentWidget());
 }
 
+// Where the ring around `target` stands: its parent, or the nearest
+// ancestor that holds the ring whole (the buttons of a bar fill it, and the
+// bar would clip the ring to a line), short of the window.
+QWidget* hostOf(QWidget* target) {
+    const int m = FocusRing::kMargin;
+    QWidget* host = target->parentWidget();
+    while (!host->isWindow() && host->parentWidget()) {
+        const QRect ring(target->mapTo(host, QPoint(-m, -m)), target->size() + QSize(2 * m, 2 * m));
+        if (host->rect().contains(ring)) {
+            break;
+        }
+        host = host->parentWidget();
+    }
+    return host;
+}
+
 // The application's filter: it follows the focus, the presses and Enter,
-// and keeps one ring, a child of the focused control's parent, made again
+// and keeps one ring, a child of the focused control's host, made again
 // where a closed window took the last one with it.
 class Watcher : public QObject {
 public:
@@ -67,7 +83,10 @@ protected:
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
-            if (watched == m_target) {
+            // The control, or what carries it within the ring's host.
+            if (m_target &&
+                (watched == m_target || (watched->isWidgetType() &&
+                                         static_cast<QWidget*>(watched)->isAncestorOf(m_target)))) {
                 place();
             }
             break;
@@ -88,21 +107,23 @@ private:
         }
         m_target = target;
         if (!m_ring) {
-            m_ring = new FocusRing(target->parentWidget());
-        } else if (m_ring->parentWidget() != target->parentWidget()) {
-            m_ring->setParent(target->parentWidget());
+            m_ring = new FocusRing(hostOf(target));
         }
         place();
     }
 
     void place() {
-        if (!m_target || !m_ring || !m_target->isVisible() ||
-            m_ring->parentWidget() != m_target->parentWidget()) {
+        if (!m_target || !m_ring || !m_target->isVisible()) {
             drop();
             return;
         }
+        QWidget* host = hostOf(m_target);
+        if (m_ring->parentWidget() != host) {
+            m_ring->setParent(host);
+        }
         const int m = FocusRing::kMargin;
-        m_ring->setGeometry(m_target->geometry().adjusted(-m, -m, m, m));
+        m_ring->setGeometry(
+            QRect(m_target->mapTo(host, QPoint(0, 0)), m_target->size()).adjusted(-m, -m, m, m));
         m_ring->raise();
         m_ring->show();
     }

@@ -23,8 +23,8 @@ public:
     // The control the ring is shown around, or null while none shows.
     static QWidget* ringed();
 
-    // The ring's picture, a child of the focused control's parent; made by
-    // the application's watcher.
+    // The ring's picture, a child of the focused control's parent, or of the
+    // nearest ancestor that holds it whole; made by the application's watcher.
     explicit FocusRing(QWidget* parent);
 
 protected:

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,57 @@ TEST_F(FocusRingTest, TheKeyboardsFocusIsRingedAndTheMousesIsNot) {
         EXPECT_NE(FocusRing::ringed(), list);
         EXPECT_EQ(FocusRing::ringed(), QApplication::focusWidget());
     }
+}
+
+// A bar whose buttons fill it edge to edge (the slice bar) would clip a ring
+// of its own to a line: the ring stands in the bar's parent, whole around
+// the button, and follows the bar when it moves.
+TEST_F(FocusRingTest, TheRingOfAButtonFillingItsBarShowsWhole) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(20, 20, 20, 20);
+    auto* before = new QLineEdit;
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* slice = new QPushButton(QStringLiteral("Slice"));
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    row->addWidget(slice);
+    row->addWidget(save);
+    column->addWidget(before);
+    column->addWidget(bar);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(activate(&window));
+    QTest::mouseClick(before, Qt::LeftButton);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), save);
+    ASSERT_EQ(FocusRing::ringed(), save);
+    const auto ringOf = [&] {
+        for (const QWidget* w : window.findChildren<QWidget*>(QStringLiteral("qx_focusRing"))) {
+            if (w->isVisible()) {
+                return w;
+            }
+        }
+        return static_cast<const QWidget*>(nullptr);
+    };
+    const auto whole = [&] {
+        const QWidget* ring = ringOf();
+        if (!ring) {
+            return false;
+        }
+        const int m = FocusRing::kMargin;
+        const QRect around =
+            QRect(save->mapTo(&window, QPoint(0, 0)), save->size()).adjusted(-m, -m, m, m);
+        const QRect shown(ring->mapTo(&window, QPoint(0, 0)), ring->size());
+        return shown == around && ring->parentWidget()->rect().contains(ring->geometry());
+    };
+    EXPECT_TRUE(whole());
+    // The bar moves (its window grows taller): the ring goes with it.
+    column->insertSpacing(1, 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return whole(); }, 2000));
 }
 
 // Enter presses the button the ring is around, as Space does, once; a
