@@ -1711,9 +1711,18 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
         ASSERT_EQ(simple->focusWidget(), simple->sliceBtn());
         pressKey(simple, Qt::Key_Space);
     }});
+    // A short slice may start and end between two looks of the wait: its
+    // start is read from the recorder.
+    qxtest::TaskRecorder recorder;
     pressKey(w, Qt::Key_Space);
     GCtrlWgt* bar = ov->gcodeBar();
-    ASSERT_TRUE(waitFor([&] { return dialog.done() && start->isSlicing(); }, 60000))
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return dialog.done() &&
+                   std::any_of(recorder.events.begin(), recorder.events.end(),
+                               [](const std::string& e) { return e.rfind("started", 0) == 0; });
+        },
+        60000))
         << "the slice did not start";
     ASSERT_TRUE(
         waitFor([&] { return !TaskMgr::instance()->isBusy() && bar->isVisible(); }, 180000));
