@@ -1628,6 +1628,11 @@ QList<QWidget*> walkRound(MainWindow* w, bool forward) {
 // Tab until `target` is ringed; whether it was within a round.
 bool tabTo(MainWindow* w, QWidget* target) {
     for (int i = 0; i < 60 && ringedOverView(w) != target; ++i) {
+        // A dialog's window, closing late under load, may take the
+        // activation along; Xvfb has no manager to give it back.
+        if (!w->isActiveWindow()) {
+            activate(w);
+        }
         pressKey(w, Qt::Key_Tab);
     }
     return ringedOverView(w) == target;
