@@ -722,11 +722,7 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionOutlivesTheSlice) {
                 return waitFor(
                     [&] {
                         return dialog.done() &&
-                               (sliceBtn->isSlicing() ||
-                                std::any_of(recorder.events.begin(), recorder.events.end(),
-                                            [](const std::string& e) {
-                                                return e.rfind("started", 0) == 0;
-                                            }));
+                               (sliceBtn->isSlicing() || recorder.count("started") > 0);
                     },
                     60000);
             }
@@ -742,10 +738,7 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionOutlivesTheSlice) {
         }
         return false;
     };
-    auto aborted = [&] {
-        return std::any_of(recorder.events.begin(), recorder.events.end(),
-                           [](const std::string& e) { return e.rfind("aborted", 0) == 0; });
-    };
+    auto aborted = [&] { return recorder.count("aborted") > 0; };
 
     ASSERT_TRUE(slice(w->overlayMenu()->sliceButton()));
     ASSERT_TRUE(
@@ -1721,13 +1714,7 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
     qxtest::TaskRecorder recorder;
     pressKey(w, Qt::Key_Space);
     GCtrlWgt* bar = ov->gcodeBar();
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return dialog.done() &&
-                   std::any_of(recorder.events.begin(), recorder.events.end(),
-                               [](const std::string& e) { return e.rfind("started", 0) == 0; });
-        },
-        60000))
+    ASSERT_TRUE(waitFor([&] { return dialog.done() && recorder.count("started") > 0; }, 60000))
         << "the slice did not start";
     ASSERT_TRUE(
         waitFor([&] { return !TaskMgr::instance()->isBusy() && bar->isVisible(); }, 180000));

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -37,6 +38,13 @@ public:
     bool waitStoped(const TaskBase& task, int count = 1, int ms = 60000);
     // The events of one task, in order.
     std::vector<std::string> of(const TaskBase& task) const;
+    // How many events of this kind ("started", "aborted", ...) came, of any task.
+    long count(const std::string& kind) const {
+        return std::count_if(events.begin(), events.end(), [&kind](const std::string& e) {
+            return e.compare(0, kind.size(), kind) == 0 && e.size() > kind.size() &&
+                   e[kind.size()] == ' ';
+        });
+    }
     void clear() { events.clear(); }
 
 private:
