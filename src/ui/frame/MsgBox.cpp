@@ -1,5 +1,6 @@
 #include "src/ui/frame/MsgBox.h"
 
+#include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/UiResources.h"
 
@@ -279,8 +280,10 @@ void MsgBox::whenNoBoxOpen(QObject* context, std::function<void()> then) {
 }
 
 void MsgBox::tellBusy(QWidget* parent) {
-    information(parent, TextMgr::get(TextId::TitleInformation),
-                TextMgr::get(TextId::MsgLastTaskProgressPending));
+    // The box says a task runs: once it has ended the sentence is no longer
+    // true, and the box goes.
+    TaskMgr* tasks = TaskMgr::instance();
+    tellBusy(parent, [tasks] { return !tasks->isBusy(); });
 }
 
 void MsgBox::tellBusy(QWidget* parent, const std::function<bool()>& over) {

@@ -69,7 +69,8 @@ public:
 
     // The two refusals the window's commands share. The task thread is busy
     // (an information box): a command that reads or edits the document waits
-    // for the running task.
+    // for the running task. The box closes by itself once no task runs, and
+    // none shows when none runs.
     static void tellBusy(QWidget* parent);
     // The same box for a command that waits for the task: it closes by
     // itself once `over` holds (the task has ended and the command runs).

@@ -1,8 +1,11 @@
 #include "src/ui/frame/MsgBox.h"
 
-#include "src/back/TextMgr.h"
 #include "support/BoxScript.h"
 #include "support/UiTestApp.h"
+#include "tasks/BlockingTask.h"
+
+#include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -271,15 +274,38 @@ TEST_F(MsgBoxTest, ThreeButtonQuestionGivesEachButtonAKeyThatAnswersIt) {
     }
 }
 
-// The refusals the window's commands share: one information box each, over
-// the given parent; a feature this build has shows nothing.
-TEST_F(MsgBoxTest, RefusalsTellTheirSentenceInAnInformationBox) {
+// The busy refusal is an information box over the given parent while a task
+// runs. It says no more than is true: it goes by itself once the task has
+// ended, and none shows when no task runs.
+TEST_F(MsgBoxTest, TheBusyBoxTellsOfTheTaskOnlyWhileItRuns) {
+    qxtest::startTaskThread();
     QWidget parent;
     {
+        BlockingTask blocker;
+        ASSERT_TRUE(blocker.start());
         BoxScript script({BoxScript::click("OK")});
         MsgBox::tellBusy(&parent);
         ASSERT_EQ(script.seen.size(), 1u);
         EXPECT_EQ(script.seen[0].title, TextMgr::get(TextId::TitleInformation));
         EXPECT_EQ(script.seen[0].text, TextMgr::get(TextId::MsgLastTaskProgressPending));
+    }
+    {
+        BlockingTask blocker;
+        ASSERT_TRUE(blocker.start());
+        // The user leaves the box open; the task ends meanwhile. A box still
+        // open well after that is answered here, so that the case fails
+        // instead of hanging.
+        LeftOpenQuestion leftOpen([] { return !TaskMgr::instance()->isBusy(); });
+        BoxScript script({leftOpen.take([&] { blocker.release(); })});
+        MsgBox::tellBusy(&parent);
+        ASSERT_EQ(script.seen.size(), 1u);
+        EXPECT_FALSE(TaskMgr::instance()->isBusy());
+        EXPECT_FALSE(leftOpen.outlived()) << "the box stayed open after the task had ended";
+    }
+    {
+        ASSERT_FALSE(TaskMgr::instance()->isBusy());
+        BoxScript script({BoxScript::click("OK")});
+        MsgBox::tellBusy(&parent);
+        EXPECT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
     }
 }

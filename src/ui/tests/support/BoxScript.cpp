@@ -175,7 +175,14 @@ LeftOpenQuestion::LeftOpenQuestion(std::function<bool()> ended, int graceMs)
             m_sinceEnd.start();
         } else if (m_sinceEnd.elapsed() > m_graceMs && open()) {
             m_outlived = true;
-            BoxScript::click(QStringLiteral("No"))(m_box);
+            // A box that only informs has no "No": its "OK" closes it.
+            bool hasNo = false;
+            if (auto* box = qobject_cast<QMessageBox*>(m_box.data())) {
+                for (QAbstractButton* b : box->buttons()) {
+                    hasNo = hasNo || plain(b->text()) == QLatin1String("No");
+                }
+            }
+            BoxScript::click(hasNo ? QStringLiteral("No") : QStringLiteral("OK"))(m_box);
         }
     });
     m_timer.start(20);

@@ -65,7 +65,8 @@ private:
 // A question the test leaves open about work that ends by itself (a task the
 // user is asked to abort). Once `ended` holds and `graceMs` have passed, a
 // question still open is answered "No", so that the case fails instead of
-// hanging, and counts as having outlived the work. Watches while it lives.
+// hanging, and counts as having outlived the work (a box that only informs
+// is closed with its "OK"). Watches while it lives.
 class LeftOpenQuestion : public QObject {
 public:
     explicit LeftOpenQuestion(std::function<bool()> ended, int graceMs = 3000);
