@@ -34,7 +34,9 @@ struct NumberRow {
     double max;
     double step;
 };
-// The number rows' ranges (the depth's follows the picture).
+// The number rows' ranges. The plane's width and depth and the round shapes'
+// diameters end where the plate does (setPlaneRanges, setRoundRanges); so
+// does a cylinder's height, which sets its diameters.
 const NumberRow kNumberRows[] = {
     {RowEquatorialDiameter, 10, 300, 10},
     {RowBaseThickness, 0.01, 10, 0.5},
@@ -74,6 +76,15 @@ void setQuietly(QDoubleSpinBox* box, double value) {
     const bool blocked = box->blockSignals(true);
     box->setValue(value);
     box->blockSignals(blocked);
+}
+
+const NumberRow& numberRow(int row) {
+    return *std::find_if(std::begin(kNumberRows), std::end(kNumberRows),
+                         [row](const NumberRow& n) { return n.row == row; });
+}
+
+void setRange(QDoubleSpinBox* box, Range range) {
+    box->setRange(range.min, range.max);
 }
 
 void selectData(ComboBox* box, const QVariant& value) {
@@ -246,6 +257,7 @@ void Img2StlDlg::applySizeDefaults() {
     if (m_image.isNull()) {
         return;
     }
+    setRoundRanges();
     switch (shape()) {
     case Plane:
     case Seal:
@@ -280,10 +292,33 @@ void Img2StlDlg::setPlaneRanges() {
     m_depthSpx->setRange(depth.min, depth.max);
 }
 
+void Img2StlDlg::setRoundRanges() {
+    const Picture picture{m_image.width(), m_image.height()};
+    const BuildSize build = buildSize();
+    const double maximum = m_maxSpx->value();
+    const double relief = maximum - m_baseSpx->value();
+    setRange(m_diameterSpx, sphereDiameterRange(build, maximum));
+    // The diameters first: a height held back sets them anew.
+    const Range diameter = cylinderDiameterRange(build, relief);
+    setRange(m_topDiameterSpx, diameter);
+    setRange(m_bottomDiameterSpx, diameter);
+    const int s = shape();
+    if (rowShown(RowTopDiameter, s)) {
+        setRange(m_heightSpx, cylinderHeightRange(picture, build, relief, s == Lamp));
+    } else {
+        // A seal's height is only its height.
+        const NumberRow& height = numberRow(RowHeight);
+        m_heightSpx->setRange(height.min, height.max);
+    }
+}
+
 void Img2StlDlg::onMachineChanged() {
     if (m_image.isNull()) {
         return;
     }
+    // A round shape chosen shrinks with the plate too: a cylinder's height
+    // held back takes its diameters with it.
+    setRoundRanges();
     // A plane already chosen shrinks with a smaller plate, keeping the
     // picture's shape: each field clamps on its own, the side clamped more
     // decides.
@@ -304,7 +339,8 @@ void Img2StlDlg::setSphereDef() {
 
 void Img2StlDlg::setConeDef() {
     const Picture picture{m_image.width(), m_image.height()};
-    const CylinderSize size = cylinderDefaults(picture, buildSize(), shape() == Lamp);
+    const double relief = m_maxSpx->value() - m_baseSpx->value();
+    const CylinderSize size = cylinderDefaults(picture, buildSize(), relief, shape() == Lamp);
     m_settingCone = true;
     m_heightSpx->setValue(size.height);
     m_topDiameterSpx->setValue(size.topDiameter);
@@ -331,10 +367,19 @@ void Img2StlDlg::showShapeRows() {
 
 void Img2StlDlg::onBaseThicknessChanged() {
     setQuietly(m_maxSpx, maximumForBase(m_baseSpx->value(), m_maxSpx->value()));
+    onThicknessChanged();
 }
 
 void Img2StlDlg::onMaxThicknessChanged() {
     setQuietly(m_baseSpx, baseForMaximum(m_baseSpx->value(), m_maxSpx->value()));
+    onThicknessChanged();
+}
+
+void Img2StlDlg::onThicknessChanged() {
+    // The relief widens a round shape: its diameters' ends follow.
+    if (!m_image.isNull()) {
+        setRoundRanges();
+    }
 }
 
 void Img2StlDlg::onWidthChanged() {

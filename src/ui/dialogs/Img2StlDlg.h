@@ -43,7 +43,8 @@ public slots:
     void onDepthChanged();
     void onConeSizeChanged();
     void onFontSizeChanged(int size);
-    // The plane's ranges follow the plate of the machine now chosen.
+    // The plane's and the round shapes' ranges follow the plate of the
+    // machine now chosen.
     void onMachineChanged();
 
 protected:
@@ -60,6 +61,11 @@ private:
     void applySizeDefaults();
     void setPlaneDef();
     void setPlaneRanges();
+    // The sphere's and the cylinders' diameters, and a cylinder's height,
+    // end where the plate does with the relief the thicknesses give; the
+    // height of the other shapes keeps its own range.
+    void setRoundRanges();
+    void onThicknessChanged();
     void setSphereDef();
     void setConeDef();
     void showShapeRows();

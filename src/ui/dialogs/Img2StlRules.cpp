@@ -13,6 +13,9 @@ constexpr float kPi = 3.1416f;
 constexpr float kMinPlaneSide = 32.0f;
 constexpr float kMinCylinderHeight = 10.0f;
 constexpr float kMinEquator = 157.08f;
+// The round fields' lower ends.
+constexpr double kMinCylinderDiameter = 1.0;
+constexpr double kMinSphereDiameter = 10.0;
 // The width's range on the longer picture side.
 constexpr double kSideMin = 10.0;
 constexpr double kSideMax = 300.0;
@@ -76,6 +79,16 @@ double downToHundredth(double mm) {
     return std::floor(mm * 100.0 + 1e-6) / 100.0;
 }
 
+// The smaller plate side: a round footprint's limit.
+double roundSide(BuildSize build) {
+    return std::min(build.x, build.y);
+}
+
+// From `least` up to `most`, at most 300 mm, the upper end a whole hundredth.
+Range upTo(double least, double most) {
+    return {least, std::max(least, downToHundredth(std::min(kSideMax, most)))};
+}
+
 } // namespace
 
 bool rowShown(int row, int shape) {
@@ -125,12 +138,13 @@ CylinderSize cylinderForHeight(Picture p, double height, bool lamp) {
     return {float(height), round, round};
 }
 
-CylinderSize cylinderDefaults(Picture p, BuildSize build, bool lamp) {
+CylinderSize cylinderDefaults(Picture p, BuildSize build, double reliefRange, bool lamp) {
     const float w = float(p.width);
     const float h = float(p.height);
-    // The widest diameter within the plate's smaller side as well.
+    // The widest diameter and its relief within the plate's smaller side as well.
     const float widest = lamp ? kLampBottom : 1.0f;
-    const float fit = std::min(build.z / h, std::min(build.x, build.y) * kPi / (w * widest));
+    const float room = std::max(float(roundSide(build) - 2.0 * reliefRange), 0.0f);
+    const float fit = std::min(build.z / h, room * kPi / (w * widest));
     const float scale = chooseScale(fit, kMinCylinderHeight / h);
     const float round = w * scale / kPi;
     if (lamp) {
@@ -145,6 +159,22 @@ float sphereDiameter(Picture p, BuildSize build, double maxThickness) {
     const float fit = (side - 2.0f * float(maxThickness)) * kPi / w;
     const float scale = chooseScale(std::max(fit, 0.0f), kMinEquator / w);
     return w * scale / kPi;
+}
+
+Range cylinderDiameterRange(BuildSize build, double reliefRange) {
+    return upTo(kMinCylinderDiameter, roundSide(build) - 2.0 * reliefRange);
+}
+
+Range cylinderHeightRange(Picture p, BuildSize build, double reliefRange, bool lamp) {
+    // The inverse of cylinderForHeight's wider diameter, from the end the
+    // diameter fields keep, so the coupled diameters are never held back.
+    const double widest = lamp ? kLampBottom : 1.0;
+    const double diameter = cylinderDiameterRange(build, reliefRange).max;
+    return upTo(kMinCylinderHeight, diameter * kPi * p.height / (p.width * widest));
+}
+
+Range sphereDiameterRange(BuildSize build, double maxThickness) {
+    return upTo(kMinSphereDiameter, roundSide(build) - 2.0 * maxThickness);
 }
 
 double baseForMaximum(double base, double maximum) {

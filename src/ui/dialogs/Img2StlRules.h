@@ -87,8 +87,9 @@ struct CylinderSize {
 };
 // Tube, canister and lamp: the picture wraps around the cylinder at 0.2 mm a
 // pixel, at least 10 mm high, or smaller to fit; the height stays within Z
-// and the wider diameter within the smaller of X and Y.
-CylinderSize cylinderDefaults(Picture picture, BuildSize build, bool lamp);
+// and the wider diameter with the relief on both sides (`reliefRange`, the
+// maximum less the base thickness) within the smaller of X and Y.
+CylinderSize cylinderDefaults(Picture picture, BuildSize build, double reliefRange, bool lamp);
 // The diameters that follow a height the user typed.
 CylinderSize cylinderForHeight(Picture picture, double height, bool lamp);
 
@@ -96,6 +97,20 @@ CylinderSize cylinderForHeight(Picture picture, double height, bool lamp);
 // a pixel, at least 50 mm round, or smaller so the sphere with its relief
 // fits the smallest side of the machine.
 float sphereDiameter(Picture picture, BuildSize build, double maxThickness);
+
+// The round shapes' fields that set their footprint end where the plate
+// does, as the plane's: the picture pushes a cylinder's wall outwards by up
+// to the relief range (the maximum less the base thickness) and a sphere's
+// skin by up to the maximum thickness, so a diameter reaches the smaller of
+// `build`'s x and y less that on both sides. A cylinder's height sets its
+// diameters (cylinderForHeight): it ends where the wider one reaches that
+// end; the height itself is not held to Z. The ranges start at 1 mm (a
+// cylinder's diameter) or 10 mm (the sphere's diameter, the height) and
+// reach 300 mm at most; their ends are whole hundredths, never beyond the
+// plate. A plate smaller than the start closes the range there.
+Range cylinderDiameterRange(BuildSize build, double reliefRange);
+Range cylinderHeightRange(Picture picture, BuildSize build, double reliefRange, bool lamp);
+Range sphereDiameterRange(BuildSize build, double maxThickness);
 
 // The thickness coupling: the other value, unchanged unless the base would
 // exceed three quarters of the maximum.

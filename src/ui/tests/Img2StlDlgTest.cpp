@@ -132,21 +132,24 @@ TEST(Img2StlRulesTest, ThePlanesRangeEndsWhereThePlateDoes) {
 
 TEST(Img2StlRulesTest, CylindersAndSpheresFitTheMachine) {
     // 0.2 mm a pixel: a 500 pixel high picture is 100 mm high.
-    const CylinderSize tube = cylinderDefaults({400, 500}, k220, false);
+    // 4 mm at most over a 0.6 mm base: the relief adds 3.4 mm all round.
+    const double relief = 3.4;
+    const CylinderSize tube = cylinderDefaults({400, 500}, k220, relief, false);
     EXPECT_NEAR(tube.height, 100, 1e-3);
     EXPECT_NEAR(tube.topDiameter, 400 * 0.2 / kPi, 1e-3);
     EXPECT_NEAR(tube.bottomDiameter, tube.topDiameter, 1e-6);
-    // A wide picture would wrap a 318 mm tube: the diameter stays on the plate.
-    const CylinderSize wide = cylinderDefaults({5000, 100}, k220, false);
-    EXPECT_LE(wide.topDiameter, 220 + 1e-3);
-    EXPECT_GT(wide.topDiameter, 219);
+    // A wide picture would wrap a 318 mm tube: the diameter stays on the
+    // plate with its relief.
+    const CylinderSize wide = cylinderDefaults({5000, 100}, k220, relief, false);
+    EXPECT_LE(wide.topDiameter + 2 * relief, 220 + 1e-3);
+    EXPECT_GT(wide.topDiameter + 2 * relief, 219);
     EXPECT_NEAR(wide.height, 100 * wide.topDiameter * kPi / 5000, 1e-3);
     // The lamp's wider bottom too.
-    const CylinderSize lamp = cylinderDefaults({5000, 100}, k220, true);
-    EXPECT_LE(lamp.bottomDiameter, 220 + 1e-3);
+    const CylinderSize lamp = cylinderDefaults({5000, 100}, k220, relief, true);
+    EXPECT_LE(lamp.bottomDiameter + 2 * relief, 220 + 1e-3);
     EXPECT_NEAR(lamp.topDiameter / lamp.bottomDiameter, 0.8 / 1.2, 1e-4);
     // A tall picture stays within Z.
-    EXPECT_NEAR(cylinderDefaults({100, 5000}, k220, false).height, 220, 1e-3);
+    EXPECT_NEAR(cylinderDefaults({100, 5000}, k220, relief, false).height, 220, 1e-3);
     // The height the user types: the lamp narrows to 0.8 and widens to 1.2.
     const CylinderSize typed = cylinderForHeight({400, 500}, 100, true);
     EXPECT_NEAR(typed.topDiameter, 400 * 0.16 / kPi, 1e-3);
@@ -157,6 +160,103 @@ TEST(Img2StlRulesTest, CylindersAndSpheresFitTheMachine) {
     EXPECT_NEAR(sphereDiameter({1000, 500}, k220, 4), 1000 * 0.2 / kPi, 1e-3);
     EXPECT_NEAR(sphereDiameter({100, 50}, k220, 4), 50, 1e-3);
     EXPECT_NEAR(sphereDiameter({20000, 500}, {300, 300, 120}, 4), 112, 1e-3);
+}
+
+// The round shapes' fields reach as far as the plate holds the shape with
+// its relief all round; a cylinder's height as far as the diameters it sets.
+TEST(Img2StlRulesTest, TheRoundShapesRangesEndWhereThePlateDoes) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        Picture picture;
+        BuildSize build;
+        double base;
+        double maximum;
+        Range diameter;
+        Range height; // cylinders only
+    };
+    const BuildSize small{160, 120, 150};
+    const BuildSize large{400, 400, 400};
+    const BuildSize tiny{5, 5, 5};
+    const Case cases[] = {
+        // 220 less 3.4 mm of relief on both sides; 213.2 mm round is 669.8 mm
+        // about, 133.958 mm high at the picture's 5 : 1.
+        {"a tube on the square plate", Tube, {300, 60}, k220, 0.6, 4, {1, 213.2}, {10, 133.95}},
+        {"a canister on a small plate: its smaller side",
+         Canister,
+         {300, 60},
+         small,
+         0.6,
+         4,
+         {1, 113.2},
+         {10, 71.12}},
+        {"a lamp: its wider bottom sets the height's end",
+         Lamp,
+         {300, 60},
+         k220,
+         0.6,
+         4,
+         {1, 213.2},
+         {10, 111.63}},
+        {"a thinner relief reaches further", Tube, {300, 60}, k220, 1, 2, {1, 218}, {10, 136.97}},
+        {"a narrow picture: the height keeps 300 mm at most",
+         Tube,
+         {100, 60},
+         k220,
+         0.6,
+         4,
+         {1, 213.2},
+         {10, 300}},
+        {"a large plate keeps 300 mm at most",
+         Canister,
+         {300, 60},
+         large,
+         0.6,
+         4,
+         {1, 300},
+         {10, 188.49}},
+        {"a plate smaller than the relief", Tube, {300, 60}, tiny, 0.6, 4, {1, 1}, {10, 10}},
+        // The skin lies the whole maximum thickness outside the diameter;
+        // the machine's height plays no part.
+        {"a sphere on the square plate", Sphere, {300, 60}, k220, 0.6, 4, {10, 212}, {}},
+        {"a sphere on a small plate", Sphere, {300, 60}, small, 0.6, 4, {10, 112}, {}},
+        {"a sphere of a thin relief", Sphere, {300, 60}, k220, 0.6, 1.25, {10, 217.5}, {}},
+        {"a sphere on a large plate", Sphere, {300, 60}, large, 0.6, 4, {10, 300}, {}},
+        {"a plate smaller than the smallest sphere", Sphere, {300, 60}, tiny, 0.6, 4, {10, 10}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double relief = c.maximum - c.base;
+        const bool lamp = c.shape == Lamp;
+        const double side = std::min(c.build.x, c.build.y);
+        if (c.shape == Sphere) {
+            const Range d = sphereDiameterRange(c.build, c.maximum);
+            EXPECT_NEAR(d.min, c.diameter.min, 1e-9);
+            EXPECT_NEAR(d.max, c.diameter.max, 1e-9);
+            if (side > 10 + 2 * c.maximum) {
+                EXPECT_LE(d.max + 2 * c.maximum, side + 1e-9);
+                // The proposal stays within the field's end (the field
+                // keeps hundredths).
+                EXPECT_LE(sphereDiameter(c.picture, c.build, c.maximum), d.max + 0.01);
+            }
+            continue;
+        }
+        const Range d = cylinderDiameterRange(c.build, relief);
+        const Range h = cylinderHeightRange(c.picture, c.build, relief, lamp);
+        EXPECT_NEAR(d.min, c.diameter.min, 1e-9);
+        EXPECT_NEAR(d.max, c.diameter.max, 1e-9);
+        EXPECT_NEAR(h.min, c.height.min, 1e-9);
+        EXPECT_NEAR(h.max, c.height.max, 1e-9);
+        if (side > 1 + 2 * relief) {
+            EXPECT_LE(d.max + 2 * relief, side + 1e-9);
+            // The height at its end sets diameters the fields hold.
+            const CylinderSize atEnd = cylinderForHeight(c.picture, h.max, lamp);
+            EXPECT_LE(std::max(atEnd.topDiameter, atEnd.bottomDiameter), d.max + 1e-4);
+            const CylinderSize proposed = cylinderDefaults(c.picture, c.build, relief, lamp);
+            EXPECT_LE(proposed.height, h.max + 0.01);
+            EXPECT_LE(std::max(proposed.topDiameter, proposed.bottomDiameter), d.max + 0.01);
+        }
+    }
 }
 
 TEST(Img2StlRulesTest, TheBaseNeverExceedsThreeQuartersOfTheMaximum) {
@@ -331,6 +431,59 @@ protected:
         }});
         m_dlg->onImageSelected(path);
         EXPECT_TRUE(script.done());
+    }
+
+    // 300 typed into the row's field, then Return: the field takes less and
+    // says so.
+    void typeBeyondThePlate(int row) {
+        auto* typed = dynamic_cast<DblNumberBox*>(number(m_dlg, row));
+        ASSERT_NE(typed, nullptr);
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("300"));
+        QTest::keyClick(typed, Qt::Key_Return);
+        EXPECT_FALSE(typed->notice().isEmpty()) << "the field says it took less";
+    }
+
+    // Opens the picture through the open logic on an empty plate, runs
+    // `inside` in the dialog, presses OK and gives the box of the one relief
+    // made; no box may follow the dialog.
+    void makeRelief(const QString& path, const std::function<void()>& inside, qxmesh::AABB& box) {
+        GraphMgr* graph = GraphMgr::instance();
+        graph->newProj();
+        qxtest::TaskRecorder recorder;
+        BoxScript script({[&](QWidget* w) {
+                              ASSERT_EQ(w, m_dlg);
+                              inside();
+                              // Return on a value taken as typed is the OK
+                              // button's; one corrected leaves the note to read.
+                              if (m_dlg->isVisible()) {
+                                  button(m_dlg, TextId::ToolOK)->click();
+                              }
+                          },
+                          // Answered should it come, so that the case fails
+                          // rather than waits.
+                          BoxScript::click("OK")});
+        ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path));
+        ASSERT_TRUE(waitFor([&] { return !script.seen.empty() && !m_dlg->isVisible(); }));
+        ASSERT_TRUE(recorder.waitStoped(Img2StlDlg::loadAnaglyphTask()));
+        ASSERT_TRUE(waitFor([&] { return graph->getModelCnt() == 1; }));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(script.seen.empty());
+        EXPECT_EQ(script.seen.size(), 1u)
+            << "a box after the dialog: " << script.seen.back().text.toStdString();
+        GraphMgr::Models models;
+        graph->getModelList(models);
+        ASSERT_EQ(models.size(), 1u);
+        box = models[0]->allAABB();
+    }
+
+    static void expectOnThePlate(const qxmesh::AABB& box) {
+        const qxmesh::Vector2 plate = graph::PublicFunc::frameSize();
+        EXPECT_GE(box.min.x, -0.5f * plate.x - 1e-2f);
+        EXPECT_LE(box.max.x, 0.5f * plate.x + 1e-2f);
+        EXPECT_GE(box.min.y, -0.5f * plate.y - 1e-2f);
+        EXPECT_LE(box.max.y, 0.5f * plate.y + 1e-2f);
+        EXPECT_TRUE(GraphMgr::instance()->isModelOnPlatform());
     }
 
     Img2StlDlg* m_dlg = nullptr;
@@ -650,57 +803,28 @@ TEST_F(Img2StlDlgTest, ThePlaneTypedBeyondThePlateIsHeldToItOnEachMachine) {
         // 160 mm wide would be 266 mm deep: the depth's end holds it.
         {"a tall picture, 300 mm wide on 160 x 120", kSmallPlate, {60, 100}, RowWidth, 72, 120},
     };
-    GraphMgr* graph = GraphMgr::instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UiStateMgr::instance()->setMachineId(c.machine, nullptr);
         ASSERT_EQ(UiStateMgr::instance()->machineId(), c.machine);
-        graph->newProj();
         const qxmesh::Vector2 plate = graph::PublicFunc::frameSize();
         const QString path = picture("relief.png", c.picture.width, c.picture.height);
-        qxtest::TaskRecorder recorder;
-        BoxScript script({[&](QWidget* w) {
-                              ASSERT_EQ(w, m_dlg);
-                              list(m_dlg, RowShape)->setCurrentIndex(Plane);
-                              auto* typed = dynamic_cast<DblNumberBox*>(number(m_dlg, c.typedRow));
-                              ASSERT_NE(typed, nullptr);
-                              typed->selectAll();
-                              QTest::keyClicks(typed, QStringLiteral("300"));
-                              QTest::keyClick(typed, Qt::Key_Return);
-                              EXPECT_FALSE(typed->notice().isEmpty())
-                                  << "the field says it took less";
-                              EXPECT_NEAR(number(m_dlg, RowWidth)->value(), c.width, 0.011);
-                              EXPECT_NEAR(number(m_dlg, RowDepth)->value(), c.depth, 0.011);
-                              EXPECT_LE(number(m_dlg, RowWidth)->value(), plate.x);
-                              EXPECT_LE(number(m_dlg, RowDepth)->value(), plate.y);
-                              // Return on a value taken as typed is the OK
-                              // button's; one corrected leaves the note to read.
-                              if (m_dlg->isVisible()) {
-                                  button(m_dlg, TextId::ToolOK)->click();
-                              }
-                          },
-                          // Answered should it come, so that the case fails
-                          // rather than waits.
-                          BoxScript::click("OK")});
-        ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path));
-        ASSERT_TRUE(waitFor([&] { return !script.seen.empty() && !m_dlg->isVisible(); }));
-        ASSERT_TRUE(recorder.waitStoped(Img2StlDlg::loadAnaglyphTask()));
-        ASSERT_TRUE(waitFor([&] { return graph->getModelCnt() == 1; }));
-        QCoreApplication::processEvents();
-        ASSERT_FALSE(script.seen.empty());
-        EXPECT_EQ(script.seen.size(), 1u)
-            << "a box after the dialog: " << script.seen.back().text.toStdString();
-        GraphMgr::Models models;
-        graph->getModelList(models);
-        ASSERT_EQ(models.size(), 1u);
-        const qxmesh::AABB box = models[0]->allAABB();
+        qxmesh::AABB box;
+        makeRelief(
+            path,
+            [&] {
+                list(m_dlg, RowShape)->setCurrentIndex(Plane);
+                typeBeyondThePlate(c.typedRow);
+                EXPECT_NEAR(number(m_dlg, RowWidth)->value(), c.width, 0.011);
+                EXPECT_NEAR(number(m_dlg, RowDepth)->value(), c.depth, 0.011);
+                EXPECT_LE(number(m_dlg, RowWidth)->value(), plate.x);
+                EXPECT_LE(number(m_dlg, RowDepth)->value(), plate.y);
+            },
+            box);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_NEAR(box.max.x - box.min.x, c.width, 0.02);
         EXPECT_NEAR(box.max.y - box.min.y, c.depth, 0.02);
-        EXPECT_GE(box.min.x, -0.5f * plate.x - 1e-2f);
-        EXPECT_LE(box.max.x, 0.5f * plate.x + 1e-2f);
-        EXPECT_GE(box.min.y, -0.5f * plate.y - 1e-2f);
-        EXPECT_LE(box.max.y, 0.5f * plate.y + 1e-2f);
-        EXPECT_TRUE(graph->isModelOnPlatform());
+        expectOnThePlate(box);
     }
 
     // The plate shrinks under the open dialog: the plane shrinks with it,
@@ -718,5 +842,109 @@ TEST_F(Img2StlDlgTest, ThePlaneTypedBeyondThePlateIsHeldToItOnEachMachine) {
         UiStateMgr::instance()->setMachineId(kVK240, nullptr);
         EXPECT_NEAR(number(dlg, RowWidth)->maximum(), 220, 1e-9);
         EXPECT_NEAR(number(dlg, RowWidth)->value(), 160, 0.011);
+    });
+}
+
+// Whatever diameter, or a cylinder's height, the user types, the round
+// relief with its relief all round fits the plate of the machine chosen: a
+// value beyond it is set to the largest the plate holds, with the field's
+// note, a cylinder's diameters following its height; the relief made lies on
+// the plate. A machine or a thicker relief chosen while the dialog is open
+// narrows the shape it shows.
+TEST_F(Img2StlDlgTest, TheRoundShapeTypedBeyondThePlateIsHeldToItOnEachMachine) {
+    struct Restore {
+        ~Restore() { UiStateMgr::instance()->setMachineId(kVK240, nullptr); }
+    } restore;
+    ConfigMgr::instance()->autoLayout = true;
+    // 300 x 60 black pixels, the relief at its thickest all round; 4 mm at
+    // most over a 0.6 mm base: a cylinder's wall takes 3.4 mm outside its
+    // diameter, a sphere's skin 4 mm.
+    const Picture wide{300, 60};
+    const QString black = m_tmp.filePath("black.png");
+    QImage blackImage(wide.width, wide.height, QImage::Format_RGB32);
+    blackImage.fill(Qt::black);
+    ASSERT_TRUE(blackImage.save(black));
+    struct Case {
+        const char* what;
+        int machine;
+        Shape shape;
+        int typedRow; // 300 typed there
+        int heldRow;  // what the fields then hold: this row
+        double held;
+        double widest; // the wider diameter
+    };
+    const Case cases[] = {
+        {"a sphere 300 mm round on 220 x 220", kVK240, Sphere, RowEquatorialDiameter,
+         RowEquatorialDiameter, 212, 212},
+        {"a sphere 300 mm round on 160 x 120", kSmallPlate, Sphere, RowEquatorialDiameter,
+         RowEquatorialDiameter, 112, 112},
+        {"a tube's foot 300 mm round on 160 x 120", kSmallPlate, Tube, RowBottomDiameter,
+         RowBottomDiameter, 113.2, 113.2},
+        // The lamp stands on its narrower end, the top.
+        {"a lamp's top 300 mm round on 220 x 220", kVK240, Lamp, RowTopDiameter, RowTopDiameter,
+         213.2, 213.2},
+        // 300 mm high would wrap 477 mm round.
+        {"a canister 300 mm high on 220 x 220", kVK240, Canister, RowHeight, RowHeight, 133.95,
+         213.19},
+        {"a lamp 300 mm high on 160 x 120", kSmallPlate, Lamp, RowHeight, RowHeight, 59.27, 113.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiStateMgr::instance()->setMachineId(c.machine, nullptr);
+        ASSERT_EQ(UiStateMgr::instance()->machineId(), c.machine);
+        qxmesh::AABB box;
+        makeRelief(
+            black,
+            [&] {
+                list(m_dlg, RowShape)->setCurrentIndex(c.shape);
+                typeBeyondThePlate(c.typedRow);
+                EXPECT_NEAR(number(m_dlg, c.heldRow)->value(), c.held, 0.011);
+                if (c.shape != Sphere) {
+                    EXPECT_NEAR(std::max(number(m_dlg, RowTopDiameter)->value(),
+                                         number(m_dlg, RowBottomDiameter)->value()),
+                                c.widest, 0.011);
+                }
+            },
+            box);
+        ASSERT_FALSE(HasFatalFailure());
+        // About as wide as the wider diameter (a cone's rings stop short of
+        // its wider end), its relief within the plate.
+        EXPECT_GE(std::max(box.max.x - box.min.x, box.max.y - box.min.y), 0.95 * c.widest);
+        expectOnThePlate(box);
+    }
+
+    // The plate shrinks under the open dialog: the shape shrinks with it, a
+    // cylinder's diameters following its height; a thicker relief narrows it
+    // too.
+    UiStateMgr::instance()->setMachineId(kVK240, nullptr);
+    whileOpen(picture("wide.png", wide.width, wide.height), [&](Img2StlDlg* dlg) {
+        list(dlg, RowShape)->setCurrentIndex(Sphere);
+        number(dlg, RowEquatorialDiameter)->setValue(200);
+        list(dlg, RowShape)->setCurrentIndex(Tube);
+        number(dlg, RowHeight)->setValue(120);
+        ASSERT_NEAR(number(dlg, RowTopDiameter)->value(), 190.99, 0.011);
+        UiStateMgr::instance()->setMachineId(kSmallPlate, nullptr);
+        EXPECT_NEAR(number(dlg, RowHeight)->value(), 71.12, 0.011);
+        EXPECT_NEAR(number(dlg, RowTopDiameter)->value(), 113.19, 0.011);
+        EXPECT_NEAR(number(dlg, RowBottomDiameter)->value(), 113.19, 0.011);
+        EXPECT_NEAR(number(dlg, RowBottomDiameter)->maximum(), 113.2, 1e-9);
+        EXPECT_NEAR(number(dlg, RowEquatorialDiameter)->value(), 112, 0.011);
+        // Back on the larger plate the fields reach further again.
+        UiStateMgr::instance()->setMachineId(kVK240, nullptr);
+        EXPECT_NEAR(number(dlg, RowBottomDiameter)->maximum(), 213.2, 1e-9);
+        EXPECT_NEAR(number(dlg, RowHeight)->maximum(), 133.95, 1e-9);
+        EXPECT_NEAR(number(dlg, RowEquatorialDiameter)->maximum(), 212, 1e-9);
+        EXPECT_NEAR(number(dlg, RowHeight)->value(), 71.12, 0.011);
+        // 6 mm over 0.6 mm: 5.4 mm of relief on both sides.
+        number(dlg, RowHeight)->setValue(300);
+        number(dlg, RowMaxThickness)->setValue(6);
+        EXPECT_NEAR(number(dlg, RowBottomDiameter)->maximum(), 209.2, 1e-9);
+        EXPECT_NEAR(number(dlg, RowHeight)->value(), 131.44, 0.011);
+        EXPECT_NEAR(number(dlg, RowTopDiameter)->value(), 209.19, 0.011);
+        EXPECT_NEAR(number(dlg, RowEquatorialDiameter)->maximum(), 208, 1e-9);
+        // A seal's height is only its height.
+        list(dlg, RowShape)->setCurrentIndex(Seal);
+        number(dlg, RowHeight)->setValue(300);
+        EXPECT_NEAR(number(dlg, RowHeight)->value(), 300, 1e-9);
     });
 }
