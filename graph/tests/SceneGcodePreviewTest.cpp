@@ -6,6 +6,8 @@
 #include "gcode/src/GcodeStructure.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/GcodeId.h"
+#include "graph/src/GcodeLayer.h"
+#include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/GcodeModel.h"
 #include "graph/src/RenderMode.h"
 
@@ -273,8 +275,9 @@ TEST_F(SceneGcodePreview, DrawsTheNozzleAtTheCurrentPosition) {
 }
 
 // The preview's picture is kept from frame to frame; every change of what
-// the job shows draws it afresh, and going back gives the first picture
-// again. So does another job put where the last one lay.
+// the job shows draws it anew, and going back gives the first picture again,
+// also where going back adds paths to the picture kept. So does another job
+// put where the last one lay.
 TEST_F(SceneGcodePreview, DrawsTheJobAfreshWhenWhatItShowsChanges) {
     m_manager.setRenderMode(RM_GCODE_PREVIEW, true);
     // A second layer, a square of its own right of the first one, its
@@ -301,6 +304,14 @@ TEST_F(SceneGcodePreview, DrawsTheJobAfreshWhenWhatItShowsChanges) {
          [](GcodeModel& m) { m.setCurrentLayerOnly(false); }},
         {"coloured by extruder", [](GcodeModel& m) { m.setRenderMode(GRM_EXTRUDER); },
          [](GcodeModel& m) { m.setRenderMode(GRM_STRUCTURE); }},
+        // Back, these add to the picture kept: it must be the whole one.
+        {"two steps of the top layer", [](GcodeModel& m) { m.setCurrentLayerItem(2); },
+         [](GcodeModel& m) { m.setCurrentLayerItem(-1); }},
+        {"no layer shown", [](GcodeModel& m) { m.setCurrentLayer(0); },
+         [](GcodeModel& m) {
+             m.setCurrentLayer(-1);
+             m.setCurrentLayerItem(-1);
+         }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);
@@ -316,4 +327,28 @@ TEST_F(SceneGcodePreview, DrawsTheJobAfreshWhenWhatItShowsChanges) {
     show(squareJob(0, 0))->setCurrentLayerItem(-1);
     const QImage one = draw();
     EXPECT_FALSE(showsNear(one, right, shell));
+}
+
+// A preview dropped while the view's context is not current (the window's
+// thread outside a frame) leaves its buffers to the next frame, which frees
+// them also when it draws the models for editing.
+TEST_F(SceneGcodePreview, FreesTheBuffersOfALeftPreviewAtTheNextFrame) {
+    m_manager.setRenderMode(RM_GCODE_PREVIEW, true);
+    std::shared_ptr<GcodeModel> job = show(squareJob(0, 0));
+    if (job->renderer() != GcodeLayer::R_BUFFER_3_3)
+        GTEST_SKIP() << "no OpenGL 3.3 renderer here";
+    draw();
+    ASSERT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
+
+    // Back to editing, the job dropped outside a frame.
+    m_manager.setRenderMode(RM_MODEL_EDIT, true);
+    m_manager.clearGcodeModel();
+    ASSERT_EQ(job.use_count(), 1);
+    m_gl.doneCurrent();
+    job.reset();
+    EXPECT_GT(GcodeLayer_3_3::pendingCount(), 0u);
+    ASSERT_TRUE(m_gl.makeCurrent());
+    m_fbo->bind();
+    draw();
+    EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
 }
