@@ -285,15 +285,8 @@ TEST_F(SceneGcodePreview, DrawsTheJobAfreshWhenWhatItShowsChanges) {
     std::string two = squareJob(0, 0);
     const std::string second = squareJob(50, 0);
     two += ";layer:0.2\nG92 E0\n" + second.substr(second.find(";layer:0.2\n") + 11);
-    const std::shared_ptr<GcodeModel> job = show(two);
-    ASSERT_EQ(job->layerCount(), 2);
-    job->setCurrentLayerItem(-1);
     const Vector3 right(50, -20, 0.2f); // the middle of the second square's first side
     const Color& shell = ColorManager::instance()->gcodeStructureColor(GS_OUTER_SHELL);
-    const QImage both = draw();
-    ASSERT_TRUE(showsNear(both, right, shell));
-    EXPECT_EQ(draw(), both);
-
     const struct {
         const char* name;
         std::function<void(GcodeModel&)> change, back;
@@ -313,12 +306,23 @@ TEST_F(SceneGcodePreview, DrawsTheJobAfreshWhenWhatItShowsChanges) {
              m.setCurrentLayerItem(-1);
          }},
     };
-    for (const auto& c : changes) {
-        SCOPED_TRACE(c.name);
-        c.change(*job);
-        EXPECT_NE(draw(), both);
-        c.back(*job);
+    // Also with the duplicate print's second copy, drawn after the first.
+    for (int frameMode : {FM_NORMAL, FM_DUPLICATE}) {
+        SCOPED_TRACE(frameMode);
+        m_manager.clearGcodeModel();
+        const std::shared_ptr<GcodeModel> job = show(two, frameMode);
+        ASSERT_EQ(job->layerCount(), 2);
+        job->setCurrentLayerItem(-1);
+        const QImage both = draw();
+        ASSERT_TRUE(showsNear(both, right, shell));
         EXPECT_EQ(draw(), both);
+        for (const auto& c : changes) {
+            SCOPED_TRACE(c.name);
+            c.change(*job);
+            EXPECT_NE(draw(), both);
+            c.back(*job);
+            EXPECT_EQ(draw(), both);
+        }
     }
 
     // The same job again, read anew: the first picture, not one kept from
