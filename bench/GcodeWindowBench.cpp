@@ -1,12 +1,14 @@
 // The window with a large G-code job: a generated job of 100 MB (other
 // slicers' output joined) is loaded as File > Load File loads the file chosen,
-// and its preview drawn; then the job is sent with "Send GCode" three times,
-// to three printer simulators on loopback in turn. A probe on the window's
-// thread ticks every 5 ms; the longest gap between two ticks is the longest
-// the window left its user without an answer. Printed for the load (from the choice until the
-// preview is drawn and the window rests) and for each send (from the press
-// until the upload has ended), with the event the gap fell in. Nothing is left
-// out: the 3-D view's frames count as the user meets them. Goal: 200 ms.
+// and its preview drawn; the layer slider is stepped down and up again; then
+// the job is sent with "Send GCode" three times, to three printer simulators
+// on loopback in turn. A probe on the window's thread ticks every 5 ms; the
+// longest gap between two ticks is the longest the window left its user
+// without an answer. Printed for the load (from the choice until the preview
+// is drawn and the window rests), for each slider step (until the picture is
+// whole again, with the frames it took) and for each send (from the press
+// until the upload has ended), with the event the gap fell in. Nothing is
+// left out: the 3-D view's frames count as the user meets them. Goal: 200 ms.
 // Run on an optimised build with a screen:
 //   xvfb-run -a -s "-screen 0 1920x1200x24" build/release/bench/GcodeWindowBench
 #include "bench/JoinedGcodeJobs.h"
@@ -27,6 +29,7 @@
 #include "src/ui/app/ProgramEntry.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/view/GCtrlWgt.h"
+#include "src/ui/view/GraphicsView.h"
 #include "src/ui/view/OverlayIconBtn.h"
 #include "src/ui/view/OverlayMenu.h"
 
@@ -35,8 +38,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGraphicsView>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -96,6 +101,28 @@ private:
     QTimer m_timer;
 };
 
+// Counts the paints of the 3-D view.
+class FrameCounter : public QObject {
+public:
+    explicit FrameCounter(QGraphicsView* view) : m_view(view ? view->viewport() : nullptr) {
+        if (m_view) {
+            m_view->installEventFilter(this);
+        }
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_view && event->type() == QEvent::Paint) {
+            ++count;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_view;
+};
+
 struct Bench {
     QString job;
     std::vector<unsigned short> ports;
@@ -148,6 +175,47 @@ struct Bench {
                     .arg(graph->getGcodeLayerCnt())
                     .arg(dog.report());
         gaps.push_back(dog.longestGapMs());
+
+        // The layer slider stepped down and up again, as its arrow keys do:
+        // the time until the picture is whole again, and the frames drawn.
+        QSlider* slider = nullptr;
+        GraphicsView* view = nullptr;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->objectName() == QLatin1String("layerSlider")) {
+                slider = qobject_cast<QSlider*>(widget);
+            } else if (auto* v = qobject_cast<GraphicsView*>(widget)) {
+                view = v;
+            }
+        }
+        if (!slider || !view) {
+            fail("no layer slider or no 3-D view");
+            return;
+        }
+        const struct {
+            const char* name;
+            QAbstractSlider::SliderAction action;
+        } steps[] = {{"down", QAbstractSlider::SliderSingleStepSub},
+                     {"up", QAbstractSlider::SliderSingleStepAdd}};
+        for (const auto& step : steps) {
+            dog.start();
+            dog.mark(QStringLiteral("layer step %1").arg(QLatin1String(step.name)));
+            FrameCounter frames(view);
+            took.restart();
+            slider->triggerAction(step.action);
+            // The frame the step asks for, then those that complete it.
+            waitFor([&] { return frames.count > 0; }, 60000);
+            waitFor([] { return !graph::PreviewPicture::lastFrameUnfinished(); }, 300000);
+            const qint64 ms = took.elapsed();
+            dog.stop();
+            said << QStringLiteral("layer step %1 to %2: drawn in %3 ms over %4 frames; longest "
+                                   "unanswered: %5")
+                        .arg(QLatin1String(step.name))
+                        .arg(slider->value())
+                        .arg(ms)
+                        .arg(frames.count)
+                        .arg(dog.report());
+            rest(500);
+        }
 
         // A printer of its own for each send: each prints what it took.
         MultiComMgr* printers = MultiComMgr::instance();

@@ -85,7 +85,6 @@ GcodeLayer* GcodeLayer::newGcodeLayer(Renderer renderer) {
 }
 
 void GcodeLayer::initialize(Renderer renderer) {
-    GcodeLayer_3_3::deletePending();
     if (renderer != R_BUFFER_3_3)
         GcodeDrawUnit_1_4::initialize();
 }

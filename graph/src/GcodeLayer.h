@@ -89,8 +89,7 @@ public:
     // A layer for the renderer; R_AUTO takes availableRenderer().
     static GcodeLayer* newGcodeLayer(Renderer renderer = R_AUTO);
     // Before each drawing of a preview: the shared lists of the display-list
-    // renderer when `renderer` draws with them, and the release of the 3.3
-    // objects of previews dropped while their context was not current.
+    // renderer when `renderer` draws with them.
     static void initialize(Renderer renderer);
     // Releases them, on the drawing thread only (see GcodeDrawUnit_1_4).
     static void destory();

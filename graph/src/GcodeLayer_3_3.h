@@ -71,7 +71,8 @@ public:
     // `array` exists.
     static void initVAO(unsigned& array, unsigned& buffer);
     // Deletes the objects of layers dropped while their context was not
-    // current, those of the current context; before each drawing.
+    // current, those of the current context; the scene calls it once a
+    // frame.
     static void deletePending();
     static size_t pendingCount();
 

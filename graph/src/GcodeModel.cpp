@@ -149,7 +149,7 @@ int GcodeModel::getInitExtruder(const std::vector<LayerCommand>& layers) {
 }
 
 void GcodeModel::setCurrentLayer(int count) {
-    changeView(m_currentLayer, count < 0 ? layerCount() : std::min(count, layerCount()));
+    m_currentLayer = count < 0 ? layerCount() : std::min(count, layerCount());
 }
 
 float GcodeModel::getCurrentHeight() const {
@@ -170,7 +170,11 @@ int GcodeModel::getLayerItemCnt(int layer) const {
 
 void GcodeModel::setCurrentLayerItem(int count) {
     const int items = getCurrentLayerItemCount();
-    changeView(m_currentItem, count >= 0 && count < items ? count : items);
+    m_currentItem = count >= 0 && count < items ? count : items;
+}
+
+int GcodeModel::shownSteps() const {
+    return m_currentItem >= getCurrentLayerItemCount() ? -1 : m_currentItem;
 }
 
 void GcodeModel::setRenderMode(GcodeRenderMode mode) {

@@ -96,10 +96,13 @@ public:
     void setTravelVisible(bool visible) { changeView(m_travelVisible, visible); }
     bool isTravelVisible() const { return m_travelVisible; }
     // Changes with what the preview draws (the layers, the view state, the
-    // colouring), to a number no other job or state had in this process: a
-    // picture drawn at one revision holds while the revision stays, even for
-    // a job that took the place of another in memory.
+    // colouring) but the layers and steps shown, to a number no other job or
+    // state had in this process: a picture drawn at one revision with the
+    // same layers and steps shown holds while the revision stays, even for a
+    // job that took the place of another in memory.
     unsigned long long revision() const { return m_revision; }
+    // The steps of the top layer shown; -1 when all of them are.
+    int shownSteps() const;
     void setRenderMode(GcodeRenderMode mode);
     GcodeRenderMode renderMode() const { return m_renderMode; }
 

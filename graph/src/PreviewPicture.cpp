@@ -7,6 +7,7 @@
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLShaderProgram>
 
+#include <algorithm>
 #include <memory>
 
 #include <GL/gl.h>
@@ -168,6 +169,16 @@ bool PreviewPicture::prepare(const PreviewKey& key) {
         return false;
     if (m_valid && key == m_key)
         return true;
+    if (m_valid && key.adds(m_key)) {
+        // The picture stays and the drawing goes on from the last top layer
+        // where only some of its steps were shown, else from the next one.
+        const int from = m_key.steps < 0 ? m_key.layers : std::max(m_key.layers - 1, 0);
+        for (int& next : m_next)
+            next = std::min(next, from);
+        m_key = key;
+        m_whole = false;
+        return true;
+    }
     m_key = key;
     m_valid = true;
     m_whole = false;

@@ -12,10 +12,15 @@ class QOpenGLShaderProgram;
 namespace graph {
 
 // What the G-code preview's picture of a job depends on: the job and its
-// view state (GcodeModel::revision), the view's matrices for each copy and
-// the viewport. The same key draws the same picture.
+// view state (GcodeModel::revision), the paths shown, the view's matrices for
+// each copy and the viewport. The same key draws the same picture.
 struct PreviewKey {
     unsigned long long revision = 0; // GcodeModel::revision, unique to job and state
+    // The paths shown: the layers counted from the bottom, and the steps of
+    // the top one (-1 for all of them). With `topOnly` just the top layer.
+    int layers = 0;
+    int steps = -1;
+    bool topOnly = false;
     bool twoCopies = false;
     float projection[16] = {};
     float firstCopy[16] = {};  // modelview of the first copy
@@ -23,13 +28,28 @@ struct PreviewKey {
     int viewport[4] = {};
 
     bool operator==(const PreviewKey& other) const {
-        return revision == other.revision && twoCopies == other.twoCopies &&
+        return sameView(other) && layers == other.layers && steps == other.steps;
+    }
+    bool operator!=(const PreviewKey& other) const { return !(*this == other); }
+    // Whether everything but the paths shown is the same.
+    bool sameView(const PreviewKey& other) const {
+        return revision == other.revision && topOnly == other.topOnly &&
+               twoCopies == other.twoCopies &&
                std::memcmp(projection, other.projection, sizeof projection) == 0 &&
                std::memcmp(firstCopy, other.firstCopy, sizeof firstCopy) == 0 &&
                std::memcmp(secondCopy, other.secondCopy, sizeof secondCopy) == 0 &&
                std::memcmp(viewport, other.viewport, sizeof viewport) == 0;
     }
-    bool operator!=(const PreviewKey& other) const { return !(*this == other); }
+    // Whether this key shows all `before` showed and more, in the same view:
+    // its picture is `before`'s with paths drawn over it. Not while only the
+    // top layer is shown, where another top layer hides the last one.
+    bool adds(const PreviewKey& before) const {
+        if (!sameView(before) || topOnly || *this == before)
+            return false;
+        if (layers != before.layers)
+            return layers > before.layers;
+        return before.steps >= 0 && (steps < 0 || steps > before.steps);
+    }
 };
 
 // The picture of a G-code job (colour and depth), kept in a framebuffer of
@@ -39,7 +59,9 @@ struct PreviewKey {
 // the kept picture is put on the screen instead. A picture with a new key is
 // drawn in steps, each frame spending about kStepBudget on it and showing
 // what is drawn so far, so that the window answers between the frames; the
-// scene asks for the next frame until the picture is whole.
+// scene asks for the next frame until the picture is whole. A key that adds
+// paths to the last one (the layer slider moved up, the step slider forward)
+// draws just those over the picture kept.
 //
 // One for the 3-D view (Singleton<PreviewPicture>). GUI thread only, with
 // the view's context current. Needs OpenGL 3.3.
@@ -84,9 +106,8 @@ public:
     // Whether the view's last drawing pass left the picture unfinished: the
     // view then draws again soon, and each pass adds to it.
     static bool lastFrameUnfinished();
-    // Forgets the picture: the next frame draws it afresh.
-    void invalidate() { m_valid = false; }
-    // Where each copy's drawing goes on in the next step.
+    // Where each copy's drawing goes on in the next step: the index of the
+    // first layer not yet drawn whole.
     int& next(int copy) { return m_next[copy]; }
 
 private:

@@ -12,6 +12,7 @@
 #include "graph/src/FloatLimits.h"
 #include "graph/src/GcodeId.h"
 #include "graph/src/GcodeInfo.h"
+#include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/GcodeModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/ModelManipulation.h"
@@ -220,7 +221,11 @@ void SceneManagerImpl::render() {
     if (!requireInitialized("render")) {
         return;
     }
+    // What was dropped while the view's context was not current goes now,
+    // once a frame in every mode: a preview left for editing frees its
+    // buffers at the next frame, not at the next preview's.
     deletePendingDisplayLists();
+    GcodeLayer_3_3::deletePending();
     scene()->render();
 }
 

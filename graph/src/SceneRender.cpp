@@ -5,7 +5,6 @@
 #include "graph/src/ColorManager.h"
 #include "graph/src/CutPlane.h"
 #include "graph/src/FloatLimits.h"
-#include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/GcodeModel.h"
 #include "graph/src/Light.h"
 #include "graph/src/Model.h"
@@ -42,9 +41,6 @@ constexpr float kTowerPreview = 0.2f;
 // allows one, else drawn whole.
 void renderGcode(GcodeModel* job, const qxmesh::Matrix4& copyMatrix,
                  const qxmesh::Matrix4& secondCopyMatrix, bool twoCopies) {
-    // The buffers of a preview dropped between two frames go now, also while
-    // the kept picture of the next one spares its drawing.
-    GcodeLayer_3_3::deletePending();
     if (!job) {
         return;
     }
@@ -52,6 +48,9 @@ void renderGcode(GcodeModel* job, const qxmesh::Matrix4& copyMatrix,
     PreviewPicture& picture = *Singleton<PreviewPicture>::instance();
     PreviewKey key;
     key.revision = model.revision();
+    key.layers = model.currentLayer();
+    key.steps = model.shownSteps();
+    key.topOnly = model.isCurrentLayerOnly();
     key.twoCopies = twoCopies;
     glGetFloatv(GL_PROJECTION_MATRIX, key.projection);
     glGetIntegerv(GL_VIEWPORT, key.viewport);

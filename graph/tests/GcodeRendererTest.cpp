@@ -686,8 +686,9 @@ TEST_F(GcodeRenderGl, ReleasesSharedListsOnTheDrawingThreadOnly) {
 }
 
 // Vertex arrays live in the context that made them. A preview dropped while
-// that context is not current leaves its objects for the next drawing there
-// rather than leaking them; one dropped with it current releases them at once.
+// that context is not current leaves its objects for the next release there
+// (the scene's frame) rather than leaking them; one dropped with it current
+// releases them at once.
 TEST_F(GcodeRenderGl, ReleasesBuffersOfAPreviewDroppedOutsideItsContext) {
     ASSERT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
     GcodeModel& first = load(GcodeLayer::R_BUFFER_3_3);
@@ -711,9 +712,10 @@ TEST_F(GcodeRenderGl, ReleasesBuffersOfAPreviewDroppedOutsideItsContext) {
 
     ASSERT_TRUE(m_gl.makeCurrent());
     m_fbo->bind();
+    GcodeLayer_3_3::deletePending();
+    EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
     GcodeModel& next = load(GcodeLayer::R_BUFFER_3_3);
     drawWhole(next);
-    EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(shows(at(10, 5), structureColor(GS_OUTER_SHELL)));
 }

@@ -6,6 +6,8 @@
 #include "gcode/src/GcodeStructure.h"
 #include "graph/src/ColorManager.h"
 #include "graph/src/GcodeId.h"
+#include "graph/src/GcodeLayer.h"
+#include "graph/src/GcodeLayer_3_3.h"
 #include "graph/src/GcodeModel.h"
 #include "graph/src/RenderMode.h"
 
@@ -273,8 +275,9 @@ TEST_F(SceneGcodePreview, DrawsTheNozzleAtTheCurrentPosition) {
 }
 
 // The preview's picture is kept from frame to frame; every change of what
-// the job shows draws it afresh, and going back gives the first picture
-// again. So does another job put where the last one lay.
+// the job shows draws it anew, and going back gives the first picture again,
+// also where going back adds paths to the picture kept. So does another job
+// put where the last one lay.
 TEST_F(SceneGcodePreview, DrawsTheJobAfreshWhenWhatItShowsChanges) {
     m_manager.setRenderMode(RM_GCODE_PREVIEW, true);
     // A second layer, a square of its own right of the first one, its
@@ -282,15 +285,8 @@ TEST_F(SceneGcodePreview, DrawsTheJobAfreshWhenWhatItShowsChanges) {
     std::string two = squareJob(0, 0);
     const std::string second = squareJob(50, 0);
     two += ";layer:0.2\nG92 E0\n" + second.substr(second.find(";layer:0.2\n") + 11);
-    const std::shared_ptr<GcodeModel> job = show(two);
-    ASSERT_EQ(job->layerCount(), 2);
-    job->setCurrentLayerItem(-1);
     const Vector3 right(50, -20, 0.2f); // the middle of the second square's first side
     const Color& shell = ColorManager::instance()->gcodeStructureColor(GS_OUTER_SHELL);
-    const QImage both = draw();
-    ASSERT_TRUE(showsNear(both, right, shell));
-    EXPECT_EQ(draw(), both);
-
     const struct {
         const char* name;
         std::function<void(GcodeModel&)> change, back;
@@ -301,13 +297,32 @@ TEST_F(SceneGcodePreview, DrawsTheJobAfreshWhenWhatItShowsChanges) {
          [](GcodeModel& m) { m.setCurrentLayerOnly(false); }},
         {"coloured by extruder", [](GcodeModel& m) { m.setRenderMode(GRM_EXTRUDER); },
          [](GcodeModel& m) { m.setRenderMode(GRM_STRUCTURE); }},
+        // Back, these add to the picture kept: it must be the whole one.
+        {"two steps of the top layer", [](GcodeModel& m) { m.setCurrentLayerItem(2); },
+         [](GcodeModel& m) { m.setCurrentLayerItem(-1); }},
+        {"no layer shown", [](GcodeModel& m) { m.setCurrentLayer(0); },
+         [](GcodeModel& m) {
+             m.setCurrentLayer(-1);
+             m.setCurrentLayerItem(-1);
+         }},
     };
-    for (const auto& c : changes) {
-        SCOPED_TRACE(c.name);
-        c.change(*job);
-        EXPECT_NE(draw(), both);
-        c.back(*job);
+    // Also with the duplicate print's second copy, drawn after the first.
+    for (int frameMode : {FM_NORMAL, FM_DUPLICATE}) {
+        SCOPED_TRACE(frameMode);
+        m_manager.clearGcodeModel();
+        const std::shared_ptr<GcodeModel> job = show(two, frameMode);
+        ASSERT_EQ(job->layerCount(), 2);
+        job->setCurrentLayerItem(-1);
+        const QImage both = draw();
+        ASSERT_TRUE(showsNear(both, right, shell));
         EXPECT_EQ(draw(), both);
+        for (const auto& c : changes) {
+            SCOPED_TRACE(c.name);
+            c.change(*job);
+            EXPECT_NE(draw(), both);
+            c.back(*job);
+            EXPECT_EQ(draw(), both);
+        }
     }
 
     // The same job again, read anew: the first picture, not one kept from
@@ -316,4 +331,28 @@ TEST_F(SceneGcodePreview, DrawsTheJobAfreshWhenWhatItShowsChanges) {
     show(squareJob(0, 0))->setCurrentLayerItem(-1);
     const QImage one = draw();
     EXPECT_FALSE(showsNear(one, right, shell));
+}
+
+// A preview dropped while the view's context is not current (the window's
+// thread outside a frame) leaves its buffers to the next frame, which frees
+// them also when it draws the models for editing.
+TEST_F(SceneGcodePreview, FreesTheBuffersOfALeftPreviewAtTheNextFrame) {
+    m_manager.setRenderMode(RM_GCODE_PREVIEW, true);
+    std::shared_ptr<GcodeModel> job = show(squareJob(0, 0));
+    if (job->renderer() != GcodeLayer::R_BUFFER_3_3)
+        GTEST_SKIP() << "no OpenGL 3.3 renderer here";
+    draw();
+    ASSERT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
+
+    // Back to editing, the job dropped outside a frame.
+    m_manager.setRenderMode(RM_MODEL_EDIT, true);
+    m_manager.clearGcodeModel();
+    ASSERT_EQ(job.use_count(), 1);
+    m_gl.doneCurrent();
+    job.reset();
+    EXPECT_GT(GcodeLayer_3_3::pendingCount(), 0u);
+    ASSERT_TRUE(m_gl.makeCurrent());
+    m_fbo->bind();
+    draw();
+    EXPECT_EQ(GcodeLayer_3_3::pendingCount(), 0u);
 }

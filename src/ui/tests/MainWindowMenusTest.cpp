@@ -666,10 +666,14 @@ TEST(MainWindowMenus, ShortcutsWorkWithTheMenusClosed) {
     EXPECT_GT(differingPixels(byKey, byCorner), pixels / 20);
 }
 
-TEST(MainWindowMenus, ExamplesListTheExampleFolderAndOpenTheChosenFile) {
+// The Examples submenu lists the example folder and is walked from the
+// keyboard as a user without a mouse does: Alt+F opens the File menu, the
+// arrows reach Examples, Right opens it, Enter opens the chosen file.
+TEST(MainWindowMenus, ExamplesListTheExampleFolderAndOpenTheChosenFileByKeys) {
     MainWindow* w = window();
     document(0);
-    QMenu* examples = entry(w->fileMenu(), "Examples")->menu();
+    QAction* examplesEntry = entry(w->fileMenu(), "Examples");
+    QMenu* examples = examplesEntry->menu();
     ASSERT_NE(examples, nullptr);
     QStringList names;
     for (QAction* a : examples->actions()) {
@@ -677,13 +681,32 @@ TEST(MainWindowMenus, ExamplesListTheExampleFolderAndOpenTheChosenFile) {
     }
     names.sort();
     EXPECT_EQ(names, QStringList({"Cube 20mm.stl", "Cylinder.stl"}));
-    for (QAction* a : examples->actions()) {
-        if (a->text() == "Cylinder.stl") {
-            a->trigger();
+
+    // Down in the open menu until `target` is its active entry.
+    auto walkTo = [](QMenu* menu, const QString& target) {
+        for (int i = 0; i < 20 && (!menu->activeAction() || menu->activeAction()->text() != target);
+             ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
         }
-    }
+        return menu->activeAction() && menu->activeAction()->text() == target;
+    };
+    press(w, Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activePopupWidget() == w->fileMenu(); }, 5000));
+    ASSERT_TRUE(walkTo(w->fileMenu(), examplesEntry->text()));
+    QTest::keyClick(w->fileMenu(), Qt::Key_Right);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activePopupWidget() == examples; }, 5000))
+        << "Right did not open Examples";
+    ASSERT_TRUE(walkTo(examples, "Cylinder.stl"));
+    QTest::keyClick(examples, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
     settle();
     EXPECT_EQ(facade()->getModelCnt(), 1);
+    GraphMgr::Models models;
+    facade()->getModelList(models);
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(models.front()->name()), "Cylinder.stl");
 }
 
 TEST(MainWindowMenus, LanguageChangesRetitleAndChineseHidesContactUs) {
