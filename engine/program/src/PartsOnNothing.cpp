@@ -259,6 +259,7 @@ void PartsOnNothing::judge(double top, double from) {
         m_told.push_back({std::move(pending), label, starts ? body - 1 : -1, wide});
     }
     boxesOfLines();
+    measureBodies();
     for (Told& t : m_told) {
         if (t.body >= 0) {
             Body& b = m_bodies[static_cast<std::size_t>(t.body)];
@@ -270,6 +271,25 @@ void PartsOnNothing::judge(double top, double from) {
         }
     }
     m_told.clear();
+}
+
+void PartsOnNothing::measureBodies() {
+    ++m_layers;
+    for (uint32_t c : m_modelCells) {
+        const int32_t b = m_body[c];
+        if (b <= 0) {
+            continue;
+        }
+        Body& body = m_bodies[static_cast<std::size_t>(rootOf(b - 1))];
+        if (body.grounded) {
+            continue;
+        }
+        if (body.layer != m_layers) {
+            body.layer = m_layers;
+            body.counted = 0;
+        }
+        body.most = std::max(body.most, ++body.counted);
+    }
 }
 
 void PartsOnNothing::meet(int32_t a, int32_t b) {
@@ -340,6 +360,7 @@ int32_t PartsOnNothing::join(int32_t a, int32_t b) {
     Body& from = m_bodies[static_cast<std::size_t>(b)];
     from.parent = a;
     into.grounded = into.grounded || from.grounded;
+    into.most = std::max(into.most, from.most);
     // The joined body starts where the lower of the two did; two that start
     // in one layer start together.
     if (from.hasStart) {
@@ -388,7 +409,7 @@ void PartsOnNothing::tellFloatingBodies() {
     for (std::size_t i = 0; i < m_bodies.size(); ++i) {
         const Body& b = m_bodies[i];
         if (rootOf(static_cast<int32_t>(i)) != static_cast<int32_t>(i) || b.grounded ||
-            !b.hasStart) {
+            !b.hasStart || b.most < kLeastBodyCells) {
             continue;
         }
         const PartOnNothing& s = b.start;

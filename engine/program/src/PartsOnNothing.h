@@ -43,17 +43,18 @@ struct PartOnNothing {
 // never comes to rest on the plate, a raft, supports or anything else
 // printed hangs in the air whatever the shape of its lowest layer (a point,
 // a sliver, a thin wall): its start is told when the job ends or the plate
-// is bare again, unless its start was told already as a wide part. A tip
-// that later joins a body that stands is an overhang, as above.
+// is bare again, unless its start was told already as a wide part or it
+// never prints more than crumbs in a layer. A tip that later joins a body
+// that stands is an overhang, as above.
 //
 // The lines are drawn into a grid of cells about a path wide over the plate,
 // each cell keeping the top of the last layer that printed in it and the
 // body it belongs to. Cost: the cells the lines cross, then the cells of the
-// layer's model lines twice (what lies under each, then its neighbours
-// ahead), and the cells with nothing right under them once more (each
-// looks at the cells around it); a part's width is measured on its own box,
-// and a layer that tells parts reads its model lines once more for the boxes
-// of all of them.
+// layer's model lines three times (what lies under each, then its neighbours
+// ahead, then the size of the bodies in the air), and the cells with nothing
+// right under them once more (each looks at the cells around it); a part's
+// width is measured on its own box, and a layer that tells parts reads its
+// model lines once more for the boxes of all of them.
 // Memory: under five words a cell, of the cells the print reaches.
 class PartsOnNothing {
 public:
@@ -65,6 +66,10 @@ public:
 
     // A part narrower than this many lines is an edge, a thin wall or a tip.
     static constexpr int kLeastWidthLines = 5;
+    // A body that prints fewer cells than this in every layer of it is
+    // crumbs the engine leaves of a rough surface (dots a few hundredths of a
+    // millimetre long that hop from layer to layer), not a part.
+    static constexpr int kLeastBodyCells = 5;
 
     explicit PartsOnNothing(const Settings& settings);
 
@@ -106,6 +111,9 @@ private:
         bool grounded = false; // comes to rest on something
         bool hasStart = false; // it started on nothing: `start` is where
         PartOnNothing start;
+        int32_t most = 0;    // the most cells it printed in one layer
+        int32_t counted = 0; // of the layer m_layers counts: its cells there
+        int32_t layer = -1;
     };
     // What a region of a layer's model cells with nothing right under them
     // touches.
@@ -155,9 +163,11 @@ private:
     int32_t bodyOf(const Region& region);
     int32_t rootOf(int32_t body);
     int32_t join(int32_t a, int32_t b);
-    // Tells the starts of the bodies that never came to rest, and forgets
-    // the bodies.
+    // Tells the starts of the bodies that never came to rest and printed
+    // more than crumbs, and forgets the bodies.
     void tellFloatingBodies();
+    // Counts the cells of the layer now of each body still in the air.
+    void measureBodies();
     bool wideEnough(const std::vector<uint32_t>& cells, const int box[4]);
     // The boxes of the lines of the regions told in the layer now, in one
     // pass over its lines.
@@ -189,6 +199,7 @@ private:
     static constexpr int32_t kGround = -1;
     std::vector<Body> m_bodies;
     int32_t m_floods = 0;
+    int32_t m_layers = 0;               // judged so far
     int32_t m_layerBase = 0;            // labels above it were given in the layer now
     std::vector<uint32_t> m_modelCells; // of the layer now
     std::vector<uint32_t> m_otherCells;

@@ -229,8 +229,9 @@ TEST(PartsOnNothingTest, AWidePartOnNothingIsToldWithWhatLiesUnderIt) {
 // that starts narrow and joins what stands: an overhang, a bridge whose ends
 // rest on pillars, a cap on a column, a ball on the plate, a chin, an edge
 // out of a column's side, a gap no taller than the supports' gap and a
-// layer, the models' first layer on a raft across its gap, and the first
-// layer of a model printed after another from the plate.
+// layer, the models' first layer on a raft across its gap, crumbs the
+// engine leaves of a rough surface, and the first layer of a model printed
+// after another from the plate.
 TEST(PartsOnNothingTest, WhatRestsOnSomethingOrJoinsWhatStandsIsNotTold) {
     const struct Case {
         const char* name;
@@ -259,6 +260,11 @@ TEST(PartsOnNothingTest, WhatRestsOnSomethingOrJoinsWhatStandsIsNotTold) {
         {"a model on a raft across a gap",
          {block(-12, -12, 12, 12, 0, 0.6), block(-10, -10, 10, 10, 1.2, 3)},
          3},
+        {"crumbs beside a column: a dot a layer, each 1.2 mm from the last",
+         {block(-20, -5, -10, 5, 0, 20), block(5, 0, 5.1, 0.1, 10, 10.2),
+          block(6.2, 0, 6.3, 0.1, 10.2, 10.4), block(6.2, 1.2, 6.3, 1.3, 10.4, 10.6),
+          block(5, 1.2, 5.1, 1.3, 10.6, 10.8), block(5, 0, 5.1, 0.1, 10.8, 11)},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
