@@ -59,6 +59,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -358,6 +359,30 @@ TEST_F(SupportPanelsTest, AFreshConfigurationOpensLinearAndTreeShowsItsSizes) {
     EXPECT_EQ(overhang->value(), 85);
     EXPECT_EQ(ConfigMgr::instance()->supportCfg.overhagThresh, 85);
     QTest::mouseClick(dlg->linearButton(), Qt::LeftButton);
+}
+
+// The panel fits what it shows after each change of the type: the rows the
+// other type showed leave no room behind, which the separator lines would
+// take up as thick grey bars.
+TEST_F(SupportPanelsTest, ThePanelFitsItsRowsAfterEachChangeOfTheType) {
+    SupportDlg* dlg = supportPanel();
+    std::vector<QWidget*> lines;
+    for (QWidget* w : dlg->findChildren<QWidget*>()) {
+        if (w->styleSheet().contains("#e1e2e6")) {
+            lines.push_back(w);
+        }
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    for (QPushButton* type :
+         {dlg->treeButton(), dlg->linearButton(), dlg->treeButton(), dlg->linearButton()}) {
+        QTest::mouseClick(type, Qt::LeftButton);
+        settle();
+        const char* name = type == dlg->treeButton() ? "tree" : "line";
+        EXPECT_EQ(dlg->height(), dlg->sizeHint().height()) << name;
+        for (QWidget* line : lines) {
+            EXPECT_EQ(line->height(), 1) << name;
+        }
+    }
 }
 
 // The question before a change of the type while supports of the other type

@@ -271,6 +271,14 @@ void SupportDlg::onSupportTypeToggled(bool checked) {
     }
     m_labels[PillarSize]->setVisible(!tree);
     m_boxes[PillarSize]->setVisible(!tree);
+    // The rows' grid learns of the rows shown and hidden from the event
+    // loop: measured before, the panel would keep room for the rows just
+    // hidden, and its separator lines would take that room as grey bars.
+    for (int i = 0; i < layout()->count(); ++i) {
+        if (QLayout* inner = layout()->itemAt(i)->layout()) {
+            inner->invalidate();
+        }
+    }
     adjustSize();
 }
 
