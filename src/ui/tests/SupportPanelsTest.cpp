@@ -7,6 +7,7 @@
 #include "support/BoxScript.h"
 #include "support/GuiWatchdog.h"
 #include "support/NumberFields.h"
+#include "support/SecondPress.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/scene/SceneFixture.h"
@@ -39,7 +40,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGLWidget>
 #include <QMessageBox>
@@ -56,11 +56,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -578,33 +576,6 @@ TEST_F(SupportPanelsTest, ADoubleClickOnAutoSupportsGeneratesOnce) {
     EXPECT_TRUE(script.seen.empty()) << script.seen[0].text.toStdString();
 }
 
-// When the second click of a double click comes, as a busy machine hands it
-// to the window.
-enum class SecondClick {
-    BackToBack,  // both before the first press's task reaches its thread
-    AfterStart,  // once that task has started on its thread
-    AfterItsEnd, // once it has ended there, before the window hears so
-    AfterHeard,  // once the window has heard so and the panel is usable again
-};
-
-// Until `flag` holds, without letting the window's events in: the task
-// thread's signals wait for the GUI thread as a busy window's do.
-bool spinUntil(const std::atomic<bool>& flag) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!flag && clock.elapsed() < 60000) {
-        std::this_thread::yield();
-    }
-    return flag;
-}
-
-// The second click of a double click, as the window gets it: a press that
-// the window's input marks as doubling the one before, then the release.
-void secondClick(QWidget* button) {
-    QTest::mouseDClick(button, Qt::LeftButton);
-    QTest::mouseRelease(button, Qt::LeftButton);
-}
-
 // A double click on "Auto Supports" or "Clear Supports", the second click
 // coming at each moment a busy machine may hand it to the panel: the
 // command is carried out once, one step of the undo history takes it back,
@@ -615,18 +586,19 @@ TEST_F(SupportPanelsTest, ADoubleClickOnASupportButtonActsOnceAndAsksNothing) {
     struct Case {
         const char* what;
         bool clear; // "Clear Supports", else "Auto Supports"
-        SecondClick second;
+        SecondPress second;
+        bool heard;        // the window has heard the end, the panel is usable again
         bool doubled;      // the second click doubles the first, else one of its own
         const char* asked; // the question the second press asks, answered No
     };
     const char* const replace = "Auto Supports will delete current supports, sure to continue?";
     const Case cases[] = {
-        {"auto, back to back", false, SecondClick::BackToBack, true, nullptr},
-        {"auto, after the start", false, SecondClick::AfterStart, true, nullptr},
-        {"auto, after the end", false, SecondClick::AfterItsEnd, true, nullptr},
-        {"auto, after the end is heard", false, SecondClick::AfterHeard, true, nullptr},
-        {"auto, clicked again once done", false, SecondClick::AfterHeard, false, replace},
-        {"clear, back to back", true, SecondClick::BackToBack, true, nullptr},
+        {"auto, back to back", false, SecondPress::BackToBack, false, true, nullptr},
+        {"auto, after the start", false, SecondPress::AfterStart, false, true, nullptr},
+        {"auto, after the end", false, SecondPress::AfterItsEnd, false, true, nullptr},
+        {"auto, after the end is heard", false, SecondPress::AfterItsEnd, true, true, nullptr},
+        {"auto, clicked again once done", false, SecondPress::AfterItsEnd, true, false, replace},
+        {"clear, back to back", true, SecondPress::BackToBack, false, true, nullptr},
     };
     SupportDlg* dlg = supportPanel();
     for (const Case& c : cases) {
@@ -646,30 +618,12 @@ TEST_F(SupportPanelsTest, ADoubleClickOnASupportButtonActsOnceAndAsksNothing) {
         // Any box fails the case but the question expected; "No" keeps what
         // is there.
         BoxScript script({BoxScript::click("No"), BoxScript::click("OK")});
-        std::atomic<int> starts{0};
-        std::atomic<bool> started{false}, stopped{false};
-        QObject watch;
-        QObject::connect(
-            TaskMgr::instance(), &TaskMgr::taskStarted, &watch,
-            [&](TaskBase* task) {
-                if (task == &SupportDlg::supportTask()) {
-                    ++starts;
-                    started = true;
-                }
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            TaskMgr::instance(), &TaskMgr::taskStoped, &watch,
-            [&](TaskBase* task) { stopped = stopped || task == &SupportDlg::supportTask(); },
-            Qt::DirectConnection);
+        const TaskRuns runs(SupportDlg::supportTask());
         qxtest::TaskRecorder rec;
         QPushButton* button = c.clear ? dlg->clearButton() : dlg->autoButton();
         QTest::mouseClick(button, Qt::LeftButton);
-        if (c.second == SecondClick::AfterStart) {
-            ASSERT_TRUE(spinUntil(started));
-        } else if (c.second == SecondClick::AfterItsEnd) {
-            ASSERT_TRUE(spinUntil(stopped));
-        } else if (c.second == SecondClick::AfterHeard) {
+        ASSERT_TRUE(runs.reach(c.second));
+        if (c.heard) {
             ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
             ASSERT_TRUE(qxtest::waitFor([dlg] { return dlg->isEnabled(); }));
         }
@@ -686,7 +640,7 @@ TEST_F(SupportPanelsTest, ADoubleClickOnASupportButtonActsOnceAndAsksNothing) {
         // A held second press would start its own generation now.
         QCoreApplication::processEvents();
         ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
-        EXPECT_EQ(starts.load(), c.clear ? 0 : 1);
+        EXPECT_EQ(runs.starts.load(), c.clear ? 0 : 1);
         if (c.asked) {
             ASSERT_EQ(script.seen.size(), 1u);
             EXPECT_EQ(script.seen[0].text, c.asked);
