@@ -82,13 +82,30 @@ private:
         case QEvent::MouseButtonDblClick:
             m_repeating = true;
             break;
+        case QEvent::MouseButtonRelease:
+            // A button acts on the release: the press it doubles ends with
+            // the release's delivery.
+            if (m_repeating) {
+                endRepeatSoon();
+            }
+            break;
+        case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             m_repeating = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+            if (m_repeating) {
+                endRepeatSoon();
+            }
             break;
         default:
             break;
         }
         return QObject::eventFilter(watched, event);
+    }
+
+    // Once the event delivered now has been handled: a command carried out
+    // later (held, or called by the program) is no repeat of an input.
+    void endRepeatSoon() {
+        QTimer::singleShot(0, this, [this] { m_repeating = false; });
     }
 
     bool m_repeating = false;
