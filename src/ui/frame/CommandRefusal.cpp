@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -51,6 +53,64 @@ struct Press {
     bool same(const Press& other) const { return key == other.key && models == other.models; }
 };
 
+// Whether the press the window handles now is the second click of a double
+// click, or a key held down repeating: such a press is never a command of
+// its own. Read from every mouse press and key press the application
+// delivers.
+class InputWatch : public QObject {
+public:
+    static bool repeating() { return instance().m_repeating; }
+    // Before the first press a second one could repeat.
+    static void start() { instance(); }
+
+private:
+    static InputWatch& instance() {
+        // Never freed: it watches as long as the program runs.
+        static InputWatch* watch = [] {
+            auto* w = new InputWatch;
+            qApp->installEventFilter(w);
+            return w;
+        }();
+        return *watch;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_repeating = false;
+            break;
+        case QEvent::MouseButtonDblClick:
+            m_repeating = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            // A button acts on the release: the press it doubles ends with
+            // the release's delivery.
+            if (m_repeating) {
+                endRepeatSoon();
+            }
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            m_repeating = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+            if (m_repeating) {
+                endRepeatSoon();
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    // Once the event delivered now has been handled: a command carried out
+    // later (held, or called by the program) is no repeat of an input.
+    void endRepeatSoon() {
+        QTimer::singleShot(0, this, [this] { m_repeating = false; });
+    }
+
+    bool m_repeating = false;
+};
+
 // The commands that wait for the task thread, in the order they came. Looks
 // again at every stop of the task thread and, while any wait, a few times a
 // second (an upload to printers ends without a task's stop).
@@ -85,7 +145,14 @@ public:
                 return true;
             }
         }
-        return m_started && m_started->same(press);
+        if (m_started && m_started->same(press)) {
+            return true;
+        }
+        // The second click on a button whose first click started a task that
+        // has ended meanwhile, and changed the plate (a cut replaced its
+        // model, a generation made its supports): on a busy window it comes
+        // after the task's stop.
+        return m_lastStarted && m_lastRan == press.key && InputWatch::repeating();
     }
 
     // A task a command started has ended on the task thread, but its stop
@@ -107,11 +174,14 @@ public:
     void run(const Press& press, const std::function<void()>& command) {
         TaskMgr* tasks = TaskMgr::instance();
         const quint64 before = tasks->acceptedTasks();
+        m_lastRan = press.key;
+        m_lastStarted = false;
         command();
         // Counted, not read from the running task: a task may end on its
         // thread before the command returns.
         if (tasks->acceptedTasks() != before) {
             m_started = press;
+            m_lastStarted = true;
         }
     }
 
@@ -160,6 +230,7 @@ public:
 
 private:
     PendingCommands() {
+        InputWatch::start();
         const int kPollMs = 200;
         m_poll.setInterval(kPollMs);
         connect(&m_poll, &QTimer::timeout, this, [this] { drain(); });
@@ -221,6 +292,10 @@ private:
     // The last command that started a task, until that task's stop comes to
     // this thread.
     std::optional<Press> m_started;
+    // The last command carried out, and whether it started a task; kept past
+    // the task's stop.
+    QByteArray m_lastRan;
+    bool m_lastStarted = false;
     QTimer m_poll;
     bool m_running = false;
 };

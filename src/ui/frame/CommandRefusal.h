@@ -54,7 +54,10 @@ Chosen picked(TextId name);
 // A second press of the same command (the same `key`, and the same models
 // when chosen with them) while the first waits, or while the task the first
 // started runs, is the same press (a double click): it is logged and nothing
-// else happens. True when the command ran now.
+// else happens. So is the second click of a double click (or a key held
+// down) on the command whose first click started a task, though that task
+// has ended and changed what the command would act on now. True when the
+// command ran now.
 bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command,
                  std::function<bool()> otherWork = nullptr, QObject* context = nullptr);
 

@@ -4,6 +4,7 @@
 #include "src/ui/view/CutDlgAid.h"
 
 #include "support/BoxScript.h"
+#include "support/SecondPress.h"
 #include "support/TaskRecorder.h"
 #include "support/scene/SceneFixture.h"
 #include "tasks/BlockingTask.h"
@@ -20,6 +21,7 @@
 #include "src/ui/frame/CommandRefusal.h"
 
 #include <QObject>
+#include <QPushButton>
 #include <QVector3D>
 
 #include <QCoreApplication>
@@ -185,6 +187,31 @@ TEST_F(CutDlgAidTest, ADoubleClickCutsOnce) {
     EXPECT_EQ(std::count_if(events.begin(), events.end(),
                             [](const std::string& e) { return e.rfind("started", 0) == 0; }),
               1);
+    EXPECT_EQ(graph->getModelCnt(), 2);
+}
+
+// The second click of a double click on "Start Cut" that reaches the window
+// once the cut has ended and its halves are on the plate (a short cut on a
+// busy machine): it is the first click again, not a cut of the halves.
+TEST_F(CutDlgAidTest, ADoubleClickWhoseSecondClickComesAfterTheCutCutsOnce) {
+    UiStateMgr::instance()->setModelCutDir(CutZ, nullptr);
+    ASSERT_TRUE(graph->addCutPlane(graph::CPT_Z));
+    QPushButton start(QStringLiteral("Start Cut"));
+    QObject::connect(&start, &QPushButton::clicked, [this] { aid->processStartCut(); });
+    start.show();
+    const TaskRuns runs(CutDlgAid::s_taskCut);
+    qxtest::TaskRecorder recorder;
+    const scenetest::Box box = scenetest::boxOf([&] {
+        QTest::mouseClick(&start, Qt::LeftButton);
+        ASSERT_TRUE(recorder.waitStoped(CutDlgAid::s_taskCut));
+        ASSERT_TRUE(qxtest::waitFor([this] { return graph->getModelCnt() == 2; }, 5000));
+        ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        secondClick(&start);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_FALSE(box.shown) << box.text.toStdString();
+    EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+    EXPECT_EQ(runs.starts.load(), 1);
     EXPECT_EQ(graph->getModelCnt(), 2);
 }
 

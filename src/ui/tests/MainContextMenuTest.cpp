@@ -3,6 +3,7 @@
 
 #include "src/ui/view/MainContextMenu.h"
 
+#include "support/SecondPress.h"
 #include "support/TaskRecorder.h"
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
@@ -274,6 +275,35 @@ TEST_F(MainContextMenuTest, SplitTurnsShellsIntoModelsOnTheTaskThread) {
     EXPECT_FALSE(box.shown) << box.text.toStdString();
     const auto& events = recorder.events;
     EXPECT_NE(std::find(events.begin(), events.end(), "finished split"), events.end());
+}
+
+// "Split" chosen twice in a row, the second time at each moment a busy
+// machine may hand it to the window: the model is split once, into its two
+// shells, with nothing asked, and one undo brings it back whole.
+TEST_F(MainContextMenuTest, SplitChosenTwiceSplitsOnce) {
+    for (SecondPress second :
+         {SecondPress::BackToBack, SecondPress::AfterStart, SecondPress::AfterItsEnd}) {
+        SCOPED_TRACE(int(second));
+        scenetest::freshDocument();
+        scenetest::addTwoShellModel();
+        ASSERT_EQ(graph->getModelCnt(), 1);
+        const TaskRuns runs(MainContextMenu::s_taskSplitModel);
+        qxtest::TaskRecorder recorder;
+        const scenetest::Box box = boxOf([&] {
+            menu.action(Split)->trigger();
+            ASSERT_TRUE(runs.reach(second));
+            menu.action(Split)->trigger();
+            ASSERT_TRUE(recorder.waitStoped(MainContextMenu::s_taskSplitModel));
+            EXPECT_TRUE(qxtest::waitFor([&] { return graph->getModelCnt() == 2; }, 5000));
+            EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+            QCoreApplication::processEvents();
+        });
+        EXPECT_FALSE(box.shown) << box.text.toStdString();
+        EXPECT_EQ(runs.starts.load(), 1);
+        EXPECT_EQ(graph->getModelCnt(), 2);
+        graph->undoEdit();
+        EXPECT_EQ(graph->getModelCnt(), 1);
+    }
 }
 
 // What the split's result brings: parts get the whole plate arranged 2 mm

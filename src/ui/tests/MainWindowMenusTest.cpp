@@ -17,6 +17,8 @@
 #include "src/back/PathMgr.h"
 #include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TaskRepairModel.h"
+#include "src/back/TaskSaveFile.h"
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
@@ -25,15 +27,18 @@
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
 #include "src/ui/app/Application.h"
+#include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/ModelGalleryDlg.h"
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/view/OverlayMenu.h"
 #include "src/ui/view/PrimeTowerDlg.h"
 #include "src/ui/view/SupportDlg.h"
+#include "support/BoxScript.h"
 #include "support/CubeStl.h"
 #include "support/GcodeFixture.h"
 #include "support/MenuRoad.h"
+#include "support/SecondPress.h"
 #include "support/TaskRecorder.h"
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
@@ -1097,6 +1102,77 @@ TEST(MainWindowMenus, AKeyOfAnEntryATaskGreyedIsHeldForTheTask) {
         EXPECT_TRUE(qxtest::waitFor([&] { return facade()->getModelCnt() == k.modelsAfter; }));
         settle();
     }
+}
+
+// An entry that starts a task chosen twice in a row (a double click that
+// reached the entry twice, a shortcut pressed twice), the second time at
+// each moment a busy machine may hand it to the window: "Repair Models"
+// repairs once and tells its result once, "Save Project" writes the project
+// once; nothing else is asked.
+TEST(MainWindowMenus, AnEntryThatStartsATaskChosenTwiceDoesItOnce) {
+    MainWindow* w = window();
+    QTemporaryDir dir;
+    const QString holed = dir.filePath("holed.stl");
+    ASSERT_TRUE(writeCubeStl(holed, true));
+    struct Case {
+        const char* entry;
+        SecondPress second;
+    };
+    const Case cases[] = {
+        {"Repair Models", SecondPress::BackToBack},  {"Repair Models", SecondPress::AfterStart},
+        {"Repair Models", SecondPress::AfterItsEnd}, {"Save Project", SecondPress::BackToBack},
+        {"Save Project", SecondPress::AfterStart},   {"Save Project", SecondPress::AfterItsEnd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entry << " " << int(c.second));
+        const bool repair = std::string(c.entry) == "Repair Models";
+        document(0);
+        {
+            // The load's own question about the defect: left for later.
+            BoxScript later({BoxScript::click("Ignore")});
+            ASSERT_EQ(facade()->loadModel(holed, graph::ET_RIGHT, nullptr, nullptr), 0);
+            settle();
+            ASSERT_EQ(later.seen.size(), 1u);
+        }
+        if (repair) {
+            graph::ModelPtrs models;
+            facade()->getModelList(models);
+            ASSERT_EQ(models.size(), 1u);
+            ASSERT_TRUE(facade()->isModelError(models[0]));
+        } else {
+            // Saved once under a name: the entry saves without asking.
+            BoxScript named(
+                {BoxScript::type(QString("twice-%1.qmp").arg(int(c.second)), dir.path())});
+            qxtest::TaskRecorder rec;
+            entry(w->fileMenu(), "Save Project")->trigger();
+            ASSERT_TRUE(rec.waitStoped(LoadDlgMgr::saveTask()));
+            settle();
+            ASSERT_FALSE(facade()->isProjNew());
+        }
+        const TaskBase& task = repair ? static_cast<const TaskBase&>(LoadDlgMgr::repairTask())
+                                      : LoadDlgMgr::saveTask();
+        QAction* chosen = entry(repair ? w->editMenu() : w->fileMenu(), c.entry);
+        ASSERT_TRUE(chosen->isEnabled());
+        // What the repair did is told once; any other box fails the case.
+        BoxScript script({BoxScript::click("OK"), BoxScript::click("OK")});
+        const TaskRuns runs(task);
+        qxtest::TaskRecorder rec;
+        chosen->trigger();
+        ASSERT_TRUE(runs.reach(c.second));
+        chosen->trigger();
+        ASSERT_TRUE(rec.waitStoped(task));
+        settle();
+        QCoreApplication::processEvents();
+        settle();
+        EXPECT_EQ(runs.starts.load(), 1);
+        std::vector<QString> texts;
+        for (const SeenBox& b : script.seen) {
+            texts.push_back(b.text);
+        }
+        EXPECT_EQ(texts, repair ? std::vector<QString>{"The model has been repaired."}
+                                : std::vector<QString>{});
+    }
+    document(0);
 }
 
 // A job on its way to printers holds slicing back as a running task does.

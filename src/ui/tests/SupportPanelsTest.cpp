@@ -7,6 +7,7 @@
 #include "support/BoxScript.h"
 #include "support/GuiWatchdog.h"
 #include "support/NumberFields.h"
+#include "support/SecondPress.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/scene/SceneFixture.h"
@@ -598,6 +599,89 @@ TEST_F(SupportPanelsTest, ADoubleClickOnAutoSupportsGeneratesOnce) {
                             [](const std::string& e) { return e.rfind("started", 0) == 0; }),
               1);
     EXPECT_TRUE(script.seen.empty()) << script.seen[0].text.toStdString();
+}
+
+// A double click on "Auto Supports" or "Clear Supports", the second click
+// coming at each moment a busy machine may hand it to the panel: the
+// command is carried out once, one step of the undo history takes it back,
+// and nothing is asked (least of all whether to replace the supports the
+// first click has just made). A click of its own after the generation is
+// the user's: it asks.
+TEST_F(SupportPanelsTest, ADoubleClickOnASupportButtonActsOnceAndAsksNothing) {
+    struct Case {
+        const char* what;
+        bool clear; // "Clear Supports", else "Auto Supports"
+        SecondPress second;
+        bool heard;        // the window has heard the end, the panel is usable again
+        bool doubled;      // the second click doubles the first, else one of its own
+        const char* asked; // the question the second press asks, answered No
+    };
+    const char* const replace = "Auto Supports will delete current supports, sure to continue?";
+    const Case cases[] = {
+        {"auto, back to back", false, SecondPress::BackToBack, false, true, nullptr},
+        {"auto, after the start", false, SecondPress::AfterStart, false, true, nullptr},
+        {"auto, after the end", false, SecondPress::AfterItsEnd, false, true, nullptr},
+        {"auto, after the end is heard", false, SecondPress::AfterItsEnd, true, true, nullptr},
+        {"auto, clicked again once done", false, SecondPress::AfterItsEnd, true, false, replace},
+        {"clear, back to back", true, SecondPress::BackToBack, false, true, nullptr},
+    };
+    SupportDlg* dlg = supportPanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->setUiMode(UiModeModel, nullptr);
+        scenetest::freshDocument();
+        const auto model = addT();
+        ASSERT_TRUE(model);
+        ui->setUiMode(UiModeSupport, nullptr);
+        settle();
+        if (c.clear) {
+            autoSupports(dlg);
+            ASSERT_GT(supportsOf(model), 0);
+        }
+        const int supportsBefore = supportsOf(model);
+        const graph::Command* topBefore = facade()->undoStep(0);
+        // Any box fails the case but the question expected; "No" keeps what
+        // is there.
+        BoxScript script({BoxScript::click("No"), BoxScript::click("OK")});
+        const TaskRuns runs(SupportDlg::supportTask());
+        qxtest::TaskRecorder rec;
+        QPushButton* button = c.clear ? dlg->clearButton() : dlg->autoButton();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(runs.reach(c.second));
+        if (c.heard) {
+            ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
+            ASSERT_TRUE(qxtest::waitFor([dlg] { return dlg->isEnabled(); }));
+        }
+        if (c.doubled) {
+            secondClick(button);
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        if (!c.clear) {
+            ASSERT_TRUE(rec.waitStoped(SupportDlg::supportTask()));
+        }
+        ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        settle();
+        // A held second press would start its own generation now.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        EXPECT_EQ(runs.starts.load(), c.clear ? 0 : 1);
+        if (c.asked) {
+            ASSERT_EQ(script.seen.size(), 1u);
+            EXPECT_EQ(script.seen[0].text, c.asked);
+        } else {
+            EXPECT_TRUE(script.seen.empty()) << script.seen[0].text.toStdString();
+        }
+        if (c.clear) {
+            EXPECT_EQ(supportsOf(model), 0);
+        } else {
+            EXPECT_GT(supportsOf(model), 0);
+        }
+        EXPECT_EQ(facade()->undoStep(1), topBefore) << "not one new step of the undo history";
+        facade()->undoEdit();
+        settle();
+        EXPECT_EQ(supportsOf(model), supportsBefore) << "one undo does not take it back";
+    }
 }
 
 // "Auto Supports" pressed while a task runs generates, once the task has

@@ -180,5 +180,11 @@ void MainContextMenu::onModelSplited(graph::ModelPtrs desModels, graph::ModelPtr
                             TextMgr::get(TextId::MsgModelCannotSplit));
         return;
     }
-    GraphMgr::instance()->layoutModel(kSplitLayoutSpacing);
+    // The parts' arrangement is part of the split: one undo takes back both.
+    GraphMgr* graph = GraphMgr::instance();
+    const graph::Command* split = graph->undoStep(0);
+    graph->layoutModel(kSplitLayoutSpacing);
+    if (split && graph->undoStep(1) == split) {
+        graph->joinUndoSteps(split);
+    }
 }
