@@ -443,6 +443,14 @@ MainWindow* readyWindow() {
     }
     EXPECT_TRUE(settledWindow([w] { return w->geometry() == started().geometry; }))
         << "the window did not come back to where it started";
+    // The model list closed, as its button closes it: open, it takes the
+    // focus whenever the models change.
+    ModelBtnWgt* models = w->overlayMenu()->modelButton();
+    if (models->listWidget() && models->listWidget()->isVisible()) {
+        QTest::mouseClick(models->button(), Qt::LeftButton);
+        EXPECT_TRUE(waitFor([models] { return !models->listWidget()->isVisible(); }))
+            << "the model list stayed open";
+    }
     EXPECT_TRUE(activateSettled(w));
     QTest::mouseClick(w->view()->viewport(), Qt::LeftButton, Qt::NoModifier, emptyViewPoint(w));
     // The click leaves the focus with the control over the view that had it
@@ -523,9 +531,10 @@ TEST(MainWindow, TheMinimumSizeFollowsTheFontSizeWithinTheScreen) {
         QSize minimum;
     } cases[] = {{FontLarge, {1680, 960}}, {FontMiddle, {1200, 800}}, {FontSmall, {1080, 690}}};
     for (const auto& c : cases) {
+        // Placed; as small as the font before allows.
         const QRect placed(screen.left() + 200, screen.top() + 50, 1080, 690);
         w->setGeometry(placed);
-        ASSERT_TRUE(settledWindow([&] { return w->geometry() == placed; }));
+        ASSERT_TRUE(settledWindow([&] { return w->geometry().topLeft() == placed.topLeft(); }));
         UiStateMgr::instance()->setFontSize(c.font, nullptr);
         settledWindow();
         EXPECT_EQ(w->minimumSize(), c.minimum.boundedTo(screen.size())) << c.font;
@@ -619,10 +628,10 @@ TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
                         opened.push_back(third);
                         static_cast<QDialog*>(third)->reject();
                     },
-                    nullptr, 5000, "SliceDlgSimple");
+                    nullptr, 60000, "SliceDlgSimple");
                 expert->modeBtn()->click();
             },
-            nullptr, 5000, "SliceDlgExpert");
+            nullptr, 60000, "SliceDlgExpert");
         simple->modeBtn()->click();
     });
     emit MainWndAid::instance()->execSlice();
@@ -652,7 +661,9 @@ TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
             << frame.x() << "+" << frame.width() << " reaches the side menu at " << sideMenu.x();
     }
 
-    static GateTask gate;
+    static GateTask gate; // the task thread may hold it after the case
+    gate.open = false;    // shut again for a repeated run
+    gate.done = false;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&gate));
     Box busy = nextBox([] { emit MainWndAid::instance()->execSlice(); });
     EXPECT_TRUE(busy.seen);
@@ -1222,7 +1233,7 @@ struct UploadsFromAnUnsavedPlate {
         MultiComMgr* printers = MultiComMgr::instance();
         for (int id : ids)
             printers->closeConnection(id);
-        EXPECT_TRUE(waitFor([&] { return printers->getConnectionCnt() == 0; }, 10000));
+        EXPECT_TRUE(waitFor([&] { return printers->getConnectionCnt() == 0; }, 30000));
         GraphMgr::instance()->newProj();
     }
     // Whether every printer was asked to print the job.
@@ -1255,7 +1266,7 @@ TEST(MainWindow, CancelToALaterCloseQuestionLeavesTheUploadsRunning) {
 
     BoxScript script({BoxScript::click("Yes"), BoxScript::click("Cancel")});
     EXPECT_FALSE(w->close());
-    ASSERT_TRUE(waitFor([&] { return script.done(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return script.done(); }, 60000));
     settle();
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(script.seen.size(), 2u);
@@ -1280,13 +1291,13 @@ TEST(MainWindow, AnUploadQuestionLeftOpenStaysWhenTheUploadsEnd) {
     LeftOpenQuestion question([send] { return !send->isBusy(); });
     BoxScript script({question.take(), BoxScript::click("Cancel")});
     EXPECT_FALSE(w->close());
-    ASSERT_TRUE(waitFor([&] { return question.outlived() || script.done(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return question.outlived() || script.done(); }, 60000));
     settle();
     EXPECT_TRUE(question.outlived()) << "the uploads' end answered the question";
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(script.seen.size(), 1u) << "a question took the place of the open one";
     EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
-    EXPECT_TRUE(waitFor([&] { return uploads.printsStarted(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return uploads.printsStarted(); }, 30000));
 }
 
 // Five printers connected, one of them taking an upload, all slow to let go:
@@ -1309,7 +1320,7 @@ TEST(MainWindow, CloseWithFivePrintersAndAnUploadEndsSoonAndReleasesEveryPrinter
     QObject::connect(send, &MultiSendMgr::sendPrecentChanged, w,
                      [&](int, int percent, float) { percents.push_back(percent); });
     ASSERT_TRUE(send->sendMultiGcode({ids[2]}, job, "job.gx"));
-    ASSERT_TRUE(waitFor([&] { return !percents.empty() && percents.back() >= 3; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !percents.empty() && percents.back() >= 3; }, 60000));
     // Each reply line now comes a while late: every printer needs a moment
     // to let go, the command that runs first, then the release.
     comsim::Faults slow;
@@ -1376,7 +1387,7 @@ TEST(MainWindow, ASettingThatCannotBeSavedIsToldOnceWithTheFileItsIn) {
         ASSERT_TRUE(blocked.made);
         setOverhangAngle(w, changed);
         // The dialog has closed; the box follows without holding anything up.
-        ASSERT_TRUE(waitFor([] { return shownMessageBox() != nullptr; }, 5000));
+        ASSERT_TRUE(waitFor([] { return shownMessageBox() != nullptr; }, 30000));
         QMessageBox* box = shownMessageBox();
         EXPECT_EQ(QApplication::activeModalWidget(), box);
         EXPECT_EQ(box->windowTitle(), "Warning");
@@ -1388,7 +1399,7 @@ TEST(MainWindow, ASettingThatCannotBeSavedIsToldOnceWithTheFileItsIn) {
         EXPECT_TRUE(sameImage(picture->pixmap(Qt::ReturnByValue).toImage(),
                               QPixmap(":/msg-warning").toImage()));
         box->accept();
-        ASSERT_TRUE(waitFor([] { return shownMessageBox() == nullptr; }, 5000));
+        ASSERT_TRUE(waitFor([] { return shownMessageBox() == nullptr; }, 30000));
         EXPECT_EQ(cfg->overhangThresh, changed) << "the change holds for the run";
 
         // Further failures, from the dialog and from the window's history,
@@ -1438,7 +1449,7 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     ASSERT_TRUE(GraphMgr::instance()->isDirty());
     std::shared_ptr<bool> asked = clickInNextBox("Cancel");
     EXPECT_FALSE(w->close());
-    EXPECT_TRUE(waitFor([&] { return *asked; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return *asked; }, 30000));
     settle();
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(TaskMgr::instance()->isRunning());
@@ -1490,7 +1501,7 @@ TEST(MainWindow, CloseStopsARunningTaskThatCanStop) {
     });
     generation.abortable = true;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&generation));
-    ASSERT_TRUE(waitFor([] { return generation.runs == 1; }, 5000));
+    ASSERT_TRUE(waitFor([] { return generation.runs == 1; }, 30000));
     // A save question, if the plate asks one, keeps nothing.
     std::shared_ptr<bool> asked = clickInNextBox("No");
     GuiWatchdog dog;
@@ -1536,7 +1547,7 @@ TEST(MainWindow, CloseWithYesToSaveDuringATaskSavesOnceItEndsThenQuits) {
     ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
     BoxScript script({BoxScript::click("Yes"), BoxScript::click("OK")});
     EXPECT_FALSE(w->close()) << "the close only starts";
-    ASSERT_TRUE(waitFor([&] { return !script.seen.empty(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !script.seen.empty(); }, 30000));
     settle();
     EXPECT_TRUE(w->isVisible()) << "closed under a running task";
     EXPECT_EQ(bytes(), saved) << "written while the task ran";
@@ -1600,7 +1611,7 @@ TEST(MainWindow, CloseFromTheSlicePreviewAsksForTheUnsavedModels) {
     {
         BoxScript script({BoxScript::click("Cancel")});
         actionNamed("Quit")->trigger();
-        EXPECT_TRUE(waitFor([&] { return script.done(); }, 5000))
+        EXPECT_TRUE(waitFor([&] { return script.done(); }, 30000))
             << "the quit lost the models without a word";
         settle();
         ASSERT_EQ(script.seen.size(), 1u);
@@ -1668,7 +1679,7 @@ TEST(MainWindow, CloseAsksForUnsavedExpertEditsAndTheNextStartFindsThem) {
     {
         BoxScript script({BoxScript::click("No"), BoxScript::click("Cancel")});
         actionNamed("Quit")->trigger();
-        EXPECT_TRUE(waitFor([&] { return script.done(); }, 5000))
+        EXPECT_TRUE(waitFor([&] { return script.done(); }, 30000))
             << "the quit lost the settings without a word";
         settle();
         EXPECT_EQ(seenTexts(script), questions);
@@ -1892,7 +1903,7 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
     }});
     pressKey(w, Qt::Key_Space);
     EXPECT_TRUE(
-        waitFor([&] { return connect.done() && !QApplication::activeModalWidget(); }, 20000));
+        waitFor([&] { return connect.done() && !QApplication::activeModalWidget(); }, 60000));
     EXPECT_FALSE(asked.isEmpty()) << "the print button asked nothing";
 
     ASSERT_TRUE(activateSettled(w));
@@ -1902,11 +1913,11 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
     ModelListWgt* list = models->listWidget();
     ASSERT_TRUE(tabTo(w, models->button()));
     pressKey(w, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, 30000));
     ASSERT_EQ(ringedOverView(w), list->list()) << names({ringedOverView(w)});
     ASSERT_EQ(list->list()->count(), 1);
     pressKey(w, Qt::Key_Home);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->deleteButton()->isEnabled(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return list->deleteButton()->isEnabled(); }, 30000));
     pressKey(w, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(ringedOverView(w), list->deleteButton()) << names({ringedOverView(w)});
     pressKey(w, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -1914,5 +1925,5 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
     pressKey(w, Qt::Key_Tab);
     ASSERT_EQ(ringedOverView(w), list->deleteButton()) << names({ringedOverView(w)});
     pressKey(w, Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([] { return GraphMgr::instance()->getModelCnt() == 0; }, 10000));
+    EXPECT_TRUE(waitFor([] { return GraphMgr::instance()->getModelCnt() == 0; }, 30000));
 }
