@@ -454,9 +454,6 @@ MainWindow* readyWindow() {
     }
     EXPECT_TRUE(activateSettled(w));
     QTest::mouseClick(w->view()->viewport(), Qt::LeftButton, Qt::NoModifier, emptyViewPoint(w));
-    // The click leaves the focus with the control over the view that had it
-    // (the panels' layer covers the whole view): the case starts with none.
-    w->view()->scene()->setFocusItem(nullptr);
     const QWidget* control = w->overlayMenu()->focusWidget();
     EXPECT_TRUE(waitFor([&] {
         return QApplication::activeWindow() == w && w->view()->hasFocus() &&
