@@ -1551,7 +1551,7 @@ TEST(MainWindow, CloseWithYesToSaveDuringATaskSavesOnceItEndsThenQuits) {
     BoxScript script({BoxScript::click("Yes"), BoxScript::click("OK")});
     EXPECT_FALSE(w->close()) << "the close only starts";
     ASSERT_TRUE(waitFor([&] { return !script.seen.empty(); }, 30000));
-    settle();
+    settledWindow(); // what the answer queued has run; the task still runs
     EXPECT_TRUE(w->isVisible()) << "closed under a running task";
     EXPECT_EQ(bytes(), saved) << "written while the task ran";
     task.open = true;
