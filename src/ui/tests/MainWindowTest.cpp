@@ -1192,6 +1192,7 @@ TEST(MainWindow, ALargeLoadAndSaveKeepTheWindowAnswering) {
     // The save is measured from the moment the user has chosen the file: the
     // file dialog is the user's part.
     const QString out = PathMgr::instance()->appTempDir + "/big-out.stl";
+    QFile::remove(out); // left by an earlier run, it would be asked about
     BoxScript script({[&](QWidget* dialog) {
         BoxScript::choose({out})(dialog);
         dog.start();
