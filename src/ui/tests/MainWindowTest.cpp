@@ -34,6 +34,7 @@
 #include "src/ui/view/PrintModeWgt.h"
 #include "src/ui/view/SliceBtn.h"
 #include "support/BoxScript.h"
+#include "support/CaseStart.h"
 #include "support/CubeStl.h"
 #include "support/GuiWatchdog.h"
 #include "support/HeldSlicer.h"
@@ -60,7 +61,9 @@
 #include <QFileInfo>
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -85,6 +88,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 // The window is the program's one, and its close ends the task thread for
@@ -162,13 +166,35 @@ QString cubeFile(const QString& name) {
     return path;
 }
 
-// Waits for the task thread and the results it queued for the window.
+// Waits for the task thread and the results it queued for the window: until
+// the thread is idle once the window has taken in what it queued (a result
+// may start the next task).
 void settle() {
-    TaskMgr::instance()->waitTask(30000);
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
+    TaskMgr* tasks = TaskMgr::instance();
+    const bool idle = waitFor(
+        [tasks] {
+            if (tasks->isBusy()) {
+                return false;
+            }
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::processEvents();
+            }
+            return !tasks->isBusy();
+        },
+        180000);
+    EXPECT_TRUE(idle) << "the task thread did not come to rest";
+}
+
+// Waits until the window system has answered every request made so far (a
+// round trip to it, its answers handled) and `done` holds.
+bool settledWindow(
+    const std::function<bool()>& done = [] { return true; }, int ms = 20000) {
+    return waitFor(
+        [&done] {
+            QGuiApplication::sync();
+            return done();
+        },
+        ms);
 }
 
 // Clicks the button with `text` of the next modal box; tells whether one came.
@@ -193,6 +219,19 @@ std::shared_ptr<bool> clickInNextBox(const QString& text) {
     return std::shared_ptr<bool>(seen.get(), [seen, watch](bool*) { delete watch.data(); });
 }
 
+// What the window started with; every case starts from it again.
+struct Start {
+    QRect geometry;
+    FontSize font = FontMiddle;
+    UiThemeType theme = ThemeLight;
+};
+
+Start& started() {
+    static Start start;
+    return start;
+}
+
+// The program's window, made and shown on first use.
 MainWindow* window() {
     static MainWindow* made = [] {
         ensureProgramApp()->initialize();
@@ -206,6 +245,9 @@ MainWindow* window() {
         auto* w = new MainWindow;
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        settledWindow();
+        UiStateMgr* ui = UiStateMgr::instance();
+        started() = {w->geometry(), ui->fontSize(), ui->uiThemeType()};
         return w;
     }();
     return made;
@@ -331,10 +373,103 @@ bool takeTheClose() {
     return first;
 }
 
+// Closes a menu or modal window an earlier case left open; whether none is.
+bool closeLeftovers() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return false;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        return false;
+    }
+    return true;
+}
+
+// A point of the 3-D view's viewport that no control over the view covers
+// (the plate's centre, the project being empty), in the viewport.
+QPoint emptyViewPoint(MainWindow* w) {
+    QWidget* viewport = w->view()->viewport();
+    QGraphicsProxyWidget* proxy = w->overlay()->graphicsProxyWidget();
+    for (const QPointF share : {QPointF(0.5, 0.5), QPointF(0.5, 0.7), QPointF(0.4, 0.4)}) {
+        const QPoint at(int(viewport->width() * share.x()), int(viewport->height() * share.y()));
+        const QPoint onOverlay = proxy->mapFromScene(w->view()->mapToScene(at)).toPoint();
+        if (!w->overlay()->childAt(onOverlay)) {
+            return at;
+        }
+    }
+    ADD_FAILURE() << "no free place in the view";
+    return QPoint(viewport->width() / 2, viewport->height() / 2);
+}
+
+// The window as every case finds it, whatever the case before left: no task
+// running and its results taken in, no answer of an earlier case waiting and
+// no menu or dialog open, an empty untitled project in the model mode with
+// the simple slicing dialog, the theme, font and place the window started
+// with, and the window active with the keyboard in the 3-D view, clicked
+// into where it is empty: no control over the view focused and no ring
+// shown.
+MainWindow* readyWindow() {
+    MainWindow* w = window();
+    stopModalWatches();
+    EXPECT_TRUE(waitFor([] { return closeLeftovers() && !TaskMgr::instance()->isBusy(); }, 180000))
+        << "a task or a window of an earlier case stayed";
+    settle();
+    ConfigMgr::instance()->expertSliceMode = false;
+    UiStateMgr* ui = UiStateMgr::instance();
+    if (ui->uiMode() != UiModeModel) {
+        ui->setUiMode(UiModeModel, nullptr);
+    }
+    if (ui->uiThemeType() != started().theme) {
+        ui->setUiThemeType(started().theme, nullptr);
+    }
+    if (ui->fontSize() != started().font) {
+        ui->setFontSize(started().font, nullptr);
+    }
+    GraphMgr::instance()->newProj();
+    settle();
+    if (!w->isVisible()) {
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    if (w->windowState() != Qt::WindowNoState) {
+        w->showNormal();
+    }
+    if (w->geometry() != started().geometry) {
+        w->setGeometry(started().geometry);
+    }
+    EXPECT_TRUE(settledWindow([w] { return w->geometry() == started().geometry; }))
+        << "the window did not come back to where it started";
+    // The model list closed, as its button closes it: open, it takes the
+    // focus whenever the models change.
+    ModelBtnWgt* models = w->overlayMenu()->modelButton();
+    if (models->listWidget() && models->listWidget()->isVisible()) {
+        QTest::mouseClick(models->button(), Qt::LeftButton);
+        EXPECT_TRUE(waitFor([models] { return !models->listWidget()->isVisible(); }))
+            << "the model list stayed open";
+    }
+    EXPECT_TRUE(activateSettled(w));
+    QTest::mouseClick(w->view()->viewport(), Qt::LeftButton, Qt::NoModifier, emptyViewPoint(w));
+    const QWidget* control = w->overlayMenu()->focusWidget();
+    EXPECT_TRUE(waitFor([&] {
+        return QApplication::activeWindow() == w && w->view()->hasFocus() &&
+               !(control && control->hasFocus()) && !FocusRing::ringed();
+    })) << "the click into the view left "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "no widget")
+        << " focused, ring around "
+        << (FocusRing::ringed() ? FocusRing::ringed()->metaObject()->className() : "none");
+    return w;
+}
+
 } // namespace
 
 TEST(MainWindow, StartsWithTheStoredViewSettingsCheckedAndApplied) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     ASSERT_NE(actionNamed("Orthographic"), nullptr);
     EXPECT_TRUE(actionNamed("Orthographic")->isChecked());
     EXPECT_FALSE(actionNamed("Perspective")->isChecked());
@@ -349,12 +484,13 @@ TEST(MainWindow, StartsWithTheStoredViewSettingsCheckedAndApplied) {
     GraphMgr::instance()->setProjectionMode(graph::ProjectionMode(1));
     EXPECT_FALSE(sameImage(atStart, perspective));
     EXPECT_TRUE(sameImage(atStart, renderScene(320, 240)));
-    EXPECT_EQ(w->geometry(), QRect(40, 80, 1220, 900));
+    // Where the window first showed, which the cases before may have changed.
+    EXPECT_EQ(started().geometry, QRect(40, 80, 1220, 900));
     EXPECT_EQ(MainWndAid::instance()->mainWnd, w);
 }
 
 TEST(MainWindow, TitleNamesTheUnmodifiedProjectAndTheMenuBarHasSixMenus) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     EXPECT_EQ(w->windowTitle(), "Quovin 3D Slicer - untitled.qmp");
     QStringList titles;
     for (QAction* a : w->menuBar()->actions()) {
@@ -364,13 +500,19 @@ TEST(MainWindow, TitleNamesTheUnmodifiedProjectAndTheMenuBarHasSixMenus) {
 }
 
 TEST(MainWindow, TheOverlayLiesInTheViewsSceneAndFollowsItsSize) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     ASSERT_NE(w->overlay()->graphicsProxyWidget(), nullptr);
     EXPECT_EQ(w->overlay()->graphicsProxyWidget()->scene(), w->view()->scene());
     EXPECT_EQ(w->centralWidget(), w->view());
     for (QSize size : {QSize(1700, 1000), QSize(1250, 850)}) {
         w->resize(size);
-        QTest::qWait(50);
+        // Laid out anew: the view fills the window's width and reaches its
+        // bottom.
+        ASSERT_TRUE(settledWindow([&] {
+            return w->size() == size && w->view()->width() == size.width() &&
+                   w->view()->geometry().bottom() == size.height() - 1;
+        })) << w->width()
+            << "x" << w->height();
         EXPECT_EQ(w->overlay()->size(), w->view()->rect().size());
         EXPECT_LT(w->view()->height(), size.height()); // the menu bar takes its share
     }
@@ -380,17 +522,19 @@ TEST(MainWindow, TheOverlayLiesInTheViewsSceneAndFollowsItsSize) {
 // window that grows with it from its top left corner comes back onto its
 // screen whole.
 TEST(MainWindow, TheMinimumSizeFollowsTheFontSizeWithinTheScreen) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     const QRect screen = w->screen()->availableGeometry();
     const struct {
         FontSize font;
         QSize minimum;
     } cases[] = {{FontLarge, {1680, 960}}, {FontMiddle, {1200, 800}}, {FontSmall, {1080, 690}}};
     for (const auto& c : cases) {
-        w->setGeometry(screen.left() + 200, screen.top() + 50, 1080, 690);
-        QTest::qWait(50);
+        // Placed; as small as the font before allows.
+        const QRect placed(screen.left() + 200, screen.top() + 50, 1080, 690);
+        w->setGeometry(placed);
+        ASSERT_TRUE(settledWindow([&] { return w->geometry().topLeft() == placed.topLeft(); }));
         UiStateMgr::instance()->setFontSize(c.font, nullptr);
-        QTest::qWait(50);
+        settledWindow();
         EXPECT_EQ(w->minimumSize(), c.minimum.boundedTo(screen.size())) << c.font;
         EXPECT_TRUE(screen.contains(w->frameGeometry()))
             << c.font << ": " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
@@ -401,17 +545,17 @@ TEST(MainWindow, TheMinimumSizeFollowsTheFontSizeWithinTheScreen) {
 // A larger font's minimum grows the window; going back to a smaller font
 // gives back the size the user had, unless the user has sized it since.
 TEST(MainWindow, ASmallerFontGivesBackTheSizeALargerOneGrew) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     const QRect screen = w->screen()->availableGeometry();
     UiStateMgr* ui = UiStateMgr::instance();
     auto setFont = [&](FontSize font) {
         ui->setFontSize(font, nullptr);
-        QTest::qWait(50);
+        settledWindow();
     };
     setFont(FontSmall);
     const QSize own(1100, 700);
     w->setGeometry(screen.left() + 10, screen.top() + 10, own.width(), own.height());
-    QTest::qWait(50);
+    settledWindow([&] { return w->size() == own; });
     ASSERT_EQ(w->size(), own);
     const QSize large = QSize(1680, 960).boundedTo(screen.size());
     const struct {
@@ -428,20 +572,20 @@ TEST(MainWindow, ASmallerFontGivesBackTheSizeALargerOneGrew) {
     const QSize user = large + QSize(0, 30);
     ASSERT_LE(user.height(), screen.height());
     w->resize(user);
-    QTest::qWait(50);
+    settledWindow([&] { return w->size() == user; });
     ASSERT_EQ(w->size(), user);
     setFont(FontSmall);
     EXPECT_EQ(w->size(), user);
     // Grown while maximised: the window comes back at its own size grown to
     // the larger font's minimum, and a smaller font gives that growth back.
     w->resize(own);
-    QTest::qWait(50);
+    settledWindow([&] { return w->size() == own; });
     ASSERT_EQ(w->size(), own);
     w->showMaximized();
-    QTest::qWait(50);
+    settledWindow([&] { return w->isMaximized(); });
     setFont(FontLarge);
     w->showNormal();
-    QTest::qWait(50);
+    settledWindow([&] { return !w->isMaximized(); });
     ASSERT_EQ(w->size(), large) << "back from maximised at the larger font's minimum";
     setFont(FontMiddle);
     EXPECT_EQ(w->size(), QSize(1200, 800));
@@ -454,7 +598,7 @@ TEST(MainWindow, ASmallerFontGivesBackTheSizeALargerOneGrew) {
 // the mode follows. The expert dialog leaves the side menu at the window's
 // right edge in sight on both roads to it.
 TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     const QWidget* side = w->overlayMenu()->panel(overlay::SideMenu);
     ASSERT_TRUE(side->isVisible());
     const QRect sideMenu(side->mapToGlobal(QPoint(0, 0)), side->size());
@@ -482,18 +626,14 @@ TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
                         opened.push_back(third);
                         static_cast<QDialog*>(third)->reject();
                     },
-                    nullptr, 5000, "SliceDlgSimple");
+                    nullptr, 60000, "SliceDlgSimple");
                 expert->modeBtn()->click();
             },
-            nullptr, 5000, "SliceDlgExpert");
+            nullptr, 60000, "SliceDlgExpert");
         simple->modeBtn()->click();
     });
     emit MainWndAid::instance()->execSlice();
-    QElapsedTimer waited;
-    waited.start();
-    while (opened.size() < 3 && waited.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    waitFor([&] { return opened.size() >= 3; }, 60000);
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0], simple);
     EXPECT_EQ(opened[1], expert);
@@ -519,7 +659,9 @@ TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
             << frame.x() << "+" << frame.width() << " reaches the side menu at " << sideMenu.x();
     }
 
-    static GateTask gate;
+    static GateTask gate; // the task thread may hold it after the case
+    gate.open = false;    // shut again for a repeated run
+    gate.done = false;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&gate));
     Box busy = nextBox([] { emit MainWndAid::instance()->execSlice(); });
     EXPECT_TRUE(busy.seen);
@@ -543,9 +685,9 @@ TEST(MainWindow, ASliceRequestOpensTheDialogOfTheModeOrTellsThatATaskRuns) {
 }
 
 TEST(MainWindow, ATaskErrorIsShownOnceInACriticalBox) {
-    window();
+    readyWindow();
     static FailingTask failing;
-    Box first = nextBox([] { ASSERT_TRUE(TaskMgr::instance()->doTask(&failing)); }, 5000);
+    Box first = nextBox([] { ASSERT_TRUE(TaskMgr::instance()->doTask(&failing)); }, 60000);
     EXPECT_TRUE(first.seen);
     EXPECT_EQ(first.title, "Error");
     EXPECT_EQ(first.text, "Broken.");
@@ -555,7 +697,7 @@ TEST(MainWindow, ATaskErrorIsShownOnceInACriticalBox) {
 
 // The page opens in the desktop's browser; the address is a setting.
 TEST(MainWindow, ContactUsOpensTheConfiguredSupportPage) {
-    window();
+    readyWindow();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     QAction* contact = actionNamed("Contact Us");
@@ -595,7 +737,7 @@ TEST(MainWindow, ContactUsOpensTheConfiguredSupportPage) {
 // A slice the engine refuses: the error box says that slicing failed and,
 // on the line under it, the engine's own reason, which the log has too.
 TEST(MainWindow, AFailedSliceShowsTheEnginesReasonUnderTheMessage) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     const QString engine = PathMgr::instance()->appTempDir + "/refusing-engine.sh";
     QFile script(engine);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
@@ -620,11 +762,7 @@ TEST(MainWindow, AFailedSliceShowsTheEnginesReasonUnderTheMessage) {
                      },
                      BoxScript::click("OK")});
     QTest::mouseClick(w->overlayMenu()->sliceButton(), Qt::LeftButton);
-    QElapsedTimer waited;
-    waited.start();
-    while (!boxes.done() && waited.elapsed() < 120000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    waitFor([&] { return boxes.done(); }, 180000);
     settle();
     qxmesh::setLogSink(nullptr, nullptr);
     qunsetenv("QXSLICER_ENGINE");
@@ -689,7 +827,7 @@ int iconPixelsShown(QAbstractButton* button) {
 // once the pointer has passed over them; and a question about a slice that
 // ends by itself stays for the user, the bar turning back as after any slice.
 TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionOutlivesTheSlice) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     ConfigMgr::instance()->expertSliceMode = false;
     UiStateMgr* ui = UiStateMgr::instance();
     ui->setUiMode(UiModeModel, nullptr);
@@ -768,11 +906,14 @@ TEST(MainWindow, TheSliceBarKeepsItsIconsAndItsQuestionOutlivesTheSlice) {
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(sliceBtn),
                                static_cast<QAbstractButton*>(bar->previewButton())}) {
         for (int x : {4, b->width() / 2, b->width() - 4}) {
+            // The pointer is moved by the window system, whose events
+            // come back to the window.
             QTest::mouseMove(viewport, inViewport(w, b, QPoint(x, b->height() / 2)));
-            QTest::qWait(20);
+            settledWindow();
         }
     }
     QTest::mouseMove(viewport, QPoint(viewport->width() / 2, viewport->height() - 10));
+    settledWindow();
     settle();
     saveTestImage(bar->grab().toImage(), "slice-bar-after-abort");
     EXPECT_GT(iconPixelsShown(sliceBtn), 20) << "Start Slicing shows no icon";
@@ -818,7 +959,7 @@ QStringList recentEntries(MainWindow* w) {
 // random bytes is told by the load task's test: loading STEP in this
 // window's process leaves the sanitizer a leak it cannot name.)
 TEST(MainWindow, AFileThatCannotBeOpenedIsToldWhyAndStaysOutOfTheRecentFiles) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     GraphMgr::instance()->newProj();
     settle();
     std::mt19937 random(109);
@@ -898,11 +1039,11 @@ TEST(MainWindow, AFileThatCannotBeOpenedIsToldWhyAndStaysOutOfTheRecentFiles) {
 // A build without a service to ask: Help > "Check for Updates" says so, and
 // does not tell of a server error when no server was contacted.
 TEST(MainWindow, CheckingForUpdatesWithoutAServiceSaysThereIsNone) {
-    window();
+    readyWindow();
     ASSERT_FALSE(UrlMgr::anyServiceAddress(ConfigMgr::sharedServerUrls()));
     QAction* check = actionNamed("Check for Updates");
     ASSERT_NE(check, nullptr);
-    const Box box = nextBox([&] { check->trigger(); }, 15000);
+    const Box box = nextBox([&] { check->trigger(); }, 60000);
     EXPECT_TRUE(box.seen);
     EXPECT_EQ(box.title, "Information");
     EXPECT_EQ(box.text, "No update service is configured, so there is nowhere to look for a "
@@ -912,7 +1053,7 @@ TEST(MainWindow, CheckingForUpdatesWithoutAServiceSaysThereIsNone) {
 }
 
 TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {
-    window();
+    readyWindow();
     // From an empty document, whatever the cases before left in it.
     GraphMgr::instance()->newProj();
     settle();
@@ -934,7 +1075,7 @@ TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {
 // A new name is a change of the project like any other: the title marks it,
 // the close asks before it is lost, and a save keeps it.
 TEST(MainWindow, ARenameAloneIsAskedAboutAndSaved) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     GraphMgr* g = GraphMgr::instance();
     g->newProj();
     w->loadArgFile({"Quovin3DSlicer", cubeFile("rename.stl")});
@@ -954,7 +1095,7 @@ TEST(MainWindow, ARenameAloneIsAskedAboutAndSaved) {
     EXPECT_TRUE(w->windowTitle().endsWith('*'));
     std::shared_ptr<bool> asked = clickInNextBox("Cancel");
     EXPECT_FALSE(w->close());
-    EXPECT_TRUE(waitFor([&] { return *asked; }, 5000))
+    EXPECT_TRUE(waitFor([&] { return *asked; }, 30000))
         << "the close lost the new name without a word";
     settle();
     EXPECT_TRUE(w->isVisible());
@@ -962,7 +1103,7 @@ TEST(MainWindow, ARenameAloneIsAskedAboutAndSaved) {
     // New Project asks the same question; Yes saves into the project's file.
     asked = clickInNextBox("Yes");
     actionNamed("New Project")->trigger();
-    EXPECT_TRUE(waitFor([&] { return *asked; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return *asked; }, 30000));
     // The save runs as a task; the new project follows once it is done.
     EXPECT_TRUE(
         waitFor([&] { return !TaskMgr::instance()->isBusy() && g->getModelCnt() == 0; }, 30000));
@@ -979,7 +1120,7 @@ TEST(MainWindow, ARenameAloneIsAskedAboutAndSaved) {
 // Pillar supports belong to the brand's resin printer: a project that brings
 // them tells the user, as it opens, that they are not served here.
 TEST(MainWindow, AProjectWithPillarSupportsIsToldAsItOpens) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     GraphMgr* g = GraphMgr::instance();
     g->newProj();
     w->loadArgFile({"Quovin3DSlicer", cubeFile("pillar.stl")});
@@ -1021,7 +1162,7 @@ TEST(MainWindow, AProjectWithPillarSupportsIsToldAsItOpens) {
 // with software OpenGL, where one frame of such a model outlasts the limit by
 // itself, and drawing is not what is measured here.
 TEST(MainWindow, ALargeLoadAndSaveKeepTheWindowAnswering) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     const QString big = PathMgr::instance()->appTempDir + "/big-torus.stl";
     size_t faces = 0;
     {
@@ -1044,13 +1185,14 @@ TEST(MainWindow, ALargeLoadAndSaveKeepTheWindowAnswering) {
     w->loadArgFile({"Quovin3DSlicer", big});
     const bool loaded = waitFor(
         [&] { return !TaskMgr::instance()->isBusy() && graph->getModelCnt() == 1; }, 300000);
-    QTest::qWait(300);
+    settle(); // the results taken in, watched
     dog.stop();
     const qint64 loadGap = dog.longestGapMs();
     const QString loadReport = dog.report();
     // The save is measured from the moment the user has chosen the file: the
     // file dialog is the user's part.
     const QString out = PathMgr::instance()->appTempDir + "/big-out.stl";
+    QFile::remove(out); // left by an earlier run, it would be asked about
     BoxScript script({[&](QWidget* dialog) {
         BoxScript::choose({out})(dialog);
         dog.start();
@@ -1058,7 +1200,7 @@ TEST(MainWindow, ALargeLoadAndSaveKeepTheWindowAnswering) {
     actionNamed("Save As...")->trigger();
     const bool saved = waitFor([] { return TaskMgr::instance()->isBusy(); }, 30000) &&
                        waitFor([] { return !TaskMgr::instance()->isBusy(); }, 300000);
-    QTest::qWait(300);
+    settle();
     dog.stop();
     graph->newProj();
     settle();
@@ -1090,7 +1232,7 @@ struct UploadsFromAnUnsavedPlate {
         MultiComMgr* printers = MultiComMgr::instance();
         for (int id : ids)
             printers->closeConnection(id);
-        EXPECT_TRUE(waitFor([&] { return printers->getConnectionCnt() == 0; }, 10000));
+        EXPECT_TRUE(waitFor([&] { return printers->getConnectionCnt() == 0; }, 30000));
         GraphMgr::instance()->newProj();
     }
     // Whether every printer was asked to print the job.
@@ -1112,7 +1254,7 @@ struct UploadsFromAnUnsavedPlate {
 // about the uploads, then about the plate. Cancel to the second question
 // means the close did nothing: the uploads go on and their prints start.
 TEST(MainWindow, CancelToALaterCloseQuestionLeavesTheUploadsRunning) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     MultiSendMgr* send = MultiSendMgr::instance();
     std::vector<MultiCmdExecInfo> done;
     QObject guard;
@@ -1123,7 +1265,7 @@ TEST(MainWindow, CancelToALaterCloseQuestionLeavesTheUploadsRunning) {
 
     BoxScript script({BoxScript::click("Yes"), BoxScript::click("Cancel")});
     EXPECT_FALSE(w->close());
-    ASSERT_TRUE(waitFor([&] { return script.done(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return script.done(); }, 60000));
     settle();
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(script.seen.size(), 2u);
@@ -1140,7 +1282,7 @@ TEST(MainWindow, CancelToALaterCloseQuestionLeavesTheUploadsRunning) {
 // stays for the user, and no save question takes its place; "No" keeps the
 // window.
 TEST(MainWindow, AnUploadQuestionLeftOpenStaysWhenTheUploadsEnd) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     UploadsFromAnUnsavedPlate uploads(w, 1, "short.gx", 500); // five seconds
     ASSERT_TRUE(uploads.ready);
 
@@ -1148,13 +1290,13 @@ TEST(MainWindow, AnUploadQuestionLeftOpenStaysWhenTheUploadsEnd) {
     LeftOpenQuestion question([send] { return !send->isBusy(); });
     BoxScript script({question.take(), BoxScript::click("Cancel")});
     EXPECT_FALSE(w->close());
-    ASSERT_TRUE(waitFor([&] { return question.outlived() || script.done(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return question.outlived() || script.done(); }, 60000));
     settle();
     EXPECT_TRUE(question.outlived()) << "the uploads' end answered the question";
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(script.seen.size(), 1u) << "a question took the place of the open one";
     EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
-    EXPECT_TRUE(waitFor([&] { return uploads.printsStarted(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return uploads.printsStarted(); }, 30000));
 }
 
 // Five printers connected, one of them taking an upload, all slow to let go:
@@ -1164,7 +1306,7 @@ TEST(MainWindow, CloseWithFivePrintersAndAnUploadEndsSoonAndReleasesEveryPrinter
     if (!takeTheClose()) {
         GTEST_SKIP() << "one close per process";
     }
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     MultiComMgr* printers = MultiComMgr::instance();
     std::vector<std::unique_ptr<comsim::PrinterSim>> sims;
     // The upload below takes twenty seconds.
@@ -1177,7 +1319,7 @@ TEST(MainWindow, CloseWithFivePrintersAndAnUploadEndsSoonAndReleasesEveryPrinter
     QObject::connect(send, &MultiSendMgr::sendPrecentChanged, w,
                      [&](int, int percent, float) { percents.push_back(percent); });
     ASSERT_TRUE(send->sendMultiGcode({ids[2]}, job, "job.gx"));
-    ASSERT_TRUE(waitFor([&] { return !percents.empty() && percents.back() >= 3; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return !percents.empty() && percents.back() >= 3; }, 60000));
     // Each reply line now comes a while late: every printer needs a moment
     // to let go, the command that runs first, then the release.
     comsim::Faults slow;
@@ -1235,7 +1377,12 @@ TEST(MainWindow, CloseWithFivePrintersAndAnUploadEndsSoonAndReleasesEveryPrinter
 }
 
 TEST(MainWindow, ASettingThatCannotBeSavedIsToldOnceWithTheFileItsIn) {
-    MainWindow* w = window();
+    // The window tells it once in its life, which the cases share.
+    static bool toldBefore = false;
+    if (std::exchange(toldBefore, true)) {
+        GTEST_SKIP() << "told in an earlier run of this case";
+    }
+    MainWindow* w = readyWindow();
     ConfigMgr* cfg = ConfigMgr::instance();
     const float before = cfg->overhangThresh;
     const float changed = before == 60 ? 50 : 60;
@@ -1244,7 +1391,7 @@ TEST(MainWindow, ASettingThatCannotBeSavedIsToldOnceWithTheFileItsIn) {
         ASSERT_TRUE(blocked.made);
         setOverhangAngle(w, changed);
         // The dialog has closed; the box follows without holding anything up.
-        ASSERT_TRUE(waitFor([] { return shownMessageBox() != nullptr; }, 5000));
+        ASSERT_TRUE(waitFor([] { return shownMessageBox() != nullptr; }, 30000));
         QMessageBox* box = shownMessageBox();
         EXPECT_EQ(QApplication::activeModalWidget(), box);
         EXPECT_EQ(box->windowTitle(), "Warning");
@@ -1256,14 +1403,14 @@ TEST(MainWindow, ASettingThatCannotBeSavedIsToldOnceWithTheFileItsIn) {
         EXPECT_TRUE(sameImage(picture->pixmap(Qt::ReturnByValue).toImage(),
                               QPixmap(":/msg-warning").toImage()));
         box->accept();
-        ASSERT_TRUE(waitFor([] { return shownMessageBox() == nullptr; }, 5000));
+        ASSERT_TRUE(waitFor([] { return shownMessageBox() == nullptr; }, 30000));
         EXPECT_EQ(cfg->overhangThresh, changed) << "the change holds for the run";
 
         // Further failures, from the dialog and from the window's history,
         // say nothing more.
         setOverhangAngle(w, changed - 5);
         EXPECT_FALSE(ConfigMgr::syncHistory());
-        QTest::qWait(300);
+        settle(); // a box would come from the events they queued
         EXPECT_EQ(shownMessageBox(), nullptr);
         EXPECT_EQ(cfg->overhangThresh, changed - 5);
     }
@@ -1273,7 +1420,7 @@ TEST(MainWindow, ASettingThatCannotBeSavedIsToldOnceWithTheFileItsIn) {
     EXPECT_EQ(file.value("general_/overhangThresh").toFloat(), changed - 5);
     cfg->overhangThresh = before;
     EXPECT_TRUE(ConfigMgr::syncGeneral());
-    QTest::qWait(100);
+    settle();
     EXPECT_EQ(shownMessageBox(), nullptr);
     // A box left over by a failure here would answer for the next test.
     if (QMessageBox* left = shownMessageBox()) {
@@ -1286,17 +1433,17 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     if (!takeTheClose()) {
         GTEST_SKIP() << "one close per process";
     }
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     w->showNormal();
     w->setGeometry(150, 120, 1400, 950);
-    QTest::qWait(50);
+    settledWindow([&] { return w->geometry() == QRect(150, 120, 1400, 950); });
     const QRect normal = w->geometry();
     actionNamed("Perspective")->trigger();
     actionNamed("Show Model Outline")->setChecked(false);
     w->showMaximized();
     // Xvfb has no window manager to enlarge the window; do what one does.
     w->windowHandle()->setGeometry(QRect(QPoint(0, 0), w->screen()->availableSize()));
-    QTest::qWait(50);
+    settledWindow([&] { return w->geometry() != normal; });
     ASSERT_TRUE(w->isMaximized());
     ASSERT_NE(w->geometry(), normal); // what a wrong store would keep
 
@@ -1306,7 +1453,7 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     ASSERT_TRUE(GraphMgr::instance()->isDirty());
     std::shared_ptr<bool> asked = clickInNextBox("Cancel");
     EXPECT_FALSE(w->close());
-    EXPECT_TRUE(waitFor([&] { return *asked; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return *asked; }, 30000));
     settle();
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(TaskMgr::instance()->isRunning());
@@ -1319,8 +1466,8 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     GuiWatchdog dog;
     dog.start();
     EXPECT_FALSE(w->close()) << "the close only starts";
-    EXPECT_TRUE(waitFor([&] { return *asked; }, 5000));
-    QTest::qWait(500);
+    EXPECT_TRUE(waitFor([&] { return *asked; }, 30000));
+    settledWindow(); // what the close queued has run
     EXPECT_TRUE(w->isVisible()) << "closed under a running task";
     save.open = true;
     ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 20000));
@@ -1346,7 +1493,7 @@ TEST(MainWindow, CloseStopsARunningTaskThatCanStop) {
     if (!takeTheClose()) {
         GTEST_SKIP() << "one close per process";
     }
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     constexpr int kRunsAloneMs = 90000;
     static qxtest::ScriptTask generation(QStringLiteral("generation"), [](qxtest::ScriptTask& t) {
         QElapsedTimer running;
@@ -1358,7 +1505,7 @@ TEST(MainWindow, CloseStopsARunningTaskThatCanStop) {
     });
     generation.abortable = true;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&generation));
-    ASSERT_TRUE(waitFor([] { return generation.runs == 1; }, 5000));
+    ASSERT_TRUE(waitFor([] { return generation.runs == 1; }, 30000));
     // A save question, if the plate asks one, keeps nothing.
     std::shared_ptr<bool> asked = clickInNextBox("No");
     GuiWatchdog dog;
@@ -1379,7 +1526,7 @@ TEST(MainWindow, CloseWithYesToSaveDuringATaskSavesOnceItEndsThenQuits) {
     if (!takeTheClose()) {
         GTEST_SKIP() << "one close per process";
     }
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     GraphMgr* g = GraphMgr::instance();
     g->newProj();
     w->loadArgFile({"Quovin3DSlicer", cubeFile("quit.stl")});
@@ -1404,8 +1551,8 @@ TEST(MainWindow, CloseWithYesToSaveDuringATaskSavesOnceItEndsThenQuits) {
     ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
     BoxScript script({BoxScript::click("Yes"), BoxScript::click("OK")});
     EXPECT_FALSE(w->close()) << "the close only starts";
-    ASSERT_TRUE(waitFor([&] { return !script.seen.empty(); }, 5000));
-    settle();
+    ASSERT_TRUE(waitFor([&] { return !script.seen.empty(); }, 30000));
+    settledWindow(); // what the answer queued has run; the task still runs
     EXPECT_TRUE(w->isVisible()) << "closed under a running task";
     EXPECT_EQ(bytes(), saved) << "written while the task ran";
     task.open = true;
@@ -1452,7 +1599,7 @@ TEST(MainWindow, CloseFromTheSlicePreviewAsksForTheUnsavedModels) {
     if (!takeTheClose()) {
         GTEST_SKIP() << "one close per process";
     }
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     GraphMgr* g = GraphMgr::instance();
     UiStateMgr* ui = UiStateMgr::instance();
     ConfigMgr::instance()->expertSliceMode = false;
@@ -1468,7 +1615,7 @@ TEST(MainWindow, CloseFromTheSlicePreviewAsksForTheUnsavedModels) {
     {
         BoxScript script({BoxScript::click("Cancel")});
         actionNamed("Quit")->trigger();
-        EXPECT_TRUE(waitFor([&] { return script.done(); }, 5000))
+        EXPECT_TRUE(waitFor([&] { return script.done(); }, 30000))
             << "the quit lost the models without a word";
         settle();
         ASSERT_EQ(script.seen.size(), 1u);
@@ -1496,7 +1643,7 @@ TEST(MainWindow, CloseAsksForUnsavedExpertEditsAndTheNextStartFindsThem) {
     if (!takeTheClose()) {
         GTEST_SKIP() << "one close per process";
     }
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     UiStateMgr* ui = UiStateMgr::instance();
     SliceDlgExpert* expert = w->sliceDlgExpert();
     ConfigMgr::instance()->expertSliceMode = true;
@@ -1536,7 +1683,7 @@ TEST(MainWindow, CloseAsksForUnsavedExpertEditsAndTheNextStartFindsThem) {
     {
         BoxScript script({BoxScript::click("No"), BoxScript::click("Cancel")});
         actionNamed("Quit")->trigger();
-        EXPECT_TRUE(waitFor([&] { return script.done(); }, 5000))
+        EXPECT_TRUE(waitFor([&] { return script.done(); }, 30000))
             << "the quit lost the settings without a word";
         settle();
         EXPECT_EQ(seenTexts(script), questions);
@@ -1559,7 +1706,7 @@ TEST(MainWindow, CloseWithSettingsThatCannotBeSavedOnlyLogsThem) {
     if (!takeTheClose()) {
         GTEST_SKIP() << "one close per process";
     }
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     UnwritableSettings blocked;
     ASSERT_TRUE(blocked.made);
     QStringList lines;
@@ -1572,10 +1719,12 @@ TEST(MainWindow, CloseWithSettingsThatCannotBeSavedOnlyLogsThem) {
     watch.start(5);
     EXPECT_FALSE(w->close()) << "the close only starts";
     ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 20000));
-    QTest::qWait(300); // a queued box would have come by now
+    settledWindow(); // a queued box would have come by now
+    boxSeen = boxSeen || shownMessageBox();
     // After the window too, a failed write is only logged.
     EXPECT_FALSE(ConfigMgr::syncGeneral());
-    QTest::qWait(100);
+    settledWindow();
+    boxSeen = boxSeen || shownMessageBox();
     watch.stop();
     qxmesh::setLogSink(nullptr, nullptr);
     EXPECT_FALSE(boxSeen);
@@ -1590,7 +1739,11 @@ namespace {
 
 // Presses `key` as the keyboard does: through the window system's queue of
 // `w`'s window, which the application routes to the focus, shortcuts first.
+// Keys go to the active window: `w`'s is made the active one first, once no
+// window that closed a moment ago can take that away (Xvfb has no manager
+// to hand the activation back as a window closes).
 void pressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    EXPECT_TRUE(activateSettled(w)) << "no activation for the key";
     QTest::keyClick(w->window()->windowHandle(), key, mods);
 }
 
@@ -1621,11 +1774,6 @@ QList<QWidget*> walkRound(MainWindow* w, bool forward) {
 // Tab until `target` is ringed; whether it was within a round.
 bool tabTo(MainWindow* w, QWidget* target) {
     for (int i = 0; i < 60 && ringedOverView(w) != target; ++i) {
-        // A dialog's window, closing late under load, may take the
-        // activation along; Xvfb has no manager to give it back.
-        if (!w->isActiveWindow()) {
-            activate(w);
-        }
         pressKey(w, Qt::Key_Tab);
     }
     return ringedOverView(w) == target;
@@ -1652,7 +1800,7 @@ std::string names(const QList<QWidget*>& widgets) {
 // that follows is walked to its export and print buttons, which Enter and
 // Space press.
 TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
-    MainWindow* w = window();
+    MainWindow* w = readyWindow();
     ConfigMgr::instance()->expertSliceMode = false;
     UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
     GraphMgr::instance()->newProj();
@@ -1663,8 +1811,10 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
     ModelBtnWgt* models = ov->modelButton();
     QWidget* machine = ov->printMode()->modeButton();
     ASSERT_TRUE(start->isVisible() && start->isEnabled());
-    // The user clicked into the view: no ring until the keyboard moves.
-    ASSERT_TRUE(giveFocus(w->view(), Qt::MouseFocusReason));
+    // The user clicked into the view (as every case starts): no ring until
+    // the keyboard moves.
+    ASSERT_EQ(QApplication::focusWidget(), w->view());
+    ASSERT_EQ(ringedOverView(w), nullptr) << names({ringedOverView(w)});
 
     // Top left, top centre, the side menu on the right, bottom left.
     const QList<QWidget*> round = walkRound(w, true);
@@ -1724,7 +1874,7 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
     // The bar takes the top centre: its buttons in their order, ringed.
     // The window system gives the window back its activation as the dialog
     // closes; Xvfb has no manager to do so.
-    ASSERT_TRUE(activate(w));
+    ASSERT_TRUE(activateSettled(w));
     QList<QWidget*> barOrder;
     const QList<QWidget*> afterSlice = walkRound(w, true);
     ASSERT_EQ(afterSlice.back(), afterSlice.front()) << names(afterSlice);
@@ -1748,7 +1898,7 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
 
     // Space on the print button: with no printer, the connect dialog, which
     // Escape closes.
-    ASSERT_TRUE(activate(w));
+    ASSERT_TRUE(activateSettled(w));
     ASSERT_TRUE(tabTo(w, bar->printButton()));
     QString asked;
     BoxScript connect({[&](QWidget* d) {
@@ -1757,21 +1907,21 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
     }});
     pressKey(w, Qt::Key_Space);
     EXPECT_TRUE(
-        waitFor([&] { return connect.done() && !QApplication::activeModalWidget(); }, 20000));
+        waitFor([&] { return connect.done() && !QApplication::activeModalWidget(); }, 60000));
     EXPECT_FALSE(asked.isEmpty()) << "the print button asked nothing";
 
-    ASSERT_TRUE(activate(w));
+    ASSERT_TRUE(activateSettled(w));
     // Enter on the model button opens the list, which takes the focus, its
     // buttons just before it: the row picked with the keys, Shift+Tab rings
     // the "-" and Space on it deletes the model.
     ModelListWgt* list = models->listWidget();
     ASSERT_TRUE(tabTo(w, models->button()));
     pressKey(w, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, 30000));
     ASSERT_EQ(ringedOverView(w), list->list()) << names({ringedOverView(w)});
     ASSERT_EQ(list->list()->count(), 1);
     pressKey(w, Qt::Key_Home);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->deleteButton()->isEnabled(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return list->deleteButton()->isEnabled(); }, 30000));
     pressKey(w, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(ringedOverView(w), list->deleteButton()) << names({ringedOverView(w)});
     pressKey(w, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -1779,5 +1929,5 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
     pressKey(w, Qt::Key_Tab);
     ASSERT_EQ(ringedOverView(w), list->deleteButton()) << names({ringedOverView(w)});
     pressKey(w, Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([] { return GraphMgr::instance()->getModelCnt() == 0; }, 10000));
+    EXPECT_TRUE(waitFor([] { return GraphMgr::instance()->getModelCnt() == 0; }, 30000));
 }

@@ -175,6 +175,10 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     if (event->isAccepted()) {
         return;
     }
+    // A press no control over the view took is the view's: the keyboard is
+    // the view's too, no longer that of the control that last had it (the
+    // panels' layer covers the whole view and would keep it).
+    setFocusItem(nullptr, Qt::MouseFocusReason);
     const Press press = pressAction(snapshot(), event->button(), event->modifiers());
     if (!press.handled) {
         return;

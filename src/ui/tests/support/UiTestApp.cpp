@@ -2,16 +2,34 @@
 
 #include "src/ui/app/Application.h"
 #include "src/ui/frame/UiResources.h"
+#include "support/CaseStart.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
+
+namespace {
+
+// The watches of answerNextModal that may still be waiting.
+std::vector<QPointer<QTimer>>& modalWatches() {
+    static std::vector<QPointer<QTimer>> watches;
+    return watches;
+}
+
+} // namespace
 
 void ensureUiApp() {
     if (!QCoreApplication::instance()) {
@@ -52,6 +70,24 @@ bool activate(QWidget* widget) {
     return QApplication::activeWindow() == window;
 }
 
+bool activateSettled(QWidget* widget, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        // Everything the window system sent so far is in and handled.
+        QGuiApplication::sync();
+        // A closed window still holding the program's focus is about to
+        // take the activation with it.
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (!focus || focus->isVisible() || clock.elapsed() > timeoutMs) {
+            break;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return activate(widget);
+}
+
 bool giveFocus(QWidget* field, Qt::FocusReason reason) {
     if (!activate(field)) {
         return false;
@@ -82,7 +118,19 @@ QTimer* answerNextModal(std::function<void(QWidget*)> answer, bool* seen, int ti
         }
     });
     timer->start(20);
+    auto& watches = modalWatches();
+    watches.erase(std::remove_if(watches.begin(), watches.end(),
+                                 [](const QPointer<QTimer>& w) { return w.isNull(); }),
+                  watches.end());
+    watches.emplace_back(timer);
     return timer;
+}
+
+void stopModalWatches() {
+    for (const QPointer<QTimer>& watch : modalWatches()) {
+        delete watch.data();
+    }
+    modalWatches().clear();
 }
 
 bool sameImage(const QImage& a, const QImage& b) {
