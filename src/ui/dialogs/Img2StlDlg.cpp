@@ -286,10 +286,8 @@ void Img2StlDlg::setPlaneDef() {
 void Img2StlDlg::setPlaneRanges() {
     const Picture picture{m_image.width(), m_image.height()};
     const BuildSize build = buildSize();
-    const Range width = widthRange(picture, build);
-    const Range depth = depthRange(picture, build);
-    m_widthSpx->setRange(width.min, width.max);
-    m_depthSpx->setRange(depth.min, depth.max);
+    setRange(m_widthSpx, widthRange(picture, build));
+    setRange(m_depthSpx, depthRange(picture, build));
 }
 
 void Img2StlDlg::setRoundRanges() {

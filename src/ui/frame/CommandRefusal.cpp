@@ -385,7 +385,7 @@ bool startTask(QWidget* parent, TaskBase* task, const std::function<void()>& set
             return true;
         }
     }
-    MsgBox::tellBusy(parent, [tasks] { return !tasks->isBusy(); });
+    MsgBox::tellBusy(parent);
     return false;
 }
 

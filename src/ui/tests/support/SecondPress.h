@@ -23,22 +23,18 @@ enum class SecondPress {
 class TaskRuns {
 public:
     explicit TaskRuns(const TaskBase& task) {
-        QObject::connect(
-            TaskMgr::instance(), &TaskMgr::taskStarted, &m_context,
-            [this, &task](TaskBase* t) {
-                if (t == &task) {
-                    ++starts;
-                }
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            TaskMgr::instance(), &TaskMgr::taskStoped, &m_context,
-            [this, &task](TaskBase* t) {
-                if (t == &task) {
-                    ++stops;
-                }
-            },
-            Qt::DirectConnection);
+        const auto count = [this, &task](auto signal, std::atomic<int>& runs) {
+            QObject::connect(
+                TaskMgr::instance(), signal, &m_context,
+                [&task, &runs](TaskBase* t) {
+                    if (t == &task) {
+                        ++runs;
+                    }
+                },
+                Qt::DirectConnection);
+        };
+        count(&TaskMgr::taskStarted, starts);
+        count(&TaskMgr::taskStoped, stops);
     }
 
     // Waits for `moment` of the first run without letting the window's
