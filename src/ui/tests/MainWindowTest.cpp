@@ -1931,3 +1931,30 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
     pressKey(w, Qt::Key_Space);
     EXPECT_TRUE(waitFor([] { return GraphMgr::instance()->getModelCnt() == 0; }, 30000));
 }
+
+// A click into where the view is empty takes the keyboard from the control
+// over the view that had it, as its first press, and so does the second
+// press of a double click there: Tab then starts again at the first control.
+TEST(MainWindow, AClickOrADoubleClickIntoTheViewTakesTheKeyboardFromTheControls) {
+    MainWindow* w = readyWindow();
+    QWidget* first = w->overlayMenu()->modelButton()->button();
+    QWidget* viewport = w->view()->viewport();
+    const QPoint empty = emptyViewPoint(w);
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "double click" : "click");
+        ASSERT_TRUE(tabTo(w, first));
+        pressKey(w, Qt::Key_Tab);
+        ASSERT_NE(ringedOverView(w), nullptr);
+        ASSERT_NE(ringedOverView(w), first);
+        if (twice) {
+            // What the window gets of a double click's second press.
+            QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, empty);
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, empty);
+        } else {
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, empty);
+        }
+        EXPECT_TRUE(waitFor([&] { return !FocusRing::ringed(); })) << "the ring stayed";
+        pressKey(w, Qt::Key_Tab);
+        EXPECT_EQ(ringedOverView(w), first) << names({ringedOverView(w)});
+    }
+}

@@ -385,7 +385,12 @@ void GraphicsScene::tellRefusedTower() {
 
 void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
     QGraphicsScene::mouseDoubleClickEvent(event);
-    if (event->isAccepted() || event->button() != Qt::LeftButton) {
+    if (event->isAccepted()) {
+        return;
+    }
+    // The second press of a double click is a press into the view as well.
+    setFocusItem(nullptr, Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton) {
         return;
     }
     const DoubleClick d = doubleClickAction(snapshot(), event->button());
