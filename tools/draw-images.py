@@ -328,6 +328,10 @@ def bar_buttons():
     states = {"": GLYPH, "Press": "#ffffff", "DisableLight": "#7a7a7a", "DisableDark": "#d9dbde"}
     for name, parts in glyphs.items():
         for state, colour in states.items():
+            # Save and send carry no text: their glyph alone tells that they can be
+            # used, on the light theme's grey bar and on the dark theme's white one.
+            if state == "" and name in ("gcode_save", "gcode_print"):
+                colour = ACCENT
             # The preview button keeps its light disabled icon in both themes.
             if state == "DisableDark" and name.startswith("gcode_preview"):
                 continue

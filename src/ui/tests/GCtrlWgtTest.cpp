@@ -17,10 +17,16 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -304,6 +310,68 @@ TEST_F(GCtrlWgtTest, ThemeChangeShowsItsDisabledIconsAtOnce) {
     road.valid = true;
     bar.updateEnabled();
     EXPECT_TRUE(showsIcon(bar.saveButton()->icon(), ":/gcode_save"));
+}
+
+// The mean colour of what a button draws over the bar's panel: the pixels of
+// its part of the bar that stand apart from the panel colour.
+QColor inkOf(GCtrlWgt& bar, QWidget* button, const QString& shotName) {
+    const QImage shot = bar.grab().toImage();
+    shot.save(shotName);
+    const QRect area = button->geometry();
+    const QColor panel = bar.backgroundColor();
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - panel.red()) + std::abs(c.green() - panel.green()) +
+                    std::abs(c.blue() - panel.blue()) >
+                24) {
+                r += c.red();
+                g += c.green();
+                b += c.blue();
+                ++n;
+            }
+        }
+    }
+    return n == 0 ? panel : QColor(int(r / n), int(g / n), int(b / n));
+}
+
+double distance(const QColor& a, const QColor& b) {
+    return std::hypot(std::hypot(a.red() - b.red(), a.green() - b.green()), a.blue() - b.blue());
+}
+
+TEST_F(GCtrlWgtTest, SaveAndSendLookUsableOnlyWhenTheyAre) {
+    // The two buttons carry no text: a user tells from the glyph alone whether a
+    // sliced job can be saved or sent, in either theme.
+    for (UiThemeType theme : {ThemeLight, ThemeDark}) {
+        SCOPED_TRACE(theme == ThemeLight ? "light theme" : "dark theme");
+        ui->setUiThemeType(theme, nullptr);
+        Road road;
+        GCtrlWgt bar(nullptr, road.make());
+        bar.resize(bar.sizeHint());
+        const QString tag = theme == ThemeLight ? "light" : "dark";
+        std::map<bool, std::vector<QColor>> ink;
+        for (bool valid : {false, true}) {
+            road.valid = valid;
+            road.canSend = valid;
+            bar.updateEnabled();
+            ASSERT_EQ(bar.saveButton()->isEnabled(), valid);
+            ASSERT_EQ(bar.printButton()->isEnabled(), valid);
+            const QString shot =
+                QString("gcode-bar-%1-%2.png").arg(tag, valid ? "usable" : "unusable");
+            ink[valid] = {inkOf(bar, bar.saveButton(), shot), inkOf(bar, bar.printButton(), shot)};
+        }
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i == 0 ? "save" : "send");
+            EXPECT_GT(distance(ink[true][i], bar.backgroundColor()), 100.0)
+                << "the usable glyph " << ink[true][i].name().toStdString()
+                << " hardly shows on the bar " << bar.backgroundColor().name().toStdString();
+            EXPECT_GT(distance(ink[true][i], ink[false][i]), 80.0)
+                << "usable " << ink[true][i].name().toStdString() << " and unusable "
+                << ink[false][i].name().toStdString() << " look alike";
+        }
+    }
 }
 
 TEST_F(GCtrlWgtTest, LanguageChangeResizesAfterTheEventLoop) {
