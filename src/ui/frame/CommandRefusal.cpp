@@ -173,15 +173,22 @@ public:
     // Carries `command` out and remembers the task it started, if any.
     void run(const Press& press, const std::function<void()>& command) {
         TaskMgr* tasks = TaskMgr::instance();
-        const quint64 before = tasks->acceptedTasks();
+        const quint64 accepted = tasks->acceptedTasks();
+        const quint64 stops = m_stops;
         m_lastRan = press.key;
         m_lastStarted = false;
         command();
         // Counted, not read from the running task: a task may end on its
-        // thread before the command returns.
-        if (tasks->acceptedTasks() != before) {
-            m_started = press;
+        // thread before the command returns. A command that waits in a loop
+        // of its own (a dialog, a question, the save it asked for) may also
+        // have seen its tasks' stops come already: then none is awaited.
+        // A command it ran from its dialog keeps its own record.
+        const quint64 started = tasks->acceptedTasks() - accepted;
+        if (started != 0) {
             m_lastStarted = true;
+            if (!m_started && started > m_stops - stops) {
+                m_started = press;
+            }
         }
     }
 
@@ -238,6 +245,7 @@ private:
         connect(
             TaskMgr::instance(), &TaskMgr::taskStoped, this,
             [this] {
+                ++m_stops;
                 // The press whose task has ended keeps no model alive.
                 m_started.reset();
                 drain();
@@ -296,6 +304,8 @@ private:
     // the task's stop.
     QByteArray m_lastRan;
     bool m_lastStarted = false;
+    // Task stops that have come to this thread.
+    quint64 m_stops = 0;
     QTimer m_poll;
     bool m_running = false;
 };

@@ -122,6 +122,48 @@ TEST_F(CommandRefusalTest, APressRepeatedWhileItsTaskRunsIsTheSame) {
     EXPECT_TRUE(script.seen.empty()) << script.seen[0].text.toStdString();
 }
 
+// A command that waits in a loop of its own (the model gallery's dialog, a
+// save question followed by the save) may start a task and see its stop come
+// before it returns. Nothing is then left to wait for: the next command runs
+// at once. (It was held until some other task ended, so after "Add To
+// Platform" in the gallery no slice, edit or undo ran any more.)
+TEST_F(CommandRefusalTest, ACommandWhoseTaskStoppedBeforeItReturnedHoldsNothingBack) {
+    struct Case {
+        const char* name;
+        bool throughAnotherCommand; // the gallery loads through the load command
+    };
+    const Case cases[] = {{"the task started directly", false},
+                          {"the task started by a command of its own", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockingTask task;
+        task.release();
+        bool stopped = false;
+        const QMetaObject::Connection watch = QObject::connect(
+            TaskMgr::instance(), &TaskMgr::taskStoped, qApp, [&stopped] { stopped = true; },
+            Qt::QueuedConnection);
+        auto command = [&] {
+            if (c.throughAnotherCommand) {
+                EXPECT_TRUE(CommandRefusal::runWhenIdle(nullptr, "load",
+                                                        [&task] { EXPECT_TRUE(task.start()); }));
+            } else {
+                EXPECT_TRUE(task.start());
+            }
+            // The dialog's loop: the task ends and its stop comes meanwhile.
+            EXPECT_TRUE(qxtest::waitFor([&stopped] { return stopped; }));
+            QCoreApplication::processEvents();
+        };
+        EXPECT_TRUE(CommandRefusal::runWhenIdle(nullptr, "gallery", command));
+        QObject::disconnect(watch);
+
+        int runs = 0;
+        EXPECT_TRUE(CommandRefusal::runWhenIdle(
+            nullptr, "duplicate", {{first}, TextId::MenuDuplicate}, [&runs] { ++runs; }));
+        EXPECT_EQ(runs, 1) << "held for a task whose stop had come already";
+        CommandRefusal::dropWaiting();
+    }
+}
+
 // What ran meanwhile took the model a held command was chosen for: the
 // command does not run, on that model or on another, and the window says
 // which command was given up and why, in one line.
