@@ -448,6 +448,13 @@ void Scene::extruderSideSpaces(bool leftUsed, bool rightUsed, float& left, float
     right = leftUsed ? m_extruderSideSpace : 0.0f;
 }
 
+qxmesh::Vector3 Scene::usableFrameSize(bool leftUsed, bool rightUsed) const {
+    float left = 0.0f, right = 0.0f;
+    extruderSideSpaces(leftUsed, rightUsed, left, right);
+    const qxmesh::Vector3 size = frameSize();
+    return {std::max(0.0f, 2.0f * frameHalfWidth() - left - right), size.y, size.z};
+}
+
 bool Scene::isUsedAABBInFrame(const qxmesh::AABB& box, bool leftUsed, bool rightUsed) const {
     float left = 0.0f, right = 0.0f;
     extruderSideSpaces(leftUsed, rightUsed, left, right);

@@ -288,6 +288,10 @@ public:
     // A visible tower whose foot leaves the plate (by more than 0.001).
     bool isPrimeTowerOutofFrame(const std::shared_ptr<PrimeTower>& tower) const;
     bool isPrimeTowerOutofFrame() const;
+    // The room the printable area has for a box printed by the extruders
+    // named, as isAABBInFrame counts it: the width each copy has less the
+    // strip each extruder cannot reach, the depth and the height.
+    qxmesh::Vector3 usableFrameSize(bool leftUsed, bool rightUsed) const;
     // A visible tower whose square (the wider of its foot and its body), grown
     // by a clearance, overlaps the plate footprint of a model or its supports:
     // the tower rises as high as the models, so it would be printed through it.

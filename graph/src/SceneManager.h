@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/src/ExtruderType.h"
 #include "graph/src/FrameMode.h"
 #include "graph/src/HighlightType.h"
 #include "graph/src/PickMode.h"
@@ -138,6 +139,11 @@ public:
     // Two RGBA colours: the floor, then the outline of the build volume.
     virtual void setFrameColor(float* floor, float* frame) = 0;
     virtual bool isPrimeTowerOutofFrame() = 0;
+    // The width, depth and height a model printed by `extruder` alone may
+    // take and still count as within the printable area: in duplicate and
+    // mirror mode each copy's share of the width, less the strip the
+    // extruder cannot reach. ET_NONE narrows nothing.
+    virtual void usableFrameSize(ExtruderType extruder, float& x, float& y, float& z) = 0;
     // A visible tower stands on a model's or support's footprint.
     virtual bool isPrimeTowerOnModel() = 0;
     virtual void showPickedFacet(bool show) = 0;

@@ -863,6 +863,18 @@ bool SceneManagerImpl::isPrimeTowerOutofFrame() {
     return requireInitialized("isPrimeTowerOutofFrame") && scene()->isPrimeTowerOutofFrame();
 }
 
+void SceneManagerImpl::usableFrameSize(ExtruderType extruder, float& x, float& y, float& z) {
+    x = y = z = 0.0f;
+    if (!requireInitialized("usableFrameSize")) {
+        return;
+    }
+    const qxmesh::Vector3 size =
+        scene()->usableFrameSize(extruder == ET_LEFT, extruder == ET_RIGHT);
+    x = size.x;
+    y = size.y;
+    z = size.z;
+}
+
 bool SceneManagerImpl::isPrimeTowerOnModel() {
     return requireInitialized("isPrimeTowerOnModel") && scene()->isPrimeTowerOnModel();
 }

@@ -100,6 +100,7 @@ public:
     void setFrameExtruderSideSpace(float space) override;
     void setFrameColor(float* floor, float* frame) override;
     bool isPrimeTowerOutofFrame() override;
+    void usableFrameSize(ExtruderType extruder, float& x, float& y, float& z) override;
     bool isPrimeTowerOnModel() override;
     void showPickedFacet(bool show) override;
     int sortModels(std::vector<std::shared_ptr<Model>>& models, float& minSpace, float xSpace,

@@ -269,6 +269,11 @@ public:
     Models presentOf(const Models& models);
     graph::RenderMode getRenderMode();
     graph::FrameMode getFrameMode();
+    // The room the plate has for a model printed by `extruder` alone, as the
+    // scene counts a model on it or beyond it (a load's "did not fit"): in
+    // duplicate and mirror mode each copy's share of the width, less the
+    // strip the extruder cannot reach; the depth; the build height.
+    void getUsablePlate(graph::ExtruderType extruder, float& x, float& y, float& z);
     int getModelCnt();
     bool hasSlc();
     int getModelSupportCnt();

@@ -30,6 +30,10 @@ graph::FrameMode GraphMgr::getFrameMode() {
     return m_sceneMgr->frameMode();
 }
 
+void GraphMgr::getUsablePlate(graph::ExtruderType extruder, float& x, float& y, float& z) {
+    m_sceneMgr->usableFrameSize(extruder, x, y, z);
+}
+
 int GraphMgr::getModelCnt() {
     return m_sceneMgr->getModelCount();
 }

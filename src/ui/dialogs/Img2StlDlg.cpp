@@ -2,6 +2,7 @@
 
 #include "src/back/ConfigMgr.h"
 #include "src/back/DatMachine.h"
+#include "src/back/GraphMgr.h"
 #include "src/back/TaskLoadAnaglyph.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
@@ -35,8 +36,9 @@ struct NumberRow {
     double step;
 };
 // The number rows' ranges. The plane's width and depth and the round shapes'
-// diameters end where the plate does (setPlaneRanges, setRoundRanges); so
-// does a cylinder's height, which sets its diameters.
+// diameters end where the plate does (setPlaneRanges, setSizeRanges); so
+// does a cylinder's height, which sets its diameters; the heights and the
+// sphere's diameter end where the machine's height does too.
 const NumberRow kNumberRows[] = {
     {RowEquatorialDiameter, 10, 300, 10},
     {RowBaseThickness, 0.01, 10, 0.5},
@@ -78,11 +80,6 @@ void setQuietly(QDoubleSpinBox* box, double value) {
     box->blockSignals(blocked);
 }
 
-const NumberRow& numberRow(int row) {
-    return *std::find_if(std::begin(kNumberRows), std::end(kNumberRows),
-                         [row](const NumberRow& n) { return n.row == row; });
-}
-
 void setRange(QDoubleSpinBox* box, Range range) {
     box->setRange(range.min, range.max);
 }
@@ -94,14 +91,22 @@ void selectData(ComboBox* box, const QVariant& value) {
     }
 }
 
-// The room a relief has: the machine's build size, less the strip at the
-// side its one extruder cannot reach.
-BuildSize buildSize() {
+// The extruder the relief is printed with.
+graph::ExtruderType reliefExtruder() {
     const DatMachine* machine = UiStateMgr::instance()->machine();
-    if (!machine) {
-        return {300, 300, 300};
-    }
-    return {machine->sizeX - machine->extruderSideSpace, machine->sizeY, machine->sizeZ};
+    return LoadDlgRules::newModelExtruder(machine && machine->dualExtruder,
+                                          machine ? machine->fixedExtruder : 0,
+                                          ConfigMgr::instance()->defExtruder);
+}
+
+// The room a relief has, as the plate counts a model on it or beyond it:
+// the machine's build size, in duplicate and mirror printing the share of
+// the width each copy has, less the strip at the side its one extruder
+// cannot reach.
+BuildSize buildSize() {
+    BuildSize build;
+    GraphMgr::instance()->getUsablePlate(reliefExtruder(), build.x, build.y, build.z);
+    return build;
 }
 
 } // namespace
@@ -202,13 +207,17 @@ void Img2StlDlg::connectEvents() {
     auto changed = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
     connect(m_baseSpx, changed, this, &Img2StlDlg::onBaseThicknessChanged);
     connect(m_maxSpx, changed, this, &Img2StlDlg::onMaxThicknessChanged);
+    connect(m_patternSpx, changed, this, &Img2StlDlg::setSizeRanges);
+    connect(m_ellipsoidCbx, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Img2StlDlg::setSizeRanges);
     connect(m_widthSpx, changed, this, &Img2StlDlg::onWidthChanged);
     connect(m_depthSpx, changed, this, &Img2StlDlg::onDepthChanged);
     connect(m_heightSpx, changed, this, &Img2StlDlg::onConeSizeChanged);
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             [this](int size) { onFontSizeChanged(size); });
     connect(UiStateMgr::instance(), &UiStateMgr::machineIdChanged, this,
-            &Img2StlDlg::onMachineChanged);
+            &Img2StlDlg::onPlateChanged);
+    connect(GraphMgr::instance(), &GraphMgr::frameModeChanged, this, &Img2StlDlg::onPlateChanged);
     // The relief is made on the task thread: OK waits, greyed, while another
     // task runs there (a load the picture came with), and the dialog keeps
     // its picture and values meanwhile.
@@ -257,7 +266,7 @@ void Img2StlDlg::applySizeDefaults() {
     if (m_image.isNull()) {
         return;
     }
-    setRoundRanges();
+    setSizeRanges();
     switch (shape()) {
     case Plane:
     case Seal:
@@ -290,12 +299,16 @@ void Img2StlDlg::setPlaneRanges() {
     setRange(m_depthSpx, depthRange(picture, build));
 }
 
-void Img2StlDlg::setRoundRanges() {
+void Img2StlDlg::setSizeRanges() {
+    if (m_image.isNull()) {
+        return;
+    }
     const Picture picture{m_image.width(), m_image.height()};
     const BuildSize build = buildSize();
     const double maximum = m_maxSpx->value();
     const double relief = maximum - m_baseSpx->value();
-    setRange(m_diameterSpx, sphereDiameterRange(build, maximum));
+    const bool ellipsoid = m_ellipsoidCbx->currentData().toBool();
+    setRange(m_diameterSpx, sphereDiameterRange(picture, build, maximum, ellipsoid));
     // The diameters first: a height held back sets them anew.
     const Range diameter = cylinderDiameterRange(build, relief);
     setRange(m_topDiameterSpx, diameter);
@@ -304,19 +317,18 @@ void Img2StlDlg::setRoundRanges() {
     if (rowShown(RowTopDiameter, s)) {
         setRange(m_heightSpx, cylinderHeightRange(picture, build, relief, s == Lamp));
     } else {
-        // A seal's height is only its height.
-        const NumberRow& height = numberRow(RowHeight);
-        m_heightSpx->setRange(height.min, height.max);
+        // A seal's height sets no width; its pattern stands on it.
+        setRange(m_heightSpx, sealHeightRange(build, m_patternSpx->value()));
     }
 }
 
-void Img2StlDlg::onMachineChanged() {
+void Img2StlDlg::onPlateChanged() {
     if (m_image.isNull()) {
         return;
     }
     // A round shape chosen shrinks with the plate too: a cylinder's height
     // held back takes its diameters with it.
-    setRoundRanges();
+    setSizeRanges();
     // A plane already chosen shrinks with a smaller plate, keeping the
     // picture's shape: each field clamps on its own, the side clamped more
     // decides.
@@ -363,21 +375,15 @@ void Img2StlDlg::showShapeRows() {
     adjustSize();
 }
 
+// The relief widens a round shape: its diameters' ends follow.
 void Img2StlDlg::onBaseThicknessChanged() {
     setQuietly(m_maxSpx, maximumForBase(m_baseSpx->value(), m_maxSpx->value()));
-    onThicknessChanged();
+    setSizeRanges();
 }
 
 void Img2StlDlg::onMaxThicknessChanged() {
     setQuietly(m_baseSpx, baseForMaximum(m_baseSpx->value(), m_maxSpx->value()));
-    onThicknessChanged();
-}
-
-void Img2StlDlg::onThicknessChanged() {
-    // The relief widens a round shape: its diameters' ends follow.
-    if (!m_image.isNull()) {
-        setRoundRanges();
-    }
+    setSizeRanges();
 }
 
 void Img2StlDlg::onWidthChanged() {
@@ -446,10 +452,7 @@ void Img2StlDlg::onOk() {
     v.bottomDiameter = m_bottomDiameterSpx->value();
     v.enableEllipsoid = cfg.enableEllipsoid;
 
-    const DatMachine* machine = UiStateMgr::instance()->machine();
-    const graph::ExtruderType extruder =
-        LoadDlgRules::newModelExtruder(machine && machine->dualExtruder,
-                                       machine ? machine->fixedExtruder : 0, config->defExtruder);
+    const graph::ExtruderType extruder = reliefExtruder();
 
     // The task takes its own reference, so a refusal still leaves the
     // dialog its picture.

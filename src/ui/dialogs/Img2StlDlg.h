@@ -43,9 +43,9 @@ public slots:
     void onDepthChanged();
     void onConeSizeChanged();
     void onFontSizeChanged(int size);
-    // The plane's and the round shapes' ranges follow the plate of the
-    // machine now chosen.
-    void onMachineChanged();
+    // The sizes' ranges follow the room of the machine now chosen and of
+    // the print mode.
+    void onPlateChanged();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -61,11 +61,11 @@ private:
     void applySizeDefaults();
     void setPlaneDef();
     void setPlaneRanges();
-    // The sphere's and the cylinders' diameters, and a cylinder's height,
-    // end where the plate does with the relief the thicknesses give; the
-    // height of the other shapes keeps its own range.
-    void setRoundRanges();
-    void onThicknessChanged();
+    // The sphere's and the cylinders' diameters end where the plate does
+    // with the relief the thicknesses give, and the height fields where the
+    // machine's height does (a cylinder's height also where its diameters
+    // reach the plate). Nothing without a picture.
+    void setSizeRanges();
     void setSphereDef();
     void setConeDef();
     void showShapeRows();

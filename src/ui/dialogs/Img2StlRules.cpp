@@ -16,6 +16,8 @@ constexpr float kMinEquator = 157.08f;
 // The round fields' lower ends.
 constexpr double kMinCylinderDiameter = 1.0;
 constexpr double kMinSphereDiameter = 10.0;
+// A seal's height's lower end.
+constexpr double kMinSealHeight = 10.0;
 // The width's range on the longer picture side.
 constexpr double kSideMin = 10.0;
 constexpr double kSideMax = 300.0;
@@ -167,14 +169,32 @@ Range cylinderDiameterRange(BuildSize build, double reliefRange) {
 
 Range cylinderHeightRange(Picture p, BuildSize build, double reliefRange, bool lamp) {
     // The inverse of cylinderForHeight's wider diameter, from the end the
-    // diameter fields keep, so the coupled diameters are never held back.
+    // diameter fields keep, so the coupled diameters are never held back;
+    // and the cylinder stands as tall as the field.
     const double widest = lamp ? kLampBottom : 1.0;
     const double diameter = cylinderDiameterRange(build, reliefRange).max;
-    return upTo(kMinCylinderHeight, diameter * kPi * p.height / (p.width * widest));
+    const double byDiameter = diameter * kPi * p.height / (p.width * widest);
+    return upTo(kMinCylinderHeight, std::min(byDiameter, double(build.z)));
 }
 
-Range sphereDiameterRange(BuildSize build, double maxThickness) {
-    return upTo(kMinSphereDiameter, roundSide(build) - 2.0 * maxThickness);
+Range sphereDiameterRange(Picture p, BuildSize build, double maxThickness, bool ellipsoid) {
+    // The skin lies up to the maximum thickness outside the diameter, all
+    // round and below and above.
+    const double room = build.z - 2.0 * maxThickness;
+    double tallest = room;
+    if (ellipsoid) {
+        // The picture's rows, spaced as its columns round the equator, span
+        // the meridian: half the ellipsoid's height is the diameter times
+        // H / W, and up to a sample spacing / pi more where the rows the
+        // samples take round up.
+        tallest = (0.5 * room - double(kDefaultScale) / kPi) * p.width / p.height;
+    }
+    return upTo(kMinSphereDiameter, std::min(roundSide(build) - 2.0 * maxThickness, tallest));
+}
+
+Range sealHeightRange(BuildSize build, double patternThickness) {
+    // The pattern stands on top of the seal's height.
+    return upTo(kMinSealHeight, build.z - patternThickness);
 }
 
 double baseForMaximum(double base, double maximum) {

@@ -102,15 +102,21 @@ float sphereDiameter(Picture picture, BuildSize build, double maxThickness);
 // does, as the plane's: the picture pushes a cylinder's wall outwards by up
 // to the relief range (the maximum less the base thickness) and a sphere's
 // skin by up to the maximum thickness, so a diameter reaches the smaller of
-// `build`'s x and y less that on both sides. A cylinder's height sets its
-// diameters (cylinderForHeight): it ends where the wider one reaches that
-// end; the height itself is not held to Z. The ranges start at 1 mm (a
-// cylinder's diameter) or 10 mm (the sphere's diameter, the height) and
+// `build`'s x and y less that on both sides. The fields that set a shape's
+// height end at `build`'s z as well: a cylinder stands as tall as its height
+// field, a seal that and its pattern on top; a sphere stands its diameter and
+// its skin below and above tall, an ellipsoid (`ellipsoid`, the picture's
+// rows spread over its meridian) twice its diameter times the picture's
+// H / W and its skin. A cylinder's height sets its diameters
+// (cylinderForHeight): it ends where the wider one reaches that end, or at
+// the build height, whichever comes first. The ranges start at 1 mm (a
+// cylinder's diameter) or 10 mm (the sphere's diameter, the heights) and
 // reach 300 mm at most; their ends are whole hundredths, never beyond the
-// plate. A plate smaller than the start closes the range there.
+// machine. A machine smaller than the start closes the range there.
 Range cylinderDiameterRange(BuildSize build, double reliefRange);
 Range cylinderHeightRange(Picture picture, BuildSize build, double reliefRange, bool lamp);
-Range sphereDiameterRange(BuildSize build, double maxThickness);
+Range sphereDiameterRange(Picture picture, BuildSize build, double maxThickness, bool ellipsoid);
+Range sealHeightRange(BuildSize build, double patternThickness);
 
 // The thickness coupling: the other value, unchanged unless the base would
 // exceed three quarters of the maximum.

@@ -164,6 +164,8 @@ TEST(Img2StlRulesTest, CylindersAndSpheresFitTheMachine) {
 
 // The round shapes' fields reach as far as the plate holds the shape with
 // its relief all round; a cylinder's height as far as the diameters it sets.
+// The fields that set how tall a shape stands reach as far as the machine's
+// height holds it.
 TEST(Img2StlRulesTest, TheRoundShapesRangesEndWhereThePlateDoes) {
     struct Case {
         const char* what;
@@ -172,12 +174,15 @@ TEST(Img2StlRulesTest, TheRoundShapesRangesEndWhereThePlateDoes) {
         BuildSize build;
         double base;
         double maximum;
-        Range diameter;
-        Range height; // cylinders only
+        Range diameter; // cylinders and the sphere
+        Range height;   // cylinders and the seal
+        bool ellipsoid = false;
+        double pattern = 0; // the seal's
     };
     const BuildSize small{160, 120, 150};
     const BuildSize large{400, 400, 400};
     const BuildSize tiny{5, 5, 5};
+    const BuildSize low{220, 220, 150};
     const Case cases[] = {
         // 220 less 3.4 mm of relief on both sides; 213.2 mm round is 669.8 mm
         // about, 133.958 mm high at the picture's 5 : 1.
@@ -199,13 +204,23 @@ TEST(Img2StlRulesTest, TheRoundShapesRangesEndWhereThePlateDoes) {
          {1, 213.2},
          {10, 111.63}},
         {"a thinner relief reaches further", Tube, {300, 60}, k220, 1, 2, {1, 218}, {10, 136.97}},
-        {"a narrow picture: the height keeps 300 mm at most",
+        // 213.2 mm round would make it 401.9 mm high.
+        {"a narrow picture: the machine's height",
          Tube,
          {100, 60},
          k220,
          0.6,
          4,
          {1, 213.2},
+         {10, 220}},
+        {"a narrow picture on a low machine", Lamp, {100, 60}, low, 0.6, 4, {1, 213.2}, {10, 150}},
+        {"a narrow picture on a tall machine keeps 300 mm at most",
+         Tube,
+         {100, 60},
+         large,
+         0.6,
+         4,
+         {1, 300},
          {10, 300}},
         {"a large plate keeps 300 mm at most",
          Canister,
@@ -216,13 +231,55 @@ TEST(Img2StlRulesTest, TheRoundShapesRangesEndWhereThePlateDoes) {
          {1, 300},
          {10, 188.49}},
         {"a plate smaller than the relief", Tube, {300, 60}, tiny, 0.6, 4, {1, 1}, {10, 10}},
-        // The skin lies the whole maximum thickness outside the diameter;
-        // the machine's height plays no part.
+        // The skin lies the whole maximum thickness outside the diameter,
+        // round about and above and below.
         {"a sphere on the square plate", Sphere, {300, 60}, k220, 0.6, 4, {10, 212}, {}},
+        {"a sphere on a low machine", Sphere, {300, 60}, low, 0.6, 4, {10, 142}, {}},
+        // Twice its diameter high less a hair for the rows rounded up.
+        {"an ellipsoid of a square picture",
+         Sphere,
+         {100, 100},
+         k220,
+         0.6,
+         4,
+         {10, 105.93},
+         {},
+         true},
+        {"an ellipsoid of a tall picture on a low machine",
+         Sphere,
+         {100, 200},
+         low,
+         0.6,
+         4,
+         {10, 35.46},
+         {},
+         true},
         {"a sphere on a small plate", Sphere, {300, 60}, small, 0.6, 4, {10, 112}, {}},
         {"a sphere of a thin relief", Sphere, {300, 60}, k220, 0.6, 1.25, {10, 217.5}, {}},
         {"a sphere on a large plate", Sphere, {300, 60}, large, 0.6, 4, {10, 300}, {}},
         {"a plate smaller than the smallest sphere", Sphere, {300, 60}, tiny, 0.6, 4, {10, 10}, {}},
+        // The pattern stands on the seal's height.
+        {"a seal", Seal, {300, 60}, k220, 0.6, 4, {}, {10, 218.5}, false, 1.5},
+        {"a seal of a thick pattern on a low machine",
+         Seal,
+         {300, 60},
+         low,
+         0.6,
+         4,
+         {},
+         {10, 140},
+         false,
+         10},
+        {"a seal on a tall machine keeps 300 mm at most",
+         Seal,
+         {300, 60},
+         large,
+         0.6,
+         4,
+         {},
+         {10, 300},
+         false,
+         1.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,15 +287,27 @@ TEST(Img2StlRulesTest, TheRoundShapesRangesEndWhereThePlateDoes) {
         const bool lamp = c.shape == Lamp;
         const double side = std::min(c.build.x, c.build.y);
         if (c.shape == Sphere) {
-            const Range d = sphereDiameterRange(c.build, c.maximum);
+            const Range d = sphereDiameterRange(c.picture, c.build, c.maximum, c.ellipsoid);
             EXPECT_NEAR(d.min, c.diameter.min, 1e-9);
             EXPECT_NEAR(d.max, c.diameter.max, 1e-9);
             if (side > 10 + 2 * c.maximum) {
                 EXPECT_LE(d.max + 2 * c.maximum, side + 1e-9);
-                // The proposal stays within the field's end (the field
-                // keeps hundredths).
-                EXPECT_LE(sphereDiameter(c.picture, c.build, c.maximum), d.max + 0.01);
+                const double tall =
+                    c.ellipsoid ? 2 * d.max * c.picture.height / c.picture.width : d.max;
+                EXPECT_LE(tall + 2 * c.maximum, c.build.z + 1e-9);
+                if (!c.ellipsoid) {
+                    // The proposal stays within the field's end (the field
+                    // keeps hundredths).
+                    EXPECT_LE(sphereDiameter(c.picture, c.build, c.maximum), d.max + 0.01);
+                }
             }
+            continue;
+        }
+        if (c.shape == Seal) {
+            const Range h = sealHeightRange(c.build, c.pattern);
+            EXPECT_NEAR(h.min, c.height.min, 1e-9);
+            EXPECT_NEAR(h.max, c.height.max, 1e-9);
+            EXPECT_LE(h.max + c.pattern, c.build.z + 1e-9);
             continue;
         }
         const Range d = cylinderDiameterRange(c.build, relief);
@@ -249,6 +318,7 @@ TEST(Img2StlRulesTest, TheRoundShapesRangesEndWhereThePlateDoes) {
         EXPECT_NEAR(h.max, c.height.max, 1e-9);
         if (side > 1 + 2 * relief) {
             EXPECT_LE(d.max + 2 * relief, side + 1e-9);
+            EXPECT_LE(h.max, c.build.z + 1e-9);
             // The height at its end sets diameters the fields hold.
             const CylinderSize atEnd = cylinderForHeight(c.picture, h.max, lamp);
             EXPECT_LE(std::max(atEnd.topDiameter, atEnd.bottomDiameter), d.max + 1e-4);
@@ -372,29 +442,61 @@ bool closedSurface(const qxmesh::Mesh& mesh) {
 constexpr int kVK240 = 34;
 // A machine of a smaller, oblong plate: 160 x 120 x 150 mm.
 constexpr int kSmallPlate = 903;
+// A machine lower than its plate: 220 x 220 x 150 mm.
+constexpr int kLowMachine = 904;
+// Two heads that move apart, for duplicate and mirror printing: 300 x 200 x
+// 200 mm, 20 mm between the copies, 10 mm at each side one head cannot
+// reach. A relief of one head has 290 mm, and 130 mm a copy.
+constexpr int kDualHead = 905;
 
 // Added before anything holds a machine record, which the list's growth
 // would leave behind.
-void addSmallPlateMachine() {
+void addTestMachines() {
     static const bool done = [] {
         ensureUiApp();
-        DatMachine small = DataMgr::machine(kVK240);
-        small.id = kSmallPlate;
-        small.name = small.machineType = QStringLiteral("Small");
-        small.sizeX = 160;
-        small.sizeY = 120;
-        small.sizeZ = 150;
-        DataMgr::addTestMachine(small);
-        ConfigMgr::instance()->nozzleSizes[kSmallPlate] = 0.4f;
+        auto add = [](int id, const char* name, float x, float y, float z) {
+            DatMachine m = DataMgr::machine(kVK240);
+            m.id = id;
+            m.name = m.machineType = QString::fromLatin1(name);
+            m.sizeX = x;
+            m.sizeY = y;
+            m.sizeZ = z;
+            if (id == kDualHead) {
+                m.dualExtruder = true;
+                m.independentX = true;
+                m.dittoMidSpace = 20;
+                m.extruderSideSpace = 10;
+            }
+            DataMgr::addTestMachine(m);
+            ConfigMgr::instance()->nozzleSizes[id] = 0.4f;
+        };
+        add(kSmallPlate, "Small", 160, 120, 150);
+        add(kLowMachine, "Low", 220, 220, 150);
+        add(kDualHead, "Dual", 300, 200, 200);
         return true;
     }();
     (void)done;
 }
 
+// Puts the machine and the print mode back as the other tests expect them.
+struct MachineRestore {
+    ~MachineRestore() {
+        GraphMgr::instance()->setFrameMode(graph::FM_NORMAL);
+        UiStateMgr::instance()->setMachineId(kVK240, nullptr);
+    }
+};
+
+void chooseMachine(int machine, graph::FrameMode mode) {
+    UiStateMgr::instance()->setMachineId(machine, nullptr);
+    ASSERT_EQ(UiStateMgr::instance()->machineId(), machine);
+    GraphMgr::instance()->setFrameMode(mode);
+    ASSERT_EQ(GraphMgr::instance()->getFrameMode(), mode);
+}
+
 class Img2StlDlgTest : public testing::Test {
 protected:
     void SetUp() override {
-        addSmallPlateMachine();
+        addTestMachines();
         m_dlg = window().dlg;
         ASSERT_TRUE(m_tmp.isValid());
         GraphMgr::instance()->newProj();
@@ -477,12 +579,15 @@ protected:
         box = models[0]->allAABB();
     }
 
-    static void expectOnThePlate(const qxmesh::AABB& box) {
+    // The one relief lies within the machine as the program counts it, the
+    // copy's share of the plate in duplicate and mirror printing (the
+    // slice's check), and stands no taller than the machine.
+    static void expectWithinTheMachine(const qxmesh::AABB& box) {
         const qxmesh::Vector2 plate = graph::PublicFunc::frameSize();
-        EXPECT_GE(box.min.x, -0.5f * plate.x - 1e-2f);
-        EXPECT_LE(box.max.x, 0.5f * plate.x + 1e-2f);
-        EXPECT_GE(box.min.y, -0.5f * plate.y - 1e-2f);
-        EXPECT_LE(box.max.y, 0.5f * plate.y + 1e-2f);
+        EXPECT_LE(box.max.x - box.min.x, plate.x + 1e-2f);
+        EXPECT_LE(box.max.y - box.min.y, plate.y + 1e-2f);
+        EXPECT_LE(box.max.z - box.min.z, UiStateMgr::instance()->machine()->sizeZ + 1e-2f);
+        EXPECT_TRUE(GraphMgr::instance()->isModelInFrame(1, 1, 1, 0, 0, 0));
         EXPECT_TRUE(GraphMgr::instance()->isModelOnPlatform());
     }
 
@@ -784,9 +889,7 @@ TEST_F(Img2StlDlgTest, ReliefsMadeInARowStandApartLikeLoadedModels) {
 // shape; the relief made lies on the plate. A machine chosen while the
 // dialog is open narrows the plane it shows.
 TEST_F(Img2StlDlgTest, ThePlaneTypedBeyondThePlateIsHeldToItOnEachMachine) {
-    struct Restore {
-        ~Restore() { UiStateMgr::instance()->setMachineId(kVK240, nullptr); }
-    } restore;
+    MachineRestore restore;
     ConfigMgr::instance()->autoLayout = true;
     struct Case {
         const char* what;
@@ -795,6 +898,7 @@ TEST_F(Img2StlDlgTest, ThePlaneTypedBeyondThePlateIsHeldToItOnEachMachine) {
         int typedRow; // 300 typed there
         double width; // what the fields then hold
         double depth;
+        graph::FrameMode mode = graph::FM_NORMAL;
     };
     const Case cases[] = {
         {"a wide picture, 300 mm wide on 220 x 220", kVK240, {100, 60}, RowWidth, 220, 132},
@@ -802,11 +906,26 @@ TEST_F(Img2StlDlgTest, ThePlaneTypedBeyondThePlateIsHeldToItOnEachMachine) {
         {"a wide picture, 300 mm wide on 160 x 120", kSmallPlate, {100, 60}, RowWidth, 160, 96},
         // 160 mm wide would be 266 mm deep: the depth's end holds it.
         {"a tall picture, 300 mm wide on 160 x 120", kSmallPlate, {60, 100}, RowWidth, 72, 120},
+        // Each copy has half of the 280 mm beside the gap, less 10 mm.
+        {"300 mm wide in duplicate printing on 300 x 200",
+         kDualHead,
+         {100, 60},
+         RowWidth,
+         130,
+         78,
+         graph::FM_DUPLICATE},
+        {"300 mm wide in mirror printing on 300 x 200",
+         kDualHead,
+         {100, 80},
+         RowWidth,
+         130,
+         104,
+         graph::FM_MIRROR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        UiStateMgr::instance()->setMachineId(c.machine, nullptr);
-        ASSERT_EQ(UiStateMgr::instance()->machineId(), c.machine);
+        chooseMachine(c.machine, c.mode);
+        ASSERT_FALSE(HasFatalFailure());
         const qxmesh::Vector2 plate = graph::PublicFunc::frameSize();
         const QString path = picture("relief.png", c.picture.width, c.picture.height);
         qxmesh::AABB box;
@@ -824,12 +943,12 @@ TEST_F(Img2StlDlgTest, ThePlaneTypedBeyondThePlateIsHeldToItOnEachMachine) {
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_NEAR(box.max.x - box.min.x, c.width, 0.02);
         EXPECT_NEAR(box.max.y - box.min.y, c.depth, 0.02);
-        expectOnThePlate(box);
+        expectWithinTheMachine(box);
     }
 
     // The plate shrinks under the open dialog: the plane shrinks with it,
     // keeping the picture's shape.
-    UiStateMgr::instance()->setMachineId(kVK240, nullptr);
+    chooseMachine(kVK240, graph::FM_NORMAL);
     whileOpen(picture("wide.png", 100, 60), [&](Img2StlDlg* dlg) {
         list(dlg, RowShape)->setCurrentIndex(Plane);
         number(dlg, RowWidth)->setValue(210);
@@ -849,57 +968,84 @@ TEST_F(Img2StlDlgTest, ThePlaneTypedBeyondThePlateIsHeldToItOnEachMachine) {
 // relief with its relief all round fits the plate of the machine chosen: a
 // value beyond it is set to the largest the plate holds, with the field's
 // note, a cylinder's diameters following its height; the relief made lies on
-// the plate. A machine or a thicker relief chosen while the dialog is open
-// narrows the shape it shows.
+// the plate. Whatever sets how tall a shape stands, a sphere's diameter, a
+// cylinder's or a seal's height, ends where the machine's height does. A
+// machine or a thicker relief chosen while the dialog is open narrows the
+// shape it shows.
 TEST_F(Img2StlDlgTest, TheRoundShapeTypedBeyondThePlateIsHeldToItOnEachMachine) {
-    struct Restore {
-        ~Restore() { UiStateMgr::instance()->setMachineId(kVK240, nullptr); }
-    } restore;
+    MachineRestore restore;
     ConfigMgr::instance()->autoLayout = true;
-    // 300 x 60 black pixels, the relief at its thickest all round; 4 mm at
-    // most over a 0.6 mm base: a cylinder's wall takes 3.4 mm outside its
-    // diameter, a sphere's skin 4 mm.
+    // Black pictures, the relief at its thickest all round; 4 mm at most
+    // over a 0.6 mm base: a cylinder's wall takes 3.4 mm outside its
+    // diameter, a sphere's skin 4 mm; a seal's pattern of 1.5 mm stands on
+    // its height.
     const Picture wide{300, 60};
-    const QString black = m_tmp.filePath("black.png");
-    QImage blackImage(wide.width, wide.height, QImage::Format_RGB32);
-    blackImage.fill(Qt::black);
-    ASSERT_TRUE(blackImage.save(black));
+    const Picture narrow{100, 60};
+    const Picture square{100, 100};
     struct Case {
         const char* what;
         int machine;
+        graph::FrameMode mode;
+        Picture picture;
         Shape shape;
-        int typedRow; // 300 typed there
-        int heldRow;  // what the fields then hold: this row
-        double held;
-        double widest; // the wider diameter
+        bool ellipsoid;
+        int typedRow;  // 300 typed there
+        double held;   // what it then holds
+        double widest; // the wider diameter; 0 for a seal
     };
+    const auto normal = graph::FM_NORMAL;
+    const int diameter = RowEquatorialDiameter;
     const Case cases[] = {
-        {"a sphere 300 mm round on 220 x 220", kVK240, Sphere, RowEquatorialDiameter,
-         RowEquatorialDiameter, 212, 212},
-        {"a sphere 300 mm round on 160 x 120", kSmallPlate, Sphere, RowEquatorialDiameter,
-         RowEquatorialDiameter, 112, 112},
-        {"a tube's foot 300 mm round on 160 x 120", kSmallPlate, Tube, RowBottomDiameter,
+        {"a sphere 300 mm round on 220 x 220", kVK240, normal, wide, Sphere, false, diameter, 212,
+         212},
+        {"a sphere 300 mm round on 160 x 120", kSmallPlate, normal, wide, Sphere, false, diameter,
+         112, 112},
+        {"a tube's foot 300 mm round on 160 x 120", kSmallPlate, normal, wide, Tube, false,
          RowBottomDiameter, 113.2, 113.2},
         // The lamp stands on its narrower end, the top.
-        {"a lamp's top 300 mm round on 220 x 220", kVK240, Lamp, RowTopDiameter, RowTopDiameter,
-         213.2, 213.2},
+        {"a lamp's top 300 mm round on 220 x 220", kVK240, normal, wide, Lamp, false,
+         RowTopDiameter, 213.2, 213.2},
         // 300 mm high would wrap 477 mm round.
-        {"a canister 300 mm high on 220 x 220", kVK240, Canister, RowHeight, RowHeight, 133.95,
-         213.19},
-        {"a lamp 300 mm high on 160 x 120", kSmallPlate, Lamp, RowHeight, RowHeight, 59.27, 113.2},
+        {"a canister 300 mm high on 220 x 220", kVK240, normal, wide, Canister, false, RowHeight,
+         133.95, 213.19},
+        {"a lamp 300 mm high on 160 x 120", kSmallPlate, normal, wide, Lamp, false, RowHeight,
+         59.27, 113.2},
+        // 150 mm high less the skin below and above.
+        {"a sphere 300 mm round on 220 x 220 x 150", kLowMachine, normal, wide, Sphere, false,
+         diameter, 142, 142},
+        // Twice as high as round, less a hair for the rows rounded up.
+        {"an ellipsoid 300 mm round on 220 x 220 x 150", kLowMachine, normal, square, Sphere, true,
+         diameter, 70.93, 70.93},
+        {"a seal 300 mm high on 220 x 220 x 150", kLowMachine, normal, wide, Seal, false, RowHeight,
+         148.5, 0},
+        // A copy has 130 mm of the plate's width.
+        {"a sphere 300 mm round in duplicate printing on 300 x 200", kDualHead, graph::FM_DUPLICATE,
+         wide, Sphere, false, diameter, 122, 122},
+        {"a tube's foot 300 mm round in mirror printing on 300 x 200", kDualHead, graph::FM_MIRROR,
+         wide, Tube, false, RowBottomDiameter, 123.2, 123.2},
+        // 150 mm high, 2.5 mm a pixel: 79.58 mm round, the bottom 1.2 of it.
+        {"a narrow lamp 300 mm high on 220 x 220 x 150", kLowMachine, normal, narrow, Lamp, false,
+         RowHeight, 150, 95.49},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        UiStateMgr::instance()->setMachineId(c.machine, nullptr);
-        ASSERT_EQ(UiStateMgr::instance()->machineId(), c.machine);
+        chooseMachine(c.machine, c.mode);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString black = m_tmp.filePath(
+            QStringLiteral("black%1x%2.png").arg(c.picture.width).arg(c.picture.height));
+        QImage blackImage(c.picture.width, c.picture.height, QImage::Format_RGB32);
+        blackImage.fill(Qt::black);
+        ASSERT_TRUE(blackImage.save(black));
         qxmesh::AABB box;
         makeRelief(
             black,
             [&] {
                 list(m_dlg, RowShape)->setCurrentIndex(c.shape);
+                // "Yes" first, "No" second.
+                list(m_dlg, RowEnableEllipsoid)->setCurrentIndex(c.ellipsoid ? 0 : 1);
                 typeBeyondThePlate(c.typedRow);
-                EXPECT_NEAR(number(m_dlg, c.heldRow)->value(), c.held, 0.011);
-                if (c.shape != Sphere) {
+                EXPECT_NEAR(number(m_dlg, c.typedRow)->value(), c.held, 0.011);
+                if (c.shape != Sphere && c.shape != Seal) {
                     EXPECT_NEAR(std::max(number(m_dlg, RowTopDiameter)->value(),
                                          number(m_dlg, RowBottomDiameter)->value()),
                                 c.widest, 0.011);
@@ -910,13 +1056,13 @@ TEST_F(Img2StlDlgTest, TheRoundShapeTypedBeyondThePlateIsHeldToItOnEachMachine) 
         // About as wide as the wider diameter (a cone's rings stop short of
         // its wider end), its relief within the plate.
         EXPECT_GE(std::max(box.max.x - box.min.x, box.max.y - box.min.y), 0.95 * c.widest);
-        expectOnThePlate(box);
+        expectWithinTheMachine(box);
     }
 
     // The plate shrinks under the open dialog: the shape shrinks with it, a
     // cylinder's diameters following its height; a thicker relief narrows it
     // too.
-    UiStateMgr::instance()->setMachineId(kVK240, nullptr);
+    chooseMachine(kVK240, graph::FM_NORMAL);
     whileOpen(picture("wide.png", wide.width, wide.height), [&](Img2StlDlg* dlg) {
         list(dlg, RowShape)->setCurrentIndex(Sphere);
         number(dlg, RowEquatorialDiameter)->setValue(200);
@@ -942,9 +1088,16 @@ TEST_F(Img2StlDlgTest, TheRoundShapeTypedBeyondThePlateIsHeldToItOnEachMachine) 
         EXPECT_NEAR(number(dlg, RowHeight)->value(), 131.44, 0.011);
         EXPECT_NEAR(number(dlg, RowTopDiameter)->value(), 209.19, 0.011);
         EXPECT_NEAR(number(dlg, RowEquatorialDiameter)->maximum(), 208, 1e-9);
-        // A seal's height is only its height.
+        // A seal's height with its pattern on it stands within the
+        // machine's height, the machine's of the moment.
         list(dlg, RowShape)->setCurrentIndex(Seal);
         number(dlg, RowHeight)->setValue(300);
-        EXPECT_NEAR(number(dlg, RowHeight)->value(), 300, 1e-9);
+        EXPECT_NEAR(number(dlg, RowHeight)->value(), 218.5, 1e-9);
+        number(dlg, RowPatternThickness)->setValue(10);
+        EXPECT_NEAR(number(dlg, RowHeight)->value(), 210, 1e-9);
+        UiStateMgr::instance()->setMachineId(kLowMachine, nullptr);
+        EXPECT_NEAR(number(dlg, RowHeight)->value(), 140, 1e-9);
+        // 6 mm of skin below and above.
+        EXPECT_NEAR(number(dlg, RowEquatorialDiameter)->maximum(), 138, 1e-9);
     });
 }
