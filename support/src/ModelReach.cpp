@@ -1,5 +1,6 @@
 #include "support/src/ModelReach.h"
 
+#include "support/src/GenerationStop.h"
 #include "support/src/SupportParam.h"
 
 #include <algorithm>
@@ -46,6 +47,8 @@ bool faceInReach(const MeshInfo& record, const std::vector<const Reach*>& reache
         placed.push_back(record.matrix * v);
     const size_t faces = mesh.faceCount();
     for (size_t f = 0; f < faces; ++f) {
+        if (f % kItemsPerStopCheck == 0)
+            checkStop();
         if (!mesh.faceInRange(f))
             continue;
         const uint32_t* k = &mesh.indices[3 * f];
@@ -109,6 +112,7 @@ ModelInfo modelsInReach(const ModelInfo& models, std::vector<int32_t>& modelIndi
     std::vector<qxmesh::AABB> clips(count);
     std::vector<const Reach*> near;
     for (size_t i = 0; i < count; ++i) {
+        checkStop();
         if (kept[i])
             continue;
         near.clear();

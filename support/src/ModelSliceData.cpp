@@ -1,6 +1,7 @@
 #include "support/src/ModelSliceData.h"
 
 #include "qxmesh/src/Log.h"
+#include "support/src/GenerationStop.h"
 #include "support/src/Polygon.h"
 #include "support/src/Slicer.h"
 #include "support/src/SupportParam.h"
@@ -80,8 +81,10 @@ void ModelSliceData::sliceModel(const ModelInfo& models, const SupportParam& par
         clear();
         std::vector<TriMesh> meshes;
         meshes.reserve(incoming.meshes.size());
-        for (size_t i = 0; i < incoming.meshes.size(); ++i)
+        for (size_t i = 0; i < incoming.meshes.size(); ++i) {
+            checkStop();
             meshes.emplace_back(incoming.meshes[i], int32_t(i));
+        }
         Slicer slicer;
         slicer.setProgressCallback(callback, user, startPercent, endPercent);
         slicer.doSlice(meshes, incoming.slcs, param.layerHeight, sliceData);
@@ -143,6 +146,7 @@ void ModelSliceData::optimizeData() {
         layerBoxes[i] = AABB2i();
         const int64_t margin = clearance(int32_t(i));
         for (size_t j = 0; j < k; ++j) {
+            checkStop();
             const ModelData& model = layer.models[j];
             ModelPolygons& plain = polygons[i][j];
             plain.modelIndex = model.modelIndex;

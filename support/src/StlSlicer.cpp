@@ -1,5 +1,6 @@
 #include "support/src/StlSlicer.h"
 
+#include "support/src/GenerationStop.h"
 #include "support/src/PolyOrderFix.h"
 #include "support/src/Polygon.h"
 #include "support/src/TriMesh.h"
@@ -83,6 +84,8 @@ void StlSlicer::bucketFacets(const TriMesh& mesh, int32_t layerCount, int32_t la
     std::vector<int32_t> first(n, 0), last(n, -1);
     out.offsets.assign(size_t(layerCount) + 1, 0);
     for (size_t f = 0; f < n; ++f) {
+        if (f % kItemsPerStopCheck == 0)
+            checkStop();
         const TriFacet& facet = mesh.facets[f];
         if (facet.invalid)
             continue;
@@ -147,6 +150,7 @@ void StlSlicer::sliceLayer(const std::vector<TriMesh>& meshes, int32_t layerInde
                            LayerData& layer) {
     layer.models.resize(meshes.size());
     for (size_t m = 0; m < meshes.size(); ++m) {
+        checkStop();
         const TriMesh& mesh = meshes[m];
         ModelData& entry = layer.models[m];
         entry.modelIndex = mesh.modelIndex;

@@ -1,6 +1,7 @@
 #include "support/src/SupportLayout.h"
 
 #include "qxmesh/src/Log.h"
+#include "support/src/GenerationStop.h"
 #include "support/src/RequestCheck.h"
 #include "support/src/SupportParam.h"
 
@@ -111,6 +112,7 @@ void SupportLayout::preProcessSliceData(const SliceData& in, SliceData& out) {
                 j >= modelStartLayers.size() || int64_t(i) < int64_t(modelStartLayers[j]);
             if (bottomLayersOnly && !beforeStart)
                 continue;
+            checkStop();
             ModelData& entry = out.layers[i].models[j];
             entry.modelIndex = models[j].modelIndex;
             Polygon::offset(models[j].polygons, -cleanDistance, cleanDistance, entry.polygons);
@@ -144,6 +146,7 @@ void SupportLayout::makeSupportArea(const SliceData& slices, SupportArea& area) 
             Polygon::split(layer.models[j].polygons, parts);
             models[j].parts.resize(parts.size());
             for (size_t k = 0; k < parts.size(); ++k) {
+                checkStop();
                 PartArea& part = models[j].parts[k];
                 makeSupportArea(parts[k], lower, part.area);
                 part.info.isolated = samePolygons(part.area, parts[k]);

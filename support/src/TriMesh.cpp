@@ -1,6 +1,7 @@
 #include "support/src/TriMesh.h"
 
 #include "qxmesh/src/base/HashMix.h"
+#include "support/src/GenerationStop.h"
 #include "support/src/ModelInfo.h"
 
 #include <algorithm>
@@ -64,12 +65,16 @@ void TriMesh::convertVertices(const MeshInfo& record) {
     const qxmesh::Matrix4& m = record.matrix;
     vertices.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (i % kItemsPerStopCheck == 0)
+            checkStop();
         const qxmesh::Vector3 p = m * mesh.vertices[i];
         vertices[i] = {toMicrons32(p.x), toMicrons32(p.y), toMicrons32(p.z)};
     }
     const size_t faces = mesh.faceCount();
     facets.resize(faces);
     for (size_t f = 0; f < faces; ++f) {
+        if (f % kItemsPerStopCheck == 0)
+            checkStop();
         TriFacet& facet = facets[f];
         facet.adjacent[0] = facet.adjacent[1] = facet.adjacent[2] = kNoFacet;
         facet.invalid = !mesh.faceInRange(f);
@@ -96,6 +101,8 @@ void TriMesh::generateAdjacents() {
     std::unordered_multimap<uint64_t, int32_t, EdgeHash> open;
     open.reserve(facets.size() * 2);
     for (size_t f = 0; f < facets.size(); ++f) {
+        if (f % kItemsPerStopCheck == 0)
+            checkStop();
         const TriFacet& facet = facets[f];
         if (facet.invalid)
             continue;
