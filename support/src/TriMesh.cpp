@@ -36,7 +36,7 @@ uint64_t edgeKey(int32_t a, int32_t b) {
 
 } // namespace
 
-TriMesh::TriMesh(const MeshInfo& record, int32_t index) : modelIndex(index) {
+TriMesh::TriMesh(const MeshInfo& record, int32_t index, bool wholeMesh) : modelIndex(index) {
     clipped = record.clipped;
     if (clipped) {
         clip[0] = toMicrons32(record.clip.min.x);
@@ -46,7 +46,7 @@ TriMesh::TriMesh(const MeshInfo& record, int32_t index) : modelIndex(index) {
         clip[4] = toMicrons32(record.clip.max.z);
     }
     resetBox();
-    convertVertices(record);
+    convertVertices(record, wholeMesh || !clipped);
     generateAABB();
     generateAdjacents();
 }
@@ -56,7 +56,16 @@ void TriMesh::resetBox() {
     box[3] = box[4] = box[5] = INT32_MIN;
 }
 
-void TriMesh::convertVertices(const MeshInfo& record) {
+bool TriMesh::keepsFace(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY,
+                        int32_t minZ) const {
+    if (minZ >= clip[4])
+        return false;
+    const bool inWindow = minX <= clip[2] && maxX >= clip[0] && minY <= clip[3] && maxY >= clip[1];
+    const bool onRay = minX <= clip[0] && maxX >= clip[0] && minY <= clip[1];
+    return inWindow || onRay;
+}
+
+void TriMesh::convertVertices(const MeshInfo& record, bool wholeMesh) {
     vertices.clear();
     facets.clear();
     if (!record.mesh)
@@ -71,17 +80,30 @@ void TriMesh::convertVertices(const MeshInfo& record) {
         vertices[i] = {toMicrons32(p.x), toMicrons32(p.y), toMicrons32(p.z)};
     }
     const size_t faces = mesh.faceCount();
-    facets.resize(faces);
+    if (wholeMesh)
+        facets.reserve(faces);
     for (size_t f = 0; f < faces; ++f) {
         if (f % kItemsPerStopCheck == 0)
             checkStop();
-        TriFacet& facet = facets[f];
+        TriFacet facet;
         facet.adjacent[0] = facet.adjacent[1] = facet.adjacent[2] = kNoFacet;
         facet.invalid = !mesh.faceInRange(f);
-        if (facet.invalid)
-            continue;
-        for (int k = 0; k < 3; ++k)
-            facet.vertices[k] = static_cast<int32_t>(mesh.indices[3 * f + size_t(k)]);
+        if (!facet.invalid) {
+            for (int k = 0; k < 3; ++k)
+                facet.vertices[k] = static_cast<int32_t>(mesh.indices[3 * f + size_t(k)]);
+            if (!wholeMesh) {
+                const Point3i& a = vertices[size_t(facet.vertices[0])];
+                const Point3i& b = vertices[size_t(facet.vertices[1])];
+                const Point3i& c = vertices[size_t(facet.vertices[2])];
+                if (!keepsFace(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                               std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}),
+                               std::min({a.z, b.z, c.z})))
+                    continue;
+            }
+        } else if (!wholeMesh) {
+            continue; // never cut or paired: nothing to keep it for
+        }
+        facets.push_back(facet);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "support/src/SupportStructure.h"
 
 #include "SupportFixtures.h"
+#include "SupportModels.h"
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,60 @@ TEST_F(SupportPipelineTest, APlateSizedModelUnderASmallOneIsSlicedOnlyWithinReac
             }
         }
         EXPECT_GT(outlines, 0u);
+    }
+}
+
+// Of a model under the requested one only the faces that can reach the
+// supports' window are sliced; the chains this cuts are closed round the
+// window. Outlines and supports are the very same as with every face sliced:
+// a ring whose every section runs out of the window and back (a wrong
+// closing shows), and a slab whose sections lie wholly outside the window,
+// only its top and bottom faces inside it (the faces along the reference
+// ray tell the window lies in the slab).
+TEST_F(SupportPipelineTest, SlicingOnlyTheFacesInReachChangesNoOutlineNorSupport) {
+    std::vector<supportmodels::ProfilePoint> circle;
+    for (int k = 0; k < 24; ++k) {
+        const float a = 2.0f * supportmodels::kPi * float(k) / 24.0f;
+        circle.push_back({30.0f + 6.0f * std::cos(a), 6.0f + 6.0f * std::sin(a)});
+    }
+    const support::MeshInfo ring =
+        supportmodels::place(supportmodels::sweep("ring", circle, 96, 2.0f * supportmodels::kPi),
+                             qxmesh::Matrix4::identity);
+    struct Case {
+        const char* name;
+        support::ModelInfo models;
+    };
+    const Case cases[] = {
+        {"cube over a ring", fixtures::models({ring, box(27, -3, 14, 6, 6, 6)})},
+        {"cube over a slab",
+         fixtures::models({box(-150, -150, 0, 300, 300, 5), box(-5, -5, 12, 10, 10, 10)})},
+    };
+    for (const Case& c : cases) {
+        for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
+            SCOPED_TRACE(std::string(c.name) + ", type " + std::to_string(type));
+            param.type = type;
+            StructureLists made[2];
+            std::vector<support::LayerData> outlines[2];
+            for (bool whole : {false, true}) {
+                support::Singleton<support::ModelSliceData>::resetForTests();
+                auto& cache = support::Singleton<support::ModelSliceData>::instance();
+                cache.wholeModels = whole;
+                ASSERT_EQ(0, generate(made[whole], {1}, c.models));
+                ASSERT_TRUE(cache.modelInfo.meshes[0].clipped);
+                outlines[whole] = cache.sliceData.layers;
+            }
+            ASSERT_FALSE(made[0][0].empty());
+            EXPECT_EQ(pointsOf(made[1][0]), pointsOf(made[0][0]));
+            ASSERT_EQ(outlines[1].size(), outlines[0].size());
+            size_t compared = 0;
+            for (size_t i = 0; i < outlines[0].size(); ++i) {
+                ASSERT_EQ(outlines[1][i].models.size(), outlines[0][i].models.size());
+                const support::Paths& kept = outlines[0][i].models[0].polygons;
+                EXPECT_EQ(outlines[1][i].models[0].polygons, kept) << "layer " << i;
+                compared += kept.size();
+            }
+            EXPECT_GT(compared, 0u);
+        }
     }
 }
 
