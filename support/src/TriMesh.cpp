@@ -80,8 +80,7 @@ void TriMesh::convertVertices(const MeshInfo& record, bool wholeMesh) {
         vertices[i] = {toMicrons32(p.x), toMicrons32(p.y), toMicrons32(p.z)};
     }
     const size_t faces = mesh.faceCount();
-    if (wholeMesh)
-        facets.reserve(faces);
+    facets.reserve(faces); // only the pages written are ever touched
     for (size_t f = 0; f < faces; ++f) {
         if (f % kItemsPerStopCheck == 0)
             checkStop();
