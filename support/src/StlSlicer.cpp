@@ -185,20 +185,28 @@ void StlSlicer::sliceLayer(const std::vector<TriMesh>& meshes, int32_t layerInde
 namespace {
 
 // The segment whose start is the end of `s` (forward) or whose end is the
-// start of `s`, among the facets next to its own; -1 when none.
+// start of `s`, among the facets next to its own: the first that `free`
+// takes, else `closing` when it is one of them, else -1 (where a mesh meets
+// itself at an edge, as generatePolygons chooses).
+template <class Free>
 int32_t neighbourSegment(const std::vector<TriFacet>& facets,
                          const std::vector<StlSlicer::Segment>& segments,
-                         const std::vector<int32_t>& facetToSegment, int32_t s, bool forward) {
+                         const std::vector<int32_t>& facetToSegment, int32_t s, bool forward,
+                         const Free& free, int32_t closing) {
     const StlSlicer::Segment& seg = segments[size_t(s)];
     const IntPoint at = forward ? endOf(seg) : startOf(seg);
+    bool closes = false;
     for (int32_t adj : facets[size_t(seg.facet)].adjacent) {
         if (adj == TriMesh::kNoFacet)
             continue;
         const int32_t t = facetToSegment[size_t(adj)];
-        if (t >= 0 && (forward ? startOf(segments[size_t(t)]) : endOf(segments[size_t(t)])) == at)
+        if (t < 0 || !((forward ? startOf(segments[size_t(t)]) : endOf(segments[size_t(t)])) == at))
+            continue;
+        if (free(t))
             return t;
+        closes = closes || t == closing;
     }
-    return -1;
+    return closes ? closing : -1;
 }
 
 bool outside(const AABB2i& box, const IntPoint& p) {
@@ -277,28 +285,35 @@ void StlSlicer::chainWhole(const std::vector<TriFacet>& facets,
         if (used[k])
             continue;
         // Back to where the chain begins, or round a loop to k again.
-        int32_t first = int32_t(k);
-        walk[k] = int32_t(k);
+        const int32_t start = int32_t(k);
+        int32_t first = start;
+        walk[k] = start;
+        const auto unwalked = [&](int32_t t) {
+            return !used[size_t(t)] && walk[size_t(t)] != start;
+        };
         for (;;) {
-            const int32_t before = neighbourSegment(facets, segments, facetToSegment, first, false);
-            if (before < 0 || used[size_t(before)] || walk[size_t(before)] == int32_t(k))
+            const int32_t before =
+                neighbourSegment(facets, segments, facetToSegment, first, false, unwalked, -1);
+            if (before < 0)
                 break;
-            walk[size_t(before)] = int32_t(k);
+            walk[size_t(before)] = start;
             first = before;
         }
         std::vector<int32_t> chain;
         int32_t current = first;
         bool closed = false;
+        const auto unused = [&](int32_t t) { return !used[size_t(t)]; };
         for (;;) {
             chain.push_back(current);
             used[size_t(current)] = 1;
-            const int32_t next = neighbourSegment(facets, segments, facetToSegment, current, true);
+            const int32_t next =
+                neighbourSegment(facets, segments, facetToSegment, current, true, unused, first);
+            if (next < 0)
+                break;
             if (next == first) {
                 closed = true;
                 break;
             }
-            if (next < 0 || used[size_t(next)])
-                break;
             current = next;
         }
         (closed ? loops : open).push_back(std::move(chain));
