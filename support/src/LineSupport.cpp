@@ -2,6 +2,7 @@
 
 #include "qxmesh/src/Log.h"
 #include "support/src/BoostGeo.h"
+#include "support/src/GenerationStop.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/Polygon.h"
 
@@ -53,6 +54,7 @@ void LineSupport::optimizeSupportArea(const SupportLayout::SupportArea& area) {
         std::vector<ModelPolygons>& layer = m_areaPolygons[i];
         layer.resize(models.size());
         for (size_t j = 0; j < models.size(); ++j) {
+            checkStop();
             ModelPolygons& entry = layer[j];
             entry.modelIndex = models[j].modelIndex;
             optimizePathPolygon(models[j].parts, entry.polygons);
@@ -116,6 +118,7 @@ void LineSupport::generateSupportByStation(std::vector<SupportPath>& paths,
     std::vector<SupportPath> station;
     for (int64_t y = y0; y <= all.maxY; y += pitch) {
         for (int64_t x = x0; x <= all.maxX; x += pitch) {
+            checkStop();
             const IntPoint s(x, y);
             station.clear();
             int32_t lo = -1, hi = -1, model = -1;

@@ -1,5 +1,6 @@
 #include "support/src/ModelReach.h"
 
+#include "support/src/GenerationStop.h"
 #include "support/src/SupportParam.h"
 
 #include <algorithm>
@@ -40,18 +41,18 @@ bool faceInReach(const MeshInfo& record, const std::vector<const Reach*>& reache
     if (!record.mesh)
         return false;
     const qxmesh::Mesh& mesh = *record.mesh;
-    std::vector<qxmesh::Vector3> placed;
-    placed.reserve(mesh.vertices.size());
-    for (const qxmesh::Vector3& v : mesh.vertices)
-        placed.push_back(record.matrix * v);
+    // Each face's corners placed as it is looked at: the answer is often
+    // found among the first faces.
     const size_t faces = mesh.faceCount();
     for (size_t f = 0; f < faces; ++f) {
+        if (f % kItemsPerStopCheck == 0)
+            checkStop();
         if (!mesh.faceInRange(f))
             continue;
         const uint32_t* k = &mesh.indices[3 * f];
-        const qxmesh::Vector3& a = placed[k[0]];
-        const qxmesh::Vector3& b = placed[k[1]];
-        const qxmesh::Vector3& c = placed[k[2]];
+        const qxmesh::Vector3 a = record.matrix * mesh.vertices[k[0]];
+        const qxmesh::Vector3 b = record.matrix * mesh.vertices[k[1]];
+        const qxmesh::Vector3 c = record.matrix * mesh.vertices[k[2]];
         const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
         const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
         const float bottom = std::min({a.z, b.z, c.z});
@@ -109,6 +110,7 @@ ModelInfo modelsInReach(const ModelInfo& models, std::vector<int32_t>& modelIndi
     std::vector<qxmesh::AABB> clips(count);
     std::vector<const Reach*> near;
     for (size_t i = 0; i < count; ++i) {
+        checkStop();
         if (kept[i])
             continue;
         near.clear();

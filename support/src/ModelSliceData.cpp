@@ -1,6 +1,7 @@
 #include "support/src/ModelSliceData.h"
 
 #include "qxmesh/src/Log.h"
+#include "support/src/GenerationStop.h"
 #include "support/src/Polygon.h"
 #include "support/src/Slicer.h"
 #include "support/src/SupportParam.h"
@@ -50,7 +51,7 @@ ModelSliceData::ArrayStamp ModelSliceData::stampOf(const MeshInfo& record) {
 // position, so the same models in another order must slice again, or the
 // supports would go to the wrong models.
 bool ModelSliceData::keepsSlices(const ModelInfo& models, float newLayerHeight) const {
-    if (models.meshes.size() != modelInfo.meshes.size() ||
+    if (wholeModels != m_slicedWhole || models.meshes.size() != modelInfo.meshes.size() ||
         models.slcs.size() != modelInfo.slcs.size() ||
         !(std::fabs(layerHeight - newLayerHeight) <= 0.001f))
         return false;
@@ -80,8 +81,10 @@ void ModelSliceData::sliceModel(const ModelInfo& models, const SupportParam& par
         clear();
         std::vector<TriMesh> meshes;
         meshes.reserve(incoming.meshes.size());
-        for (size_t i = 0; i < incoming.meshes.size(); ++i)
-            meshes.emplace_back(incoming.meshes[i], int32_t(i));
+        for (size_t i = 0; i < incoming.meshes.size(); ++i) {
+            checkStop();
+            meshes.emplace_back(incoming.meshes[i], int32_t(i), wholeModels);
+        }
         Slicer slicer;
         slicer.setProgressCallback(callback, user, startPercent, endPercent);
         slicer.doSlice(meshes, incoming.slcs, param.layerHeight, sliceData);
@@ -90,6 +93,7 @@ void ModelSliceData::sliceModel(const ModelInfo& models, const SupportParam& par
         for (const MeshInfo& record : modelInfo.meshes)
             m_stamps.push_back(stampOf(record));
         layerHeight = param.layerHeight;
+        m_slicedWhole = wholeModels;
         ++m_sliceCount;
         sliced = true;
     }
@@ -134,7 +138,7 @@ void ModelSliceData::optimizeData() {
     polygons.resize(n);
     clearancePolygons.resize(n);
     layerBoxes.resize(n);
-    Paths grown;
+    std::vector<Part> parts;
     for (size_t i = 0; i < n; ++i) {
         const LayerData& layer = sliceData.layers[i];
         const size_t k = layer.models.size();
@@ -143,6 +147,7 @@ void ModelSliceData::optimizeData() {
         layerBoxes[i] = AABB2i();
         const int64_t margin = clearance(int32_t(i));
         for (size_t j = 0; j < k; ++j) {
+            checkStop();
             const ModelData& model = layer.models[j];
             ModelPolygons& plain = polygons[i][j];
             plain.modelIndex = model.modelIndex;
@@ -152,8 +157,9 @@ void ModelSliceData::optimizeData() {
 
             ModelPolygons& grownOutline = clearancePolygons[i][j];
             grownOutline.modelIndex = model.modelIndex;
-            Polygon::offset(model.polygons, int(margin), grown);
-            updatePathPolygons(grown, grownOutline.polygons);
+            parts.clear();
+            Polygon::offsetParts(model.polygons, int(margin), parts);
+            updatePathPolygons(parts, grownOutline.polygons);
             updateAABB(grownOutline.polygons, grownOutline.box);
         }
     }
@@ -276,6 +282,11 @@ void ModelSliceData::updatePathPolygons(const Paths& paths, std::vector<PathPoly
         return;
     std::vector<Part> parts;
     Polygon::split(paths, parts);
+    updatePathPolygons(parts, out);
+}
+
+void ModelSliceData::updatePathPolygons(const std::vector<Paths>& parts,
+                                        std::vector<PathPolygon>& out) {
     out.reserve(out.size() + parts.size());
     for (const Part& part : parts) {
         PathPolygon polygon;

@@ -20,8 +20,8 @@ struct SupportParam;
 class ModelSliceData {
 public:
     // Brings the cache up to date for these models and settings: slices again
-    // only when the models, their order, their arrays, their placement, their clip or the
-    // layer height changed; rebuilds the prepared outlines when a clearance
+    // only when the models, their order, their arrays, their placement, their clip, the
+    // layer height or wholeModels changed; rebuilds the prepared outlines when a clearance
     // changed. Progress goes to [startPercent, endPercent] while slicing.
     void sliceModel(const ModelInfo& models, const SupportParam& param,
                     qxmesh::ProgressCallback callback, void* user, int startPercent,
@@ -44,6 +44,7 @@ public:
     bool isPointInPolygon(const IntPoint& p, int32_t layer, float margin,
                           int32_t& modelIndex) const;
     static void updatePathPolygons(const Paths& paths, std::vector<PathPolygon>& out);
+    static void updatePathPolygons(const std::vector<Paths>& parts, std::vector<PathPolygon>& out);
     // The margin of the clearance zone at this layer: what is built there
     // plus the margin the post keeps beyond its radius. Above the base
     // layers that is the post's clearance; in them the base, which widens
@@ -64,6 +65,9 @@ public:
     // rebuilt one.
     uint64_t sliceCount() const { return m_sliceCount; }
 
+    // Slice every face of a clipped model, not only those that can reach its
+    // window: the outlines are the same, only slower (for checks).
+    bool wholeModels = false;
     float layerHeight = 0.0f;
     int64_t postClearance = 0;
     int64_t baseClearance = 0; // the base's radius at the plate
@@ -92,6 +96,7 @@ private:
     bool keepsSlices(const ModelInfo& models, float newLayerHeight) const;
 
     std::vector<ArrayStamp> m_stamps;
+    bool m_slicedWhole = false;
     uint64_t m_sliceCount = 0;
 };
 

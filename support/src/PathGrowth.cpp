@@ -1,5 +1,6 @@
 // The middle of tree planning: one layer of growth for every branch still
 // growing, and the rules by which branches join into trunks.
+#include "support/src/GenerationStop.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/PathPlanning.h"
 
@@ -74,6 +75,7 @@ void PathPlanning::generateMiddlePaths(const std::vector<SupportPath>& paths,
         double acc = 0.0;
         int reported = startPercent;
         for (int32_t layer = top; layer >= 1; --layer) {
+            checkStop();
             if (frontier.empty())
                 continue;
             growPaths(frontier, layer);
@@ -88,6 +90,7 @@ void PathPlanning::generateMiddlePaths(const std::vector<SupportPath>& paths,
 
     // Whatever still grows runs on to the plate, or stops on the model below.
     for (const PathNodePtr& node : frontier) {
+        checkStop();
         if (node->points.empty() || node->points.back().layer <= 0)
             continue;
         const SupportPoint last = node->points.back();
@@ -147,6 +150,7 @@ void PathPlanning::growPaths(NodeList& frontier, int32_t layer) {
     std::unordered_set<const PathNode*> recorded;
     const size_t count = frontier.size();
     for (size_t i = 0; i < count; ++i) {
+        checkStop();
         const PathNodePtr node = frontier[i];
         if (!node || node->points.empty())
             continue;
@@ -212,6 +216,7 @@ void PathPlanning::combinePaths(NodeList& frontier, int32_t layer, int64_t radiu
     const float h = layerHeightMicrons();
     const double radius2 = double(radius) * double(radius);
     for (size_t i = 0; i < frontier.size(); ++i) {
+        checkStop();
         const PathNodePtr a = frontier[i];
         if (!a || a->points.empty() || a->points.back().layer < layer)
             continue;
@@ -279,6 +284,7 @@ void PathPlanning::groupPaths(NodeList& frontier, int32_t layer) {
     NodePair pair;
     SupportPoint j;
     while (getValidNodePair(pair, j, candidates)) {
+        checkStop();
         const PathNodePtr junction = makeJunction(j, pair.first, pair.second);
         pair.first->hasFoot = false;
         pair.second->hasFoot = false;

@@ -1,5 +1,6 @@
 #include "support/src/PathPlanning.h"
 
+#include "support/src/GenerationStop.h"
 #include "support/src/ModelSliceData.h"
 
 #include <algorithm>
@@ -170,6 +171,7 @@ bool PathPlanning::isHitLayerPolygon(const IntPoint& p, float radius, int32_t la
 void PathPlanning::generateTopPaths(std::vector<SupportPath>& paths) const {
     const float h = float(mmToMicrons(float(m_param.tipLayers) * m_param.layerHeight));
     for (SupportPath& path : paths) {
+        checkStop();
         if (path.points.empty() || !(path.normal.z < -0.001f))
             continue;
         const SupportPoint first = path.points.front();
@@ -198,8 +200,10 @@ void PathPlanning::convertPathNode(const std::vector<SupportPath>& paths, NodeLi
 }
 
 void PathPlanning::optimizePaths() {
-    for (const PathNodePtr& root : m_roots)
+    for (const PathNodePtr& root : m_roots) {
+        checkStop();
         optimizePath(root);
+    }
 }
 
 void PathPlanning::optimizePath(const PathNodePtr& start) {
@@ -246,6 +250,7 @@ void PathPlanning::generateBottomPaths() {
     NodeList roots;
     roots.swap(m_roots);
     for (const PathNodePtr& root : roots) {
+        checkStop();
         if (root->points.empty())
             continue;
         const int32_t first = root->points.front().layer;

@@ -1,5 +1,6 @@
 #include "support/src/PillarSupport.h"
 
+#include "support/src/GenerationStop.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/SupportLink.h"
 #include "support/src/SupportParam.h"
@@ -62,6 +63,7 @@ void PillarSupport::makeSupportTop(std::vector<SupportPath>& paths,
                 paths.end());
     const float t0 = float(param.tipLayers) * param.layerHeight;
     for (SupportPath& path : paths) {
+        checkStop();
         const qxmesh::Vector3& n = path.normal;
         float dx = t0 * n.x, dy = t0 * n.y, t = t0;
         if (dx * dx + dy * dy > param.postSize * param.postSize) {
@@ -93,6 +95,7 @@ void PillarSupport::makeSupportPath(std::vector<SupportPath>& paths, const Suppo
     const int64_t postRadius = mmToMicrons(param.postSize * 0.5f);
     const size_t n = paths.size();
     for (size_t i = 0; i < n; ++i) {
+        checkStop();
         SupportPath& path = paths[i];
         if (path.points.size() < 2 || path.points.back().layer == 0)
             continue;
@@ -140,6 +143,7 @@ void PillarSupport::makeSupportPath(std::vector<SupportPath>& paths, const Suppo
 void PillarSupport::makeSupportBase(std::vector<SupportPath>& paths,
                                     const SupportParam& param) const {
     for (SupportPath& path : paths) {
+        checkStop();
         if (path.points.empty() || path.points.size() > 2 || path.points.back().layer == 0)
             continue;
         const SupportPoint last = path.points.back();
@@ -172,6 +176,7 @@ void PillarSupport::removeAttachedSupport(std::vector<SupportPath>& paths,
                                           const SupportParam& param) const {
     const float margin = param.postSize / 2;
     for (size_t k = paths.size(); k-- > 0;) {
+        checkStop();
         const std::vector<SupportPoint>& points = paths[k].points;
         bool keep = false;
         if (!points.empty()) {

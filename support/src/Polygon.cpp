@@ -80,6 +80,14 @@ void Polygon::split(const Paths& paths, std::vector<Part>& out) {
     splitPolyTree(tree, out);
 }
 
+void Polygon::offsetParts(const Paths& paths, int delta, std::vector<Part>& out) {
+    ClipperLib::ClipperOffset offsetter(kMiterLimit, kArcTolerance);
+    offsetter.AddPaths(paths, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::PolyTree tree;
+    offsetter.Execute(tree, static_cast<double>(delta));
+    splitPolyTree(tree, out);
+}
+
 void Polygon::splitPolyTree(const ClipperLib::PolyNode& node, std::vector<Part>& out) {
     for (const ClipperLib::PolyNode* outer : node.Childs) {
         Part part;

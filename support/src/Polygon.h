@@ -34,6 +34,8 @@ public:
     // Appends one part per outer boundary of the union; the parts of islands
     // inside a hole come before the part that encloses them.
     static void split(const Paths& paths, std::vector<Part>& out);
+    // offset(paths, delta) split into parts in one pass (delta >= 0).
+    static void offsetParts(const Paths& paths, int delta, std::vector<Part>& out);
     static void splitPolyTree(const ClipperLib::PolyNode& node, std::vector<Part>& out);
 
     // A point on a ring counts as inside that ring.

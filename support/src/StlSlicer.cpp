@@ -1,5 +1,6 @@
 #include "support/src/StlSlicer.h"
 
+#include "support/src/GenerationStop.h"
 #include "support/src/PolyOrderFix.h"
 #include "support/src/Polygon.h"
 #include "support/src/TriMesh.h"
@@ -83,6 +84,8 @@ void StlSlicer::bucketFacets(const TriMesh& mesh, int32_t layerCount, int32_t la
     std::vector<int32_t> first(n, 0), last(n, -1);
     out.offsets.assign(size_t(layerCount) + 1, 0);
     for (size_t f = 0; f < n; ++f) {
+        if (f % kItemsPerStopCheck == 0)
+            checkStop();
         const TriFacet& facet = mesh.facets[f];
         if (facet.invalid)
             continue;
@@ -147,6 +150,7 @@ void StlSlicer::sliceLayer(const std::vector<TriMesh>& meshes, int32_t layerInde
                            LayerData& layer) {
     layer.models.resize(meshes.size());
     for (size_t m = 0; m < meshes.size(); ++m) {
+        checkStop();
         const TriMesh& mesh = meshes[m];
         ModelData& entry = layer.models[m];
         entry.modelIndex = mesh.modelIndex;
@@ -162,20 +166,254 @@ void StlSlicer::sliceLayer(const std::vector<TriMesh>& meshes, int32_t layerInde
         m_segments.clear();
         intersectFacets(mesh.vertices, mesh.facets, buckets.facets.data() + from, to - from, z,
                         m_segments, facetToSegment);
-        generatePolygons(mesh.facets, m_segments, facetToSegment, entry.polygons);
+        if (mesh.clipped) {
+            AABB2i window;
+            window.merge(IntPoint(mesh.clip[0], mesh.clip[1]));
+            window.merge(IntPoint(mesh.clip[2], mesh.clip[3]));
+            clippedOutlines(mesh.facets, m_segments, facetToSegment, window, entry.polygons);
+        } else {
+            generatePolygons(mesh.facets, m_segments, facetToSegment, entry.polygons);
+            Polygon::removeInvalidPath(entry.polygons, 3);
+            Polygon::union_(entry.polygons, entry.polygons);
+            Polygon::optimizePolygons(entry.polygons, kAreaTolerance, kDistTolerance);
+        }
         for (const Segment& s : m_segments)
             facetToSegment[size_t(s.facet)] = -1;
-        Polygon::removeInvalidPath(entry.polygons, 3);
-        Polygon::union_(entry.polygons, entry.polygons);
-        Polygon::optimizePolygons(entry.polygons, kAreaTolerance, kDistTolerance);
-        if (mesh.clipped) {
-            const Paths window = {{{mesh.clip[0], mesh.clip[1]},
-                                   {mesh.clip[2], mesh.clip[1]},
-                                   {mesh.clip[2], mesh.clip[3]},
-                                   {mesh.clip[0], mesh.clip[3]}}};
-            Polygon::intersect(entry.polygons, window, entry.polygons);
-        }
     }
+}
+
+namespace {
+
+// The segment whose start is the end of `s` (forward) or whose end is the
+// start of `s`, among the facets next to its own: the first that `free`
+// takes, else `closing` when it is one of them, else -1 (where a mesh meets
+// itself at an edge, as generatePolygons chooses).
+template <class Free>
+int32_t neighbourSegment(const std::vector<TriFacet>& facets,
+                         const std::vector<StlSlicer::Segment>& segments,
+                         const std::vector<int32_t>& facetToSegment, int32_t s, bool forward,
+                         const Free& free, int32_t closing) {
+    const StlSlicer::Segment& seg = segments[size_t(s)];
+    const IntPoint at = forward ? endOf(seg) : startOf(seg);
+    bool closes = false;
+    for (int32_t adj : facets[size_t(seg.facet)].adjacent) {
+        if (adj == TriMesh::kNoFacet)
+            continue;
+        const int32_t t = facetToSegment[size_t(adj)];
+        if (t < 0 || !((forward ? startOf(segments[size_t(t)]) : endOf(segments[size_t(t)])) == at))
+            continue;
+        if (free(t))
+            return t;
+        closes = closes || t == closing;
+    }
+    return closes ? closing : -1;
+}
+
+bool outside(const AABB2i& box, const IntPoint& p) {
+    return !box.contains(p);
+}
+
+// Where a point outside the window lands on the frame, straight away from
+// the window, and its distance along the frame counter-clockwise from the
+// frame's corner (min x, min y).
+IntPoint onFrame(const AABB2i& window, const AABB2i& frame, const IntPoint& p, int64_t& along) {
+    const int64_t w = frame.maxX - frame.minX, h = frame.maxY - frame.minY;
+    if (p.X > window.maxX) {
+        along = w + (p.Y - frame.minY);
+        return IntPoint(frame.maxX, p.Y);
+    }
+    if (p.X < window.minX) {
+        along = 2 * w + h + (frame.maxY - p.Y);
+        return IntPoint(frame.minX, p.Y);
+    }
+    if (p.Y > window.maxY) {
+        along = w + h + (frame.maxX - p.X);
+        return IntPoint(p.X, frame.maxY);
+    }
+    along = p.X - frame.minX;
+    return IntPoint(p.X, frame.minY);
+}
+
+// The signed crossing of the edge a-b with the ray from q towards -y: +1
+// where the edge runs towards +x below q, -1 the other way. Half-open in x,
+// so a closed path's crossings add up to its winding round q.
+int rayCrossing(const IntPoint& a, const IntPoint& b, const IntPoint& q) {
+    if ((a.X > q.X) == (b.X > q.X))
+        return 0;
+    const __int128 num = __int128(a.Y - q.Y) * (b.X - a.X) + __int128(b.Y - a.Y) * (q.X - a.X);
+    const bool below = b.X > a.X ? num < 0 : num > 0;
+    if (!below)
+        return 0;
+    return b.X > a.X ? 1 : -1;
+}
+
+// Each path starts at its least point (x, then y) and the paths are in the
+// order of their starts: what a Clipper result looks like does not depend
+// on how its input ran outside the window.
+void canonicalize(Paths& paths) {
+    for (Path& path : paths) {
+        if (path.empty())
+            continue;
+        auto least =
+            std::min_element(path.begin(), path.end(), [](const IntPoint& a, const IntPoint& b) {
+                return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+            });
+        std::rotate(path.begin(), least, path.end());
+    }
+    std::sort(paths.begin(), paths.end(), [](const Path& a, const Path& b) {
+        if (a.empty() || b.empty())
+            return a.size() < b.size();
+        if (a[0].X != b[0].X)
+            return a[0].X < b[0].X;
+        if (a[0].Y != b[0].Y)
+            return a[0].Y < b[0].Y;
+        return a.size() < b.size();
+    });
+}
+
+} // namespace
+
+void StlSlicer::chainWhole(const std::vector<TriFacet>& facets,
+                           const std::vector<Segment>& segments,
+                           const std::vector<int32_t>& facetToSegment,
+                           std::vector<std::vector<int32_t>>& loops,
+                           std::vector<std::vector<int32_t>>& open) {
+    const size_t n = segments.size();
+    std::vector<uint8_t> used(n, 0);
+    std::vector<int32_t> walk(n, -1); // the start of the backward walk that met it
+    for (size_t k = 0; k < n; ++k) {
+        if (used[k])
+            continue;
+        // Back to where the chain begins, or round a loop to k again.
+        const int32_t start = int32_t(k);
+        int32_t first = start;
+        walk[k] = start;
+        const auto unwalked = [&](int32_t t) {
+            return !used[size_t(t)] && walk[size_t(t)] != start;
+        };
+        for (;;) {
+            const int32_t before =
+                neighbourSegment(facets, segments, facetToSegment, first, false, unwalked, -1);
+            if (before < 0)
+                break;
+            walk[size_t(before)] = start;
+            first = before;
+        }
+        std::vector<int32_t> chain;
+        int32_t current = first;
+        bool closed = false;
+        const auto unused = [&](int32_t t) { return !used[size_t(t)]; };
+        for (;;) {
+            chain.push_back(current);
+            used[size_t(current)] = 1;
+            const int32_t next =
+                neighbourSegment(facets, segments, facetToSegment, current, true, unused, first);
+            if (next < 0)
+                break;
+            if (next == first) {
+                closed = true;
+                break;
+            }
+            current = next;
+        }
+        (closed ? loops : open).push_back(std::move(chain));
+    }
+}
+
+void StlSlicer::clippedOutlines(const std::vector<TriFacet>& facets,
+                                const std::vector<Segment>& segments,
+                                const std::vector<int32_t>& facetToSegment, const AABB2i& window,
+                                Paths& paths) {
+    paths.clear();
+    std::vector<std::vector<int32_t>> loops, open;
+    chainWhole(facets, segments, facetToSegment, loops, open);
+
+    // The frame: clear of the window and of every segment.
+    AABB2i frame = window;
+    for (const Segment& s : segments) {
+        frame.merge(startOf(s));
+        frame.merge(endOf(s));
+    }
+    const int64_t kFrameGap = 1000;
+    frame.minX -= kFrameGap;
+    frame.minY -= kFrameGap;
+    frame.maxX += kFrameGap;
+    frame.maxY += kFrameGap;
+    const IntPoint corners[4] = {IntPoint(frame.maxX, frame.minY), IntPoint(frame.maxX, frame.maxY),
+                                 IntPoint(frame.minX, frame.maxY),
+                                 IntPoint(frame.minX, frame.minY)};
+    const int64_t w = frame.maxX - frame.minX, h = frame.maxY - frame.minY;
+    const int64_t cornerAlong[4] = {w, w + h, 2 * w + h, 2 * (w + h)};
+    const IntPoint q(window.minX, window.minY);
+
+    auto pathOf = [&](const std::vector<int32_t>& chain) {
+        Path path;
+        path.reserve(chain.size() + 8);
+        path.push_back(startOf(segments[size_t(chain.front())]));
+        for (int32_t s : chain) {
+            const IntPoint p = endOf(segments[size_t(s)]);
+            if (!(p == path.back()))
+                path.push_back(p);
+        }
+        return path;
+    };
+
+    Paths subject;
+    subject.reserve(loops.size() + open.size() + 1);
+    for (const std::vector<int32_t>& loop : loops)
+        subject.push_back(pathOf(loop));
+    // A chain cut off by the faces left out runs from outside the window to
+    // outside it: it is closed round the frame. Whatever that adds inside
+    // the window is the same everywhere in it, and is taken back below.
+    std::vector<std::vector<int32_t>> loose;
+    int winding = 0;
+    for (std::vector<int32_t>& chain : open) {
+        Path path = pathOf(chain);
+        const IntPoint s = path.front(), e = path.back();
+        if (!outside(window, s) || !outside(window, e)) {
+            loose.push_back(std::move(chain));
+            continue;
+        }
+        const size_t detourFrom = path.size() - 1;
+        int64_t at = 0, to = 0;
+        path.push_back(onFrame(window, frame, e, at));
+        const IntPoint end = onFrame(window, frame, s, to);
+        if (to < at)
+            to += 2 * (w + h);
+        for (int lap = 0; lap < 2; ++lap)
+            for (int c = 0; c < 4; ++c) {
+                const int64_t along = cornerAlong[c] + lap * 2 * (w + h);
+                if (along > at && along < to)
+                    path.push_back(corners[c]);
+            }
+        path.push_back(end);
+        path.push_back(s);
+        for (size_t i = detourFrom; i + 1 < path.size(); ++i)
+            winding -= rayCrossing(path[i], path[i + 1], q);
+        path.pop_back(); // closed implicitly
+        subject.push_back(std::move(path));
+    }
+    if (!loose.empty()) {
+        Paths joined; // apart: the join sets its own contours' direction
+        connectUnclosedPaths(segments, loose, joined);
+        subject.insert(subject.end(), joined.begin(), joined.end());
+    }
+    // The frame as often as it takes to bring the window's winding back.
+    const Path around = {IntPoint(frame.minX, frame.minY), corners[0], corners[1], corners[2]};
+    for (int i = 0; i < std::abs(winding); ++i)
+        subject.push_back(winding > 0 ? around : Path(around.rbegin(), around.rend()));
+
+    const Paths clip = {{{window.minX, window.minY},
+                         {window.maxX, window.minY},
+                         {window.maxX, window.maxY},
+                         {window.minX, window.maxY}}};
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clip, ClipperLib::ptClip, true);
+    clipper.Execute(ClipperLib::ctIntersection, paths, ClipperLib::pftNonZero,
+                    ClipperLib::pftNonZero);
+    canonicalize(paths);
+    Polygon::optimizePolygons(paths, kAreaTolerance, kDistTolerance);
 }
 
 void StlSlicer::intersectFacets(const std::vector<Point3i>& vertices,

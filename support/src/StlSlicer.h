@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qxmesh/src/base/Progress.h"
+#include "support/src/AABB2i.h"
 #include "support/src/SliceData.h"
 
 #include <cstdint>
@@ -49,6 +50,26 @@ public:
                                  const std::vector<int32_t>& facetToSegment, Paths& paths);
     static bool makePolygon(const std::vector<Segment>& segments, const std::vector<int32_t>& chain,
                             Paths& paths);
+    // The outlines of a clipped model within its window, from the segments of
+    // the faces it keeps (TriMesh::keepsFace): the same whether every face
+    // was kept or only those. The chains cut where faces were left out run
+    // from outside the window to outside it; each is closed round a frame
+    // clear of the window, and the winding that adds inside the window is
+    // taken back by the frame itself, counted along the reference ray.
+    // Chains that end inside the window (a hole in the mesh) are joined as
+    // generatePolygons joins them. Cost: linear in the segments, and one
+    // clip of the chains to the window.
+    static void clippedOutlines(const std::vector<TriFacet>& facets,
+                                const std::vector<Segment>& segments,
+                                const std::vector<int32_t>& facetToSegment, const AABB2i& window,
+                                Paths& paths);
+    // Whole chains: each open one from the segment nothing leads into, each
+    // closed one as a loop.
+    static void chainWhole(const std::vector<TriFacet>& facets,
+                           const std::vector<Segment>& segments,
+                           const std::vector<int32_t>& facetToSegment,
+                           std::vector<std::vector<int32_t>>& loops,
+                           std::vector<std::vector<int32_t>>& open);
     // Joins open chains end to end, first exactly, then within 50 micrometres;
     // true when it added a contour.
     static bool connectUnclosedPaths(const std::vector<Segment>& segments,

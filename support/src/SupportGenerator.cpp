@@ -1,6 +1,7 @@
 #include "support/src/SupportGenerator.h"
 
 #include "qxmesh/src/Log.h"
+#include "support/src/GenerationStop.h"
 #include "support/src/ModelInfo.h"
 #include "support/src/ModelReach.h"
 #include "support/src/ModelSliceData.h"
@@ -11,7 +12,6 @@
 #include "support/src/SupportParam.h"
 #include "support/src/SupportStructure.h"
 
-#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -19,21 +19,13 @@ namespace support {
 
 namespace {
 
-// The one stop request: one generation runs at a time in the process.
-std::atomic<bool> g_stopRequested{false};
-
-// Thrown from the progress marks once a stop is asked for; nothing in the
-// generator catches it but generateSupport.
-struct GenerationStopped {};
-
 // The caller's progress callback, passed on while no stop is asked for.
 struct StoppableProgress {
     qxmesh::ProgressCallback progress;
     void* user;
 
     static void mark(int percent, void* self) {
-        if (g_stopRequested.load(std::memory_order_relaxed))
-            throw GenerationStopped();
+        checkStop();
         const auto* s = static_cast<const StoppableProgress*>(self);
         if (s->progress)
             s->progress(percent, s->user);
@@ -71,12 +63,12 @@ int SupportGenerator::generateSupport(std::vector<std::vector<SupportStructurePt
             return SupportRefused;
         }
     }
-    g_stopRequested = false;
-    std::vector<int32_t> indices = modelIndices;
-    const ModelInfo reached = modelsInReach(models, indices, param);
+    const StopScope scope;
     StoppableProgress marks{progress, user};
     StructureLists out;
     try {
+        std::vector<int32_t> indices = modelIndices;
+        const ModelInfo reached = modelsInReach(models, indices, param);
         SupportGeneratorImpl().generateSupport(out, indices, reached, param,
                                                &StoppableProgress::mark, &marks);
     } catch (const GenerationStopped&) {
@@ -91,7 +83,7 @@ int SupportGenerator::generateSupport(std::vector<std::vector<SupportStructurePt
 }
 
 void SupportGenerator::requestStop() const {
-    g_stopRequested = true;
+    requestGenerationStop();
 }
 
 SupportStructurePtr SupportGenerator::generateSingleTreeSupport(const ModelInfo& models,

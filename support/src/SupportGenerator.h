@@ -36,8 +36,10 @@ public:
     // their order. Returns SupportDone; a request that fails the check (bad
     // sizes, a model index outside the models) returns SupportRefused with
     // its reason printed and leaves `structures` as it was, as does a
-    // request without any model. A stop requested while it runs ends it at
-    // its next progress mark with SupportStopped, `structures` as it was.
+    // request without any model. A stop requested while it runs ends it
+    // within a few items of whatever loop runs (a layer of one model, a few
+    // thousand faces, one support path or tree) with SupportStopped:
+    // `structures` as it was, the slice cache emptied, no later stage begun.
     int generateSupport(std::vector<std::vector<std::shared_ptr<SupportStructure>>>& structures,
                         const std::vector<int32_t>& modelIndices, const ModelInfo& models,
                         const SupportParam& param, qxmesh::ProgressCallback progress,

@@ -1,6 +1,7 @@
 #include "support/src/SupportLayout.h"
 
 #include "qxmesh/src/Log.h"
+#include "support/src/GenerationStop.h"
 #include "support/src/RequestCheck.h"
 #include "support/src/SupportParam.h"
 
@@ -103,6 +104,13 @@ void SupportLayout::makeArea(const SliceData& slices, const SupportParam& param,
 void SupportLayout::preProcessSliceData(const SliceData& in, SliceData& out) {
     const size_t n = in.layers.size();
     out.layers.resize(n);
+    // A model no support is wanted for is only ground for the wanted ones:
+    // its outlines are needed only in the layers right below theirs.
+    std::vector<uint8_t> ground(n, wantedModels.empty() ? 1 : 0);
+    for (size_t i = 1; i < n; ++i)
+        for (const ModelData& model : in.layers[i].models)
+            if (wanted(model.modelIndex) && !model.polygons.empty())
+                ground[i - 1] = 1;
     for (size_t i = 0; i < n; ++i) {
         const auto& models = in.layers[i].models;
         out.layers[i].models.resize(models.size());
@@ -111,8 +119,11 @@ void SupportLayout::preProcessSliceData(const SliceData& in, SliceData& out) {
                 j >= modelStartLayers.size() || int64_t(i) < int64_t(modelStartLayers[j]);
             if (bottomLayersOnly && !beforeStart)
                 continue;
+            checkStop();
             ModelData& entry = out.layers[i].models[j];
             entry.modelIndex = models[j].modelIndex;
+            if (!ground[i] && !wanted(entry.modelIndex))
+                continue;
             Polygon::offset(models[j].polygons, -cleanDistance, cleanDistance, entry.polygons);
             Polygon::optimizePolygons(entry.polygons, 10, 10);
         }
@@ -144,6 +155,7 @@ void SupportLayout::makeSupportArea(const SliceData& slices, SupportArea& area) 
             Polygon::split(layer.models[j].polygons, parts);
             models[j].parts.resize(parts.size());
             for (size_t k = 0; k < parts.size(); ++k) {
+                checkStop();
                 PartArea& part = models[j].parts[k];
                 makeSupportArea(parts[k], lower, part.area);
                 part.info.isolated = samePolygons(part.area, parts[k]);

@@ -58,6 +58,9 @@ public:
     void makeLayout(const SliceData& slices, const SupportParam& param,
                     const std::vector<qxmesh::AABB>& boxes, std::vector<SupportPath>& paths);
 
+    // The outlines cleaned of slivers; of a model not wanted (see
+    // setWantedModels) only in the layers right below a wanted model's, the
+    // only ones its areas look at, the others left empty.
     void preProcessSliceData(const SliceData& in, SliceData& out);
     void makeSupportArea(const SliceData& slices, SupportArea& area);
     void makeSupportArea(const Paths& part, const LayerData& lower, Paths& out) const;

@@ -5,6 +5,7 @@
 
 #include "qxmesh/src/Log.h"
 #include "support/src/BoostGeo.h"
+#include "support/src/GenerationStop.h"
 #include "support/src/MedialAxis.h"
 #include "support/src/RequestCheck.h"
 #include "support/src/SupportParam.h"
@@ -76,6 +77,7 @@ void SupportLayout::makeSupportPoint(SupportArea& area, std::vector<SupportPath>
         int32_t layerCount = 0;
         for (ModelArea& model : area.layers[i]) {
             for (PartArea& part : model.parts) {
+                checkStop();
                 if (part.area.empty())
                     continue;
                 const int32_t k = makeSupportPoint(part.area, part.info, paths);

@@ -1,5 +1,6 @@
 #include "support/src/SupportLink.h"
 
+#include "support/src/GenerationStop.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/SupportParam.h"
 
@@ -81,11 +82,14 @@ void SupportLink::makeFullLinks(const std::vector<PathNodePtr>& pillars,
         eligible.push_back(!p->points.empty() && (!touchPlateOnly || p->points.back().layer == 0));
     }
     const size_t n = pillars.size();
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < n; ++i) {
+        checkStop();
         for (size_t j = i + 1; j < n; ++j)
             if (eligible[i] && eligible[j])
                 makeLinks(pillars[i], pillars[j], out, *nodes[i], *nodes[j], linkDistance);
+    }
     for (size_t i = 0; i < n; ++i) {
+        checkStop();
         if (!eligible[i] || !nodes[i]->links.empty())
             continue;
         for (size_t j = 0; j < n; ++j)
@@ -279,6 +283,7 @@ void SupportLink::reduceLinks(std::vector<std::shared_ptr<SupportNode>>& nodes,
                 pick = node.get();
         if (!pick)
             break;
+        checkStop();
         reduceNodeLinks(*pick);
         pick->reduced = true;
     }

@@ -5,6 +5,7 @@
 #include "qxmesh/src/base/Matrix3.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Ray.h"
+#include "support/src/GenerationStop.h"
 #include "support/src/ModelInfo.h"
 #include "support/src/SupportParam.h"
 #include "support/src/Units.h"
@@ -46,6 +47,8 @@ SupportNormal::FaceGrid::FaceGrid(const std::shared_ptr<qxmesh::Mesh>& mesh_,
     m_cell = std::max((x1 - m_x0) / float(m_nx), (y1 - m_y0) / float(m_ny)) * 1.0001f + 1e-6f;
     m_cells.resize(size_t(m_nx) * size_t(m_ny));
     for (uint32_t f = 0; f < faces; ++f) {
+        if (f % kItemsPerStopCheck == 0)
+            checkStop();
         const uint32_t* idx = &mesh->indices[3 * size_t(f)];
         if (idx[0] >= world.size() || idx[1] >= world.size() || idx[2] >= world.size())
             continue;
@@ -88,6 +91,7 @@ int SupportNormal::generatePathNormal(std::vector<SupportPath>& paths, const Mod
     }
     const float range = 10.0f * param.layerHeight;
     for (SupportPath& path : paths) {
+        checkStop();
         if (path.points.empty() || path.modelIndex < 0 ||
             size_t(path.modelIndex) >= models.meshes.size())
             continue;

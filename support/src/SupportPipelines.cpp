@@ -1,5 +1,6 @@
 // The automatic support pipelines: slice every model, find where support is
 // needed, plan, and turn the plans into structures with render meshes.
+#include "support/src/GenerationStop.h"
 #include "support/src/LineSupport.h"
 #include "support/src/ModelInfo.h"
 #include "support/src/ModelSliceData.h"
@@ -69,6 +70,7 @@ std::vector<SupportPath> requestedPoints(const ModelSliceData& slices, const Mod
     layout.setWantedModels(modelIndices);
     layout.makeLayout(slices.sliceData, param, modelBoxes(models), paths);
     report(callback, user, end);
+    checkStop();
     SupportGeneratorImpl::filterSupportPath(paths, modelIndices);
     report(callback, user, end + 2);
     return paths;
@@ -106,6 +108,7 @@ int SupportGeneratorImpl::generateTreeSupport(StructureLists& out,
     report(callback, user, 95);
 
     out.assign(models.modelCount(), {});
+    checkStop();
     prepareRoundShapes(param);
     generateTreeSupportStructure(roots, param, out);
     filterStructures(out, modelIndices);
@@ -129,6 +132,7 @@ int SupportGeneratorImpl::generateLineSupport(StructureLists& out,
         layout.makeArea(slices.sliceData, param, area);
     }
     report(callback, user, 60);
+    checkStop();
     filterSupportArea(area, modelIndices);
     report(callback, user, 62);
 
@@ -142,8 +146,10 @@ int SupportGeneratorImpl::generateLineSupport(StructureLists& out,
     }
     report(callback, user, 95);
 
+    checkStop();
     Singleton<SupportMesh>::instance().initialize(param.postSize / 2);
     for (const SupportPath& path : paths) {
+        checkStop();
         if (path.modelIndex == -1 || path.points.size() < 2 ||
             path.points[0].layer <= path.points[1].layer)
             continue;
@@ -172,8 +178,10 @@ int SupportGeneratorImpl::generatePillarSupport(StructureLists& out,
     std::vector<PathNodePtr> nodes;
     PillarSupport(&slices).generatePaths(nodes, paths, param, callback, user, 40, 100);
     if (!paths.empty()) {
+        checkStop();
         prepareRoundShapes(param);
         for (const PathNodePtr& node : nodes) {
+            checkStop();
             const size_t n = node->points.size();
             const bool whole =
                 n >= (node->hasTip ? 3u : 2u) || (n > 0 && node->points.back().layer == 0);
@@ -222,6 +230,7 @@ void SupportGeneratorImpl::generateTreeSupportStructure(const std::vector<PathNo
                                                         const SupportParam& param,
                                                         StructureLists& out) const {
     for (const PathNodePtr& root : roots) {
+        checkStop();
         if (param.touchPlateOnly && root->points.size() >= 3 && root->points.back().layer > 0)
             continue; // a trunk that ends on a model
         appendTo(out, root->modelIndex, createTreeSupportStructure(root, nullptr, param));

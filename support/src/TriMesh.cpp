@@ -1,6 +1,7 @@
 #include "support/src/TriMesh.h"
 
 #include "qxmesh/src/base/HashMix.h"
+#include "support/src/GenerationStop.h"
 #include "support/src/ModelInfo.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ uint64_t edgeKey(int32_t a, int32_t b) {
 
 } // namespace
 
-TriMesh::TriMesh(const MeshInfo& record, int32_t index) : modelIndex(index) {
+TriMesh::TriMesh(const MeshInfo& record, int32_t index, bool wholeMesh) : modelIndex(index) {
     clipped = record.clipped;
     if (clipped) {
         clip[0] = toMicrons32(record.clip.min.x);
@@ -45,7 +46,7 @@ TriMesh::TriMesh(const MeshInfo& record, int32_t index) : modelIndex(index) {
         clip[4] = toMicrons32(record.clip.max.z);
     }
     resetBox();
-    convertVertices(record);
+    convertVertices(record, wholeMesh || !clipped);
     generateAABB();
     generateAdjacents();
 }
@@ -55,7 +56,16 @@ void TriMesh::resetBox() {
     box[3] = box[4] = box[5] = INT32_MIN;
 }
 
-void TriMesh::convertVertices(const MeshInfo& record) {
+bool TriMesh::keepsFace(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY,
+                        int32_t minZ) const {
+    if (minZ >= clip[4])
+        return false;
+    const bool inWindow = minX <= clip[2] && maxX >= clip[0] && minY <= clip[3] && maxY >= clip[1];
+    const bool onRay = minX <= clip[0] && maxX >= clip[0] && minY <= clip[1];
+    return inWindow || onRay;
+}
+
+void TriMesh::convertVertices(const MeshInfo& record, bool wholeMesh) {
     vertices.clear();
     facets.clear();
     if (!record.mesh)
@@ -64,19 +74,35 @@ void TriMesh::convertVertices(const MeshInfo& record) {
     const qxmesh::Matrix4& m = record.matrix;
     vertices.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (i % kItemsPerStopCheck == 0)
+            checkStop();
         const qxmesh::Vector3 p = m * mesh.vertices[i];
         vertices[i] = {toMicrons32(p.x), toMicrons32(p.y), toMicrons32(p.z)};
     }
     const size_t faces = mesh.faceCount();
-    facets.resize(faces);
+    facets.reserve(faces); // only the pages written are ever touched
     for (size_t f = 0; f < faces; ++f) {
-        TriFacet& facet = facets[f];
+        if (f % kItemsPerStopCheck == 0)
+            checkStop();
+        TriFacet facet;
         facet.adjacent[0] = facet.adjacent[1] = facet.adjacent[2] = kNoFacet;
         facet.invalid = !mesh.faceInRange(f);
-        if (facet.invalid)
-            continue;
-        for (int k = 0; k < 3; ++k)
-            facet.vertices[k] = static_cast<int32_t>(mesh.indices[3 * f + size_t(k)]);
+        if (!facet.invalid) {
+            for (int k = 0; k < 3; ++k)
+                facet.vertices[k] = static_cast<int32_t>(mesh.indices[3 * f + size_t(k)]);
+            if (!wholeMesh) {
+                const Point3i& a = vertices[size_t(facet.vertices[0])];
+                const Point3i& b = vertices[size_t(facet.vertices[1])];
+                const Point3i& c = vertices[size_t(facet.vertices[2])];
+                if (!keepsFace(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                               std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}),
+                               std::min({a.z, b.z, c.z})))
+                    continue;
+            }
+        } else if (!wholeMesh) {
+            continue; // never cut or paired: nothing to keep it for
+        }
+        facets.push_back(facet);
     }
 }
 
@@ -96,6 +122,8 @@ void TriMesh::generateAdjacents() {
     std::unordered_multimap<uint64_t, int32_t, EdgeHash> open;
     open.reserve(facets.size() * 2);
     for (size_t f = 0; f < facets.size(); ++f) {
+        if (f % kItemsPerStopCheck == 0)
+            checkStop();
         const TriFacet& facet = facets[f];
         if (facet.invalid)
             continue;

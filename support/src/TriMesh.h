@@ -28,13 +28,23 @@ struct TriFacet {
 // One mesh model placed on the plate in integer micrometres, with the
 // adjacency of consistently wound neighbours. Made by the slice cache for one
 // slicing run.
+//
+// Of a clipped record only the faces that can matter are kept (unless
+// `wholeMesh`): those below the clip's top whose box, seen from above, meets
+// the clip window or the clip's reference ray (see keepsFace). The slicer
+// closes the chains this cuts outside the window (StlSlicer::clippedOutlines).
 class TriMesh {
 public:
     static const int32_t kNoFacet = INT32_MAX;
 
-    TriMesh(const MeshInfo& record, int32_t modelIndex);
+    TriMesh(const MeshInfo& record, int32_t modelIndex, bool wholeMesh = false);
 
-    void convertVertices(const MeshInfo& record);
+    // Whether a face with this box (micrometres) is kept of a clipped mesh:
+    // it reaches below the top and meets the window, or meets the reference
+    // ray that runs from the window's corner (min x, min y) towards -y.
+    bool keepsFace(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY, int32_t minZ) const;
+
+    void convertVertices(const MeshInfo& record, bool wholeMesh = true);
     void generateAABB();
     // Pairs facets that run a shared edge in opposite directions, through a
     // hash of the directed edges still unmatched: O(faces).

@@ -1,13 +1,20 @@
+#include "support/src/GenerationStop.h"
+#include "support/src/LineSupport.h"
 #include "support/src/ModelSliceData.h"
 #include "support/src/PathNode.h"
+#include "support/src/PathPlanning.h"
+#include "support/src/PillarSupport.h"
 #include "support/src/Singleton.h"
 #include "support/src/SupportGenerator.h"
 #include "support/src/SupportGeneratorImpl.h"
+#include "support/src/SupportLayout.h"
 #include "support/src/SupportMesh.h"
+#include "support/src/SupportNormal.h"
 #include "support/src/SupportParam.h"
 #include "support/src/SupportStructure.h"
 
 #include "SupportFixtures.h"
+#include "SupportModels.h"
 
 #include <gtest/gtest.h>
 
@@ -297,22 +304,79 @@ TEST_F(SupportPipelineTest, APlateSizedModelUnderASmallOneIsSlicedOnlyWithinReac
     }
 }
 
+// Of a model under the requested one only the faces that can reach the
+// supports' window are sliced; the chains this cuts are closed round the
+// window. Outlines and supports are the very same as with every face sliced:
+// a ring whose every section runs out of the window and back (a wrong
+// closing shows), and a slab whose sections lie wholly outside the window,
+// only its top and bottom faces inside it (the faces along the reference
+// ray tell the window lies in the slab).
+TEST_F(SupportPipelineTest, SlicingOnlyTheFacesInReachChangesNoOutlineNorSupport) {
+    std::vector<supportmodels::ProfilePoint> circle;
+    for (int k = 0; k < 24; ++k) {
+        const float a = 2.0f * supportmodels::kPi * float(k) / 24.0f;
+        circle.push_back({30.0f + 6.0f * std::cos(a), 6.0f + 6.0f * std::sin(a)});
+    }
+    const support::MeshInfo ring =
+        supportmodels::place(supportmodels::sweep("ring", circle, 96, 2.0f * supportmodels::kPi),
+                             qxmesh::Matrix4::identity);
+    struct Case {
+        const char* name;
+        support::ModelInfo models;
+    };
+    const Case cases[] = {
+        {"cube over a ring", fixtures::models({ring, box(27, -3, 14, 6, 6, 6)})},
+        {"cube over a slab",
+         fixtures::models({box(-150, -150, 0, 300, 300, 5), box(-5, -5, 12, 10, 10, 10)})},
+    };
+    for (const Case& c : cases) {
+        for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
+            SCOPED_TRACE(std::string(c.name) + ", type " + std::to_string(type));
+            param.type = type;
+            StructureLists made[2];
+            std::vector<support::LayerData> outlines[2];
+            for (bool whole : {false, true}) {
+                support::Singleton<support::ModelSliceData>::resetForTests();
+                auto& cache = support::Singleton<support::ModelSliceData>::instance();
+                cache.wholeModels = whole;
+                ASSERT_EQ(0, generate(made[whole], {1}, c.models));
+                ASSERT_TRUE(cache.modelInfo.meshes[0].clipped);
+                outlines[whole] = cache.sliceData.layers;
+            }
+            ASSERT_FALSE(made[0][0].empty());
+            EXPECT_EQ(pointsOf(made[1][0]), pointsOf(made[0][0]));
+            ASSERT_EQ(outlines[1].size(), outlines[0].size());
+            size_t compared = 0;
+            for (size_t i = 0; i < outlines[0].size(); ++i) {
+                ASSERT_EQ(outlines[1][i].models.size(), outlines[0][i].models.size());
+                const support::Paths& kept = outlines[0][i].models[0].polygons;
+                EXPECT_EQ(outlines[1][i].models[0].polygons, kept) << "layer " << i;
+                compared += kept.size();
+            }
+            EXPECT_GT(compared, 0u);
+        }
+    }
+}
+
+// A progress callback that asks for a stop from the first mark at or after
+// `at`, recording every mark it hears.
+struct Stopper {
+    int at;
+    std::vector<int> seen;
+    static void mark(int percent, void* user) {
+        auto* self = static_cast<Stopper*>(user);
+        self->seen.push_back(percent);
+        if (percent >= self->at)
+            support::SupportGenerator().requestStop();
+    }
+};
+
 // A stop asked for from the progress ends each pipeline with its own answer
 // and the output untouched; the next generation starts afresh and makes what
 // a fresh process makes. A stop asked for before a generation is forgotten.
 TEST_F(SupportPipelineTest, AStopEndsTheGenerationAndTheNextOneRunsWhole) {
     const support::ModelInfo models =
         fixtures::models({box(0, 0, 10, 20, 20, 5), box(0, 0, 0, 20, 20, 4)});
-    struct Stopper {
-        int at;
-        std::vector<int> seen;
-        static void mark(int percent, void* user) {
-            auto* self = static_cast<Stopper*>(user);
-            self->seen.push_back(percent);
-            if (percent >= self->at)
-                support::SupportGenerator().requestStop();
-        }
-    };
     for (int type : {support::ST_TREE, support::ST_LINE, support::ST_PILLAR}) {
         for (int at : {0, 5, 12, 50}) {
             SCOPED_TRACE(std::to_string(type) + " stopped at " + std::to_string(at));
@@ -338,6 +402,139 @@ TEST_F(SupportPipelineTest, AStopEndsTheGenerationAndTheNextOneRunsWhole) {
             ASSERT_EQ(1u, again.size());
             EXPECT_EQ(pointsOf(fresh[0]), pointsOf(again[0]));
         }
+    }
+}
+
+// A stop asked for as a stage begins ends the generation before the next
+// stage does any work: the callback hears nothing after the mark that asked,
+// and a stop before the structures leaves the shape meshes unbuilt.
+TEST_F(SupportPipelineTest, AStopAtAStageStartsNoLaterStage) {
+    const support::ModelInfo models =
+        fixtures::models({box(0, 0, 10, 20, 20, 5), box(0, 0, 0, 20, 20, 4)});
+    struct Case {
+        int type;
+        int at; // the first mark of a stage
+    };
+    const Case cases[] = {
+        {support::ST_TREE, 10},   // areas and points
+        {support::ST_TREE, 20},   // filter
+        {support::ST_TREE, 22},   // planning
+        {support::ST_TREE, 95},   // structures
+        {support::ST_LINE, 25},   // areas
+        {support::ST_LINE, 62},   // stations
+        {support::ST_LINE, 95},   // structures
+        {support::ST_PILLAR, 30}, // tip normals
+        {support::ST_PILLAR, 40}, // posts
+        {support::ST_PILLAR, 87}, // the posts' last mark, then bases and structures
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " stopped at " + std::to_string(c.at));
+        param.type = c.type;
+        support::Singleton<support::ModelSliceData>::resetForTests();
+        support::Singleton<support::SupportMesh>::resetForTests();
+        const auto& shapes = support::Singleton<support::SupportMesh>::instance();
+        StructureLists out(1, {std::make_shared<SupportStructure>()});
+        const StructureLists before = out;
+        Stopper stopper{c.at, {}};
+        EXPECT_EQ(support::SupportStopped, support::SupportGenerator().generateSupport(
+                                               out, {0}, models, param, Stopper::mark, &stopper));
+        EXPECT_EQ(before, out);
+        ASSERT_FALSE(stopper.seen.empty());
+        EXPECT_GE(stopper.seen.back(), c.at);
+        // Only the mark that asked: none after it.
+        EXPECT_EQ(1, std::count_if(stopper.seen.begin(), stopper.seen.end(),
+                                   [&](int p) { return p >= c.at; }));
+        EXPECT_EQ(0, shapes.roundBuilds());
+        EXPECT_EQ(0, shapes.cuboidBuilds());
+        EXPECT_TRUE(
+            support::Singleton<support::ModelSliceData>::instance().sliceData.layers.empty());
+    }
+}
+
+// Each long stage looks for the stop as it goes, not only at the progress
+// marks: run on its own with no callback, a stop asked for in an open scope
+// ends it with GenerationStopped. Outside a scope (a single support is not a
+// generation) a stop left over from before is ignored, as it is by a scope
+// opened after it.
+TEST_F(SupportPipelineTest, EveryLongStageEndsAtAStopWithoutAProgressMark) {
+    const support::ModelInfo models =
+        fixtures::models({box(0, 0, 10, 20, 20, 5), box(0, 0, 0, 20, 20, 4)});
+    param.type = support::ST_TREE;
+    auto& slices = support::Singleton<support::ModelSliceData>::instance();
+    slices.sliceModel(models, param, nullptr, nullptr, 0, 10);
+    const std::vector<qxmesh::AABB> boxes = {models.meshes[0].box, models.meshes[1].box};
+    std::vector<support::SupportPath> points;
+    support::SupportLayout().makeLayout(slices.sliceData, param, boxes, points);
+    ASSERT_FALSE(points.empty());
+    std::vector<support::PathNodePtr> roots;
+    {
+        support::PathPlanning planner(&slices);
+        planner.setSupportParam(param);
+        planner.generatePaths(points, roots, nullptr, nullptr, 0, 100);
+    }
+    ASSERT_FALSE(roots.empty());
+    support::SupportLayout::SupportArea area;
+    support::SupportLayout().makeArea(slices.sliceData, param, area);
+    std::vector<support::SupportPath> normals = points;
+    support::SupportNormal().generatePathNormal(normals, models, param);
+
+    struct Stage {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Stage stages[] = {
+        {"slice",
+         [&] {
+             support::ModelSliceData fresh;
+             fresh.sliceModel(models, param, nullptr, nullptr, 0, 10);
+         }},
+        {"outlines", [&] { support::ModelSliceData(slices).optimizeData(); }},
+        {"areas and points",
+         [&] {
+             std::vector<support::SupportPath> made;
+             support::SupportLayout().makeLayout(slices.sliceData, param, boxes, made);
+         }},
+        {"tree planning",
+         [&] {
+             std::vector<support::PathNodePtr> made;
+             support::PathPlanning planner(&slices);
+             planner.setSupportParam(param);
+             planner.generatePaths(points, made, nullptr, nullptr, 0, 100);
+         }},
+        {"tree structures",
+         [&] {
+             StructureLists made(2);
+             support::SupportGeneratorImpl().generateTreeSupportStructure(roots, param, made);
+         }},
+        {"line stations",
+         [&] {
+             std::vector<support::SupportPath> made;
+             support::LineSupport lines(&slices);
+             lines.setStationSpace(1000);
+             lines.setBoxLength(1500);
+             lines.setOverhangAngle(param.overhangAngle);
+             lines.generateSupport(made, area, nullptr, nullptr, 0, 100);
+         }},
+        {"tip normals",
+         [&] {
+             std::vector<support::SupportPath> made = points;
+             support::SupportNormal().generatePathNormal(made, models, param);
+         }},
+        {"pillars",
+         [&] {
+             std::vector<support::PathNodePtr> made;
+             support::PillarSupport(&slices).generatePaths(made, normals, param, nullptr, nullptr,
+                                                           0, 100);
+         }},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        support::SupportGenerator().requestStop();
+        EXPECT_NO_THROW(stage.run());
+        const support::StopScope scope;
+        EXPECT_NO_THROW(stage.run());
+        support::SupportGenerator().requestStop();
+        EXPECT_THROW(stage.run(), support::GenerationStopped);
     }
 }
 
