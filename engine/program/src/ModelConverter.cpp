@@ -21,7 +21,6 @@
 #include <numeric>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <tuple>
 #include <vector>
 
 namespace qxslicer {
@@ -224,22 +223,47 @@ void slcToPrisms(const qxmesh::slc_data_t& slc, qxmesh::Mesh& mesh) {
 
 namespace {
 
-// Vertices with equal positions get the smallest index among them.
+// The bits of a coordinate, its two zeros alike: equal coordinates give equal keys.
+uint32_t coordinateKey(float value) {
+    value += 0.0f; // -0 becomes +0
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+// Vertices with equal positions get the smallest index among them. A table
+// of twice as many slots as vertices, open addressing: O(n).
 std::vector<uint32_t> weldByPosition(const qxmesh::Mesh& mesh) {
-    const std::size_t n = mesh.vertices.size();
-    std::vector<uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    const auto key = [&](uint32_t i) {
-        const qxmesh::Vector3& v = mesh.vertices[i];
-        return std::make_tuple(v.x, v.y, v.z, i);
-    };
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    constexpr uint32_t kFree = UINT32_MAX; // no vertex has this index
+    const std::vector<qxmesh::Vector3>& vertices = mesh.vertices;
+    const std::size_t n = vertices.size();
+    std::size_t slots = 16;
+    while (slots < 2 * n) {
+        slots *= 2;
+    }
+    const std::size_t mask = slots - 1;
+    std::vector<uint32_t> table(slots, kFree);
     std::vector<uint32_t> weld(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const bool same = i > 0 && std::get<0>(key(order[i])) == std::get<0>(key(order[i - 1])) &&
-                          std::get<1>(key(order[i])) == std::get<1>(key(order[i - 1])) &&
-                          std::get<2>(key(order[i])) == std::get<2>(key(order[i - 1]));
-        weld[order[i]] = same ? weld[order[i - 1]] : order[i];
+        const qxmesh::Vector3& v = vertices[i];
+        uint64_t h = coordinateKey(v.x) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ coordinateKey(v.y)) * 0xC2B2AE3D27D4EB4Full;
+        h = (h ^ coordinateKey(v.z)) * 0x165667B19E3779F9ull;
+        std::size_t slot = static_cast<std::size_t>(h >> 32) & mask;
+        for (;;) {
+            const uint32_t other = table[slot];
+            if (other == kFree) {
+                table[slot] = static_cast<uint32_t>(i);
+                weld[i] = static_cast<uint32_t>(i);
+                break;
+            }
+            const qxmesh::Vector3& w = vertices[other];
+            if (w.x == v.x && w.y == v.y && w.z == v.z) {
+                weld[i] = other; // the first of them, the smallest index
+                break;
+            }
+            slot = (slot + 1) & mask;
+        }
     }
     return weld;
 }
@@ -296,45 +320,76 @@ void mendSurface(qxmesh::Mesh& mesh, const std::string& path) {
 
 } // namespace
 
-SurfaceDefects findSurfaceDefects(const qxmesh::Mesh& mesh) {
-    const std::vector<uint32_t> weld = weldByPosition(mesh);
-    // Each edge once per face that uses it: its two ends in ascending order,
-    // and in the lowest bit whether the face runs it the other way.
-    std::vector<uint64_t> edges;
-    edges.reserve(mesh.indices.size());
-    for (std::size_t f = 0; f + 2 < mesh.indices.size(); f += 3) {
-        const uint32_t v[3] = {weld[mesh.indices[f]], weld[mesh.indices[f + 1]],
-                               weld[mesh.indices[f + 2]]};
-        if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2]) {
-            continue; // a face without area closes nothing and opens nothing
+namespace {
+
+// The open and reversed edges of the faces `indices` over the welded vertices
+// `weld`. Each edge is filed once per face that uses it under its lower end:
+// its higher end, and in the lowest bit whether the face runs it downwards.
+// Two passes over the faces and a sort of each vertex's few edges instead of
+// a sort of all edges: O(faces). `Slot` holds twice the highest vertex index
+// and the count of edges.
+template <typename Slot>
+SurfaceDefects countDefects(const std::vector<uint32_t>& indices,
+                            const std::vector<uint32_t>& weld) {
+    // Calls f(from, to) for each edge of each face with an area.
+    const auto forEachEdge = [&](auto f) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const uint32_t v[3] = {weld[indices[i]], weld[indices[i + 1]], weld[indices[i + 2]]};
+            if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2]) {
+                continue; // a face without area closes nothing and opens nothing
+            }
+            f(v[0], v[1]);
+            f(v[1], v[2]);
+            f(v[2], v[0]);
         }
-        for (int k = 0; k < 3; ++k) {
-            const uint64_t from = v[k];
-            const uint64_t to = v[(k + 1) % 3];
-            const uint64_t a = std::min(from, to);
-            const uint64_t b = std::max(from, to);
-            edges.push_back((a << 32 | b) << 1 | (from > to ? 1u : 0u));
-        }
-    }
-    std::sort(edges.begin(), edges.end());
+    };
+    const std::size_t n = weld.size();
+    std::vector<Slot> first(n + 1, 0);
+    forEachEdge([&](uint32_t from, uint32_t to) { ++first[std::min(from, to) + 1]; });
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    // Every slot is written below: no need to clear them first.
+    const std::unique_ptr<Slot[]> edges(new Slot[first[n]]);
+    forEachEdge([&](uint32_t from, uint32_t to) {
+        const Slot high = std::max(from, to);
+        edges[first[std::min(from, to)]++] = static_cast<Slot>(high << 1 | (from > to ? 1u : 0u));
+    });
+    // Filling moved each start to the next vertex's: vertex a's edges now
+    // end at first[a] and begin where the vertex before it ended.
     SurfaceDefects defects;
-    for (std::size_t i = 0; i < edges.size();) {
-        std::size_t j = i;
-        std::size_t backward = 0;
-        while (j < edges.size() && edges[j] >> 1 == edges[i] >> 1) {
-            backward += edges[j] & 1u;
-            ++j;
+    std::size_t begin = 0;
+    for (std::size_t a = 0; a < n; ++a) {
+        const std::size_t end = first[a];
+        std::sort(edges.get() + begin, edges.get() + end);
+        for (std::size_t i = begin; i < end;) {
+            std::size_t j = i;
+            std::size_t backward = 0;
+            while (j < end && edges[j] >> 1 == edges[i] >> 1) {
+                backward += edges[j] & 1u;
+                ++j;
+            }
+            const std::size_t uses = j - i;
+            const std::size_t forward = uses - backward;
+            if (uses % 2 != 0) {
+                ++defects.openEdges;
+            } else if (forward != backward) {
+                ++defects.reversedEdges; // two faces run it the same way: one of them is turned
+            }
+            i = j;
         }
-        const std::size_t uses = j - i;
-        const std::size_t forward = uses - backward;
-        if (uses % 2 != 0) {
-            ++defects.openEdges;
-        } else if (forward != backward) {
-            ++defects.reversedEdges; // two faces run it the same way: one of them is turned
-        }
-        i = j;
+        begin = end;
     }
     return defects;
+}
+
+} // namespace
+
+SurfaceDefects findSurfaceDefects(const qxmesh::Mesh& mesh) {
+    const std::vector<uint32_t> weld = weldByPosition(mesh);
+    constexpr std::size_t kHalf = std::size_t(1) << 31;
+    if (weld.size() < kHalf && mesh.indices.size() < kHalf) {
+        return countDefects<uint32_t>(mesh.indices, weld);
+    }
+    return countDefects<uint64_t>(mesh.indices, weld);
 }
 
 namespace {

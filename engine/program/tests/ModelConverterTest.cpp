@@ -57,17 +57,23 @@ TEST(ModelConverter, MeshesReachTheEngineShiftedAndWhole) {
     EXPECT_EQ(findSurfaceDefects(mesh).openEdges, 0u);
 }
 
-TEST(ModelConverter, OpenEdgesAreCountedOverRepeatedVertices) {
-    // A cube whose faces each have vertices of their own is still closed.
+// A unit cube at the origin as a model file holds it, and the same cube
+// with vertices of their own for every face.
+void unitCube(qxmesh::Mesh& cube, qxmesh::Mesh& split) {
     Workspace ws;
     writeBoxes(ws.file("cube.qxm"), {box(0, 0, 0, 1, 1, 1)});
-    qxmesh::Mesh cube;
     loadQxmModel(ws.file("cube.qxm"), cube);
-    qxmesh::Mesh split;
     for (uint32_t index : cube.indices) {
         split.indices.push_back(static_cast<uint32_t>(split.vertices.size()));
         split.vertices.push_back(cube.vertices[index]);
     }
+}
+
+TEST(ModelConverter, OpenEdgesAreCountedOverRepeatedVertices) {
+    // A cube whose faces each have vertices of their own is still closed.
+    qxmesh::Mesh cube;
+    qxmesh::Mesh split;
+    unitCube(cube, split);
     EXPECT_EQ(findSurfaceDefects(split).openEdges, 0u);
     // Without its last side the rim of the hole is open; the side's own
     // diagonal is simply gone.
@@ -76,6 +82,28 @@ TEST(ModelConverter, OpenEdgesAreCountedOverRepeatedVertices) {
     // A face without area opens nothing.
     cube.indices.insert(cube.indices.end(), {0, 0, 1});
     EXPECT_EQ(findSurfaceDefects(cube).openEdges, 0u);
+}
+
+TEST(ModelConverter, RepeatedVerticesAtZeroOfEitherSignAreOne) {
+    // A cube at the origin whose faces each have vertices of their own,
+    // every other copy of a zero written as -0: the same point all the same.
+    qxmesh::Mesh cube;
+    qxmesh::Mesh split;
+    unitCube(cube, split);
+    for (std::size_t i = 0; i < split.vertices.size(); i += 2) {
+        qxmesh::Vector3& v = split.vertices[i];
+        for (float* c : {&v.x, &v.y, &v.z}) {
+            *c = *c == 0.0f ? -0.0f : *c;
+        }
+    }
+    SurfaceDefects found = findSurfaceDefects(split);
+    EXPECT_EQ(found.openEdges, 0u);
+    EXPECT_EQ(found.reversedEdges, 0u);
+    // One face turned: its three edges run the way its neighbours' do.
+    std::swap(split.indices[1], split.indices[2]);
+    found = findSurfaceDefects(split);
+    EXPECT_EQ(found.openEdges, 0u);
+    EXPECT_EQ(found.reversedEdges, 3u);
 }
 
 double volume(const qxmesh::Mesh& mesh) {
