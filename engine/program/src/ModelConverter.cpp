@@ -3,6 +3,8 @@
 #include "engine/program/src/SliceJob.h"
 #include "qxmesh/src/GluPoly2Tri.h"
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshFileHelpers.h"
+#include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/QXMParser.h"
 #include "qxmesh/src/Simple3DObject.h"
 #include "qxmesh/src/SlcParser.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <ios>
@@ -406,6 +409,56 @@ void loadModel(const JobModel& model, qxmesh::Mesh& mesh) {
     mesh.updateBoundingBox();
 }
 
+// The engine's model file: `mesh` moved by `move` (which `mesh` is left
+// moved by), as binary STL with the same bytes as the mesh library's writer
+// puts in a user's file. This one lies in the run's own folder and goes with
+// it: it is written straight, without the temporary copy and the wait for
+// the disk that keep a user's file whole. False when it cannot be written.
+bool writeEngineMesh(const std::string& path, qxmesh::Mesh& mesh, const qxmesh::Matrix4& move) {
+    constexpr std::size_t kHeaderBytes = 84;
+    constexpr std::size_t kFacetBytes = 50;
+    constexpr std::size_t kBlockFacets = 1 << 14;
+    static_assert(sizeof(qxmesh::Vector3) == 12, "a facet's normal and corners take 48 bytes");
+    const std::vector<uint32_t>& indices = mesh.indices;
+    if (indices.size() / 3 > UINT32_MAX ||
+        !qxmesh::meshfile::indicesInRange(indices, mesh.vertices.size())) {
+        return false;
+    }
+    for (qxmesh::Vector3& v : mesh.vertices) {
+        v = move * v;
+    }
+    const bool flip = move.determinant() < 0.0f; // faces stay outward
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                         std::fclose);
+    if (!file) {
+        return false;
+    }
+    char header[kHeaderBytes] = {};
+    const std::string title = "kestrovane stl export: %1" + qxmesh::MeshUtils::getTimeString();
+    std::memcpy(header, title.data(), std::min<std::size_t>(title.size(), 80));
+    const uint32_t count = static_cast<uint32_t>(indices.size() / 3);
+    std::memcpy(header + 80, &count, sizeof(count));
+    bool ok = std::fwrite(header, 1, kHeaderBytes, file.get()) == kHeaderBytes;
+    std::vector<char> block(kBlockFacets * kFacetBytes, 0); // attribute bytes stay 0
+    std::size_t filled = 0;
+    for (std::size_t i = 0; ok && i + 2 < indices.size(); i += 3) {
+        qxmesh::Vector3 corners[4];
+        corners[1] = mesh.vertices[indices[i]];
+        corners[2] = mesh.vertices[indices[flip ? i + 2 : i + 1]];
+        corners[3] = mesh.vertices[indices[flip ? i + 1 : i + 2]];
+        corners[0] =
+            (corners[2] - corners[1]).crossProduct(corners[3] - corners[1]).normalisedCopy();
+        std::memcpy(block.data() + filled, corners, sizeof(corners));
+        filled += kFacetBytes;
+        if (filled == block.size()) {
+            ok = std::fwrite(block.data(), 1, filled, file.get()) == filled;
+            filled = 0;
+        }
+    }
+    ok = ok && std::fwrite(block.data(), 1, filled, file.get()) == filled;
+    return std::fclose(file.release()) == 0 && ok;
+}
+
 } // namespace
 
 qxmesh::AABB modelBox(const JobModel& model) {
@@ -470,8 +523,7 @@ ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
     move.m[0][3] = how.shift.x;
     move.m[1][3] = how.shift.y;
     move.m[2][3] = how.shift.z;
-    qxmesh::STLParser writer;
-    if (writer.saveMesh(meshPath, {{mesh, move}}, true, nullptr) != 0) {
+    if (!writeEngineMesh(meshPath, *mesh, move)) {
         fail("cannot write the engine's model file " + meshPath);
     }
     return converted;
