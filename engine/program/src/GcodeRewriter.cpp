@@ -91,7 +91,7 @@ struct Words {
                 if (*first == '+') {
                     ++first;
                 }
-                return std::from_chars(first, last, out).ec == std::errc();
+                return readNumber(first, last, out);
             }
         }
         return false;
