@@ -19,11 +19,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <ios>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace qxslicer {
@@ -158,6 +160,10 @@ double baseArea(const qxmesh::Mesh& mesh) {
             std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)));
     }
     return area;
+}
+
+bool scales(const ModelConversion& how) {
+    return how.scale[0] != 1.0f || how.scale[1] != 1.0f || how.scale[2] != 1.0f;
 }
 
 } // namespace
@@ -409,12 +415,13 @@ void loadModel(const JobModel& model, qxmesh::Mesh& mesh) {
     mesh.updateBoundingBox();
 }
 
-// The engine's model file: `mesh` moved by `move` (which `mesh` is left
-// moved by), as binary STL with the same bytes as the mesh library's writer
-// puts in a user's file. This one lies in the run's own folder and goes with
-// it: it is written straight, without the temporary copy and the wait for
-// the disk that keep a user's file whole. False when it cannot be written.
-bool writeEngineMesh(const std::string& path, qxmesh::Mesh& mesh, const qxmesh::Matrix4& move) {
+// The engine's model file: `mesh` moved by `move`, as binary STL with the
+// same bytes as the mesh library's writer puts in a user's file. This one
+// lies in the run's own folder and goes with it: it is written straight,
+// without the temporary copy and the wait for the disk that keep a user's
+// file whole. False when it cannot be written.
+bool writeEngineMesh(const std::string& path, const qxmesh::Mesh& mesh,
+                     const qxmesh::Matrix4& move) {
     constexpr std::size_t kHeaderBytes = 84;
     constexpr std::size_t kFacetBytes = 50;
     constexpr std::size_t kBlockFacets = 1 << 14;
@@ -423,9 +430,6 @@ bool writeEngineMesh(const std::string& path, qxmesh::Mesh& mesh, const qxmesh::
     if (indices.size() / 3 > UINT32_MAX ||
         !qxmesh::meshfile::indicesInRange(indices, mesh.vertices.size())) {
         return false;
-    }
-    for (qxmesh::Vector3& v : mesh.vertices) {
-        v = move * v;
     }
     const bool flip = move.determinant() < 0.0f; // faces stay outward
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
@@ -443,9 +447,9 @@ bool writeEngineMesh(const std::string& path, qxmesh::Mesh& mesh, const qxmesh::
     std::size_t filled = 0;
     for (std::size_t i = 0; ok && i + 2 < indices.size(); i += 3) {
         qxmesh::Vector3 corners[4];
-        corners[1] = mesh.vertices[indices[i]];
-        corners[2] = mesh.vertices[indices[flip ? i + 2 : i + 1]];
-        corners[3] = mesh.vertices[indices[flip ? i + 1 : i + 2]];
+        corners[1] = move * mesh.vertices[indices[i]];
+        corners[2] = move * mesh.vertices[indices[flip ? i + 2 : i + 1]];
+        corners[3] = move * mesh.vertices[indices[flip ? i + 1 : i + 2]];
         corners[0] =
             (corners[2] - corners[1]).crossProduct(corners[3] - corners[1]).normalisedCopy();
         std::memcpy(block.data() + filled, corners, sizeof(corners));
@@ -474,59 +478,100 @@ ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
     return convertModel(model, meshPath, how);
 }
 
-ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
-                            const ModelConversion& how) {
-    auto mesh = std::make_shared<qxmesh::Mesh>();
-    loadModel(model, *mesh);
-    ConvertedModel converted;
-    const SurfaceDefects defects = findSurfaceDefects(*mesh);
-    if (defects.openEdges > 0 || defects.reversedEdges > 0) {
-        // Small defects are common in downloaded models and every printer
-        // prints them: mend them here rather than refuse the job.
-        mendSurface(*mesh, model.path);
-        converted.warning = "model " + model.path + " had " + std::to_string(defects.openEdges) +
-                            " open edges and " + std::to_string(defects.reversedEdges) +
-                            " edges of reversed faces: mended before slicing";
-        // A scan torn too badly gives parts back unmended.
-        converted.openEdgesLeft = findSurfaceDefects(*mesh).openEdges;
-        if (converted.openEdgesLeft > 0) {
-            converted.warning +=
-                "; " + std::to_string(converted.openEdgesLeft) + " open edges are left";
-        }
-    }
-    if (std::fabs(sixfoldVolume(*mesh)) / 6.0 < kLeastVolume) {
-        fail("model encloses no volume: " + model.path);
-    }
+namespace {
 
+// What a model's surface gives the engine and the plan, or why it gives nothing.
+struct Conversion {
+    ConvertedModel model;
+    bool noVolume = false;
+    bool written = false;
+};
+
+// The rest of a model's conversion once its surface is whole. Only reads
+// `mesh` unless the conversion scales it.
+Conversion convertSurface(qxmesh::Mesh& mesh, const std::string& meshPath,
+                          const ModelConversion& how) {
+    Conversion done;
+    if (std::fabs(sixfoldVolume(mesh)) / 6.0 < kLeastVolume) {
+        done.noVolume = true;
+        return done;
+    }
     // Shrinkage compensation: the plate's height stays where it is, the
     // rest grows or shrinks about the given point of the plate.
-    if (how.scale[0] != 1.0f || how.scale[1] != 1.0f || how.scale[2] != 1.0f) {
-        for (qxmesh::Vector3& v : mesh->vertices) {
+    if (scales(how)) {
+        for (qxmesh::Vector3& v : mesh.vertices) {
             v.x = how.scaleCentre[0] + (v.x - how.scaleCentre[0]) * how.scale[0];
             v.y = how.scaleCentre[1] + (v.y - how.scaleCentre[1]) * how.scale[1];
             v.z *= how.scale[2];
         }
-        finishMesh(*mesh);
+        finishMesh(mesh);
     }
-
+    ConvertedModel& converted = done.model;
     converted.meshPath = meshPath;
-    converted.box = mesh->box;
-    converted.faces = mesh->faceCount();
-    converted.baseArea = baseArea(*mesh);
+    converted.box = mesh.box;
+    converted.faces = mesh.faceCount();
+    converted.baseArea = baseArea(mesh);
     if (how.areas) {
-        converted.layerAreas = crossSectionAreas(*mesh, how.layers);
+        converted.layerAreas = crossSectionAreas(mesh, how.layers);
     }
     if (how.loops) {
-        converted.layerLoops = crossSections(*mesh, how.layers);
+        converted.layerLoops = crossSections(mesh, how.layers);
     }
     qxmesh::Matrix4 move = qxmesh::Matrix4::identity;
     move.m[0][3] = how.shift.x;
     move.m[1][3] = how.shift.y;
     move.m[2][3] = how.shift.z;
-    if (!writeEngineMesh(meshPath, *mesh, move)) {
+    done.written = writeEngineMesh(meshPath, mesh, move);
+    return done;
+}
+
+} // namespace
+
+ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
+                            const ModelConversion& how) {
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    loadModel(model, *mesh);
+    // The surface check runs beside the rest of the conversion, which only
+    // reads the mesh: a closed surface, the usual case, keeps what the rest
+    // made of it; a surface with defects is mended first and converted again.
+    // A model that is scaled is checked first.
+    std::future<SurfaceDefects> checking = std::async(
+        std::launch::async, [&mesh] { return findSurfaceDefects(std::as_const(*mesh)); });
+    Conversion done;
+    bool converted = false;
+    if (!scales(how)) {
+        done = convertSurface(*mesh, meshPath, how);
+        converted = true;
+    }
+    const SurfaceDefects defects = checking.get();
+    std::string warning;
+    std::size_t openEdgesLeft = 0;
+    if (defects.openEdges > 0 || defects.reversedEdges > 0) {
+        // Small defects are common in downloaded models and every printer
+        // prints them: mend them here rather than refuse the job.
+        mendSurface(*mesh, model.path);
+        warning = "model " + model.path + " had " + std::to_string(defects.openEdges) +
+                  " open edges and " + std::to_string(defects.reversedEdges) +
+                  " edges of reversed faces: mended before slicing";
+        // A scan torn too badly gives parts back unmended.
+        openEdgesLeft = findSurfaceDefects(*mesh).openEdges;
+        if (openEdgesLeft > 0) {
+            warning += "; " + std::to_string(openEdgesLeft) + " open edges are left";
+        }
+        converted = false;
+    }
+    if (!converted) {
+        done = convertSurface(*mesh, meshPath, how);
+    }
+    if (done.noVolume) {
+        fail("model encloses no volume: " + model.path);
+    }
+    if (!done.written) {
         fail("cannot write the engine's model file " + meshPath);
     }
-    return converted;
+    done.model.warning = std::move(warning);
+    done.model.openEdgesLeft = openEdgesLeft;
+    return std::move(done.model);
 }
 
 bool writeLayerSlabs(const std::string& path, const std::vector<std::vector<Loop>>& loops,
