@@ -31,11 +31,16 @@ inline bool scaledExactly(double value, int decimals, uint64_t& scaled) {
         scaled = 0;
         return true;
     }
-    int exponent = 0;
-    const double fraction = std::frexp(size, &exponent); // size = fraction x 2^exponent
-    // size = mantissa x 2^(exponent - 53), the mantissa a 53-bit integer.
-    const uint64_t mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - exponent; // >= 13: size < 2^40
+    // size = mantissa x 2^-shift, from the double's fields.
+    uint64_t bits = 0;
+    std::memcpy(&bits, &size, sizeof(bits));
+    const int field = static_cast<int>(bits >> 52);
+    uint64_t mantissa = bits & ((uint64_t(1) << 52) - 1);
+    int shift = 1074; // a subnormal's
+    if (field > 0) {
+        mantissa |= uint64_t(1) << 52;
+        shift = 1075 - field; // >= 13: size < 2^40
+    }
     const unsigned __int128 product =
         static_cast<unsigned __int128>(mantissa) * kPowers[decimals]; // < 2^83
     if (shift >= 100) {
