@@ -33,6 +33,8 @@ set(QX_THREADED_TESTS
   slicer_program_BandSlicerTest
   # The engine's G-code rewritten on a thread while another writes it.
   slicer_program_GcodeRewriterTest
+  # A model's surface checked on a thread while the rest of its conversion reads it.
+  slicer_program_ModelConverterTest
   # The printer library against its simulator's threads.
   com_ComLineReaderTest
   com_ComSocketTest

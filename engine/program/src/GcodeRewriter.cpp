@@ -45,12 +45,19 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 }
 
 // A command's words after the command itself ("X10.5", "S200"), its comment
-// dropped. Held in place: a move line costs no allocation.
+// dropped. Held in place: a move line costs no allocation. The axes, E and F
+// are read once however often they are asked for.
 struct Words {
     static constexpr std::size_t kMost = 16; // more words than any command has
+    static constexpr char kRead[] = "XYZEF";
+    static constexpr std::size_t kReadCount = sizeof(kRead) - 1;
     std::string_view command;
     std::array<std::string_view, kMost> word;
     std::size_t count = 0;
+    // Per letter of kRead: not asked for yet, absent or no number, or read.
+    enum class Value : unsigned char { Unknown, None, Read };
+    mutable std::array<Value, kReadCount> state{};
+    mutable std::array<double, kReadCount> number{};
 
     explicit Words(std::string_view line) {
         const std::size_t comment = line.find(';');
@@ -84,6 +91,22 @@ struct Words {
 
     // The value of the word with this letter; false when it is absent or no number.
     bool value(char letter, double& out) const {
+        const char* read = std::strchr(kRead, letter);
+        if (!read || letter == '\0') {
+            return parse(letter, out);
+        }
+        const std::size_t k = static_cast<std::size_t>(read - kRead);
+        if (state[k] == Value::Unknown) {
+            state[k] = parse(letter, number[k]) ? Value::Read : Value::None;
+        }
+        if (state[k] == Value::None) {
+            return false;
+        }
+        out = number[k];
+        return true;
+    }
+
+    bool parse(char letter, double& out) const {
         for (std::string_view w : *this) {
             if (w.size() > 1 && w[0] == letter) {
                 const char* first = w.data() + 1;
@@ -91,7 +114,7 @@ struct Words {
                 if (*first == '+') {
                     ++first;
                 }
-                return std::from_chars(first, last, out).ec == std::errc();
+                return readNumber(first, last, out);
             }
         }
         return false;

@@ -3,6 +3,8 @@
 #include "engine/program/src/SliceJob.h"
 #include "qxmesh/src/GluPoly2Tri.h"
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/MeshFileHelpers.h"
+#include "qxmesh/src/MeshUtils.h"
 #include "qxmesh/src/QXMParser.h"
 #include "qxmesh/src/Simple3DObject.h"
 #include "qxmesh/src/SlcParser.h"
@@ -14,14 +16,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <ios>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace qxslicer {
@@ -158,6 +162,10 @@ double baseArea(const qxmesh::Mesh& mesh) {
     return area;
 }
 
+bool scales(const ModelConversion& how) {
+    return how.scale[0] != 1.0f || how.scale[1] != 1.0f || how.scale[2] != 1.0f;
+}
+
 } // namespace
 
 void loadQxmModel(const std::string& path, qxmesh::Mesh& mesh) {
@@ -224,22 +232,47 @@ void slcToPrisms(const qxmesh::slc_data_t& slc, qxmesh::Mesh& mesh) {
 
 namespace {
 
-// Vertices with equal positions get the smallest index among them.
+// The bits of a coordinate, its two zeros alike: equal coordinates give equal keys.
+uint32_t coordinateKey(float value) {
+    value += 0.0f; // -0 becomes +0
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+// Vertices with equal positions get the smallest index among them. A table
+// of twice as many slots as vertices, open addressing: O(n).
 std::vector<uint32_t> weldByPosition(const qxmesh::Mesh& mesh) {
-    const std::size_t n = mesh.vertices.size();
-    std::vector<uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    const auto key = [&](uint32_t i) {
-        const qxmesh::Vector3& v = mesh.vertices[i];
-        return std::make_tuple(v.x, v.y, v.z, i);
-    };
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    constexpr uint32_t kFree = UINT32_MAX; // no vertex has this index
+    const std::vector<qxmesh::Vector3>& vertices = mesh.vertices;
+    const std::size_t n = vertices.size();
+    std::size_t slots = 16;
+    while (slots < 2 * n) {
+        slots *= 2;
+    }
+    const std::size_t mask = slots - 1;
+    std::vector<uint32_t> table(slots, kFree);
     std::vector<uint32_t> weld(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const bool same = i > 0 && std::get<0>(key(order[i])) == std::get<0>(key(order[i - 1])) &&
-                          std::get<1>(key(order[i])) == std::get<1>(key(order[i - 1])) &&
-                          std::get<2>(key(order[i])) == std::get<2>(key(order[i - 1]));
-        weld[order[i]] = same ? weld[order[i - 1]] : order[i];
+        const qxmesh::Vector3& v = vertices[i];
+        uint64_t h = coordinateKey(v.x) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ coordinateKey(v.y)) * 0xC2B2AE3D27D4EB4Full;
+        h = (h ^ coordinateKey(v.z)) * 0x165667B19E3779F9ull;
+        std::size_t slot = static_cast<std::size_t>(h >> 32) & mask;
+        for (;;) {
+            const uint32_t other = table[slot];
+            if (other == kFree) {
+                table[slot] = static_cast<uint32_t>(i);
+                weld[i] = static_cast<uint32_t>(i);
+                break;
+            }
+            const qxmesh::Vector3& w = vertices[other];
+            if (w.x == v.x && w.y == v.y && w.z == v.z) {
+                weld[i] = other; // the first of them, the smallest index
+                break;
+            }
+            slot = (slot + 1) & mask;
+        }
     }
     return weld;
 }
@@ -296,45 +329,76 @@ void mendSurface(qxmesh::Mesh& mesh, const std::string& path) {
 
 } // namespace
 
-SurfaceDefects findSurfaceDefects(const qxmesh::Mesh& mesh) {
-    const std::vector<uint32_t> weld = weldByPosition(mesh);
-    // Each edge once per face that uses it: its two ends in ascending order,
-    // and in the lowest bit whether the face runs it the other way.
-    std::vector<uint64_t> edges;
-    edges.reserve(mesh.indices.size());
-    for (std::size_t f = 0; f + 2 < mesh.indices.size(); f += 3) {
-        const uint32_t v[3] = {weld[mesh.indices[f]], weld[mesh.indices[f + 1]],
-                               weld[mesh.indices[f + 2]]};
-        if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2]) {
-            continue; // a face without area closes nothing and opens nothing
+namespace {
+
+// The open and reversed edges of the faces `indices` over the welded vertices
+// `weld`. Each edge is filed once per face that uses it under its lower end:
+// its higher end, and in the lowest bit whether the face runs it downwards.
+// Two passes over the faces and a sort of each vertex's few edges instead of
+// a sort of all edges: O(faces). `Slot` holds twice the highest vertex index
+// and the count of edges.
+template <typename Slot>
+SurfaceDefects countDefects(const std::vector<uint32_t>& indices,
+                            const std::vector<uint32_t>& weld) {
+    // Calls f(from, to) for each edge of each face with an area.
+    const auto forEachEdge = [&](auto f) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const uint32_t v[3] = {weld[indices[i]], weld[indices[i + 1]], weld[indices[i + 2]]};
+            if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2]) {
+                continue; // a face without area closes nothing and opens nothing
+            }
+            f(v[0], v[1]);
+            f(v[1], v[2]);
+            f(v[2], v[0]);
         }
-        for (int k = 0; k < 3; ++k) {
-            const uint64_t from = v[k];
-            const uint64_t to = v[(k + 1) % 3];
-            const uint64_t a = std::min(from, to);
-            const uint64_t b = std::max(from, to);
-            edges.push_back((a << 32 | b) << 1 | (from > to ? 1u : 0u));
-        }
-    }
-    std::sort(edges.begin(), edges.end());
+    };
+    const std::size_t n = weld.size();
+    std::vector<Slot> first(n + 1, 0);
+    forEachEdge([&](uint32_t from, uint32_t to) { ++first[std::min(from, to) + 1]; });
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    // Every slot is written below: no need to clear them first.
+    const std::unique_ptr<Slot[]> edges(new Slot[first[n]]);
+    forEachEdge([&](uint32_t from, uint32_t to) {
+        const Slot high = std::max(from, to);
+        edges[first[std::min(from, to)]++] = static_cast<Slot>(high << 1 | (from > to ? 1u : 0u));
+    });
+    // Filling moved each start to the next vertex's: vertex a's edges now
+    // end at first[a] and begin where the vertex before it ended.
     SurfaceDefects defects;
-    for (std::size_t i = 0; i < edges.size();) {
-        std::size_t j = i;
-        std::size_t backward = 0;
-        while (j < edges.size() && edges[j] >> 1 == edges[i] >> 1) {
-            backward += edges[j] & 1u;
-            ++j;
+    std::size_t begin = 0;
+    for (std::size_t a = 0; a < n; ++a) {
+        const std::size_t end = first[a];
+        std::sort(edges.get() + begin, edges.get() + end);
+        for (std::size_t i = begin; i < end;) {
+            std::size_t j = i;
+            std::size_t backward = 0;
+            while (j < end && edges[j] >> 1 == edges[i] >> 1) {
+                backward += edges[j] & 1u;
+                ++j;
+            }
+            const std::size_t uses = j - i;
+            const std::size_t forward = uses - backward;
+            if (uses % 2 != 0) {
+                ++defects.openEdges;
+            } else if (forward != backward) {
+                ++defects.reversedEdges; // two faces run it the same way: one of them is turned
+            }
+            i = j;
         }
-        const std::size_t uses = j - i;
-        const std::size_t forward = uses - backward;
-        if (uses % 2 != 0) {
-            ++defects.openEdges;
-        } else if (forward != backward) {
-            ++defects.reversedEdges; // two faces run it the same way: one of them is turned
-        }
-        i = j;
+        begin = end;
     }
     return defects;
+}
+
+} // namespace
+
+SurfaceDefects findSurfaceDefects(const qxmesh::Mesh& mesh) {
+    const std::vector<uint32_t> weld = weldByPosition(mesh);
+    constexpr std::size_t kHalf = std::size_t(1) << 31;
+    if (weld.size() < kHalf && mesh.indices.size() < kHalf) {
+        return countDefects<uint32_t>(mesh.indices, weld);
+    }
+    return countDefects<uint64_t>(mesh.indices, weld);
 }
 
 namespace {
@@ -349,6 +413,54 @@ void loadModel(const JobModel& model, qxmesh::Mesh& mesh) {
         fail("model has no triangles: " + model.path);
     }
     mesh.updateBoundingBox();
+}
+
+// The engine's model file: `mesh` moved by `move`, as binary STL with the
+// same bytes as the mesh library's writer puts in a user's file. This one
+// lies in the run's own folder and goes with it: it is written straight,
+// without the temporary copy and the wait for the disk that keep a user's
+// file whole. False when it cannot be written.
+bool writeEngineMesh(const std::string& path, const qxmesh::Mesh& mesh,
+                     const qxmesh::Matrix4& move) {
+    constexpr std::size_t kHeaderBytes = 84;
+    constexpr std::size_t kFacetBytes = 50;
+    constexpr std::size_t kBlockFacets = 1 << 14;
+    static_assert(sizeof(qxmesh::Vector3) == 12, "a facet's normal and corners take 48 bytes");
+    const std::vector<uint32_t>& indices = mesh.indices;
+    if (indices.size() / 3 > UINT32_MAX ||
+        !qxmesh::meshfile::indicesInRange(indices, mesh.vertices.size())) {
+        return false;
+    }
+    const bool flip = move.determinant() < 0.0f; // faces stay outward
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                         std::fclose);
+    if (!file) {
+        return false;
+    }
+    char header[kHeaderBytes] = {};
+    const std::string title = "kestrovane stl export: %1" + qxmesh::MeshUtils::getTimeString();
+    std::memcpy(header, title.data(), std::min<std::size_t>(title.size(), 80));
+    const uint32_t count = static_cast<uint32_t>(indices.size() / 3);
+    std::memcpy(header + 80, &count, sizeof(count));
+    bool ok = std::fwrite(header, 1, kHeaderBytes, file.get()) == kHeaderBytes;
+    std::vector<char> block(kBlockFacets * kFacetBytes, 0); // attribute bytes stay 0
+    std::size_t filled = 0;
+    for (std::size_t i = 0; ok && i + 2 < indices.size(); i += 3) {
+        qxmesh::Vector3 corners[4];
+        corners[1] = move * mesh.vertices[indices[i]];
+        corners[2] = move * mesh.vertices[indices[flip ? i + 2 : i + 1]];
+        corners[3] = move * mesh.vertices[indices[flip ? i + 1 : i + 2]];
+        corners[0] =
+            (corners[2] - corners[1]).crossProduct(corners[3] - corners[1]).normalisedCopy();
+        std::memcpy(block.data() + filled, corners, sizeof(corners));
+        filled += kFacetBytes;
+        if (filled == block.size()) {
+            ok = std::fwrite(block.data(), 1, filled, file.get()) == filled;
+            filled = 0;
+        }
+    }
+    ok = ok && std::fwrite(block.data(), 1, filled, file.get()) == filled;
+    return std::fclose(file.release()) == 0 && ok;
 }
 
 } // namespace
@@ -366,60 +478,100 @@ ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
     return convertModel(model, meshPath, how);
 }
 
-ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
-                            const ModelConversion& how) {
-    auto mesh = std::make_shared<qxmesh::Mesh>();
-    loadModel(model, *mesh);
-    ConvertedModel converted;
-    const SurfaceDefects defects = findSurfaceDefects(*mesh);
-    if (defects.openEdges > 0 || defects.reversedEdges > 0) {
-        // Small defects are common in downloaded models and every printer
-        // prints them: mend them here rather than refuse the job.
-        mendSurface(*mesh, model.path);
-        converted.warning = "model " + model.path + " had " + std::to_string(defects.openEdges) +
-                            " open edges and " + std::to_string(defects.reversedEdges) +
-                            " edges of reversed faces: mended before slicing";
-        // A scan torn too badly gives parts back unmended.
-        converted.openEdgesLeft = findSurfaceDefects(*mesh).openEdges;
-        if (converted.openEdgesLeft > 0) {
-            converted.warning +=
-                "; " + std::to_string(converted.openEdgesLeft) + " open edges are left";
-        }
-    }
-    if (std::fabs(sixfoldVolume(*mesh)) / 6.0 < kLeastVolume) {
-        fail("model encloses no volume: " + model.path);
-    }
+namespace {
 
+// What a model's surface gives the engine and the plan, or why it gives nothing.
+struct Conversion {
+    ConvertedModel model;
+    bool noVolume = false;
+    bool written = false;
+};
+
+// The rest of a model's conversion once its surface is whole. Only reads
+// `mesh` unless the conversion scales it.
+Conversion convertSurface(qxmesh::Mesh& mesh, const std::string& meshPath,
+                          const ModelConversion& how) {
+    Conversion done;
+    if (std::fabs(sixfoldVolume(mesh)) / 6.0 < kLeastVolume) {
+        done.noVolume = true;
+        return done;
+    }
     // Shrinkage compensation: the plate's height stays where it is, the
     // rest grows or shrinks about the given point of the plate.
-    if (how.scale[0] != 1.0f || how.scale[1] != 1.0f || how.scale[2] != 1.0f) {
-        for (qxmesh::Vector3& v : mesh->vertices) {
+    if (scales(how)) {
+        for (qxmesh::Vector3& v : mesh.vertices) {
             v.x = how.scaleCentre[0] + (v.x - how.scaleCentre[0]) * how.scale[0];
             v.y = how.scaleCentre[1] + (v.y - how.scaleCentre[1]) * how.scale[1];
             v.z *= how.scale[2];
         }
-        finishMesh(*mesh);
+        finishMesh(mesh);
     }
-
+    ConvertedModel& converted = done.model;
     converted.meshPath = meshPath;
-    converted.box = mesh->box;
-    converted.faces = mesh->faceCount();
-    converted.baseArea = baseArea(*mesh);
+    converted.box = mesh.box;
+    converted.faces = mesh.faceCount();
+    converted.baseArea = baseArea(mesh);
     if (how.areas) {
-        converted.layerAreas = crossSectionAreas(*mesh, how.layers);
+        converted.layerAreas = crossSectionAreas(mesh, how.layers);
     }
     if (how.loops) {
-        converted.layerLoops = crossSections(*mesh, how.layers);
+        converted.layerLoops = crossSections(mesh, how.layers);
     }
     qxmesh::Matrix4 move = qxmesh::Matrix4::identity;
     move.m[0][3] = how.shift.x;
     move.m[1][3] = how.shift.y;
     move.m[2][3] = how.shift.z;
-    qxmesh::STLParser writer;
-    if (writer.saveMesh(meshPath, {{mesh, move}}, true, nullptr) != 0) {
+    done.written = writeEngineMesh(meshPath, mesh, move);
+    return done;
+}
+
+} // namespace
+
+ConvertedModel convertModel(const JobModel& model, const std::string& meshPath,
+                            const ModelConversion& how) {
+    auto mesh = std::make_shared<qxmesh::Mesh>();
+    loadModel(model, *mesh);
+    // The surface check runs beside the rest of the conversion, which only
+    // reads the mesh: a closed surface, the usual case, keeps what the rest
+    // made of it; a surface with defects is mended first and converted again.
+    // A model that is scaled is checked first.
+    std::future<SurfaceDefects> checking = std::async(
+        std::launch::async, [&mesh] { return findSurfaceDefects(std::as_const(*mesh)); });
+    Conversion done;
+    bool converted = false;
+    if (!scales(how)) {
+        done = convertSurface(*mesh, meshPath, how);
+        converted = true;
+    }
+    const SurfaceDefects defects = checking.get();
+    std::string warning;
+    std::size_t openEdgesLeft = 0;
+    if (defects.openEdges > 0 || defects.reversedEdges > 0) {
+        // Small defects are common in downloaded models and every printer
+        // prints them: mend them here rather than refuse the job.
+        mendSurface(*mesh, model.path);
+        warning = "model " + model.path + " had " + std::to_string(defects.openEdges) +
+                  " open edges and " + std::to_string(defects.reversedEdges) +
+                  " edges of reversed faces: mended before slicing";
+        // A scan torn too badly gives parts back unmended.
+        openEdgesLeft = findSurfaceDefects(*mesh).openEdges;
+        if (openEdgesLeft > 0) {
+            warning += "; " + std::to_string(openEdgesLeft) + " open edges are left";
+        }
+        converted = false;
+    }
+    if (!converted) {
+        done = convertSurface(*mesh, meshPath, how);
+    }
+    if (done.noVolume) {
+        fail("model encloses no volume: " + model.path);
+    }
+    if (!done.written) {
         fail("cannot write the engine's model file " + meshPath);
     }
-    return converted;
+    done.model.warning = std::move(warning);
+    done.model.openEdgesLeft = openEdgesLeft;
+    return std::move(done.model);
 }
 
 bool writeLayerSlabs(const std::string& path, const std::vector<std::vector<Loop>>& loops,

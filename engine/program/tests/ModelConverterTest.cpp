@@ -4,14 +4,18 @@
 
 #include "engine/program/src/SliceJob.h"
 #include "qxmesh/src/Mesh.h"
+#include "qxmesh/src/QXMParser.h"
 #include "qxmesh/src/SlcParser.h"
 #include "qxmesh/src/StlParser.h"
+#include "qxmesh/src/base/Matrix4.h"
 
 #include "support/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 using namespace qxslicer;
@@ -57,17 +61,76 @@ TEST(ModelConverter, MeshesReachTheEngineShiftedAndWhole) {
     EXPECT_EQ(findSurfaceDefects(mesh).openEdges, 0u);
 }
 
-TEST(ModelConverter, OpenEdgesAreCountedOverRepeatedVertices) {
-    // A cube whose faces each have vertices of their own is still closed.
+// A unit cube at the origin as a model file holds it, and the same cube
+// with vertices of their own for every face.
+void unitCube(qxmesh::Mesh& cube, qxmesh::Mesh& split) {
     Workspace ws;
     writeBoxes(ws.file("cube.qxm"), {box(0, 0, 0, 1, 1, 1)});
-    qxmesh::Mesh cube;
     loadQxmModel(ws.file("cube.qxm"), cube);
-    qxmesh::Mesh split;
     for (uint32_t index : cube.indices) {
         split.indices.push_back(static_cast<uint32_t>(split.vertices.size()));
         split.vertices.push_back(cube.vertices[index]);
     }
+}
+
+TEST(ModelConverter, TheEngineReadsTheBytesTheMeshLibraryWrites) {
+    // The engine's model file against the mesh library's writer of a user's
+    // file, on coordinates where a sum could round or lose a sign: zeros of
+    // either sign, the smallest and largest values a model holds, thirds.
+    const float third = 1.0f / 3.0f;
+    const struct {
+        const char* name;
+        Box box;
+        qxmesh::Vector3 shift;
+    } cases[] = {
+        {"zeros", box(-0.0f, 0.0f, -0.0f, 1, 1, 1), qxmesh::Vector3(0, 0, 0)},
+        {"zeros moved back", box(-0.0f, -0.0f, 0, 2, 2, 2), qxmesh::Vector3(-0.0f, -0.0f, 0)},
+        {"thirds", box(-third, third, 0, 7 * third, 5 * third, 11 * third),
+         qxmesh::Vector3(-110.1f, 109.9f, 0)},
+        {"tiny", box(1e-7f, -1e-7f, 1e-7f, 0.2f, 0.3f, 0.1f), qxmesh::Vector3(-1e-7f, 1e-7f, 0)},
+        {"far", box(-9999.875f, 4999.999f, 0, 9999.999f, 5000.125f, 3000.5f),
+         qxmesh::Vector3(-0.001f, 0.001f, 0)},
+    };
+    Workspace ws;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBoxes(ws.file("model.qxm"), {c.box});
+        // The mesh library writes every zero as +0: the file gets its -0 back.
+        std::string file = readText(ws.file("model.qxm"));
+        const float low[3] = {c.box.min.x, c.box.min.y, c.box.min.z};
+        const float high[3] = {c.box.max.x, c.box.max.y, c.box.max.z};
+        for (std::size_t i = 0; i < 8 * 3; ++i) {
+            const std::size_t axis = i % 3;
+            const bool far = (i / 3 >> axis & 1) != 0; // the corners' order in the file
+            const float value = far ? high[axis] : low[axis];
+            if (value == 0.0f && std::signbit(value)) {
+                std::memcpy(&file[sizeof(qxmesh::QXMHeader) + 4 * i], &value, sizeof(value));
+            }
+        }
+        writeText(ws.file("model.qxm"), file);
+        convertModel(job(ws.file("model.qxm")), ws.file("engine.stl"), c.shift);
+        auto mesh = std::make_shared<qxmesh::Mesh>();
+        loadQxmModel(ws.file("model.qxm"), *mesh);
+        qxmesh::Matrix4 move = qxmesh::Matrix4::identity;
+        move.m[0][3] = c.shift.x;
+        move.m[1][3] = c.shift.y;
+        qxmesh::STLParser writer;
+        ASSERT_EQ(writer.saveMesh(ws.file("user.stl"), {{mesh, move}}, true, nullptr), 0);
+        const std::string engine = readText(ws.file("engine.stl"));
+        const std::string user = readText(ws.file("user.stl"));
+        ASSERT_EQ(engine.size(), 84u + 12u * 50u);
+        ASSERT_EQ(user.size(), engine.size());
+        // The title's time may differ by a second; the count and the facets may not.
+        EXPECT_EQ(engine.substr(0, 25), user.substr(0, 25));
+        EXPECT_TRUE(engine.compare(80, std::string::npos, user, 80, std::string::npos) == 0);
+    }
+}
+
+TEST(ModelConverter, OpenEdgesAreCountedOverRepeatedVertices) {
+    // A cube whose faces each have vertices of their own is still closed.
+    qxmesh::Mesh cube;
+    qxmesh::Mesh split;
+    unitCube(cube, split);
     EXPECT_EQ(findSurfaceDefects(split).openEdges, 0u);
     // Without its last side the rim of the hole is open; the side's own
     // diagonal is simply gone.
@@ -76,6 +139,28 @@ TEST(ModelConverter, OpenEdgesAreCountedOverRepeatedVertices) {
     // A face without area opens nothing.
     cube.indices.insert(cube.indices.end(), {0, 0, 1});
     EXPECT_EQ(findSurfaceDefects(cube).openEdges, 0u);
+}
+
+TEST(ModelConverter, RepeatedVerticesAtZeroOfEitherSignAreOne) {
+    // A cube at the origin whose faces each have vertices of their own,
+    // every other copy of a zero written as -0: the same point all the same.
+    qxmesh::Mesh cube;
+    qxmesh::Mesh split;
+    unitCube(cube, split);
+    for (std::size_t i = 0; i < split.vertices.size(); i += 2) {
+        qxmesh::Vector3& v = split.vertices[i];
+        for (float* c : {&v.x, &v.y, &v.z}) {
+            *c = *c == 0.0f ? -0.0f : *c;
+        }
+    }
+    SurfaceDefects found = findSurfaceDefects(split);
+    EXPECT_EQ(found.openEdges, 0u);
+    EXPECT_EQ(found.reversedEdges, 0u);
+    // One face turned: its three edges run the way its neighbours' do.
+    std::swap(split.indices[1], split.indices[2]);
+    found = findSurfaceDefects(split);
+    EXPECT_EQ(found.openEdges, 0u);
+    EXPECT_EQ(found.reversedEdges, 3u);
 }
 
 double volume(const qxmesh::Mesh& mesh) {
