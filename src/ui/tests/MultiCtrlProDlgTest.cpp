@@ -1022,7 +1022,8 @@ TEST_F(GroupSend, APlateEditDuringTheSendChangesNothingForTheWaitingPrinters) {
         EXPECT_TRUE(waitFor([&] { return !answer.boxes.isEmpty(); }, 3000));
         EXPECT_EQ(answer.boxes, QStringList{"Warning|The job did not reach these printers:\n"
                                             "P6 - (IP: 127.0.0.56): Printer's TF card is out "
-                                            "of space."});
+                                            "of space."})
+            << answer.boxes.join("\n--\n").toStdString();
         EXPECT_EQ(page->row(ids[5])->statusLabel()->text(), "Failed (Out of space)");
         for (int i : {0, 1, 2, 3, 4, 6}) {
             SCOPED_TRACE(i);
