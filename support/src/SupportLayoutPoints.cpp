@@ -482,6 +482,9 @@ void SupportLayout::updateSupportedArea(SupportArea& area, int32_t layer,
     const int32_t lastLayer = int32_t(area.layers.size()) - 1;
     Paths big, small;
     for (size_t p = paths.size() - size_t(newest); p < paths.size(); ++p) {
+        // Each point trims the areas of the layers it reaches: many cuts
+        // for a layer of a large model.
+        checkStop();
         const SupportPoint& point = paths[p].points.front();
         big.clear();
         small.clear();

@@ -494,6 +494,13 @@ TEST_F(SupportPipelineTest, EveryLongStageEndsAtAStopWithoutAProgressMark) {
              std::vector<support::SupportPath> made;
              support::SupportLayout().makeLayout(slices.sliceData, param, boxes, made);
          }},
+        {"the areas the points cover",
+         [&] {
+             support::SupportLayout layout;
+             layout.initParam(param, boxes);
+             support::SupportLayout::SupportArea covered = area;
+             layout.updateSupportedArea(covered, 0, points, int32_t(points.size()));
+         }},
         {"tree planning",
          [&] {
              std::vector<support::PathNodePtr> made;
