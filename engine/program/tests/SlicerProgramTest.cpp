@@ -1620,13 +1620,16 @@ TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
         writeParams(ws.file("params.txt"), args);
         const pid_t program = startProgram(ws.file("params.txt"), ws.path(), tmp.path());
         // Wait until the engines run: their progress comes after the models' share.
+        // Counted once per look: a band with nothing in it may end its engine
+        // at any moment after it was seen.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (enginesIn(tmp.path()).size() < c.engines &&
+        std::size_t running = 0;
+        while ((running = enginesIn(tmp.path()).size()) < c.engines &&
                std::chrono::steady_clock::now() < deadline) {
             ASSERT_EQ(waitpid(program, nullptr, WNOHANG), 0) << "the program ended early";
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        ASSERT_EQ(enginesIn(tmp.path()).size(), c.engines);
+        ASSERT_EQ(running, c.engines);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         kill(program, signal);
         int status = 0;
