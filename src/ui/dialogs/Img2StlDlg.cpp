@@ -91,21 +91,14 @@ void selectData(ComboBox* box, const QVariant& value) {
     }
 }
 
-// The extruder the relief is printed with.
-graph::ExtruderType reliefExtruder() {
-    const DatMachine* machine = UiStateMgr::instance()->machine();
-    return LoadDlgRules::newModelExtruder(machine && machine->dualExtruder,
-                                          machine ? machine->fixedExtruder : 0,
-                                          ConfigMgr::instance()->defExtruder);
-}
-
 // The room a relief has, as the plate counts a model on it or beyond it:
 // the machine's build size, in duplicate and mirror printing the share of
 // the width each copy has, less the strip at the side its one extruder
 // cannot reach.
 BuildSize buildSize() {
     BuildSize build;
-    GraphMgr::instance()->getUsablePlate(reliefExtruder(), build.x, build.y, build.z);
+    GraphMgr::instance()->getUsablePlate(LoadDlgRules::newModelExtruder(), build.x, build.y,
+                                         build.z);
     return build;
 }
 
@@ -452,7 +445,7 @@ void Img2StlDlg::onOk() {
     v.bottomDiameter = m_bottomDiameterSpx->value();
     v.enableEllipsoid = cfg.enableEllipsoid;
 
-    const graph::ExtruderType extruder = reliefExtruder();
+    const graph::ExtruderType extruder = LoadDlgRules::newModelExtruder();
 
     // The task takes its own reference, so a refusal still leaves the
     // dialog its picture.

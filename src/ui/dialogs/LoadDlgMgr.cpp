@@ -227,10 +227,7 @@ bool LoadDlgMgr::startLoad(const QStringList& fileList) {
     QWidget* parent = mainWnd();
     TaskMgr* tasks = TaskMgr::instance();
     UiStateMgr* ui = UiStateMgr::instance();
-    const DatMachine* machine = ui->machine();
-    const graph::ExtruderType extruder = LoadDlgRules::newModelExtruder(
-        machine && machine->dualExtruder, machine ? machine->fixedExtruder : 0,
-        ConfigMgr::instance()->defExtruder);
+    const graph::ExtruderType extruder = LoadDlgRules::newModelExtruder();
     graph::GTimeParam timeParam;
     DataMgr::getTimeParam(ui->machineId(), timeParam);
 

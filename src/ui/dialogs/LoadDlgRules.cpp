@@ -1,6 +1,9 @@
 #include "src/ui/dialogs/LoadDlgRules.h"
 
+#include "src/back/ConfigMgr.h"
+#include "src/back/DatMachine.h"
 #include "src/back/GraphMgr.h"
+#include "src/back/UiStateMgr.h"
 #include "src/back/UiStateRules.h"
 #include "src/back/Utils.h"
 
@@ -107,6 +110,12 @@ QString gcodeOpenFilter(const FileKinds& kinds) {
 graph::ExtruderType newModelExtruder(bool dualExtruder, int fixedExtruder, int defExtruder) {
     return dualExtruder && (fixedExtruder == 1 || defExtruder == 1) ? graph::ET_LEFT
                                                                     : graph::ET_RIGHT;
+}
+
+graph::ExtruderType newModelExtruder() {
+    const DatMachine* machine = UiStateMgr::instance()->machine();
+    return newModelExtruder(machine && machine->dualExtruder, machine ? machine->fixedExtruder : 0,
+                            ConfigMgr::instance()->defExtruder);
 }
 
 QString saveAsFilter(int modelCount, bool hasSlc, bool projects, const FileKinds& kinds) {

@@ -51,6 +51,9 @@ QString gcodeOpenFilter(const FileKinds& kinds);
 // The extruder new models are put on: the left one only on a two-extruder
 // machine that fixes it or whose user prefers it, else the right one.
 graph::ExtruderType newModelExtruder(bool dualExtruder, int fixedExtruder, int defExtruder);
+// The same for the machine chosen now and the user's preference: what a load
+// or a relief puts its models on.
+graph::ExtruderType newModelExtruder();
 
 // The filter of "Save As": meshes and projects, or projects alone for an
 // empty scene or one with a slice-contour model. Without project files
