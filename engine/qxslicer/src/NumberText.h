@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -57,13 +59,24 @@ inline bool scaledExactly(double value, int decimals, uint64_t& scaled) {
     return true;
 }
 
-// appendNumber by std::to_chars alone: any value.
+// appendNumber by std::to_chars alone: any value. The usual ones fit a short
+// buffer; a large one written in full (up to 309 digits before the point)
+// gets a buffer of its size.
 inline void appendGeneral(std::string& out, double value, int decimals) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, decimals);
+    char shortBuffer[64];
+    std::string longBuffer;
+    char* buffer = shortBuffer;
+    auto result = std::to_chars(shortBuffer, shortBuffer + sizeof(shortBuffer), value,
+                                std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) {
+        longBuffer.resize(std::numeric_limits<double>::max_exponent10 + 4 +
+                          static_cast<size_t>(std::max(decimals, 0)));
+        buffer = longBuffer.data();
+        result = std::to_chars(buffer, buffer + longBuffer.size(), value, std::chars_format::fixed,
+                               decimals);
+    }
     char* end = result.ptr;
-    if (decimals > 0) {
+    if (decimals > 0 && std::isfinite(value)) {
         while (end[-1] == '0') {
             --end;
         }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -105,6 +106,20 @@ TEST(NumberText, ShortWritingGivesTheGeneralDigits) {
         for (int decimals = 0; decimals <= 9; ++decimals) {
             ASSERT_EQ(shortText(value, decimals), generalText(value, decimals))
                 << "value " << std::hexfloat << value << ", " << decimals << " decimals";
+        }
+    }
+}
+
+// Values too large for the usual buffer are written whole, as printf writes
+// them, not cut or read from past its end.
+TEST(NumberText, HugeValuesAreWrittenWhole) {
+    for (double value : {1e55, -1e55, 1e200, -1.5e300, std::numeric_limits<double>::max(),
+                         -std::numeric_limits<double>::max()}) {
+        for (int decimals : {0, 3, 9}) {
+            char expected[400];
+            std::snprintf(expected, sizeof(expected), "%.0f", value);
+            EXPECT_EQ(shortText(value, decimals), expected)
+                << "value " << value << ", " << decimals << " decimals";
         }
     }
 }
