@@ -32,11 +32,13 @@ CheckUpdateDlg::~CheckUpdateDlg() = default;
 
 void CheckUpdateDlg::startCheck(bool silent) {
     // Without a service nothing is asked, and the user, who asked, hears why
-    // rather than of a server that was never contacted.
-    m_noService = !silent && m_serviceConfigured && !m_serviceConfigured();
-    if (m_noService) {
+    // rather than of a server that was never contacted; the check at start
+    // stays quiet and does not try the placeholder address either.
+    if (m_serviceConfigured && !m_serviceConfigured()) {
+        m_noService = !silent;
         return;
     }
+    m_noService = false;
     if (m_running) {
         // The running check answers this request too; a silent one cannot
         // answer the user's, who may see a version a silent check skips.

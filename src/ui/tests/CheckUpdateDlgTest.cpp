@@ -10,6 +10,8 @@
 
 #include "src/back/ConfigMgr.h"
 #include "src/back/PathMgr.h"
+#include "src/back/TextId.h"
+#include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 
 #include <QAbstractButton>
@@ -290,6 +292,37 @@ TEST_F(CheckUpdateTest, ACheckTheUserAskedForEndsInABoxASilentOneInNothing) {
         EXPECT_EQ(info.notesLabel()->width(), info.notesArea()->viewport()->width());
     }
     UiStateMgr::instance()->setFontSize(FontSmall, nullptr);
+}
+
+// With no update service set up, nothing is asked of any address: the user
+// who asked hears why, the check at start says nothing.
+TEST_F(CheckUpdateTest, WithoutAServiceNothingIsAskedAndOnlyTheUserHearsWhy) {
+    for (bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silently" : "asked by the user");
+        publish(Publication());
+        _CheckUpdateThd::Options o = options();
+        o.serviceConfigured = [] { return false; };
+        CheckUpdateDlg dlg(nullptr, o);
+        bool seen = false;
+        QString text;
+        answerNextModal(
+            [&](QWidget* w) {
+                text = static_cast<QMessageBox*>(w)->text();
+                static_cast<QDialog*>(w)->done(0);
+            },
+            &seen, silent ? 1500 : 5000, "QMessageBox");
+        const size_t before = server.requests().size();
+        dlg.startCheck(silent);
+        if (!silent) {
+            EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+        }
+        // Time for a request to reach the server, had one been made.
+        qxtest::waitFor([&] { return server.requests().size() > before; }, 1600);
+        EXPECT_EQ(server.requests().size(), before);
+        EXPECT_EQ(seen, !silent);
+        EXPECT_EQ(text, silent ? QString() : TextMgr::get(TextId::MsgNoUpdateService));
+        EXPECT_FALSE(dlg.isVisible());
+    }
 }
 
 TEST_F(CheckUpdateTest, HostileAnswersEndInAnErrorWithinTheTimeLimit) {
