@@ -153,7 +153,10 @@ void NumberBox<Spin>::tell(Outcome outcome) {
                                      : outcome == Outcome::Rounded ? FieldNote::Number::Rounded
                                      : outcome == Outcome::Limited ? FieldNote::Number::Limited
                                                                    : FieldNote::Number::Refused;
-    m_notice = FieldNote::tellNumber(this, number, shown(this->minimum()), shown(this->maximum()),
+    const auto end = [this, &shown](Value v) {
+        return m_suffixDescribesValue ? this->prefix() + this->textFromValue(v) : shown(v);
+    };
+    m_notice = FieldNote::tellNumber(this, number, end(this->minimum()), end(this->maximum()),
                                      shown(this->value()));
 }
 

@@ -40,6 +40,10 @@ public:
 
     // The note the last ended edit brought; empty when it was taken as typed.
     const QString& notice() const { return m_notice; }
+    // A suffix that describes the value shown (a layer's height after its
+    // number) rather than naming its unit: the note tells the range's ends
+    // without it, as it would not fit them.
+    void setSuffixDescribesValue(bool describes) { m_suffixDescribesValue = describes; }
 
     bool endEdit() override;
     void dropEdit() override;
@@ -68,6 +72,7 @@ private:
     Value bounded(double value) const;
 
     QString m_notice;
+    bool m_suffixDescribesValue = false;
 };
 
 using DblNumberBox = NumberBox<QDoubleSpinBox>;

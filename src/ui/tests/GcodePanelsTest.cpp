@@ -16,6 +16,7 @@
 #include "src/back/TaskLoadFile.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/UiStateRules.h"
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/view/GColorItem.h"
 #include "src/ui/view/GComboBox.h"
 #include "support/GcodeFixture.h"
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,16 @@ TEST_F(GcodePanelsTest, PreviewPanelSendsModesAndKeepsLayerAndStepInStep) {
     EXPECT_EQ(graph->getGcodeCurrentLayer(), 0);
     EXPECT_EQ(stepSlider->maximum(), 4);
     EXPECT_EQ(stepSpin->value(), 4);
+
+    // A layer typed beyond the job: the note's range is of layer numbers,
+    // not each end with the height of the layer shown.
+    layerSpin->selectAll();
+    QTest::keyClicks(layerSpin, "99");
+    QTest::keyClick(layerSpin, Qt::Key_Return);
+    EXPECT_EQ(layerSpin->value(), 3);
+    EXPECT_EQ(graph->getGcodeCurrentLayer(), 2);
+    EXPECT_EQ(static_cast<IntNumberBox*>(layerSpin)->notice().toStdString(),
+              "Only values from 1 to 3 are possible; 3 / 0.6mm is used.");
 }
 
 TEST_F(GcodePanelsTest, PreviewPanelIgnoresOtherLoadsAndResetsOnEnteringThePreview) {

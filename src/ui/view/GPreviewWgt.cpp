@@ -70,6 +70,8 @@ void GPreviewWgt::initialize() {
     m_travelChk->setObjectName("travel");
     m_fileNameLbl->setObjectName("fileName");
     m_layerSpb->setObjectName("layerSpin");
+    // Its suffix is the shown layer's height, not a unit.
+    m_layerSpb->setSuffixDescribesValue(true);
     m_layerSld->setObjectName("layerSlider");
     m_stepSpb->setObjectName("stepSpin");
     m_stepSld->setObjectName("stepSlider");

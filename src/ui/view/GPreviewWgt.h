@@ -1,12 +1,12 @@
 #pragma once
 
+#include "src/ui/frame/NumberBox.h"
 #include "src/ui/view/OverlayGBaseWgt.h"
 
 class GComboBox;
 class QCheckBox;
 class QLabel;
 class QSlider;
-class QSpinBox;
 class TaskBase;
 
 // Steers the preview of a loaded G-code: the colouring, what is shown, the
@@ -49,9 +49,9 @@ private:
     QCheckBox* m_travelChk;
     QLabel* m_fileNameLbl;
     QLabel* m_layerLbl;
-    QSpinBox* m_layerSpb;
+    IntNumberBox* m_layerSpb;
     QSlider* m_layerSld;
     QLabel* m_stepLbl;
-    QSpinBox* m_stepSpb;
+    IntNumberBox* m_stepSpb;
     QSlider* m_stepSld;
 };
