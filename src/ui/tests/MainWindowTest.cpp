@@ -27,11 +27,14 @@
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
 #include "src/ui/view/GCtrlWgt.h"
+#include "src/ui/view/MainSideMenu.h"
 #include "src/ui/view/ModelBtnWgt.h"
 #include "src/ui/view/ModelListWgt.h"
+#include "src/ui/view/MoveDlg.h"
 #include "src/ui/view/OverlayIconBtn.h"
 #include "src/ui/view/OverlayMenu.h"
 #include "src/ui/view/PrintModeWgt.h"
+#include "src/ui/view/SideMenuBtn.h"
 #include "src/ui/view/SliceBtn.h"
 #include "support/BoxScript.h"
 #include "support/CaseStart.h"
@@ -1930,6 +1933,65 @@ TEST(MainWindow, TheKeyboardAloneWalksTheViewSlicesAndExports) {
     ASSERT_EQ(ringedOverView(w), list->deleteButton()) << names({ringedOverView(w)});
     pressKey(w, Qt::Key_Space);
     EXPECT_TRUE(waitFor([] { return GraphMgr::instance()->getModelCnt() == 0; }, 30000));
+}
+
+// The side menu's tool panel that is open is walked with Tab right after
+// the button that opened it, its fields and buttons in their order, and Space
+// on one of its buttons acts: the picked model goes to the plate's centre.
+TEST(MainWindow, TabWalksTheOpenToolPanelAfterItsButton) {
+    MainWindow* w = readyWindow();
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    GraphMgr* graph = GraphMgr::instance();
+    graph->newProj();
+    w->loadArgFile({"Quovin3DSlicer", cubeFile("tools.stl")});
+    settle();
+    std::vector<std::shared_ptr<graph::Model>> models;
+    graph->getModelList(models);
+    ASSERT_EQ(models.size(), 1u);
+    graph->setModelSelected(models);
+    graph->movePickedModel(30, 20, 0);
+    settle();
+    float x = 0, y = 0, z = 0;
+    graph->getPickedModelPos(x, y, z);
+    ASSERT_GT(std::abs(x) + std::abs(y), 10.0f) << "the cube stands off the centre";
+    auto* side = static_cast<MainSideMenu*>(w->overlayMenu()->panel(overlay::SideMenu));
+    SideMenuBtn* moveBtn = side->button(sidemenu::Move);
+    auto* move = static_cast<MoveDlg*>(side->panel(sidemenu::Move));
+    ASSERT_TRUE(waitFor([&] { return moveBtn->isEnabled(); }, 30000));
+    QTest::mouseClick(moveBtn, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return move->isVisible(); }, 30000));
+    w->view()->setFocus();
+
+    ASSERT_TRUE(tabTo(w, moveBtn));
+    QList<QWidget*> inPanel;
+    for (int i = 0; i < 10; ++i) {
+        pressKey(w, Qt::Key_Tab);
+        QWidget* ringed = ringedOverView(w);
+        if (!ringed || !move->isAncestorOf(ringed)) {
+            // Then on to the controls after the button, as without the panel.
+            EXPECT_NE(ringed, nullptr) << "after the panel: " << names(inPanel);
+            break;
+        }
+        inPanel << ringed;
+    }
+    ASSERT_EQ(inPanel.size(), 5) << names(inPanel);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_TRUE(move->box(axis)->isAncestorOf(inPanel[axis]) ||
+                    inPanel[axis] == move->box(axis))
+            << axis << ": " << names(inPanel);
+    }
+    EXPECT_EQ(inPanel[3], move->platformButton()) << names(inPanel);
+    EXPECT_EQ(inPanel[4], move->centerButton()) << names(inPanel);
+
+    ASSERT_TRUE(tabTo(w, move->centerButton()));
+    pressKey(w, Qt::Key_Space);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            graph->getPickedModelPos(x, y, z);
+            return std::abs(x) < 0.01f && std::abs(y) < 0.01f;
+        },
+        30000))
+        << x << ", " << y;
 }
 
 // A click into where the view is empty takes the keyboard from the control

@@ -16,6 +16,8 @@
 #include "src/ui/view/ModelBtnWgt.h"
 #include "src/ui/view/PrimeTowerDlg.h"
 #include "src/ui/view/PrintModeWgt.h"
+#include "src/ui/view/SideMenuBtn.h"
+#include "src/ui/view/SideMenuDlg.h"
 #include "src/ui/view/SliceBtn.h"
 #include "src/ui/view/StatusBar.h"
 #include "src/ui/view/SupportDlg.h"
@@ -247,6 +249,19 @@ QList<QWidget*> OverlayMenu::tabOrder() const {
 QList<QWidget*> OverlayMenu::controlsInTabOrder(bool shownOnly) const {
     std::array<QList<QWidget*>, PanelCount> byPanel;
     QList<QWidget*> modelList;
+    // The side menu's tool panels float beside the column, outside it: the
+    // controls of each take their turn right after the button that opens it.
+    constexpr int kTools = sidemenu::AutoLayout + 1;
+    std::array<QList<QWidget*>, kTools> toolControls;
+    const auto toolOf = [this](const QWidget* w) {
+        for (int b = 0; b < kTools; ++b) {
+            const QWidget* tool = m_sideMenu->panel(sidemenu::Button(b));
+            if (tool && tool->isAncestorOf(w)) {
+                return b;
+            }
+        }
+        return -1;
+    };
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if (shownOnly ? !takesTab(w, this) : !tabbable(w)) {
             continue;
@@ -255,6 +270,10 @@ QList<QWidget*> OverlayMenu::controlsInTabOrder(bool shownOnly) const {
         // panel: its controls take their turn right after the button.
         if (m_modelBtn->listWidget() && m_modelBtn->listWidget()->isAncestorOf(w)) {
             modelList << w;
+            continue;
+        }
+        if (const int tool = toolOf(w); tool >= 0) {
+            toolControls[tool] << w;
             continue;
         }
         for (int p = 0; p < PanelCount; ++p) {
@@ -266,9 +285,22 @@ QList<QWidget*> OverlayMenu::controlsInTabOrder(bool shownOnly) const {
     }
     QList<QWidget*> order;
     for (Panel p : kTabOrder) {
-        order += byPanel[p];
+        if (p != SideMenu) {
+            order += byPanel[p];
+        }
         if (p == ModelButton) {
             order += modelList;
+        }
+        if (p != SideMenu) {
+            continue;
+        }
+        for (QWidget* w : byPanel[p]) {
+            order << w;
+            for (int b = 0; b < kTools; ++b) {
+                if (w == m_sideMenu->button(sidemenu::Button(b))) {
+                    order += toolControls[b];
+                }
+            }
         }
     }
     return order;
