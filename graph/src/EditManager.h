@@ -128,7 +128,8 @@ public:
     // Orientation and arrangement.
     virtual bool orientModel(float x, float y, bool& hasSupport) = 0;
     // Arranges all models anew; `beyondPlate` is the number of models that
-    // stand beyond the plate afterwards, for want of room.
+    // stand beyond the plate afterwards, for want of room, or reach above the
+    // machine's height.
     virtual bool layoutModels(float spacing, LayoutType type, int& beyondPlate) = 0;
     bool layoutModels(float spacing, LayoutType type) {
         int beyondPlate = 0;
@@ -161,7 +162,8 @@ public:
     // where it stood; a model the plate has no room for stands beside it,
     // clear of it and of the others. 0 done, -1 nothing to do (no models, or
     // all stand there already); `beyondPlate` counts those of them that
-    // reach beyond the plate afterwards. Cost: O(n F) for n models, and
+    // reach beyond the plate afterwards, or above the machine's height, each
+    // once. Cost: O(n F) for n models, and
     // O(n F) more for each new model that stands beside the plate.
     virtual int layoutModel(const Models& models, int& beyondPlate) = 0;
     // 0 done, -1 nothing to do (nothing picked, or no such axis).

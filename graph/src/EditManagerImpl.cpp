@@ -129,10 +129,17 @@ Models sceneModelsBut(const Models& these) {
     return others;
 }
 
-// Whether the model's footprint, supports included, lies on the usable
-// plate; its height is not asked here. Without a plate there is nothing to
-// measure against.
-bool standsOnPlate(const std::shared_ptr<Model>& model) {
+// What is measured of a model against the build volume.
+enum class Measure {
+    Footprint, // where it stands: whether the plate had room for it
+    Volume,    // also its height: whether it can be printed there at all
+};
+
+// Whether the model, supports included, lies in the usable build volume as
+// it stands on the plate: the printable-area test that slicing asks, on its
+// box lowered or raised to the plate. With Measure::Footprint its height is
+// not asked. Without a plate there is nothing to measure against.
+bool standsOnPlate(const std::shared_ptr<Model>& model, Measure measure) {
     const Scene* s = scene();
     if (!(s->frameSize().x > 0.0f)) {
         return true;
@@ -141,8 +148,8 @@ bool standsOnPlate(const std::shared_ptr<Model>& model) {
     if (!isValidBox(box)) {
         return true;
     }
+    box.max.z = measure == Measure::Volume ? box.max.z - box.min.z : 0.0f;
     box.min.z = 0.0f;
-    box.max.z = 0.0f;
     return s->isModelInFrame({model}, box);
 }
 
@@ -308,14 +315,15 @@ int EditManagerImpl::duplicatePickedModel(int count, int& beyondPlate) {
             }
         }
         // Each copy's place becomes its initial pose, so that resetting a copy
-        // brings it back here.
+        // brings it back here. The copies told are those the plate had no room
+        // for: a copy of a model taller than the machine stands on the plate.
         Models all;
         int beyond = 0;
         for (const auto& pass : copies) {
             for (const auto& copy : pass) {
                 copy->setInitMatrix(copy->fullTransformedMatrix());
                 copy->setTransformedMatrix(qxmesh::Matrix4::identity);
-                beyond += standsOnPlate(copy) ? 0 : 1;
+                beyond += standsOnPlate(copy, Measure::Footprint) ? 0 : 1;
             }
             all.insert(all.end(), pass.begin(), pass.end());
         }
@@ -482,8 +490,9 @@ bool EditManagerImpl::layoutModels(float spacing, LayoutType type, int& beyondPl
     const bool done = run(std::make_unique<ModelLayoutCommand>(models, size.x, size.y, centre.x,
                                                                centre.y, type, spacing));
     // A layout wider or deeper than the plate runs on past its edge.
-    beyondPlate = int(std::count_if(models.begin(), models.end(),
-                                    [](const auto& model) { return !standsOnPlate(model); }));
+    beyondPlate = int(std::count_if(models.begin(), models.end(), [](const auto& model) {
+        return !standsOnPlate(model, Measure::Volume);
+    }));
     return done;
 }
 
@@ -544,8 +553,9 @@ int EditManagerImpl::layoutModel(const Models& models, int& beyondPlate) {
             fixed.push_back(model);
         }
     }
-    beyondPlate = int(std::count_if(models.begin(), models.end(),
-                                    [](const auto& model) { return !standsOnPlate(model); }));
+    beyondPlate = int(std::count_if(models.begin(), models.end(), [](const auto& model) {
+        return !standsOnPlate(model, Measure::Volume);
+    }));
     return moved ? 0 : -1;
 }
 

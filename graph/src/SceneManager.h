@@ -112,6 +112,11 @@ public:
     virtual bool isSupportInFrame(float sx, float sy, float sz, float mx, float my, float mz) = 0;
     virtual bool isModelOnPlatform() = 0;
     virtual bool isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) = 0;
+    // Whether the models, moved together to the middle of the plate and onto
+    // it as "put it on the platform" moves them, would lie in the printable
+    // area: false when they are wider, deeper or taller than the machine
+    // holds, so that no place makes them fit. False for no models.
+    virtual bool isModelFitFrame(const std::vector<std::shared_ptr<Model>>& models) = 0;
 
     virtual void enableFacetHighlight(bool enable) = 0;
     // Marks the facet under the point (model editing only); false when none.

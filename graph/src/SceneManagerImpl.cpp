@@ -755,6 +755,22 @@ bool SceneManagerImpl::isModelOnPlatform(const std::vector<std::shared_ptr<Model
     return scene()->isModelOnPlatform(models);
 }
 
+bool SceneManagerImpl::isModelFitFrame(const std::vector<std::shared_ptr<Model>>& models) {
+    if (models.empty() || !requireInitialized("isModelFitFrame")) {
+        return false;
+    }
+    qxmesh::AABB box = PublicFunc::getModelAABB(models, true);
+    if (!(box.min.x <= box.max.x && box.min.y <= box.max.y && box.min.z <= box.max.z)) {
+        return true; // nothing to print, nothing beyond
+    }
+    // The move of "put it on the platform": its centre to the plate's, its
+    // lowest point onto the plate.
+    const qxmesh::Vector3 target = PublicFunc::frameCenter();
+    const qxmesh::Vector3 centre = box.getCenter();
+    box.translate(qxmesh::Vector3(target.x - centre.x, target.y - centre.y, target.z - box.min.z));
+    return scene()->isModelInFrame(models, box);
+}
+
 void SceneManagerImpl::enableFacetHighlight(bool enable) {
     scene()->enableFacetHighligh(enable);
 }

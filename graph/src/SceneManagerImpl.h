@@ -77,6 +77,7 @@ public:
     bool isSupportInFrame(float sx, float sy, float sz, float mx, float my, float mz) override;
     bool isModelOnPlatform() override;
     bool isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) override;
+    bool isModelFitFrame(const std::vector<std::shared_ptr<Model>>& models) override;
 
     void enableFacetHighlight(bool enable) override;
     bool highlightPickedFacet(float x, float y) override;

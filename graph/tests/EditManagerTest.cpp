@@ -212,17 +212,21 @@ TEST_F(EditManagerTest, DuplicateCountsAndPlacement) {
 // Copies go on free plate space; those the plate has no room for stand
 // beside it and are counted. The plate is 100 x 100 about the origin; the
 // blocks are 45 mm wide and deep, so four fit two by two with 3 mm between.
+// The count is of copies without room: one taller than the 100 mm machine
+// found room all the same.
 TEST_F(EditManagerTest, CopiesWithoutRoomOnThePlateAreCounted) {
     struct Case {
         const char* what;
         Vector3 min;
         int count;
         int beyond;
+        float height = 10;
     };
     const Case cases[] = {
         {"in the middle, no room around it", Vector3(-22.5f, -22.5f, 0), 3, 3},
         {"in a corner, two by two", Vector3(-50, -50, 0), 3, 0},
         {"in a corner, one too many", Vector3(-50, -50, 0), 4, 1},
+        {"taller than the machine, in a corner, two by two", Vector3(-50, -50, 0), 3, 0, 120},
     };
     auto onPlate = [](const AABB& box) {
         return box.min.x >= -50.001f && box.max.x <= 50.001f && box.min.y >= -50.001f &&
@@ -233,7 +237,7 @@ TEST_F(EditManagerTest, CopiesWithoutRoomOnThePlateAreCounted) {
         SetUp();
         scene->removeModel(a);
         scene->removeModel(b);
-        auto block = graph::test::makeBoxModel(c.min, c.min + Vector3(45, 45, 10));
+        auto block = graph::test::makeBoxModel(c.min, c.min + Vector3(45, 45, c.height));
         scene->addModel(block);
         pick({block});
         int beyond = -1;
@@ -487,11 +491,17 @@ bool insidePlate(const AABB& box) {
            box.max.y <= 50.001f;
 }
 
+// On the plate and no taller than the 100 mm machine.
+bool insideMachine(const AABB& box) {
+    return insidePlate(box) && box.max.z - box.min.z <= 100.001f;
+}
+
 } // namespace
 
 // New models go where the 100 x 100 plate has room, anywhere on it; the
 // models that stand never move. What finds no room stands beside the plate,
-// clear of everything, and is counted.
+// clear of everything, and is counted, as is what is taller than the 100 mm
+// machine, once also where it is too wide.
 TEST_F(EditManagerTest, NewModelsTakeTheRoomThePlateHasAndMoveNothingElse) {
     // a and b stand where the user put them: front left, back right.
     struct Box {
@@ -514,6 +524,14 @@ TEST_F(EditManagerTest, NewModelsTakeTheRoomThePlateHasAndMoveNothingElse) {
         {"one the plate has room for, one it has none for",
          {{Vector3(-10, -10, 0), Vector3(10, 10, 4)}, {Vector3(-45, -45, 0), Vector3(45, 45, 4)}},
          1},
+        {"one taller than the machine", {{Vector3(-20, -20, 0), Vector3(-10, -10, 120)}}, 1},
+        {"one taller than the machine and one that fits",
+         {{Vector3(-20, -20, 0), Vector3(-10, -10, 120)},
+          {Vector3(10, -10, 0), Vector3(30, 10, 4)}},
+         1},
+        {"one taller and wider than the machine",
+         {{Vector3(-70, -10, 0), Vector3(70, 10, 120)}},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -535,7 +553,7 @@ TEST_F(EditManagerTest, NewModelsTakeTheRoomThePlateHasAndMoveNothingElse) {
         int off = 0;
         const AABB plate(Vector3(-50, -50, 0), Vector3(50, 50, 100));
         for (size_t i = 0; i < all.size(); ++i) {
-            off += insidePlate(all[i]->allAABB()) ? 0 : 1;
+            off += insideMachine(all[i]->allAABB()) ? 0 : 1;
             // What has no room on the plate leaves it free for the next.
             EXPECT_TRUE(insidePlate(all[i]->allAABB()) || !overlapXY(all[i]->allAABB(), plate))
                 << i << " covers the plate";

@@ -375,6 +375,10 @@ public:
     bool isGcodeInFrame();
     bool isGcodeInFrame(const graph::GcodeInfo& info);
     bool isModelListPosFitPlatform(const Models& models);
+    // Whether the models, put together on the middle of the plate, fit the
+    // build volume: false for models wider, deeper or taller than it, which
+    // no place on the plate makes printable.
+    bool isModelListFitMachine(const Models& models);
     void getGcodeEstimated(float& time, float& right, float& left, float extruderChangeTime);
     // The drag read-outs that have a text, in order.
     void getDragText(QVector<graph::TextInfo>& out);

@@ -393,6 +393,10 @@ bool GraphMgr::isModelListPosFitPlatform(const Models& models) {
     return m_sceneMgr->isModelOnPlatform(models);
 }
 
+bool GraphMgr::isModelListFitMachine(const Models& models) {
+    return m_sceneMgr->isModelFitFrame(models);
+}
+
 void GraphMgr::getGcodeEstimated(float& time, float& right, float& left, float extruderChangeTime) {
     time = m_modelMgr->getGcodePrintTime(extruderChangeTime);
     right = m_modelMgr->getGcodePrintMaterial(graph::ET_RIGHT);

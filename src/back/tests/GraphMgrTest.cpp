@@ -451,6 +451,39 @@ TEST_F(GraphMgrTest, ExtruderUseAndPlatformFit) {
 
 // The steep angle reaches the scene, which hands it to every model, only
 // when it changes: a model's own value shows whether the scene was called.
+// Put in the middle of the 220 x 220 x 220 mm machine, wherever it stands
+// now: what is larger than the machine in any direction fits nowhere.
+TEST_F(GraphMgrTest, AModelLargerThanTheMachineFitsNowhere) {
+    struct Case {
+        const char* what;
+        qxmesh::Vector3 size; // mm
+        float x;              // moved along x after scaling
+        bool fits;
+    };
+    const Case cases[] = {
+        {"a cube beside the plate", {20, 20, 20}, 1000, true},
+        {"as high as the machine", {20, 20, 220}, 0, true},
+        {"taller than the machine, in the middle", {20, 20, 300}, 0, false},
+        {"taller than the machine, beside the plate", {20, 20, 300}, 1000, false},
+        {"wider than the plate, low", {300, 20, 20}, 0, false},
+        {"taller and wider", {300, 20, 300}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prepare(Picked);
+        const auto model = onlyModel();
+        ASSERT_TRUE(model);
+        const qxmesh::AABB loaded = model->allAABB();
+        const qxmesh::Vector3 size = loaded.max - loaded.min;
+        ASSERT_TRUE(f->scalePickedModel(c.size.x / size.x, c.size.y / size.y, c.size.z / size.z));
+        ASSERT_TRUE(f->movePickedModel(c.x, 0, 0));
+        const qxmesh::AABB box = model->allAABB();
+        ASSERT_NEAR(box.max.z - box.min.z, c.size.z, 1e-2);
+        EXPECT_EQ(f->isModelListFitMachine({model}), c.fits);
+    }
+    EXPECT_FALSE(f->isModelListFitMachine({})) << "no models";
+}
+
 TEST_F(GraphMgrTest, TheCurrentSteepAngleDoesNotReachTheScene) {
     prepare(Picked);
     const auto cube = onlyModel();

@@ -317,8 +317,15 @@ void LoadDlgMgr::place(const Arrival& arrival) {
         int beyond = 0;
         graph->layoutModelList(arrival.models, beyond);
         m_placing.beyond += beyond;
-        m_placing.placed += int(arrival.models.size());
+    } else {
+        // Where the user places the models, one larger than the machine fits
+        // nowhere: the load's notice tells it, no question offers the plate.
+        m_placing.beyond += int(
+            std::count_if(arrival.models.begin(), arrival.models.end(), [graph](const auto& model) {
+                return !graph->isModelListFitMachine({model});
+            }));
     }
+    m_placing.placed += int(arrival.models.size());
     // The file's models, their turns and their places are one step, and
     // one with the files before it in the same load, unless the user edited
     // something in between.
@@ -353,7 +360,13 @@ void LoadDlgMgr::ask(const Question& question) {
         return;
     }
     const graph::ModelPtrs& idList = question.models;
+    // Put in the middle of the plate, a model larger than the machine would
+    // still reach beyond it: that is not offered, the load's notice tells it.
+    const auto fitsMachine = [graph](const auto& model) {
+        return graph->isModelListFitMachine({model});
+    };
     if (!ConfigMgr::instance()->autoLayout && !graph->isModelListPosFitPlatform(idList) &&
+        std::all_of(idList.begin(), idList.end(), fitsMachine) &&
         MsgBox::question(parent, text(TextId::TitleInformation),
                          text(TextId::MsgModelOffPlatformPut)) == QMessageBox::Yes &&
         graph->centerAndPlatformModelList(idList, true)) {

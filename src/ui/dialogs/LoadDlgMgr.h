@@ -152,7 +152,8 @@ private:
     // advertisement): two modal boxes at once would leave the user guessing.
     void takeLoaded();
     // Lays a file's models on the plate (with the automatic layout), as part
-    // of its load's one undo step.
+    // of its load's one undo step, and counts for the load's notice those
+    // that reach beyond the build volume.
     void place(const Arrival& arrival);
     // Ends the load being placed: its notice joins the questions.
     void endPlacing();

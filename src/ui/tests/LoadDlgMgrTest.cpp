@@ -432,7 +432,8 @@ TEST_F(LoadDlgMgrTest, ModelsLoadedWithADefectiveOneStandApartOnThePlate) {
 
 // A load never moves the models that stand: its models go where the plate
 // has room for them, anywhere on it, else beside it, and the window says once
-// for the load how many of its models lie beyond the plate.
+// for the load how many of its models lie beyond the plate or reach above the
+// machine.
 TEST_F(LoadDlgMgrTest, ALoadTakesTheRoomThePlateHasAndSaysOnceWhatLiesBeyond) {
     // A bunny's size laid flat: two fit on the 220 x 220 plate only side by
     // side along its short side.
@@ -460,6 +461,10 @@ TEST_F(LoadDlgMgrTest, ALoadTakesTheRoomThePlateHasAndSaysOnceWhatLiesBeyond) {
     ASSERT_TRUE(writeMesh(file("huge.stl"), qxmesh::Simple3DObject::makeCube(1.0f),
                           qxmesh::Vector3(506, 500, 4)));
     ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 10));
+    // Taller than the 220 mm machine, standing on its largest face: a post
+    // that the plate has room for, and a drum that is too wide as well.
+    ASSERT_TRUE(writeMesh(file("post.stl"), qxmesh::Simple3DObject::makeCylinder(40, 300, 64)));
+    ASSERT_TRUE(writeMesh(file("drum.stl"), qxmesh::Simple3DObject::makeCylinder(150, 300, 64)));
 
     const auto asPlaced = [](float x, float y) {
         return [x, y](GraphMgr& g) { g.movePickedModel(x, y, 0); };
@@ -501,6 +506,13 @@ TEST_F(LoadDlgMgrTest, ALoadTakesTheRoomThePlateHasAndSaysOnceWhatLiesBeyond) {
          nullptr,
          {file("huge.stl"), file("large.stl"), file("cube.stl")},
          1},
+        {"a model taller than the machine, alone", {}, nullptr, {file("post.stl")}, 1},
+        {"a model taller than the machine and one that fits",
+         {},
+         nullptr,
+         {file("post.stl"), file("cube.stl")},
+         1},
+        {"a model taller and wider than the machine", {}, nullptr, {file("drum.stl")}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -534,7 +546,7 @@ TEST_F(LoadDlgMgrTest, ALoadTakesTheRoomThePlateHasAndSaysOnceWhatLiesBeyond) {
         for (size_t i = 0; i < all.size(); ++i) {
             const qxmesh::AABB box = all[i]->allAABB();
             beyond += box.min.x >= -110.01f && box.max.x <= 110.01f && box.min.y >= -110.01f &&
-                              box.max.y <= 110.01f
+                              box.max.y <= 110.01f && box.max.z - box.min.z <= 220.01f
                           ? 0
                           : 1;
             for (size_t j = i + 1; j < all.size(); ++j) {
@@ -804,6 +816,68 @@ TEST_F(LoadDlgMgrTest, AModelOffThePlatformIsPutOnItOnlyWhenTheUserSaysYes) {
         EXPECT_EQ(m_graph->isModelListPosFitPlatform(all), c.fits) << c.answer;
     }
     ConfigMgr::instance()->autoLayout = true;
+}
+
+// Without the automatic layout, a model larger than the machine is not
+// offered the platform, where it would not fit either: the load's notice
+// tells it once, and it stays where its file put it. A model that centring
+// brings onto the plate is still offered it.
+TEST_F(LoadDlgMgrTest, AModelLargerThanTheMachineIsToldNotOfferedThePlatform) {
+    struct LayoutBack {
+        ~LayoutBack() { ConfigMgr::instance()->autoLayout = true; }
+    } layoutBack;
+    ConfigMgr::instance()->autoLayout = false;
+    const auto writeCylinder = [](const QString& path, float radius, float x) {
+        std::shared_ptr<qxmesh::Mesh> mesh = qxmesh::Simple3DObject::makeCylinder(radius, 300, 64);
+        for (qxmesh::Vector3& v : mesh->vertices) {
+            v.x += x;
+        }
+        return writeMesh(path, mesh);
+    };
+    ASSERT_TRUE(writeCylinder(file("post.stl"), 40, 0));
+    ASSERT_TRUE(writeCylinder(file("farpost.stl"), 40, 900));
+    ASSERT_TRUE(writeCylinder(file("drum.stl"), 150, 0));
+    ASSERT_TRUE(writeCube(file("far.stl"), 900, 0, 40));
+    struct Case {
+        const char* what;
+        QStringList load;
+        std::vector<QString> answers; // the buttons clicked, in order
+        std::vector<QString> texts;   // the boxes' texts
+    };
+    const QString one = text(TextId::MsgModelsBeyondPlatform).arg(1).arg(1);
+    const std::vector<Case> cases = {
+        {"taller than the machine, in the middle", {file("post.stl")}, {"OK"}, {one}},
+        {"taller than the machine, beside the plate", {file("farpost.stl")}, {"OK"}, {one}},
+        {"taller and wider than the machine", {file("drum.stl")}, {"OK"}, {one}},
+        {"taller than the machine, with a cube beside the plate",
+         {file("far.stl"), file("farpost.stl")},
+         {"No", "OK"},
+         {text(TextId::MsgModelOffPlatformPut),
+          text(TextId::MsgModelsBeyondPlatform).arg(1).arg(2)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_graph->newProj();
+        BoxScript script;
+        for (const QString& answer : c.answers) {
+            script.add(BoxScript::click(answer));
+        }
+        ASSERT_TRUE(loadAndWait(c.load, script));
+        ASSERT_TRUE(waitFor([&] { return script.done(); }));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(script.seen.size(), c.texts.size());
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            EXPECT_EQ(script.seen[i].title, text(TextId::TitleInformation));
+            EXPECT_EQ(script.seen[i].text, c.texts[i]);
+        }
+        // Nothing was moved: every model stands where its file put it.
+        const GraphMgr::Models all = models();
+        ASSERT_EQ(all.size(), size_t(c.load.size()));
+        for (size_t i = 0; i < all.size(); ++i) {
+            const qxmesh::AABB box = all[i]->allAABB();
+            EXPECT_NEAR(box.getCenter().x, c.load[int(i)].contains("far") ? 900 : 0, 0.5) << i;
+        }
+    }
 }
 
 TEST_F(LoadDlgMgrTest, AutomaticLayoutArrangesNewModelsWithoutAsking) {
