@@ -217,6 +217,7 @@ protected:
     void note_link_opened() {
         m_linkClosed = false;
         m_lateReply = false;
+        m_lateAcknowledgement.clear();
     }
     // An upload channel tells that the printer took nothing for `ms`.
     void note_upload_stalled(int ms) { m_uploadStalledMs = ms; }
@@ -362,6 +363,9 @@ private:
     int m_uploadStalledMs = 0;
     bool m_linkClosed = false;
     bool m_lateReply = false; // see note_late_reply
+    // After a reply given up on: the acknowledgement of the request written
+    // since, before which every line is the late reply's; empty once read.
+    std::string m_lateAcknowledgement;
 };
 
 } // namespace com

@@ -481,17 +481,16 @@ TEST(ComLateReplies, TheRestOfAReplyGivenUpOnIsNotTakenForTheNextOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SimLink link(comtest::stillOptions());
-        com::ComTiming timing = comtest::fastTiming();
-        timing.drain_ms = 500; // far longer than the gaps between the late lines
-        link.com->set_timing(timing);
         ASSERT_EQ(link.connect(), 0);
+        // Its lines come far later than the link's quiet time after input
+        // thrown away (drain_ms): the next request has been written by then.
         comsim::Faults slow;
-        slow.reply_delay_ms = 150;
+        slow.reply_delay_ms = 250;
         link.sim.set_faults(slow);
         int n[8];
         std::string status, moveMode, file;
         ASSERT_EQ(link.com->get_machine_status(n[0], n[1], n[2], status, moveMode, file, n[3], n[4],
-                                               n[5], n[6], n[7], 50),
+                                               n[5], n[6], n[7], 30),
                   com::COM_TIMEOUT);
         link.sim.set_faults(comsim::Faults());
         link.sim.clear_requests();
