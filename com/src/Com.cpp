@@ -1,5 +1,6 @@
 #include "com/src/Com.h"
 
+#include "com/src/ComText.h"
 #include "com/src/Crc.h"
 #include "com/src/FileHandle.h"
 
@@ -397,17 +398,73 @@ void Com::observe_io(LinkIo io) {
     g_ioObserver.call(io);
 }
 
+void Com::discard_late_reply() {
+    static const char prefix[] = "late reply: ";
+    m_lateReply = false;
+    // A printer that keeps talking is not waited for beyond a few rounds.
+    constexpr int kRounds = 10;
+    const auto end = std::chrono::steady_clock::now() +
+                     std::chrono::milliseconds(static_cast<long long>(m_timing.drain_ms) * kRounds);
+    char line[reply_line_size];
+    for (;;) {
+        int length = 0;
+        const int rc = com_readline(line, reply_line_size, length, m_timing.drain_ms);
+        if (rc == COM_OK)
+            log_message("%s: dropped \"%s\"", prefix, line);
+        else if (rc != COM_BUFFER_TOO_SMALL)
+            return; // quiet, or the link failed (the request then says so)
+        if (std::chrono::steady_clock::now() >= end) {
+            log_message("%s: the printer keeps sending", prefix);
+            return;
+        }
+    }
+}
+
 int Com::write_request(const char* request, int timeout) {
+    // The printer answers requests in turn: what is left of a reply given up
+    // on comes before this request's and would be taken for it.
+    if (m_lateReply) {
+        discard_late_reply();
+        // What comes of it later still comes before this request's
+        // acknowledgement: the lines up to it are skipped.
+        m_lateAcknowledgement = ComText::acknowledgement(request);
+    }
     g_requestObserver.call(request);
     int written = 0;
     return com_write(request, static_cast<int>(strlen(request)), written, timeout);
 }
 
 int Com::read_line(char* line, int& length, int timeout) {
-    const int rc = com_readline(line, reply_line_size, length, timeout);
-    if (rc == COM_BUFFER_TOO_SMALL)
-        drain();
-    return rc;
+    static const char prefix[] = "read_line: ";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
+    for (;;) {
+        int wait = timeout;
+        if (timeout > 0) {
+            wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        deadline - std::chrono::steady_clock::now())
+                                        .count());
+            wait = std::max(wait, 1);
+        }
+        const int rc = com_readline(line, reply_line_size, length, wait);
+        if (rc == COM_BUFFER_TOO_SMALL && m_lateAcknowledgement.empty())
+            drain();
+        else if (rc == COM_TIMEOUT)
+            note_late_reply();
+        const bool skipping =
+            !m_lateAcknowledgement.empty() &&
+            (rc == COM_BUFFER_TOO_SMALL || (rc == COM_OK && m_lateAcknowledgement != line));
+        if (!skipping) {
+            if (rc == COM_OK)
+                m_lateAcknowledgement.clear();
+            return rc;
+        }
+        if (rc == COM_OK)
+            log_message("%s: dropped \"%s\" of a late reply", prefix, line);
+        if (timeout > 0 && std::chrono::steady_clock::now() >= deadline) {
+            note_late_reply();
+            return COM_TIMEOUT;
+        }
+    }
 }
 
 int Com::expect_line(const char* expected, int timeout) {

@@ -214,7 +214,11 @@ protected:
     // The transports say when the printer closed or reset the link, and when
     // a new link opened.
     void note_link_closed() { m_linkClosed = true; }
-    void note_link_opened() { m_linkClosed = false; }
+    void note_link_opened() {
+        m_linkClosed = false;
+        m_lateReply = false;
+        m_lateAcknowledgement.clear();
+    }
     // An upload channel tells that the printer took nothing for `ms`.
     void note_upload_stalled(int ms) { m_uploadStalledMs = ms; }
     // Tells the I/O observer, if there is one, of an operation of a transport.
@@ -227,8 +231,12 @@ protected:
     void log_message(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     // --- the text protocol, for the transports ---
-    // Writes a whole request.
+    // Writes a whole request; first throws away the rest of a reply that did
+    // not come in its time (note_late_reply), so it is not read as this one's.
     int write_request(const char* request, int timeout);
+    // A reply was given up on before it had come whole: the printer may still
+    // send the rest of it, after the caller has gone on.
+    void note_late_reply() { m_lateReply = true; }
     // Reads one reply line into a buffer of reply_line_size bytes; a line too long
     // for it drains the link before 12 is returned.
     int read_line(char* line, int& length, int timeout);
@@ -330,6 +338,8 @@ private:
     CancelToken begin_upload();
     void end_upload();
     void write_log_line(const char* text, size_t length);
+    // Reads and drops input until the printer has been quiet for drain_ms.
+    void discard_late_reply();
 
     int m_wake = -1; // an eventfd, counting interrupts since the last connect
     std::unique_ptr<char[]> m_buf;
@@ -352,6 +362,10 @@ private:
     ComTiming m_timing;
     int m_uploadStalledMs = 0;
     bool m_linkClosed = false;
+    bool m_lateReply = false; // see note_late_reply
+    // After a reply given up on: the acknowledgement of the request written
+    // since, before which every line is the late reply's; empty once read.
+    std::string m_lateAcknowledgement;
 };
 
 } // namespace com

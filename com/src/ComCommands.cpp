@@ -342,8 +342,10 @@ int Com::data_lines_query(const char* request, int timeout, Handle handle) {
         }
         if (strcmp(line, "ok") == 0)
             return result;
-        if (deadline.passed())
+        if (deadline.passed()) {
+            note_late_reply(); // the lines up to its "ok"
             return result != COM_OK ? result : COM_TIMEOUT;
+        }
         if (result == COM_OK)
             result = handle(line, length);
     }

@@ -214,6 +214,7 @@ int Com::await_close_reply(const UploadRules& rules, UploadChannel& channel,
                 break; // all read as far as the link tells: the reply is late
             log_message("%s: the printer took nothing for %d s", rules.log_prefix, wait / 1000);
             m_uploadStalledMs = wait;
+            note_late_reply(); // the close's reply, should the printer read on
             return COM_TIMEOUT;
         }
         const int rc =
@@ -338,6 +339,8 @@ int Com::read_binary_header(const unsigned char* magic, uint32_t& value, const c
     unsigned char header[8];
     int got = 0;
     const int rc = com_read(reinterpret_cast<char*>(header), 8, got, timeout);
+    if (rc == COM_TIMEOUT)
+        note_late_reply();
     if (rc != COM_OK) {
         log_message("%s: read %s failed: %s", prefix, what, errorText(rc));
         return COM_UNKNOWN_ERROR;
@@ -404,6 +407,8 @@ int Com::read_file_list(std::vector<std::string>& names, int timeout) {
         char name[kMaxNameLength + 1];
         int got = 0;
         rc = com_read(name, static_cast<int>(nameLength), got, timeout);
+        if (rc == COM_TIMEOUT)
+            note_late_reply();
         if (rc != COM_OK) {
             log_message("%s: read file name failed: %s", prefix, errorText(rc));
             return malformed();
@@ -440,6 +445,8 @@ int Com::read_file_info(const std::string& name, std::vector<unsigned char>& ima
     int got = 0;
     rc = com_read(reinterpret_cast<char*>(image.data()), static_cast<int>(imageLength), got,
                   timeout);
+    if (rc == COM_TIMEOUT)
+        note_late_reply();
     if (rc != COM_OK) {
         log_message("%s: read file image failed: %s", prefix, errorText(rc));
         image.clear();

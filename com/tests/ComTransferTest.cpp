@@ -450,4 +450,64 @@ TEST(ComStoredFiles, ChecksAThumbnailsLengthBeforeAllocating) {
     }
 }
 
+// A printer slower than a command's time-out still sends the reply the
+// command gave up on. The printer answers in turn, so the rest of that reply
+// comes before the next request's own: it must not be taken for it. An
+// upload that read it failed at its opening and left the printer waiting for
+// data that never came.
+TEST(ComLateReplies, TheRestOfAReplyGivenUpOnIsNotTakenForTheNextOne) {
+    TempDir dir;
+    const std::string job = ";LAYER:0\nG1 X1\n;LAYER:1\nG1 X2\n";
+    comtest::writeFile(dir.file("cube.gx"), job);
+    const struct {
+        const char* what;
+        std::function<int(com::Com&)> next;
+        const char* request; // the first request it writes
+    } cases[] = {
+        {"an upload",
+         [&](com::Com& c) {
+             return c.start_print(dir.file("cube.gx"), "0:/user/cube.gx", nullptr, nullptr, "",
+                                  kTimeout);
+         },
+         "~M28 "},
+        {"a command", [](com::Com& c) { return c.stop_jog(kTimeout); }, "~M112"},
+        {"a query",
+         [](com::Com& c) {
+             int t0, t0Target, t1, t1Target, bed, bedTarget;
+             return c.get_temp(t0, t0Target, t1, t1Target, bed, bedTarget, kTimeout);
+         },
+         "~M105"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimLink link(comtest::stillOptions());
+        ASSERT_EQ(link.connect(), 0);
+        // Its lines come far later than the link's quiet time after input
+        // thrown away (drain_ms): the next request has been written by then.
+        comsim::Faults slow;
+        slow.reply_delay_ms = 250;
+        link.sim.set_faults(slow);
+        int n[8];
+        std::string status, moveMode, file;
+        ASSERT_EQ(link.com->get_machine_status(n[0], n[1], n[2], status, moveMode, file, n[3], n[4],
+                                               n[5], n[6], n[7], 30),
+                  com::COM_TIMEOUT);
+        link.sim.set_faults(comsim::Faults());
+        link.sim.clear_requests();
+        EXPECT_EQ(c.next(*link.com), 0);
+        ASSERT_FALSE(link.sim.requests().empty());
+        EXPECT_EQ(link.sim.requests().front().rfind(c.request, 0), 0u)
+            << link.sim.requests().front();
+        // The printer is left taking requests, not waiting for upload data.
+        EXPECT_EQ(link.com->stop_jog(kTimeout), 0);
+        const comsim::PrinterState state = link.sim.state();
+        const auto stored = state.files.find("0:/user/cube.gx");
+        ASSERT_EQ(stored != state.files.end(), c.request == std::string("~M28 "));
+        if (stored != state.files.end()) {
+            EXPECT_TRUE(stored->second.data == job);
+            EXPECT_EQ(state.current_file, "0:/user/cube.gx");
+        }
+    }
+}
+
 } // namespace
