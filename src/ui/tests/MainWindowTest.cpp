@@ -1968,8 +1968,9 @@ TEST(MainWindow, TabWalksTheOpenToolPanelAfterItsButton) {
         pressKey(w, Qt::Key_Tab);
         QWidget* ringed = ringedOverView(w);
         if (!ringed || !move->isAncestorOf(ringed)) {
-            // Then on to the controls after the button, as without the panel.
-            EXPECT_NE(ringed, nullptr) << "after the panel: " << names(inPanel);
+            // Then on down the column.
+            EXPECT_EQ(ringed, side->button(sidemenu::Duplicate))
+                << "after the panel: " << names(inPanel) << " came " << names({ringed});
             break;
         }
         inPanel << ringed;

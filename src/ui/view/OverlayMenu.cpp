@@ -294,14 +294,20 @@ QList<QWidget*> OverlayMenu::controlsInTabOrder(bool shownOnly) const {
         if (p != SideMenu) {
             continue;
         }
-        for (QWidget* w : byPanel[p]) {
-            order << w;
-            for (int b = 0; b < kTools; ++b) {
-                if (w == m_sideMenu->button(sidemenu::Button(b))) {
+        // Down the column, whatever order the chain has come to (a tool
+        // button takes Tab only while checked, so the chain cannot keep its
+        // place), each button's panel after it.
+        QList<QWidget*> rest = byPanel[p];
+        for (int b = 0; b < sidemenu::ButtonCount; ++b) {
+            QWidget* button = m_sideMenu->button(sidemenu::Button(b));
+            if (rest.removeOne(button)) {
+                order << button;
+                if (b < kTools) {
                     order += toolControls[b];
                 }
             }
         }
+        order += rest;
     }
     return order;
 }
