@@ -1594,7 +1594,9 @@ std::vector<pid_t> enginesIn(const std::string& folder) {
 
 // Of one run, and of the runs of three bands of layer heights going at once.
 TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
-    // Thin layers of a solid cube keep the engine busy for a while.
+    // Thin layers of a solid block keep the engine busy for a while, in
+    // each band: the block reaches into the highest, so no band's engine
+    // ends before the others have started.
     cfg.layerHeight = 0.05f;
     cfg.infill.density = 1.0f;
     const struct {
@@ -1613,7 +1615,7 @@ TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
         std::vector<std::string> args = {
             "-G",       output,
             "--config", ws.file("settings.cfg"),
-            "--model",  model("cube.qxm", {box(-20, -20, 0, 20, 20, 20)})};
+            "--model",  model("block.qxm", {box(-20, -20, 0, 20, 20, 100)})};
         if (*c.heights) {
             args.insert(args.end(), {"--gradual-heights", c.heights});
         }
