@@ -490,20 +490,34 @@ TEST_F(ProjectFileTest, SavesThatCannotBeMadeChangeNothing) {
         QString path;
         RenderMode mode;
         const char* printed;
+        bool readOnly = false;
     };
+    const std::string readOnly = target.toStdString() + " not saved: the file is read-only\n" +
+                                 "Fail To Open File (" + target.toStdString() + ")!\n";
     const Case cases[] = {
         {"G-code preview", target, RM_GCODE_PREVIEW, "Not Support To Save Gcode Model!\n"},
         {"no name", QString(), RM_MODEL_EDIT, "None FileName\n"},
         {"no such folder", dir.filePath("none/doc.qmp"), RM_MODEL_EDIT, nullptr},
+        // Marked read-only by the user: not replaced, even by root.
+        {"read-only file", target, RM_MODEL_EDIT, readOnly.c_str(), true},
     };
+    const QFile::Permissions writable = QFile::permissions(target);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scene->setRenderMode(c.mode, true);
+        if (c.readOnly) {
+            ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+        }
         const std::string out = printed([&] {
             EXPECT_EQ(project->saveProject(c.path, QImage(), QImage(), nullptr, nullptr), 1);
         });
         if (c.printed) {
             EXPECT_EQ(out, c.printed);
+        }
+        if (c.readOnly) {
+            const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+            EXPECT_EQ(QFile::permissions(target) & ~user, QFile::ReadOwner | QFile::ReadGroup);
+            ASSERT_TRUE(QFile::setPermissions(target, writable));
         }
         scene->setRenderMode(RM_MODEL_EDIT, true);
         EXPECT_TRUE(bytes() == old) << "the old project, byte for byte";
