@@ -1037,6 +1037,9 @@ TEST_F(GraphMgrWorkerTest, AWholePlateComesBackExactlyAsSaved) {
             EXPECT_EQ(is->mesh()->vertices, was->mesh()->vertices);
             EXPECT_EQ(is->mesh()->indices, was->mesh()->indices);
             EXPECT_EQ(is->fullTransformedMatrix(), was->fullTransformedMatrix());
+            EXPECT_EQ(is->initMatrix(), was->initMatrix());
+            EXPECT_EQ(is->scaleFactor(), was->scaleFactor());
+            EXPECT_EQ(is->rotation(), was->rotation());
             EXPECT_EQ(is->extruder(), was->extruder());
             EXPECT_EQ(is->name(), was->name());
             const auto wasSupports = was->allSupports();
