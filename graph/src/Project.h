@@ -4,12 +4,22 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace graph {
 
 class Model;
+
+// The block after the model records of a project that keeps how each model
+// was placed: for each model record in turn, the matrix from loading (64
+// bytes), the transform on it (64), then the turn (nine numbers), the place
+// and the size that make the transform (three each). An opened project then
+// shows and resets them as saved. Readers that do not know the block stop
+// before it; without it, the stored matrix is all there is.
+inline constexpr char kProjectPoseTag[8] = {'Q', 'X', 'P', 'O', 'S', 'E', '0', '1'};
+inline constexpr uint64_t kProjectPoseRecordBytes = 64 + 64 + 36 + 12 + 12;
 
 // One prime tower as a project file keeps it.
 struct ProjectTowerInfo {

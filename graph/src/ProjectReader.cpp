@@ -4,6 +4,7 @@
 #include "graph/src/ErrorFlag.h"
 #include "graph/src/ExtruderType.h"
 #include "graph/src/MeshModel.h"
+#include "graph/src/Project.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/RenderSlcData.h"
 #include "graph/src/SlcModel.h"
@@ -11,6 +12,7 @@
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshFileHelpers.h"
+#include "qxmesh/src/base/Matrix3.h"
 #include "qxmesh/src/base/Matrix4.h"
 #include "support/src/RequestCheck.h"
 #include "support/src/SupportGenerator.h"
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <istream>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -138,6 +141,7 @@ private:
     void getModelData(int32_t count);
     void getBindInfo(int32_t count);
     std::shared_ptr<Model> getModelRecord();
+    void getPoses();
     std::shared_ptr<Model> getModelRecord_430();
     std::shared_ptr<Model> getModelRecord_410();
     void getMesh(qxmesh::Mesh& mesh, uint32_t vertexCount, uint32_t indexCount);
@@ -297,6 +301,8 @@ private:
     std::vector<std::shared_ptr<Model>> m_data;
     std::vector<int> m_dataKinds;
     std::vector<std::shared_ptr<BindModel>> m_groups;
+    // Every model record read, members of groups too, in file order.
+    std::vector<std::shared_ptr<Model>> m_records;
     // Old versions store no sequences: models of one name are numbered in
     // file order from 0.
     std::map<std::string, int> m_sequences;
@@ -665,12 +671,56 @@ std::shared_ptr<Model> Reader::getModelRecord() {
     model->setInitMatrix(m);
     model->setExtruder(extruderOf(extruder));
     getSupportStructure(supportCount, model);
+    m_records.push_back(model);
     if (group >= 0 && static_cast<size_t>(group) < m_groups.size()) {
         m_groups[group]->addModel(model);
         model->setParentModel(m_groups[group]);
         return nullptr;
     }
     return model;
+}
+
+// The placing block, when the file has one for its model records. The
+// stored matrix stays what places a model: a placing that does not make it
+// exactly, or holds a number that is none, is left unused, as is a block
+// that does not fit the records.
+void Reader::getPoses() {
+    const uint64_t head = sizeof kProjectPoseTag + 4;
+    if (m_records.empty() || left() < head) {
+        return;
+    }
+    char tag[sizeof kProjectPoseTag];
+    raw(tag, sizeof tag, "placing block");
+    const uint32_t count = u32("placing count");
+    if (std::memcmp(tag, kProjectPoseTag, sizeof tag) != 0 || count != m_records.size() ||
+        left() < count * kProjectPoseRecordBytes) {
+        return;
+    }
+    for (const auto& model : m_records) {
+        float v[kProjectPoseRecordBytes / 4];
+        raw(v, sizeof v, "placing");
+        if (!std::all_of(std::begin(v), std::end(v), [](float x) { return std::isfinite(x); })) {
+            continue;
+        }
+        qxmesh::Matrix4 init;
+        qxmesh::Matrix4 transformed;
+        qxmesh::Matrix3 rotation;
+        for (int i = 0; i < 16; ++i) {
+            init[i / 4][i % 4] = v[i];
+            transformed[i / 4][i % 4] = v[16 + i];
+        }
+        for (int i = 0; i < 9; ++i) {
+            rotation[i / 3][i % 3] = v[32 + i];
+        }
+        const qxmesh::Vector3 translation(v[41], v[42], v[43]);
+        const qxmesh::Vector3 scale(v[44], v[45], v[46]);
+        if (!(transformed * init == model->initMatrix())) {
+            continue;
+        }
+        model->setInitMatrix(init);
+        model->setPose(
+            Model::Pose{transformed, rotation, translation, scale, qxmesh::AABB(), true});
+    }
 }
 
 void Reader::parserProject() {
@@ -690,6 +740,7 @@ void Reader::parserProject() {
             loose.push_back(model);
         }
     }
+    getPoses();
     // Groups first, then the models of no group. A group no model names
     // would enter the scene empty: it is dropped.
     auto& models = m_project.models;

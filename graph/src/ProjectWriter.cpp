@@ -3,6 +3,7 @@
 #include "graph/src/BindModel.h"
 #include "graph/src/MeshModel.h"
 #include "graph/src/PrimeTower.h"
+#include "graph/src/Project.h"
 #include "graph/src/PublicFunc.h"
 #include "graph/src/RenderSlcData.h"
 #include "graph/src/Scene.h"
@@ -130,6 +131,7 @@ public:
         writeModelData(layout);
         writeBindInfo(layout);
         writeModelInfo(layout);
+        writePoses(layout);
         m_out.flush();
         check();
         report(100);
@@ -161,6 +163,9 @@ private:
         }
         for (const auto& group : layout.groups) {
             total += 8 + group->name().size();
+        }
+        if (!layout.models.empty()) {
+            total += sizeof kProjectPoseTag + 4 + kProjectPoseRecordBytes * layout.models.size();
         }
         return total;
     }
@@ -370,6 +375,32 @@ private:
             if (!supports.empty()) {
                 progress();
             }
+        }
+    }
+
+    void vector(const qxmesh::Vector3& v) {
+        f32(v.x);
+        f32(v.y);
+        f32(v.z);
+    }
+
+    // In the order of the model records: the matrix from loading, the
+    // transform on it, and the turn, place and size that make the transform.
+    void writePoses(const Layout& layout) {
+        if (layout.models.empty()) {
+            return;
+        }
+        bytes(kProjectPoseTag, sizeof kProjectPoseTag);
+        u32(static_cast<uint32_t>(layout.models.size()));
+        for (const auto& model : layout.models) {
+            matrix(model->initMatrix());
+            matrix(model->transformedMatrix());
+            const qxmesh::Matrix3 rotation = model->rotation();
+            for (int i = 0; i < 9; ++i) {
+                f32(rotation[i / 3][i % 3]);
+            }
+            vector(model->translation());
+            vector(model->scaleFactor());
         }
     }
 

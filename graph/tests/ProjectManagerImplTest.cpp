@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -336,8 +338,14 @@ TEST_F(ProjectFileTest, AWholeDocumentComesBackAsSaved) {
         EXPECT_EQ(read[i]->sequence(), saved[i]->sequence());
         EXPECT_EQ(read[i]->extruder(), saved[i]->extruder());
         EXPECT_EQ(read[i]->getError(), saved[i]->getError());
-        EXPECT_EQ(read[i]->initMatrix(), placed[i]);
         EXPECT_EQ(read[i]->fullTransformedMatrix(), placed[i]);
+        // How it got there too: the size and turn shown, and what a reset
+        // goes back to.
+        EXPECT_EQ(read[i]->initMatrix(), saved[i]->initMatrix());
+        EXPECT_EQ(read[i]->transformedMatrix(), saved[i]->transformedMatrix());
+        EXPECT_EQ(read[i]->scaleFactor(), saved[i]->scaleFactor());
+        EXPECT_EQ(read[i]->rotation(), saved[i]->rotation());
+        EXPECT_EQ(read[i]->translation(), saved[i]->translation());
     }
     EXPECT_EQ(read[2]->parentModel(), readGroup);
     EXPECT_EQ(read[3]->parentModel(), readGroup);
@@ -375,6 +383,53 @@ TEST_F(ProjectFileTest, AWholeDocumentComesBackAsSaved) {
     EXPECT_EQ(PublicFunc::modelToBindModel(again->models[0])->models().size(), 2u);
 }
 
+// The placing block is an addition older programs stop before: a file
+// without it (an older save), or with one that does not make the stored
+// matrix (written by another program), opens with the stored matrix as the
+// model's placing from loading, as before.
+TEST_F(ProjectFileTest, AFileWithoutAFittingPlacingBlockOpensAtItsMatrix) {
+    const auto model = meshModel(graphtest::unitCube(), "cube.stl", 0, ET_RIGHT);
+    model->setInitMatrix(movedTo(5, 6, 0));
+    model->scale(qxmesh::Vector3(2, 3, 4), qxmesh::Vector3(0, 0, 0));
+    scene->addModel(model);
+    const qxmesh::Matrix4 placed = model->fullTransformedMatrix();
+    ASSERT_EQ(save(), 0);
+    const std::string whole = bytes();
+    const size_t block = sizeof kProjectPoseTag + 4 + kProjectPoseRecordBytes;
+    ASSERT_EQ(whole.substr(whole.size() - block, sizeof kProjectPoseTag),
+              std::string(kProjectPoseTag, sizeof kProjectPoseTag));
+    const float wrong = 5;
+    std::string otherTransform = whole;
+    std::memcpy(&otherTransform[whole.size() - block + 12 + 64], &wrong, 4);
+    struct Case {
+        const char* name;
+        std::string file;
+        bool placingKept;
+    };
+    const Case cases[] = {
+        {"as written", whole, true},
+        {"no block: an older save", whole.substr(0, whole.size() - block), false},
+        {"block cut short", whole.substr(0, whole.size() - 10), false},
+        {"another tag",
+         whole.substr(0, whole.size() - block) + "QXPOSE99" +
+             whole.substr(whole.size() - block + 8),
+         false},
+        {"a transform that does not make the matrix", otherTransform, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::ofstream out(target.toStdString(), std::ios::binary | std::ios::trunc);
+            out << c.file;
+        }
+        openAndApply();
+        const auto models = scene->getModels();
+        ASSERT_EQ(models.size(), 1u);
+        EXPECT_EQ(models[0]->fullTransformedMatrix(), placed);
+        EXPECT_EQ(models[0]->initMatrix(), c.placingKept ? movedTo(5, 6, 0) : placed);
+    }
+}
+
 // Supports are stored depth-first, each before its children, with their
 // extruders as held (0 follows the model), and come back as the same tree.
 TEST_F(ProjectFileTest, SupportTreesAreWrittenDepthFirstAndComeBack) {
@@ -394,7 +449,8 @@ TEST_F(ProjectFileTest, SupportTreesAreWrittenDepthFirstAndComeBack) {
     ASSERT_EQ(save(), 0);
     const std::string file = bytes();
     const size_t record = 98 + 12 * 2;
-    const size_t first = file.size() - 3 * record;
+    const size_t placing = sizeof kProjectPoseTag + 4 + kProjectPoseRecordBytes;
+    const size_t first = file.size() - placing - 3 * record;
     EXPECT_EQ(valueAt<int32_t>(file, first - 4 - 8 - 88 + 16), 3) << "the model's support count";
     struct Expect {
         int32_t parent;
@@ -490,20 +546,34 @@ TEST_F(ProjectFileTest, SavesThatCannotBeMadeChangeNothing) {
         QString path;
         RenderMode mode;
         const char* printed;
+        bool readOnly = false;
     };
+    const std::string readOnly = target.toStdString() + " not saved: the file is read-only\n" +
+                                 "Fail To Open File (" + target.toStdString() + ")!\n";
     const Case cases[] = {
         {"G-code preview", target, RM_GCODE_PREVIEW, "Not Support To Save Gcode Model!\n"},
         {"no name", QString(), RM_MODEL_EDIT, "None FileName\n"},
         {"no such folder", dir.filePath("none/doc.qmp"), RM_MODEL_EDIT, nullptr},
+        // Marked read-only by the user: not replaced, even by root.
+        {"read-only file", target, RM_MODEL_EDIT, readOnly.c_str(), true},
     };
+    const QFile::Permissions writable = QFile::permissions(target);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scene->setRenderMode(c.mode, true);
+        if (c.readOnly) {
+            ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+        }
         const std::string out = printed([&] {
             EXPECT_EQ(project->saveProject(c.path, QImage(), QImage(), nullptr, nullptr), 1);
         });
         if (c.printed) {
             EXPECT_EQ(out, c.printed);
+        }
+        if (c.readOnly) {
+            const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+            EXPECT_EQ(QFile::permissions(target) & ~user, QFile::ReadOwner | QFile::ReadGroup);
+            ASSERT_TRUE(QFile::setPermissions(target, writable));
         }
         scene->setRenderMode(RM_MODEL_EDIT, true);
         EXPECT_TRUE(bytes() == old) << "the old project, byte for byte";

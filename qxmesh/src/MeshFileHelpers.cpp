@@ -303,6 +303,13 @@ void removeDeadTemporaries(const std::string& folder) {
 
 } // namespace
 
+bool readOnlyFile(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 AtomicFile::AtomicFile(const std::string& path) : m_path(path), m_target(path) {}
 
 AtomicFile::~AtomicFile() {
@@ -321,6 +328,12 @@ bool AtomicFile::open() {
             m_inPlace = true;
             m_writePath = m_path;
             return true;
+        }
+        // Marked read-only by the user: replacing it through a new file would
+        // get past the mark, and as root even writing in place would.
+        if (readOnlyFile(m_path)) {
+            logAt(LogLevel::Error, "%s not saved: the file is read-only\n", m_path.c_str());
+            return false;
         }
         m_keepMode = true;
         m_mode = st.st_mode & 07777;

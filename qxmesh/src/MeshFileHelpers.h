@@ -124,6 +124,10 @@ void appendPoint(std::string& out, const char* prefix, const Vector3& point);
 
 } // namespace meshfile
 
+// An existing regular file that may not be written: no one has write
+// permission on it (root included), or this process has none.
+bool readOnlyFile(const std::string& path);
+
 // Replaces a file whole or not at all: the writer fills a temporary file
 // beside the target, and commit() renames it over the target only after
 // every byte reached the disk. A failed or killed save therefore leaves the
@@ -134,7 +138,7 @@ void appendPoint(std::string& out, const char* prefix, const Vector3& point);
 // short whatever the target's (".qxsave<pid>_<n>.tmp"), so that a target
 // whose name is as long as the folder allows can be saved too; open()
 // removes the temporaries that processes no longer running left in the
-// folder.
+// folder. A read-only file is never replaced (open() fails).
 class AtomicFile {
 public:
     explicit AtomicFile(const std::string& path);

@@ -4,6 +4,7 @@
 #include "src/back/TextMgr.h"
 
 #include "graph/src/ThreadOwner.h"
+#include "qxmesh/src/MeshFileHelpers.h"
 
 #include <QFileInfo>
 
@@ -53,6 +54,10 @@ void TaskSaveFile::run() {
 }
 
 QString TaskSaveFile::failureText(const QString& path) {
+    // A read-only file is never replaced.
+    if (qxmesh::readOnlyFile(QFile::encodeName(path).toStdString())) {
+        return TextMgr::get(TextId::MsgSaveNotWritable).arg(path);
+    }
     // Files are replaced through a new file beside them, never written over
     // in place: a folder that takes no new file is the reason to name.
     const QFileInfo folder(QFileInfo(path).absolutePath());

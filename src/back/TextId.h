@@ -998,6 +998,7 @@ enum class TextId : int {
     MsgPurgeLineUnderPrint = 988,
     MsgCommandGivenUpModelGone = 989,
     MsgCommandGivenUpModelChanged = 990,
+    MsgRecentFileGone = 991,
 };
 
-constexpr int kTextCount = 991;
+constexpr int kTextCount = 992;

@@ -1001,6 +1001,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgPurgeLineUnderPrint, QX_TEXT("def", "The purge line at Y %1 mm, from X %2 to %3 mm, runs under what the first layer prints, and would along the other edge of the plate too: the first layer prints over it. Move the models away from the front or back edge of the plate.")},
     {TextId::MsgCommandGivenUpModelGone, QX_TEXT("def", "\"%1\" was given up: a model it was chosen for is no longer on the platform.")},
     {TextId::MsgCommandGivenUpModelChanged, QX_TEXT("def", "\"%1\" was given up: a model it was chosen for was changed meanwhile.")},
+    {TextId::MsgRecentFileGone, QX_TEXT("def", "%1 cannot be found: it was moved or deleted since it was last opened.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

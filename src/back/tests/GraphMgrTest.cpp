@@ -8,6 +8,7 @@
 #include "graph/src/PublicFunc.h"
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
+#include "graph/src/Support.h"
 #include "graph/src/TextInfo.h"
 #include "graph/src/ThreadOwner.h"
 #include "qxmesh/src/Mesh.h"
@@ -20,6 +21,7 @@
 #include "support/QtApp.h"
 #include "support/TaskRecorder.h"
 #include "support/src/SupportParam.h"
+#include "support/src/SupportType.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -941,6 +943,124 @@ TEST_F(GraphMgrWorkerTest, AProjectSavedAndOpenedOnTheWorkerComesBack) {
     EXPECT_EQ(recorder.take(), none);
     EXPECT_EQ(onlyModel(), cube);
     EXPECT_EQ(f->getProjectName(), path);
+}
+
+// A plate made with the real edits (models moved, turned, scaled unevenly,
+// mirrored; a cut's halves; one on the other extruder; supports of each
+// kind) comes back from its project exactly: meshes, matrices to the bit,
+// extruders and supports. Undo right after the open has nothing to take back.
+TEST_F(GraphMgrWorkerTest, AWholePlateComesBackExactlyAsSaved) {
+    prepare(Empty);
+    int result = -1;
+    auto loadPicked = [&](graph::ExtruderType extruder) {
+        onWorker([&] { result = f->loadModel(files().cube, extruder, nullptr, nullptr); });
+        ASSERT_EQ(result, 0);
+        ASSERT_EQ(f->getPickedModelCnt(), 1);
+    };
+    struct Edit {
+        const char* name;
+        graph::ExtruderType extruder;
+        std::function<void()> apply;
+        int supportType; // -1: none
+    };
+    const Edit edits[] = {
+        {"moved and turned", graph::ET_RIGHT,
+         [&] {
+             EXPECT_TRUE(f->movePickedModel(-31.25f, 17.5f, 0));
+             EXPECT_TRUE(f->rotatePickedModel(0.3f, 1, 0.2f, 33));
+         },
+         support::ST_LINE},
+        {"scaled unevenly", graph::ET_LEFT,
+         [&] {
+             EXPECT_TRUE(f->scalePickedModel(1.5f, 0.75f, 2.25f));
+             EXPECT_TRUE(f->rotatePickedModel(1, 0.2f, 0, 41));
+         },
+         support::ST_PILLAR},
+        {"mirrored", graph::ET_RIGHT,
+         [&] {
+             EXPECT_TRUE(f->rotatePickedModel(1, 0, 0, 20));
+             EXPECT_EQ(f->mirrorPickedModel(graph::AT_X), 0);
+             EXPECT_EQ(f->mirrorPickedModel(graph::AT_Y), 0);
+         },
+         support::ST_TREE},
+        {"cut", graph::ET_LEFT,
+         [&] {
+             GraphMgr::Models picked;
+             f->getPickedModelList(picked);
+             ASSERT_TRUE(f->addCutPlane(graph::CPT_Z));
+             onWorker([&] { result = f->cutPickedModel(picked, true, nullptr, nullptr); });
+             ASSERT_EQ(result, 0);
+             f->removeCutPlane();
+         },
+         -1},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        GraphMgr::Models before;
+        f->getModelList(before);
+        loadPicked(e.extruder);
+        GraphMgr::Models picked;
+        f->getPickedModelList(picked);
+        e.apply();
+        if (e.supportType >= 0) {
+            support::SupportParam param;
+            param.type = e.supportType;
+            f->setRenderMode(graph::RM_SUPPORT_EDIT);
+            onWorker([&] { result = f->generateSupport(picked, param, nullptr, nullptr); });
+            f->setRenderMode(graph::RM_MODEL_EDIT);
+            ASSERT_EQ(result, 0);
+            ASSERT_FALSE(picked[0]->allSupports().empty()) << "the cube stands on an edge";
+        }
+        f->clearPickedModel();
+    }
+    GraphMgr::Models saved;
+    f->getModelList(saved);
+    ASSERT_EQ(saved.size(), 5u) << "three cubes and the cut's two halves";
+
+    const QString path = files().dir.filePath("plate.qmp");
+    bool written = false;
+    onWorker([&] { written = f->saveProj(path, QImage(), nullptr, nullptr); });
+    ASSERT_TRUE(written);
+    f->newProj();
+    ASSERT_EQ(f->getModelCnt(), 0);
+    onWorker([&] { result = f->loadProj(path, nullptr, nullptr); });
+    ASSERT_EQ(result, 0);
+    GraphMgr::Models read;
+    f->getModelList(read);
+    ASSERT_EQ(read.size(), saved.size());
+    auto expectSame = [&] {
+        for (size_t i = 0; i < saved.size(); ++i) {
+            SCOPED_TRACE(saved[i]->name() + " #" + std::to_string(i));
+            const auto was = graph::PublicFunc::modelToMeshModel(saved[i]);
+            const auto is = graph::PublicFunc::modelToMeshModel(read[i]);
+            ASSERT_TRUE(was && is);
+            EXPECT_EQ(is->mesh()->vertices, was->mesh()->vertices);
+            EXPECT_EQ(is->mesh()->indices, was->mesh()->indices);
+            EXPECT_EQ(is->fullTransformedMatrix(), was->fullTransformedMatrix());
+            EXPECT_EQ(is->initMatrix(), was->initMatrix());
+            EXPECT_EQ(is->scaleFactor(), was->scaleFactor());
+            EXPECT_EQ(is->rotation(), was->rotation());
+            EXPECT_EQ(is->extruder(), was->extruder());
+            EXPECT_EQ(is->name(), was->name());
+            const auto wasSupports = was->allSupports();
+            const auto isSupports = is->allSupports();
+            ASSERT_EQ(isSupports.size(), wasSupports.size());
+            for (size_t k = 0; k < isSupports.size(); ++k) {
+                EXPECT_EQ(isSupports[k]->param().type, wasSupports[k]->param().type);
+                EXPECT_EQ(isSupports[k]->points(), wasSupports[k]->points());
+                EXPECT_EQ(isSupports[k]->matrix(), wasSupports[k]->matrix());
+                EXPECT_EQ(isSupports[k]->extruder(), wasSupports[k]->extruder());
+            }
+        }
+    };
+    expectSame();
+    EXPECT_FALSE(f->canUndoEdit());
+    f->undoEdit();
+    GraphMgr::Models afterUndo;
+    f->getModelList(afterUndo);
+    EXPECT_EQ(afterUndo, read);
+    expectSame();
+    EXPECT_FALSE(f->isDirty());
 }
 
 // A split that fails (here: nothing to split) and a cut that cuts nothing

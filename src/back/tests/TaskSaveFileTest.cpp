@@ -221,3 +221,29 @@ TEST_F(TaskSaveFileTest, AFolderThatTakesNoNewFileKeepsItsFileAndSaysSo) {
               QStringList(QStringLiteral("doc.qmp")));
     EXPECT_TRUE(m_graph->isDirty());
 }
+
+// A project file the user made read-only is not replaced, though its folder
+// takes new files (and root could write it): the save is refused, the file
+// keeps its bytes and its mode, and the user is told it cannot be written.
+TEST_F(TaskSaveFileTest, AReadOnlyProjectKeepsItsFileAndSaysSo) {
+    const QString path = m_tmp.filePath(QStringLiteral("doc.qmp"));
+    ASSERT_EQ(save(path), kFinished);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    ASSERT_TRUE(m_graph->movePickedModel(5.0f, 0.0f, 0.0f));
+    const std::string told = TextMgr::get(TextId::MsgSaveNotWritable).arg(path).toStdString();
+    EXPECT_EQ(save(path),
+              (std::vector<std::string>{"started save", "errored save 7 " + told, "stoped save"}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    file.close();
+    const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(path) & ~user, readOnly);
+    EXPECT_EQ(QDir(m_tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("cube.stl"), QStringLiteral("doc.qmp")}));
+    EXPECT_TRUE(m_graph->isDirty());
+}

@@ -3606,6 +3606,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
         <translation>„%1“ wurde nicht ausgeführt: Ein Modell, für das der Befehl gewählt wurde, wurde inzwischen geändert.</translation>
     </message>
+    <message>
+        <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
+        <translation>%1 wurde nicht gefunden: Die Datei wurde seit dem letzten Öffnen verschoben oder gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3606,6 +3606,10 @@ Do you want to delete it anyway?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
         <translation>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</translation>
     </message>
+    <message>
+        <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
+        <translation>%1 cannot be found: it was moved or deleted since it was last opened.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3606,6 +3606,10 @@ Do you want to delete it anyway?</source>
         <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
         <translation>No se ejecutó &quot;%1&quot;: un modelo para el que se eligió cambió entretanto.</translation>
     </message>
+    <message>
+        <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
+        <translation>No se encuentra %1: se movió o se eliminó desde la última vez que se abrió.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3606,6 +3606,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
         <translation>« %1 » n'a pas été exécuté : un modèle pour lequel la commande avait été choisie a été modifié entre-temps.</translation>
     </message>
+    <message>
+        <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
+        <translation>%1 est introuvable : le fichier a été déplacé ou supprimé depuis sa dernière ouverture.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3606,6 +3606,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
         <translation>&quot;%1&quot; non è stato eseguito: un modello per cui era stato scelto è stato modificato nel frattempo.</translation>
     </message>
+    <message>
+        <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
+        <translation>%1 non è stato trovato: è stato spostato o eliminato dall&apos;ultima apertura.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3606,6 +3606,10 @@ Do you want to delete it anyway?</source>
         <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
         <translation>「%1」は実行されませんでした：対象のモデルがその間に変更されました。</translation>
     </message>
+    <message>
+        <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
+        <translation>%1 が見つかりません。前回開いた後に移動または削除されました。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3606,6 +3606,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
         <translation>Nie wykonano „%1”: model, dla którego wybrano polecenie, został w międzyczasie zmieniony.</translation>
     </message>
+    <message>
+        <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
+        <translation>Nie znaleziono %1: plik został przeniesiony lub usunięty od ostatniego otwarcia.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3606,6 +3606,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
         <translation>&quot;%1&quot; não foi executado: um modelo para o qual foi escolhido foi alterado nesse meio-tempo.</translation>
     </message>
+    <message>
+        <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
+        <translation>%1 não foi encontrado: foi movido ou excluído desde a última vez que foi aberto.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

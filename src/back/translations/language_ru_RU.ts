@@ -3606,6 +3606,10 @@ Do you want to delete it anyway?</source>
         <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
         <translation>«%1» не выполнено: модель, для которой была выбрана команда, за это время изменилась.</translation>
     </message>
+    <message>
+        <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
+        <translation>%1 не найден: файл был перемещён или удалён после последнего открытия.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

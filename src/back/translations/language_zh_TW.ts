@@ -3606,6 +3606,10 @@ Do you want to delete it anyway?</source>
         <source>&quot;%1&quot; was given up: a model it was chosen for was changed meanwhile.</source>
         <translation>未執行「%1」：所選的模型在此期間已被變更。</translation>
     </message>
+    <message>
+        <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
+        <translation>找不到 %1：該檔案自上次開啟後已被移動或刪除。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -4,10 +4,12 @@
 #include "src/back/TextMgr.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/RecentFileList.h"
+#include "src/ui/frame/MsgBox.h"
 
 #include <QAction>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 
 RecentFileMenu::RecentFileMenu(QWidget* parent) : QMenu(parent) {
     const QStringList& list = ConfigMgr::instance()->recentFile;
@@ -69,10 +71,21 @@ void RecentFileMenu::clearFile() {
 
 void RecentFileMenu::loadFile() {
     auto* action = qobject_cast<QAction*>(sender());
-    if (action) {
-        // A file that has gone is handed on all the same: the load reports it.
-        LoadDlgMgr::instance()->loadFile(QStringList{action->data().toString()});
+    if (!action) {
+        return;
     }
+    const QString path = action->data().toString();
+    // A file moved or deleted since is said as such, before a project's
+    // save question and without touching the plate; the entry stays, as
+    // the file may come back (a drive plugged in again). One that goes
+    // after this look is reported by the load.
+    if (!QFileInfo::exists(path)) {
+        MsgBox::warning(
+            parentWidget(), TextMgr::get(TextId::TitleWarning),
+            TextMgr::get(TextId::MsgRecentFileGone).arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    LoadDlgMgr::instance()->loadFile(QStringList{path});
 }
 
 void RecentFileMenu::changeEvent(QEvent* event) {

@@ -5,6 +5,8 @@
 #include "src/back/Utils.h"
 #include "src/ui/frame/MsgBox.h"
 
+#include "qxmesh/src/MeshFileHelpers.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -78,7 +80,9 @@ QString FileSaveDlg::whyUnusable(const QString& file) {
     if (info.isDir()) {
         return TextMgr::get(TextId::MsgSaveNameIsFolder).arg(QDir::toNativeSeparators(file));
     }
-    if (info.exists() ? !info.isWritable() : !folder.isWritable()) {
+    const bool readOnly =
+        !info.isWritable() || qxmesh::readOnlyFile(QFile::encodeName(file).toStdString());
+    if (info.exists() ? readOnly : !folder.isWritable()) {
         const QString where = info.exists() ? file : folder.absoluteFilePath();
         return TextMgr::get(TextId::MsgSaveNotWritable).arg(QDir::toNativeSeparators(where));
     }

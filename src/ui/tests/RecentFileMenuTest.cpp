@@ -4,8 +4,10 @@
 #include "src/ui/dialogs/RecentFileMenu.h"
 
 #include "src/back/ConfigMgr.h"
+#include "src/back/GraphMgr.h"
 #include "src/back/TaskLoadFile.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
 #include "src/ui/dialogs/RecentFileList.h"
@@ -17,6 +19,7 @@
 #include "support/WorkerModels.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -170,6 +173,47 @@ TEST_F(RecentFileMenuTest, ChoosingAnEntryOpensItThroughTheOpenLogic) {
     EXPECT_EQ(recorder.events.back().rfind("stoped", 0), 0u);
     for (const std::string& e : recorder.events) {
         EXPECT_NE(e.rfind("errored", 0), 0u) << e;
+    }
+}
+
+// An entry whose file was deleted or moved since: choosing it says so, with
+// no save question first and no load; the plate and its history stay as
+// they were, and so does the entry.
+TEST_F(RecentFileMenuTest, AnEntryWhoseFileHasGoneSaysSoAndLosesNothing) {
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    QTemporaryDir dir;
+    const QString cube = dir.filePath(QStringLiteral("cube.stl"));
+    ASSERT_TRUE(qxtest::writeCubeStl(cube, 20.0f));
+    GraphMgr* graph = GraphMgr::instance();
+    graph->newProj();
+    ASSERT_EQ(graph->loadModel(cube, graph::ET_RIGHT, nullptr, nullptr), 0);
+    ASSERT_TRUE(graph->movePickedModel(7, 0, 0));
+    ASSERT_TRUE(graph->isDirty());
+    for (const char* name : {"gone.qmp", "gone.stl"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ConfigMgr::instance()->recentFile.clear();
+        RecentFileMenu menu(nullptr);
+        emit m_open->fileLoaded(path);
+        emit m_open->fileLoaded(cube);
+        float x = 0, y = 0, z = 0;
+        ASSERT_EQ(graph->getPickedModelPos(x, y, z), 1);
+
+        qxtest::TaskRecorder recorder;
+        BoxScript script({BoxScript::click(QStringLiteral("OK"))});
+        menu.actions().at(1)->trigger();
+        ASSERT_TRUE(script.done());
+        ASSERT_EQ(script.seen.size(), 1u);
+        EXPECT_EQ(script.seen[0].text,
+                  TextMgr::get(TextId::MsgRecentFileGone).arg(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(recorder.events.empty());
+        EXPECT_EQ(graph->getModelCnt(), 1);
+        float nx = 0, ny = 0, nz = 0;
+        ASSERT_EQ(graph->getPickedModelPos(nx, ny, nz), 1);
+        EXPECT_EQ(nx, x);
+        EXPECT_TRUE(graph->isDirty());
+        EXPECT_TRUE(graph->canUndoEdit());
+        EXPECT_EQ(entries(menu), (QStringList{cube, path}));
     }
 }
 
