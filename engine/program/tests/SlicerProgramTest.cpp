@@ -1628,7 +1628,10 @@ TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
         std::size_t running = 0;
         while ((running = enginesIn(tmp.path()).size()) < c.engines &&
                std::chrono::steady_clock::now() < deadline) {
-            ASSERT_EQ(waitpid(program, nullptr, WNOHANG), 0) << "the program ended early";
+            int ended = 0;
+            ASSERT_EQ(waitpid(program, &ended, WNOHANG), 0)
+                << "the program ended early (status " << ended << ", " << running
+                << " engines seen): " << readText(ws.file("program.err"));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_EQ(running, c.engines);
