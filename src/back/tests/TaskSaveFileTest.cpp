@@ -190,6 +190,12 @@ TEST_F(TaskSaveFileTest, AProjectPathSavesTheProjectWithItsThumbnail) {
     EXPECT_FALSE(m_graph->isDirty());
 }
 
+// The bytes a file holds; empty when it cannot be read.
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 // A project whose folder takes no new file is not written over in place,
@@ -199,10 +205,8 @@ TEST_F(TaskSaveFileTest, AFolderThatTakesNoNewFileKeepsItsFileAndSaysSo) {
     ASSERT_TRUE(QDir(m_tmp.path()).mkdir(QStringLiteral("locked")));
     const QString path = m_tmp.filePath(QStringLiteral("locked/doc.qmp"));
     ASSERT_EQ(save(path), kFinished);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray old = file.readAll();
-    file.close();
+    const QByteArray old = bytesOf(path);
+    ASSERT_FALSE(old.isEmpty());
     ASSERT_TRUE(m_graph->movePickedModel(5.0f, 0.0f, 0.0f));
     {
         const FolderLock lock(QFileInfo(path).absolutePath());
@@ -214,8 +218,7 @@ TEST_F(TaskSaveFileTest, AFolderThatTakesNoNewFileKeepsItsFileAndSaysSo) {
         EXPECT_EQ(save(path), (std::vector<std::string>{"started save", "errored save 7 " + told,
                                                         "stoped save"}));
     }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(bytesOf(path), old);
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
                   .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList(QStringLiteral("doc.qmp")));
@@ -228,19 +231,15 @@ TEST_F(TaskSaveFileTest, AFolderThatTakesNoNewFileKeepsItsFileAndSaysSo) {
 TEST_F(TaskSaveFileTest, AReadOnlyProjectKeepsItsFileAndSaysSo) {
     const QString path = m_tmp.filePath(QStringLiteral("doc.qmp"));
     ASSERT_EQ(save(path), kFinished);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray old = file.readAll();
-    file.close();
+    const QByteArray old = bytesOf(path);
+    ASSERT_FALSE(old.isEmpty());
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(path, readOnly));
     ASSERT_TRUE(m_graph->movePickedModel(5.0f, 0.0f, 0.0f));
     const std::string told = TextMgr::get(TextId::MsgSaveNotWritable).arg(path).toStdString();
     EXPECT_EQ(save(path),
               (std::vector<std::string>{"started save", "errored save 7 " + told, "stoped save"}));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), old);
-    file.close();
+    EXPECT_EQ(bytesOf(path), old);
     const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     EXPECT_EQ(QFile::permissions(path) & ~user, readOnly);
     EXPECT_EQ(QDir(m_tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),

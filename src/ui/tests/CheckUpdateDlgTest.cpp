@@ -74,6 +74,17 @@ struct UiAppFirst {
     UiAppFirst() { ensureUiApp(); }
 };
 
+// The text of the next message box within `ms`, which is then closed;
+// `seen` tells whether one came.
+void readNextBox(QString& text, bool& seen, int ms) {
+    answerNextModal(
+        [&text](QWidget* w) {
+            text = static_cast<QMessageBox*>(w)->text();
+            static_cast<QDialog*>(w)->done(0);
+        },
+        &seen, ms, "QMessageBox");
+}
+
 class CheckUpdateTest : public ::testing::Test, private UiAppFirst {
 protected:
     void SetUp() override {
@@ -259,12 +270,7 @@ TEST_F(CheckUpdateTest, ACheckTheUserAskedForEndsInABoxASilentOneInNothing) {
         }
         bool seen = false;
         QString text;
-        answerNextModal(
-            [&](QWidget* w) {
-                text = static_cast<QMessageBox*>(w)->text();
-                static_cast<QDialog*>(w)->done(0);
-            },
-            &seen, c.silent ? 1500 : 5000, "QMessageBox");
+        readNextBox(text, seen, c.silent ? 1500 : 5000);
         Done d;
         QObject receiver;
         QObject::connect(dlg.thread(), &_CheckUpdateThd::checkDone, &receiver,
@@ -305,12 +311,7 @@ TEST_F(CheckUpdateTest, WithoutAServiceNothingIsAskedAndOnlyTheUserHearsWhy) {
         CheckUpdateDlg dlg(nullptr, o);
         bool seen = false;
         QString text;
-        answerNextModal(
-            [&](QWidget* w) {
-                text = static_cast<QMessageBox*>(w)->text();
-                static_cast<QDialog*>(w)->done(0);
-            },
-            &seen, silent ? 1500 : 5000, "QMessageBox");
+        readNextBox(text, seen, silent ? 1500 : 5000);
         const size_t before = server.requests().size();
         dlg.startCheck(silent);
         if (!silent) {
