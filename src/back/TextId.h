@@ -999,6 +999,7 @@ enum class TextId : int {
     MsgCommandGivenUpModelGone = 989,
     MsgCommandGivenUpModelChanged = 990,
     MsgRecentFileGone = 991,
+    MsgCommandGivenUpPlateChanged = 992,
 };
 
-constexpr int kTextCount = 992;
+constexpr int kTextCount = 993;

@@ -1002,6 +1002,7 @@ constexpr TextRecord kTextTable[kTextCount] = {
     {TextId::MsgCommandGivenUpModelGone, QX_TEXT("def", "\"%1\" was given up: a model it was chosen for is no longer on the platform.")},
     {TextId::MsgCommandGivenUpModelChanged, QX_TEXT("def", "\"%1\" was given up: a model it was chosen for was changed meanwhile.")},
     {TextId::MsgRecentFileGone, QX_TEXT("def", "%1 cannot be found: it was moved or deleted since it was last opened.")},
+    {TextId::MsgCommandGivenUpPlateChanged, QX_TEXT("def", "\"%1\" was given up: the platform was changed meanwhile.")},
 };
 
 constexpr ExtraText kExtraTexts[81] = {

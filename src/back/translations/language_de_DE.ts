@@ -3610,6 +3610,10 @@ Soll die Datei trotzdem gelöscht werden?</translation>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>%1 wurde nicht gefunden: Die Datei wurde seit dem letzten Öffnen verschoben oder gelöscht.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>„%1“ wurde nicht ausgeführt: Die Plattform wurde inzwischen geändert.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3610,6 +3610,10 @@ Do you want to delete it anyway?</translation>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>%1 cannot be found: it was moved or deleted since it was last opened.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>&quot;%1&quot; was given up: the platform was changed meanwhile.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3610,6 +3610,10 @@ Do you want to delete it anyway?</source>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>No se encuentra %1: se movió o se eliminó desde la última vez que se abrió.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>No se ejecutó &quot;%1&quot;: la plataforma cambió entretanto.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

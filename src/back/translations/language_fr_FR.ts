@@ -3610,6 +3610,10 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>%1 est introuvable : le fichier a été déplacé ou supprimé depuis sa dernière ouverture.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>« %1 » n'a pas été exécuté : le plateau a été modifié entre-temps.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

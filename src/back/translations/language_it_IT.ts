@@ -3610,6 +3610,10 @@ Vuoi eliminarlo comunque?</translation>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>%1 non è stato trovato: è stato spostato o eliminato dall&apos;ultima apertura.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>&quot;%1&quot; non è stato eseguito: il piatto è stato modificato nel frattempo.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

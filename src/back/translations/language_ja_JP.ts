@@ -3610,6 +3610,10 @@ Do you want to delete it anyway?</source>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>%1 が見つかりません。前回開いた後に移動または削除されました。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>「%1」は実行されませんでした：その間にプラットフォームが変更されました。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3610,6 +3610,10 @@ Do you want to delete it anyway?</source>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>%1을(를) 찾을 수 없습니다. 마지막으로 연 뒤 이동되었거나 삭제되었습니다.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>&quot;%1&quot;을(를) 실행하지 않았습니다: 그사이에 플랫폼이 변경되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

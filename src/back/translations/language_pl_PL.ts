@@ -3610,6 +3610,10 @@ Czy mimo to chcesz go usunąć?</translation>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>Nie znaleziono %1: plik został przeniesiony lub usunięty od ostatniego otwarcia.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>Nie wykonano „%1”: platforma została w międzyczasie zmieniona.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

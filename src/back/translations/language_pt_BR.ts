@@ -3610,6 +3610,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>%1 não foi encontrado: foi movido ou excluído desde a última vez que foi aberto.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>&quot;%1&quot; não foi executado: a plataforma foi alterada nesse meio-tempo.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3610,6 +3610,10 @@ Do you want to delete it anyway?</source>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>%1 не найден: файл был перемещён или удалён после последнего открытия.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>«%1» не выполнено: платформа за это время изменилась.</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

@@ -3610,6 +3610,10 @@ Do you want to delete it anyway?</source>
         <source>%1 cannot be found: it was moved or deleted since it was last opened.</source>
         <translation>找不到 %1：该文件自上次打开后已被移动或删除。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was given up: the platform was changed meanwhile.</source>
+        <translation>未执行“%1”：平台在此期间已被更改。</translation>
+    </message>
 </context>
 <context>
     <name>extruder</name>

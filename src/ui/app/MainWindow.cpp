@@ -489,8 +489,25 @@ void MainWindow::onNewProj() {
 
 void MainWindow::onUndoRedo() {
     const bool undo = sender() == m_menus.action(TextId::MenuUndo);
-    CommandRefusal::runWhenIdle(this, undo ? "undo" : "redo", [undo] {
+    // The step the user takes back (or brings back) is the one the history
+    // has on top now. Held for a task whose result became a step of its own
+    // (supports made, a load, a cut), it would take back that result, which
+    // the user never saw when pressing: it is given up, and said so.
+    GraphMgr* graph = GraphMgr::instance();
+    const graph::Command* top = graph->undoStep(0);
+    const bool couldRedo = graph->canRedoEdit();
+    CommandRefusal::runWhenIdle(this, undo ? "undo" : "redo", [this, undo, top, couldRedo] {
         GraphMgr* graph = GraphMgr::instance();
+        if (graph->undoStep(0) != top || graph->canRedoEdit() != couldRedo) {
+            qxmesh::logAt(qxmesh::LogLevel::Info,
+                          "window: \"%s\" is given up: the history changed meanwhile\n",
+                          undo ? "undo" : "redo");
+            QString name = TextMgr::get(undo ? TextId::MenuUndo : TextId::MenuRedo);
+            name.remove(QLatin1Char('&'));
+            MsgBox::showWarning(this, TextMgr::get(TextId::TitleWarning),
+                                TextMgr::get(TextId::MsgCommandGivenUpPlateChanged).arg(name));
+            return;
+        }
         if (undo) {
             graph->undoEdit();
         } else {

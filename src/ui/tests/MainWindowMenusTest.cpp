@@ -1078,6 +1078,42 @@ TEST(MainWindowMenus, AShortcutBeforeTheTaskStartArrivesIsCarriedOutOnceTheTaskE
     }
 }
 
+// Undo pressed while a load runs is meant for the last change the user saw:
+// once the load has ended, the step on top of the history is the load, which
+// the held undo would take back unseen. It is given up and the window says
+// so; the load and the move before it stay, and the next Undo takes back the
+// load, the one after it the move.
+TEST(MainWindowMenus, AnUndoHeldWhileATaskAddsAStepIsGivenUpAloud) {
+    MainWindow* w = window();
+    document(1);
+    ASSERT_TRUE(facade()->movePickedModel(5.0f, 0.0f, 0.0f));
+    settle();
+    float x0 = 0, y0 = 0, z0 = 0;
+    ASSERT_GT(facade()->getPickedModelPos(x0, y0, z0), 0);
+    const QString file = cubeFile();
+    BoxScript script({BoxScript::click("OK"), BoxScript::click("OK")});
+    ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(QStringList{file}));
+    // No events meanwhile: the load is the task thread's, its start queued.
+    press(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(qxtest::waitFor([&] { return script.done(); }, 20000));
+    settle();
+    EXPECT_EQ(facade()->getModelCnt(), 2) << "the load was taken back";
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].text, "Last task is in progress, pending...");
+    EXPECT_EQ(script.seen[1].title, "Warning");
+    EXPECT_EQ(script.seen[1].text, "\"Undo\" was given up: the platform was changed meanwhile.");
+
+    press(w, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(facade()->getModelCnt(), 1);
+    facade()->pickAll();
+    press(w, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    float x1 = 0, y1 = 0, z1 = 0;
+    ASSERT_GT(facade()->getPickedModelPos(x1, y1, z1), 0);
+    EXPECT_NEAR(x1, x0 - 5.0f, 1e-3f) << "the move before the load is still in the history";
+}
+
 // The same keys once the start has greyed their entries (a key pressed a
 // moment after "abort slicing"): the key is not dropped but held in the same
 // way, and carried out on the models picked at the key once the task ends.
