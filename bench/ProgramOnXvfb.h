@@ -39,8 +39,10 @@ public:
             config.setValue("version", QString::fromLatin1(ConfigMgr::kVersion));
             config.setValue("general_/serverUrls", QStringList{"http://127.0.0.1:9/"});
         }
-        m_xvfb.start("Xvfb",
-                     {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+        // No reset when the last client leaves: it would drop a program
+        // that connects meanwhile.
+        m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
+                              "-noreset"});
         if (!m_xvfb.waitForStarted(10000) || !m_xvfb.waitForReadyRead(20000)) {
             std::fprintf(stderr, "Xvfb did not start\n");
             return false;

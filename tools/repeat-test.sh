@@ -11,9 +11,10 @@
 # programs side by side cover and uncover each other.
 set -euo pipefail
 if [ -n "${QX_REPEAT_ONE_DISPLAY:-}" ] && [ -z "${QX_REPEAT_IN_DISPLAY:-}" ]; then
-  QX_REPEAT_IN_DISPLAY=1 exec xvfb-run -a "$0" "$@"
+  QX_REPEAT_IN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
-display=(xvfb-run -a)
+# As tools/run-tests.sh: a server that resets drops the clients that connect meanwhile.
+display=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 [ -z "${QX_REPEAT_IN_DISPLAY:-}" ] || display=()
 build=$(realpath "$1")
 name=$2

@@ -1592,13 +1592,26 @@ std::vector<pid_t> enginesIn(const std::string& folder) {
     return found;
 }
 
+// How a process ended, from its wait status.
+std::string endOf(int status) {
+    if (WIFEXITED(status)) {
+        return "exit code " + std::to_string(WEXITSTATUS(status));
+    }
+    return WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                               : "status " + std::to_string(status);
+}
+
 // Of one run, and of the runs of three bands of layer heights going at once.
 TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
-    // Thin layers of a solid block keep the engine busy for a while, in
-    // each band: the block reaches into the highest, so no band's engine
-    // ends before the others have started.
-    cfg.layerHeight = 0.05f;
-    cfg.infill.density = 1.0f;
+    // The engines are held from their start: each stops itself before it
+    // runs the engine. A band's engine lives a second or two, and this test,
+    // one thread among a loaded machine's many, may look at the processes
+    // too seldom to find all of them alive at one look, or may stop the
+    // program only after its job is done; held, the engines are there
+    // whenever it looks. A stopped engine is killed as a running one is.
+    const std::string heldEngine = ws.file("held-engine");
+    writeText(heldEngine, "#!/bin/sh\nkill -STOP $$\nexec CuraEngine \"$@\"\n");
+    ASSERT_EQ(chmod(heldEngine.c_str(), 0755), 0);
     const struct {
         int signal;
         const char* heights;
@@ -1612,6 +1625,7 @@ TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
         SCOPED_TRACE(std::to_string(signal) + " " + c.heights);
         Workspace tmp;
         writeConfig(ws.file("settings.cfg"), cfg);
+        // The block reaches into every band, so that each band has an engine.
         std::vector<std::string> args = {
             "-G",       output,
             "--config", ws.file("settings.cfg"),
@@ -1620,22 +1634,26 @@ TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
             args.insert(args.end(), {"--gradual-heights", c.heights});
         }
         writeParams(ws.file("params.txt"), args);
-        const pid_t program = startProgram(ws.file("params.txt"), ws.path(), tmp.path());
-        // Wait until the engines run: their progress comes after the models' share.
-        // Counted once per look: a band with nothing in it may end its engine
-        // at any moment after it was seen.
+        const pid_t program =
+            startProgram(ws.file("params.txt"), ws.path(), tmp.path(), heldEngine);
+        // Wait until the engines run: every engine seen counts, as none can end.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        std::size_t running = 0;
-        while ((running = enginesIn(tmp.path()).size()) < c.engines &&
-               std::chrono::steady_clock::now() < deadline) {
+        std::set<pid_t> seen;
+        while (seen.size() < c.engines && std::chrono::steady_clock::now() < deadline) {
+            for (const pid_t engine : enginesIn(tmp.path())) {
+                seen.insert(engine);
+            }
             int ended = 0;
             ASSERT_EQ(waitpid(program, &ended, WNOHANG), 0)
-                << "the program ended early (status " << ended << ", " << running
+                << "the program ended early (" << endOf(ended) << ", " << seen.size()
                 << " engines seen): " << readText(ws.file("program.err"));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        ASSERT_EQ(running, c.engines);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (seen.size() != c.engines) {
+            kill(program, SIGKILL); // and with it the engines it holds
+            waitpid(program, nullptr, 0);
+        }
+        ASSERT_EQ(seen.size(), c.engines);
         kill(program, signal);
         int status = 0;
         ASSERT_EQ(waitpid(program, &status, 0), program);
@@ -1648,7 +1666,11 @@ TEST_F(SlicerProgramTest, AStoppedProgramLeavesNoEngineBehind) {
         while (!enginesIn(tmp.path()).empty() && std::chrono::steady_clock::now() < gone) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        EXPECT_TRUE(enginesIn(tmp.path()).empty());
+        const std::vector<pid_t> left = enginesIn(tmp.path());
+        EXPECT_TRUE(left.empty());
+        for (const pid_t engine : left) {
+            kill(engine, SIGKILL); // not left stopped after this test
+        }
         EXPECT_FALSE(exists(output));
         if (signal == SIGTERM) {
             // Its working folder went with it.

@@ -57,12 +57,16 @@ const int kTorusSide = 316;
 const int kTorusSide = 1000;
 #endif
 
-// An X server of its own with the screen the program is tried on.
+// An X server of its own with the screen the program is tried on. It does
+// not reset when its last client leaves: between two programs its only
+// clients are the short X tools that look for a window, and a server that
+// resets drops a client that connected during the reset, so now and then a
+// program starting beside those looks could not open the display.
 class Xserver {
 public:
     Xserver() {
-        m_server.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten",
+                                "tcp", "-noreset"});
         if (m_server.waitForStarted(10000) && m_server.waitForReadyRead(20000)) {
             display = ":" + QString::fromLatin1(m_server.readLine()).trimmed();
         }
@@ -134,8 +138,9 @@ struct Sandbox {
 
     // The program's window once it exists, or empty. It exists unmapped, at
     // a size of its own, before the program shows it: its rectangle and its
-    // picture count once the load has marked the title.
-    QString waitForWindow() const {
+    // picture count once the load has marked the title. A program that ended
+    // first shows none: how it ended is printed.
+    QString waitForWindow(QProcess& program) const {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < kStartMs) {
@@ -144,8 +149,16 @@ struct Sandbox {
             if (!id.isEmpty()) {
                 return id;
             }
+            if (program.waitForFinished(0) || program.state() == QProcess::NotRunning) {
+                std::printf("the program ended after %lld ms without a window (exit code %d, %s)\n",
+                            timer.elapsed(), program.exitCode(),
+                            program.exitStatus() == QProcess::NormalExit ? "normal exit"
+                                                                         : "crashed");
+                return {};
+            }
             QThread::msleep(200);
         }
+        std::printf("no window after %lld ms\n", timer.elapsed());
         return {};
     }
 
@@ -317,7 +330,7 @@ QString startOnCube(const Sandbox& run, QProcess& program, bool firstRun) {
     if (!program.waitForStarted(10000)) {
         return {};
     }
-    const QString id = run.waitForWindow();
+    const QString id = run.waitForWindow(program);
     if (!id.isEmpty() && firstRun && !answerMachineChoice(run, id)) {
         return {};
     }
@@ -502,7 +515,7 @@ QString startOn(const Sandbox& run, QProcess& program, const QString& file) {
     if (!program.waitForStarted(10000)) {
         return {};
     }
-    return run.waitForWindow();
+    return run.waitForWindow(program);
 }
 
 // The lines of the program's log, without the empty rest after the last.
@@ -637,7 +650,7 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     program.start(QStringLiteral(QX_PROGRAM), {cube});
     ASSERT_TRUE(program.waitForStarted(10000));
 
-    const QString id = run.waitForWindow();
+    const QString id = run.waitForWindow(program);
     ASSERT_FALSE(id.isEmpty()) << "no window";
     EXPECT_FALSE(QFile::exists(killedJob));
     EXPECT_TRUE(QFile::exists(runningJob));
@@ -734,7 +747,7 @@ TEST(ProgramRun, ShowsTheCubeItOpenedAndQuitsCleanlyFromTheFileMenu) {
     again.setWorkingDirectory(run.temp());
     again.start(QStringLiteral(QX_PROGRAM), QStringList());
     ASSERT_TRUE(again.waitForStarted(10000));
-    const QString second = run.waitForWindow();
+    const QString second = run.waitForWindow(again);
     ASSERT_FALSE(second.isEmpty()) << "no window";
     EXPECT_EQ(run.waitForName("^Select type of Machine$", 3000), QString());
     // File > Quit by the keyboard, once the menu is open. A loaded machine

@@ -162,11 +162,14 @@ ProgramRun runProgram(const std::string& paramFile, const std::string& workDir,
 }
 
 pid_t startProgram(const std::string& paramFile, const std::string& workDir,
-                   const std::string& tmpDir) {
+                   const std::string& tmpDir, const std::string& engine) {
     const std::string out = workDir + "/program.out";
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("TMPDIR", tmpDir.c_str(), 1);
+        if (!engine.empty()) {
+            setenv("QXSLICER_ENGINE", engine.c_str(), 1);
+        }
         std::freopen(out.c_str(), "w", stdout);
         std::freopen((workDir + "/program.err").c_str(), "w", stderr);
         execl(QX_SLICER_PROGRAM, QX_SLICER_PROGRAM, paramFile.c_str(), static_cast<char*>(nullptr));

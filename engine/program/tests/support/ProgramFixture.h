@@ -65,8 +65,9 @@ struct ProgramRun {
 ProgramRun runProgram(const std::string& paramFile, const std::string& workDir,
                       const std::string& env = "");
 // Starts the program and returns at once; its output goes to files in workDir.
+// A non-empty `engine` is run in place of the slicing engine.
 pid_t startProgram(const std::string& paramFile, const std::string& workDir,
-                   const std::string& tmpDir);
+                   const std::string& tmpDir, const std::string& engine = "");
 // The progress fractions printed; false when a line is not a progress line.
 bool progressValues(const std::string& out, std::vector<double>& values);
 
