@@ -37,6 +37,7 @@
 #include "support/BoxScript.h"
 #include "support/CubeStl.h"
 #include "support/GcodeFixture.h"
+#include "support/HeldSlicer.h"
 #include "support/MenuRoad.h"
 #include "support/SecondPress.h"
 #include "support/TaskRecorder.h"
@@ -344,18 +345,18 @@ TEST(MainWindowMenus, ARealSliceSwitchesTheEditEntriesOffAndBackOn) {
     facade()->getModelList(models);
     TaskSlice slice;
     ASSERT_TRUE(slicetest::armDefaultSlice(slice, models, tmp.path()));
+    // The slicer program is held once it runs, so the window has heard of
+    // the start while the slice is certain to go on, however long a loaded
+    // machine keeps this thread from looking.
+    HeldSlicer held;
+    held.holdNext();
+    qxtest::TaskRecorder rec;
     ASSERT_TRUE(TaskMgr::instance()->doTask(&slice));
-    // Timed, not counted: on a loaded machine the worker may start the slice
-    // late, and a count of short rounds can run out before it does.
-    bool seenOff = false;
-    QElapsedTimer waited;
-    waited.start();
-    while (!seenOff && waited.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        seenOff = states() == "00000";
-        QThread::msleep(2);
-    }
-    EXPECT_TRUE(seenOff) << "the entries stayed on during the slice";
+    EXPECT_TRUE(held.waitHeld());
+    settle();
+    EXPECT_EQ(states(), "00000") << "the entries stayed on during the slice";
+    held.release();
+    EXPECT_TRUE(rec.waitStoped(slice));
     settle();
     EXPECT_EQ(states(), "10111");
 }
