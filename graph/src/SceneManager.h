@@ -117,6 +117,10 @@ public:
     // area: false when they are wider, deeper or taller than the machine
     // holds, so that no place makes them fit. False for no models.
     virtual bool isModelFitFrame(const std::vector<std::shared_ptr<Model>>& models) = 0;
+    // Whether the models, where they stand but with their lowest point on the
+    // plate, lie in the printable area: false when any part of them reaches
+    // beyond the plate or above the machine's height. False for no models.
+    virtual bool isModelStandingInFrame(const std::vector<std::shared_ptr<Model>>& models) = 0;
 
     virtual void enableFacetHighlight(bool enable) = 0;
     // Marks the facet under the point (model editing only); false when none.

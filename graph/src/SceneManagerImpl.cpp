@@ -756,6 +756,15 @@ bool SceneManagerImpl::isModelOnPlatform(const std::vector<std::shared_ptr<Model
 }
 
 bool SceneManagerImpl::isModelFitFrame(const std::vector<std::shared_ptr<Model>>& models) {
+    return isModelPutInFrame(models, true);
+}
+
+bool SceneManagerImpl::isModelStandingInFrame(const std::vector<std::shared_ptr<Model>>& models) {
+    return isModelPutInFrame(models, false);
+}
+
+bool SceneManagerImpl::isModelPutInFrame(const std::vector<std::shared_ptr<Model>>& models,
+                                         bool centred) {
     if (models.empty() || !requireInitialized("isModelFitFrame")) {
         return false;
     }
@@ -764,10 +773,14 @@ bool SceneManagerImpl::isModelFitFrame(const std::vector<std::shared_ptr<Model>>
         return true; // nothing to print, nothing beyond
     }
     // The move of "put it on the platform": its centre to the plate's, its
-    // lowest point onto the plate.
-    const qxmesh::Vector3 target = PublicFunc::frameCenter();
-    const qxmesh::Vector3 centre = box.getCenter();
-    box.translate(qxmesh::Vector3(target.x - centre.x, target.y - centre.y, target.z - box.min.z));
+    // lowest point onto the plate; or the lowest point only.
+    qxmesh::Vector3 offset(0.0f, 0.0f, -box.min.z);
+    if (centred) {
+        const qxmesh::Vector3 target = PublicFunc::frameCenter();
+        const qxmesh::Vector3 centre = box.getCenter();
+        offset = qxmesh::Vector3(target.x - centre.x, target.y - centre.y, target.z - box.min.z);
+    }
+    box.translate(offset);
     return scene()->isModelInFrame(models, box);
 }
 

@@ -78,6 +78,7 @@ public:
     bool isModelOnPlatform() override;
     bool isModelOnPlatform(const std::vector<std::shared_ptr<Model>>& models) override;
     bool isModelFitFrame(const std::vector<std::shared_ptr<Model>>& models) override;
+    bool isModelStandingInFrame(const std::vector<std::shared_ptr<Model>>& models) override;
 
     void enableFacetHighlight(bool enable) override;
     bool highlightPickedFacet(float x, float y) override;
@@ -123,6 +124,9 @@ private:
     // Calls that need the set-up scene are refused before initialize(),
     // with a message naming the call.
     bool requireInitialized(const char* function) const;
+    // Whether the models lie in the printable area once their lowest point is
+    // on the plate and, when `centred`, their middle over the plate's.
+    bool isModelPutInFrame(const std::vector<std::shared_ptr<Model>>& models, bool centred);
     bool pointPickModelMode(UpdateType& update, int x, int y, bool hover);
     bool pointPickSupportMode(UpdateType& update, int x, int y, bool hover);
     bool pointPickPrimeTowerMode(UpdateType& update, int x, int y, bool hover);

@@ -379,6 +379,10 @@ public:
     // build volume: false for models wider, deeper or taller than it, which
     // no place on the plate makes printable.
     bool isModelListFitMachine(const Models& models);
+    // Whether the models, where they stand, lie in the build volume, their
+    // height counted from the plate: false for models that reach beyond the
+    // plate or above the machine.
+    bool isModelListInMachine(const Models& models);
     void getGcodeEstimated(float& time, float& right, float& left, float extruderChangeTime);
     // The drag read-outs that have a text, in order.
     void getDragText(QVector<graph::TextInfo>& out);

@@ -397,6 +397,10 @@ bool GraphMgr::isModelListFitMachine(const Models& models) {
     return m_sceneMgr->isModelFitFrame(models);
 }
 
+bool GraphMgr::isModelListInMachine(const Models& models) {
+    return m_sceneMgr->isModelStandingInFrame(models);
+}
+
 void GraphMgr::getGcodeEstimated(float& time, float& right, float& left, float extruderChangeTime) {
     time = m_modelMgr->getGcodePrintTime(extruderChangeTime);
     right = m_modelMgr->getGcodePrintMaterial(graph::ET_RIGHT);

@@ -280,8 +280,8 @@ void LoadDlgMgr::takeLoaded() {
             endPlacing();
             m_placing.load = arrival.load;
         }
-        place(arrival);
         Question question;
+        question.offerPlatform = place(arrival);
         question.models = std::move(arrival.models);
         question.step = m_placing.step;
         m_loaded.push_back(std::move(question));
@@ -307,25 +307,33 @@ void LoadDlgMgr::takeLoaded() {
     startPendingRepair();
 }
 
-void LoadDlgMgr::place(const Arrival& arrival) {
+bool LoadDlgMgr::place(const Arrival& arrival) {
     GraphMgr* graph = GraphMgr::instance();
+    const graph::ModelPtrs& models = arrival.models;
+    bool offer = false;
     if (ConfigMgr::instance()->autoLayout) {
         // Each new model lies on its largest face before it is placed.
-        for (const auto& model : arrival.models) {
+        for (const auto& model : models) {
             graph->levelModel(model);
         }
         int beyond = 0;
-        graph->layoutModelList(arrival.models, beyond);
+        graph->layoutModelList(models, beyond);
         m_placing.beyond += beyond;
-    } else {
-        // Where the user places the models, one larger than the machine fits
-        // nowhere: the load's notice tells it, no question offers the plate.
-        m_placing.beyond += int(
-            std::count_if(arrival.models.begin(), arrival.models.end(), [graph](const auto& model) {
-                return !graph->isModelListFitMachine({model});
-            }));
+    } else if (!models.empty()) {
+        // The user places the models. "Put it on the platform" moves the
+        // file's models together, as they stand to one another, to the middle
+        // of the plate: it is offered only where that makes them fit. Models
+        // larger than the machine, or a file's objects that together are, fit
+        // nowhere so: the load's notice counts those of them that lie beyond.
+        offer = !graph->isModelListPosFitPlatform(models) && graph->isModelListFitMachine(models);
+        if (!offer) {
+            m_placing.beyond +=
+                int(std::count_if(models.begin(), models.end(), [graph](const auto& model) {
+                    return !graph->isModelListInMachine({model});
+                }));
+        }
     }
-    m_placing.placed += int(arrival.models.size());
+    m_placing.placed += int(models.size());
     // The file's models, their turns and their places are one step, and
     // one with the files before it in the same load, unless the user edited
     // something in between.
@@ -335,6 +343,7 @@ void LoadDlgMgr::place(const Arrival& arrival) {
         }
         m_placing.step = graph->undoStep(0);
     }
+    return offer;
 }
 
 void LoadDlgMgr::endPlacing() {
@@ -360,13 +369,9 @@ void LoadDlgMgr::ask(const Question& question) {
         return;
     }
     const graph::ModelPtrs& idList = question.models;
-    // Put in the middle of the plate, a model larger than the machine would
-    // still reach beyond it: that is not offered, the load's notice tells it.
-    const auto fitsMachine = [graph](const auto& model) {
-        return graph->isModelListFitMachine({model});
-    };
-    if (!ConfigMgr::instance()->autoLayout && !graph->isModelListPosFitPlatform(idList) &&
-        std::all_of(idList.begin(), idList.end(), fitsMachine) &&
+    // Asked again: the user may have moved the models since they were placed.
+    if (question.offerPlatform && !ConfigMgr::instance()->autoLayout &&
+        !graph->isModelListPosFitPlatform(idList) && graph->isModelListFitMachine(idList) &&
         MsgBox::question(parent, text(TextId::TitleInformation),
                          text(TextId::MsgModelOffPlatformPut)) == QMessageBox::Yes &&
         graph->centerAndPlatformModelList(idList, true)) {

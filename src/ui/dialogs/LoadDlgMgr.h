@@ -132,9 +132,12 @@ private:
     };
     // What the user is asked after a load: a file's questions (`models`), or
     // the one notice of the load's models that found no room on the plate
-    // (`beyond` of `placed`). `step` is the load's undo step.
+    // (`beyond` of `placed`). `step` is the load's undo step. `offerPlatform`:
+    // the file's models may be offered the middle of the plate, where they
+    // fit; those that centring would not make fit are in the notice instead.
     struct Question {
         graph::ModelPtrs models;
+        bool offerPlatform = false;
         int beyond = 0;
         int placed = 0;
         const graph::Command* step = nullptr;
@@ -153,8 +156,9 @@ private:
     void takeLoaded();
     // Lays a file's models on the plate (with the automatic layout), as part
     // of its load's one undo step, and counts for the load's notice those
-    // that reach beyond the build volume.
-    void place(const Arrival& arrival);
+    // that reach beyond the build volume. Without the automatic layout,
+    // true when the file's models are to be offered the plate instead.
+    bool place(const Arrival& arrival);
     // Ends the load being placed: its notice joins the questions.
     void endPlacing();
     // A file's questions: the plate (without the automatic layout), what

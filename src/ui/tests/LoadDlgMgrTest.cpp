@@ -304,6 +304,27 @@ protected:
                    : QString();
     }
 
+    // A 3MF file of 20 mm cubes standing on the plate at these x; empty on
+    // failure.
+    QString cubesFile(const char* name, const std::vector<float>& xs) {
+        GraphMgr::Models parts;
+        for (float x : xs) {
+            const QString path = file("cube part.stl");
+            if (!writeCube(path, x, 0, 10)) {
+                return QString();
+            }
+            const GraphMgr::Models read = qxtest::loadOnWorker(path);
+            if (read.size() != 1) {
+                return QString();
+            }
+            parts.push_back(read.front());
+        }
+        const QString path = file(name);
+        return modelManager()->saveMesh(path, parts, false, true, nullptr, nullptr) == 0
+                   ? path
+                   : QString();
+    }
+
     GraphMgr::Models models() const {
         GraphMgr::Models all;
         m_graph->getModelList(all);
@@ -818,11 +839,14 @@ TEST_F(LoadDlgMgrTest, AModelOffThePlatformIsPutOnItOnlyWhenTheUserSaysYes) {
     ConfigMgr::instance()->autoLayout = true;
 }
 
-// Without the automatic layout, a model larger than the machine is not
-// offered the platform, where it would not fit either: the load's notice
-// tells it once, and it stays where its file put it. A model that centring
-// brings onto the plate is still offered it.
-TEST_F(LoadDlgMgrTest, AModelLargerThanTheMachineIsToldNotOfferedThePlatform) {
+// Without the automatic layout, "put it on the platform" moves a file's
+// models together to the middle of the plate: it is offered only where that
+// makes them fit. A model larger than the machine, or a file's objects that
+// each fit but together are wider than the plate, are not offered it: the
+// load's notice counts once those of them that lie beyond, and they stay
+// where their file put them. Models that centring brings onto the plate are
+// still offered it.
+TEST_F(LoadDlgMgrTest, ModelsThatCentringWouldNotMakeFitAreToldNotOfferedThePlatform) {
     struct LayoutBack {
         ~LayoutBack() { ConfigMgr::instance()->autoLayout = true; }
     } layoutBack;
@@ -838,45 +862,111 @@ TEST_F(LoadDlgMgrTest, AModelLargerThanTheMachineIsToldNotOfferedThePlatform) {
     ASSERT_TRUE(writeCylinder(file("farpost.stl"), 40, 900));
     ASSERT_TRUE(writeCylinder(file("drum.stl"), 150, 0));
     ASSERT_TRUE(writeCube(file("far.stl"), 900, 0, 40));
+    // 3MF files of 20 mm cubes at these x, each of them smaller than the
+    // 220 mm plate.
+    const QString wide = cubesFile("wide.3mf", {-105, 105});
+    const QString wideBeside = cubesFile("wide beside.3mf", {800, 1010});
+    const QString halfOn = cubesFile("half on.3mf", {0, 210});
+    const QString row = cubesFile("row.3mf", {870, 900, 930});
+    for (const QString& made : {wide, wideBeside, halfOn, row}) {
+        ASSERT_FALSE(made.isEmpty());
+    }
     struct Case {
         const char* what;
         QStringList load;
         std::vector<QString> answers; // the buttons clicked, in order
         std::vector<QString> texts;   // the boxes' texts
+        std::vector<float> x;         // each model's centre afterwards
+        int outside;                  // models beyond the machine afterwards
     };
-    const QString one = text(TextId::MsgModelsBeyondPlatform).arg(1).arg(1);
+    const QString put = text(TextId::MsgModelOffPlatformPut);
+    const auto beyond = [](int n, int of) {
+        return text(TextId::MsgModelsBeyondPlatform).arg(n).arg(of);
+    };
     const std::vector<Case> cases = {
-        {"taller than the machine, in the middle", {file("post.stl")}, {"OK"}, {one}},
-        {"taller than the machine, beside the plate", {file("farpost.stl")}, {"OK"}, {one}},
-        {"taller and wider than the machine", {file("drum.stl")}, {"OK"}, {one}},
+        {"taller than the machine, in the middle",
+         {file("post.stl")},
+         {"OK"},
+         {beyond(1, 1)},
+         {0},
+         1},
+        {"taller than the machine, beside the plate",
+         {file("farpost.stl")},
+         {"OK"},
+         {beyond(1, 1)},
+         {900},
+         1},
+        {"taller and wider than the machine", {file("drum.stl")}, {"OK"}, {beyond(1, 1)}, {0}, 1},
         {"taller than the machine, with a cube beside the plate",
          {file("far.stl"), file("farpost.stl")},
          {"No", "OK"},
-         {text(TextId::MsgModelOffPlatformPut),
-          text(TextId::MsgModelsBeyondPlatform).arg(1).arg(2)}},
+         {put, beyond(1, 2)},
+         {900, 900},
+         2},
+        {"objects together wider than the plate, about its middle",
+         {wide},
+         {"OK"},
+         {beyond(2, 2)},
+         {-105, 105},
+         2},
+        {"objects together wider than the plate, beside it",
+         {wideBeside},
+         {"OK"},
+         {beyond(2, 2)},
+         {800, 1010},
+         2},
+        {"objects together wider than the plate, one on it",
+         {halfOn},
+         {"OK"},
+         {beyond(1, 2)},
+         {0, 210},
+         1},
+        {"objects that together fit, beside the plate", {row}, {"Yes"}, {put}, {-30, 0, 30}, 0},
+        {"those and objects together too wide, loaded together",
+         {row, wide},
+         {"Yes", "OK"},
+         {put, beyond(2, 5)},
+         {-30, 0, 30, -105, 105},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_graph->newProj();
+        // A box without the button meant for it is closed as Escape closes
+        // it, and one left open after the last answer is closed too: a box
+        // that should not have come fails the case instead of hanging it.
+        LeftOpenGuard guard;
         BoxScript script;
-        for (const QString& answer : c.answers) {
-            script.add(BoxScript::click(answer));
+        for (size_t i = 0; i < c.answers.size(); ++i) {
+            BoxScript::Step step = [click = BoxScript::click(c.answers[i])](QWidget* box) {
+                click(box);
+                if (box->isVisible()) {
+                    QMetaObject::invokeMethod(box, "reject");
+                }
+            };
+            script.add(i + 1 == c.answers.size() ? guard.after(step) : step);
         }
         ASSERT_TRUE(loadAndWait(c.load, script));
-        ASSERT_TRUE(waitFor([&] { return script.done(); }));
+        waitFor([&] { return script.done(); }, 5000);
         QCoreApplication::processEvents();
-        ASSERT_EQ(script.seen.size(), c.texts.size());
-        for (size_t i = 0; i < c.texts.size(); ++i) {
-            EXPECT_EQ(script.seen[i].title, text(TextId::TitleInformation));
-            EXPECT_EQ(script.seen[i].text, c.texts[i]);
+        std::vector<QString> texts;
+        for (const SeenBox& box : script.seen) {
+            EXPECT_EQ(box.title, text(TextId::TitleInformation));
+            texts.push_back(box.text);
         }
-        // Nothing was moved: every model stands where its file put it.
+        EXPECT_EQ(texts, c.texts);
         const GraphMgr::Models all = models();
-        ASSERT_EQ(all.size(), size_t(c.load.size()));
+        ASSERT_EQ(all.size(), c.x.size());
+        int outside = 0;
         for (size_t i = 0; i < all.size(); ++i) {
             const qxmesh::AABB box = all[i]->allAABB();
-            EXPECT_NEAR(box.getCenter().x, c.load[int(i)].contains("far") ? 900 : 0, 0.5) << i;
+            EXPECT_NEAR(box.getCenter().x, c.x[i], 0.5) << i;
+            outside += box.min.x >= -110.01f && box.max.x <= 110.01f && box.min.y >= -110.01f &&
+                               box.max.y <= 110.01f && box.max.z - box.min.z <= 220.01f
+                           ? 0
+                           : 1;
         }
+        EXPECT_EQ(outside, c.outside);
     }
 }
 
