@@ -1,9 +1,7 @@
 #include "src/ui/view/ValuePanelDlg.h"
 
-#include "qxmesh/src/Log.h"
 #include "src/back/TextMgr.h"
 #include "src/back/Utils.h"
-#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/StyleSheetMgr.h"
 
 #include <QEvent>
@@ -30,18 +28,10 @@ ValuePanelDlg::ValuePanelDlg(QWidget* parent, bool pickDependent, TextId title, 
     layout->addLayout(Utils::newCenterWgtsLayout(m_ok, QBoxLayout::LeftToRight));
 
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        // The second click of a double click on OK is the same press: one
-        // set of copies, one arrangement, one step to undo.
-        if (CommandRefusal::repeatedPress()) {
-            qxmesh::logAt(qxmesh::LogLevel::Info,
-                          "%s: OK was pressed again; the first press counts\n",
-                          metaObject()->className());
-            return;
-        }
         // A value the press on OK corrected waits for the next click (the
         // window holds such a press); while a task reads the document the
         // value is applied once it has ended.
-        editShown(metaObject()->className(), [this] { apply(); });
+        pressShown(metaObject()->className(), [this] { apply(); });
     });
 }
 
