@@ -3,6 +3,7 @@
 #include "src/back/TooltipEventFilter.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/dialogs/LoadDlgMgr.h"
+#include "src/ui/frame/FocusReturn.h"
 #include "src/ui/frame/FocusRing.h"
 #include "src/ui/frame/MainAction.h"
 #include "src/ui/frame/PendingEdit.h"
@@ -137,6 +138,8 @@ void Application::initialize() {
     MainAction::install();
     // The keyboard's focus shows once the user moves it with the keyboard.
     FocusRing::install();
+    // A closed box gives the keyboard back to the window it stood over.
+    FocusReturn::install();
     connect(UiStateMgr::instance(), &UiStateMgr::fontSizeChanged, this,
             &Application::setupStyleSheet);
 }

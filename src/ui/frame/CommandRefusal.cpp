@@ -379,6 +379,11 @@ void dropWaiting() {
     PendingCommands::instance().clear();
 }
 
+bool repeatedPress() {
+    InputWatch::start();
+    return InputWatch::repeating();
+}
+
 bool startTask(QWidget* parent, TaskBase* task, const std::function<void()>& setArgs) {
     TaskMgr* tasks = TaskMgr::instance();
     if (tasks->runningTask() == task || stopAwaited() == task) {

@@ -72,6 +72,11 @@ bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<
 // Gives up the commands that wait (the program closes); each is logged.
 void dropWaiting();
 
+// Whether the press the window handles now is the second click of a double
+// click, or a key held down repeating: a button whose command does its work
+// at once (no task, nothing held) takes such a press as the one before.
+bool repeatedPress();
+
 // Gives `task` its arguments with `setArgs` and hands it to the task thread.
 // While the thread runs another task, the user hears so over `parent` (the
 // box goes by itself once that task has ended) and the answer is false.

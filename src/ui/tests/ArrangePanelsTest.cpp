@@ -7,6 +7,7 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "support/BoxScript.h"
+#include "support/SecondPress.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -247,6 +249,46 @@ TEST_F(ArrangePanelsTest, OkWaitsWhileATaskRuns) {
     ASSERT_TRUE(duplicate.okButton()->isEnabled());
     duplicate.okButton()->click();
     EXPECT_GT(g->getModelCnt(), 2);
+}
+
+// A double click on OK copies or arranges once: one set of copies, one step
+// to undo, as a single click (before, its second click did it again: two
+// copies for a count of one, and an arrangement that took two Undos).
+TEST_F(ArrangePanelsTest, ADoubleClickOnOkDoesItOnce) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ValuePanelDlg>()> panel;
+        int models; // on the plate after OK, from two cubes
+    };
+    const Case cases[] = {
+        {"duplicate", [] { return std::make_unique<DuplicateDlg>(nullptr); }, 3},
+        {"auto layout all",
+         [] {
+             auto dlg = std::make_unique<AutoLayoutDlg>(nullptr);
+             dlg->spaceBox()->setValue(30);
+             return dlg;
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g->newProj();
+        loadCube();
+        loadCube();
+        g->clearUndoStack();
+        std::unique_ptr<ValuePanelDlg> panel = c.panel();
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        QPushButton* ok = panel->okButton();
+        QTest::mouseClick(ok, Qt::LeftButton);
+        secondClick(ok);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->getModelCnt(), c.models);
+        ASSERT_TRUE(g->canUndoEdit());
+        g->undoEdit();
+        EXPECT_FALSE(g->canUndoEdit());
+        EXPECT_EQ(g->getModelCnt(), 2);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "support/BoxScript.h"
+#include "support/SecondPress.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/src/SupportParam.h"
@@ -606,6 +607,39 @@ TEST_F(SideMenuPanelsTest, EachPanelDrawsItsTitleLineAndShadow) {
         EXPECT_GT(qAlpha(margin), 0) << name;
         EXPECT_LT(qAlpha(margin), 255) << name;
         panel->hide();
+    }
+}
+
+// A double click on a button that moves or sizes the pick at once (Center, On
+// Platform, Maximum) is one press and one step to undo (before, its second
+// click made a step that changed nothing, and the first Undo seemed to do
+// nothing).
+TEST_F(SideMenuPanelsTest, ADoubleClickOnAnEditButtonIsOneStepToUndo) {
+    MoveDlg move(nullptr);
+    ScaleDlg scale(nullptr);
+    loadCube(20);
+    move.show();
+    scale.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&move));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scale));
+    const struct {
+        const char* name;
+        QPushButton* button;
+    } cases[] = {{"center", move.centerButton()},
+                 {"on platform", move.platformButton()},
+                 {"maximum", scale.maximumButton()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Off the centre and above the plate, so that each button moves it.
+        move.box(0)->setValue(30);
+        move.box(2)->setValue(12);
+        g->clearUndoStack();
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        secondClick(c.button);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(g->canUndoEdit());
+        g->undoEdit();
+        EXPECT_FALSE(g->canUndoEdit());
     }
 }
 

@@ -74,9 +74,9 @@ void MoveDlg::connectEvent() {
     connect(m_boxes[2], qOverload<double>(&Spin::valueChanged), this, &MoveDlg::onMoveZ);
     GraphMgr* graph = GraphMgr::instance();
     connect(m_centerBtn, &QPushButton::clicked, this,
-            [this, graph] { editShown("center", [graph] { graph->centerPickedModel(); }); });
+            [this, graph] { pressShown("center", [graph] { graph->centerPickedModel(); }); });
     connect(m_platformBtn, &QPushButton::clicked, this, [this, graph] {
-        editShown("on platform", [graph] { graph->onPlatformPickedModel(); });
+        pressShown("on platform", [graph] { graph->onPlatformPickedModel(); });
     });
     connect(graph, &GraphMgr::pickedModelChanged, this, &MoveDlg::onModelUpdated);
     connect(graph, &GraphMgr::pickedModelChanged, this, &MoveDlg::onUpdatedZSpin);

@@ -187,7 +187,7 @@ void ScaleDlg::onMaximum() {
     if (m_updating) {
         return;
     }
-    editShown("maximum", [this] { maximize(); });
+    pressShown("maximum", [this] { maximize(); });
 }
 
 void ScaleDlg::maximize() {

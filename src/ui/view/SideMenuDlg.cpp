@@ -1,5 +1,6 @@
 #include "src/ui/view/SideMenuDlg.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/TaskBase.h"
@@ -187,6 +188,16 @@ void SideMenuDlg::editShown(const char* key, std::function<void()> edit) {
             }
         },
         nullptr, this);
+}
+
+void SideMenuDlg::pressShown(const char* key, std::function<void()> edit) {
+    if (CommandRefusal::repeatedPress()) {
+        qxmesh::logAt(qxmesh::LogLevel::Info,
+                      "%s: \"%s\" was pressed again; the first press counts\n",
+                      metaObject()->className(), key);
+        return;
+    }
+    editShown(key, std::move(edit));
 }
 
 void SideMenuDlg::onFontSizeChanged(int size) {

@@ -44,6 +44,10 @@ public:
     // document it runs once the task has ended, on the models the panel
     // showed, and the user is told it waits. `key` names it for the wait.
     void editShown(const char* key, std::function<void()> edit);
+    // The same for the press of a button whose edit is done at once: the
+    // second click of a double click on it is the same press, and does
+    // nothing more (no second set of copies, no second step to undo).
+    void pressShown(const char* key, std::function<void()> edit);
 
 public slots:
     void translate();
