@@ -8,8 +8,9 @@ packages=(
   build-essential cmake ninja-build ccache git pkg-config clang-format python3
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-  # the program's own run test: screenshots and driving its menus
-  imagemagick xdotool
+  # the program's own run test: screenshots and driving its menus; the window tests ask
+  # the X server where the keyboard's focus is
+  imagemagick xdotool libxcb1-dev
   # the mail client's tests: a real mail server on loopback and a certificate for STARTTLS
   python3-aiosmtpd openssl
   # locale sources: the printer tests build a locale with a decimal comma
