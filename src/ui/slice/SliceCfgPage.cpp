@@ -6,6 +6,7 @@
 #include "src/back/Utils.h"
 #include "src/ui/frame/ComboBox.h"
 #include "src/ui/frame/NumberBox.h"
+#include "src/ui/slice/AddSliceCfgDlg.h"
 #include "src/ui/slice/SliceCfgResetBtn.h"
 #include "src/ui/slice/SlicePointCfgWgt.h"
 #include "src/ui/slice/SliceRangeCfgWgt.h"
@@ -155,6 +156,35 @@ SliceCfgPage::SliceCfgPage(CfgPage page, QWidget* host)
     build(host);
     layoutRows();
     translate();
+    followListBases();
+}
+
+void SliceCfgPage::followListBases() {
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const SliceCfgRowDef& def = *m_rows[i].def;
+        const SliceCfgRow* base = def.listPercentOf ? rowOf(def.listPercentOf) : nullptr;
+        auto* box = base ? qobject_cast<QDoubleSpinBox*>(base->control) : nullptr;
+        if (!box) {
+            continue;
+        }
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this, i] {
+            auto* list = static_cast<SliceValueCfgWgt*>(m_rows[i].control);
+            if (const AddSliceCfgDlg* dlg = list->addDialog()) {
+                list->setValueRange(listLow(m_rows[i]), dlg->valueBox()->maximum());
+            }
+        });
+    }
+}
+
+float SliceCfgPage::listLow(const SliceCfgRow& row) const {
+    const SliceCfgRowDef& def = *row.def;
+    const SliceCfgRow* base = def.listPercentOf ? rowOf(def.listPercentOf) : nullptr;
+    const auto* box = base ? qobject_cast<const QDoubleSpinBox*>(base->control) : nullptr;
+    if (!box) {
+        return def.listLow;
+    }
+    const float scale = base->key && base->key->kind == ProfileKind::Fraction ? 100.0f : 1.0f;
+    return cfgListLow(def, float(box->value()) / scale);
 }
 
 void SliceCfgPage::build(QWidget* host) {
@@ -296,7 +326,7 @@ void SliceCfgPage::setRange(const SliceCfgRow& row, const DatMachine* machine, f
         box->setRange(double(row.key->low * scale), double(upper * scale));
     } else if (def.ctrl == CfgCtrl::RangeList || def.ctrl == CfgCtrl::PointList) {
         auto* list = static_cast<SliceValueCfgWgt*>(row.control);
-        list->setValueRange(def.listLow, boundUpper(def.listBound, def.listHigh, machine, nozzle));
+        list->setValueRange(listLow(row), boundUpper(def.listBound, def.listHigh, machine, nozzle));
     }
 }
 

@@ -87,6 +87,10 @@ private:
     QWidget* makeControl(SliceCfgRow& row, QWidget* host);
     void layoutRows();
     void setRange(const SliceCfgRow& row, const DatMachine* machine, float nozzle);
+    // A list whose values are per cent of another row's value takes the lower
+    // end that row's value allows, now and at each change of it.
+    void followListBases();
+    float listLow(const SliceCfgRow& row) const;
     void showMachineValue(const SliceCfgRow& row, const DatMachine& machine);
     // The page lies in a scroll area that leaves its size to the page. A
     // hidden page takes the dialog's font size only when it shows, after the

@@ -3,6 +3,8 @@
 #include "src/back/DatMachine.h"
 #include "src/ui/slice/SliceCfgRowTables.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 unsigned cfgMachineFlags(const DatMachine& m) {
@@ -121,4 +123,15 @@ const std::vector<SliceCfgRowDef>& sliceCfgRows(CfgPage page) {
         cfgtables::advanced(), cfgtables::others(),
     };
     return tables[int(page)];
+}
+
+float cfgListLow(const SliceCfgRowDef& def, float base) {
+    const SliceProfileKey* of =
+        def.listPercentOf ? findSliceProfileKey(QString::fromLatin1(def.listPercentOf)) : nullptr;
+    if (!of || base <= 0) {
+        return def.listLow;
+    }
+    // The slack keeps a quotient that is whole but for rounding at that whole.
+    const double least = std::ceil(100.0 * double(of->low) / double(base) - 1e-4);
+    return float(std::min(double(def.listHigh), std::max(double(def.listLow), least)));
 }

@@ -119,6 +119,10 @@ struct SliceCfgRowDef {
     float listLow = 0;
     float listHigh = 10000;
     ProfileBound listBound = ProfileBound::Fixed;
+    // A list whose values are per cent of this key's value: its lower end
+    // rises so that no value it takes lies below the key's own least (see
+    // cfgListLow).
+    const char* listPercentOf = nullptr;
 
     SliceCfgRowDef& one(TextId text) {
         labelOne = text;
@@ -221,3 +225,9 @@ enum class CfgPage {
 constexpr int kCfgPageCount = 10;
 // The rows of a page whose table this build has; empty for the others.
 const std::vector<SliceCfgRowDef>& sliceCfgRows(CfgPage page);
+
+// The lower end of a list's value range while the key its values are per
+// cent of (`listPercentOf`) holds `base`: `listLow`, raised to the whole
+// per cent that keeps the value at or above the key's least. Without such a
+// key, or with a base of 0 or less, `listLow`.
+float cfgListLow(const SliceCfgRowDef& def, float base);

@@ -77,6 +77,7 @@ std::vector<SliceCfgRowDef> general() {
     layerHeights.unit = "%";
     layerHeights.listLow = 10;
     layerHeights.listHigh = 100;
+    layerHeights.listPercentOf = "layerHeight";
     layerHeights.when = {{"layerLHeightsEnable", {1}}};
     return {
         title(T::SetLayerHeight),

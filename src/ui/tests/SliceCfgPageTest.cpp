@@ -236,6 +236,31 @@ TEST_F(SliceCfgPageTest, RangesFollowTheMachineAndTheNozzle) {
     EXPECT_EQ(box(printer, "chamberPreheatTime")->suffix(), "min");
 }
 
+// The per-layer heights are per cent of the layer height: the list's add
+// dialog takes no per cent that would ask a layer thinner than the layer
+// height's own least, at each layer height typed and after a machine.
+TEST_F(SliceCfgPageTest, LayerHeightListTakesNoLayerBelowTheLeast) {
+    SliceCfgPage general(CfgPage::General, nullptr);
+    general.applyMachine(vk240(), 0.4f);
+    auto* height = static_cast<QDoubleSpinBox*>(general.rowOf("layerHeight")->control);
+    auto* list = static_cast<SliceCfgListWgt*>(general.rowOf("layerLHeights")->control);
+    QDoubleSpinBox* value = list->addDialog()->valueBox();
+    const struct {
+        double height;
+        double least;
+    } cases[] = {{0.2, 10}, {0.1, 10}, {0.07, 15}, {0.05, 20}, {0.03, 34}, {0.01, 100}};
+    for (const auto& c : cases) {
+        height->setValue(c.height);
+        EXPECT_EQ(value->minimum(), c.least) << c.height;
+        EXPECT_EQ(value->maximum(), 100) << c.height;
+        EXPECT_GE(c.height * value->minimum() / 100, 0.01 - 1e-9) << c.height;
+    }
+    general.applyMachine(vk240(), 0.6f);
+    EXPECT_EQ(value->minimum(), 100);
+    height->setValue(0.3);
+    EXPECT_EQ(value->minimum(), 10);
+}
+
 TEST_F(SliceCfgPageTest, ControlModuleOffersWhatTheMachineHeats) {
     SliceCfgPage printer(CfgPage::Printer, nullptr);
     QComboBox* module = nullptr;
