@@ -469,22 +469,27 @@ void MainWindow::onMachineDetectFinished(int machineId, bool isDetected) {
 void MainWindow::onNewProj() {
     // The entries that edit the document go grey only when the task's start
     // reaches the window: a shortcut that comes first is carried out once
-    // the task has ended.
-    CommandRefusal::runWhenIdle(this, "new project", [this] {
-        LoadDlgMgr::instance()->questionSaveAndWait(QString(), [this](bool goOn) {
-            if (!goOn) {
-                return;
-            }
-            // The answer may come after a task has started.
-            CommandRefusal::runWhenIdle(this, "new project", [] {
-                GraphMgr* graph = GraphMgr::instance();
-                graph->newProj();
-                if (!DataMgr::machine(UiStateMgr::instance()->machineId()).independentX) {
-                    graph->setFrameMode(graph::FrameMode(0));
+    // the task has ended, on the plate the user saw. When what ran meanwhile
+    // brought models (a load, perhaps of a project, which leaves nothing to
+    // save) or changed them, it is given up and said so.
+    CommandRefusal::runWhenIdle(
+        this, "new project", CommandRefusal::plate(TextId::MenuNewProject), [this] {
+            LoadDlgMgr::instance()->questionSaveAndWait(QString(), [this](bool goOn) {
+                if (!goOn) {
+                    return;
                 }
+                // The answer may come after a task has started: the plate is the
+                // one the answer was given for.
+                CommandRefusal::runWhenIdle(
+                    this, "new project", CommandRefusal::plate(TextId::MenuNewProject), [] {
+                        GraphMgr* graph = GraphMgr::instance();
+                        graph->newProj();
+                        if (!DataMgr::machine(UiStateMgr::instance()->machineId()).independentX) {
+                            graph->setFrameMode(graph::FrameMode(0));
+                        }
+                    });
             });
         });
-    });
 }
 
 void MainWindow::onUndoRedo() {

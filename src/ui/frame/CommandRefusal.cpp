@@ -49,6 +49,7 @@ struct Press {
     QByteArray key;
     Models models;
     Revisions revisions; // of `models` when chosen
+    bool wholePlate = false;
 
     bool same(const Press& other) const { return key == other.key && models == other.models; }
 };
@@ -272,15 +273,25 @@ private:
     // what ran meanwhile took one of them out of the document (a cut, a
     // split, a new project) or changed it (moved it, repaired it, made its
     // supports), the command is given up and the user hears which and why.
+    static size_t modelCount() {
+        Models all;
+        GraphMgr::instance()->getModelList(all);
+        return all.size();
+    }
+
     static bool stillChosen(const Entry& entry) {
         const Models& models = entry.press.models;
-        if (models.empty()) {
+        if (models.empty() && !entry.press.wholePlate) {
             return true;
         }
+        GraphMgr* graph = GraphMgr::instance();
         const char* why = nullptr;
         TextId text = TextId::MsgCommandGivenUpModelGone;
-        if (GraphMgr::instance()->presentOf(models).size() != models.size()) {
+        if (graph->presentOf(models).size() != models.size()) {
             why = "a model it was chosen for has gone";
+        } else if (entry.press.wholePlate && modelCount() != models.size()) {
+            why = "models came onto the platform meanwhile";
+            text = TextId::MsgCommandGivenUpPlateChanged;
         } else if (revisionsOf(models) != entry.press.revisions) {
             why = "a model it was chosen for was changed meanwhile";
             text = TextId::MsgCommandGivenUpModelChanged;
@@ -336,6 +347,13 @@ Chosen picked(TextId name) {
     return chosen;
 }
 
+Chosen plate(TextId name) {
+    Chosen chosen{{}, name};
+    GraphMgr::instance()->getModelList(chosen.models);
+    chosen.wholePlate = true;
+    return chosen;
+}
+
 bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command,
                  std::function<bool()> otherWork, QObject* context) {
     return runWhenIdle(parent, key, Chosen{{}, TextId(0)}, std::move(command), std::move(otherWork),
@@ -346,7 +364,8 @@ bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<
                  std::function<bool()> otherWork, QObject* context) {
     PendingCommands& pending = PendingCommands::instance();
     chosen = stamped(std::move(chosen));
-    Press press{QByteArray(key), std::move(chosen.models), std::move(chosen.revisions)};
+    Press press{QByteArray(key), std::move(chosen.models), std::move(chosen.revisions),
+                chosen.wholePlate};
     if (pending.repeats(press)) {
         // A double click, or a key held down: the first press is carried out.
         qxmesh::logAt(qxmesh::LogLevel::Info,

@@ -35,10 +35,18 @@ struct Chosen {
     // What the models were then (Model::revision, one for each); taken by
     // runWhenIdle and askWhenIdle when not taken yet.
     std::vector<unsigned long long> revisions = {};
+    // The models are all the document held: the command acts on the plate as
+    // a whole, which must hold exactly those, as they were, when it runs.
+    bool wholePlate = false;
 };
 
 // A command named `name` that acts on the models picked now.
 Chosen picked(TextId name);
+
+// A command named `name` that acts on the plate as it is now: every model
+// in the document (none on an empty plate). Held, it is given up when a model
+// came, went or was changed meanwhile.
+Chosen plate(TextId name);
 
 // Runs `command` now when no task runs and `otherWork` (work of the caller's
 // own that holds the command back the same way, such as a job being sent to
@@ -64,8 +72,9 @@ bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command
 // The same for a command that acts on `chosen`'s models. Held, it runs only
 // when every one of them is still in the document and none was changed since
 // it was chosen (moved, turned, resized, repaired, its supports made or
-// cleared); otherwise it is given up and the window says so, with the
-// command's name and why, in one line.
+// cleared), and, for the whole plate, no other model has come; otherwise it
+// is given up and the window says so, with the command's name and why, in
+// one line.
 bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<void()> command,
                  std::function<bool()> otherWork = nullptr, QObject* context = nullptr);
 

@@ -19,6 +19,7 @@
 #include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/PublicFunc.h"
+#include "qxmesh/src/Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -242,12 +243,20 @@ void SliceDlgAid::loadTmpGcode() {
         return;
     }
     // Asked for while a task runs, the preview is loaded once it has ended.
+    // An edit that ran meanwhile (a load, supports made) took the result
+    // away: the preview is given up aloud rather than dropped unsaid.
     CommandRefusal::runWhenIdle(
         mainWnd(), "preview",
         [this] {
             if (tmpGcodeValid()) {
                 startLoad();
+                return;
             }
+            qxmesh::logAt(qxmesh::LogLevel::Info,
+                          "slice: \"preview\" is given up: the platform was changed meanwhile\n");
+            MsgBox::showWarning(mainWnd(), TextMgr::get(TextId::TitleWarning),
+                                TextMgr::get(TextId::MsgCommandGivenUpPlateChanged)
+                                    .arg(TextMgr::get(TextId::GcodeSlicePreview)));
         },
         nullptr, this);
 }

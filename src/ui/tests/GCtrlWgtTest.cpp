@@ -282,6 +282,31 @@ TEST_F(GCtrlWgtTest, SaveAndPrintWaitWhileATaskOrAnUploadRuns) {
     EXPECT_EQ(road.calls, QStringList({"exportTmpGcode"}));
 }
 
+// A save held for a task is for the job the bar offered at the press. When
+// what ran meanwhile took that job away (an edit of the plate ends the
+// result), the save is given up and the window says so; it is not handed
+// on, to be dropped without a word.
+TEST_F(GCtrlWgtTest, ASaveHeldForATaskThatEndedTheJobIsGivenUpAloud) {
+    Road road;
+    road.valid = true;
+    GCtrlWgt bar(nullptr, road.make());
+    BoxScript boxes({BoxScript::click("OK"), BoxScript::click("OK")});
+    {
+        BlockingTask blocking;
+        ASSERT_TRUE(blocking.start());
+        bar.saveButton()->click();
+        road.valid = false; // the edit the task made removed the result
+    }
+    EXPECT_TRUE(qxtest::waitFor([&] { return boxes.done(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(road.calls.contains("exportTmpGcode")) << road.calls.join(", ").toStdString();
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    EXPECT_EQ(boxes.seen[0].text, "Last task is in progress, pending...");
+    EXPECT_EQ(boxes.seen[1].title, "Warning");
+    EXPECT_EQ(boxes.seen[1].text,
+              "\"Save To Local\" was given up: the platform was changed meanwhile.");
+}
+
 bool showsIcon(const QIcon& icon, const QString& path) {
     return QFile::exists(path) &&
            sameImage(icon.pixmap(24).toImage(), QIcon(path).pixmap(24).toImage());

@@ -31,8 +31,10 @@
 #include "src/ui/dialogs/ModelGalleryDlg.h"
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/view/MainContextMenu.h"
 #include "src/ui/view/OverlayMenu.h"
 #include "src/ui/view/PrimeTowerDlg.h"
+#include "src/ui/view/SupportContextMenu.h"
 #include "src/ui/view/SupportDlg.h"
 #include "support/BoxScript.h"
 #include "support/CubeStl.h"
@@ -1113,6 +1115,58 @@ TEST(MainWindowMenus, AnUndoHeldWhileATaskAddsAStepIsGivenUpAloud) {
     float x1 = 0, y1 = 0, z1 = 0;
     ASSERT_GT(facade()->getPickedModelPos(x1, y1, z1), 0);
     EXPECT_NEAR(x1, x0 - 5.0f, 1e-3f) << "the move before the load is still in the history";
+}
+
+// Commands for the plate as a whole pressed while a load runs are meant for
+// the plate the user saw: once the load has brought its model, New Project
+// (which would discard it, perhaps without a save question after a project
+// load), Clear Platform (which would delete it unseen) and an extruder chosen
+// for the picked supports (which would go to whatever is picked after the
+// load, or silently to nothing) are given up, and the window says so.
+TEST(MainWindowMenus, APlateCommandHeldWhileALoadBringsModelsIsGivenUpAloud) {
+    MainWindow* w = window();
+    MainContextMenu sceneMenu(w);
+    SupportContextMenu supportMenu(w);
+    struct Case {
+        const char* name;
+        const char* given;
+        std::function<void()> choose;
+    };
+    const Case cases[] = {
+        {"New Project", "New Project", [w] { press(w, Qt::Key_N, Qt::ControlModifier); }},
+        {"Clear Platform", "Clear Platform",
+         [&sceneMenu] { sceneMenu.action(ctxmenu::ClearPlatform)->trigger(); }},
+        {"extruder for supports", "Choose Right Extruder To Print",
+         [&supportMenu] { supportMenu.rightAction()->trigger(); }},
+    };
+    // Whatever comes second is answered so that the case ends: "No" to a save
+    // question (the unsaved load would be discarded), else "OK".
+    const BoxScript::Step answer = [](QWidget* box) {
+        for (auto* button : box->findChildren<QAbstractButton*>()) {
+            const QString text = button->text().remove(QLatin1Char('&'));
+            if (text == "No") {
+                button->click();
+                return;
+            }
+        }
+        BoxScript::click("OK")(box);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document(1);
+        BoxScript script({BoxScript::click("OK"), answer});
+        ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(QStringList{cubeFile()}));
+        // No events meanwhile: the load is the task thread's, its start queued.
+        c.choose();
+        EXPECT_TRUE(qxtest::waitFor([&] { return script.done(); }, 20000));
+        settle();
+        EXPECT_EQ(facade()->getModelCnt(), 2) << "carried out on the plate the load changed";
+        ASSERT_EQ(script.seen.size(), 2u);
+        EXPECT_EQ(script.seen[0].text, "Last task is in progress, pending...");
+        EXPECT_EQ(script.seen[1].title, "Warning");
+        EXPECT_EQ(script.seen[1].text,
+                  QString("\"%1\" was given up: the platform was changed meanwhile.").arg(c.given));
+    }
 }
 
 // The same keys once the start has greyed their entries (a key pressed a

@@ -12,6 +12,7 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "support/BoxScript.h"
 #include "support/SecondPress.h"
 #include "support/TaskRecorder.h"
@@ -514,6 +515,35 @@ TEST_F(SideMenuPanelsTest, EditsWaitWhileATaskReadsTheDocumentAndApplyOnceItEnds
     EXPECT_NEAR(size().x, 60, 1e-3);
     EXPECT_TRUE(move.concentWidget()->isEnabled());
     EXPECT_TRUE(scale.concentWidget()->isEnabled());
+}
+
+// An edit held for a task is for the models the panel showed: when what ran
+// before it (a cut that took the model; here a command held before it) took
+// them all, the edit is given up and the window says which and why, instead
+// of being dropped without a word.
+TEST_F(SideMenuPanelsTest, AnEditHeldForModelsThatWentIsGivenUpAloud) {
+    MoveDlg move(nullptr);
+    loadCube(20);
+    const float x = pos(0);
+    GraphMgr::Models cube;
+    g->getPickedModelList(cube);
+    BoxScript told({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK")});
+    {
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
+        ASSERT_TRUE(qxtest::waitFor([&] { return !move.concentWidget()->isEnabled(); }));
+        CommandRefusal::runWhenIdle(nullptr, "meanwhile", [&cube, this] {
+            const GraphMgr::PickScope shown(cube);
+            g->deletePickedModel();
+        });
+        move.box(0)->setValue(x + 30);
+    }
+    ASSERT_TRUE(qxtest::waitFor([&] { return told.done(); }));
+    ASSERT_EQ(told.seen.size(), 3u);
+    EXPECT_EQ(told.seen[2].title, "Warning");
+    EXPECT_EQ(told.seen[2].text,
+              "\"Move\" was given up: a model it was chosen for is no longer on the platform.");
+    EXPECT_EQ(g->getModelCnt(), 0);
 }
 
 // A value being typed when the pick changes (a load picks what it brought)

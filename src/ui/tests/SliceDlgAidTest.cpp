@@ -8,6 +8,7 @@
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
+#include "tasks/BlockingTask.h"
 #include "tasks/SliceDocument.h"
 
 #include "gcode/src/GcodeParser.h"
@@ -25,6 +26,7 @@
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/Utils.h"
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/TextInputDlg.h"
 #include "src/ui/slice/FileNameValidator.h"
 #include "src/ui/slice/SliceJobNotes.h"
@@ -967,6 +969,33 @@ TEST_F(SliceDlgAidTest, AnEditOrAnotherJobRemovesTheResultLoadingItselfKeepsIt) 
     EXPECT_EQ(removed.count(), 2);
     EXPECT_FALSE(m_aid->tmpGcodeValid());
     EXPECT_FALSE(QFile::exists(preview));
+}
+
+// The preview asked for while a task runs is for the result the bar offered:
+// when an edit that ran meanwhile (here a move held before it) took that
+// result away, the preview is given up and the window says so.
+TEST_F(SliceDlgAidTest, APreviewHeldForATaskWhoseResultAnEditRemovedIsGivenUpAloud) {
+    ASSERT_TRUE(slice(m_standard));
+    ASSERT_TRUE(m_aid->tmpGcodeValid());
+    QSignalSpy loaded(m_graph, &GraphMgr::gcodeLoaded);
+    BoxScript told({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK")});
+    {
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
+        CommandRefusal::runWhenIdle(nullptr, "move", [this] {
+            const GraphMgr::PickScope shown(m_models);
+            EXPECT_TRUE(m_graph->movePickedModel(1, 0, 0));
+        });
+        m_aid->loadTmpGcode();
+    }
+    ASSERT_TRUE(qxtest::waitFor([&] { return told.done(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_aid->tmpGcodeValid());
+    EXPECT_EQ(loaded.count(), 0);
+    ASSERT_EQ(told.seen.size(), 3u); // the two waits, then the preview given up
+    EXPECT_EQ(told.seen[2].title, "Warning");
+    EXPECT_EQ(told.seen[2].text,
+              "\"Slice Preview\" was given up: the platform was changed meanwhile.");
 }
 
 TEST_F(SliceDlgAidTest, AnOldJobThatCannotBeRemovedStartsNothing) {

@@ -1,10 +1,12 @@
 #include "src/ui/view/GCtrlWgt.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/CommandRefusal.h"
+#include "src/ui/frame/MsgBox.h"
 #include "src/ui/view/SliceBtn.h"
 
 #include <QEvent>
@@ -193,7 +195,22 @@ void GCtrlWgt::onPreviewBtnClicked() {
 }
 
 void GCtrlWgt::onSaveLocalGcode() {
-    runWhenIdle("export job", [this] { m_road.exportTmpGcode(); });
+    // Held, it saves the job the bar offered at the press. An edit that ran
+    // meanwhile (a load, supports made) took that job away: the save is
+    // given up aloud rather than dropped unsaid.
+    const bool offered = m_road.tmpGcodeValid();
+    runWhenIdle("export job", [this, offered] {
+        if (offered && !m_road.tmpGcodeValid()) {
+            qxmesh::logAt(qxmesh::LogLevel::Info,
+                          "G-code bar: \"export job\" is given up: the platform was changed "
+                          "meanwhile\n");
+            MsgBox::showWarning(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleWarning),
+                                TextMgr::get(TextId::MsgCommandGivenUpPlateChanged)
+                                    .arg(TextMgr::get(TextId::GcodeSaveToLocal)));
+            return;
+        }
+        m_road.exportTmpGcode();
+    });
 }
 
 void GCtrlWgt::onSendPrinterBtnClicked() {

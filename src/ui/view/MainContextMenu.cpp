@@ -106,12 +106,13 @@ void MainContextMenu::run(ModelEntry entry) {
     // since, and the graph library has no locks: the entry is then carried
     // out once the task has ended, on the models picked now.
     // Held, an entry for the picked models is given up when one of them has
-    // gone meanwhile; Select All and Clear Platform are for the document.
-    CommandRefusal::Chosen chosen = CommandRefusal::picked(row.text);
-    const graph::ModelPtrs picked = chosen.models;
-    if (entry == ctxmenu::SelectAll || entry == ctxmenu::ClearPlatform) {
-        chosen.models.clear();
-    }
+    // gone or was changed meanwhile. Clear Platform clears the plate the user
+    // saw: when what ran meanwhile (a load) brought models onto it or changed
+    // one, it is given up, not carried out on models never seen.
+    const graph::ModelPtrs picked = CommandRefusal::picked(row.text).models;
+    const CommandRefusal::Chosen chosen = entry == ctxmenu::ClearPlatform
+                                              ? CommandRefusal::plate(row.text)
+                                              : CommandRefusal::picked(row.text);
     const QByteArray key = "context menu " + QByteArray::number(int(entry));
     CommandRefusal::runWhenIdle(
         boxParent(), key.constData(), chosen,

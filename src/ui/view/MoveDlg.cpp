@@ -73,10 +73,12 @@ void MoveDlg::connectEvent() {
     connect(m_boxes[1], qOverload<double>(&Spin::valueChanged), this, &MoveDlg::onMoveY);
     connect(m_boxes[2], qOverload<double>(&Spin::valueChanged), this, &MoveDlg::onMoveZ);
     GraphMgr* graph = GraphMgr::instance();
-    connect(m_centerBtn, &QPushButton::clicked, this,
-            [this, graph] { pressShown("center", [graph] { graph->centerPickedModel(); }); });
+    connect(m_centerBtn, &QPushButton::clicked, this, [this, graph] {
+        pressShown("center", TextId::ToolCenter, [graph] { graph->centerPickedModel(); });
+    });
     connect(m_platformBtn, &QPushButton::clicked, this, [this, graph] {
-        pressShown("on platform", [graph] { graph->onPlatformPickedModel(); });
+        pressShown("on platform", TextId::ToolOnPlatform,
+                   [graph] { graph->onPlatformPickedModel(); });
     });
     connect(graph, &GraphMgr::pickedModelChanged, this, &MoveDlg::onModelUpdated);
     connect(graph, &GraphMgr::pickedModelChanged, this, &MoveDlg::onUpdatedZSpin);
@@ -103,7 +105,7 @@ void MoveDlg::moveAxis(int axis) {
     }
     const double target = m_boxes[axis]->value();
     const char* keys[] = {"move x", "move y", "move z"};
-    editShown(keys[axis], [this, axis, target] { moveTo(axis, target); });
+    editShown(keys[axis], TextId::TitleMove, [this, axis, target] { moveTo(axis, target); });
 }
 
 void MoveDlg::moveTo(int axis, double target) {

@@ -141,7 +141,7 @@ void RotateDlg::rotateAxis(int axis, QObject* from) {
         return;
     }
     const char* keys[] = {"rotate x", "rotate y", "rotate z"};
-    editShown(keys[axis], [this, axis, degrees] {
+    editShown(keys[axis], TextId::TitleRotation, [this, axis, degrees] {
         const float* v = kAxes[axis];
         m_updating = true;
         GraphMgr::instance()->rotatePickedModel(v[0], v[1], v[2], degrees);

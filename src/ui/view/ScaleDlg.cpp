@@ -152,7 +152,7 @@ void ScaleDlg::scaleAxis(int axis, QObject* from) {
     }
     const bool uniform = m_uniformBox->isChecked();
     const char* keys[] = {"scale x", "scale y", "scale z"};
-    editShown(keys[axis], [this, axis, a, uniform] {
+    editShown(keys[axis], TextId::TitleScale, [this, axis, a, uniform] {
         m_updating = true;
         if (uniform) {
             GraphMgr::instance()->scalePickedModel(a, a, a);
@@ -187,7 +187,7 @@ void ScaleDlg::onMaximum() {
     if (m_updating) {
         return;
     }
-    pressShown("maximum", [this] { maximize(); });
+    pressShown("maximum", TextId::ToolMaximum, [this] { maximize(); });
 }
 
 void ScaleDlg::maximize() {

@@ -9,8 +9,10 @@
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/DropShadowProc.h"
+#include "src/ui/frame/MsgBox.h"
 #include "src/ui/view/OverlayTitleWgt.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -171,33 +174,49 @@ void SideMenuDlg::onPickChanged() {
     m_shown = now;
 }
 
-void SideMenuDlg::editShown(const char* key, std::function<void()> edit) {
+void SideMenuDlg::editShown(const char* key, TextId name, std::function<void()> edit) {
     if (!editsBlocked()) {
         edit();
         return;
     }
     // A value whose edit ended as a task began reading the document: it is
-    // applied to the models it was typed for once the task has ended.
-    const GraphMgr::Models models = m_shown;
+    // applied once the task has ended, to the plate (a panel that does not
+    // follow the pick) or to the models it was typed for that are still on
+    // it. An edit chosen before it may have changed them: edits keep their
+    // order. When none of them is left, it is given up aloud, not dropped.
+    QPointer<QWidget> parent = MainWndAid::instance()->mainWnd;
+    const GraphMgr::Models models = m_pickDependent ? m_shown : GraphMgr::Models();
+    const bool pickDependent = m_pickDependent;
     CommandRefusal::runWhenIdle(
-        MainWndAid::instance()->mainWnd, key,
-        [models, edit] {
+        parent, key,
+        [parent, key = QByteArray(key), name, models, pickDependent, edit] {
+            if (!pickDependent) {
+                edit();
+                return;
+            }
             const GraphMgr::PickScope shown(models);
             if (!shown.empty()) {
                 edit();
+                return;
             }
+            qxmesh::logAt(qxmesh::LogLevel::Info,
+                          "side menu: \"%s\" is given up: its models have gone\n", key.constData());
+            QString text = TextMgr::get(name);
+            text.remove(QLatin1Char('&'));
+            MsgBox::showWarning(parent, TextMgr::get(TextId::TitleWarning),
+                                TextMgr::get(TextId::MsgCommandGivenUpModelGone).arg(text));
         },
         nullptr, this);
 }
 
-void SideMenuDlg::pressShown(const char* key, std::function<void()> edit) {
+void SideMenuDlg::pressShown(const char* key, TextId name, std::function<void()> edit) {
     if (CommandRefusal::repeatedPress()) {
         qxmesh::logAt(qxmesh::LogLevel::Info,
                       "%s: \"%s\" was pressed again; the first press counts\n",
                       metaObject()->className(), key);
         return;
     }
-    editShown(key, std::move(edit));
+    editShown(key, name, std::move(edit));
 }
 
 void SideMenuDlg::onFontSizeChanged(int size) {

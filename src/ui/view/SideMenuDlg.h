@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+enum class TextId : int;
+
 namespace graph {
 class Model;
 }
@@ -40,14 +42,17 @@ public:
     // Edits of the document wait while a task reads it on the task thread:
     // the graph library has no locks.
     static bool editsBlocked();
-    // Runs `edit`, an edit of the picked models, now; while a task reads the
-    // document it runs once the task has ended, on the models the panel
-    // showed, and the user is told it waits. `key` names it for the wait.
-    void editShown(const char* key, std::function<void()> edit);
+    // Runs `edit`, an edit of the picked models (of the plate, for a panel
+    // that does not follow the pick), now; while a task reads the document it
+    // runs once the task has ended, on the models the panel showed, and the
+    // user is told it waits. When what ran meanwhile took them all, it is
+    // given up and the window says so. `key` names it for the wait, `name`
+    // (the text of its button or panel) for the user.
+    void editShown(const char* key, TextId name, std::function<void()> edit);
     // The same for the press of a button whose edit is done at once: the
     // second click of a double click on it is the same press, and does
     // nothing more (no second set of copies, no second step to undo).
-    void pressShown(const char* key, std::function<void()> edit);
+    void pressShown(const char* key, TextId name, std::function<void()> edit);
 
 public slots:
     void translate();

@@ -40,9 +40,15 @@ void SupportContextMenu::showEvent(QShowEvent* event) {
 void SupportContextMenu::choose(int extruder) {
     QWidget* parent = parentWidget() ? parentWidget() : MainWndAid::instance()->mainWnd;
     // A task started since the menu opened: the choice is carried out once it
-    // has ended.
+    // has ended, for the supports picked now. What ran meanwhile may have
+    // made or cleared supports (a generation, a load, a cut): the supports
+    // picked then are not the ones chosen for, and the choice is given up
+    // aloud.
+    const TextId name = extruder == graph::ET_LEFT ? TextId::MenuChooseLeftExtruderToPrint
+                                                   : TextId::MenuChooseRightExtruderToPrint;
     CommandRefusal::runWhenIdle(
-        parent, extruder == 1 ? "support left" : "support right", [extruder] {
+        parent, extruder == graph::ET_LEFT ? "support left" : "support right",
+        CommandRefusal::plate(name), [extruder] {
             GraphMgr::instance()->setPickedSupportExtruder(graph::ExtruderType(extruder));
         });
 }

@@ -31,7 +31,7 @@ ValuePanelDlg::ValuePanelDlg(QWidget* parent, bool pickDependent, TextId title, 
         // A value the press on OK corrected waits for the next click (the
         // window holds such a press); while a task reads the document the
         // value is applied once it has ended.
-        pressShown(metaObject()->className(), [this] { apply(); });
+        pressShown(metaObject()->className(), m_titleId, [this] { apply(); });
     });
 }
 
