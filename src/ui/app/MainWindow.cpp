@@ -536,15 +536,17 @@ void MainWindow::onClearUndoStack() {
 }
 
 void MainWindow::onDelete() {
-    // Held while a task runs, it deletes the models picked now (in support
-    // editing, the supports picked when it runs).
+    // Held while a task runs, it deletes the models picked now; in support
+    // editing, the supports picked when it runs, only while the plate is as
+    // it was at the press (a generation replaces the supports, a load picks
+    // its own models): otherwise it is given up aloud.
     const UiMode mode = UiStateMgr::instance()->uiMode();
     CommandRefusal::Chosen chosen = CommandRefusal::picked(TextId::MenuDelete);
     if (mode == UiModeModel && chosen.models.empty()) {
         return; // nothing to delete (the key of a grey entry comes here too)
     }
     if (mode != UiModeModel) {
-        chosen.models.clear();
+        chosen = CommandRefusal::plate(TextId::MenuDelete);
     }
     CommandRefusal::runWhenIdle(this, "delete", chosen, [mode, models = chosen.models] {
         GraphMgr* graph = GraphMgr::instance();

@@ -1138,6 +1138,12 @@ TEST(MainWindowMenus, APlateCommandHeldWhileALoadBringsModelsIsGivenUpAloud) {
          [&sceneMenu] { sceneMenu.action(ctxmenu::ClearPlatform)->trigger(); }},
         {"extruder for supports", "Choose Right Extruder To Print",
          [&supportMenu] { supportMenu.rightAction()->trigger(); }},
+        // In support editing Delete takes the supports picked when it runs.
+        {"Delete in support editing", "Delete",
+         [w] {
+             UiStateMgr::instance()->setUiMode(UiModeSupport, nullptr);
+             press(w, Qt::Key_Backspace, Qt::ControlModifier);
+         }},
     };
     // Whatever comes second is answered so that the case ends: "No" to a save
     // question (the unsaved load would be discarded), else "OK".
@@ -1167,6 +1173,8 @@ TEST(MainWindowMenus, APlateCommandHeldWhileALoadBringsModelsIsGivenUpAloud) {
         EXPECT_EQ(script.seen[1].text,
                   QString("\"%1\" was given up: the platform was changed meanwhile.").arg(c.given));
     }
+    UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+    settle();
 }
 
 // The same keys once the start has greyed their entries (a key pressed a
