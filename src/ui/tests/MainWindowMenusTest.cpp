@@ -230,6 +230,26 @@ public:
     }
 };
 
+// A load of one more cube onto a plate of one, and `choose` (a command of
+// the user's) before the load's start reaches the window: the command is
+// held, and once the load has ended it is given up aloud, naming `given`,
+// the loaded model kept. `second` answers the box after the busy box.
+void givenUpAfterALoad(const std::function<void()>& choose, const QString& given,
+                       const BoxScript::Step& second = BoxScript::click("OK")) {
+    BoxScript script({BoxScript::click("OK"), second});
+    ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(QStringList{cubeFile()}));
+    // No events meanwhile: the load is the task thread's, its start queued.
+    choose();
+    EXPECT_TRUE(qxtest::waitFor([&] { return script.done(); }, 20000));
+    settle();
+    EXPECT_EQ(facade()->getModelCnt(), 2) << "carried out on the plate the load changed";
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].text, "Last task is in progress, pending...");
+    EXPECT_EQ(script.seen[1].title, "Warning");
+    EXPECT_EQ(script.seen[1].text,
+              QString("\"%1\" was given up: the platform was changed meanwhile.").arg(given));
+}
+
 } // namespace
 
 TEST(MainWindowMenus, GcodePreviewDisablesTheDocumentEntries) {
@@ -1093,18 +1113,7 @@ TEST(MainWindowMenus, AnUndoHeldWhileATaskAddsAStepIsGivenUpAloud) {
     settle();
     float x0 = 0, y0 = 0, z0 = 0;
     ASSERT_GT(facade()->getPickedModelPos(x0, y0, z0), 0);
-    const QString file = cubeFile();
-    BoxScript script({BoxScript::click("OK"), BoxScript::click("OK")});
-    ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(QStringList{file}));
-    // No events meanwhile: the load is the task thread's, its start queued.
-    press(w, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(qxtest::waitFor([&] { return script.done(); }, 20000));
-    settle();
-    EXPECT_EQ(facade()->getModelCnt(), 2) << "the load was taken back";
-    ASSERT_EQ(script.seen.size(), 2u);
-    EXPECT_EQ(script.seen[0].text, "Last task is in progress, pending...");
-    EXPECT_EQ(script.seen[1].title, "Warning");
-    EXPECT_EQ(script.seen[1].text, "\"Undo\" was given up: the platform was changed meanwhile.");
+    givenUpAfterALoad([w] { press(w, Qt::Key_Z, Qt::ControlModifier); }, "Undo");
 
     press(w, Qt::Key_Z, Qt::ControlModifier);
     settle();
@@ -1160,18 +1169,7 @@ TEST(MainWindowMenus, APlateCommandHeldWhileALoadBringsModelsIsGivenUpAloud) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         document(1);
-        BoxScript script({BoxScript::click("OK"), answer});
-        ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(QStringList{cubeFile()}));
-        // No events meanwhile: the load is the task thread's, its start queued.
-        c.choose();
-        EXPECT_TRUE(qxtest::waitFor([&] { return script.done(); }, 20000));
-        settle();
-        EXPECT_EQ(facade()->getModelCnt(), 2) << "carried out on the plate the load changed";
-        ASSERT_EQ(script.seen.size(), 2u);
-        EXPECT_EQ(script.seen[0].text, "Last task is in progress, pending...");
-        EXPECT_EQ(script.seen[1].title, "Warning");
-        EXPECT_EQ(script.seen[1].text,
-                  QString("\"%1\" was given up: the platform was changed meanwhile.").arg(c.given));
+        givenUpAfterALoad(c.choose, c.given, answer);
     }
     UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
     settle();
