@@ -233,21 +233,27 @@ public:
 // A load of one more cube onto a plate of one, and `choose` (a command of
 // the user's) before the load's start reaches the window: the command is
 // held, and once the load has ended it is given up aloud, naming `given`,
-// the loaded model kept. `second` answers the box after the busy box.
+// the loaded model kept. `answer` answers each box. The busy box comes before
+// unless the short load has ended by the time it would show.
 void givenUpAfterALoad(const std::function<void()>& choose, const QString& given,
-                       const BoxScript::Step& second = BoxScript::click("OK")) {
-    BoxScript script({BoxScript::click("OK"), second});
+                       const BoxScript::Step& answer = BoxScript::click("OK")) {
+    BoxScript script({answer, answer});
     ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(QStringList{cubeFile()}));
     // No events meanwhile: the load is the task thread's, its start queued.
     choose();
-    EXPECT_TRUE(qxtest::waitFor([&] { return script.done(); }, 20000));
+    const auto warned = [&] {
+        return !script.seen.empty() && script.seen.back().title == "Warning";
+    };
+    EXPECT_TRUE(qxtest::waitFor(warned, 20000));
     settle();
     EXPECT_EQ(facade()->getModelCnt(), 2) << "carried out on the plate the load changed";
-    ASSERT_EQ(script.seen.size(), 2u);
-    EXPECT_EQ(script.seen[0].text, "Last task is in progress, pending...");
-    EXPECT_EQ(script.seen[1].title, "Warning");
-    EXPECT_EQ(script.seen[1].text,
+    ASSERT_TRUE(warned());
+    EXPECT_EQ(script.seen.back().text,
               QString("\"%1\" was given up: the platform was changed meanwhile.").arg(given));
+    if (script.seen.size() == 2) {
+        EXPECT_EQ(script.seen[0].text, "Last task is in progress, pending...");
+    }
+    EXPECT_LE(script.seen.size(), 2u);
 }
 
 } // namespace

@@ -760,6 +760,37 @@ void Driver::slice() {
         dialogOk = true;
         clickLater(dlg->sliceBtn());
     });
+    // While it slices: the task's text with the green bar at the bottom
+    // centre, and the button offers to stop. A small plate slices within a
+    // second, so what shows is taken as it changes, not looked for later.
+    auto* status = static_cast<StatusBar*>(m_ov->panel(overlay::StatusBarPanel));
+    QString during, button;
+    QImage picture;
+    bool started = false, stopped = false, barSeen = false;
+    auto grab = [&] {
+        // The panels reach the screen with the view's next frame.
+        viewport()->repaint();
+        return m_w->windowHandle()
+            ->screen()
+            ->grabWindow(m_w->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QObject watch;
+    QObject::connect(TaskMgr::instance(), &TaskMgr::taskStarted, &watch, [&] { started = true; });
+    QObject::connect(TaskMgr::instance(), &TaskMgr::taskStoped, &watch, [&] { stopped = true; });
+    // Connected after the status bar, this sees each update once the bar
+    // has taken it.
+    QObject::connect(TaskMgr::instance(), &TaskMgr::taskUpdated, &watch, [&] {
+        if (barSeen || !status->isVisible() || !status->progressBar()->isVisible() ||
+            status->progressBar()->value() <= 0) {
+            return;
+        }
+        barSeen = true;
+        during = status->label()->text();
+        button = m_ov->sliceButton()->text();
+        picture = grab();
+    });
     const QString temp = PathMgr::instance()->appTempDir;
     const QString pid = QString::number(QCoreApplication::applicationPid());
     QTest::mouseClick(m_ov->sliceButton(), Qt::LeftButton);
@@ -789,45 +820,12 @@ void Driver::slice() {
         return;
     }
 
-    // While it slices: the task's text with the green bar at the bottom
-    // centre, and the button offers to stop.
-    auto* status = static_cast<StatusBar*>(m_ov->panel(overlay::StatusBarPanel));
-    QString during, button;
-    QImage picture;
-    bool barSeen = false;
-    auto grab = [&] {
-        // The panels reach the screen with the view's next frame.
-        QCoreApplication::processEvents();
-        viewport()->repaint();
-        return m_w->windowHandle()
-            ->screen()
-            ->grabWindow(m_w->winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    ASSERT_TRUE(qxtest::waitFor([] { return TaskMgr::instance()->isBusy(); }, 10000))
+    ASSERT_TRUE(qxtest::waitFor([&] { return started; }, 10000))
         << "no slicing; seen: " << describe(modals.seen).toStdString() << "; dialog shown "
         << m_w->sliceDlgSimple()->isVisible();
-    qxtest::waitFor(
-        [&] {
-            if (!TaskMgr::instance()->isBusy()) {
-                return true;
-            }
-            if (!status->isVisible()) {
-                return false;
-            }
-            if (during.isEmpty()) {
-                during = status->label()->text();
-                button = m_ov->sliceButton()->text();
-            }
-            if (status->progressBar()->isVisible() && status->progressBar()->value() > 0) {
-                picture = grab();
-                barSeen = true;
-                return true;
-            }
-            return false;
-        },
-        180000);
+    // The task's own state runs ahead of the window: its end is taken from
+    // the window's queue, after every update it sent.
+    qxtest::waitFor([&] { return barSeen || stopped; }, 180000);
     EXPECT_EQ(during, "Slicing model...");
     EXPECT_EQ(button, "Stop Slicing");
     ASSERT_TRUE(barSeen) << "the slice ended before its progress showed";
